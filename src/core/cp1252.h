@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace sortiva::core {
+
+// Windows-1252 bytes to UTF-8. Every byte value has a character: the five bytes that Windows-1252
+// leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) become U+0081, U+008D, U+008F, U+0090 and U+009D,
+// so that any file read this way is written back byte for byte.
+std::string cp1252ToUtf8(std::string_view bytes);
+
+// UTF-8 to Windows-1252 bytes, the exact inverse of cp1252ToUtf8 for every text it produces.
+// A character that has no Windows-1252 byte is written as "?", and so is each malformed part of the
+// UTF-8 (a stray or missing continuation byte, an overlong form, a surrogate, a code point above U+10FFFF).
+std::string utf8ToCp1252(std::string_view text);
+
+}  // namespace sortiva::core

@@ -1,0 +1,239 @@
+#include "core/numbers.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <system_error>
+
+namespace sortiva::core {
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string_view digitsAt(std::string_view s, std::size_t& pos) {
+    const std::size_t start = pos;
+    while (pos < s.size() && isDigit(s[pos]))
+        ++pos;
+    return s.substr(start, pos - start);
+}
+
+int digitValue(char c, int radix) {
+    int d = -1;
+    if (isDigit(c)) d = c - '0';
+    if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+    return d < radix ? d : -1;
+}
+
+// The whole number after "&H" or "&O", with BASIC's 16- and 32-bit signed readings.
+double radixValue(std::string_view s, int radix) {
+    std::uint64_t value = 0;
+    std::size_t pos = 0;
+    for (; pos < s.size() && digitValue(s[pos], radix) >= 0; ++pos) {
+        value = value * radix + digitValue(s[pos], radix);
+        if (value > 0xFFFFFFFFu) return 0;
+    }
+    if (pos == 0) return 0;
+    const bool forceLong = pos < s.size() && s[pos] == '&';
+    if (!forceLong && value <= 0xFFFFu) return static_cast<std::int16_t>(value);
+    return static_cast<std::int32_t>(value);
+}
+
+// Whether a decimal number that a double cannot hold is too large (rather than too small): the sign of
+// its decimal order of magnitude.
+bool isTooLarge(std::string_view whole, std::string_view fraction, std::string_view exponent,
+                bool exponentNegative) {
+    long long order = 0;
+    if (const auto first = whole.find_first_not_of('0'); first != std::string_view::npos) {
+        order = static_cast<long long>(whole.size() - first) - 1;
+    } else {
+        const auto firstFraction = fraction.find_first_not_of('0');
+        if (firstFraction == std::string_view::npos) return false;  // zero
+        order = -static_cast<long long>(firstFraction) - 1;
+    }
+    long long exponentValue = 0;
+    for (const char c : exponent)
+        exponentValue = std::min(exponentValue * 10 + (c - '0'), 1'000'000LL);
+    return order + (exponentNegative ? -exponentValue : exponentValue) > 0;
+}
+
+double decimalValue(std::string_view s) {
+    std::size_t pos = 0;
+    bool negative = false;
+    if (pos < s.size() && (s[pos] == '+' || s[pos] == '-')) negative = s[pos++] == '-';
+    const std::string_view whole = digitsAt(s, pos);
+    std::string_view fraction;
+    if (pos < s.size() && s[pos] == '.') fraction = digitsAt(s, ++pos);
+    if (whole.empty() && fraction.empty()) return 0;
+
+    std::string_view exponent;
+    bool exponentNegative = false;
+    if (pos < s.size() && std::string_view("EeDd").find(s[pos]) != std::string_view::npos) {
+        std::size_t at = pos + 1;
+        if (at < s.size() && (s[at] == '+' || s[at] == '-')) exponentNegative = s[at++] == '-';
+        exponent = digitsAt(s, at);
+    }
+
+    std::string number(whole.empty() ? "0" : whole);
+    if (!fraction.empty()) (number += '.') += fraction;
+    if (!exponent.empty()) (number += exponentNegative ? "e-" : "e") += exponent;
+    double value = 0;
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        value = isTooLarge(whole, fraction, exponent, exponentNegative)
+                    ? std::numeric_limits<double>::infinity()
+                    : 0.0;
+    }
+    return negative ? -value : value;
+}
+
+std::string nonFiniteText(double value) {
+    std::array<char, 8> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
+}
+
+// Room for any double written in fixed notation with up to 100 decimals.
+using FixedBuffer = std::array<char, 512>;
+constexpr int kMaxDecimals = 100;
+
+std::string_view fixedText(FixedBuffer& buffer, double value, int decimals) {
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, std::clamp(decimals, 0, kMaxDecimals));
+    return std::string_view(buffer.data(), result.ptr - buffer.data());
+}
+
+}  // namespace
+
+double valueOf(std::string_view text) {
+    std::string s;
+    s.reserve(text.size());
+    for (const char c : text) {
+        if (c != ' ' && c != '\t' && c != '\n') s += c;
+    }
+    if (s.size() >= 2 && s[0] == '&') {
+        if (s[1] == 'H' || s[1] == 'h') return radixValue(std::string_view(s).substr(2), 16);
+        if (s[1] == 'O' || s[1] == 'o') return radixValue(std::string_view(s).substr(2), 8);
+        return 0;
+    }
+    return decimalValue(s);
+}
+
+double roundToDecimals(double value, int decimals) {
+    if (!std::isfinite(value)) return value;
+    FixedBuffer buffer;
+    const std::string_view text = fixedText(buffer, value, decimals);
+    double rounded = 0;
+    std::from_chars(text.data(), text.data() + text.size(), rounded);
+    return rounded;
+}
+
+double roundToWhole(double value) {
+    return std::nearbyint(value);
+}
+
+std::string shortestText(double value, int maxSignificantDigits, LeadingZero leadingZero) {
+    if (!std::isfinite(value)) return nonFiniteText(value);
+    if (value == 0) return "0";
+
+    // d.ddde+XX, rounded to the allowed digits
+    std::array<char, 32> buffer{};
+    const int precision = std::clamp(maxSignificantDigits, 1, 17) - 1;
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::scientific, precision);
+    std::string_view scientific(buffer.data(), result.ptr - buffer.data());
+    const bool negative = scientific.front() == '-';
+    if (negative) scientific.remove_prefix(1);
+    const auto e = scientific.find('e');
+    std::string digits;
+    for (const char c : scientific.substr(0, e)) {
+        if (c != '.') digits += c;
+    }
+    digits.erase(digits.find_last_not_of('0') + 1);
+    std::string_view exponentText = scientific.substr(e + 1);
+    if (exponentText.front() == '+') exponentText.remove_prefix(1);
+    int exponent = 0;
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+
+    // Lay the digits d.ddd x 10^exponent out without exponent.
+    std::string out = negative ? "-" : "";
+    const int count = static_cast<int>(digits.size());
+    if (exponent >= count - 1) {
+        out += digits;
+        out.append(exponent - (count - 1), '0');
+    } else if (exponent >= 0) {
+        out.append(digits, 0, exponent + 1).append(1, '.').append(digits, exponent + 1);
+    } else {
+        if (leadingZero == LeadingZero::Keep) out += '0';
+        out += '.';
+        out.append(-exponent - 1, '0');
+        out += digits;
+    }
+    return out;
+}
+
+std::string numberText(double value) {
+    return shortestText(value, 15, LeadingZero::Omit);
+}
+
+std::string singleNumberText(float value) {
+    return shortestText(value, 7, LeadingZero::Omit);
+}
+
+std::string coordinateText(double metres) {
+    return numberText(roundToDecimals(metres, 2));
+}
+
+std::string singleCoordinateText(float metres) {
+    return singleNumberText(static_cast<float>(roundToDecimals(metres, 2)));
+}
+
+std::string mapPointText(double x, double y) {
+    return coordinateText(x) + ' ' + coordinateText(y);
+}
+
+std::string singleMapPointText(float x, float y) {
+    return singleCoordinateText(x) + ' ' + singleCoordinateText(y);
+}
+
+std::string timeFractionText(double minutes) {
+    std::string text = numberText(roundToDecimals(minutes / 60.0, 4));
+    if (!text.starts_with('.')) text.insert(0, 1, '.');
+    return text;
+}
+
+std::string fleetSpeedText(double kmh) {
+    const auto metresPerSecond = static_cast<float>(kmh / 3.6);
+    return singleNumberText(static_cast<float>(roundToDecimals(metresPerSecond, 4)));
+}
+
+std::string roundTripText(double value) {
+    if (!std::isfinite(value)) return nonFiniteText(value);
+    if (value == 0) return "0";
+    FixedBuffer buffer;
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+    return std::string(buffer.data(), result.ptr);
+}
+
+std::string roadSpeedText(double kmh) {
+    const float metresPerSecond = static_cast<float>(kmh) / 3.6f;
+    return roundTripText(metresPerSecond);
+}
+
+std::string fixedDecimalText(double value, int decimals) {
+    if (!std::isfinite(value)) return nonFiniteText(value);
+    FixedBuffer buffer;
+    std::string_view text = fixedText(buffer, value, decimals);
+    if (text.starts_with('-') && text.find_first_not_of("-0.") == std::string_view::npos) {
+        text.remove_prefix(1);
+    }
+    return std::string(text);
+}
+
+}  // namespace sortiva::core

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sortiva::core {
+
+// Text files at the file boundary. Files hold single-byte Windows-1252 text; the program holds UTF-8.
+// Paths are path texts (see resolvePath).
+
+// The lines of a text: split at LF, a CR directly before the LF belonging to the line end. A lone CR stays
+// in its line as a character. A last line without a line end counts; the empty text has no lines.
+std::vector<std::string> splitLines(std::string_view text);
+
+// The whole file as UTF-8 lines (see splitLines); nothing when the file cannot be opened or read.
+std::optional<std::vector<std::string>> readLines(std::string_view path);
+
+// The items of a file in order: every line (see splitLines) cut at each comma, so a line end ends an
+// item just as a comma does. Items are not trimmed; an empty line gives one empty item and a line ending
+// in a comma ends with an empty item. Nothing when the file cannot be opened or read.
+std::optional<std::vector<std::string>> readItems(std::string_view path);
+
+// The file's bytes unchanged; nothing when the file cannot be opened or read.
+std::optional<std::string> readBytes(std::string_view path);
+
+// Replaces the file with the lines in Windows-1252 (see utf8ToCp1252), each followed by CR LF, safely
+// (see replaceFile). False when it could not be written; the old file is then whole.
+[[nodiscard]] bool writeLines(std::string_view path, const std::vector<std::string>& lines);
+
+// Replaces the file with the bytes unchanged, safely (see replaceFile).
+[[nodiscard]] bool writeBytes(std::string_view path, std::string_view bytes);
+
+}  // namespace sortiva::core

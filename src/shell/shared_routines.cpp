@@ -1,0 +1,40 @@
+#include "shell/shared_routines.h"
+
+#include "core/paths.h"
+#include "shell/app.h"
+
+namespace sortiva {
+
+std::string GetField(std::string_view text, std::string_view separator, int fieldNumber) {
+    if (text.find_first_not_of(' ') == std::string_view::npos || fieldNumber < 1 || separator.empty())
+        return {};
+    std::string_view rest = text;
+    for (int field = 1;; ++field) {
+        const std::size_t at = rest.find(separator);
+        if (at == std::string_view::npos) return field == fieldNumber ? std::string(rest) : std::string();
+        if (field == fieldNumber) return std::string(rest.substr(0, at));
+        rest.remove_prefix(at + separator.size());
+    }
+}
+
+bool FileExists(std::string_view path) {
+    return core::fileExists(path);
+}
+
+bool FolderExists(std::string_view path) {
+    return core::folderExists(path);
+}
+
+bool CreateFolder(std::string_view path) {
+    return core::createFolder(path);
+}
+
+bool IsDigitOrBackspace(std::int16_t keyCode) {
+    return keyCode == 8 || (keyCode >= 48 && keyCode <= 57);
+}
+
+bool IsNormalDpi() {
+    return app().platform().screenPixelsPerInch() == 96;
+}
+
+}  // namespace sortiva

@@ -1,0 +1,44 @@
+#include "shell/string_table.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace sortiva {
+namespace resources {
+extern const std::string_view uiStringTable;
+}
+
+StringTable StringTable::parse(std::string_view source) {
+    StringTable table;
+    std::size_t lineNumber = 0;
+    while (!source.empty()) {
+        ++lineNumber;
+        const std::size_t end = source.find('\n');
+        std::string_view line = source.substr(0, end);
+        source = end == std::string_view::npos ? std::string_view() : source.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty() || line.front() == '#') continue;
+        const std::size_t tab = line.find('\t');
+        int number = 0;
+        const auto [stop, error] =
+            std::from_chars(line.data(), line.data() + (tab == std::string_view::npos ? 0 : tab), number);
+        if (tab == std::string_view::npos || error != std::errc() || stop != line.data() + tab)
+            throw std::runtime_error("string table line " + std::to_string(lineNumber) +
+                                     " is not \"number<TAB>text\"");
+        if (!table.entries_.emplace(number, std::string(line.substr(tab + 1))).second)
+            throw std::runtime_error("string table entry " + std::to_string(number) + " appears twice");
+    }
+    return table;
+}
+
+const StringTable& StringTable::builtIn() {
+    static const StringTable table = parse(resources::uiStringTable);
+    return table;
+}
+
+std::string StringTable::text(int number) const {
+    const auto found = entries_.find(number);
+    return found == entries_.end() ? std::string() : found->second;
+}
+
+}  // namespace sortiva

@@ -1,0 +1,193 @@
+#include "ui/control.h"
+
+#include "ui/form.h"
+#include "ui/session.h"
+
+namespace ui {
+
+Control::Control(Form& form, std::string name, Control* container, int index)
+    : form_(form), name_(std::move(name)), container_(container), index_(index) {
+    form_.registerControl(this);
+}
+
+Control::~Control() {
+    form_.unregisterControl(this);
+}
+
+void Control::setLeft(int left) {
+    if (left == left_) return;
+    left_ = left;
+    changed(prop::Geometry);
+}
+
+void Control::setTop(int top) {
+    if (top == top_) return;
+    top_ = top;
+    changed(prop::Geometry);
+}
+
+void Control::setWidth(int width) {
+    if (width < 0) throw InvalidValue("Invalid property value: negative width of " + name_);
+    if (width == width_) return;
+    width_ = width;
+    changed(prop::Geometry);
+}
+
+void Control::setHeight(int height) {
+    if (height < 0) throw InvalidValue("Invalid property value: negative height of " + name_);
+    if (height == height_) return;
+    height_ = height;
+    changed(prop::Geometry);
+}
+
+void Control::move(int left, int top, int width, int height) {
+    setLeft(left);
+    setTop(top);
+    if (width >= 0) setWidth(width);
+    if (height >= 0) setHeight(height);
+}
+
+void Control::setVisible(bool visible) {
+    if (visible == visible_) return;
+    visible_ = visible;
+    changed(prop::Visible);
+}
+
+void Control::setEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    changed(prop::Enabled);
+    enabledChanged();
+}
+
+bool Control::effectivelyVisible() const {
+    return visible_ && (container_ == nullptr || container_->effectivelyVisible());
+}
+
+bool Control::effectivelyEnabled() const {
+    return enabled_ && (container_ == nullptr || container_->effectivelyEnabled());
+}
+
+void Control::setToolTipText(std::string text) {
+    if (text == toolTip_) return;
+    toolTip_ = std::move(text);
+    changed(prop::ToolTip);
+}
+
+void Control::setForeColor(Colour colour) {
+    if (colour == foreColor_) return;
+    foreColor_ = colour;
+    changed(prop::Style);
+}
+
+void Control::setBackColor(Colour colour) {
+    if (colour == backColor_) return;
+    backColor_ = colour;
+    changed(prop::Style);
+}
+
+void Control::setFont(const Font& font) {
+    if (font == font_) return;
+    font_ = font;
+    changed(prop::Style);
+    fontChanged();
+}
+
+void Control::setFontSize(double size) {
+    Font f = font_;
+    f.size = size;
+    setFont(f);
+}
+
+void Control::setFontBold(bool bold) {
+    Font f = font_;
+    f.bold = bold;
+    setFont(f);
+}
+
+void Control::setFocus() {
+    if (!form_.visible() || !effectivelyVisible() || !effectivelyEnabled())
+        throw InvalidValue("Invalid procedure call: " + name_ + " cannot take the focus");
+    form_.session().platform().setFocus(*this);
+}
+
+bool Control::hasFocus() const {
+    return form_.activeControl() == this;
+}
+
+void Control::userMouseDown(int button, int shift, double x, double y) {
+    if (!effectivelyEnabled()) return;
+    lastPressWasDouble_ = false;
+    MouseDown(button, shift, x, y);
+}
+
+void Control::userMouseMove(int buttons, int shift, double x, double y) {
+    if (!effectivelyEnabled()) return;
+    MouseMove(buttons, shift, x, y);
+}
+
+void Control::userMouseUp(int button, int shift, double x, double y, bool overControl) {
+    if (!effectivelyEnabled()) return;
+    MouseUp(button, shift, x, y);
+    if (completesClick(button, overControl)) performClick();
+}
+
+void Control::userDoubleClick(int button, int shift, double x, double y) {
+    if (!effectivelyEnabled()) return;
+    (void)shift;
+    (void)x;
+    (void)y;
+    lastPressWasDouble_ = true;
+    if (button == LeftButton) DblClick();
+}
+
+void Control::userMouseWheel(int delta, int shift, double x, double y) {
+    if (!effectivelyEnabled()) return;
+    MouseWheel(delta, shift, x, y);
+}
+
+int Control::userKeyDown(int keyCode, int shift) {
+    if (form_.keyPreview()) form_.KeyDown(keyCode, shift);
+    if (keyCode != 0) KeyDown(keyCode, shift);
+    return keyCode;
+}
+
+int Control::userKeyUp(int keyCode, int shift) {
+    if (form_.keyPreview()) form_.KeyUp(keyCode, shift);
+    if (keyCode != 0) KeyUp(keyCode, shift);
+    return keyCode;
+}
+
+int Control::userKeyPress(int keyAscii) {
+    if (form_.keyPreview()) form_.KeyPress(keyAscii);
+    if (keyAscii != 0) KeyPress(keyAscii);
+    return keyAscii;
+}
+
+void Control::userGotFocus() {
+    form_.focusMoved(this);
+    GotFocus();
+}
+
+void Control::userLostFocus() {
+    LostFocus();
+}
+
+void Control::userClick() {
+    if (!effectivelyEnabled()) return;
+    performClick();
+}
+
+bool Control::completesClick(int button, bool overControl) const {
+    return overControl && button == LeftButton && !lastPressWasDouble_;
+}
+
+void Control::changed(unsigned props) {
+    if (view_) view_->modelChanged(props);
+}
+
+void Control::performClick() {
+    Click();
+}
+
+}  // namespace ui

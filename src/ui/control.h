@@ -1,0 +1,191 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "ui/types.h"
+
+namespace ui {
+
+class Form;
+
+enum class ControlKind {
+    Label,
+    Image,
+    PictureBox,
+    ListBox,
+    ComboBox,
+    CheckBox,
+    OptionButton,
+    Frame,
+    TextBox,
+    Menu,
+    Timer,
+    Line,
+    Shape,
+};
+
+// What changed in a model, so that a view refreshes only that.
+namespace prop {
+enum : unsigned {
+    Geometry = 1u << 0,
+    Visible = 1u << 1,
+    Enabled = 1u << 2,
+    Caption = 1u << 3,  // caption or text
+    Items = 1u << 4,    // list entries
+    Selection = 1u << 5,
+    Value = 1u << 6,  // check and option values, menu ticks
+    Picture = 1u << 7,
+    Drawing = 1u << 8,
+    Style = 1u << 9,  // colours, font, alignment, borders
+    ToolTip = 1u << 10,
+    WindowState = 1u << 11,
+    All = ~0u,
+};
+}
+
+// A backend's binding to one model object; the model tells it what changed.
+class ModelView {
+  public:
+    virtual ~ModelView() = default;
+    virtual void modelChanged(unsigned props) = 0;
+};
+
+// A property set to a value the control cannot take (the old toolkit's run-time error), for example
+// choosing a text that no entry of a choose-only list has.
+class InvalidValue : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Base of every control: identity, container, geometry in twips, common properties and events.
+// Code changes properties through the setters; the backend reports what the user did through the
+// user...() entry points, which apply the toolkit's event rules.
+class Control {
+  public:
+    // Registers the control with its form in design order. `container` is the frame or picture box
+    // that holds it, or null for the form itself.
+    Control(Form& form, std::string name, Control* container = nullptr, int index = -1);
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    virtual ControlKind kind() const = 0;
+    // Graphical controls (labels, images, lines, shapes) are drawn beneath windowed controls.
+    virtual bool isGraphical() const { return false; }
+
+    const std::string& name() const { return name_; }
+    int index() const { return index_; }  // position in a control array, -1 for a single control
+    Form& form() const { return form_; }
+    Control* container() const { return container_; }
+
+    int left() const { return left_; }
+    int top() const { return top_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    virtual void setLeft(int left);
+    virtual void setTop(int top);
+    virtual void setWidth(int width);
+    virtual void setHeight(int height);
+    // Moves and sizes at once; a negative width or height keeps the present one.
+    void move(int left, int top, int width = -1, int height = -1);
+
+    bool visible() const { return visible_; }
+    void setVisible(bool visible);
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    // Visible and enabled, together with every container above it.
+    bool effectivelyVisible() const;
+    bool effectivelyEnabled() const;
+
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+    const std::string& toolTipText() const { return toolTip_; }
+    void setToolTipText(std::string text);
+
+    Colour foreColor() const { return foreColor_; }
+    void setForeColor(Colour colour);
+    Colour backColor() const { return backColor_; }
+    void setBackColor(Colour colour);
+    const Font& font() const { return font_; }
+    void setFont(const Font& font);
+    void setFontSize(double size);
+    void setFontBold(bool bold);
+
+    // Caption of labels, frames, check boxes, option buttons and menu entries; text of text and combo
+    // boxes. Controls without one ignore it.
+    virtual std::string caption() const { return {}; }
+    virtual void setCaption(const std::string&) {}
+    virtual bool hasCaption() const { return false; }
+
+    // Gives the control the keyboard focus; fails with InvalidValue when the control or its form
+    // cannot take it (hidden, disabled, not shown).
+    void setFocus();
+    bool hasFocus() const;
+
+    // Events.
+    Event<> Click;
+    Event<> DblClick;
+    Event<int /*button*/, int /*shift*/, double /*x*/, double /*y*/> MouseDown;
+    Event<int /*button*/, int /*shift*/, double /*x*/, double /*y*/> MouseMove;
+    Event<int /*button*/, int /*shift*/, double /*x*/, double /*y*/> MouseUp;
+    Event<int /*delta*/, int /*shift*/, double /*x*/, double /*y*/> MouseWheel;
+    Event<int& /*keyCode*/, int /*shift*/> KeyDown;
+    Event<int& /*keyCode*/, int /*shift*/> KeyUp;
+    Event<int& /*keyAscii*/> KeyPress;
+    Event<> GotFocus;
+    Event<> LostFocus;
+
+    // What the user did, as the backend (or a test) reports it. Mouse positions are in the control's
+    // own coordinates (twips, or the picture box's scale). A press and its release reach the control
+    // that got the press; `overControl` says whether the release happened over it. The order is the
+    // old toolkit's: MouseDown, MouseUp, Click for a single click; a second press of a double click
+    // gives DblClick and its release MouseUp alone. Disabled controls ignore the mouse.
+    virtual void userMouseDown(int button, int shift, double x, double y);
+    virtual void userMouseMove(int buttons, int shift, double x, double y);
+    virtual void userMouseUp(int button, int shift, double x, double y, bool overControl);
+    virtual void userDoubleClick(int button, int shift, double x, double y);
+    virtual void userMouseWheel(int delta, int shift, double x, double y);
+    // Key events pass through the form first when it previews keys; the returned code or character is
+    // what is left after the handlers (0 when a handler cancelled the key).
+    int userKeyDown(int keyCode, int shift);
+    int userKeyUp(int keyCode, int shift);
+    int userKeyPress(int keyAscii);
+    void userGotFocus();
+    void userLostFocus();
+    // A click made with the keyboard or by the mouse, without the mouse-up part.
+    virtual void userClick();
+
+    void attachView(ModelView* view) { view_ = view; }
+    ModelView* view() const { return view_; }
+
+  protected:
+    void changed(unsigned props);
+    // The click semantics of the control (toggle a box, select an option); the default raises Click.
+    virtual void performClick();
+    virtual void enabledChanged() {}
+    virtual void fontChanged() {}
+    // Whether a release ends a click: the left button, released over the control, after a single press.
+    bool completesClick(int button, bool overControl) const;
+
+  private:
+    Form& form_;
+    std::string name_;
+    Control* container_;
+    int index_;
+    int left_ = 0;
+    int top_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    bool visible_ = true;
+    bool enabled_ = true;
+    std::string tag_;
+    std::string toolTip_;
+    Colour foreColor_ = colours::buttonText;
+    Colour backColor_ = colours::buttonFace;
+    Font font_;
+    ModelView* view_ = nullptr;
+    bool lastPressWasDouble_ = false;
+};
+
+}  // namespace ui

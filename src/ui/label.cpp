@@ -1,0 +1,82 @@
+#include "ui/label.h"
+
+#include "ui/form.h"
+#include "ui/session.h"
+
+namespace ui {
+
+Label::Label(Form& form, std::string name, Control* container, int index)
+    : Control(form, std::move(name), container, index) {}
+
+void Label::setCaption(const std::string& caption) {
+    if (caption == caption_) return;
+    caption_ = caption;
+    changed(prop::Caption);
+    if (autoSize_) fitToCaption();
+}
+
+void Label::setAlignment(Alignment alignment) {
+    if (alignment == alignment_) return;
+    alignment_ = alignment;
+    changed(prop::Style);
+}
+
+void Label::setAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    if (autoSize_) fitToCaption();
+}
+
+void Label::setWordWrap(bool wordWrap) {
+    if (wordWrap == wordWrap_) return;
+    wordWrap_ = wordWrap;
+    changed(prop::Style);
+    if (autoSize_) fitToCaption();
+}
+
+void Label::setTransparent(bool transparent) {
+    if (transparent == transparent_) return;
+    transparent_ = transparent;
+    changed(prop::Style);
+}
+
+void Label::setBorder(bool border) {
+    if (border == border_) return;
+    border_ = border;
+    changed(prop::Style);
+}
+
+void Label::fontChanged() {
+    if (autoSize_) fitToCaption();
+}
+
+void Label::fitToCaption() {
+    const TextExtent extent = form().session().platform().measureText(caption_, font());
+    if (!wordWrap_) setWidth(extent.width);
+    setHeight(extent.height);
+}
+
+Image::Image(Form& form, std::string name, Control* container, int index)
+    : Control(form, std::move(name), container, index) {}
+
+void Image::setPicture(const Picture& picture) {
+    picture_ = picture;
+    if (!stretch_ && picture_) {
+        setWidth(picture_.widthTwips());
+        setHeight(picture_.heightTwips());
+    }
+    changed(prop::Picture);
+}
+
+void Image::setStretch(bool stretch) {
+    if (stretch == stretch_) return;
+    stretch_ = stretch;
+    changed(prop::Style);
+}
+
+void Image::setBorder(bool border) {
+    if (border == border_) return;
+    border_ = border;
+    changed(prop::Style);
+}
+
+}  // namespace ui

@@ -1,0 +1,148 @@
+#include "ui/list_controls.h"
+
+#include <algorithm>
+
+#include "ui/collation.h"
+
+namespace ui {
+
+std::string ListControl::list(int index) const {
+    if (index < 0 || index >= listCount()) return {};
+    return items_[std::size_t(index)].text;
+}
+
+void ListControl::setList(int index, const std::string& text) {
+    if (index < 0 || index >= listCount()) throw InvalidValue("Invalid property array index in " + name());
+    items_[std::size_t(index)].text = text;
+    changed(prop::Items);
+}
+
+long ListControl::itemData(int index) const {
+    if (index < 0 || index >= listCount()) throw InvalidValue("Invalid property array index in " + name());
+    return items_[std::size_t(index)].data;
+}
+
+void ListControl::setItemData(int index, long data) {
+    if (index < 0 || index >= listCount()) throw InvalidValue("Invalid property array index in " + name());
+    items_[std::size_t(index)].data = data;
+}
+
+void ListControl::addItem(const std::string& text, int index) {
+    std::size_t position;
+    if (sorted_) {
+        const auto after = std::find_if(items_.begin(), items_.end(),
+                                        [&](const Item& item) { return collatesBefore(text, item.text); });
+        position = std::size_t(after - items_.begin());
+    } else if (index < 0) {
+        position = items_.size();
+    } else if (index > listCount()) {
+        throw InvalidValue("Invalid procedure call: AddItem at " + std::to_string(index) + " in " + name());
+    } else {
+        position = std::size_t(index);
+    }
+    items_.insert(items_.begin() + std::ptrdiff_t(position), Item{text, 0});
+    newIndex_ = int(position);
+    if (listIndex_ >= int(position)) ++listIndex_;
+    changed(prop::Items | prop::Selection);
+}
+
+void ListControl::removeItem(int index) {
+    if (index < 0 || index >= listCount())
+        throw InvalidValue("Invalid procedure call: RemoveItem in " + name());
+    items_.erase(items_.begin() + index);
+    if (listIndex_ == index)
+        listIndex_ = -1;
+    else if (listIndex_ > index)
+        --listIndex_;
+    changed(prop::Items | prop::Selection);
+}
+
+void ListControl::clear() {
+    items_.clear();
+    listIndex_ = -1;
+    newIndex_ = -1;
+    cleared();
+    changed(prop::Items | prop::Selection | prop::Caption);
+}
+
+int ListControl::findExact(const std::string& text) const {
+    for (int i = 0; i < listCount(); ++i)
+        if (items_[std::size_t(i)].text == text) return i;
+    return -1;
+}
+
+void ListControl::setListIndex(int index) {
+    if (index < -1 || index >= listCount())
+        throw InvalidValue("Invalid property value: ListIndex " + std::to_string(index) + " of " + name());
+    const bool same = index == listIndex_;
+    selectWithoutEvent(index);
+    if (index >= 0 && (!same || reselectRunsClick_)) Click();
+}
+
+void ListControl::userSelect(int index) {
+    if (!effectivelyEnabled()) return;
+    setListIndex(index);
+}
+
+void ListControl::selectWithoutEvent(int index) {
+    listIndex_ = index;
+    changed(prop::Selection | prop::Caption);
+}
+
+ListBox::ListBox(Form& form, std::string name, Control* container, int index)
+    : ListControl(form, std::move(name), container, index) {
+    setBackColor(colours::windowBackground);
+    setForeColor(colours::windowText);
+}
+
+void ListBox::setTopIndex(int index) {
+    topIndex_ = std::clamp(index, 0, std::max(0, listCount() - 1));
+    changed(prop::Selection);
+}
+
+ComboBox::ComboBox(Form& form, std::string name, Control* container, int index)
+    : ListControl(form, std::move(name), container, index) {
+    setBackColor(colours::windowBackground);
+    setForeColor(colours::windowText);
+}
+
+void ComboBox::setStyle(Style style) {
+    style_ = style;
+    changed(prop::Style);
+}
+
+std::string ComboBox::text() const {
+    return chooseOnly() ? list(listIndex()) : editText_;
+}
+
+void ComboBox::setText(const std::string& text) {
+    if (chooseOnly()) {
+        const int found = findExact(text);
+        if (found < 0) {
+            if (text == this->text()) return;
+            throw InvalidValue("'Text' property is read-only: \"" + text + "\" is no entry of " + name());
+        }
+        setListIndex(found);
+        return;
+    }
+    if (text == editText_) return;
+    editText_ = text;
+    selectWithoutEvent(findExact(text));
+    Change();
+}
+
+void ComboBox::setListIndex(int index) {
+    if (!chooseOnly() && index >= 0 && index < listCount()) editText_ = list(index);
+    ListControl::setListIndex(index);
+}
+
+void ComboBox::userEditText(const std::string& text) {
+    if (chooseOnly() || !effectivelyEnabled()) return;
+    setText(text);
+}
+
+void ComboBox::cleared() {
+    editText_.clear();
+}
+
+}  // namespace ui

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/control.h"
+
+namespace ui {
+
+// Entries shared by list boxes and combo boxes. Selecting an entry from code runs Click at once and
+// to its end, also when that entry was selected already; clearing or removing entries runs nothing.
+class ListControl : public Control {
+  public:
+    using Control::Control;
+
+    int listCount() const { return int(items_.size()); }
+    // Entry text; the empty text for an index outside the list.
+    std::string list(int index) const;
+    void setList(int index, const std::string& text);
+    long itemData(int index) const;
+    void setItemData(int index, long data);
+    // Adds an entry at the end, or before `index`; a sorted list ignores `index` and keeps its order.
+    void addItem(const std::string& text, int index = -1);
+    void removeItem(int index);
+    void clear();
+    int newIndex() const { return newIndex_; }  // where the last added entry went
+    bool sorted() const { return sorted_; }
+    void setSorted(bool sorted) { sorted_ = sorted; }
+    // Index of the first entry with exactly this text, or -1.
+    int findExact(const std::string& text) const;
+
+    int listIndex() const { return listIndex_; }
+    // Selects an entry (-1 selects none) and runs Click; an index outside the list fails.
+    virtual void setListIndex(int index);
+    // Whether choosing the selected entry again runs Click once more (it does, except where a window
+    // says otherwise).
+    bool reselectRunsClick() const { return reselectRunsClick_; }
+    void setReselectRunsClick(bool runs) { reselectRunsClick_ = runs; }
+
+    // The user chose an entry.
+    void userSelect(int index);
+
+  protected:
+    struct Item {
+        std::string text;
+        long data = 0;
+    };
+    void selectWithoutEvent(int index);
+    const std::vector<Item>& items() const { return items_; }
+    virtual void cleared() {}
+
+  private:
+    std::vector<Item> items_;
+    int listIndex_ = -1;
+    int newIndex_ = -1;
+    bool sorted_ = false;
+    bool reselectRunsClick_ = true;
+};
+
+class ListBox : public ListControl {
+  public:
+    ListBox(Form& form, std::string name, Control* container = nullptr, int index = -1);
+    ControlKind kind() const override { return ControlKind::ListBox; }
+
+    // Text of the selected entry, empty when none is selected.
+    std::string text() const { return list(listIndex()); }
+    std::string caption() const override { return text(); }
+    int topIndex() const { return topIndex_; }
+    void setTopIndex(int index);
+
+  private:
+    int topIndex_ = 0;
+};
+
+// A combo box. A choose-only list (the usual kind) takes as text only the text of one of its entries;
+// an editable one takes any text and raises Change for it.
+class ComboBox : public ListControl {
+  public:
+    enum class Style { DropDownCombo = 0, Simple = 1, DropDownList = 2 };
+
+    ComboBox(Form& form, std::string name, Control* container = nullptr, int index = -1);
+    ControlKind kind() const override { return ControlKind::ComboBox; }
+
+    Style style() const { return style_; }
+    void setStyle(Style style);
+    bool chooseOnly() const { return style_ == Style::DropDownList; }
+
+    std::string text() const;
+    // Choose-only: selects the first entry with that text and runs Click; fails with InvalidValue when
+    // no entry has it. Editable: sets the text, selects the matching entry if any, raises Change.
+    void setText(const std::string& text);
+    std::string caption() const override { return text(); }
+    void setCaption(const std::string& text) override { setText(text); }
+    bool hasCaption() const override { return true; }
+
+    void setListIndex(int index) override;
+    // The user edited the text of an editable combo box.
+    void userEditText(const std::string& text);
+
+    Event<> Change;
+    Event<> DropDown;
+
+  protected:
+    void cleared() override;
+
+  private:
+    Style style_ = Style::DropDownList;
+    std::string editText_;
+};
+
+}  // namespace ui

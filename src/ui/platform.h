@@ -1,0 +1,94 @@
+#pragma once
+
+#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/picture.h"
+#include "ui/types.h"
+
+namespace ui {
+
+class Control;
+class Form;
+class Menu;
+class Timer;
+
+enum class MessageIcon { None, Critical, Question, Warning, Information };
+enum class MessageButtons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+enum class MessageAnswer { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+struct MessageBoxRequest {
+    std::string title;
+    std::string text;  // a lone carriage return breaks a line, as in the old toolkit
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+    int defaultButton = 1;  // 1 to 3, counted from the left
+};
+
+// The answers the buttons of a message box give, from the left.
+std::vector<MessageAnswer> answersOf(MessageButtons buttons);
+
+struct FileDialogRequest {
+    std::string title;
+    std::string initialFolder;  // native path; empty for the platform's choice
+    std::string fileName;       // proposed file name
+    std::string filter;         // "Description|*.ext|Other|*.a;*.b", as the old toolkit writes it
+    int filterIndex = 1;
+    std::string defaultExtension;
+    bool overwritePrompt = true;
+};
+
+using ProcessId = long long;
+
+// Thrown to end the program at once: no window is asked to close and no further handler runs.
+class ProgramEnd : public std::exception {
+  public:
+    const char* what() const noexcept override { return "program ended"; }
+};
+
+// Everything the program needs of the machine it runs on. The desktop backend implements it with Qt;
+// tests use ScriptedPlatform, which records what the program asked and answers from a script.
+class Platform {
+  public:
+    virtual ~Platform() = default;
+
+    // Windows. showForm displays a loaded form modeless (and activates it); runModal displays it
+    // modally and returns once the form is hidden or unloaded.
+    virtual void showForm(Form& form) = 0;
+    virtual void hideForm(Form& form) = 0;
+    virtual void runModal(Form& form, Form* owner) = 0;
+    virtual void formUnloaded(Form& form) = 0;
+    virtual void startWindowDrag(Form& form) = 0;
+    virtual void setFocus(Control& control) = 0;
+    // Shows a pop-up menu at the mouse (or at the given point of the form, in twips) and returns
+    // once it closed; the chosen entry's Click has run by then.
+    virtual void popupMenu(Form& form, Menu& menu, std::optional<std::pair<int, int>> at) = 0;
+
+    // Dialogs.
+    virtual MessageAnswer messageBox(const MessageBoxRequest& request) = 0;
+    virtual std::optional<std::string> openFileDialog(const FileDialogRequest& request) = 0;
+    virtual std::optional<std::string> saveFileDialog(const FileDialogRequest& request) = 0;
+
+    // A timer's enabled state or interval changed, or its form was loaded or unloaded.
+    virtual void timerChanged(Timer& timer) = 0;
+
+    // Processes: a program started with an argument list (never through a shell) in a working folder
+    // (empty: the program's own current folder).
+    virtual std::optional<ProcessId> startProgram(const std::string& program,
+                                                  const std::vector<std::string>& arguments,
+                                                  const std::string& workingFolder) = 0;
+    virtual bool isProgramRunning(ProcessId process) = 0;
+    virtual void endProgramProcess(ProcessId process) = 0;
+
+    // Screen, pictures and text.
+    virtual int screenPixelsPerInch() = 0;
+    virtual Picture loadPicture(const std::string& nativePath) = 0;  // null picture when it fails
+    virtual TextExtent measureText(const std::string& text, const Font& font) = 0;
+
+    // Leaves every event loop; the program ends.
+    virtual void quit() = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ui/platform.h"
+
+namespace ui {
+
+// A platform without a screen, for tests: it records every message box, dialog, started program and
+// shown window, and answers from a script. What the script does not say, it answers as a user who
+// presses the default button would; a modal window without a script is a test error.
+class ScriptedPlatform : public Platform {
+  public:
+    struct Message {
+        MessageBoxRequest request;
+        MessageAnswer answer;
+    };
+    struct StartedProgram {
+        std::string program;
+        std::vector<std::string> arguments;
+        std::string workingFolder;
+        ProcessId id;
+    };
+
+    // --- the script ---
+    // Answers for the next message boxes, in order.
+    void answerMessages(std::initializer_list<MessageAnswer> answers);
+    // Answers for the next open and save dialogs, in order; nullopt is Cancel.
+    void answerOpenDialog(std::optional<std::string> path) { openAnswers_.push_back(std::move(path)); }
+    void answerSaveDialog(std::optional<std::string> path) { saveAnswers_.push_back(std::move(path)); }
+    // What the user does in the next modal showing of the named form; it must close the form.
+    void onModal(const std::string& formName, std::function<void(Form&)> action);
+    // The entry chosen in the next pop-up menu (empty: dismissed).
+    void choosePopupEntry(std::string menuName) { popupChoices_.push_back(std::move(menuName)); }
+    // A picture that loadPicture gives for this path (otherwise an existing file gives a 1 x 1 picture).
+    void addPicture(const std::string& nativePath, int widthPixels, int heightPixels,
+                    std::function<Colour(int, int)> pixel = {});
+    int pixelsPerInch = 96;
+    bool startProgramFails = false;
+
+    // --- what was recorded ---
+    const std::vector<Message>& messages() const { return messages_; }
+    const std::vector<FileDialogRequest>& openRequests() const { return openRequests_; }
+    const std::vector<FileDialogRequest>& saveRequests() const { return saveRequests_; }
+    const std::vector<StartedProgram>& startedPrograms() const { return started_; }
+    const std::vector<std::string>& modalForms() const { return modalForms_; }
+    bool quitCalled() const { return quit_; }
+    bool isShown(const Form& form) const;
+    Form* lastDragged() const { return lastDragged_; }
+    // Timers the program is running now.
+    std::vector<Timer*> runningTimers() const;
+    void clearMessages() { messages_.clear(); }
+    void endProgramProcessExternally(ProcessId id) { running_.erase(id); }
+
+    // --- Platform ---
+    void showForm(Form& form) override;
+    void hideForm(Form& form) override;
+    void runModal(Form& form, Form* owner) override;
+    void formUnloaded(Form& form) override;
+    void startWindowDrag(Form& form) override { lastDragged_ = &form; }
+    void setFocus(Control& control) override;
+    void popupMenu(Form& form, Menu& menu, std::optional<std::pair<int, int>> at) override;
+    MessageAnswer messageBox(const MessageBoxRequest& request) override;
+    std::optional<std::string> openFileDialog(const FileDialogRequest& request) override;
+    std::optional<std::string> saveFileDialog(const FileDialogRequest& request) override;
+    void timerChanged(Timer& timer) override;
+    std::optional<ProcessId> startProgram(const std::string& program,
+                                          const std::vector<std::string>& arguments,
+                                          const std::string& workingFolder) override;
+    bool isProgramRunning(ProcessId process) override { return running_.count(process) != 0; }
+    void endProgramProcess(ProcessId process) override { running_.erase(process); }
+    int screenPixelsPerInch() override { return pixelsPerInch; }
+    Picture loadPicture(const std::string& nativePath) override;
+    TextExtent measureText(const std::string& text, const Font& font) override;
+    void quit() override { quit_ = true; }
+
+  private:
+    std::deque<MessageAnswer> messageAnswers_;
+    std::deque<std::optional<std::string>> openAnswers_, saveAnswers_;
+    std::map<std::string, std::deque<std::function<void(Form&)>>> modalActions_;
+    std::deque<std::string> popupChoices_;
+    struct PictureSpec {
+        int width, height;
+        std::function<Colour(int, int)> pixel;
+    };
+    std::map<std::string, PictureSpec> pictures_;
+    std::vector<Message> messages_;
+    std::vector<FileDialogRequest> openRequests_, saveRequests_;
+    std::vector<StartedProgram> started_;
+    std::set<ProcessId> running_;
+    std::vector<std::string> modalForms_;
+    std::set<const Form*> shown_;
+    std::set<Timer*> timers_;
+    Form* lastDragged_ = nullptr;
+    ProcessId nextProcess_ = 1000;
+    bool quit_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,64 @@
+#include "ui/shapes.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace ui {
+
+Line::Line(Form& form, std::string name, Control* container, int index)
+    : Control(form, std::move(name), container, index) {}
+
+void Line::setX1(int x) {
+    setPoints(x, y1_, x2_, y2_);
+}
+void Line::setY1(int y) {
+    setPoints(x1_, y, x2_, y2_);
+}
+void Line::setX2(int x) {
+    setPoints(x1_, y1_, x, y2_);
+}
+void Line::setY2(int y) {
+    setPoints(x1_, y1_, x2_, y);
+}
+
+void Line::setPoints(int x1, int y1, int x2, int y2) {
+    x1_ = x1, y1_ = y1, x2_ = x2, y2_ = y2;
+    updateBounds();
+    changed(prop::Geometry);
+}
+
+void Line::setBorderWidth(int width) {
+    borderWidth_ = std::max(1, width);
+    changed(prop::Style);
+}
+
+void Line::updateBounds() {
+    move(std::min(x1_, x2_), std::min(y1_, y2_), std::abs(x2_ - x1_), std::abs(y2_ - y1_));
+}
+
+Shape::Shape(Form& form, std::string name, Control* container, int index)
+    : Control(form, std::move(name), container, index) {
+    setForeColor(colours::black);
+}
+
+void Shape::setShape(Kind shape) {
+    shape_ = shape;
+    changed(prop::Style);
+}
+
+void Shape::setFilled(bool filled) {
+    filled_ = filled;
+    changed(prop::Style);
+}
+
+void Shape::setFillColor(Colour colour) {
+    fillColor_ = colour;
+    changed(prop::Style);
+}
+
+void Shape::setBorderWidth(int width) {
+    borderWidth_ = std::max(1, width);
+    changed(prop::Style);
+}
+
+}  // namespace ui

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "ui/control.h"
+
+namespace ui {
+
+// A straight line between two points of its container, in twips.
+class Line : public Control {
+  public:
+    Line(Form& form, std::string name, Control* container = nullptr, int index = -1);
+    ControlKind kind() const override { return ControlKind::Line; }
+    bool isGraphical() const override { return true; }
+
+    int x1() const { return x1_; }
+    int y1() const { return y1_; }
+    int x2() const { return x2_; }
+    int y2() const { return y2_; }
+    void setX1(int x);
+    void setY1(int y);
+    void setX2(int x);
+    void setY2(int y);
+    void setPoints(int x1, int y1, int x2, int y2);
+    Colour borderColor() const { return foreColor(); }
+    void setBorderColor(Colour colour) { setForeColor(colour); }
+    int borderWidth() const { return borderWidth_; }  // pixels
+    void setBorderWidth(int width);
+
+  private:
+    void updateBounds();
+
+    int x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+    int borderWidth_ = 1;
+};
+
+// A rectangle, square, oval, circle or rounded rectangle drawn on its container.
+class Shape : public Control {
+  public:
+    enum class Kind {
+        Rectangle = 0,
+        Square = 1,
+        Oval = 2,
+        Circle = 3,
+        RoundedRectangle = 4,
+        RoundedSquare = 5
+    };
+
+    Shape(Form& form, std::string name, Control* container = nullptr, int index = -1);
+    ControlKind kind() const override { return ControlKind::Shape; }
+    bool isGraphical() const override { return true; }
+
+    Kind shape() const { return shape_; }
+    void setShape(Kind shape);
+    bool filled() const { return filled_; }  // solid fill in fillColor
+    void setFilled(bool filled);
+    Colour fillColor() const { return fillColor_; }
+    void setFillColor(Colour colour);
+    Colour borderColor() const { return foreColor(); }
+    void setBorderColor(Colour colour) { setForeColor(colour); }
+    int borderWidth() const { return borderWidth_; }
+    void setBorderWidth(int width);
+
+  private:
+    Kind shape_ = Kind::Rectangle;
+    bool filled_ = false;
+    Colour fillColor_ = 0;
+    int borderWidth_ = 1;
+};
+
+}  // namespace ui

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/control.h"
+#include "ui/label.h"
+
+namespace ui {
+
+// A text box. Every change of its text, by code or by the user, raises Change.
+class TextBox : public Control {
+  public:
+    TextBox(Form& form, std::string name, Control* container = nullptr, int index = -1);
+    ControlKind kind() const override { return ControlKind::TextBox; }
+
+    const std::string& text() const { return text_; }
+    void setText(const std::string& text);
+    std::string caption() const override { return text_; }
+    void setCaption(const std::string& text) override { setText(text); }
+    bool hasCaption() const override { return true; }
+
+    int maxLength() const { return maxLength_; }  // 0: no limit
+    void setMaxLength(int length);
+    bool multiLine() const { return multiLine_; }
+    void setMultiLine(bool multiLine);
+    bool locked() const { return locked_; }
+    void setLocked(bool locked);
+    Alignment alignment() const { return alignment_; }
+    void setAlignment(Alignment alignment);
+    bool border() const { return border_; }
+    void setBorder(bool border);
+
+    // The user edited the text.
+    void userEditText(const std::string& text);
+
+    Event<> Change;
+
+  private:
+    std::string text_;
+    int maxLength_ = 0;
+    bool multiLine_ = false;
+    bool locked_ = false;
+    Alignment alignment_ = Alignment::Left;
+    bool border_ = true;
+};
+
+}  // namespace ui

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// Plain value types shared by the forms kit and its backends.
+namespace ui {
+
+// Colours as the old toolkit stores them: red in the low byte, green in the middle, blue in the high
+// byte (&HFF is red). Values with the high bit set name a system colour (see SystemColour).
+using Colour = std::uint32_t;
+
+constexpr Colour rgb(int red, int green, int blue) {
+    return Colour(red & 0xFF) | Colour(green & 0xFF) << 8 | Colour(blue & 0xFF) << 16;
+}
+constexpr int redOf(Colour c) {
+    return int(c & 0xFF);
+}
+constexpr int greenOf(Colour c) {
+    return int(c >> 8 & 0xFF);
+}
+constexpr int blueOf(Colour c) {
+    return int(c >> 16 & 0xFF);
+}
+
+namespace colours {
+constexpr Colour black = 0x000000;
+constexpr Colour white = 0xFFFFFF;
+constexpr Colour red = 0x0000FF;
+constexpr Colour blue = 0xFF0000;
+constexpr Colour darkGrey = 0x404040;
+constexpr Colour lightGrey = 0xE0E0E0;
+// System colours, resolved by the backend.
+constexpr Colour buttonFace = 0x8000000F;
+constexpr Colour buttonText = 0x80000012;
+constexpr Colour windowBackground = 0x80000005;
+constexpr Colour windowText = 0x80000008;
+constexpr Colour shadow3D = 0x80000010;
+constexpr Colour darkShadow3D = 0x80000015;
+constexpr Colour highlight3D = 0x80000014;
+constexpr Colour tooltipBackground = 0x80000018;
+}  // namespace colours
+
+constexpr bool isSystemColour(Colour c) {
+    return (c & 0x80000000u) != 0;
+}
+
+struct Font {
+    std::string name = "Tahoma";
+    double size = 8.25;  // points
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool operator==(const Font&) const = default;
+};
+
+// Mouse buttons and shift state as the old toolkit reports them.
+enum MouseButton : int { NoButton = 0, LeftButton = 1, RightButton = 2, MiddleButton = 4 };
+enum ShiftState : int { NoShift = 0, ShiftKey = 1, CtrlKey = 2, AltKey = 4 };
+
+// Size of a text in twips.
+struct TextExtent {
+    int width = 0;
+    int height = 0;
+};
+
+// 15 twips per pixel at 96 dots per inch; geometry is kept in twips whatever the screen does.
+constexpr int twipsPerPixel = 15;
+
+// Small event holder: a handler that may be empty, invoked with the event's arguments.
+template <class... Args>
+class Event {
+  public:
+    Event& operator=(std::function<void(Args...)> handler) {
+        handler_ = std::move(handler);
+        return *this;
+    }
+    void operator()(Args... args) const {
+        if (handler_) handler_(args...);
+    }
+    explicit operator bool() const { return bool(handler_); }
+
+  private:
+    std::function<void(Args...)> handler_;
+};
+
+}  // namespace ui

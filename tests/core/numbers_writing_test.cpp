@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "core/numbers.h"
+
+namespace sortiva::core {
+namespace {
+
+TEST(Rounding, HalvesGoToTheEvenNeighbour) {
+    struct Case {
+        double value;
+        int decimals;
+        double rounded;
+    };
+    const Case cases[] = {
+        {0.125, 2, 0.12},
+        {700.125, 2, 700.12},
+        {0.375, 2, 0.38},
+        {-0.125, 2, -0.12},
+        {2.5, 0, 2},
+        {3.5, 0, 4},
+        {-2.5, 0, -2},
+        {1234.5678, 2, 1234.57},
+        {0.00005, 4, 0.0001},  // 0.00005 is a little above the half
+        {1.005, 2, 1},         // 1.005 is a little below the half
+        {45485.015625, 2, 45485.02},
+        {5.55555582, 4, 5.5556},
+        {12.0, 2, 12},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(roundToDecimals(c.value, c.decimals), c.rounded) << c.value << " to " << c.decimals;
+    }
+}
+
+TEST(Rounding, ToWholeNumbers) {
+    const std::pair<double, double> cases[] = {{2.5, 2},  {3.5, 4},   {-2.5, -2},   {0.5, 0},    {1.5, 2},
+                                               {2.49, 2}, {-0.6, -1}, {8295, 8295}, {840.5, 840}};
+    for (const auto& [value, whole] : cases)
+        EXPECT_EQ(roundToWhole(value), whole) << value;
+}
+
+struct TextCase {
+    double value;
+    int digits;
+    LeadingZero leadingZero;
+    const char* text;
+};
+
+void expectTexts(std::initializer_list<TextCase> cases) {
+    for (const TextCase& c : cases) {
+        EXPECT_EQ(shortestText(c.value, c.digits, c.leadingZero), c.text) << c.value << ", " << c.digits;
+    }
+}
+
+constexpr auto Omit = LeadingZero::Omit;
+constexpr auto Keep = LeadingZero::Keep;
+
+TEST(ShortestText, PlainDecimalWithoutExponentOrTrailingZeros) {
+    expectTexts({
+        {1234.5, 15, Omit, "1234.5"},
+        {500, 15, Omit, "500"},
+        {-40.25, 15, Omit, "-40.25"},
+        {0, 15, Keep, "0"},
+        {-0.0, 15, Keep, "0"},
+        {1e15, 15, Omit, "1000000000000000"},
+        {1.5e20, 15, Omit, "150000000000000000000"},
+        {1.25e-7, 15, Keep, "0.000000125"},
+    });
+}
+
+TEST(ShortestText, LeadingZeroOfValuesBetweenMinusOneAndOne) {
+    expectTexts({
+        {0.5, 15, Omit, ".5"},
+        {0.5, 15, Keep, "0.5"},
+        {-0.25, 15, Omit, "-.25"},
+        {-0.25, 15, Keep, "-0.25"},
+        {0.0001, 15, Omit, ".0001"},
+        {-1.25e-7, 15, Omit, "-.000000125"},
+        {1.5, 15, Omit, "1.5"},
+    });
+}
+
+TEST(ShortestText, RoundsToTheSignificantDigits) {
+    expectTexts({
+        {0.1 + 0.2, 15, Keep, "0.3"},
+        {0.1 + 0.2, 17, Keep, "0.30000000000000004"},
+        {2.0 / 3.0, 15, Omit, ".666666666666667"},
+        {2.0 / 3.0, 7, Omit, ".6666667"},
+        {123456.78, 7, Omit, "123456.8"},
+        {1234567.5, 7, Omit, "1234568"},
+        {9999999.6, 7, Omit, "10000000"},
+        {0.99999996, 7, Keep, "1"},
+        {45485.0195, 7, Omit, "45485.02"},
+        {1234.5678, 1, Omit, "1000"},
+    });
+}
+
+TEST(NumberText, DoubleAndSingleForms) {
+    EXPECT_EQ(numberText(0.1 + 0.2), ".3");
+    EXPECT_EQ(numberText(-1234.5), "-1234.5");
+    EXPECT_EQ(numberText(4330), "4330");
+    // A single widened to double has noise beyond its seventh digit.
+    EXPECT_EQ(singleNumberText(0.1f), ".1");
+    EXPECT_EQ(singleNumberText(1530.3f), "1530.3");
+    EXPECT_EQ(singleNumberText(-123456.78f), "-123456.8");
+}
+
+TEST(CoordinateText, RoundsToTwoDecimalsAndDropsZeros) {
+    const std::pair<double, const char*> cases[] = {
+        {12150, "12150"}, {150.5, "150.5"},        {-40.25, "-40.25"},        {0.5, ".5"},
+        {-0.25, "-.25"},  {0.125, ".12"},          {700.125, "700.12"},       {-0.001, "0"},
+        {0.004, "0"},     {48326.519, "48326.52"}, {123456.789, "123456.79"}, {1234.999, "1235"},
+    };
+    for (const auto& [metres, text] : cases)
+        EXPECT_EQ(coordinateText(metres), text) << metres;
+    EXPECT_EQ(mapPointText(234.5, 678), "234.5 678");
+    EXPECT_EQ(mapPointText(-0.5, 60237.594), "-.5 60237.59");
+}
+
+TEST(CoordinateText, SinglePrecisionKeepsSevenDigits) {
+    const std::pair<float, const char*> cases[] = {
+        {45485.015625f, "45485.02"},
+        {60237.59f, "60237.59"},
+        {51195.f, "51195"},
+        {0.f, "0"},
+        {0.5f, ".5"},
+        {-12.345f, "-12.35"},
+        {123456.78f, "123456.8"},
+        {1234567.5f, "1234568"},
+        {-0.004f, "0"},
+    };
+    for (const auto& [metres, text] : cases)
+        EXPECT_EQ(singleCoordinateText(metres), text) << metres;
+    EXPECT_EQ(singleMapPointText(45485.015625f, 123456.78f), "45485.02 123456.8");
+}
+
+TEST(TimeFractionText, TheTwelveMinuteChoices) {
+    const std::pair<double, const char*> cases[] = {
+        {0, ".0"},  {5, ".0833"},  {10, ".1667"}, {15, ".25"}, {20, ".3333"}, {25, ".4167"},
+        {30, ".5"}, {35, ".5833"}, {40, ".6667"}, {45, ".75"}, {50, ".8333"}, {55, ".9167"},
+    };
+    for (const auto& [minutes, text] : cases)
+        EXPECT_EQ(timeFractionText(minutes), text) << minutes;
+}
+
+TEST(FleetSpeedText, MetresPerSecondToFourDecimals) {
+    const std::pair<double, const char*> cases[] = {
+        {0, "0"},  {1, ".2778"},   {3, ".8333"},   {4, "1.1111"}, {9, "2.5"},      {10, "2.7778"},
+        {18, "5"}, {20, "5.5556"}, {31, "8.6111"}, {36, "10"},    {50, "13.8889"}, {63, "17.5"},
+    };
+    for (const auto& [kmh, text] : cases)
+        EXPECT_EQ(fleetSpeedText(kmh), text) << kmh;
+}
+
+TEST(RoadSpeedText, SinglePrecisionQuotientWrittenToRoundTrip) {
+    const std::pair<double, const char*> cases[] = {
+        {6, "1.6666667461395264"}, {8.5, "2.3611111640930176"}, {9.5, "2.6388890743255615"},
+        {11, "3.055555582046509"}, {12.5, "3.472222328186035"}, {17, "4.722222328186035"},
+        {20, "5.555555820465088"},
+    };
+    for (const auto& [kmh, text] : cases)
+        EXPECT_EQ(roadSpeedText(kmh), text) << kmh;
+}
+
+TEST(RoundTripText, ShortestPlainTextThatReadsBackExactly) {
+    const std::pair<double, const char*> cases[] = {
+        {0.1, "0.1"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {2.0 / 3.0, "0.6666666666666666"},
+        {-2.5, "-2.5"},
+        {-0.0, "0"},
+        {1e22, "10000000000000000000000"},
+        {1e-7, "0.0000001"},
+        {123456789012345680.0, "123456789012345680"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(roundTripText(value), text);
+    for (const double value : {0.1 + 0.2, 2.0 / 3.0, 1.0 / 3.6, 1e-7 / 3.0, 98765.4321e10}) {
+        EXPECT_EQ(valueOf(roundTripText(value)), value) << roundTripText(value);
+    }
+}
+
+TEST(FixedDecimalText, ExactlyTheGivenDecimals) {
+    struct Case {
+        double value;
+        int decimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {500, 2, "500.00"}, {9746.5, 2, "9746.50"}, {-21, 2, "-21.00"},  {217700.36, 2, "217700.36"},
+        {0.125, 2, "0.12"}, {0.375, 2, "0.38"},     {-0.001, 2, "0.00"}, {1000, 1, "1000.0"},
+        {2.5, 0, "2"},      {1.005, 2, "1.00"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fixedDecimalText(c.value, c.decimals), c.text) << c.value;
+}
+
+}  // namespace
+}  // namespace sortiva::core

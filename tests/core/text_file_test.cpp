@@ -1,0 +1,84 @@
+#include "core/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include "support/temp_folder.h"
+
+namespace sortiva::core {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(SplitLines, SplitsAtLfAndCrLf) {
+    const std::pair<std::string, Lines> cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\n", {"a"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\r\nb\nc", {"a", "b", "c"}},
+        {"\r\n", {""}},
+        {"a\r\n\r\n\nb", {"a", "", "", "b"}},
+        {"a\rb\r\n", {"a\rb"}},  // a lone CR is a character
+        {"a\r", {"a\r"}},
+        {"  a ,b\t\r\n", {"  a ,b\t"}},
+    };
+    for (const auto& [text, lines] : cases)
+        EXPECT_EQ(splitLines(text), lines) << ::testing::PrintToString(text);
+}
+
+class TextFile : public ::testing::Test {
+  protected:
+    testing::TempFolder folder;
+};
+
+TEST_F(TextFile, ReadsWindows1252LinesAsUtf8) {
+    folder.write("m.txt", "caf\xE9\r\n\x80 5\r\nlast");
+    EXPECT_EQ(readLines(folder.text("m.txt")), (Lines{"caf\u00E9", "\u20AC 5", "last"}));
+}
+
+TEST_F(TextFile, EmptyFileHasNoLinesButAMissingFileNothing) {
+    folder.write("empty.txt", "");
+    folder.write("sub/x.txt", "x");
+    EXPECT_EQ(readLines(folder.text("empty.txt")), Lines{});
+    EXPECT_EQ(readLines(folder.text("missing.txt")), std::nullopt);
+    EXPECT_EQ(readLines(folder.text("sub")), std::nullopt);
+    EXPECT_EQ(readItems(folder.text("missing.txt")), std::nullopt);
+    EXPECT_EQ(readBytes(folder.text("missing.txt")), std::nullopt);
+}
+
+TEST_F(TextFile, WritesWindows1252WithCrLfAfterEveryLine) {
+    ASSERT_TRUE(writeLines(folder.text("out.txt"), {"caf\u00E9", "", "\u20AC \u0100"}));
+    EXPECT_EQ(folder.read("out.txt"), "caf\xE9\r\n\r\n\x80 ?\r\n");
+
+    ASSERT_TRUE(writeLines(folder.text("out.txt"), {}));
+    EXPECT_EQ(folder.read("out.txt"), "");
+}
+
+TEST_F(TextFile, WrittenLinesReadBackUnchanged) {
+    const Lines lines{"  [MAIN]", "  MAP Berlin/load.ini ", "\u00C9t\u00E9 \u2013 \u0081", ""};
+    ASSERT_TRUE(writeLines(folder.text("round.txt"), lines));
+    EXPECT_EQ(readLines(folder.text("round.txt")), lines);
+}
+
+TEST_F(TextFile, BytesAreReadAndWrittenUnchanged) {
+    const std::string bytes("a\r\n\x1A\0b\r\xFF", 8);
+    folder.write("raw.bin", bytes);
+    EXPECT_EQ(readBytes(folder.text("raw.bin")), bytes);
+    ASSERT_TRUE(writeBytes(folder.text("copy.bin"), bytes));
+    EXPECT_EQ(folder.read("copy.bin"), bytes);
+}
+
+TEST_F(TextFile, ItemsEndAtCommasAndLineEnds) {
+    folder.write("items.txt", "SPITFIRE9C=Allied,BF_109G6=Axis\r\n\r\n P_51D ,\r\n;comment\n last ");
+    EXPECT_EQ(readItems(folder.text("items.txt")),
+              (Lines{"SPITFIRE9C=Allied", "BF_109G6=Axis", "", " P_51D ", "", ";comment", " last "}));
+}
+
+TEST_F(TextFile, ItemsOfAnEmptyFile) {
+    folder.write("empty.txt", "");
+    EXPECT_EQ(readItems(folder.text("empty.txt")), Lines{});
+}
+
+}  // namespace
+}  // namespace sortiva::core

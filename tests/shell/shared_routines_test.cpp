@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "shell/shared_routines.h"
+#include "support/test_app.h"
+
+namespace sortiva {
+namespace {
+
+struct FieldCase {
+    const char* text;
+    const char* separator;
+    int field;
+    const char* expected;
+};
+
+TEST(GetField, CutsAtEverySeparatorWithoutTrimming) {
+    const FieldCase cases[] = {
+        {"Variable|AllowResetTOffPlaneType|False", "|", 1, "Variable"},
+        {"Variable|AllowResetTOffPlaneType|False", "|", 2, "AllowResetTOffPlaneType"},
+        {"Variable|AllowResetTOffPlaneType|False", "|", 3, "False"},
+        {"Variable|AllowResetTOffPlaneType|False", "|", 4, ""},
+        {"Variable|AllowResetTOffPlaneType|False", "|", 0, ""},
+        {"Variable|AllowResetTOffPlaneType|False", "|", -1, ""},
+        {"Variable|CurBase1|", "|", 2, "CurBase1"},
+        {"Variable|CurBase1|", "|", 3, ""},
+        {"Variable|CurBase1|", "|", 4, ""},
+        {"|717", "|", 1, ""},
+        {"|717", "|", 2, "717"},
+        {"caption|491", "|", 1, "caption"},
+        {"  MAP Berlin/load.ini", " ", 1, ""},
+        {"  MAP Berlin/load.ini", " ", 2, ""},
+        {"  MAP Berlin/load.ini", " ", 3, "MAP"},
+        {"  MAP Berlin/load.ini", " ", 4, "Berlin/load.ini"},
+        {"  MAP Berlin/load.ini", " ", 5, ""},
+        {"word||second", "|", 2, ""},
+        {"word||second", "|", 3, "second"},
+        {"a| b |c", "|", 2, " b "},
+        {"   ", "|", 1, ""},
+        {"", "|", 1, ""},
+        {"word", "|", 1, "word"},
+        {"word", "|", 2, ""},
+        {"\t\t", "|", 1, "\t\t"},
+        {"a=b=c=d", "=", 3, "c"},
+        {"Abc", "b", 1, "A"},
+        {"ABC", "b", 1, "ABC"},
+    };
+    for (const FieldCase& c : cases)
+        EXPECT_EQ(GetField(c.text, c.separator, c.field), c.expected)
+            << '"' << c.text << "\" at \"" << c.separator << "\" field " << c.field;
+}
+
+TEST(IsDigitOrBackspace, AcceptsDigitsAndBackspaceOnly) {
+    for (int key : {8, 48, 53, 57})
+        EXPECT_TRUE(IsDigitOrBackspace(std::int16_t(key))) << key;
+    for (int key : {0, 7, 9, 32, 46, 47, 58, 65})
+        EXPECT_FALSE(IsDigitOrBackspace(std::int16_t(key))) << key;
+}
+
+TEST(FileQueries, TellFilesFromFolders) {
+    testing::TestApp test;
+    const auto file = test.programFolder().write("Sortiva.ini", "x");
+    const std::string folder = test.programFolder().text();
+    EXPECT_TRUE(FileExists(file.string()));
+    EXPECT_FALSE(FolderExists(file.string()));
+    EXPECT_TRUE(FolderExists(folder));
+    EXPECT_FALSE(FileExists(folder));
+    EXPECT_FALSE(FileExists(""));
+    EXPECT_FALSE(FolderExists(""));
+    EXPECT_TRUE(CreateFolder(folder + "\\Saved Sortiva Files"));
+    EXPECT_TRUE(FolderExists(folder + "\\Saved Sortiva Files\\"));
+    EXPECT_FALSE(CreateFolder(folder + "\\missing\\child")) << "no intermediate folders are made";
+}
+
+TEST(IsNormalDpi, OnlyNinetySixPixelsPerInch) {
+    testing::TestApp test;
+    for (int dpi : {95, 96, 120, 144}) {
+        test.platform().pixelsPerInch = dpi;
+        EXPECT_EQ(IsNormalDpi(), dpi == 96) << dpi;
+    }
+}
+
+}  // namespace
+}  // namespace sortiva

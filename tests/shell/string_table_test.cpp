@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "shell/string_table.h"
+
+namespace sortiva {
+namespace {
+
+TEST(StringTable, ReadsNumberedLinesAndKeepsTextsExactly) {
+    const StringTable table =
+        StringTable::parse("# a comment\n\n10\tEnvironment\n104\tOther \r\n5104\tAutre\n");
+    EXPECT_EQ(table.text(10), "Environment");
+    EXPECT_EQ(table.text(104), "Other ") << "trailing blanks belong to the text";
+    EXPECT_EQ(table.text(5104), "Autre");
+    EXPECT_EQ(table.text(11), "");
+}
+
+TEST(StringTable, RefusesMalformedLines) {
+    EXPECT_THROW(StringTable::parse("10 Environment\n"), std::runtime_error);
+    EXPECT_THROW(StringTable::parse("x\tword\n"), std::runtime_error);
+    EXPECT_THROW(StringTable::parse("10\ta\n10\tb\n"), std::runtime_error);
+}
+
+TEST(StringTable, BuiltInTableHasEveryEntryInBothLanguages) {
+    const StringTable& table = StringTable::builtIn();
+    for (const auto& [number, text] : table.entries()) {
+        if (number == 8 || number == 9 || number == 5009) continue;
+        const int partner = number < 5000 ? number + 5000 : number - 5000;
+        EXPECT_TRUE(table.contains(partner)) << number << " \"" << text << "\" has no entry " << partner;
+    }
+    EXPECT_EQ(table.text(942), "Invalid Plane Selection");
+    EXPECT_EQ(table.text(5400), "Générateur de Missions Rapides - Sortiva");
+}
+
+TEST(StringTable, EveryListBlockHoldsAsManyItemsAsItsCount) {
+    const StringTable& table = StringTable::builtIn();
+    for (int count : {31, 42, 49, 361, 456, 481, 489, 525, 532, 546, 812, 1109, 1143}) {
+        for (int offset : {0, 5000}) {
+            const int items = std::stoi(table.text(count + offset));
+            for (int i = 1; i <= items; ++i)
+                EXPECT_FALSE(table.text(count + offset + i).empty())
+                    << "block " << count + offset << " item " << i;
+            EXPECT_EQ(table.text(count + offset - 1).rfind("*", 0), 0u) << "block " << count << " heading";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace sortiva

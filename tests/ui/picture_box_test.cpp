@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "recording_form.h"
+#include "ui/collation.h"
+#include "ui/scripted_platform.h"
+
+namespace ui::testing {
+namespace {
+
+class PictureBoxTest : public ::testing::Test {
+  protected:
+    ScriptedPlatform platform;
+    Session session{platform};
+    PictureBox& box = session.form<RecordingForm>().picture;
+};
+
+TEST_F(PictureBoxTest, KeepsDrawingOperationsInOrder) {
+    box.move(0, 0, 1560, 1560);
+    box.line(0, 0, 100, 100, colours::red);
+    box.setFillSolid(true);
+    box.setFillColor(colours::blue);
+    box.circle(50, 60, 20, colours::white);
+    ASSERT_EQ(box.drawOps().size(), 2u);
+    EXPECT_EQ(box.drawOps()[0].kind, DrawOp::Kind::Line);
+    EXPECT_EQ(box.drawOps()[1].kind, DrawOp::Kind::Circle);
+    EXPECT_TRUE(box.drawOps()[1].filled);
+    EXPECT_EQ(box.drawOps()[1].fillColour, colours::blue);
+    box.cls();
+    EXPECT_TRUE(box.drawOps().empty());
+}
+
+TEST_F(PictureBoxTest, XorDrawingTwiceLeavesNothing) {
+    box.line(0, 0, 10, 10, colours::black);
+    const auto revision = box.drawRevision();
+    box.setDrawMode(DrawMode::XorPen);
+    box.line(5, 5, 50, 50, colours::white);
+    EXPECT_EQ(box.drawRevision(), revision) << "appending keeps the revision";
+    box.line(5, 5, 50, 50, colours::white);
+    ASSERT_EQ(box.drawOps().size(), 1u);
+    EXPECT_NE(box.drawRevision(), revision);
+    box.setDrawMode(DrawMode::CopyPen);
+    box.line(0, 0, 10, 10, colours::black);
+    EXPECT_EQ(box.drawOps().size(), 2u) << "copy-pen drawing never cancels";
+}
+
+TEST_F(PictureBoxTest, ScaleMapsUserUnitsOntoTheInnerArea) {
+    box.setBorder(false);
+    box.move(0, 0, 3000, 1500);
+    EXPECT_DOUBLE_EQ(box.scaleWidth(), 3000);
+    box.setScale(0, 0, 100, 50);
+    EXPECT_DOUBLE_EQ(box.toTwipsX(50), 1500);
+    EXPECT_DOUBLE_EQ(box.fromTwipsY(750), 25);
+    box.setBorder(true);
+    box.resetScale();
+    EXPECT_DOUBLE_EQ(box.scaleWidth(), 3000 - 60) << "a border takes two pixels on each side";
+}
+
+TEST_F(PictureBoxTest, PointReadsThePixelsOfTheLoadedPicture) {
+    platform.addPicture("/maps/water.jpg", 4, 2, [](int x, int y) { return rgb(x * 10, y * 10, 0); });
+    box.setBorder(false);
+    box.move(0, 0, 60, 30);
+    box.setPicture(platform.loadPicture("/maps/water.jpg"));
+    EXPECT_EQ(box.point(45, 15), long(rgb(30, 10, 0)));
+    EXPECT_EQ(box.point(60, 0), -1) << "outside the picture";
+}
+
+TEST(SortedList, KeepsEntriesInCollationOrderAndReportsWhereEachWent) {
+    ScriptedPlatform platform;
+    Session session(platform);
+    ListBox& list = session.form<RecordingForm>().list;
+    list.clear();
+    list.setSorted(true);
+    for (const char* item : {"Yak_9", "bf_109", "A20", "A_20", "BF_109G6", "P-40"})
+        list.addItem(item);
+    list.addItem("BF_109");
+    EXPECT_EQ(list.newIndex(), 3) << "equal texts keep the order they were added in";
+    std::vector<std::string> order;
+    for (int i = 0; i < list.listCount(); ++i)
+        order.push_back(list.list(i));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"A_20", "A20", "bf_109", "BF_109", "BF_109G6", "P-40", "Yak_9"}));
+    EXPECT_TRUE(collatesBefore("a", "B"));
+    EXPECT_FALSE(collatesBefore("b", "B"));
+}
+
+}  // namespace
+}  // namespace ui::testing
