@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <string_view>
 
 namespace ui {
@@ -9,5 +11,13 @@ namespace ui {
 // differ only in letter case are equal, so a sorted list keeps them in the order they were added.
 // Characters outside ASCII compare by their UTF-8 bytes, after every ASCII character.
 bool collatesBefore(std::string_view a, std::string_view b);
+
+// Where a sorted list puts a new entry: after every entry that does not collate after it.
+template <class Items, class TextOf>
+std::size_t sortedPosition(const Items& items, std::string_view text, TextOf textOf) {
+    const auto after = std::find_if(std::begin(items), std::end(items),
+                                    [&](const auto& item) { return collatesBefore(text, textOf(item)); });
+    return std::size_t(after - std::begin(items));
+}
 
 }  // namespace ui

@@ -30,9 +30,8 @@ void ListControl::setItemData(int index, long data) {
 void ListControl::addItem(const std::string& text, int index) {
     std::size_t position;
     if (sorted_) {
-        const auto after = std::find_if(items_.begin(), items_.end(),
-                                        [&](const Item& item) { return collatesBefore(text, item.text); });
-        position = std::size_t(after - items_.begin());
+        position =
+            sortedPosition(items_, text, [](const Item& item) -> const std::string& { return item.text; });
     } else if (index < 0) {
         position = items_.size();
     } else if (index > listCount()) {

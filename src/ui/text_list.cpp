@@ -1,0 +1,52 @@
+#include "ui/text_list.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "ui/collation.h"
+#include "ui/control.h"
+
+namespace ui {
+
+std::string TextList::list(int index) const {
+    if (index < 0 || index >= listCount()) return {};
+    return items_[std::size_t(index)];
+}
+
+void TextList::setList(int index, const std::string& text) {
+    if (index < 0 || index >= listCount()) throw InvalidValue("Invalid property array index");
+    items_[std::size_t(index)] = text;
+}
+
+void TextList::addItem(const std::string& text, int index) {
+    std::size_t position;
+    if (sorted_) {
+        position =
+            sortedPosition(items_, text, [](const std::string& item) -> const std::string& { return item; });
+    } else if (index < 0) {
+        position = items_.size();
+    } else if (index > listCount()) {
+        throw InvalidValue("Invalid procedure call: AddItem at " + std::to_string(index));
+    } else {
+        position = std::size_t(index);
+    }
+    items_.insert(items_.begin() + std::ptrdiff_t(position), text);
+    newIndex_ = int(position);
+}
+
+void TextList::removeItem(int index) {
+    if (index < 0 || index >= listCount()) throw InvalidValue("Invalid procedure call: RemoveItem");
+    items_.erase(items_.begin() + index);
+}
+
+void TextList::clear() {
+    items_.clear();
+    newIndex_ = -1;
+}
+
+int TextList::findExact(const std::string& text) const {
+    const auto found = std::find(items_.begin(), items_.end(), text);
+    return found == items_.end() ? -1 : int(found - items_.begin());
+}
+
+}  // namespace ui
