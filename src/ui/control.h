@@ -23,6 +23,8 @@ enum class ControlKind {
     Timer,
     Line,
     Shape,
+    DriveList,
+    FolderList,
 };
 
 // What changed in a model, so that a view refreshes only that.

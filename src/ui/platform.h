@@ -82,6 +82,9 @@ class Platform {
     virtual bool isProgramRunning(ProcessId process) = 0;
     virtual void endProgramProcess(ProcessId process) = 0;
 
+    // The drives a drive list offers: on Linux the file system's root and the mounted volumes.
+    virtual std::vector<std::string> drives() = 0;
+
     // Screen, pictures and text.
     virtual int screenPixelsPerInch() = 0;
     virtual Picture loadPicture(const std::string& nativePath) = 0;  // null picture when it fails

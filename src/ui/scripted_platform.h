@@ -42,6 +42,7 @@ class ScriptedPlatform : public Platform {
     void addPicture(const std::string& nativePath, int widthPixels, int heightPixels,
                     std::function<Colour(int, int)> pixel = {});
     int pixelsPerInch = 96;
+    std::vector<std::string> driveList{"/"};
     bool startProgramFails = false;
 
     // --- what was recorded ---
@@ -75,6 +76,7 @@ class ScriptedPlatform : public Platform {
                                           const std::string& workingFolder) override;
     bool isProgramRunning(ProcessId process) override { return running_.count(process) != 0; }
     void endProgramProcess(ProcessId process) override { running_.erase(process); }
+    std::vector<std::string> drives() override { return driveList; }
     int screenPixelsPerInch() override { return pixelsPerInch; }
     Picture loadPicture(const std::string& nativePath) override;
     TextExtent measureText(const std::string& text, const Font& font) override;
