@@ -31,7 +31,7 @@ bool isReadOnly(fs::perms perms) {
 
 // Removes the temporary file when the replacement does not complete.
 class TemporaryFile {
-  public:
+public:
     explicit TemporaryFile(fs::path path) : path_(std::move(path)) {}
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -42,7 +42,7 @@ class TemporaryFile {
     const fs::path& path() const { return path_; }
     void keep() { kept_ = true; }
 
-  private:
+private:
     fs::path path_;
     bool kept_ = false;
 };

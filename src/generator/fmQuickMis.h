@@ -8,7 +8,7 @@ namespace sortiva {
 
 // The quick-mission window: every choice of the generator lives in its controls and hidden lists.
 class fmQuickMis : public ui::Form {
-  public:
+public:
     explicit fmQuickMis(ui::Session& session);
 
     // Waypoint selection options.
@@ -153,10 +153,10 @@ class fmQuickMis : public ui::Form {
     ui::Menu mnuLookForMods{*this, "mnuLookForMods", &mnuModTools};
 
     // Hidden lists: the aircraft catalogues (sorted) and the Mission Line Store.
-    ui::TextList lstAllPlanes{true};
-    ui::TextList lstAlliedFlyable{true};
-    ui::TextList lstAxisFlyable{true};
-    ui::TextList lstQuickMisFile;
+    ui::TextList lstAllPlanes{"lstAllPlanes", true};
+    ui::TextList lstAlliedFlyable{"lstAlliedFlyable", true};
+    ui::TextList lstAxisFlyable{"lstAxisFlyable", true};
+    ui::TextList lstQuickMisFile{"lstQuickMisFile"};
 
     // The plane combos of the eight groups, player groups 1 to 4 then AI groups 1 to 4.
     ui::ComboBox* planeCombo(bool player, int group);

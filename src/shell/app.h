@@ -21,7 +21,7 @@ struct PlatformHolder {
 // module-level state of every module and its windows (each created on first use). There is one at a
 // time; app() reaches it. A test makes a fresh one per test.
 class App : private detail::PlatformHolder, public ui::Session {
-  public:
+public:
     // `programFolder` is the folder of the program file as a path text without a trailing separator;
     // `commandLine` is everything after the program's name.
     App(std::unique_ptr<ui::Platform> platform, std::string programFolder, std::string commandLine = {});
@@ -41,7 +41,7 @@ class App : private detail::PlatformHolder, public ui::Session {
         return *static_cast<State*>(found->second.get());
     }
 
-  private:
+private:
     std::string programFolder_;
     std::string commandLine_;
     const StringTable& strings_;

@@ -7,13 +7,13 @@ namespace sortiva {
 
 // The main window: borderless, drawn from pictures, the launcher of the program's commands.
 class fmSortiva : public ui::Form {
-  public:
+public:
     explicit fmSortiva(ui::Session& session);
 
     ui::Label lblMax;
     ui::Label lblVersion;
 
-  private:
+private:
     void lblMax_Click();
 };
 

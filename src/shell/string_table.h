@@ -10,7 +10,7 @@ namespace sortiva {
 // plus 5000. The table is compiled into the program from resources/strings.txt: one entry per line,
 // the number, a tab and the text (UTF-8); empty lines and lines starting with "#" are comments.
 class StringTable {
-  public:
+public:
     static StringTable parse(std::string_view source);
     static const StringTable& builtIn();
 
@@ -19,7 +19,7 @@ class StringTable {
     bool contains(int number) const { return entries_.count(number) != 0; }
     const std::map<int, std::string>& entries() const { return entries_; }
 
-  private:
+private:
     std::map<int, std::string> entries_;
 };
 

@@ -7,7 +7,7 @@ namespace ui {
 // A check box: 0 clear, 1 ticked, 2 grey; only 1 counts as ticked. Setting a different value from code
 // runs Click; a user's click toggles between clear and ticked and runs Click before MouseUp.
 class CheckBox : public Control {
-  public:
+public:
     CheckBox(Form& form, std::string name, Control* container = nullptr, int index = -1);
     ControlKind kind() const override { return ControlKind::CheckBox; }
 
@@ -22,10 +22,10 @@ class CheckBox : public Control {
     void userMouseUp(int button, int shift, double x, double y, bool overControl) override;
     void userDoubleClick(int button, int shift, double x, double y) override;
 
-  protected:
+protected:
     void performClick() override;
 
-  private:
+private:
     std::string caption_;
     int value_ = 0;
 };
@@ -34,7 +34,7 @@ class CheckBox : public Control {
 // others of its group and runs its Click, whoever selected it; setting an option that is already
 // selected from code runs nothing; clearing it from code runs nothing (a group can have none selected).
 class OptionButton : public Control {
-  public:
+public:
     OptionButton(Form& form, std::string name, Control* container = nullptr, int index = -1);
     ControlKind kind() const override { return ControlKind::OptionButton; }
 
@@ -47,10 +47,10 @@ class OptionButton : public Control {
 
     void userMouseUp(int button, int shift, double x, double y, bool overControl) override;
 
-  protected:
+protected:
     void performClick() override;
 
-  private:
+private:
     void select();
 
     std::string caption_;

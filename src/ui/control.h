@@ -48,7 +48,7 @@ enum : unsigned {
 
 // A backend's binding to one model object; the model tells it what changed.
 class ModelView {
-  public:
+public:
     virtual ~ModelView() = default;
     virtual void modelChanged(unsigned props) = 0;
 };
@@ -56,7 +56,7 @@ class ModelView {
 // A property set to a value the control cannot take (the old toolkit's run-time error), for example
 // choosing a text that no entry of a choose-only list has.
 class InvalidValue : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
@@ -64,7 +64,7 @@ class InvalidValue : public std::runtime_error {
 // Code changes properties through the setters; the backend reports what the user did through the
 // user...() entry points, which apply the toolkit's event rules.
 class Control {
-  public:
+public:
     // Registers the control with its form in design order. `container` is the frame or picture box
     // that holds it, or null for the form itself.
     Control(Form& form, std::string name, Control* container = nullptr, int index = -1);
@@ -161,7 +161,7 @@ class Control {
     void attachView(ModelView* view) { view_ = view; }
     ModelView* view() const { return view_; }
 
-  protected:
+protected:
     void changed(unsigned props);
     // The click semantics of the control (toggle a box, select an option); the default raises Click.
     virtual void performClick();
@@ -170,7 +170,7 @@ class Control {
     // Whether a release ends a click: the left button, released over the control, after a single press.
     bool completesClick(int button, bool overControl) const;
 
-  private:
+private:
     Form& form_;
     std::string name_;
     Control* container_;

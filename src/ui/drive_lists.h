@@ -10,7 +10,7 @@ namespace ui {
 // A list of the machine's drives (on Linux: the file system's root and the mounted volumes) with one
 // current drive. Setting the drive, by code or by the user, raises Change.
 class DriveListBox : public Control {
-  public:
+public:
     DriveListBox(Form& form, std::string name, Control* container = nullptr, int index = -1);
     ControlKind kind() const override { return ControlKind::DriveList; }
 
@@ -23,7 +23,7 @@ class DriveListBox : public Control {
 
     Event<> Change;
 
-  private:
+private:
     std::vector<std::string> drives_;
     std::string drive_;
 };
@@ -32,7 +32,7 @@ class DriveListBox : public Control {
 // subfolders. Setting the path, by code or by the user (opening an entry), raises Change; a path that
 // cannot be read is refused with InvalidValue and the list stays as it was.
 class DirListBox : public Control {
-  public:
+public:
     DirListBox(Form& form, std::string name, Control* container = nullptr, int index = -1);
     ControlKind kind() const override { return ControlKind::FolderList; }
 
@@ -54,7 +54,7 @@ class DirListBox : public Control {
 
     Event<> Change;
 
-  private:
+private:
     std::string path_;
     std::vector<Entry> entries_;
 };

@@ -24,7 +24,7 @@ enum class UnloadMode { ControlMenu = 0, Code = 1, AppWindows = 2, TaskManager =
 // Form_Activate runs each time the form becomes the active window. unload() runs Form_QueryUnload and
 // Form_Unload and then drops the instance: the next use creates a new one.
 class Form {
-  public:
+public:
     Form(Session& session, std::string name);
     virtual ~Form();
     Form(const Form&) = delete;
@@ -112,7 +112,7 @@ class Form {
     // Called by the session right after construction.
     void initialize();
 
-  protected:
+protected:
     // The window's handlers, named as the old toolkit names them.
     virtual void Form_Initialize() {}
     virtual void Form_Load() {}
@@ -121,7 +121,7 @@ class Form {
     virtual void Form_QueryUnload(int& /*cancel*/, UnloadMode /*mode*/) {}
     virtual void Form_Unload(int& /*cancel*/) {}
 
-  private:
+private:
     friend class Control;
     void registerControl(Control* control);
     void unregisterControl(Control* control);

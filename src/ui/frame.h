@@ -6,7 +6,7 @@ namespace ui {
 
 // A frame: a container with a caption and, usually, a border. Option buttons inside it form a group.
 class Frame : public Control {
-  public:
+public:
     Frame(Form& form, std::string name, Control* container = nullptr, int index = -1);
     ControlKind kind() const override { return ControlKind::Frame; }
 
@@ -16,7 +16,7 @@ class Frame : public Control {
     bool border() const { return border_; }
     void setBorder(bool border);
 
-  private:
+private:
     std::string caption_;
     bool border_ = true;
 };

@@ -9,7 +9,7 @@ enum class Alignment { Left = 0, Right = 1, Center = 2 };
 
 // A caption drawn on its container. With auto-size on, setting the caption sizes the label to it.
 class Label : public Control {
-  public:
+public:
     Label(Form& form, std::string name, Control* container = nullptr, int index = -1);
     ControlKind kind() const override { return ControlKind::Label; }
     bool isGraphical() const override { return true; }
@@ -29,10 +29,10 @@ class Label : public Control {
     bool border() const { return border_; }
     void setBorder(bool border);
 
-  protected:
+protected:
     void fontChanged() override;
 
-  private:
+private:
     void fitToCaption();
 
     std::string caption_;
@@ -45,7 +45,7 @@ class Label : public Control {
 
 // A picture drawn on its container, stretched to the control or at its natural size.
 class Image : public Control {
-  public:
+public:
     Image(Form& form, std::string name, Control* container = nullptr, int index = -1);
     ControlKind kind() const override { return ControlKind::Image; }
     bool isGraphical() const override { return true; }
@@ -58,7 +58,7 @@ class Image : public Control {
     bool border() const { return border_; }
     void setBorder(bool border);
 
-  private:
+private:
     Picture picture_;
     bool stretch_ = false;
     bool border_ = false;

@@ -4,30 +4,33 @@
 #include <vector>
 
 #include "ui/control.h"
+#include "ui/item_list.h"
 
 namespace ui {
 
 // Entries shared by list boxes and combo boxes. Selecting an entry from code runs Click at once and
 // to its end, also when that entry was selected already; clearing or removing entries runs nothing.
-class ListControl : public Control {
-  public:
+class ListControl : public Control, public ItemList {
+public:
     using Control::Control;
 
-    int listCount() const { return int(items_.size()); }
+    const std::string& listName() const override { return name(); }
+
+    int listCount() const override { return int(items_.size()); }
     // Entry text; the empty text for an index outside the list.
-    std::string list(int index) const;
+    std::string list(int index) const override;
     void setList(int index, const std::string& text);
     long itemData(int index) const;
     void setItemData(int index, long data);
     // Adds an entry at the end, or before `index`; a sorted list ignores `index` and keeps its order.
-    void addItem(const std::string& text, int index = -1);
-    void removeItem(int index);
-    void clear();
+    void addItem(const std::string& text, int index = -1) override;
+    void removeItem(int index) override;
+    void clear() override;
     int newIndex() const { return newIndex_; }  // where the last added entry went
     bool sorted() const { return sorted_; }
     void setSorted(bool sorted) { sorted_ = sorted; }
     // Index of the first entry with exactly this text, or -1.
-    int findExact(const std::string& text) const;
+    int findExact(const std::string& text) const override;
 
     int listIndex() const { return listIndex_; }
     // Selects an entry (-1 selects none) and runs Click; an index outside the list fails.
@@ -40,7 +43,7 @@ class ListControl : public Control {
     // The user chose an entry.
     void userSelect(int index);
 
-  protected:
+protected:
     struct Item {
         std::string text;
         long data = 0;
@@ -49,7 +52,7 @@ class ListControl : public Control {
     const std::vector<Item>& items() const { return items_; }
     virtual void cleared() {}
 
-  private:
+private:
     std::vector<Item> items_;
     int listIndex_ = -1;
     int newIndex_ = -1;
@@ -58,7 +61,7 @@ class ListControl : public Control {
 };
 
 class ListBox : public ListControl {
-  public:
+public:
     ListBox(Form& form, std::string name, Control* container = nullptr, int index = -1);
     ControlKind kind() const override { return ControlKind::ListBox; }
 
@@ -68,14 +71,14 @@ class ListBox : public ListControl {
     int topIndex() const { return topIndex_; }
     void setTopIndex(int index);
 
-  private:
+private:
     int topIndex_ = 0;
 };
 
 // A combo box. A choose-only list (the usual kind) takes as text only the text of one of its entries;
 // an editable one takes any text and raises Change for it.
 class ComboBox : public ListControl {
-  public:
+public:
     enum class Style { DropDownCombo = 0, Simple = 1, DropDownList = 2 };
 
     ComboBox(Form& form, std::string name, Control* container = nullptr, int index = -1);
@@ -100,10 +103,10 @@ class ComboBox : public ListControl {
     Event<> Change;
     Event<> DropDown;
 
-  protected:
+protected:
     void cleared() override;
 
-  private:
+private:
     Style style_ = Style::DropDownList;
     std::string editText_;
 };

@@ -10,7 +10,7 @@ namespace ui {
 // of its own opens a submenu; the caption "-" makes a separator. A hidden top-level entry with entries
 // serves as a pop-up menu.
 class Menu : public Control {
-  public:
+public:
     Menu(Form& form, std::string name, Menu* parent = nullptr, int index = -1);
     ControlKind kind() const override { return ControlKind::Menu; }
 
@@ -24,7 +24,7 @@ class Menu : public Control {
     bool checked() const { return checked_; }
     void setChecked(bool checked);
 
-  private:
+private:
     Menu* parent_;
     std::vector<Menu*> entries_;
     std::string caption_;

@@ -10,7 +10,7 @@ namespace ui {
 // A loaded picture, as a backend decoded it. Pixel reads give colours in the toolkit's order
 // (red in the low byte).
 class PictureData {
-  public:
+public:
     virtual ~PictureData() = default;
     virtual int widthPixels() const = 0;
     virtual int heightPixels() const = 0;
@@ -20,7 +20,7 @@ class PictureData {
 
 // A shared, immutable handle to a picture; empty when no picture is set.
 class Picture {
-  public:
+public:
     Picture() = default;
     explicit Picture(std::shared_ptr<const PictureData> data) : data_(std::move(data)) {}
 
@@ -36,7 +36,7 @@ class Picture {
     const PictureData* data() const { return data_.get(); }
     bool operator==(const Picture& other) const { return data_ == other.data_; }
 
-  private:
+private:
     std::shared_ptr<const PictureData> data_;
 };
 

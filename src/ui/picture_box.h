@@ -43,7 +43,7 @@ struct DrawOp {
 // on it, in order. The operations are kept, so that the backend can replay them and tests can read
 // them. Coordinates are in scale units, twips unless a scale is set.
 class PictureBox : public Control {
-  public:
+public:
     PictureBox(Form& form, std::string name, Control* container = nullptr, int index = -1);
     ControlKind kind() const override { return ControlKind::PictureBox; }
 
@@ -103,7 +103,7 @@ class PictureBox : public Control {
     void setWidth(int width) override;
     void setHeight(int height) override;
 
-  private:
+private:
     void draw(DrawOp op);
 
     Picture picture_;

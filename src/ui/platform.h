@@ -44,14 +44,14 @@ using ProcessId = long long;
 
 // Thrown to end the program at once: no window is asked to close and no further handler runs.
 class ProgramEnd : public std::exception {
-  public:
+public:
     const char* what() const noexcept override { return "program ended"; }
 };
 
 // Everything the program needs of the machine it runs on. The desktop backend implements it with Qt;
 // tests use ScriptedPlatform, which records what the program asked and answers from a script.
 class Platform {
-  public:
+public:
     virtual ~Platform() = default;
 
     // Windows. showForm displays a loaded form modeless (and activates it); runModal displays it

@@ -12,7 +12,7 @@ namespace ui {
 namespace {
 
 class ScriptedPicture : public PictureData {
-  public:
+public:
     ScriptedPicture(std::string source, int width, int height, std::function<Colour(int, int)> pixel)
         : source_(std::move(source)), width_(width), height_(height), pixel_(std::move(pixel)) {}
     int widthPixels() const override { return width_; }
@@ -20,7 +20,7 @@ class ScriptedPicture : public PictureData {
     Colour pixel(int x, int y) const override { return pixel_ ? pixel_(x, y) : colours::white; }
     const std::string& source() const override { return source_; }
 
-  private:
+private:
     std::string source_;
     int width_, height_;
     std::function<Colour(int, int)> pixel_;

@@ -16,7 +16,7 @@ namespace ui {
 // shown window, and answers from a script. What the script does not say, it answers as a user who
 // presses the default button would; a modal window without a script is a test error.
 class ScriptedPlatform : public Platform {
-  public:
+public:
     struct Message {
         MessageBoxRequest request;
         MessageAnswer answer;
@@ -82,7 +82,7 @@ class ScriptedPlatform : public Platform {
     TextExtent measureText(const std::string& text, const Font& font) override;
     void quit() override { quit_ = true; }
 
-  private:
+private:
     std::deque<MessageAnswer> messageAnswers_;
     std::deque<std::optional<std::string>> openAnswers_, saveAnswers_;
     std::map<std::string, std::deque<std::function<void(Form&)>>> modalActions_;

@@ -15,7 +15,7 @@ namespace ui {
 // The running program's windows: every form exists at most once, created on its first use, and the
 // platform that shows them.
 class Session {
-  public:
+public:
     explicit Session(Platform& platform);
     virtual ~Session();
     Session(const Session&) = delete;
@@ -63,7 +63,7 @@ class Session {
     void formActivated(Form& form);
     void formDeactivated(Form& form);
 
-  private:
+private:
     void dropUnloadedForms();
 
     Platform& platform_;

@@ -6,7 +6,7 @@ namespace ui {
 
 // A straight line between two points of its container, in twips.
 class Line : public Control {
-  public:
+public:
     Line(Form& form, std::string name, Control* container = nullptr, int index = -1);
     ControlKind kind() const override { return ControlKind::Line; }
     bool isGraphical() const override { return true; }
@@ -25,7 +25,7 @@ class Line : public Control {
     int borderWidth() const { return borderWidth_; }  // pixels
     void setBorderWidth(int width);
 
-  private:
+private:
     void updateBounds();
 
     int x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
@@ -34,7 +34,7 @@ class Line : public Control {
 
 // A rectangle, square, oval, circle or rounded rectangle drawn on its container.
 class Shape : public Control {
-  public:
+public:
     enum class Kind {
         Rectangle = 0,
         Square = 1,
@@ -59,7 +59,7 @@ class Shape : public Control {
     int borderWidth() const { return borderWidth_; }
     void setBorderWidth(int width);
 
-  private:
+private:
     Kind shape_ = Kind::Rectangle;
     bool filled_ = false;
     Colour fillColor_ = 0;

@@ -7,7 +7,7 @@ namespace ui {
 
 // A text box. Every change of its text, by code or by the user, raises Change.
 class TextBox : public Control {
-  public:
+public:
     TextBox(Form& form, std::string name, Control* container = nullptr, int index = -1);
     ControlKind kind() const override { return ControlKind::TextBox; }
 
@@ -33,7 +33,7 @@ class TextBox : public Control {
 
     Event<> Change;
 
-  private:
+private:
     std::string text_;
     int maxLength_ = 0;
     bool multiLine_ = false;

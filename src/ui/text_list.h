@@ -3,29 +3,34 @@
 #include <string>
 #include <vector>
 
+#include "ui/item_list.h"
+
 namespace ui {
 
 // A hidden list that only holds texts: the plain container a window keeps where the old program kept an
 // invisible list box. It has the list box's operations without events; a sorted list keeps its entries
 // in the order of collatesBefore.
-class TextList {
-  public:
-    explicit TextList(bool sorted = false) : sorted_(sorted) {}
+class TextList : public ItemList {
+public:
+    explicit TextList(std::string name, bool sorted = false) : name_(std::move(name)), sorted_(sorted) {}
 
-    int listCount() const { return int(items_.size()); }
+    const std::string& listName() const override { return name_; }
+
+    int listCount() const override { return int(items_.size()); }
     // The entry at `index`; the empty text outside the list.
-    std::string list(int index) const;
+    std::string list(int index) const override;
     void setList(int index, const std::string& text);
     // Adds at the end, or before `index`; a sorted list puts the entry at its place in the order.
-    void addItem(const std::string& text, int index = -1);
-    void removeItem(int index);
-    void clear();
+    void addItem(const std::string& text, int index = -1) override;
+    void removeItem(int index) override;
+    void clear() override;
     int newIndex() const { return newIndex_; }
-    int findExact(const std::string& text) const;
+    int findExact(const std::string& text) const override;
     bool sorted() const { return sorted_; }
     const std::vector<std::string>& items() const { return items_; }
 
-  private:
+private:
+    std::string name_;
     std::vector<std::string> items_;
     int newIndex_ = -1;
     bool sorted_;

@@ -7,7 +7,7 @@ namespace ui {
 // A timer: while its form is loaded, it is enabled and its interval is above 0, Timer runs every
 // interval milliseconds.
 class Timer : public Control {
-  public:
+public:
     Timer(Form& form, std::string name, int index = -1);
     ControlKind kind() const override { return ControlKind::Timer; }
 
@@ -22,10 +22,10 @@ class Timer : public Control {
 
     Event<> TimerEvent;
 
-  protected:
+protected:
     void enabledChanged() override;
 
-  private:
+private:
     int interval_ = 0;
 };
 

@@ -71,7 +71,7 @@ constexpr int twipsPerPixel = 15;
 // Small event holder: a handler that may be empty, invoked with the event's arguments.
 template <class... Args>
 class Event {
-  public:
+public:
     Event& operator=(std::function<void(Args...)> handler) {
         handler_ = std::move(handler);
         return *this;
@@ -81,7 +81,7 @@ class Event {
     }
     explicit operator bool() const { return bool(handler_); }
 
-  private:
+private:
     std::function<void(Args...)> handler_;
 };
 

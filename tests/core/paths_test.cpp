@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 
 // A simulator folder whose files do not have the letter case that the program writes.
 class Paths : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         folder.write("IL2/files/com/maddox/IL2/objects/AIR.INI", "[AIR]\r\n");
         folder.write("IL2/Missions/upper.mis", "u");

@@ -27,7 +27,7 @@ ContentWriter newMission(Stop stop) {
 }
 
 class ReplaceFile : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { folder.write("Missions/mission.mis", old); }
 
     const std::string old = "[MAIN]\r\n  MAP Crimea/load.ini\r\n  TIME 6.5\r\n";

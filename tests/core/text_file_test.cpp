@@ -28,7 +28,7 @@ TEST(SplitLines, SplitsAtLfAndCrLf) {
 }
 
 class TextFile : public ::testing::Test {
-  protected:
+protected:
     testing::TempFolder folder;
 };
 

@@ -9,7 +9,7 @@ namespace {
 
 // A window laid out with the kinds of tags and captions the program's windows carry.
 class TaggedForm : public ui::Form {
-  public:
+public:
     TaggedForm(ui::Session& session, const char* name = "fmQuickMis") : ui::Form(session, name) {
         setTag("|400");
         lblTitle.setTag("caption|10");
@@ -52,7 +52,7 @@ class TaggedForm : public ui::Form {
 };
 
 class MainTaggedForm : public TaggedForm {
-  public:
+public:
     explicit MainTaggedForm(ui::Session& session) : TaggedForm(session, "fmSortiva") {}
 };
 
@@ -78,7 +78,7 @@ TEST(Language, OffsetsAndTagNumbers) {
 }
 
 class TranslateFormTest : public ::testing::TestWithParam<int> {
-  protected:
+protected:
     testing::TestApp test;
 };
 

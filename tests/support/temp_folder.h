@@ -10,7 +10,7 @@ namespace sortiva::testing {
 // A fresh folder under the system's temporary folder, removed with everything in it at the end. Files
 // are made and read here with the standard library alone, not with the code under test.
 class TempFolder {
-  public:
+public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -28,7 +28,7 @@ class TempFolder {
     // The names in a folder below this one ("" for the folder itself).
     std::set<std::string> names(std::string_view relative = {}) const;
 
-  private:
+private:
     std::filesystem::path path_;
 };
 

@@ -11,7 +11,7 @@ namespace sortiva::testing {
 
 // A fresh application for one test: a scripted platform and an empty temporary program folder.
 class TestApp {
-  public:
+public:
     explicit TestApp(std::string commandLine = {});
     ~TestApp();
 
@@ -19,7 +19,7 @@ class TestApp {
     ui::ScriptedPlatform& platform() { return *platform_; }
     const TempFolder& programFolder() const { return programFolder_; }
 
-  private:
+private:
     TempFolder programFolder_;
     ui::ScriptedPlatform* platform_;
     std::unique_ptr<App> app_;

@@ -9,7 +9,7 @@ namespace ui::testing {
 namespace {
 
 class FolderForm : public Form {
-  public:
+public:
     explicit FolderForm(Session& session) : Form(session, "FolderForm") {
         drvDriveList.Change = [this] { log.push_back("drive " + drvDriveList.drive()); };
         dirFolders.Change = [this] { log.push_back("path " + dirFolders.path()); };
@@ -20,7 +20,7 @@ class FolderForm : public Form {
 };
 
 class DriveLists : public ::testing::Test {
-  protected:
+protected:
     DriveLists() { platform.driveList = {"/", "/media/usb"}; }
     sortiva::testing::TempFolder folder;
     ScriptedPlatform platform;

@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Kit, EventRules, ::testing::ValuesIn(eventCases), [](co
 });
 
 class EventState : public ::testing::Test {
-  protected:
+protected:
     ScriptedPlatform platform;
     Session session{platform};
     RecordingForm& form = session.form<RecordingForm>();

@@ -10,7 +10,7 @@ std::vector<std::string> journal;
 
 // A window that notes its life cycle and uses a control during its creation, which loads it there.
 class LifeForm : public Form {
-  public:
+public:
     explicit LifeForm(Session& session) : Form(session, "LifeForm"), lblTitle(*this, "lblTitle") {
         cmdClose.Click = [this] { hide(); };
     }
@@ -18,7 +18,7 @@ class LifeForm : public Form {
     Label cmdClose{*this, "cmdClose"};
     bool cancelUnload = false;
 
-  protected:
+protected:
     void Form_Initialize() override {
         journal.push_back("Initialize");
         load();  // the first use of a control loads the window, nested here
@@ -35,15 +35,15 @@ class LifeForm : public Form {
 };
 
 class OtherForm : public Form {
-  public:
+public:
     explicit OtherForm(Session& session) : Form(session, "OtherForm") {}
 
-  protected:
+protected:
     void Form_Activate() override { journal.push_back("Other Activate"); }
 };
 
 class FormLifeCycle : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { journal.clear(); }
     ScriptedPlatform platform;
     Session session{platform};

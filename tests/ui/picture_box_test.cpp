@@ -8,7 +8,7 @@ namespace ui::testing {
 namespace {
 
 class PictureBoxTest : public ::testing::Test {
-  protected:
+protected:
     ScriptedPlatform platform;
     Session session{platform};
     PictureBox& box = session.form<RecordingForm>().picture;

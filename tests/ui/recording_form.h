@@ -11,7 +11,7 @@ namespace ui::testing {
 
 // A window with one control of each kind whose handlers write what ran into `log`.
 class RecordingForm : public Form {
-  public:
+public:
     explicit RecordingForm(Session& session)
         : Form(session, "RecordingForm"),
           frameA(*this, "frameA"),

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace ui {
+
+// Anything that holds an ordered list of texts: list boxes, combo boxes and hidden text lists. The
+// catalogues fill lists through it without caring which kind they get.
+class ItemList {
+public:
+    virtual ~ItemList() = default;
+    virtual const std::string& listName() const = 0;
+    virtual int listCount() const = 0;
+    virtual std::string list(int index) const = 0;
+    virtual void addItem(const std::string& text, int index = -1) = 0;
+    virtual void removeItem(int index) = 0;
+    virtual void clear() = 0;
+    virtual int findExact(const std::string& text) const = 0;
+};
+
+}  // namespace ui
