@@ -33,6 +33,10 @@ void DriveListBox::userChooseDrive(const std::string& drive) {
     setDrive(drive);
 }
 
+void DriveListBox::userMouseUp(int button, int shift, double x, double y, bool) {
+    if (effectivelyEnabled()) MouseUp(button, shift, x, y);
+}
+
 DirListBox::DirListBox(Form& form, std::string name, Control* container, int index)
     : Control(form, std::move(name), container, index) {
     setBackColor(colours::windowBackground);
@@ -81,6 +85,10 @@ void DirListBox::setPath(const std::string& path) {
     entries_ = std::move(entries);
     changed(prop::Items | prop::Selection);
     Change();
+}
+
+void DirListBox::userMouseUp(int button, int shift, double x, double y, bool) {
+    if (effectivelyEnabled()) MouseUp(button, shift, x, y);
 }
 
 void DirListBox::userOpen(int entryIndex) {

@@ -20,6 +20,7 @@ public:
     const std::string& drive() const { return drive_; }
     void setDrive(const std::string& drive);
     void userChooseDrive(const std::string& drive);
+    void userMouseUp(int button, int shift, double x, double y, bool overControl) override;
 
     Event<> Change;
 
@@ -51,6 +52,7 @@ public:
     const std::vector<Entry>& entries() const { return entries_; }
     // The user opened (double-clicked) an entry.
     void userOpen(int entryIndex);
+    void userMouseUp(int button, int shift, double x, double y, bool overControl) override;
 
     Event<> Change;
 

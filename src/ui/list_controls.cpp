@@ -83,6 +83,11 @@ void ListControl::userSelect(int index) {
     setListIndex(index);
 }
 
+void ListControl::userMouseUp(int button, int shift, double x, double y, bool) {
+    if (!effectivelyEnabled()) return;
+    MouseUp(button, shift, x, y);
+}
+
 void ListControl::selectWithoutEvent(int index) {
     listIndex_ = index;
     changed(prop::Selection | prop::Caption);
@@ -133,6 +138,10 @@ void ComboBox::setText(const std::string& text) {
 void ComboBox::setListIndex(int index) {
     if (!chooseOnly() && index >= 0 && index < listCount()) editText_ = list(index);
     ListControl::setListIndex(index);
+}
+
+void ComboBox::userDropDown() {
+    if (effectivelyEnabled()) DropDown();
 }
 
 void ComboBox::userEditText(const std::string& text) {

@@ -40,8 +40,10 @@ public:
     bool reselectRunsClick() const { return reselectRunsClick_; }
     void setReselectRunsClick(bool runs) { reselectRunsClick_ = runs; }
 
-    // The user chose an entry.
+    // The user chose an entry. The choice itself raises Click, so releasing the mouse over the list
+    // raises MouseUp alone.
     void userSelect(int index);
+    void userMouseUp(int button, int shift, double x, double y, bool overControl) override;
 
 protected:
     struct Item {
@@ -99,6 +101,8 @@ public:
     void setListIndex(int index) override;
     // The user edited the text of an editable combo box.
     void userEditText(const std::string& text);
+    // The user opened the list of entries.
+    void userDropDown();
 
     Event<> Change;
     Event<> DropDown;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QComboBox>
+
+#include "desktop/control_view.h"
+#include "ui/list_controls.h"
+
+namespace desktop {
+
+class ComboBoxView;
+
+// A combo box whose list, when it opens, first lets the model hear DropDown.
+class ModelComboBox : public QComboBox {
+public:
+    ModelComboBox(QWidget* parent, ComboBoxView& view);
+    void showPopup() override;
+
+private:
+    ComboBoxView& view_;
+};
+
+// A combo box: editable or choose-only by the model's style. Every entry the user chooses goes to the
+// model, the one already selected too; so does each edit of an editable one's text.
+class ComboBoxView : public ControlView {
+public:
+    ComboBoxView(FormWindow& window, ui::ComboBox& box, QWidget* parent);
+    bool swallowsMouse() const override { return false; }
+    void droppingDown();
+
+protected:
+    void refresh(unsigned props) override;
+    QPalette::ColorRole backRole() const override { return QPalette::Base; }
+    QPalette::ColorRole foreRole() const override { return QPalette::Text; }
+
+private:
+    void applyEditable();
+
+    ModelComboBox* combo_;
+};
+
+}  // namespace desktop

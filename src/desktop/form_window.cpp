@@ -1,0 +1,278 @@
+#include "desktop/form_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include "desktop/colours.h"
+#include "desktop/control_view.h"
+#include "desktop/fonts.h"
+#include "desktop/input_forwarder.h"
+#include "desktop/menu_views.h"
+#include "desktop/qt_platform.h"
+#include "desktop/units.h"
+
+namespace desktop {
+
+FormWindow::FormWindow(QtPlatform& platform, ui::Form& form)
+    : QWidget(nullptr), platform_(platform), form_(&form), input_(std::make_unique<InputForwarder>(*this)) {
+    setObjectName(toQString(form.name()));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    build();
+}
+
+FormWindow::~FormWindow() {
+    detach();
+    // The widgets go first, while the views and the input watcher they talk to are still there.
+    delete client_;
+    delete menuBar_;
+}
+
+void FormWindow::build() {
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setNativeMenuBar(false);
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    input_->watch(client_, nullptr);
+    for (ui::Control* control : form_->controls()) {
+        std::unique_ptr<ControlView> view = createView(*this, *control, parentFor(control->container()));
+        if (!view) continue;
+        byControl_[control] = view.get();
+        input_->watch(view->widget(), view.get());
+        views_.push_back(std::move(view));
+    }
+    // Within each container, graphical controls lie beneath windowed ones, each layer in design order.
+    for (auto it = views_.rbegin(); it != views_.rend(); ++it)
+        if ((*it)->control()->isGraphical()) (*it)->widget()->lower();
+    menuViews_ = buildMenuBar(*this, *menuBar_);
+    for (auto& view : views_) {
+        view->control()->attachView(view.get());
+        view->modelChanged(ui::prop::All);
+    }
+    form_->attachView(this);
+    modelChanged(ui::prop::All);
+}
+
+void FormWindow::detach() {
+    if (!form_) return;
+    for (auto& view : views_)
+        view->detach();
+    for (auto& view : menuViews_)
+        view->detach();
+    if (form_->view() == this) form_->attachView(nullptr);
+    form_ = nullptr;
+}
+
+ControlView* FormWindow::viewOf(const ui::Control& control) const {
+    const auto found = byControl_.find(&control);
+    return found == byControl_.end() ? nullptr : found->second;
+}
+
+QWidget* FormWindow::parentFor(const ui::Control* container) const {
+    if (container)
+        if (ControlView* view = viewOf(*container)) return view->widget();
+    return client_;
+}
+
+QPoint FormWindow::childOriginOf(const ui::Control* container) const {
+    if (container)
+        if (ControlView* view = viewOf(*container)) return view->childOrigin();
+    return {};
+}
+
+void FormWindow::placeChildrenOf(const ui::Control& container) {
+    for (auto& view : views_)
+        if (view->control() && view->control()->container() == &container) view->applyGeometry();
+}
+
+void FormWindow::watchWidgets(ControlView& view) {
+    input_->watch(view.widget(), &view);
+}
+
+void FormWindow::modelChanged(unsigned props) {
+    if (!form_) return;
+    if (props & ui::prop::Caption) setWindowTitle(toQString(form_->caption()));
+    if (props & ui::prop::Style) applyStyle();
+    if (props & ui::prop::Geometry) applyGeometry();
+    if ((props & ui::prop::WindowState) && isVisible()) applyWindowState();
+}
+
+bool FormWindow::fixedSize() const {
+    return form_ && form_->borderStyle() != ui::BorderStyle::Sizable &&
+           form_->borderStyle() != ui::BorderStyle::None;
+}
+
+void FormWindow::applyFlags() {
+    using B = ui::BorderStyle;
+    const B style = form_->borderStyle();
+    const bool box = form_->controlBox();
+    Qt::WindowFlags flags = Qt::Window;
+    switch (style) {
+        case B::None:
+            flags = Qt::Window | Qt::FramelessWindowHint;
+            break;
+        case B::FixedToolWindow:
+            flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+            break;
+        case B::FixedDialog:
+            flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+            break;
+        case B::FixedSingle:
+            flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+            if (box) flags |= Qt::WindowMinimizeButtonHint;
+            break;
+        case B::Sizable:
+            flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+            if (box) flags |= Qt::WindowMinMaxButtonsHint;
+            break;
+    }
+    if (box && style != B::None) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (flags == windowFlags()) return;
+    const bool shown = isVisible();
+    setWindowFlags(flags);
+    if (shown) applyWindowState();
+}
+
+int FormWindow::menuBarHeight() const {
+    for (QAction* action : menuBar_->actions())
+        if (action->isVisible()) return menuBar_->sizeHint().height();
+    return 0;
+}
+
+void FormWindow::applyGeometry() {
+    const QSize outer(toPixels(form_->width()), toPixels(form_->height()) + menuBarHeight());
+    if (fixedSize()) {
+        setFixedSize(outer);
+    } else {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(outer);
+    }
+    if (placed_) {
+        const QPoint at(toPixels(form_->left()), toPixels(form_->top()));
+        if (pos() != at) move(at);
+    }
+    layoutContent();
+}
+
+void FormWindow::menuBarChanged() {
+    if (form_) applyGeometry();
+}
+
+void FormWindow::layoutContent() {
+    const int bar = menuBarHeight();
+    menuBar_->setGeometry(0, 0, width(), bar);
+    menuBar_->setVisible(bar > 0);
+    client_->setGeometry(0, bar, width(), height() - bar);
+}
+
+void FormWindow::applyStyle() {
+    applyFlags();
+    QPalette palette = client_->palette();
+    setPaletteColour(palette, QPalette::Window, form_->backColor());
+    setPaletteColour(palette, QPalette::WindowText, form_->foreColor());
+    client_->setPalette(palette);
+    client_->setAutoFillBackground(true);
+    client_->setFont(toQFont(form_->font()));
+    applyGeometry();
+}
+
+void FormWindow::applyWindowState() {
+    switch (form_->windowState()) {
+        case ui::WindowState::Minimized:
+            showMinimized();
+            break;
+        case ui::WindowState::Maximized:
+            showMaximized();
+            break;
+        case ui::WindowState::Normal:
+            showNormal();
+            break;
+    }
+}
+
+void FormWindow::place(QWidget* owner) {
+    using P = ui::StartPosition;
+    const P position = form_->startPosition();
+    if (position == P::Manual) {
+        move(toPixels(form_->left()), toPixels(form_->top()));
+        return;
+    }
+    QRect area;
+    if (position == P::CenterOwner && owner)
+        area = owner->frameGeometry();
+    else if (QScreen* screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    const QPoint at = area.center() - QPoint(width() / 2, height() / 2);
+    move(at);
+    form_->userMoved(int(toTwips(at.x())), int(toTwips(at.y())));
+}
+
+void FormWindow::present(bool modal, QWidget* owner) {
+    const Qt::WindowModality modality = modal ? Qt::ApplicationModal : Qt::NonModal;
+    if (windowModality() != modality) {
+        if (isVisible()) hide();
+        setWindowModality(modality);
+    }
+    if (!placed_) {
+        place(owner);
+        placed_ = true;
+    }
+    applyWindowState();
+    raise();
+    activateWindow();
+}
+
+void FormWindow::startManualDrag() {
+    dragging_ = true;
+    dragOffset_ = lastPress_ - frameGeometry().topLeft();
+}
+
+bool FormWindow::manualDragStep(QMouseEvent* event) {
+    if (!dragging_) return false;
+    if (event->type() == QEvent::MouseMove && (event->buttons() & Qt::LeftButton)) {
+        move(event->globalPosition().toPoint() - dragOffset_);
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseMove) {
+        dragging_ = false;
+        return true;
+    }
+    return false;
+}
+
+bool FormWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && form_)
+        platform_.dispatch([this] {
+            if (form_) form_->userActivated();
+        });
+    return QWidget::event(event);
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    // The form decides: its unload, if it goes ahead, takes the window away.
+    event->ignore();
+    if (form_)
+        platform_.dispatch([this] {
+            if (form_) form_->userClose();
+        });
+}
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (!form_ || !isVisible()) return;
+    const QPoint at = pos();
+    if (at.x() == toPixels(form_->left()) && at.y() == toPixels(form_->top())) return;
+    platform_.dispatch([this, at] {
+        if (form_) form_->userMoved(int(toTwips(at.x())), int(toTwips(at.y())));
+    });
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layoutContent();
+}
+
+}  // namespace desktop

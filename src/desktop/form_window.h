@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "ui/form.h"
+
+class QMenuBar;
+class QMouseEvent;
+
+namespace desktop {
+
+class ControlView;
+class InputForwarder;
+class MenuEntryView;
+class QtPlatform;
+
+// The window of any form, built when the form is first shown: the menu bar of its visible top-level
+// menu entries on top, and beneath it the form's inner area (its width and height) holding a widget for
+// each control, placed from its twips geometry in its container, graphical controls beneath windowed ones.
+// It keeps caption, size, position, border style and colours in step with the form, and reports
+// activation, the title bar's close button and moves by the user to the form.
+class FormWindow : public QWidget, public ui::ModelView {
+public:
+    FormWindow(QtPlatform& platform, ui::Form& form);
+    ~FormWindow() override;
+
+    // The form, or null once it was unloaded.
+    ui::Form* form() const { return form_; }
+    QtPlatform& platform() const { return platform_; }
+    QWidget* client() const { return client_; }
+    QMenuBar* menuBar() const { return menuBar_; }
+    ControlView* viewOf(const ui::Control& control) const;
+    InputForwarder& input() const { return *input_; }
+
+    // Stops listening to the form and its controls, which are about to go.
+    void detach();
+    // Shows the window, modal or not; at the first showing it is placed by the form's start position
+    // (`owner` is the window a form centred on its owner is centred on).
+    void present(bool modal, QWidget* owner);
+
+    void modelChanged(unsigned props) override;
+
+    // For the views: where a container's children go, and their twips origin in it.
+    QWidget* parentFor(const ui::Control* container) const;
+    QPoint childOriginOf(const ui::Control* container) const;
+    void placeChildrenOf(const ui::Control& container);
+    // Watches the view's widget and its present children for input.
+    void watchWidgets(ControlView& view);
+    // A top-level menu entry was shown or hidden: the bar may come or go, the inner area stays.
+    void menuBarChanged();
+
+    // Where the last press happened on the screen.
+    void notePress(QPoint global) { lastPress_ = global; }
+    // Moves the window with the mouse until the button is released, for window systems that cannot
+    // move it themselves.
+    void startManualDrag();
+    // Takes the mouse event when a manual drag is going on.
+    bool manualDragStep(QMouseEvent* event);
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void build();
+    void applyFlags();
+    void applyGeometry();
+    void applyStyle();
+    void applyWindowState();
+    void layoutContent();
+    void place(QWidget* owner);
+    bool fixedSize() const;
+    int menuBarHeight() const;
+
+    QtPlatform& platform_;
+    ui::Form* form_;
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* client_ = nullptr;
+    std::unique_ptr<InputForwarder> input_;
+    std::vector<std::unique_ptr<ControlView>> views_;
+    std::unordered_map<const ui::Control*, ControlView*> byControl_;
+    std::vector<std::unique_ptr<MenuEntryView>> menuViews_;
+    bool placed_ = false;
+    bool dragging_ = false;
+    QPoint dragOffset_;
+    QPoint lastPress_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,209 @@
+#include "desktop/input_forwarder.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include "desktop/control_view.h"
+#include "desktop/form_window.h"
+#include "desktop/input_codes.h"
+#include "desktop/qt_platform.h"
+#include "desktop/units.h"
+
+namespace desktop {
+namespace {
+
+// Runs a call on the control of `view`, or on the form for the background; the call takes either, as
+// both have the same user...() entry points for the mouse.
+template <class Call>
+void report(FormWindow& window, ControlView* view, Call call) {
+    window.platform().dispatch([&] {
+        if (view) {
+            if (ui::Control* control = view->control()) call(*control);
+        } else if (ui::Form* form = window.form()) {
+            call(*form);
+        }
+    });
+}
+
+}  // namespace
+
+InputForwarder::InputForwarder(FormWindow& window) : window_(window) {}
+
+void InputForwarder::watch(QWidget* widget, ControlView* view) {
+    if (!watched_.count(widget)) {
+        widget->installEventFilter(this);
+        widget->setMouseTracking(true);
+        connect(widget, &QObject::destroyed, this, [this](QObject* gone) { watched_.erase(gone); });
+    }
+    watched_[widget] = view;
+    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow()) continue;
+        // Another control inside a container has its own view.
+        if (const auto found = watched_.find(child); found != watched_.end() && found->second != view)
+            continue;
+        watch(child, view);
+    }
+}
+
+QWidget* InputForwarder::mainWidget(ControlView* view) const {
+    return view ? view->widget() : window_.client();
+}
+
+QPointF InputForwarder::unitsOf(ControlView* view, QPointF pixels) const {
+    return view ? view->toControlUnits(pixels) : QPointF(toTwips(pixels.x()), toTwips(pixels.y()));
+}
+
+bool InputForwarder::eventFilter(QObject* watched, QEvent* event) {
+    const auto found = watched_.find(watched);
+    if (found == watched_.end() || !window_.form()) return false;
+    ControlView* view = found->second;
+    if (view && !view->control()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            return mouse(widget, view, static_cast<QMouseEvent*>(event));
+        case QEvent::Wheel:
+            return wheel(widget, view, static_cast<QWheelEvent*>(event));
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            return key(widget, view, static_cast<QKeyEvent*>(event));
+        case QEvent::FocusIn:
+            if (view) focusMovedTo(view, true);
+            return false;
+        default:
+            return false;
+    }
+}
+
+bool InputForwarder::mouse(QWidget* widget, ControlView* view, QMouseEvent* event) {
+    const bool swallow = view && view->swallowsMouse();
+    if (window_.manualDragStep(event)) return true;
+    // What a child widget left unhandled comes again to its parent, as a copy that is not spontaneous:
+    // the first delivery was reported already.
+    if (!event->spontaneous()) return swallow;
+    QWidget* main = mainWidget(view);
+    const QPointF local = widget == main ? event->position() : widget->mapTo(main, event->position());
+    const QPointF at = unitsOf(view, local);
+    const int shift = shiftStateOf(event->modifiers());
+    QtPlatform& platform = window_.platform();
+    switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            const int button = mouseButtonOf(event->button());
+            if (button == ui::NoButton) return swallow;
+            if (view) view->beforeMousePress(local);
+            window_.notePress(event->globalPosition().toPoint());
+            const int loops = platform.nestedLoopsEntered();
+            report(window_, view, [&](auto& target) { target.userMouseDown(button, shift, at.x(), at.y()); });
+            // A handler that opened a window of its own (a menu, a dialog) kept the release from us: it
+            // happened inside that window's loop. The model hears it now.
+            if (platform.nestedLoopsEntered() != loops &&
+                !(QGuiApplication::mouseButtons() & event->button())) {
+                const QPointF now = main->mapFromGlobal(QPointF(QCursor::pos()));
+                const QPointF nowAt = unitsOf(view, now);
+                const bool over = main->rect().contains(now.toPoint());
+                report(window_, view, [&](auto& target) {
+                    target.userMouseUp(button, shiftStateOf(QGuiApplication::keyboardModifiers()), nowAt.x(),
+                                       nowAt.y(), over);
+                });
+            }
+            return swallow;
+        }
+        case QEvent::MouseButtonRelease: {
+            const int button = mouseButtonOf(event->button());
+            if (button == ui::NoButton) return swallow;
+            const bool over = main->rect().contains(local.toPoint());
+            report(window_, view,
+                   [&](auto& target) { target.userMouseUp(button, shift, at.x(), at.y(), over); });
+            return swallow;
+        }
+        case QEvent::MouseButtonDblClick: {
+            const int button = mouseButtonOf(event->button());
+            if (button == ui::NoButton) return swallow;
+            report(window_, view,
+                   [&](auto& target) { target.userDoubleClick(button, shift, at.x(), at.y()); });
+            return swallow;
+        }
+        case QEvent::MouseMove: {
+            const int buttons = mouseButtonsOf(event->buttons());
+            report(window_, view,
+                   [&](auto& target) { target.userMouseMove(buttons, shift, at.x(), at.y()); });
+            return swallow;
+        }
+        default:
+            return false;
+    }
+}
+
+bool InputForwarder::wheel(QWidget* widget, ControlView* view, QWheelEvent* event) {
+    const bool swallow = view && view->swallowsMouse();
+    if (!event->spontaneous()) return swallow;
+    int delta = event->angleDelta().y();
+    if (delta == 0) delta = event->angleDelta().x();
+    if (delta == 0) return swallow;
+    QWidget* main = mainWidget(view);
+    const QPointF local = widget == main ? event->position() : widget->mapTo(main, event->position());
+    const QPointF at = unitsOf(view, local);
+    const int shift = shiftStateOf(event->modifiers());
+    report(window_, view, [&](auto& target) { target.userMouseWheel(delta, shift, at.x(), at.y()); });
+    return swallow;
+}
+
+bool InputForwarder::key(QWidget* widget, ControlView* view, QKeyEvent* event) {
+    // Keys belong to the control with the focus; a key its widget ignores goes on to the parents
+    // unreported. Tab moves the focus, as Qt does it.
+    if (resending_ || !view || widget != widget->window()->focusWidget()) return false;
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) return false;
+    const int shift = shiftStateOf(event->modifiers());
+    const int code = virtualKeyOf(event->key(), event->modifiers());
+    if (event->type() == QEvent::KeyRelease) {
+        if (event->isAutoRepeat() || code == 0) return false;
+        int left = code;
+        view->dispatch([&](ui::Control& control) { left = control.userKeyUp(code, shift); });
+        return left == 0 || !view->control();
+    }
+    if (code != 0) {
+        int left = code;
+        view->dispatch([&](ui::Control& control) { left = control.userKeyDown(code, shift); });
+        if (left == 0 || !view->control()) return true;
+    }
+    constexpr int deleteCharacter = 127;
+    const int ascii = keyAsciiOf(event->text());
+    if (ascii == 0 || ascii == deleteCharacter) return false;
+    int left = ascii;
+    view->dispatch([&](ui::Control& control) { left = control.userKeyPress(ascii); });
+    if (left == 0 || !view->control()) return true;
+    if (left == ascii) return false;
+    // The handler changed the character: the widget types the new one instead.
+    QKeyEvent changed(event->type(), event->key(), event->modifiers(), textOfKeyAscii(left),
+                      event->isAutoRepeat(), event->count());
+    resending_ = true;
+    QCoreApplication::sendEvent(widget, &changed);
+    resending_ = false;
+    return true;
+}
+
+void InputForwarder::focusMovedTo(ControlView* view, bool dispatched) {
+    if (view == focused_) return;
+    ControlView* previous = focused_;
+    focused_ = view;
+    auto move = [previous, view] {
+        if (previous)
+            if (ui::Control* control = previous->control()) control->userLostFocus();
+        if (view)
+            if (ui::Control* control = view->control()) control->userGotFocus();
+    };
+    if (dispatched)
+        window_.platform().dispatch(move);
+    else
+        move();
+}
+
+}  // namespace desktop

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QPointF>
+#include <unordered_map>
+
+class QKeyEvent;
+class QMouseEvent;
+class QWheelEvent;
+class QWidget;
+
+namespace desktop {
+
+class ControlView;
+class FormWindow;
+
+// Reports what the user does in a form's window to the models, each report through the platform's
+// dispatch: mouse presses, releases, double clicks, moves and the wheel on every control and on the
+// form's background, keys to the control that has the focus, and focus changes between controls.
+class InputForwarder : public QObject {
+public:
+    explicit InputForwarder(FormWindow& window);
+
+    // Watches a widget and its children for a control's view, or for the form's background (null view).
+    void watch(QWidget* widget, ControlView* view);
+    // The model's focus went to this view's control. `dispatched` runs the handlers through the platform's
+    // dispatch (for the user's doing), or directly (for the program's own request).
+    void focusMovedTo(ControlView* view, bool dispatched);
+    ControlView* focusedView() const { return focused_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool mouse(QWidget* widget, ControlView* view, QMouseEvent* event);
+    bool wheel(QWidget* widget, ControlView* view, QWheelEvent* event);
+    bool key(QWidget* widget, ControlView* view, QKeyEvent* event);
+    // The widget that stands for the control (or the form) and a position mapped into it.
+    QWidget* mainWidget(ControlView* view) const;
+    QPointF unitsOf(ControlView* view, QPointF pixels) const;
+
+    FormWindow& window_;
+    std::unordered_map<QObject*, ControlView*> watched_;
+    ControlView* focused_ = nullptr;
+    bool resending_ = false;
+};
+
+}  // namespace desktop

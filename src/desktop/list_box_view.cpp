@@ -1,0 +1,70 @@
+#include "desktop/list_box_view.h"
+
+#include <QSignalBlocker>
+
+#include "desktop/units.h"
+
+namespace desktop {
+
+void syncEntries(QListWidget& list, const ui::ListControl& model) {
+    const int count = model.listCount();
+    while (list.count() > count)
+        delete list.takeItem(list.count() - 1);
+    for (int i = 0; i < count; ++i) {
+        const QString text = toQString(model.list(i));
+        if (i < list.count()) {
+            if (list.item(i)->text() != text) list.item(i)->setText(text);
+        } else {
+            list.addItem(text);
+        }
+    }
+}
+
+ListBoxView::ListBoxView(FormWindow& window, ui::ListBox& box, QWidget* parent)
+    : ControlView(window, box), list_(new QListWidget(parent)) {
+    setWidget(list_);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setSortingEnabled(false);
+    list_->setUniformItemSizes(true);
+    // A change of the current row by the user (click on another entry, arrow keys).
+    QObject::connect(list_, &QListWidget::currentRowChanged, list_, [this](int row) {
+        if (row >= 0) userChose(row);
+    });
+    // A press on the entry that was current already changes nothing in Qt; the model hears it all the same.
+    QObject::connect(list_, &QAbstractItemView::pressed, list_, [this](const QModelIndex& index) {
+        if (index.isValid() && index.row() == rowBeforePress_) userChose(index.row());
+    });
+}
+
+void ListBoxView::beforeMousePress(QPointF) {
+    rowBeforePress_ = list_->currentRow();
+}
+
+void ListBoxView::userChose(int row) {
+    rowBeforePress_ = -1;
+    dispatch([row](ui::Control& control) { static_cast<ui::ListBox&>(control).userSelect(row); });
+    // The model may have refused or chosen otherwise.
+    modelChanged(ui::prop::Selection);
+}
+
+void ListBoxView::refresh(unsigned props) {
+    const auto& box = static_cast<const ui::ListBox&>(*control());
+    if (props & ui::prop::Items) syncEntries(*list_, box);
+    if (props & (ui::prop::Items | ui::prop::Selection)) {
+        const int index = box.listIndex();
+        if (index >= 0 && index < list_->count()) {
+            list_->setCurrentRow(index);
+        } else {
+            list_->setCurrentRow(-1);
+            list_->clearSelection();
+        }
+        if (box.topIndex() != shownTopIndex_ && box.topIndex() < list_->count()) {
+            shownTopIndex_ = box.topIndex();
+            list_->scrollToItem(list_->item(shownTopIndex_), QAbstractItemView::PositionAtTop);
+        } else if (list_->currentItem()) {
+            list_->scrollToItem(list_->currentItem());
+        }
+    }
+}
+
+}  // namespace desktop

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QListWidget>
+
+#include "desktop/control_view.h"
+#include "ui/list_controls.h"
+
+namespace desktop {
+
+// Shows a model's entries in a widget list, in the model's order, replacing only what differs.
+void syncEntries(QListWidget& list, const ui::ListControl& model);
+
+// A list box: Qt handles the clicks and keys; the entry the user chose, also the one already selected,
+// goes to the model.
+class ListBoxView : public ControlView {
+public:
+    ListBoxView(FormWindow& window, ui::ListBox& box, QWidget* parent);
+    bool swallowsMouse() const override { return false; }
+    void beforeMousePress(QPointF pixels) override;
+
+protected:
+    void refresh(unsigned props) override;
+    QPalette::ColorRole backRole() const override { return QPalette::Base; }
+    QPalette::ColorRole foreRole() const override { return QPalette::Text; }
+
+private:
+    void userChose(int row);
+
+    QListWidget* list_;
+    int rowBeforePress_ = -1;
+    int shownTopIndex_ = 0;
+};
+
+}  // namespace desktop

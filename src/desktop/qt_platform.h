@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "ui/platform.h"
+
+class QApplication;
+class QEventLoop;
+class QTimer;
+class QWidget;
+
+namespace ui {
+class Session;
+}
+
+namespace desktop {
+
+class FormWindow;
+
+// The machine as Qt gives it: windows for the forms, message boxes, file dialogs, modal loops, timers,
+// processes, the screen, pictures and text measures.
+//
+// Every call from Qt into the models goes through dispatch(), which hands it to the session: the end of
+// the program and a handler's failure stop there. quit() leaves every event loop, nested ones included;
+// a nested loop of ours (modal form, message box, dialog, pop-up menu) that returns while the program is
+// ending throws ui::ProgramEnd, so that the model code above it unwinds.
+class QtPlatform : public ui::Platform {
+public:
+    explicit QtPlatform(QApplication& application);
+    ~QtPlatform() override;
+    QtPlatform(const QtPlatform&) = delete;
+    QtPlatform& operator=(const QtPlatform&) = delete;
+
+    // The session is made after the platform and attached to it before any form is shown.
+    void attach(ui::Session& session);
+    ui::Session* session() const { return session_; }
+    // Runs the event loop until quit() (or until no form is loaded any more) and gives the exit code.
+    int run();
+    bool quitting() const { return quitting_; }
+
+    // Runs one call from Qt into the models.
+    void dispatch(const std::function<void()>& call);
+    // How many nested event loops were entered so far; a change tells that a handler opened a window of
+    // its own.
+    int nestedLoopsEntered() const { return loopsEntered_; }
+    // The desktop's own file dialogs (the default) or Qt's, which work everywhere.
+    void setNativeDialogs(bool native) { nativeDialogs_ = native; }
+
+    // The window of a form, null before its first showing and after its unload; the widget of a control.
+    FormWindow* windowOf(const ui::Form& form) const;
+    QWidget* widgetOf(const ui::Control& control) const;
+
+    // ui::Platform
+    void showForm(ui::Form& form) override;
+    void hideForm(ui::Form& form) override;
+    void runModal(ui::Form& form, ui::Form* owner) override;
+    void formUnloaded(ui::Form& form) override;
+    void startWindowDrag(ui::Form& form) override;
+    void setFocus(ui::Control& control) override;
+    void popupMenu(ui::Form& form, ui::Menu& menu, std::optional<std::pair<int, int>> at) override;
+    ui::MessageAnswer messageBox(const ui::MessageBoxRequest& request) override;
+    std::optional<std::string> openFileDialog(const ui::FileDialogRequest& request) override;
+    std::optional<std::string> saveFileDialog(const ui::FileDialogRequest& request) override;
+    void timerChanged(ui::Timer& timer) override;
+    std::optional<ui::ProcessId> startProgram(const std::string& program,
+                                              const std::vector<std::string>& arguments,
+                                              const std::string& workingFolder) override;
+    bool isProgramRunning(ui::ProcessId process) override;
+    void endProgramProcess(ui::ProcessId process) override;
+    std::vector<std::string> drives() override;
+    int screenPixelsPerInch() override;
+    ui::Picture loadPicture(const std::string& nativePath) override;
+    ui::TextExtent measureText(const std::string& text, const ui::Font& font) override;
+    void quit() override;
+
+private:
+    class NestedLoop;
+    FormWindow& windowFor(ui::Form& form);
+    bool formExists(const ui::Form* form) const;
+    void endModalLoopOf(const ui::Form& form);
+    void timerTick(ui::Timer* timer);
+    void endIfNoFormLoaded();
+
+    QApplication& application_;
+    ui::Session* session_ = nullptr;
+    std::unordered_map<const ui::Form*, FormWindow*> windows_;
+    std::vector<QPointer<FormWindow>> closing_;
+    struct ModalLoop {
+        const ui::Form* form;
+        QEventLoop* loop;
+    };
+    std::vector<ModalLoop> modalLoops_;
+    std::unordered_map<ui::Timer*, QTimer*> timers_;
+    std::unordered_set<ui::Timer*> firing_;
+    QObject context_;
+    int loopsEntered_ = 0;
+    int loopDepth_ = 0;
+    bool running_ = false;
+    bool quitting_ = false;
+    bool nativeDialogs_ = true;
+};
+
+}  // namespace desktop

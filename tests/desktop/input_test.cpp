@@ -1,0 +1,379 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <algorithm>
+
+#include "desktop_fixture.h"
+#include "ui/keys.h"
+
+namespace desktop::testing {
+namespace {
+
+using Input = DesktopTest;
+
+// The mouse and click entries of a log, without the focus events between them.
+Log mouseAndClicks(const Log& log) {
+    Log kept;
+    for (const std::string& entry : log)
+        if (entry.find("Focus") == std::string::npos) kept.push_back(entry);
+    return kept;
+}
+
+TEST_F(Input, ClickOnAGraphicalControlRunsMouseDownMouseUpClick) {
+    for (const char* name : {"lblTitle", "imgLogo"}) {
+        SCOPED_TRACE(name);
+        TestForm& form = showForm();
+        QWidget* target = widget(*form.findControl(name));
+        QTest::mouseClick(target, Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 6));
+        const std::string n = name;
+        EXPECT_EQ(form.log, (Log{n + ".MouseDown", n + ".MouseUp", n + ".Click"}));
+        EXPECT_EQ(form.lastButton, ui::LeftButton);
+        EXPECT_EQ(form.lastShift, ui::ShiftKey);
+        EXPECT_DOUBLE_EQ(form.lastX, 5 * 15);
+        EXPECT_DOUBLE_EQ(form.lastY, 6 * 15);
+        session.dispatch([&] { form.unload(); });
+    }
+}
+
+TEST_F(Input, MouseOrderForOtherButtonsDoubleClicksAndReleasesElsewhere) {
+    TestForm& form = showForm();
+    QWidget* label = widget(form.lblTitle);
+
+    QTest::mouseClick(label, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(form.log, (Log{"lblTitle.MouseDown", "lblTitle.MouseUp"}));
+    EXPECT_EQ(form.lastButton, ui::RightButton);
+
+    form.log.clear();
+    QTest::mouseDClick(label, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(form.log, (Log{"lblTitle.MouseDown", "lblTitle.MouseUp", "lblTitle.Click", "lblTitle.DblClick",
+                             "lblTitle.MouseUp"}));
+
+    // The release reaches the control that got the press, but off it no click comes.
+    form.log.clear();
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(300, 200));
+    EXPECT_EQ(form.log, (Log{"lblTitle.MouseDown", "lblTitle.MouseUp"}));
+
+    form.log.clear();
+    form.lblTitle.setEnabled(false);
+    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(form.log.empty());
+}
+
+TEST_F(Input, ClickOnTheBackgroundReachesTheForm) {
+    TestForm& form = showForm();
+    QTest::mouseClick(platform.windowOf(form)->client(), Qt::LeftButton, {}, QPoint(300, 350));
+    EXPECT_EQ(form.log, (Log{"form.MouseDown", "form.MouseUp", "form.Click"}));
+    EXPECT_DOUBLE_EQ(form.lastX, 300 * 15);
+    EXPECT_DOUBLE_EQ(form.lastY, 350 * 15);
+}
+
+TEST_F(Input, PictureBoxPositionsAreInItsScaleUnits) {
+    TestForm& form = showForm();
+    QWidget* box = widget(form.picMap);
+    // The inner area is 196 x 146 pixels inside the 2-pixel border.
+    form.picMap.setScale(0, 0, 196, 1460);
+    QTest::mousePress(box, Qt::LeftButton, {}, QPoint(2 + 98, 2 + 73));
+    EXPECT_NEAR(form.lastX, 98, 0.5);
+    EXPECT_NEAR(form.lastY, 730, 5);
+    QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(2 + 98, 2 + 73));
+    EXPECT_EQ(mouseAndClicks(form.log), (Log{"picMap.MouseDown", "picMap.MouseUp", "picMap.Click"}));
+}
+
+TEST_F(Input, CheckBoxChangesThroughTheModelAndClicksBeforeMouseUp) {
+    TestForm& form = showForm();
+    auto* box = widget<QCheckBox>(form.chkSound);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(form.chkSound.value(), 1);
+    EXPECT_EQ(box->checkState(), Qt::Checked);
+    EXPECT_EQ(mouseAndClicks(form.log), (Log{"chkSound.MouseDown", "chkSound.Click", "chkSound.MouseUp"}));
+
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(form.chkSound.value(), 0);
+    EXPECT_EQ(box->checkState(), Qt::Unchecked);
+
+    // A click the model ignores leaves the box as it was.
+    form.chkSound.setEnabled(false);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(form.chkSound.value(), 0);
+    EXPECT_EQ(box->checkState(), Qt::Unchecked);
+
+    // The space bar clicks it too, through the model.
+    form.chkSound.setEnabled(true);
+    session.dispatch([&] { form.chkSound.setFocus(); });
+    form.log.clear();
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_EQ(form.chkSound.value(), 1);
+    EXPECT_EQ(box->checkState(), Qt::Checked);
+    EXPECT_NE(std::find(form.log.begin(), form.log.end(), "chkSound.Click"), form.log.end());
+}
+
+TEST_F(Input, OptionButtonsFollowTheModelsGroup) {
+    TestForm& form = showForm();
+    form.optA.setValue(true);
+    form.log.clear();
+    QTest::mouseClick(widget(form.optB), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(form.optB.value());
+    EXPECT_FALSE(form.optA.value());
+    EXPECT_FALSE(widget<QAbstractButton>(form.optA)->isChecked());
+    EXPECT_TRUE(widget<QAbstractButton>(form.optB)->isChecked());
+    EXPECT_EQ(mouseAndClicks(form.log), (Log{"optB.MouseDown", "optB.Click", "optB.MouseUp"}));
+    // The option in the frame is another group.
+    QTest::mouseClick(widget(form.optInFrame), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(form.optInFrame.value());
+    EXPECT_TRUE(widget<QAbstractButton>(form.optB)->isChecked());
+    // Clicking the selected option again keeps it selected and runs Click again.
+    form.log.clear();
+    QTest::mouseClick(widget(form.optB), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(widget<QAbstractButton>(form.optB)->isChecked());
+    EXPECT_EQ(std::count(form.log.begin(), form.log.end(), "optB.Click"), 1);
+}
+
+// Chooses an entry in a combo box's open list with the keyboard, as a user does.
+void chooseInPopup(QComboBox* combo, int row) {
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    list->setCurrentIndex(list->model()->index(row, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+}
+
+TEST_F(Input, ChoosingAComboEntryRunsClickAlsoForTheSelectedOne) {
+    TestForm& form = showForm();
+    auto* combo = widget<QComboBox>(form.cboMap);
+    int dropDowns = 0;
+    form.cboMap.DropDown = [&] { ++dropDowns; };
+    chooseInPopup(combo, 1);
+    EXPECT_EQ(form.cboMap.listIndex(), 1);
+    EXPECT_EQ(form.cboMap.text(), "Kursk");
+    chooseInPopup(combo, 1);
+    EXPECT_EQ(std::count(form.log.begin(), form.log.end(), "cboMap.Click"), 2);
+    EXPECT_EQ(dropDowns, 2);
+
+    // The keyboard on the closed box chooses too.
+    session.dispatch([&] { form.cboMap.setFocus(); });
+    form.log.clear();
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(form.cboMap.listIndex(), 2);
+    EXPECT_NE(std::find(form.log.begin(), form.log.end(), "cboMap.Click"), form.log.end());
+}
+
+TEST_F(Input, EditingAnEditableComboReachesTheModel) {
+    session.form<TestForm>().cboMap.setStyle(ui::ComboBox::Style::DropDownCombo);
+    TestForm& form = showForm();
+    int changes = 0;
+    form.cboMap.Change = [&] { ++changes; };
+    session.dispatch([&] { form.cboMap.setFocus(); });
+    QTest::keyClicks(QApplication::focusWidget(), "Ku");
+    EXPECT_EQ(form.cboMap.text(), "Ku");
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(Input, ClickingAListEntryRunsClickAlsoForTheSelectedOne) {
+    TestForm& form = showForm();
+    auto* list = widget<QListWidget>(form.lstPlanes);
+    const QPoint second = list->visualItemRect(list->item(1)).center();
+    // The choice runs Click between press and release, once.
+    const Log chosen{"lstPlanes.MouseDown", "lstPlanes.Click", "lstPlanes.MouseUp"};
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
+    EXPECT_EQ(form.lstPlanes.listIndex(), 1);
+    EXPECT_EQ(mouseAndClicks(form.log), chosen);
+    form.log.clear();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
+    EXPECT_EQ(mouseAndClicks(form.log), chosen);
+    // Positions are the list's own, not its viewport's.
+    EXPECT_DOUBLE_EQ(form.lastX, (list->viewport()->mapTo(list, second).x()) * 15.0);
+
+    form.log.clear();
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(form.lstPlanes.listIndex(), 2);
+    EXPECT_EQ(std::count(form.log.begin(), form.log.end(), "lstPlanes.Click"), 1);
+}
+
+TEST_F(Input, TypingReachesKeyEventsAndTheText) {
+    TestForm& form = showForm();
+    session.dispatch([&] { form.txtName.setFocus(); });
+    QWidget* edit = widget(form.txtName);
+    ASSERT_TRUE(edit->hasFocus());
+    form.log.clear();
+    QTest::keyClick(edit, 'b');
+    EXPECT_EQ(form.txtName.text(), "b");
+    EXPECT_EQ(form.lastKey, ui::keys::A + 1);
+    EXPECT_EQ(form.log, (Log{"txtName.KeyDown", "txtName.KeyPress", "txtName.Change"}));
+    // The shift key is a key down of its own, and the shift state goes with the letter.
+    form.log.clear();
+    QTest::keyClick(edit, Qt::Key_F2, Qt::ShiftModifier);
+    EXPECT_EQ(form.log, (Log{"txtName.KeyDown", "txtName.KeyDown"}));
+    EXPECT_EQ(form.lastKey, ui::keys::F1 + 1);
+    EXPECT_EQ(form.lastShift, ui::ShiftKey);
+}
+
+TEST_F(Input, HandlersCancelOrChangeKeys) {
+    TestForm& form = showForm();
+    session.dispatch([&] { form.txtName.setFocus(); });
+    QWidget* edit = widget(form.txtName);
+    form.txtName.KeyPress = [](int& key) {
+        if (key == 'x') key = 0;
+        if (key >= 'a' && key <= 'z') key -= 'a' - 'A';
+    };
+    form.txtName.KeyDown = [](int& key, int) {
+        if (key == ui::keys::Delete) key = 0;
+    };
+    QTest::keyClicks(edit, "axb");
+    EXPECT_EQ(form.txtName.text(), "AB");
+    EXPECT_EQ(static_cast<QLineEdit*>(edit)->text(), "AB");
+    // Delete is cancelled in KeyDown: the text keeps its first letter.
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    EXPECT_EQ(form.txtName.text(), "AB");
+    // The form sees keys first when it previews them.
+    form.setKeyPreview(true);
+    form.KeyPress = [](int& key) { key = 0; };
+    QTest::keyClick(edit, Qt::Key_C);
+    EXPECT_EQ(form.txtName.text(), "AB");
+}
+
+TEST_F(Input, FocusMovesBetweenControlsInTheModel) {
+    TestForm& form = showForm();
+    session.dispatch([&] { form.txtName.setFocus(); });
+    EXPECT_TRUE(widget(form.txtName)->hasFocus());
+    EXPECT_TRUE(form.txtName.hasFocus());
+    form.log.clear();
+    QWidget* notes = widget(form.txtNotes);
+    QTest::mouseClick(notes, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(form.txtNotes.hasFocus());
+    const auto lost = std::find(form.log.begin(), form.log.end(), "txtName.LostFocus");
+    const auto got = std::find(form.log.begin(), form.log.end(), "txtNotes.GotFocus");
+    ASSERT_NE(lost, form.log.end());
+    ASSERT_NE(got, form.log.end());
+    EXPECT_LT(lost, got);
+}
+
+TEST_F(Input, TitleBarCloseAsksTheForm) {
+    TestForm& form = showForm();
+    QPointer<FormWindow> window = platform.windowOf(form);
+    form.cancelClose = true;
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(session.formExists<TestForm>());
+
+    form.cancelClose = false;
+    window->close();
+    EXPECT_FALSE(session.formExists<TestForm>());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(Input, AHandlerMayUnloadItsOwnWindowInTheMiddleOfAClick) {
+    TestForm& form = showForm();
+    QPointer<FormWindow> window = platform.windowOf(form);
+    // The handler unloads the form and then waits in a message box: the window goes, the event that
+    // is being delivered to it ends quietly.
+    form.lblTitle.MouseDown = [&](int, int, double, double) {
+        form.unload();
+        QTimer::singleShot(0, [] {
+            if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Return);
+        });
+        platform.messageBox(ui::MessageBoxRequest{});
+    };
+    QTest::mouseClick(widget(form.lblTitle), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(session.formExists<TestForm>());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    // The next use makes a fresh form with a fresh window.
+    TestForm& again = showForm();
+    EXPECT_NE(platform.windowOf(again), nullptr);
+    EXPECT_TRUE(again.log.empty());
+}
+
+class OtherForm : public ui::Form {
+public:
+    explicit OtherForm(ui::Session& session) : Form(session, "OtherForm") {
+        setStartPosition(ui::StartPosition::Manual);
+        move(15 * 700, 0, 15 * 100, 15 * 100);
+    }
+};
+
+TEST_F(Input, ActivatingTheWindowActivatesTheForm) {
+    TestForm& form = showForm();
+    EXPECT_EQ(form.activations, 1);
+    auto& other = session.form<OtherForm>();
+    session.dispatch([&] { other.show(); });
+    ASSERT_TRUE(QTest::qWaitForWindowActive(platform.windowOf(other)));
+    EXPECT_EQ(session.activeForm(), &other);
+    platform.windowOf(form)->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(platform.windowOf(form)));
+    EXPECT_EQ(form.activations, 2);
+    EXPECT_EQ(session.activeForm(), &form);
+}
+
+TEST_F(Input, MenuEntriesRunTheirClick) {
+    TestForm& form = showForm();
+    QMenu* file = platform.windowOf(form)->menuBar()->actions().front()->menu();
+    file->popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+    EXPECT_EQ(form.log, (Log{"mnuFile.Click"}));
+    file->setActiveAction(file->actions()[0]);
+    QTest::keyClick(file, Qt::Key_Return);
+    EXPECT_EQ(form.log, (Log{"mnuFile.Click", "mnuOpen.Click"}));
+    // Qt toggles a checkable action by itself; the tick stays the model's.
+    form.mnuTick.setChecked(true);
+    file->actions()[2]->trigger();
+    EXPECT_TRUE(file->actions()[2]->isChecked());
+}
+
+TEST_F(Input, PopupMenuRunsTheChosenEntryBeforeItReturns) {
+    TestForm& form = showForm();
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        menu->setActiveAction(menu->actions()[1]);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    session.dispatch([&] {
+        form.lblTitle.setCaption("x");
+        platform.popupMenu(form, form.mnuPopup, std::pair{TestForm::px(10), TestForm::px(10)});
+        form.log.push_back("returned");
+    });
+    EXPECT_EQ(form.log, (Log{"mnuPopB.Click", "returned"}));
+}
+
+TEST_F(Input, ReleaseDuringAHandlersMenuStillReachesTheControl) {
+    TestForm& form = showForm();
+    QWidget* label = widget(form.lblTitle);
+    form.mnuPopA.setEnabled(false);
+    form.mnuPopB.setEnabled(false);
+    form.lblTitle.MouseDown = [&](int, int, double, double) {
+        form.log.push_back("lblTitle.MouseDown");
+        QTimer::singleShot(0, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            // The user lets the button go over the menu, then closes it.
+            QTest::mouseRelease(menu, Qt::LeftButton, {}, QPoint(2, 2));
+            QTest::keyClick(menu, Qt::Key_Escape);
+        });
+        platform.popupMenu(form, form.mnuPopup, std::nullopt);
+        form.log.push_back("menu closed");
+    };
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(form.log, (Log{"lblTitle.MouseDown", "menu closed", "lblTitle.MouseUp"}));
+}
+
+TEST_F(Input, TimersTickWhileRunning) {
+    TestForm& form = showForm();
+    form.tmrTick.setInterval(5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.log.empty(); }, 2000));
+    EXPECT_EQ(form.log.front(), "tmrTick.Timer");
+    form.tmrTick.setEnabled(false);
+    QTest::qWait(20);
+    form.log.clear();
+    QTest::qWait(30);
+    EXPECT_TRUE(form.log.empty());
+}
+
+}  // namespace
+}  // namespace desktop::testing

@@ -1,0 +1,184 @@
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "desktop/image_view.h"
+#include "desktop/picture_box_view.h"
+#include "desktop/qt_picture.h"
+#include "desktop_fixture.h"
+
+namespace desktop::testing {
+namespace {
+
+class PictureBoxDrawing : public DesktopTest {
+protected:
+    QImage canvas(TestForm& form) { return widget<PictureBoxWidget>(form.picMap)->canvas(); }
+
+    // A picture whose pixels all differ from their neighbours, loaded through the platform.
+    ui::Picture gradient() {
+        QImage image(120, 90, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb(x * 2, y * 2, (x * 7 + y * 3) % 256));
+        const QString path = folder.filePath(QStringLiteral("gradient.png"));
+        image.save(path);
+        return platform.loadPicture(path.toStdString());
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(PictureBoxDrawing, XorLineDrawnTwiceLeavesTheOriginalPixels) {
+    TestForm& form = showForm();
+    const ui::Picture picture = gradient();
+    ASSERT_FALSE(picture.isNull());
+    form.picMap.setPicture(picture);
+    const QImage original = canvas(form);
+    ASSERT_EQ(original.pixel(50, 30), qRgb(100, 60, (50 * 7 + 30 * 3) % 256));
+
+    form.picMap.setDrawMode(ui::DrawMode::XorPen);
+    form.picMap.setDrawWidth(3);
+    const int y = 30 * 15;
+    form.picMap.line(10 * 15, y, 100 * 15, y, ui::rgb(255, 255, 0));
+    const QImage once = canvas(form);
+    EXPECT_EQ(qRed(once.pixel(50, 30)), qRed(original.pixel(50, 30)) ^ 255);
+    EXPECT_EQ(qGreen(once.pixel(50, 30)), qGreen(original.pixel(50, 30)) ^ 255);
+    EXPECT_EQ(qBlue(once.pixel(50, 30)), qBlue(original.pixel(50, 30)));
+
+    // Another line in between, so that the model keeps both drawings of the first: the view replays the
+    // appended operations only, and the second drawing undoes the first.
+    form.picMap.line(10 * 15, 80 * 15, 100 * 15, 80 * 15, ui::rgb(0, 0, 255));
+    form.picMap.line(10 * 15, y, 100 * 15, y, ui::rgb(255, 255, 0));
+    ASSERT_EQ(form.picMap.drawOps().size(), 3u);
+    const QImage twice = canvas(form);
+    for (int py = 26; py <= 34; ++py)
+        for (int px = 0; px < twice.width(); ++px)
+            ASSERT_EQ(twice.pixel(px, py), original.pixel(px, py)) << "at " << px << ", " << py;
+    EXPECT_NE(twice.pixel(50, 80), original.pixel(50, 80));
+
+    // Replaying everything from the start gives the same picture.
+    form.picMap.resetScale();
+    EXPECT_EQ(canvas(form), twice);
+
+    // The model cancels an operation repeated at once; the view then redraws what is left.
+    form.picMap.line(0, 0, 150 * 15, 140 * 15, ui::rgb(0, 255, 0));
+    form.picMap.line(0, 0, 150 * 15, 140 * 15, ui::rgb(0, 255, 0));
+    EXPECT_EQ(canvas(form), twice);
+}
+
+struct ModeCase {
+    ui::DrawMode mode;
+    QRgb expected;
+};
+
+TEST_F(PictureBoxDrawing, PenModesAreRasterOperations) {
+    TestForm& form = showForm();
+    const ui::Colour background = ui::rgb(0x12, 0x34, 0x56);
+    const ui::Colour pen = ui::rgb(0xF0, 0x0F, 0xFF);
+    const ModeCase cases[] = {
+        {ui::DrawMode::CopyPen, qRgb(0xF0, 0x0F, 0xFF)},
+        {ui::DrawMode::XorPen, qRgb(0x12 ^ 0xF0, 0x34 ^ 0x0F, 0x56 ^ 0xFF)},
+        {ui::DrawMode::NotXorPen, qRgb(0xFF & ~(0x12 ^ 0xF0), 0xFF & ~(0x34 ^ 0x0F), 0xFF & ~(0x56 ^ 0xFF))},
+        {ui::DrawMode::Invert, qRgb(0xFF - 0x12, 0xFF - 0x34, 0xFF - 0x56)},
+    };
+    form.picMap.setBackColor(background);
+    for (const ModeCase& c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        form.picMap.cls();
+        form.picMap.setDrawMode(c.mode);
+        form.picMap.line(0, 20 * 15, 100 * 15, 20 * 15, pen);
+        const QImage image = canvas(form);
+        EXPECT_EQ(image.pixel(40, 20), c.expected);
+        EXPECT_EQ(image.pixel(40, 22), qRgb(0x12, 0x34, 0x56));
+    }
+}
+
+TEST_F(PictureBoxDrawing, OperationsLandWhereTheScalePutsThem) {
+    TestForm& form = showForm();
+    form.picMap.setBackColor(ui::colours::white);
+    // The inner area is 196 x 146 pixels; 100 x 100 units make 1.96 and 1.46 pixels a unit.
+    form.picMap.setScale(0, 0, 100, 100);
+    form.picMap.box(50, 50, 60, 60, ui::colours::red, true);
+    form.picMap.setFillSolid(true);
+    form.picMap.setFillColor(ui::colours::blue);
+    form.picMap.circle(20, 20, 5, ui::colours::blue);
+    form.picMap.printAt(70, 5, "WW");
+    const QImage image = canvas(form);
+    const QRgb white = qRgb(255, 255, 255);
+    EXPECT_EQ(image.pixel(107, 80), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(95, 80), white);
+    EXPECT_EQ(image.pixel(39, 29), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(39 + 12, 29), white);
+    bool textDrawn = false;
+    for (int y = 7; y < 30 && !textDrawn; ++y)
+        for (int x = 137; x < 190 && !textDrawn; ++x)
+            textDrawn = image.pixel(x, y) != white;
+    EXPECT_TRUE(textDrawn);
+}
+
+TEST_F(PictureBoxDrawing, PictureSitsAtTheTopLeftAtItsNaturalSize) {
+    TestForm& form = showForm();
+    form.picMap.setBackColor(ui::colours::white);
+    const ui::Picture picture = gradient();
+    form.picMap.setPicture(picture);
+    const QImage image = canvas(form);
+    EXPECT_EQ(image.size(), QSize(196, 146));
+    EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(119, 89), imageOf(picture).pixel(119, 89));
+    EXPECT_EQ(image.pixel(150, 100), qRgb(255, 255, 255));
+
+    // An image control shows it stretched to the control, or takes its size.
+    EXPECT_TRUE(widget<ImageWidget>(form.imgLogo)->image().isNull());
+    form.imgLogo.setPicture(picture);
+    EXPECT_EQ(widget<ImageWidget>(form.imgLogo)->image().size(), QSize(120, 90));
+    EXPECT_EQ(widget(form.imgLogo)->size(), QSize(40, 40));
+    form.imgLogo.setStretch(false);
+    form.imgLogo.setPicture(picture);
+    EXPECT_EQ(widget(form.imgLogo)->size(), QSize(120, 90));
+}
+
+struct FormatCase {
+    const char* format;
+    bool lossless;
+};
+
+TEST(PictureFiles, LoadByContentWithColoursInTheToolkitsOrder) {
+    QTemporaryDir folder;
+    QImage image(32, 16, QImage::Format_RGB32);
+    image.fill(qRgb(255, 0, 0));
+    for (int y = 0; y < 16; ++y)
+        for (int x = 16; x < 32; ++x)
+            image.setPixel(x, y, qRgb(0, 0, 255));
+    for (const FormatCase& c :
+         {FormatCase{"PNG", true}, FormatCase{"BMP", true}, FormatCase{"JPEG", false}}) {
+        SCOPED_TRACE(c.format);
+        // The name says nothing of the format.
+        const QString path = folder.filePath(QStringLiteral("picture_%1.dat").arg(c.format));
+        ASSERT_TRUE(image.save(path, c.format));
+        const ui::Picture picture = loadPictureFile(path.toStdString());
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.widthPixels(), 32);
+        EXPECT_EQ(picture.heightPixels(), 16);
+        EXPECT_EQ(picture.source(), path.toStdString());
+        const long red = picture.pixel(4, 8);
+        const long blue = picture.pixel(28, 8);
+        if (c.lossless) {
+            EXPECT_EQ(red, long(ui::colours::red));
+            EXPECT_EQ(blue, long(ui::colours::blue));
+        } else {
+            EXPECT_GT(ui::redOf(ui::Colour(red)), 230);
+            EXPECT_LT(ui::blueOf(ui::Colour(red)), 25);
+            EXPECT_GT(ui::blueOf(ui::Colour(blue)), 230);
+            EXPECT_LT(ui::redOf(ui::Colour(blue)), 25);
+        }
+        EXPECT_EQ(picture.pixel(32, 0), -1);
+    }
+    QFile text(folder.filePath(QStringLiteral("notes.bmp")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture");
+    text.close();
+    EXPECT_TRUE(loadPictureFile(text.fileName().toStdString()).isNull());
+    EXPECT_TRUE(loadPictureFile(folder.filePath(QStringLiteral("missing.png")).toStdString()).isNull());
+}
+
+}  // namespace
+}  // namespace desktop::testing

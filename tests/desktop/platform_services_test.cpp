@@ -1,0 +1,157 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "desktop_fixture.h"
+
+namespace desktop::testing {
+namespace {
+
+class DialogForm : public ui::Form {
+public:
+    explicit DialogForm(ui::Session& session) : Form(session, "DialogForm") {
+        setStartPosition(ui::StartPosition::CenterOwner);
+        setBorderStyle(ui::BorderStyle::FixedDialog);
+        move(0, 0, 200 * ui::twipsPerPixel, 100 * ui::twipsPerPixel);
+    }
+};
+
+using Services = DesktopTest;
+
+TEST_F(Services, ModalFormReturnsOnceAHandlerHidesOrUnloadsIt) {
+    TestForm& main = showForm();
+    for (const bool unload : {false, true}) {
+        SCOPED_TRACE(unload ? "unloaded" : "hidden");
+        auto& dialog = session.form<DialogForm>();
+        bool shownModal = false;
+        QTimer::singleShot(0, [&] {
+            FormWindow* window = platform.windowOf(dialog);
+            shownModal = window && window->isVisible() && window->windowModality() == Qt::ApplicationModal;
+            platform.dispatch([&] {
+                if (unload)
+                    dialog.unload();
+                else
+                    dialog.hide();
+            });
+        });
+        Log log;
+        session.dispatch([&] {
+            dialog.showModal(&main);
+            log.push_back("returned");
+        });
+        EXPECT_TRUE(shownModal);
+        EXPECT_EQ(log, Log{"returned"});
+        EXPECT_EQ(session.formExists<DialogForm>(), !unload);
+        // The window beneath is the active one again.
+        EXPECT_EQ(session.activeForm(), &main);
+    }
+}
+
+TEST_F(Services, EndingTheProgramLeavesEveryLoopAndUnwindsTheHandlers) {
+    TestForm& main = showForm();
+    Log log;
+    QTimer::singleShot(0, [&] {
+        platform.dispatch([&] {
+            auto& dialog = session.form<DialogForm>();
+            // Inside the modal form, a message box; inside that, the program ends.
+            QTimer::singleShot(0, [&] {
+                platform.dispatch([&] {
+                    QTimer::singleShot(0, [&] { platform.dispatch([&] { session.endProgram(); }); });
+                    try {
+                        platform.messageBox(ui::MessageBoxRequest{});
+                        log.push_back("message box returned");
+                    } catch (const ui::ProgramEnd&) {
+                        log.push_back("message box unwound");
+                        throw;
+                    }
+                });
+            });
+            try {
+                dialog.showModal(&main);
+                log.push_back("modal form returned");
+            } catch (const ui::ProgramEnd&) {
+                log.push_back("modal form unwound");
+                throw;
+            }
+        });
+    });
+    EXPECT_EQ(platform.run(), 0);
+    EXPECT_EQ(log, (Log{"message box unwound", "modal form unwound"}));
+    EXPECT_TRUE(platform.quitting());
+    // No window of ours opens any more.
+    EXPECT_THROW(platform.messageBox(ui::MessageBoxRequest{}), ui::ProgramEnd);
+}
+
+TEST_F(Services, RunEndsWhenTheLastFormIsUnloaded) {
+    TestForm& form = showForm();
+    QTimer::singleShot(0, [&] { platform.dispatch([&] { form.unload(); }); });
+    EXPECT_EQ(platform.run(), 0);
+    EXPECT_FALSE(session.formExists<TestForm>());
+}
+
+TEST_F(Services, WindowDragFollowsTheMouseAndTellsTheForm) {
+    TestForm& form = showForm();
+    FormWindow* window = platform.windowOf(form);
+    form.lblTitle.MouseDown = [&](int, int, double, double) { form.startDrag(); };
+    const QPoint before = window->pos();
+    const int leftBefore = form.left();
+    QWidget* label = widget(form.lblTitle);
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(label, QPoint(35, 25));
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(window->pos(), before + QPoint(30, 20));
+    EXPECT_EQ(form.left(), leftBefore + 30 * 15);
+}
+
+TEST_F(Services, ProgramsStartWithArgumentsInTheirFolderAndOutliveNothing) {
+    QTemporaryDir folder;
+    const std::string where = QDir::toNativeSeparators(folder.path()).toStdString();
+    // Each argument arrives whole: no shell splits it or expands the star.
+    const auto toucher = platform.startProgram("touch", {"name with spaces", "*"}, where);
+    ASSERT_TRUE(toucher);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(folder.filePath(QStringLiteral("*"))); }, 5000));
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("name with spaces"))));
+    // A program that finished is not running, though nobody collected it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !platform.isProgramRunning(*toucher); }, 5000));
+
+    const auto sleeper = platform.startProgram("sleep", {"30"}, "");
+    ASSERT_TRUE(sleeper);
+    EXPECT_TRUE(platform.isProgramRunning(*sleeper));
+    platform.endProgramProcess(*sleeper);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !platform.isProgramRunning(*sleeper); }, 5000));
+
+    EXPECT_FALSE(platform.startProgram(folder.filePath(QStringLiteral("missing")).toStdString(), {}, ""));
+}
+
+TEST_F(Services, TextIsMeasuredInWholePixelsOfTwips) {
+    ui::Font font;
+    font.name = "DejaVu Sans";
+    font.size = 10;
+    const ui::TextExtent one = platform.measureText("W", font);
+    const ui::TextExtent two = platform.measureText("WW", font);
+    const ui::TextExtent none = platform.measureText("", font);
+    const ui::TextExtent lines = platform.measureText("W\r\nW", font);
+    EXPECT_GT(one.width, 0);
+    EXPECT_EQ(one.width % ui::twipsPerPixel, 0);
+    EXPECT_EQ(one.height % ui::twipsPerPixel, 0);
+    EXPECT_GT(two.width, one.width);
+    EXPECT_EQ(none.width, 0);
+    EXPECT_EQ(none.height, one.height);
+    EXPECT_EQ(lines.width, one.width);
+    EXPECT_GE(lines.height, 2 * one.height - ui::twipsPerPixel);
+    font.size = 20;
+    EXPECT_GT(platform.measureText("W", font).height, one.height);
+}
+
+TEST_F(Services, DrivesStartWithTheRoot) {
+    const auto drives = platform.drives();
+    ASSERT_FALSE(drives.empty());
+    EXPECT_EQ(drives.front(), QDir::toNativeSeparators(QDir::rootPath()).toStdString());
+    for (const std::string& drive : drives)
+        EXPECT_TRUE(QFileInfo(QString::fromStdString(drive)).isDir()) << drive;
+}
+
+}  // namespace
+}  // namespace desktop::testing

@@ -1,0 +1,347 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <functional>
+
+#include "desktop/image_view.h"
+#include "desktop/label_view.h"
+#include "desktop/shape_views.h"
+#include "desktop_fixture.h"
+
+namespace desktop::testing {
+namespace {
+
+using Rendering = DesktopTest;
+
+TEST_F(Rendering, WindowTakesCaptionAndInnerSizeFromTheForm) {
+    TestForm& form = showForm();
+    FormWindow* window = platform.windowOf(form);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Test window"));
+    // The inner area is the form's size; the menu bar comes on top of it.
+    ASSERT_TRUE(window->menuBar()->isVisible());
+    EXPECT_EQ(window->client()->size(), QSize(600, 400));
+    EXPECT_EQ(window->client()->y(), window->menuBar()->height());
+    EXPECT_EQ(window->height(), 400 + window->menuBar()->height());
+
+    form.setCaption("Renamed");
+    form.move(form.left(), form.top(), TestForm::px(500), TestForm::px(300));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Renamed"));
+    EXPECT_EQ(window->client()->size(), QSize(500, 300));
+
+    // Without a visible top-level entry the bar goes and the inner area keeps its size.
+    form.mnuFile.setVisible(false);
+    EXPECT_FALSE(window->menuBar()->isVisible());
+    EXPECT_EQ(window->client()->geometry(), QRect(0, 0, 500, 300));
+}
+
+TEST_F(Rendering, ControlsArePlacedFromTwipsWithinTheirContainer) {
+    TestForm& form = showForm();
+    FormWindow* window = platform.windowOf(form);
+    struct Case {
+        const ui::Control& control;
+        QWidget* parent;
+        QRect geometry;
+    };
+    const Case cases[] = {
+        {form.lblTitle, window->client(), QRect(10, 10, 100, 20)},
+        {form.optInFrame, widget(form.fraGroup), QRect(10, 20, 150, 20)},
+        // Inside a picture box with a border, children start after its 2-pixel border.
+        {form.lblOnMap, widget(form.picMap), QRect(12, 12, 50, 20)},
+        {form.picMap, window->client(), QRect(170, 10, 200, 150)},
+    };
+    for (const Case& c : cases) {
+        QWidget* w = widget(c.control);
+        ASSERT_NE(w, nullptr) << c.control.name();
+        EXPECT_EQ(w->parentWidget(), c.parent) << c.control.name();
+        EXPECT_EQ(w->geometry(), c.geometry) << c.control.name();
+    }
+
+    form.lblTitle.move(TestForm::px(30), TestForm::px(40), TestForm::px(70));
+    EXPECT_EQ(widget(form.lblTitle)->geometry(), QRect(30, 40, 70, 20));
+    form.picMap.setBorder(false);
+    EXPECT_EQ(widget(form.lblOnMap)->geometry(), QRect(10, 10, 50, 20));
+    // Twips that are no whole pixels round at the edges, so that neighbours stay neighbours.
+    form.lblTitle.move(22, 22, 23);
+    EXPECT_EQ(widget(form.lblTitle)->geometry().left(), 1);
+    EXPECT_EQ(widget(form.lblTitle)->geometry().right() + 1, 3);
+
+    // A line's widget covers its two points and the pen around them.
+    auto* line = widget<LineWidget>(form.linDivider);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->mapToParent(line->from()), QPoint(10, 280));
+    EXPECT_EQ(line->mapToParent(line->to()), QPoint(300, 280));
+    EXPECT_TRUE(line->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+TEST_F(Rendering, GraphicalControlsLieBeneathWindowedOnes) {
+    TestForm& form = showForm();
+    QWidget* client = platform.windowOf(form)->client();
+    // The label comes after the text box in design order and covers it, yet lies beneath it.
+    QWidget* hit = client->childAt(widget(form.txtName)->geometry().center());
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit == widget(form.txtName) || widget(form.txtName)->isAncestorOf(hit));
+    // Among graphical controls the later one is on top.
+    form.imgLogo.move(form.lblTitle.left(), form.lblTitle.top());
+    EXPECT_EQ(client->childAt(widget(form.lblTitle)->geometry().topLeft() + QPoint(5, 5)),
+              widget(form.imgLogo));
+}
+
+struct ValueCase {
+    const char* name;
+    std::function<void(TestForm&)> change;
+    std::function<void(TestForm&, DesktopTest&)> check;
+};
+
+using ModelValues = DesktopTest;
+
+TEST_F(ModelValues, ShowInTheWidgets) {
+    const ValueCase cases[] = {
+        {"label caption", [](TestForm& f) { f.lblTitle.setCaption("One\rTwo"); },
+         [](TestForm& f, DesktopTest& t) {
+             EXPECT_EQ(dynamic_cast<LabelWidget*>(t.platform.widgetOf(f.lblTitle))->text(), "One\nTwo");
+         }},
+        {"frame caption", [](TestForm& f) { f.fraGroup.setCaption("Weather"); },
+         [](TestForm& f, DesktopTest& t) {
+             EXPECT_EQ(dynamic_cast<QGroupBox*>(t.platform.widgetOf(f.fraGroup))->title(), "Weather");
+         }},
+        {"check ticked", [](TestForm& f) { f.chkSound.setValue(1); },
+         [](TestForm& f, DesktopTest& t) {
+             EXPECT_EQ(dynamic_cast<QCheckBox*>(t.platform.widgetOf(f.chkSound))->checkState(), Qt::Checked);
+         }},
+        {"check grey", [](TestForm& f) { f.chkSound.setValue(2); },
+         [](TestForm& f, DesktopTest& t) {
+             EXPECT_EQ(dynamic_cast<QCheckBox*>(t.platform.widgetOf(f.chkSound))->checkState(),
+                       Qt::PartiallyChecked);
+         }},
+        {"check cleared",
+         [](TestForm& f) {
+             f.chkSound.setValue(1);
+             f.chkSound.setValue(0);
+         },
+         [](TestForm& f, DesktopTest& t) {
+             EXPECT_EQ(dynamic_cast<QCheckBox*>(t.platform.widgetOf(f.chkSound))->checkState(),
+                       Qt::Unchecked);
+         }},
+        {"option moved",
+         [](TestForm& f) {
+             f.optA.setValue(true);
+             f.optB.setValue(true);
+         },
+         [](TestForm& f, DesktopTest& t) {
+             EXPECT_FALSE(dynamic_cast<QRadioButton*>(t.platform.widgetOf(f.optA))->isChecked());
+             EXPECT_TRUE(dynamic_cast<QRadioButton*>(t.platform.widgetOf(f.optB))->isChecked());
+         }},
+        {"option group cleared",
+         [](TestForm& f) {
+             f.optA.setValue(true);
+             f.optA.setValue(false);
+         },
+         [](TestForm& f, DesktopTest& t) {
+             EXPECT_FALSE(dynamic_cast<QRadioButton*>(t.platform.widgetOf(f.optA))->isChecked());
+         }},
+        {"list entries and selection",
+         [](TestForm& f) {
+             f.lstPlanes.addItem("Yak-3", 0);
+             f.lstPlanes.setListIndex(2);
+             f.lstPlanes.removeItem(1);
+         },
+         [](TestForm& f, DesktopTest& t) {
+             auto* list = dynamic_cast<QListWidget*>(t.platform.widgetOf(f.lstPlanes));
+             ASSERT_EQ(list->count(), 3);
+             EXPECT_EQ(list->item(0)->text(), "Yak-3");
+             EXPECT_EQ(list->item(1)->text(), "Fw-190");
+             EXPECT_EQ(list->currentRow(), 1);
+         }},
+        {"list cleared",
+         [](TestForm& f) {
+             f.lstPlanes.setListIndex(0);
+             f.lstPlanes.clear();
+         },
+         [](TestForm& f, DesktopTest& t) {
+             auto* list = dynamic_cast<QListWidget*>(t.platform.widgetOf(f.lstPlanes));
+             EXPECT_EQ(list->count(), 0);
+             EXPECT_EQ(list->currentRow(), -1);
+         }},
+        {"combo selection", [](TestForm& f) { f.cboMap.setText("Moscow"); },
+         [](TestForm& f, DesktopTest& t) {
+             auto* combo = dynamic_cast<QComboBox*>(t.platform.widgetOf(f.cboMap));
+             EXPECT_EQ(combo->count(), 3);
+             EXPECT_EQ(combo->currentIndex(), 2);
+             EXPECT_FALSE(combo->isEditable());
+         }},
+        {"editable combo text",
+         [](TestForm& f) {
+             f.cboMap.setStyle(ui::ComboBox::Style::DropDownCombo);
+             f.cboMap.setText("Elsewhere");
+         },
+         [](TestForm& f, DesktopTest& t) {
+             auto* combo = dynamic_cast<QComboBox*>(t.platform.widgetOf(f.cboMap));
+             EXPECT_TRUE(combo->isEditable());
+             EXPECT_EQ(combo->currentText(), "Elsewhere");
+         }},
+        {"text", [](TestForm& f) { f.txtName.setText("Pilot"); },
+         [](TestForm& f, DesktopTest& t) {
+             EXPECT_EQ(dynamic_cast<QLineEdit*>(t.platform.widgetOf(f.txtName))->text(), "Pilot");
+         }},
+        {"multi-line text keeps CR LF in the model only", [](TestForm& f) { f.txtNotes.setText("a\r\nb"); },
+         [](TestForm& f, DesktopTest& t) {
+             EXPECT_EQ(dynamic_cast<QPlainTextEdit*>(t.platform.widgetOf(f.txtNotes))->toPlainText(), "a\nb");
+         }},
+        {"text box style",
+         [](TestForm& f) {
+             f.txtName.setMaxLength(5);
+             f.txtName.setLocked(true);
+             f.txtName.setAlignment(ui::Alignment::Right);
+         },
+         [](TestForm& f, DesktopTest& t) {
+             auto* edit = dynamic_cast<QLineEdit*>(t.platform.widgetOf(f.txtName));
+             EXPECT_EQ(edit->maxLength(), 5);
+             EXPECT_TRUE(edit->isReadOnly());
+             EXPECT_TRUE(edit->alignment() & Qt::AlignRight);
+         }},
+        {"hidden and disabled",
+         [](TestForm& f) {
+             f.lstPlanes.setVisible(false);
+             f.chkSound.setEnabled(false);
+         },
+         [](TestForm& f, DesktopTest& t) {
+             EXPECT_FALSE(t.platform.widgetOf(f.lstPlanes)->isVisible());
+             EXPECT_FALSE(t.platform.widgetOf(f.chkSound)->isEnabled());
+             EXPECT_TRUE(t.platform.widgetOf(f.txtName)->isVisible());
+         }},
+        {"hidden container hides its children", [](TestForm& f) { f.fraGroup.setVisible(false); },
+         [](TestForm& f, DesktopTest& t) { EXPECT_FALSE(t.platform.widgetOf(f.optInFrame)->isVisible()); }},
+        {"tooltip", [](TestForm& f) { f.imgLogo.setToolTipText("The logo"); },
+         [](TestForm& f, DesktopTest& t) {
+             EXPECT_EQ(t.platform.widgetOf(f.imgLogo)->toolTip(), "The logo");
+         }},
+        {"colours",
+         [](TestForm& f) {
+             f.lblTitle.setBackColor(ui::rgb(255, 0, 0));
+             f.lblTitle.setForeColor(ui::rgb(0, 0, 255));
+         },
+         [](TestForm& f, DesktopTest& t) {
+             const QPalette palette = t.platform.widgetOf(f.lblTitle)->palette();
+             EXPECT_EQ(palette.color(QPalette::Window), QColor(255, 0, 0));
+             EXPECT_EQ(palette.color(QPalette::WindowText), QColor(0, 0, 255));
+         }},
+        {"system colours come from the palette",
+         [](TestForm& f) { f.txtName.setBackColor(ui::colours::buttonFace); },
+         [](TestForm& f, DesktopTest& t) {
+             EXPECT_EQ(t.platform.widgetOf(f.txtName)->palette().color(QPalette::Base),
+                       QApplication::palette().color(QPalette::Button));
+         }},
+        {"font",
+         [](TestForm& f) {
+             ui::Font font;
+             font.name = "DejaVu Sans";
+             font.size = 12;
+             font.bold = true;
+             font.italic = true;
+             f.chkSound.setFont(font);
+         },
+         [](TestForm& f, DesktopTest& t) {
+             const QFont font = t.platform.widgetOf(f.chkSound)->font();
+             EXPECT_EQ(font.pointSizeF(), 12);
+             EXPECT_TRUE(font.bold());
+             EXPECT_TRUE(font.italic());
+             EXPECT_FALSE(font.underline());
+         }},
+        {"shape",
+         [](TestForm& f) {
+             f.shpBox.setShape(ui::Shape::Kind::Circle);
+             f.shpBox.setFilled(true);
+             f.shpBox.setFillColor(ui::rgb(0, 128, 0));
+         },
+         [](TestForm& f, DesktopTest& t) {
+             auto* shape = dynamic_cast<ShapeWidget*>(t.platform.widgetOf(f.shpBox));
+             EXPECT_EQ(shape->shape(), ui::Shape::Kind::Circle);
+             EXPECT_TRUE(shape->filled());
+             EXPECT_EQ(shape->fillColour(), QColor(0, 128, 0));
+         }},
+    };
+    for (const ValueCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestForm& form = showForm();
+        c.change(form);
+        c.check(form, *this);
+        session.dispatch([&] { form.unload(); });
+    }
+}
+
+TEST_F(Rendering, MenuBarHoldsTheVisibleTopLevelEntries) {
+    TestForm& form = showForm();
+    QMenuBar* bar = platform.windowOf(form)->menuBar();
+    QStringList shown;
+    for (QAction* action : bar->actions())
+        if (action->isVisible()) shown << action->text();
+    EXPECT_EQ(shown, QStringList{"&File"});
+
+    QMenu* file = bar->actions().front()->menu();
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(file->actions().size(), 3);
+    EXPECT_EQ(file->actions()[0]->text(), "&Open");
+    EXPECT_TRUE(file->actions()[1]->isSeparator());
+
+    QAction* tick = file->actions()[2];
+    EXPECT_FALSE(tick->isChecked());
+    form.mnuTick.setChecked(true);
+    EXPECT_TRUE(tick->isCheckable());
+    EXPECT_TRUE(tick->isChecked());
+    form.mnuOpen.setEnabled(false);
+    EXPECT_FALSE(file->actions()[0]->isEnabled());
+    form.mnuOpen.setCaption("&Load");
+    EXPECT_EQ(file->actions()[0]->text(), "&Load");
+}
+
+TEST_F(Rendering, BorderStyleAndControlBoxShapeTheWindow) {
+    TestForm& form = session.form<TestForm>();
+    form.setBorderStyle(ui::BorderStyle::FixedSingle);
+    form.setControlBox(false);
+    session.dispatch([&] { form.show(); });
+    FormWindow* window = platform.windowOf(form);
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(window->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+
+    form.setBorderStyle(ui::BorderStyle::None);
+    EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_NE(window->minimumSize(), window->maximumSize());
+    EXPECT_TRUE(window->isVisible());
+
+    form.setBorderStyle(ui::BorderStyle::Sizable);
+    form.setControlBox(true);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
+
+    form.setWindowState(ui::WindowState::Minimized);
+    EXPECT_TRUE(window->windowState() & Qt::WindowMinimized);
+}
+
+class CentredForm : public ui::Form {
+public:
+    explicit CentredForm(ui::Session& session) : Form(session, "CentredForm") {
+        move(0, 0, 300 * ui::twipsPerPixel, 200 * ui::twipsPerPixel);
+        setStartPosition(ui::StartPosition::CenterScreen);
+    }
+};
+
+TEST_F(Rendering, FormCentredOnTheScreenAtItsFirstShowing) {
+    auto& form = session.form<CentredForm>();
+    session.dispatch([&] { form.show(); });
+    FormWindow* window = platform.windowOf(form);
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((window->geometry().center() - screenCentre).manhattanLength(), 2);
+    // The form knows where it went.
+    EXPECT_EQ(form.left(), window->x() * ui::twipsPerPixel);
+    EXPECT_EQ(form.top(), window->y() * ui::twipsPerPixel);
+}
+
+}  // namespace
+}  // namespace desktop::testing
