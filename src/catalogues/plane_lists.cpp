@@ -41,6 +41,8 @@ void PopulateFlyableLists(ui::ListBox& list) {
 
 void PopulatePacificFlyableLists(ui::ListBox& list) { list.clear(); }
 
+void PopulateAceExpansionFlyableLists(ui::ListBox& list) { list.clear(); }
+
 void PopulateAllFlyablesCombo(ui::ComboBox& combo) { combo.clear(); }
 
 void PopulateAceExpansionFlyablesCombo(ui::ComboBox& combo) { combo.clear(); }

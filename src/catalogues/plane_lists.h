@@ -20,6 +20,7 @@ bool IsInAllPlanes(const std::string& classCode);
 // The flyable aircraft of a plane list, as the editor's and the flyable dialogs' lists show them.
 void PopulateFlyableLists(ui::ListBox& list);
 void PopulatePacificFlyableLists(ui::ListBox& list);
+void PopulateAceExpansionFlyableLists(ui::ListBox& list);
 // The flyable aircraft of each plane list, for the editor's aircraft choice.
 void PopulateAllFlyablesCombo(ui::ComboBox& combo);
 void PopulateAceExpansionFlyablesCombo(ui::ComboBox& combo);

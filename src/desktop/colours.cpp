@@ -68,10 +68,11 @@ QColor toQColor(ui::Colour colour) {
     return QColor(ui::redOf(colour), ui::greenOf(colour), ui::blueOf(colour));
 }
 
-void setPaletteColour(QPalette& palette, QPalette::ColorRole role, ui::Colour colour) {
+void setPaletteColour(QPalette& palette, QPalette::ColorRole role, ui::Colour colour, bool alsoWhenDisabled) {
     const QColor qt = toQColor(colour);
     palette.setColor(QPalette::Active, role, qt);
     palette.setColor(QPalette::Inactive, role, qt);
+    if (alsoWhenDisabled) palette.setColor(QPalette::Disabled, role, qt);
 }
 
 }  // namespace desktop

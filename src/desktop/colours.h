@@ -16,6 +16,8 @@ QPalette::ColorRole systemColourRole(int index);
 
 // Sets a widget palette's role to a toolkit colour. Only the active and inactive groups change, so that
 // disabled widgets keep the style's grey.
-void setPaletteColour(QPalette& palette, QPalette::ColorRole role, ui::Colour colour);
+// Sets a role in the active and inactive groups, and in the disabled group too when asked (backgrounds
+// keep their colour when a control is disabled; texts take the disabled grey).
+void setPaletteColour(QPalette& palette, QPalette::ColorRole role, ui::Colour colour, bool alsoWhenDisabled);
 
 }  // namespace desktop

@@ -29,8 +29,11 @@ public:
 
 protected:
     void refresh(unsigned props) override;
-    QPalette::ColorRole backRole() const override { return QPalette::Base; }
-    QPalette::ColorRole foreRole() const override { return QPalette::Text; }
+    // Entry fields paint with Base and Text; a closed combo box with Button and ButtonText.
+    std::vector<QPalette::ColorRole> backRoles() const override { return {QPalette::Base, QPalette::Button}; }
+    std::vector<QPalette::ColorRole> foreRoles() const override {
+        return {QPalette::Text, QPalette::ButtonText};
+    }
 
 private:
     void applyEditable();

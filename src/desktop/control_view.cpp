@@ -54,8 +54,10 @@ void ControlView::applyGeometry() {
 
 void ControlView::applyStyle() {
     QPalette palette = widget_->palette();
-    setPaletteColour(palette, backRole(), control_->backColor());
-    setPaletteColour(palette, foreRole(), control_->foreColor());
+    for (QPalette::ColorRole role : backRoles())
+        setPaletteColour(palette, role, control_->backColor(), true);
+    for (QPalette::ColorRole role : foreRoles())
+        setPaletteColour(palette, role, control_->foreColor(), false);
     widget_->setPalette(palette);
     widget_->setAutoFillBackground(fillsBackground());
     widget_->setFont(toQFont(control_->font()));

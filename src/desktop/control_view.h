@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "ui/control.h"
 
@@ -51,8 +52,13 @@ protected:
     void setWidget(QWidget* widget);
     // The kind's own properties.
     virtual void refresh(unsigned props) = 0;
-    virtual QPalette::ColorRole backRole() const { return QPalette::Window; }
-    virtual QPalette::ColorRole foreRole() const { return QPalette::WindowText; }
+    // The palette roles the widget paints its back and text colours with.
+    virtual std::vector<QPalette::ColorRole> backRoles() const {
+        return {QPalette::Window, QPalette::Button};
+    }
+    virtual std::vector<QPalette::ColorRole> foreRoles() const {
+        return {QPalette::WindowText, QPalette::ButtonText};
+    }
     // Whether Qt fills the widget's background in the back colour (painted widgets do it themselves).
     virtual bool fillsBackground() const { return true; }
     // Where the widget lies in its parent, in pixels.

@@ -171,8 +171,8 @@ void FormWindow::layoutContent() {
 void FormWindow::applyStyle() {
     applyFlags();
     QPalette palette = client_->palette();
-    setPaletteColour(palette, QPalette::Window, form_->backColor());
-    setPaletteColour(palette, QPalette::WindowText, form_->foreColor());
+    setPaletteColour(palette, QPalette::Window, form_->backColor(), true);
+    setPaletteColour(palette, QPalette::WindowText, form_->foreColor(), false);
     client_->setPalette(palette);
     client_->setAutoFillBackground(true);
     client_->setFont(toQFont(form_->font()));

@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QMenu>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -47,6 +48,8 @@ private:
 };
 
 QtPlatform::QtPlatform(QApplication& application) : application_(application) {
+    // One look on every desktop, and one that draws the colours the windows ask for.
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
     // The program decides when it ends, not the last window that closes.
     QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -1,5 +1,11 @@
 #include "generator/fmQuickMis.h"
 
+#include "catalogues/plane_lists.h"
+#include "shell/language.h"
+#include "shell/main_sv.h"
+#include "shell/program_paths.h"
+#include "shell/settings_file.h"
+
 namespace sortiva {
 
 fmQuickMis::fmQuickMis(ui::Session& session) : ui::Form(session, "fmQuickMis") {
@@ -53,5 +59,38 @@ ui::ComboBox* fmQuickMis::skillCombo(bool player, int group) {
     return groupControl(player, group, {&cboPlyrSkill1, &cboPlyrSkill2, &cboPlyrSkill3, &cboPlyrSkill4},
                         {&cboAISkill1, &cboAISkill2, &cboAISkill3, &cboAISkill4});
 }
+
+// ---- Start-up ----
+//
+// Stand-in until the quick-mission window is built: its load does only what the program's start-up needs
+// of it (the icon sizes, the all-aircraft list, the plane lists, the settings file, the language menu and
+// the translation). Its other lists, the map pictures and its handlers come with the window itself.
+void fmQuickMis::Form_Load() {
+    for (int entry = 526; entry <= 528; ++entry)
+        cboIconSize.addItem(UIString(entry));
+    PopulateAllPlanesCombo(lstAllPlanes);
+    PopulatePlaneListCombo();
+    ReadSettingsAtLoad(cboPlaneLists, cboIconSize);
+    const bool french = modVar().LanguageIndex == 1;
+    mnuFR.setChecked(french);
+    mnuGB.setChecked(!french);
+    TranslateForm(*this, modVar().LanguageIndex);
+}
+
+void fmQuickMis::PopulatePlaneListCombo() {
+    cboPlaneLists.clear();
+    if (EndsWithFolder(mainSV().FBPath, "Pacific Fighters")) {
+        cboPlaneLists.addItem("Pacific Fighters");
+    } else {
+        cboPlaneLists.addItem(UIString(482));
+        cboPlaneLists.addItem("Ace Expansion");
+        cboPlaneLists.addItem("Pacific Fighters");
+        if (mainSV().AllowModContent != 0) cboPlaneLists.addItem("Mods");
+    }
+    cboPlaneLists.setListIndex(0);
+}
+
+// Stand-in: reading parameter files comes with the quick-mission window's file commands.
+void fmQuickMis::OpenSortivaFromFile(const std::string&) {}
 
 }  // namespace sortiva

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/text_list.h"
@@ -163,6 +165,14 @@ public:
     ui::ComboBox* planeNumCombo(bool player, int group);
     ui::ComboBox* weaponsCombo(bool player, int group);
     ui::ComboBox* skillCombo(bool player, int group);
+
+    // Fills the plane-list choice and selects its first entry.
+    void PopulatePlaneListCombo();
+    // Reads a quick-mission parameter file into the window and its option windows.
+    void OpenSortivaFromFile(const std::string& path);
+
+protected:
+    void Form_Load() override;
 };
 
 }  // namespace sortiva

@@ -1,20 +1,166 @@
 #pragma once
 
+#include <string>
+
 #include "ui/controls.h"
 #include "ui/form.h"
+#include "ui/platform.h"
+#include "ui/text_list.h"
 
 namespace sortiva {
 
-// The main window: borderless, drawn from pictures, the launcher of the program's commands.
+// The main window: borderless, drawn from pictures; the launcher of the program's commands and the
+// place where the mission editor shows the open mission. Its creation brings the whole program up.
 class fmSortiva : public ui::Form {
 public:
     explicit fmSortiva(ui::Session& session);
 
-    ui::Label lblMax;
-    ui::Label lblVersion;
+    // The front picture and the corner icon, and the pictures they take.
+    ui::Image Image1{*this, "Image1"};
+    ui::Image Image3{*this, "Image3"};
+    ui::Image imgGB{*this, "imgGB"};
+    ui::Image imgFrIcon{*this, "imgFrIcon"};
+    ui::Image imgNZIcon{*this, "imgNZIcon"};
+
+    // The faces of the picture buttons of every window: normal and pressed, normal and red.
+    ui::Image imgUp{*this, "imgUp"};
+    ui::Image imgDown{*this, "imgDown"};
+    ui::Image imgUpRed{*this, "imgUpRed"};
+    ui::Image imgDownRed{*this, "imgDownRed"};
+
+    // Title bar: minimise and close, each framed by four lines.
+    ui::Line LnMinleft{*this, "LnMinleft"};
+    ui::Line LnMinTop{*this, "LnMinTop"};
+    ui::Line LnMinRight{*this, "LnMinRight"};
+    ui::Line LnMinBot{*this, "LnMinBot"};
+    ui::Label lblMin{*this, "lblMin"};
+    ui::Line LnXleft{*this, "LnXleft"};
+    ui::Line LnXTop{*this, "LnXTop"};
+    ui::Line LnXRight{*this, "LnXRight"};
+    ui::Line LnXBot{*this, "LnXBot"};
+    ui::Label lblMax{*this, "lblMax"};
+    ui::Label lblVersion{*this, "lblVersion"};
+
+    // The "Environment" group of the editor.
+    ui::Line Line15{*this, "Line15"};
+    ui::Line Line14{*this, "Line14"};
+    ui::Line Line17{*this, "Line17"};
+    ui::Line Line16{*this, "Line16"};
+    ui::Line Line13{*this, "Line13"};
+    ui::Label lnlEnvironment{*this, "lnlEnvironment"};
+    ui::Label lblHour{*this, "lblHour"};
+    ui::ComboBox cboHour{*this, "cboHour"};
+    ui::Label lblMins{*this, "lblMins"};
+    ui::ComboBox cboMins{*this, "cboMins"};
+    ui::Label lblWeather{*this, "lblWeather"};
+    ui::ComboBox cboWeather{*this, "cboWeather"};
+    ui::Label lblCloudHeight{*this, "lblCloudHeight"};
+    ui::ComboBox cboCloudHeight{*this, "cboCloudHeight"};
+
+    // The plane list and the player's flight: each label shows its value; its list shows on demand.
+    ui::Label lblPlaneLists{*this, "lblPlaneLists"};
+    ui::ComboBox cboPlaneLists{*this, "cboPlaneLists"};
+    ui::Label lblFlightPos{*this, "lblFlightPos"};
+    ui::ComboBox cboFlightPos{*this, "cboFlightPos"};
+    ui::Label lblWeapons{*this, "lblWeapons"};
+    ui::ComboBox cboWeapons{*this, "cboWeapons"};
+    ui::Label lblAircraft{*this, "lblAircraft"};
+    ui::ComboBox cboAircraft{*this, "cboAircraft"};
+    ui::Label lblPlanes{*this, "lblPlanes"};
+    ui::ComboBox cboPlanes{*this, "cboPlanes"};
+    ui::Label lblSkill{*this, "lblSkill"};
+    ui::ComboBox cboSkill{*this, "cboSkill"};
+    ui::Label lblFuel{*this, "lblFuel"};
+    ui::ComboBox cboFuel{*this, "cboFuel"};
+
+    // The open mission.
+    ui::Label lblMisName{*this, "lblMisName"};
+    ui::Label lblMap{*this, "lblMap"};
+    ui::Label lblMisRewrite{*this, "lblMisRewrite"};
+
+    // The editor's commands.
+    ui::Image imgOpen{*this, "imgOpen"};
+    ui::Label lblOpen{*this, "lblOpen"};
+    ui::Image imgApply{*this, "imgApply"};
+    ui::Label lblApply{*this, "lblApply"};
+    ui::Image imgEdSettings{*this, "imgEdSettings"};
+    ui::Label lblOtherFlights{*this, "lblOtherFlights"};
+    ui::Image imgSaveSingle{*this, "imgSaveSingle"};
+    ui::Label lblSaveSingle{*this, "lblSaveSingle"};
+    ui::Image imgSaveAsCoop{*this, "imgSaveAsCoop"};
+    ui::Label lblSaveAsCoop{*this, "lblSaveAsCoop"};
+
+    // The launcher's commands.
+    ui::Image imgQuickMis{*this, "imgQuickMis"};
+    ui::Label lblQuickMis{*this, "lblQuickMis"};
+    ui::Image imgRedirect{*this, "imgRedirect"};
+    ui::Label lblRedirect{*this, "lblRedirect"};
+    ui::Image imgStartFB{*this, "imgStartFB"};
+    ui::Label lblStartFB{*this, "lblStartFB"};
+    ui::Image imgExit{*this, "imgExit"};
+    ui::Label lblClose{*this, "lblClose"};
+
+    // Clears the note of Apply Edit.
+    ui::Timer Timer1{*this, "Timer1"};
+
+    // The open mission's flights (item data: the flight's number) and its files.
+    ui::ListBox lstAllFlights{*this, "lstAllFlights"};
+    ui::ListBox lstAllFlightsFly{*this, "lstAllFlightsFly"};
+    ui::ListBox lstAllFlightsNonFly{*this, "lstAllFlightsNonFly"};
+    ui::TextList lstMisFile{"lstMisFile"};
+    ui::TextList lstPropsFile{"lstPropsFile"};
+
+    // The open dialog of Edit Mission...; its start folder is set at load.
+    ui::FileDialogRequest Dialog1;
+
+    // Replaces Sortiva.ini with the settings of this run.
+    void Writeini();
+    // Creates the skin folders the aircraft catalogue points to, where missing; stops at the first failure.
+    void CreateMissingSkinFolders();
+
+    // The frame: command-label sizes for the language, combos beside their translated labels, and the
+    // pressed and released looks of the title-bar buttons.
+    void SizeLabels();
+    void PositionCombos();
+    void MinButDown();
+    void MinButUp();
+    void XButDown();
+    void XButUp();
+
+    // The editor's start-up: its value lists, their colours, and which editing list shows.
+    void PopulateHourList();
+    void PopulateMinuteList();
+    void SetComboColours();
+    void ManageComboVis(ui::ComboBox& combo);
+
+protected:
+    void Form_Initialize() override;
+    void Form_Load() override;
+    void Form_Activate() override;
 
 private:
+    void setUpDesign();
+    void wireHandlers();
+    void placeVersionCaption();
+    bool missionHasPlayerGroup() const;
+    void installSimulatorFolders();
+    void readCommandLine();
+    void warn(const std::string& title, const std::string& text);
+
+    void DragWindow();
+    void Image1_MouseMove();
+    void cboPlaneLists_Click();
+    void imgQuickMis_Click();
+    void imgRedirect_Click();
+    void imgStartFB_Click();
+    void imgExit_Click();
     void lblMax_Click();
+    void lblMin_Click();
+
+    bool ActivatedOnce = false;
+    bool minPressed_ = false;
+    bool xPressed_ = false;
+    int versionRight_ = 0;
 };
 
 }  // namespace sortiva

@@ -24,6 +24,29 @@ struct MainSV {
     // Each simulator file is cleaned of end-of-file marks only once while its dialog is open.
     bool AirIniStripped = false;
     bool WeaponsFileStripped = false;
+    // Start-up has finished the main window's initialisation.
+    bool StartupComplete = false;
+    // The player's side in the quick mission: "Allied" or "Axis".
+    std::string PlayerSide;
+    // The mission editor: the flight list in use, and its flags.
+    std::string ActiveFlightList;
+    bool MisFileOpening = false;
+    bool PlayerPlaneUnsupported = false;
+    bool EditSettingsEnabled = false;
+    // The quick mission's take-off and landing kinds ("Base" or "Carrier" once chosen), fleet speeds in
+    // km/h and fleet rate-of-fire codes.
+    std::string AITakeOff;
+    std::string PlyrTakeOff;
+    std::string AILanding;
+    std::string PlyrLanding;
+    std::int16_t AIFleetSpeed = 0;
+    std::int16_t PlyrFleetSpeed = 0;
+    std::int16_t AIFleetROF = 0;
+    std::int16_t PlyrFleetROF = 0;
+    // The side ("Allied" or "Axis") that owns base 1 and base 2 of a Pacific map; empty until a map
+    // sets them.
+    std::string CurBase1;
+    std::string CurBase2;
 };
 MainSV& mainSV();
 

@@ -232,6 +232,20 @@ TEST_F(ModelValues, ShowInTheWidgets) {
              EXPECT_EQ(palette.color(QPalette::Window), QColor(255, 0, 0));
              EXPECT_EQ(palette.color(QPalette::WindowText), QColor(0, 0, 255));
          }},
+        {"closed combo boxes and option buttons paint the model's colours",
+         [](TestForm& f) {
+             f.cboMap.setBackColor(ui::colours::black);
+             f.cboMap.setForeColor(ui::colours::white);
+             f.optInFrame.setBackColor(ui::colours::darkGrey);
+         },
+         [](TestForm& f, DesktopTest& t) {
+             for (ui::Control* control : std::initializer_list<ui::Control*>{&f.cboMap, &f.optInFrame}) {
+                 QWidget* widget = t.platform.widgetOf(*control);
+                 const QImage image = widget->grab().toImage();
+                 const QColor inside = image.pixelColor(image.width() / 2, image.height() / 2);
+                 EXPECT_LT(inside.lightness(), 100) << control->name();
+             }
+         }},
         {"system colours come from the palette",
          [](TestForm& f) { f.txtName.setBackColor(ui::colours::buttonFace); },
          [](TestForm& f, DesktopTest& t) {

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/text_list.h"
+
+namespace sortiva {
+
+// The advanced-options window of the quick mission. This is its beginning: the attack-assignment
+// picture with the eight group icons, their crossed squares and plane captions, and the eight attack
+// target lists (item 0 names the group the group attacks). Its click handling, arrows, formation and
+// speed settings and its section of the parameter file are still to come.
+class fmAdvanced : public ui::Form {
+public:
+    explicit fmAdvanced(ui::Session& session);
+
+    ui::PictureBox picAttackAssign{*this, "picAttackAssign"};
+    ui::Label lblPlyr1{*this, "lblPlyr1", &picAttackAssign};
+    ui::Label lblPlyr2{*this, "lblPlyr2", &picAttackAssign};
+    ui::Label lblPlyr3{*this, "lblPlyr3", &picAttackAssign};
+    ui::Label lblPlyr4{*this, "lblPlyr4", &picAttackAssign};
+    ui::Label lblAI1{*this, "lblAI1", &picAttackAssign};
+    ui::Label lblAI2{*this, "lblAI2", &picAttackAssign};
+    ui::Label lblAI3{*this, "lblAI3", &picAttackAssign};
+    ui::Label lblAI4{*this, "lblAI4", &picAttackAssign};
+    ui::Shape ShapePlyr1{*this, "ShapePlyr1", &picAttackAssign};
+    ui::Shape ShapePlyr2{*this, "ShapePlyr2", &picAttackAssign};
+    ui::Shape ShapePlyr3{*this, "ShapePlyr3", &picAttackAssign};
+    ui::Shape ShapePlyr4{*this, "ShapePlyr4", &picAttackAssign};
+    ui::Shape ShapeAI1{*this, "ShapeAI1", &picAttackAssign};
+    ui::Shape ShapeAI2{*this, "ShapeAI2", &picAttackAssign};
+    ui::Shape ShapeAI3{*this, "ShapeAI3", &picAttackAssign};
+    ui::Shape ShapeAI4{*this, "ShapeAI4", &picAttackAssign};
+    ui::Label lblPlyrPlane1{*this, "lblPlyrPlane1", &picAttackAssign};
+    ui::Label lblPlyrPlane2{*this, "lblPlyrPlane2", &picAttackAssign};
+    ui::Label lblPlyrPlane3{*this, "lblPlyrPlane3", &picAttackAssign};
+    ui::Label lblPlyrPlane4{*this, "lblPlyrPlane4", &picAttackAssign};
+    ui::Label lblAIPlane1{*this, "lblAIPlane1", &picAttackAssign};
+    ui::Label lblAIPlane2{*this, "lblAIPlane2", &picAttackAssign};
+    ui::Label lblAIPlane3{*this, "lblAIPlane3", &picAttackAssign};
+    ui::Label lblAIPlane4{*this, "lblAIPlane4", &picAttackAssign};
+
+    // Attack Target Lists, in the order the window saves them.
+    ui::TextList lstPlyr4Target{"lstPlyr4Target"};
+    ui::TextList lstPlyr3Target{"lstPlyr3Target"};
+    ui::TextList lstPlyr2Target{"lstPlyr2Target"};
+    ui::TextList lstPlyr1Target{"lstPlyr1Target"};
+    ui::TextList lstAI4Target{"lstAI4Target"};
+    ui::TextList lstAI3Target{"lstAI3Target"};
+    ui::TextList lstAI2Target{"lstAI2Target"};
+    ui::TextList lstAI1Target{"lstAI1Target"};
+
+    // The default attack assignments, then the group display.
+    void InitialiseTargetLists();
+
+    // The controls of player group or AI group 1 to 4; null for another group number.
+    ui::Label* groupIcon(bool player, int group);
+    ui::Shape* groupShape(bool player, int group);
+    ui::Label* groupPlaneLabel(bool player, int group);
+    ui::TextList* targetList(bool player, int group);
+
+protected:
+    void Form_Initialize() override;
+    void Form_Load() override;
+};
+
+}  // namespace sortiva

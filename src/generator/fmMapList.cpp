@@ -1,0 +1,38 @@
+#include "generator/fmMapList.h"
+
+#include "shell/language.h"
+
+namespace sortiva {
+
+fmMapList::fmMapList(ui::Session& session) : ui::Form(session, "fmMapList") {
+    setTag("|180");
+    setCaption("\"Esc\" to close");
+    move(0, 0, 3165, 5250);
+    setBorderStyle(ui::BorderStyle::FixedSingle);
+    setControlBox(false);
+    setBackColor(ui::colours::darkGrey);
+
+    lblSelMap.setTag("|181");
+    lblSelMap.setCaption("Select Desired Map");
+    lblSelMap.setAlignment(ui::Alignment::Center);
+    lblSelMap.setAutoSize(true);
+    lblSelMap.setFont(ui::Font{"Tahoma", 8.25, true});
+    lblSelMap.setForeColor(ui::colours::white);
+    lblSelMap.setTransparent(true);
+    lblSelMap.move(960, 15, 1245, 195);
+
+    Line1.setPoints(30, 240, 3120, 240);
+    Line1.setBorderColor(ui::colours::white);
+
+    lstMaps.move(60, 300, 3045, 4860);
+    lstMaps.setSorted(true);
+    lstMaps.setBackColor(ui::colours::black);
+    lstMaps.setForeColor(ui::colours::white);
+    lstMaps.setFont(ui::Font{"Arial", 8.25, true});
+}
+
+void fmMapList::Form_Load() {
+    TranslateForm(*this, modVar().LanguageIndex);
+}
+
+}  // namespace sortiva

@@ -1,0 +1,82 @@
+#include "shell/countries.h"
+
+#include "generator/fmQuickMis.h"
+#include "shell/app.h"
+#include "shell/language.h"
+
+namespace sortiva {
+namespace {
+
+constexpr Country countries[] = {
+    {155, "", "USA", true, "usa01", "us"},  // USA
+    {156, "", "UK", true, "gb01", "gb"},    // Great Britain
+    {157, "", "RU", true, "r01", "null"},   // Russia
+    {158, "", "FR", true, "fr01", "fr"},    // France
+    {159, "", "RZ", true, "RZ_NN", "RZ"},   // RNZAF
+    {160, "", "JA", false, "ja01", "ja"},   // Japan
+    {161, "", "GER", false, "g01", "de"},   // Germany
+    {162, "", "IT", false, "i01", "it"},    // Italy
+    {163, "", "RA", true, "RA_NN", "gb"},   // RAAF
+    {0, "Romania", "RO", false, "ro01", "ro"},
+};
+
+// The country of a name in the current language.
+const Country* findCountry(std::string_view name) {
+    for (const Country& country : countries)
+        if (CountryName(country) == name) return &country;
+    return nullptr;
+}
+
+const Country* findNation(std::string_view nation) {
+    for (const Country& country : countries)
+        if (country.nation == nation) return &country;
+    return nullptr;
+}
+
+std::string upperCase(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return upper;
+}
+
+}  // namespace
+
+std::span<const Country> Countries() {
+    return countries;
+}
+
+std::string CountryName(const Country& country) {
+    return country.entry != 0 ? UIString(country.entry) : std::string(country.fixedName);
+}
+
+bool IsAlliedNationCode(std::string_view nation) {
+    const Country* country = findNation(nation);
+    return country && country->allied;
+}
+
+std::string NationToCountry(std::string_view nation) {
+    const Country* country = findNation(upperCase(nation));
+    return country ? CountryName(*country) : std::string();
+}
+
+std::string CountryToDefaultSquadron(std::string_view country) {
+    const Country* found = findCountry(country);
+    return found ? std::string(found->regimentPrefix) : std::string();
+}
+
+std::string CountryToMarkingsCode(std::string_view country) {
+    const Country* found = findCountry(country);
+    return found ? std::string(found->markingsCode) : std::string();
+}
+
+bool PlayerIsAllied() {
+    const Country* country = findCountry(app().form<fmQuickMis>().cboPlyrArmy.text());
+    return country && country->allied;
+}
+
+std::string PlayerSideName() {
+    return PlayerIsAllied() ? "Allied" : "Axis";
+}
+
+}  // namespace sortiva

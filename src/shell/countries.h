@@ -1,0 +1,43 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace sortiva {
+
+// The armies of a mission: a country name as the user picks it (a string-table entry in the current
+// language, or the fixed "Romania"), its nation code, its side, the regiment prefix of its flight groups
+// and the markings code of its static aircraft.
+
+struct Country {
+    // String-table entry of the name, or 0 for `fixedName`.
+    int entry;
+    std::string_view fixedName;
+    std::string_view nation;
+    bool allied;
+    std::string_view regimentPrefix;
+    std::string_view markingsCode;
+};
+std::span<const Country> Countries();
+
+// The country's name in the current interface language.
+std::string CountryName(const Country& country);
+
+// Whether a nation code (exact, letter case distinguished) is one of the Allied side; false for the
+// empty text and any text that is no nation code.
+bool IsAlliedNationCode(std::string_view nation);
+// The country name of a nation code, upper-cased first; the empty text for a text that is no nation
+// code.
+std::string NationToCountry(std::string_view nation);
+// The regiment prefix of a country name; the empty text for any other text.
+std::string CountryToDefaultSquadron(std::string_view country);
+// The markings code of a country name; the empty text for any other text.
+std::string CountryToMarkingsCode(std::string_view country);
+
+// Whether the player's army (the quick-mission window's choice) is of the Allied side.
+bool PlayerIsAllied();
+// "Allied" or "Axis", by PlayerIsAllied.
+std::string PlayerSideName();
+
+}  // namespace sortiva

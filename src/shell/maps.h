@@ -1,0 +1,62 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace sortiva {
+
+// Facts about the simulator's maps, keyed by their display names. The maps of the earlier editions are
+// named by string-table entries (203 to 225) and so follow the interface language; the maps of the 1946
+// edition and of mods have fixed names. Names are compared whole and exactly.
+
+// A map display name: string-table entry `entry`, or `fixedName` when the entry is 0.
+struct MapName {
+    constexpr MapName(int stringEntry) : entry(stringEntry) {}
+    constexpr MapName(std::string_view name) : fixedName(name) {}
+    int entry = 0;
+    std::string_view fixedName;
+};
+// The name in the current interface language.
+std::string MapDisplayName(const MapName& map);
+
+// The current map of the program: the selected map of the map list, empty while none is selected.
+std::string CurrentMap();
+
+struct MapTargets {
+    MapName map;
+    bool shipping;
+    bool vehicles;
+};
+std::span<const MapTargets> MapTargetTable();
+
+// Whether the quick mission can attack target ships on the map; false for a map the table does not know.
+bool MapHasShippingTargets(std::string_view map);
+// Whether the quick mission offers target vehicle columns on the map; false for a map the table does not
+// know.
+bool MapHasVehicleTargets(std::string_view map);
+
+struct PacificBaseSides {
+    MapName map;
+    std::string_view base1;
+    // Empty: base 2 keeps its side.
+    std::string_view base2;
+};
+std::span<const PacificBaseSides> PacificBaseSideTable();
+
+// Sets the sides that own the airbases of the current map when it is a Pacific map of the table;
+// changes nothing on any other map.
+void SetPacificBaseSides();
+
+struct LoadPathName {
+    std::string_view mapLine;
+    MapName map;
+};
+std::span<const LoadPathName> LoadPathNames();
+
+// The display name of the map that a mission's map line ("MAP" and the map's load file, without
+// leading and trailing blanks) names; "No Support" for a line no row knows. Compared whole, letter case
+// distinguished.
+std::string MapNameFromLoadIni(std::string_view line);
+
+}  // namespace sortiva

@@ -1,0 +1,60 @@
+#include "shell/mod_flyable_file.h"
+
+#include <algorithm>
+
+#include "core/text_file.h"
+#include "shell/app.h"
+#include "shell/main_sv.h"
+#include "shell/program_paths.h"
+#include "shell/shared_routines.h"
+
+namespace sortiva {
+namespace {
+char lowerCase(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+}  // namespace
+
+std::string ModFlyableFilePath() {
+    return app().programFolder() + "\\SVModFlyable.txt";
+}
+
+bool IsPlainName(std::string_view text) {
+    return text.find_first_of("\\/") == std::string_view::npos && text.find("..") == std::string_view::npos;
+}
+
+std::vector<std::string> ModFlyableEntries() {
+    if (mainSV().AllowModContent == 0) return {};
+    const std::string path = ModFlyableFilePath();
+    if (!FileExists(path)) return {};
+    // A file that cannot be read counts as one that lists nothing.
+    std::vector<std::string> entries = core::readItems(path).value_or(std::vector<std::string>{});
+    std::erase_if(entries, [](const std::string& item) {
+        return item.starts_with(';') || !IsPlainName(TrimBlanks(ModEntryField(item, 1)));
+    });
+    return entries;
+}
+
+std::string ModEntryField(std::string_view entry, int fieldNumber) {
+    return GetField(entry, "=", fieldNumber);
+}
+
+std::string LowerCase(std::string_view text) {
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), lowerCase);
+    return lower;
+}
+
+bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) { return lowerCase(x) == lowerCase(y); });
+}
+
+std::optional<std::string> LastModEntryField(std::string_view classCode, int fieldNumber) {
+    std::optional<std::string> found;
+    for (const std::string& entry : ModFlyableEntries())
+        if (SameTextIgnoringCase(TrimBlanks(ModEntryField(entry, 1)), classCode))
+            found = TrimBlanks(ModEntryField(entry, fieldNumber));
+    return found;
+}
+
+}  // namespace sortiva

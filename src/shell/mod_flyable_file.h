@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sortiva {
+
+// The mod aircraft file SVModFlyable.txt in the program folder, which the mod tools write: one entry
+// per item (an item ends at a comma or a line end), fields separated by "=": the class code, the army
+// ("Allied" or "Axis"), the nation name and the skin folder name. An entry that only makes an AI-only
+// aircraft flyable holds the code and the army alone. An item whose first character is ";" is a comment.
+// Every reader of the file takes its entries from here.
+
+// The path text of the file.
+std::string ModFlyableFilePath();
+
+// Whether a text can stand as one name inside a folder: it holds no "\", no "/" and no "..".
+bool IsPlainName(std::string_view text);
+
+// The entries of the file in order, without the comments and without an entry whose class code (field
+// 1, blanks trimmed) is no plain name, so that a code from the file never leads out of a folder. Empty
+// when mod content is not allowed (the file is then not opened), when the file is missing and when it
+// cannot be read.
+std::vector<std::string> ModFlyableEntries();
+
+// Field `fieldNumber` (counted from 1) of an entry, untrimmed.
+std::string ModEntryField(std::string_view entry, int fieldNumber);
+
+// A text with its letters A to Z brought to lower case.
+std::string LowerCase(std::string_view text);
+// Whether two texts are equal once both are brought to lower case; nothing is trimmed.
+bool SameTextIgnoringCase(std::string_view a, std::string_view b);
+
+// Field `fieldNumber`, blanks trimmed, of the last entry whose class code (field 1, blanks trimmed)
+// equals `classCode` without regard to letter case; `classCode` itself is not trimmed. Nothing when no
+// entry names the code.
+std::optional<std::string> LastModEntryField(std::string_view classCode, int fieldNumber);
+
+}  // namespace sortiva

@@ -1,0 +1,38 @@
+#include "shell/program_paths.h"
+
+#include <algorithm>
+
+#include "core/paths.h"
+#include "shell/app.h"
+
+namespace sortiva {
+
+std::string ProgramPath(std::string_view relative) {
+    std::string path = app().programFolder();
+    path += kFolderSeparator;
+    for (char c : relative)
+        path += c == '\\' || c == '/' ? kFolderSeparator : c;
+    return path;
+}
+
+std::string NativePath(std::string_view pathText) {
+    return core::pathText(core::resolvePath(pathText));
+}
+
+bool EndsWithSeparator(std::string_view folderText) {
+    return !folderText.empty() && (folderText.back() == '\\' || folderText.back() == '/');
+}
+
+bool EndsWithFolder(std::string_view folderText, std::string_view folderName) {
+    if (!EndsWithSeparator(folderText)) return false;
+    folderText.remove_suffix(1);
+    return folderText.ends_with(folderName);
+}
+
+std::string TrimBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+}  // namespace sortiva

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace sortiva {
+
+// The separator that ends the folder texts the program writes (FBPath.txt, the folder dialog): a
+// backslash on Windows, "/" elsewhere. Path texts with either separator are read alike.
+#ifdef _WIN32
+inline constexpr char kFolderSeparator = '\\';
+#else
+inline constexpr char kFolderSeparator = '/';
+#endif
+
+// A path in the program folder: the program folder, a separator and `relative`, whose backslashes become
+// the native separator ("120DPI Sup Files\\AttackAssignDPI120.jpg").
+std::string ProgramPath(std::string_view relative);
+
+// The native form of a path text, as the platform's services take it.
+std::string NativePath(std::string_view pathText);
+
+// Whether a folder text ends with a separator.
+bool EndsWithSeparator(std::string_view folderText);
+
+// Whether a folder text ends with the named folder and a separator, letter case as written
+// ("E:\\Games\\Pacific Fighters\\" for "Pacific Fighters").
+bool EndsWithFolder(std::string_view folderText, std::string_view folderName);
+
+// Blanks removed at both ends.
+std::string TrimBlanks(std::string_view text);
+
+}  // namespace sortiva

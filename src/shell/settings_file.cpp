@@ -1,0 +1,193 @@
+#include "shell/settings_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/numbers.h"
+#include "core/paths.h"
+#include "core/text_file.h"
+#include "shell/app.h"
+#include "shell/language.h"
+#include "shell/main_sv.h"
+#include "shell/program_paths.h"
+#include "shell/shared_routines.h"
+#include "tools/Form_Mother.h"
+#include "ui/list_controls.h"
+
+namespace sortiva {
+namespace {
+
+std::string lowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
+
+// A decimal number with blanks around it allowed ("12", " -3 ", "1.5"); nothing for any other text.
+std::optional<double> decimalNumber(std::string_view text) {
+    const std::string trimmed = TrimBlanks(text);
+    if (trimmed.empty()) return std::nullopt;
+    std::size_t i = 0;
+    if (trimmed[i] == '+' || trimmed[i] == '-') ++i;
+    bool digits = false, point = false;
+    for (; i < trimmed.size(); ++i) {
+        const char c = trimmed[i];
+        if (c >= '0' && c <= '9')
+            digits = true;
+        else if (c == '.' && !point)
+            point = true;
+        else
+            return std::nullopt;
+    }
+    if (!digits) return std::nullopt;
+    return core::valueOf(trimmed);
+}
+
+// The 16-bit whole number a text stands for, rounded half to even; nothing when it is no number or
+// does not fit.
+std::optional<std::int16_t> wholeNumber(std::string_view text) {
+    const auto number = decimalNumber(text);
+    if (!number) return std::nullopt;
+    const double rounded = core::roundToWhole(*number);
+    if (rounded < -32768 || rounded > 32767) return std::nullopt;
+    return std::int16_t(rounded);
+}
+
+// The lines of the settings file whose key (field 1, lower-cased, nothing trimmed) is `key`.
+std::vector<std::string> valuesOfKey(std::string_view key) {
+    std::vector<std::string> values;
+    const std::string path = SettingsFilePath();
+    if (!FileExists(path)) return values;
+    const auto lines = core::readLines(path);
+    if (!lines) return values;
+    for (const std::string& line : *lines)
+        if (lowerCase(GetField(line, "|", 1)) == key) values.push_back(GetField(line, "|", 2));
+    return values;
+}
+
+// Chooses a text in a choose-only list; false when the list refuses it or a handler it runs fails.
+bool choose(ui::ComboBox& combo, const std::string& text) {
+    try {
+        combo.setText(text);
+        return true;
+    } catch (const ui::ProgramEnd&) {
+        throw;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The value of the aircraft selector's close-viewer box. Reading it creates the selector when it does not
+// exist yet; its load can set the box, which writes the settings file on its own.
+int closeKestrixValue() {
+    return app().form<Form_Mother>().chkCloseKestrix.value();
+}
+
+}  // namespace
+
+std::string SettingsFilePath() {
+    return ProgramPath("Sortiva.ini");
+}
+
+std::int16_t ReadLanguageSetting() {
+    std::int16_t language = 0;
+    for (const std::string& value : valuesOfKey("language"))
+        if (const auto number = wholeNumber(value)) language = *number;
+    return language;
+}
+
+bool ReadAllowModContent() {
+    std::optional<bool> allowed;
+    for (const std::string& value : valuesOfKey("allowmodcontent"))
+        if (const auto truth = TruthValue(value)) allowed = truth;
+    if (!allowed) return false;
+    mainSV().AllowModContent = *allowed ? -1 : 0;
+    return *allowed;
+}
+
+std::optional<bool> TruthValue(std::string_view text) {
+    const std::string word = lowerCase(TrimBlanks(text));
+    if (word == "true") return true;
+    if (word == "false") return false;
+    if (const auto number = decimalNumber(word)) return *number != 0;
+    return std::nullopt;
+}
+
+std::vector<std::string> SettingsLines(const SettingsValues& values) {
+    return {
+        "IL2ListRange|" + values.planeList,
+        "IconSize|" + values.iconSize,
+        "Language|" + std::to_string(values.language),
+        "KestrixLocation|" + values.kestrixLocation,
+        "CloseKestrix|" + std::to_string(values.closeKestrix),
+        "AllowModContent|" + std::to_string(std::abs(values.allowModContent)),
+    };
+}
+
+bool WriteSettingsFile(const SettingsValues& values) {
+    return core::writeLines(SettingsFilePath(), SettingsLines(values));
+}
+
+void ReadSettingsAtLoad(ui::ComboBox& planeLists, ui::ComboBox& iconSize) {
+    MainSV& sv = mainSV();
+    // The defaults are the texts the lists were filled with, taken before anything else can translate.
+    const std::string defaultPlaneList = planeLists.listCount() < 2 ? "Pacific Fighters" : planeLists.list(0);
+    const std::string defaultIconSize = iconSize.list(1);
+
+    const std::string path = SettingsFilePath();
+    const auto size = core::fileSize(path);
+    std::optional<std::vector<std::string>> lines;
+    if (size && *size > 0) {
+        lines = core::readLines(path);
+        // A file that is there but cannot be read is left alone: the defaults serve this run.
+        if (!lines) {
+            choose(planeLists, defaultPlaneList);
+            choose(iconSize, defaultIconSize);
+            return;
+        }
+    }
+
+    if (!lines) {
+        const int closeKestrix = closeKestrixValue();
+        WriteSettingsFile(SettingsValues{defaultPlaneList, defaultIconSize, modVar().LanguageIndex,
+                                         sv.KestrixLocation, closeKestrix, sv.AllowModContent});
+        choose(planeLists, defaultPlaneList);
+        choose(iconSize, defaultIconSize);
+        return;
+    }
+
+    auto line = [&](std::size_t number) -> const std::string* {
+        return number <= lines->size() ? &(*lines)[number - 1] : nullptr;
+    };
+    bool repaired = lines->size() < 6;
+
+    std::string planeList = line(1) ? GetField(*line(1), "|", 2) : defaultPlaneList;
+    if (EndsWithFolder(sv.FBPath, "Pacific Fighters") && planeList != "Pacific Fighters")
+        planeList = "Pacific Fighters";
+    if (!line(1) || !choose(planeLists, planeList)) {
+        repaired = true;
+        choose(planeLists, defaultPlaneList);
+    }
+    if (!line(2) || !choose(iconSize, GetField(*line(2), "|", 2))) {
+        repaired = true;
+        choose(iconSize, defaultIconSize);
+    }
+    if (line(4)) sv.KestrixLocation = GetField(*line(4), "|", 2);
+    if (line(5)) sv.CloseKestrixLine = *line(5);
+    if (line(6)) {
+        if (const auto allowed = TruthValue(GetField(*line(6), "|", 2)))
+            sv.AllowModContent = *allowed ? -1 : 0;
+        else
+            repaired = true;
+    }
+
+    if (repaired) {
+        const int closeKestrix = closeKestrixValue();
+        WriteSettingsFile(SettingsValues{planeLists.text(), iconSize.text(), modVar().LanguageIndex,
+                                         sv.KestrixLocation, closeKestrix, sv.AllowModContent});
+    }
+}
+
+}  // namespace sortiva

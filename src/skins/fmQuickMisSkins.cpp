@@ -1,0 +1,72 @@
+#include "skins/fmQuickMisSkins.h"
+
+#include <initializer_list>
+
+namespace sortiva {
+namespace {
+
+template <class Control>
+Control* groupMember(bool player, int group, std::initializer_list<Control*> playerControls,
+                     std::initializer_list<Control*> aiControls) {
+    if (group < 1 || group > 4) return nullptr;
+    return (player ? playerControls : aiControls).begin()[group - 1];
+}
+
+}  // namespace
+
+fmQuickMisSkins::fmQuickMisSkins(ui::Session& session) : ui::Form(session, "fmQuickMisSkins") {
+    setCaption("Quick Mission Skin Selection");
+    move(0, 0, 12675, 8190);
+    setBorderStyle(ui::BorderStyle::FixedDialog);
+    setControlBox(false);
+    setBackColor(ui::colours::darkGrey);
+    setForeColor(ui::colours::darkGrey);
+
+    fraPlyrGroup.setCaption("Player Flight Groups");
+    fraPlyrGroup.move(120, 120, 3615, 2175);
+    fraAIGroup.setCaption("AI Flight Groups");
+    fraAIGroup.move(120, 2415, 3615, 2175);
+    for (bool player : {true, false}) {
+        ui::Frame& frame = player ? fraPlyrGroup : fraAIGroup;
+        frame.setBackColor(ui::colours::darkGrey);
+        frame.setForeColor(ui::colours::white);
+        for (int group = 1; group <= 4; ++group) {
+            ui::OptionButton& option = *groupOption(player, group);
+            option.setCaption("        Active");
+            option.move(2400, 240 + (group - 1) * 480, 1095, 255);
+            option.setBackColor(ui::colours::darkGrey);
+            option.setForeColor(ui::colours::white);
+        }
+    }
+    optPlyr1Active.setValue(true);
+}
+
+void fmQuickMisSkins::Form_Load() {
+    InitialiseSkinLists();
+}
+
+void fmQuickMisSkins::InitialiseSkinLists() {
+    for (bool player : {true, false})
+        for (int group = 1; group <= 4; ++group) {
+            ui::TextList& list = *groupSkinList(player, group);
+            list.clear();
+            for (int plane = 1; plane <= 4; ++plane)
+                list.addItem("True");
+            for (int plane = 1; plane <= 4; ++plane)
+                list.addItem("default");
+        }
+}
+
+ui::OptionButton* fmQuickMisSkins::groupOption(bool player, int group) {
+    return groupMember<ui::OptionButton>(player, group,
+                                         {&optPlyr1Active, &optPlyr2Active, &optPlyr3Active, &optPlyr4Active},
+                                         {&optAI1Active, &optAI2Active, &optAI3Active, &optAI4Active});
+}
+
+ui::TextList* fmQuickMisSkins::groupSkinList(bool player, int group) {
+    return groupMember<ui::TextList>(player, group,
+                                     {&lstSkinPlyr1, &lstSkinPlyr2, &lstSkinPlyr3, &lstSkinPlyr4},
+                                     {&lstSkinAI1, &lstSkinAI2, &lstSkinAI3, &lstSkinAI4});
+}
+
+}  // namespace sortiva

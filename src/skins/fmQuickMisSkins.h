@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/text_list.h"
+
+namespace sortiva {
+
+// The quick-mission skins window. This is its beginning: the Active options of the player and AI
+// flight groups, and the Group Skin List of each group (items 0 to 3 the markings of planes 1 to 4,
+// "True" or "False"; items 4 to 7 their skin file names, "default" where none is chosen). The skin
+// file list and preview, the plane boxes and the group activation are still to come.
+class fmQuickMisSkins : public ui::Form {
+public:
+    explicit fmQuickMisSkins(ui::Session& session);
+
+    ui::Frame fraPlyrGroup{*this, "fraPlyrGroup"};
+    ui::OptionButton optPlyr1Active{*this, "optPlyr1Active", &fraPlyrGroup};
+    ui::OptionButton optPlyr2Active{*this, "optPlyr2Active", &fraPlyrGroup};
+    ui::OptionButton optPlyr3Active{*this, "optPlyr3Active", &fraPlyrGroup};
+    ui::OptionButton optPlyr4Active{*this, "optPlyr4Active", &fraPlyrGroup};
+    ui::Frame fraAIGroup{*this, "fraAIGroup"};
+    ui::OptionButton optAI1Active{*this, "optAI1Active", &fraAIGroup};
+    ui::OptionButton optAI2Active{*this, "optAI2Active", &fraAIGroup};
+    ui::OptionButton optAI3Active{*this, "optAI3Active", &fraAIGroup};
+    ui::OptionButton optAI4Active{*this, "optAI4Active", &fraAIGroup};
+
+    // The Group Skin Lists.
+    ui::TextList lstSkinPlyr1{"lstSkinPlyr1"};
+    ui::TextList lstSkinPlyr2{"lstSkinPlyr2"};
+    ui::TextList lstSkinPlyr3{"lstSkinPlyr3"};
+    ui::TextList lstSkinPlyr4{"lstSkinPlyr4"};
+    ui::TextList lstSkinAI1{"lstSkinAI1"};
+    ui::TextList lstSkinAI2{"lstSkinAI2"};
+    ui::TextList lstSkinAI3{"lstSkinAI3"};
+    ui::TextList lstSkinAI4{"lstSkinAI4"};
+
+    // Every Group Skin List back to markings on and no skin for all four planes.
+    void InitialiseSkinLists();
+
+    // The controls of player group or AI group 1 to 4; null for another group number.
+    ui::OptionButton* groupOption(bool player, int group);
+    ui::TextList* groupSkinList(bool player, int group);
+
+protected:
+    void Form_Load() override;
+};
+
+}  // namespace sortiva
