@@ -1,7 +1,6 @@
 #include "generator/fmAdvanced.h"
 
-#include <initializer_list>
-
+#include "shell/flight_groups.h"
 #include "shell/language.h"
 #include "shell/quick_mission_display.h"
 
@@ -31,13 +30,6 @@ void place(ui::Label& icon, ui::Shape& shape, ui::Label& plane, const GroupPlace
     plane.setFont(ui::Font{"Tahoma", 8.25, true});
     plane.setForeColor(planeColour);
     plane.setCaption("XXXX");
-}
-
-template <class Control>
-Control* groupMember(bool player, int group, std::initializer_list<Control*> playerControls,
-                     std::initializer_list<Control*> aiControls) {
-    if (group < 1 || group > 4) return nullptr;
-    return (player ? playerControls : aiControls).begin()[group - 1];
 }
 
 }  // namespace

@@ -1,18 +1,8 @@
 #include "skins/fmQuickMisSkins.h"
 
-#include <initializer_list>
+#include "shell/flight_groups.h"
 
 namespace sortiva {
-namespace {
-
-template <class Control>
-Control* groupMember(bool player, int group, std::initializer_list<Control*> playerControls,
-                     std::initializer_list<Control*> aiControls) {
-    if (group < 1 || group > 4) return nullptr;
-    return (player ? playerControls : aiControls).begin()[group - 1];
-}
-
-}  // namespace
 
 fmQuickMisSkins::fmQuickMisSkins(ui::Session& session) : ui::Form(session, "fmQuickMisSkins") {
     setCaption("Quick Mission Skin Selection");
