@@ -1,56 +1,111 @@
+// The catalogue of the plane lists "All" and "Mods".
 #include "catalogues/plane_lists.h"
 
-#include <algorithm>
-#include <cctype>
+#include <span>
 
+#include "catalogues/plane_list_ace_variants.h"
+#include "catalogues/plane_list_all_data.h"
+#include "editor/fmFlyable.h"
 #include "generator/fmQuickMis.h"
 #include "shell/app.h"
+#include "shell/main_sv.h"
+#include "shell/mod_flyable_file.h"
+#include "shell/program_paths.h"
 
-// Stand-ins: the catalogues of the plane lists are still to be built. Until then every list is filled
-// empty, which the windows that use them survive.
 namespace sortiva {
 namespace {
-std::string lowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
+
+// A side's sorted hidden list: its table, then the mod aircraft file's entries whose army, trimmed and in
+// lower case, is `army` (the file lists nothing while mod content is not allowed).
+void rebuildFlyableList(ui::TextList& list, std::span<const FlyableTableName> table, std::string_view army) {
+    list.clear();
+    const bool modContent = mainSV().AllowModContent != 0;
+    for (const FlyableTableName& entry : table)
+        if (modContent || !entry.modContentOnly) list.addItem(std::string(entry.name));
+    for (const std::string& entry : ModFlyableEntries()) {
+        const std::string name = TrimBlanks(ModEntryField(entry, 1));
+        if (!name.empty() && LowerCase(TrimBlanks(ModEntryField(entry, 2))) == army) list.addItem(name);
+    }
 }
-}  // namespace
 
-void PopulateAlliedFlyableList() { app().form<fmQuickMis>().lstAlliedFlyable.clear(); }
-
-void PopulateAxisFlyableList() { app().form<fmQuickMis>().lstAxisFlyable.clear(); }
-
-void PopulateAllPlanesCombo(ui::ItemList& list) {
+void rebuildFlyableLists() {
     PopulateAlliedFlyableList();
     PopulateAxisFlyableList();
-    list.clear();
 }
 
-bool IsInAllPlanes(const std::string& classCode) {
-    const ui::TextList& all = app().form<fmQuickMis>().lstAllPlanes;
-    const std::string wanted = lowerCase(classCode);
-    return std::any_of(all.items().begin(), all.items().end(),
-                       [&](const std::string& item) { return lowerCase(item) == wanted; });
+void addAll(ui::ItemList& target, const ui::TextList& source) {
+    for (const std::string& name : source.items())
+        target.addItem(name);
+}
+
+// The AI-only aircraft of both sides, each name left out when its own side's flyable list holds it
+// (unless it is always added); `wholeCatalogue` adds the names only the whole catalogue offers.
+void addAIOnly(ui::ItemList& target, bool wholeCatalogue) {
+    const fmQuickMis& quickMis = app().form<fmQuickMis>();
+    const std::pair<std::span<const AIOnlyTableName>, const ui::TextList*> sides[] = {
+        {AlliedAIOnlyTable(), &quickMis.lstAlliedFlyable}, {AxisAIOnlyTable(), &quickMis.lstAxisFlyable}};
+    for (const auto& [table, flyable] : sides)
+        for (const AIOnlyTableName& entry : table) {
+            if (entry.catalogueOnly && !wholeCatalogue) continue;
+            if (entry.addedAlways || NotInList(*flyable, entry.name)) target.addItem(std::string(entry.name));
+        }
+}
+
+}  // namespace
+
+bool OffersCompositeAircraft(const ui::ItemList& list) {
+    return list.listName() == "cboPlyrPlane1";
+}
+
+void PopulateAlliedFlyableList() {
+    rebuildFlyableList(app().form<fmQuickMis>().lstAlliedFlyable, AlliedFlyableTable(), "allied");
+}
+
+void PopulateAxisFlyableList() {
+    rebuildFlyableList(app().form<fmQuickMis>().lstAxisFlyable, AxisFlyableTable(), "axis");
+}
+
+void PopulateAllPlanesCombo(ui::ItemList& list) {
+    rebuildFlyableLists();
+    const fmQuickMis& quickMis = app().form<fmQuickMis>();
+    list.clear();
+    addAll(list, quickMis.lstAlliedFlyable);
+    if (OffersCompositeAircraft(list)) list.addItem(std::string(CompositeAircraft));
+    addAll(list, quickMis.lstAxisFlyable);
+    addAIOnly(list, true);
+    for (std::string_view ace : PlaneListAceVariants)
+        list.addItem(std::string(ace));
 }
 
 void PopulateFlyableLists(ui::ListBox& list) {
-    PopulateAlliedFlyableList();
-    PopulateAxisFlyableList();
+    rebuildFlyableLists();
+    const fmQuickMis& quickMis = app().form<fmQuickMis>();
+    ui::ListBox& nonFlyable = app().form<fmFlyable>().lstNonFlyable;
     list.clear();
+    nonFlyable.clear();
+    addAll(list, quickMis.lstAlliedFlyable);
+    addAll(list, quickMis.lstAxisFlyable);
+    addAIOnly(nonFlyable, false);
+    list.setListIndex(0);
+    nonFlyable.setListIndex(0);
 }
 
-void PopulatePacificFlyableLists(ui::ListBox& list) { list.clear(); }
+void PopulateAllFlyablesCombo(ui::ComboBox& combo) {
+    rebuildFlyableLists();
+    const fmQuickMis& quickMis = app().form<fmQuickMis>();
+    combo.clear();
+    addAll(combo, quickMis.lstAlliedFlyable);
+    addAll(combo, quickMis.lstAxisFlyable);
+}
 
-void PopulateAceExpansionFlyableLists(ui::ListBox& list) { list.clear(); }
+bool NotInList(const ui::ItemList& list, std::string_view classCode) {
+    for (int index = 0; index < list.listCount(); ++index)
+        if (SameTextIgnoringCase(list.list(index), classCode)) return false;
+    return true;
+}
 
-void PopulateAllFlyablesCombo(ui::ComboBox& combo) { combo.clear(); }
-
-void PopulateAceExpansionFlyablesCombo(ui::ComboBox& combo) { combo.clear(); }
-
-void PopulatePacificFlyablesCombo(ui::ComboBox& combo) { combo.clear(); }
-
-void PopulateAceExpansionPlanesCombo(ui::ItemList& list) { list.clear(); }
-
-void PopulatePacificPlanesCombo(ui::ItemList& list) { list.clear(); }
+bool IsInAllPlanes(const std::string& classCode) {
+    return !NotInList(app().form<fmQuickMis>().lstAllPlanes, classCode);
+}
 
 }  // namespace sortiva

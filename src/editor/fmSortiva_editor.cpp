@@ -72,10 +72,11 @@ void fmSortiva::cboPlaneLists_Click() {
         PopulatePacificFlyablesCombo(cboAircraft);
     if (cboAircraft.listCount() > 0) cboAircraft.setListIndex(0);
 
-    // The aircraft-change dialog's lists follow the same plane list. Its Ace Expansion lists are still to
-    // come with the catalogues; until then that choice leaves them as they are.
+    // The aircraft-change dialog's lists follow the same plane list.
     if (all)
         PopulateFlyableLists(app().form<fmFlyable>().lstFlyable);
+    else if (aceExpansion)
+        PopulateAceExpansionFlyableLists(app().form<fmFlyable>().lstFlyable);
     else if (pacific)
         PopulatePacificFlyableLists(app().form<fmFlyable>().lstFlyable);
 

@@ -1,0 +1,131 @@
+// The plane lists in the program's own windows: what start-up, the editor's plane-list choice and the
+// quick-mission window's plane combos show.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "catalogues/plane_list_ace_expansion_data.h"
+#include "catalogues/plane_list_pacific_data.h"
+#include "catalogues/plane_lists.h"
+#include "editor/fmFlyable.h"
+#include "generator/fmFlyableList.h"
+#include "generator/fmQuickMis.h"
+#include "plane_list_test_support.h"
+#include "shell/fmSortiva.h"
+#include "shell/main_sv.h"
+#include "shell/sample_simulator.h"
+#include "shell/startup.h"
+#include "support/test_app.h"
+#include "ui/collation.h"
+
+namespace sortiva {
+namespace {
+
+using testing::CountOf;
+using testing::Items;
+using testing::Names;
+
+void startProgram(testing::TestApp& test, const testing::SampleSimulator& sim) {
+    test.programFolder().write("FBPath.txt", sim.fbPathFile());
+    Main();
+}
+
+TEST(PlaneListWindows, StartUpFillsTheAllPlanesListThePickListAndTheEditorsLists) {
+    testing::SampleSimulator sim;
+    testing::TestApp test;
+    startProgram(test, sim);
+
+    const fmQuickMis& quickMis = app().form<fmQuickMis>();
+    EXPECT_EQ(quickMis.lstAllPlanes.listCount(), 336);
+    EXPECT_TRUE(std::ranges::is_sorted(quickMis.lstAllPlanes.items(), ui::collatesBefore));
+    EXPECT_EQ(CountOf(quickMis.lstAllPlanes.items(), std::string(CompositeAircraft)), 0);
+
+    const ui::ListBox& pickList = app().form<fmFlyableList>().lstFly;
+    EXPECT_EQ(pickList.listCount(), 238);
+    EXPECT_EQ(pickList.listIndex(), 0);
+    EXPECT_EQ(pickList.text(), "A_20C");
+
+    const fmSortiva& main = app().form<fmSortiva>();
+    EXPECT_EQ(Items(main.cboAircraft), Items(pickList));
+    EXPECT_EQ(main.cboAircraft.text(), "A_20C");
+    const fmFlyable& dialog = app().form<fmFlyable>();
+    EXPECT_EQ(Items(dialog.lstFlyable), Items(pickList));
+    EXPECT_EQ(dialog.lstNonFlyable.listCount(), 83);
+    EXPECT_EQ(dialog.lstNonFlyable.text(), "B_17D");
+}
+
+TEST(PlaneListWindows, APacificFightersInstallationShowsThatPlaneListOnly) {
+    testing::SampleSimulator sim("Pacific Fighters");
+    testing::TestApp test;
+    startProgram(test, sim);
+
+    EXPECT_EQ(Items(app().form<fmFlyableList>().lstFly), Names(PacificFlyableList()));
+    const fmSortiva& main = app().form<fmSortiva>();
+    EXPECT_EQ(Items(main.cboAircraft), Names(PacificFlyableList()));
+    EXPECT_EQ(main.cboAircraft.text(), "A_20G");
+    EXPECT_EQ(Items(app().form<fmFlyable>().lstNonFlyable), Names(PacificAIOnlyList()));
+}
+
+struct EditorCase {
+    const char* planeList;
+    std::vector<std::string> flyable;
+    int nonFlyable;
+};
+
+TEST(PlaneListWindows, TheEditorsPlaneListChoiceRefillsItsLists) {
+    testing::SampleSimulator sim;
+    testing::TestApp test;
+    startProgram(test, sim);
+    fmSortiva& main = app().form<fmSortiva>();
+    const std::vector<std::string> all = Items(main.cboAircraft);
+
+    const EditorCase cases[] = {
+        {"Ace Expansion", Names(AceExpansionFlyableList()), 67},
+        {"Pacific Fighters", Names(PacificFlyableList()), 28},
+        {"All", all, 83},
+    };
+    for (const EditorCase& c : cases) {
+        main.cboPlaneLists.setText(c.planeList);
+        EXPECT_EQ(Items(main.cboAircraft), c.flyable) << c.planeList;
+        EXPECT_EQ(main.cboAircraft.listIndex(), 0) << c.planeList;
+        const fmFlyable& dialog = app().form<fmFlyable>();
+        EXPECT_EQ(Items(dialog.lstFlyable), c.flyable) << c.planeList;
+        EXPECT_EQ(dialog.lstNonFlyable.listCount(), c.nonFlyable) << c.planeList;
+        EXPECT_EQ(dialog.lstFlyable.listIndex(), 0) << c.planeList;
+        EXPECT_EQ(dialog.lstNonFlyable.listIndex(), 0) << c.planeList;
+        EXPECT_EQ(main.lblPlaneLists.caption(), std::string(c.planeList) + " Plane Lists");
+        EXPECT_FALSE(main.cboPlaneLists.visible()) << c.planeList;
+    }
+}
+
+TEST(PlaneListWindows, OnlyThePlayersGroup1PlaneComboOffersTheCompositeAircraft) {
+    testing::TestApp test;
+    fmQuickMis& window = test.app().form<fmQuickMis>();
+    using Fill = void (*)(ui::ItemList&);
+    const std::pair<const char*, Fill> planeLists[] = {
+        {"All", PopulateAllPlanesCombo},
+        {"Ace Expansion", PopulateAceExpansionPlanesCombo},
+        {"Pacific Fighters", PopulatePacificPlanesCombo},
+    };
+    for (const auto& [planeList, fill] : planeLists) {
+        for (bool player : {true, false})
+            for (int group = 1; group <= 4; ++group)
+                fill(*window.planeCombo(player, group));
+        const bool offered = planeList != std::string_view("Pacific Fighters");
+        for (bool player : {true, false})
+            for (int group = 1; group <= 4; ++group) {
+                const ui::ComboBox& combo = *window.planeCombo(player, group);
+                EXPECT_EQ(CountOf(Items(combo), std::string(CompositeAircraft)),
+                          offered && player && group == 1 ? 1 : 0)
+                    << planeList << ": " << combo.name();
+            }
+        // Apart from it, the eight combos hold the same list.
+        std::vector<std::string> group1 = Items(window.cboPlyrPlane1);
+        std::erase(group1, std::string(CompositeAircraft));
+        EXPECT_EQ(group1, Items(window.cboAIPlane4)) << planeList;
+    }
+}
+
+}  // namespace
+}  // namespace sortiva
