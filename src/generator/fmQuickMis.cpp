@@ -1,33 +1,13 @@
 #include "generator/fmQuickMis.h"
 
-#include "catalogues/plane_lists.h"
 #include "shell/flight_groups.h"
-#include "shell/language.h"
-#include "shell/main_sv.h"
-#include "shell/program_paths.h"
-#include "shell/settings_file.h"
+#include "shell/window_pictures.h"
 
 namespace sortiva {
 
 fmQuickMis::fmQuickMis(ui::Session& session) : ui::Form(session, "fmQuickMis") {
-    setTag("|400");
-    setCaption("Sortiva - Quick Mission");
-    move(0, 0, 14940, 10395);
-    setBorderStyle(ui::BorderStyle::FixedDialog);
-    setControlBox(false);
-    setBackColor(ui::colours::darkGrey);
-    setForeColor(ui::colours::lightGrey);
-
-    for (ui::Control* control : controls())
-        if (auto* combo = dynamic_cast<ui::ComboBox*>(control))
-            combo->setStyle(ui::ComboBox::Style::DropDownList);
-    optAntiShip.setVisible(false);
-    optCarrier.setVisible(false);
-    lblAttackTeam.setVisible(false);
-    shpTeam.setVisible(false);
-    lblLoading.setVisible(false);
-    fraNavSup.setVisible(false);
-    mnuLanguage.setVisible(false);
+    setUpDesign();
+    wireHandlers();
 }
 
 ui::ComboBox* fmQuickMis::planeCombo(bool player, int group) {
@@ -52,37 +32,50 @@ ui::ComboBox* fmQuickMis::skillCombo(bool player, int group) {
                        {&cboAISkill1, &cboAISkill2, &cboAISkill3, &cboAISkill4});
 }
 
-// ---- Start-up ----
-//
-// Stand-in until the quick-mission window is built: its load does only what the program's start-up needs
-// of it (the icon sizes, the all-aircraft list, the plane lists, the settings file, the language menu and
-// the translation). Its other lists, the map pictures and its handlers come with the window itself.
-void fmQuickMis::Form_Load() {
-    for (int entry = 526; entry <= 528; ++entry)
-        cboIconSize.addItem(UIString(entry));
-    PopulateAllPlanesCombo(lstAllPlanes);
-    PopulatePlaneListCombo();
-    ReadSettingsAtLoad(cboPlaneLists, cboIconSize);
-    const bool french = modVar().LanguageIndex == 1;
-    mnuFR.setChecked(french);
-    mnuGB.setChecked(!french);
-    TranslateForm(*this, modVar().LanguageIndex);
+ui::Label* fmQuickMis::groupLabel(bool player, int group) {
+    return groupMember(player, group, {&lblPlyrPlane1, &lblPlyrPlane2, &lblPlyrPlane3, &lblPlyrPlane4},
+                       {&lblAIPlane1, &lblAIPlane2, &lblAIPlane3, &lblAIPlane4});
 }
 
-void fmQuickMis::PopulatePlaneListCombo() {
-    cboPlaneLists.clear();
-    if (EndsWithFolder(mainSV().FBPath, "Pacific Fighters")) {
-        cboPlaneLists.addItem("Pacific Fighters");
-    } else {
-        cboPlaneLists.addItem(UIString(482));
-        cboPlaneLists.addItem("Ace Expansion");
-        cboPlaneLists.addItem("Pacific Fighters");
-        if (mainSV().AllowModContent != 0) cboPlaneLists.addItem("Mods");
+ui::OptionButton* fmQuickMis::playerOption(int group) {
+    return groupMember<ui::OptionButton>(true, group, {&optPlyr1, &optPlyr2, &optPlyr3, &optPlyr4}, {});
+}
+
+void fmQuickMis::wireHandlers() {
+    for (ui::Image* button : {&imgAddOpts, &imgAdvanced, &imgSkins, &imgEditor, &imgSaveAs, &imgCreate})
+        SetUpPictureButton(*button, ButtonFace::Normal);
+    SetUpPictureButton(imgExit, ButtonFace::Red);
+
+    cboPlaneLists.Click = [this] { cboPlaneLists_Click(); };
+    cboPlyrArmy.Click = [this] { cboPlyrArmy_Click(); };
+    cboAIArmy.Click = [this] { cboAIArmy_Click(); };
+
+    for (bool player : {true, false})
+        for (int group = 1; group <= 4; ++group) {
+            planeCombo(player, group)->Click = [this, player, group] { PlaneChosen(player, group); };
+            planeNumCombo(player, group)->Click = [this, player, group] { PlaneNumChosen(player, group); };
+        }
+    // Only group 1 leads: the skill and weapons of groups 2 to 4 have no handler.
+    for (bool player : {true, false}) {
+        skillCombo(player, 1)->Click = [this, player] { CopyLeadIndex(player, &fmQuickMis::skillCombo); };
+        weaponsCombo(player, 1)->Click = [this, player] { CopyLeadIndex(player, &fmQuickMis::weaponsCombo); };
     }
-    cboPlaneLists.setListIndex(0);
-}
+    cboWeather.Click = [this] { cboWeather_Click(); };
+    cboIconSize.Click = [this] { cboIconSize_Click(); };
+    cboDrawStyle.Click = [this] { cboDrawStyle_Click(); };
 
-// Stand-in: reading parameter files comes with the quick-mission window's file commands.
-void fmQuickMis::OpenSortivaFromFile(const std::string&) {}
+    chkPlyrTakeOff.Click = [this] { chkPlyrTakeOff_Click(); };
+    chkAITakeOff.Click = [this] { chkAITakeOff_Click(); };
+
+    // The map takes the keys from the first activation or the first mouse movement over the window.
+    auto giveFocus = [this](int, int, double, double) { GiveMapFocus(); };
+    MouseMove = giveFocus;
+    fraMap.MouseMove = giveFocus;
+    fraMisType.MouseMove = giveFocus;
+    fraPntOptions.MouseMove = giveFocus;
+
+    imgExit.Click = [this] { imgExit_Click(); };
+    mnuClose.Click = [this] { mnuClose_Click(); };
+}
 
 }  // namespace sortiva

@@ -4,11 +4,20 @@
 
 #include "ui/controls.h"
 #include "ui/form.h"
+#include "ui/picture.h"
+#include "ui/platform.h"
 #include "ui/text_list.h"
 
 namespace sortiva {
 
-// The quick-mission window: every choice of the generator lives in its controls and hidden lists.
+// The quick-mission window: every choice of the generator lives in its controls and hidden lists. It is
+// created once, during the main window's creation, and afterwards only shown and hidden.
+//
+// Its code is split by purpose: the design (fmQuickMis_design.cpp), creation, load and the commands that
+// close it (fmQuickMis_startup.cpp), the choice lists (fmQuickMis_lists.cpp), the army rules
+// (fmQuickMis_armies.cpp), the flight-group handlers (fmQuickMis_groups.cpp), the option boxes
+// (fmQuickMis_options.cpp), the route map (fmQuickMis_route_map.cpp), the map list
+// (fmQuickMis_map_list.cpp) and the mission assembly (fmQuickMis_assembly.cpp).
 class fmQuickMis : public ui::Form {
 public:
     explicit fmQuickMis(ui::Session& session);
@@ -49,19 +58,30 @@ public:
 
     // Environment.
     ui::Frame fraEnvironment{*this, "fraEnvironment"};
+    ui::Label lblHour{*this, "lblHour", &fraEnvironment};
     ui::ComboBox cboHour{*this, "cboHour", &fraEnvironment};
+    ui::Label lblMins{*this, "lblMins", &fraEnvironment};
     ui::ComboBox cboMins{*this, "cboMins", &fraEnvironment};
+    ui::Label lblWeather{*this, "lblWeather", &fraEnvironment};
     ui::ComboBox cboWeather{*this, "cboWeather", &fraEnvironment};
+    ui::Label lblCloudHeight{*this, "lblCloudHeight", &fraEnvironment};
     ui::ComboBox cboCloudHeight{*this, "cboCloudHeight", &fraEnvironment};
 
-    // Plane list, grouping, options and commands.
+    // Plane list, grouping, options and the commands.
+    ui::Label lblPlaneLists{*this, "lblPlaneLists"};
     ui::ComboBox cboPlaneLists{*this, "cboPlaneLists"};
+    ui::Label lblGrouping{*this, "lblGrouping"};
     ui::ComboBox cboGrouping{*this, "cboGrouping"};
+    ui::Label lblAltAboveLead{*this, "lblAltAboveLead"};
     ui::ComboBox cboAltAboveLead{*this, "cboAltAboveLead"};
+    ui::Label lblIconSize{*this, "lblIconSize"};
+    ui::ComboBox cboIconSize{*this, "cboIconSize"};
+    ui::Label lblDrawStyle{*this, "lblDrawStyle"};
+    ui::ComboBox cboDrawStyle{*this, "cboDrawStyle"};
     ui::CheckBox chkUseAdvanced{*this, "chkUseAdvanced"};
     ui::CheckBox chkMatchLeadFlight{*this, "chkMatchLeadFlight"};
-    ui::ComboBox cboIconSize{*this, "cboIconSize"};
-    ui::ComboBox cboDrawStyle{*this, "cboDrawStyle"};
+    ui::CheckBox chkEditLink{*this, "chkEditLink"};
+    ui::CheckBox chkUseTemplate{*this, "chkUseTemplate"};
     ui::Image imgAdvanced{*this, "imgAdvanced"};
     ui::Label lblAdvanced{*this, "lblAdvanced"};
     ui::Image imgSkins{*this, "imgSkins"};
@@ -74,65 +94,83 @@ public:
     ui::Label lblCreate{*this, "lblCreate"};
     ui::Image imgExit{*this, "imgExit"};
     ui::Label lblClose{*this, "lblClose"};
-    ui::CheckBox chkEditLink{*this, "chkEditLink"};
-    ui::CheckBox chkUseTemplate{*this, "chkUseTemplate"};
 
-    // Player flight groups.
+    // Player flight groups: the header row, the column headings, then one row per group.
     ui::Frame fraPlayerFlightGroup{*this, "fraPlayerFlightGroup"};
+    ui::Label lblPlyrAltitude{*this, "lblPlyrAltitude", &fraPlayerFlightGroup};
     ui::ComboBox cboPlyrAltitude{*this, "cboPlyrAltitude", &fraPlayerFlightGroup};
+    ui::Label lblPlyrAttackAlt{*this, "lblPlyrAttackAlt", &fraPlayerFlightGroup};
     ui::ComboBox cboPlyrAttackAlt{*this, "cboPlyrAttackAlt", &fraPlayerFlightGroup};
+    ui::Label lblPlyrArmy{*this, "lblPlyrArmy", &fraPlayerFlightGroup};
     ui::ComboBox cboPlyrArmy{*this, "cboPlyrArmy", &fraPlayerFlightGroup};
     ui::Label lblPlyrFuel{*this, "lblPlyrFuel", &fraPlayerFlightGroup};
     ui::ComboBox cboPlyrFuel{*this, "cboPlyrFuel", &fraPlayerFlightGroup};
     ui::CheckBox chkPlyrMeetAltitude{*this, "chkPlyrMeetAltitude", &fraPlayerFlightGroup};
     ui::CheckBox chkPlyrTakeOff{*this, "chkPlyrTakeOff", &fraPlayerFlightGroup};
+    ui::Label lblPlyrWeapons{*this, "lblPlyrWeapons", &fraPlayerFlightGroup};
+    ui::Label lblPlyrPlaneNum{*this, "lblPlyrPlaneNum", &fraPlayerFlightGroup};
+    ui::Label lblPlyrSkill{*this, "lblPlyrSkill", &fraPlayerFlightGroup};
+    ui::Label lblPlyrPlane1{*this, "lblPlyrPlane1", &fraPlayerFlightGroup};
     ui::OptionButton optPlyr1{*this, "optPlyr1", &fraPlayerFlightGroup};
-    ui::OptionButton optPlyr2{*this, "optPlyr2", &fraPlayerFlightGroup};
-    ui::OptionButton optPlyr3{*this, "optPlyr3", &fraPlayerFlightGroup};
-    ui::OptionButton optPlyr4{*this, "optPlyr4", &fraPlayerFlightGroup};
     ui::ComboBox cboPlyrPlane1{*this, "cboPlyrPlane1", &fraPlayerFlightGroup};
-    ui::ComboBox cboPlyrPlane2{*this, "cboPlyrPlane2", &fraPlayerFlightGroup};
-    ui::ComboBox cboPlyrPlane3{*this, "cboPlyrPlane3", &fraPlayerFlightGroup};
-    ui::ComboBox cboPlyrPlane4{*this, "cboPlyrPlane4", &fraPlayerFlightGroup};
     ui::ComboBox cboPlyrWeapons1{*this, "cboPlyrWeapons1", &fraPlayerFlightGroup};
-    ui::ComboBox cboPlyrWeapons2{*this, "cboPlyrWeapons2", &fraPlayerFlightGroup};
-    ui::ComboBox cboPlyrWeapons3{*this, "cboPlyrWeapons3", &fraPlayerFlightGroup};
-    ui::ComboBox cboPlyrWeapons4{*this, "cboPlyrWeapons4", &fraPlayerFlightGroup};
     ui::ComboBox cboPlyrPlaneNum1{*this, "cboPlyrPlaneNum1", &fraPlayerFlightGroup};
-    ui::ComboBox cboPlyrPlaneNum2{*this, "cboPlyrPlaneNum2", &fraPlayerFlightGroup};
-    ui::ComboBox cboPlyrPlaneNum3{*this, "cboPlyrPlaneNum3", &fraPlayerFlightGroup};
-    ui::ComboBox cboPlyrPlaneNum4{*this, "cboPlyrPlaneNum4", &fraPlayerFlightGroup};
     ui::ComboBox cboPlyrSkill1{*this, "cboPlyrSkill1", &fraPlayerFlightGroup};
+    ui::Label lblPlyrPlane2{*this, "lblPlyrPlane2", &fraPlayerFlightGroup};
+    ui::OptionButton optPlyr2{*this, "optPlyr2", &fraPlayerFlightGroup};
+    ui::ComboBox cboPlyrPlane2{*this, "cboPlyrPlane2", &fraPlayerFlightGroup};
+    ui::ComboBox cboPlyrWeapons2{*this, "cboPlyrWeapons2", &fraPlayerFlightGroup};
+    ui::ComboBox cboPlyrPlaneNum2{*this, "cboPlyrPlaneNum2", &fraPlayerFlightGroup};
     ui::ComboBox cboPlyrSkill2{*this, "cboPlyrSkill2", &fraPlayerFlightGroup};
+    ui::Label lblPlyrPlane3{*this, "lblPlyrPlane3", &fraPlayerFlightGroup};
+    ui::OptionButton optPlyr3{*this, "optPlyr3", &fraPlayerFlightGroup};
+    ui::ComboBox cboPlyrPlane3{*this, "cboPlyrPlane3", &fraPlayerFlightGroup};
+    ui::ComboBox cboPlyrWeapons3{*this, "cboPlyrWeapons3", &fraPlayerFlightGroup};
+    ui::ComboBox cboPlyrPlaneNum3{*this, "cboPlyrPlaneNum3", &fraPlayerFlightGroup};
     ui::ComboBox cboPlyrSkill3{*this, "cboPlyrSkill3", &fraPlayerFlightGroup};
+    ui::Label lblPlyrPlane4{*this, "lblPlyrPlane4", &fraPlayerFlightGroup};
+    ui::OptionButton optPlyr4{*this, "optPlyr4", &fraPlayerFlightGroup};
+    ui::ComboBox cboPlyrPlane4{*this, "cboPlyrPlane4", &fraPlayerFlightGroup};
+    ui::ComboBox cboPlyrWeapons4{*this, "cboPlyrWeapons4", &fraPlayerFlightGroup};
+    ui::ComboBox cboPlyrPlaneNum4{*this, "cboPlyrPlaneNum4", &fraPlayerFlightGroup};
     ui::ComboBox cboPlyrSkill4{*this, "cboPlyrSkill4", &fraPlayerFlightGroup};
 
-    // AI flight groups.
+    // AI flight groups, laid out as the player's without the "Player" options and the meet-altitude box.
     ui::Frame fraAIFlightGroup{*this, "fraAIFlightGroup"};
+    ui::Label lblAIAltitude{*this, "lblAIAltitude", &fraAIFlightGroup};
     ui::ComboBox cboAIAltitude{*this, "cboAIAltitude", &fraAIFlightGroup};
+    ui::Label lblAIAttackAlt{*this, "lblAIAttackAlt", &fraAIFlightGroup};
     ui::ComboBox cboAIAttackAlt{*this, "cboAIAttackAlt", &fraAIFlightGroup};
+    ui::Label lblAIArmy{*this, "lblAIArmy", &fraAIFlightGroup};
     ui::ComboBox cboAIArmy{*this, "cboAIArmy", &fraAIFlightGroup};
     ui::Label lblAIFuel{*this, "lblAIFuel", &fraAIFlightGroup};
     ui::ComboBox cboAIFuel{*this, "cboAIFuel", &fraAIFlightGroup};
     ui::CheckBox chkAITakeOff{*this, "chkAITakeOff", &fraAIFlightGroup};
+    ui::Label lblAIWeapons{*this, "lblAIWeapons", &fraAIFlightGroup};
+    ui::Label lblAIPlaneNum{*this, "lblAIPlaneNum", &fraAIFlightGroup};
+    ui::Label lblAISkill{*this, "lblAISkill", &fraAIFlightGroup};
+    ui::Label lblAIPlane1{*this, "lblAIPlane1", &fraAIFlightGroup};
     ui::ComboBox cboAIPlane1{*this, "cboAIPlane1", &fraAIFlightGroup};
-    ui::ComboBox cboAIPlane2{*this, "cboAIPlane2", &fraAIFlightGroup};
-    ui::ComboBox cboAIPlane3{*this, "cboAIPlane3", &fraAIFlightGroup};
-    ui::ComboBox cboAIPlane4{*this, "cboAIPlane4", &fraAIFlightGroup};
     ui::ComboBox cboAIWeapons1{*this, "cboAIWeapons1", &fraAIFlightGroup};
-    ui::ComboBox cboAIWeapons2{*this, "cboAIWeapons2", &fraAIFlightGroup};
-    ui::ComboBox cboAIWeapons3{*this, "cboAIWeapons3", &fraAIFlightGroup};
-    ui::ComboBox cboAIWeapons4{*this, "cboAIWeapons4", &fraAIFlightGroup};
     ui::ComboBox cboAIPlaneNum1{*this, "cboAIPlaneNum1", &fraAIFlightGroup};
-    ui::ComboBox cboAIPlaneNum2{*this, "cboAIPlaneNum2", &fraAIFlightGroup};
-    ui::ComboBox cboAIPlaneNum3{*this, "cboAIPlaneNum3", &fraAIFlightGroup};
-    ui::ComboBox cboAIPlaneNum4{*this, "cboAIPlaneNum4", &fraAIFlightGroup};
     ui::ComboBox cboAISkill1{*this, "cboAISkill1", &fraAIFlightGroup};
+    ui::Label lblAIPlane2{*this, "lblAIPlane2", &fraAIFlightGroup};
+    ui::ComboBox cboAIPlane2{*this, "cboAIPlane2", &fraAIFlightGroup};
+    ui::ComboBox cboAIWeapons2{*this, "cboAIWeapons2", &fraAIFlightGroup};
+    ui::ComboBox cboAIPlaneNum2{*this, "cboAIPlaneNum2", &fraAIFlightGroup};
     ui::ComboBox cboAISkill2{*this, "cboAISkill2", &fraAIFlightGroup};
+    ui::Label lblAIPlane3{*this, "lblAIPlane3", &fraAIFlightGroup};
+    ui::ComboBox cboAIPlane3{*this, "cboAIPlane3", &fraAIFlightGroup};
+    ui::ComboBox cboAIWeapons3{*this, "cboAIWeapons3", &fraAIFlightGroup};
+    ui::ComboBox cboAIPlaneNum3{*this, "cboAIPlaneNum3", &fraAIFlightGroup};
     ui::ComboBox cboAISkill3{*this, "cboAISkill3", &fraAIFlightGroup};
+    ui::Label lblAIPlane4{*this, "lblAIPlane4", &fraAIFlightGroup};
+    ui::ComboBox cboAIPlane4{*this, "cboAIPlane4", &fraAIFlightGroup};
+    ui::ComboBox cboAIWeapons4{*this, "cboAIWeapons4", &fraAIFlightGroup};
+    ui::ComboBox cboAIPlaneNum4{*this, "cboAIPlaneNum4", &fraAIFlightGroup};
     ui::ComboBox cboAISkill4{*this, "cboAISkill4", &fraAIFlightGroup};
 
-    // Never shown: the naval-support picture.
+    // Never shown: the naval-support picture, whose pixels the fleet editor's water test reads.
     ui::Frame fraNavSup{*this, "fraNavSup"};
     ui::PictureBox picNavSup{*this, "picNavSup", &fraNavSup};
 
@@ -159,20 +197,165 @@ public:
     ui::TextList lstAlliedFlyable{"lstAlliedFlyable", true};
     ui::TextList lstAxisFlyable{"lstAxisFlyable", true};
     ui::TextList lstQuickMisFile{"lstQuickMisFile"};
+    // The routes of the player and the AI in picture units and in metres, the bomb points moved by the
+    // tweak of the additional options, and the fleet routes in picture units and in metres: one item per
+    // point.
+    ui::TextList lstX{"lstX"};
+    ui::TextList lstY{"lstY"};
+    ui::TextList lstXAI{"lstXAI"};
+    ui::TextList lstYAI{"lstYAI"};
+    ui::TextList lstFlyPnts{"lstFlyPnts"};
+    ui::TextList lstFlyPntsAI{"lstFlyPntsAI"};
+    ui::TextList lstFlyPntsTwk{"lstFlyPntsTwk"};
+    ui::TextList lstFlyPntsAITwk{"lstFlyPntsAITwk"};
+    ui::TextList lstNavalX{"lstNavalX"};
+    ui::TextList lstNavalY{"lstNavalY"};
+    ui::TextList lstNavalXAI{"lstNavalXAI"};
+    ui::TextList lstNavalYAI{"lstNavalYAI"};
+    ui::TextList lstNavalPnts{"lstNavalPnts"};
+    ui::TextList lstNavalPntsAI{"lstNavalPntsAI"};
 
-    // The plane combos of the eight groups, player groups 1 to 4 then AI groups 1 to 4.
+    // The route map's icon and cursor pictures; they come with the route map's drawing.
+    ui::Picture picTakeOff;
+    ui::Picture picLand;
+    ui::Picture picRedPlane;
+    ui::Picture picBluePlane;
+    ui::Picture picMseCross;
+    ui::Picture picMseEdit;
+
+    // The file dialogs of the parameter files and of the template import.
+    ui::FileDialogRequest DialogSave;
+    ui::FileDialogRequest DialogOpen;
+    ui::FileDialogRequest DialogOpenSample;
+    ui::FileDialogRequest DialogOpenTmplate;
+
+    // Where the map picture stood when the window was made (twips).
+    int MapInitialLeft = 0;
+    int MapInitialTop = 0;
+    // The route map: the 1-based click count of a two-click route, the route point under the cursor or
+    // being edited, whether a point is being dragged, and the attack point of each route (-1: none).
+    int MapClickCount = 0;
+    int CurPntIndex = 0;
+    bool PntDragging = false;
+    int PlyrAttackIndex = -1;
+    int AIAttackIndex = -1;
+    // Icon sizes of the route map in twips: attack-point radius, route-point radius, half side of a route
+    // point's hover square, half side of a fleet point's square and of its hover square. 0 until chosen.
+    int AttackPntRadius = 0;
+    int RoutePntRadius = 0;
+    int RoutePntHitSize = 0;
+    int NavalPntSize = 0;
+    int NavalPntHitSize = 0;
+
+    // The controls of player group or AI group 1 to 4; null for another group number.
     ui::ComboBox* planeCombo(bool player, int group);
     ui::ComboBox* planeNumCombo(bool player, int group);
     ui::ComboBox* weaponsCombo(bool player, int group);
     ui::ComboBox* skillCombo(bool player, int group);
+    ui::Label* groupLabel(bool player, int group);
+    // The "Player" option of player group 1 to 4.
+    ui::OptionButton* playerOption(int group);
 
-    // Fills the plane-list choice and selects its first entry.
+    // ---- Choice lists ----
+    void PopulateHourCombo();
+    void PopulateMinsCombo();
+    void PopulateAttackPosCombo();
+    void PopulatePlaneNumCombos();
+    void PopulateSkillCombos();
+    void PopulateFuelCombos();
+    void PopulateAltitudeCombos();
+    void PopulateGroupCombo();
+    // Fills the plane-list choice of this window and of the main window and selects their first entries.
     void PopulatePlaneListCombo();
+    void PopulateAboveLeadCombo();
+    void PopulateDrawStyleCombo();
+    void PopulatePlayerArmyCombos();
+    void PopulateAIAxisArmyCombos();
+    void PopulateAIAlliedArmyCombos();
+    // The eight plane lists from the catalogue of the chosen plane list, each with its first aircraft.
+    void PopulateQuickMisCombos();
+
+    // ---- Armies ----
+    // Whether an army is not one of the Axis armies; a blank text counts as Allied.
+    bool IsAlliedNation(const std::string& army) const;
+    // Gives the AI the army of AI group 1's aircraft.
+    void SortAIArmies();
+
+    // ---- Flight groups ----
+    // A Group Skin List back to markings on and no skin for all four planes.
+    void SetDefaultSkinList(ui::ItemList& skinList);
+    void SetDefaultIconSize();
+
+    // ---- Route map ----
+    // Whether all four AI groups are without planes.
+    bool NoAIPlanes() const;
+    // Redraws the map overlay.
+    void SortIconDisplay();
+
+    // ---- Map list ----
+    // Refills the map-list window for the chosen plane list and gives it and its list these heights.
+    void SetMapList(int FmHt, int LstHt);
+
+    // ---- Mission ----
+    // Rebuilds the Mission Line Store from the current choices.
+    void CreateQuickMisFileList();
     // Reads a quick-mission parameter file into the window and its option windows.
     void OpenSortivaFromFile(const std::string& path);
 
 protected:
+    void Form_Initialize() override;
     void Form_Load() override;
+    void Form_Activate() override;
+
+private:
+    void setUpDesign();
+    void designPointOptions();
+    void designAttackScenarios();
+    void designMap();
+    void designEnvironment();
+    void designCommands();
+    void designFlightGroups(bool player);
+    void designMenus();
+    void wireHandlers();
+
+    // Start-up.
+    void ReadSettings();
+    void GiveMapFocus();
+    void WidenFrenchLayout();
+    void CentreMapName();
+    void imgExit_Click();
+    void mnuClose_Click();
+    void CloseQuickMission();
+
+    // Armies and plane list.
+    void cboPlyrArmy_Click();
+    void cboAIArmy_Click();
+    void cboPlaneLists_Click();
+    // Chooses an army in an army list, the list's own entry for "Romania" included; false when the
+    // list does not offer it.
+    bool ChooseArmy(ui::ComboBox& armies, const std::string& army);
+
+    // Flight groups.
+    void PlaneChosen(bool player, int group);
+    void PlayerLeadPlaneChosen(const std::string& classCode);
+    void MatchLeadPlane(bool player, const std::string& classCode);
+    void MarkModAircraft(bool player, int group, const std::string& classCode);
+    void PlaneNumChosen(bool player, int group);
+    void CopyLeadIndex(bool player, ui::ComboBox* (fmQuickMis::*member)(bool, int));
+    void cboWeather_Click();
+    void cboIconSize_Click();
+    void cboDrawStyle_Click();
+
+    // Option boxes.
+    void chkPlyrTakeOff_Click();
+    void chkAITakeOff_Click();
+
+    // picMap has had the keyboard focus once.
+    bool MapFocusGiven = false;
+    // Runs of the plane-list handler before start-up completed.
+    int PlaneListStartCalls = 0;
+    // The player's side after the last choice of player group 1's aircraft: "Allied", "Axis" or empty.
+    std::string LastPlyrSide;
 };
 
 }  // namespace sortiva

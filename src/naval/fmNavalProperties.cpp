@@ -12,4 +12,14 @@ fmNavalProperties::fmNavalProperties(ui::Session& session) : ui::Form(session, "
     picWater.setBackColor(ui::colours::black);
 }
 
+// The beginnings of the fleet editor's procedures: the icon lists, ships and assignments they work on
+// come with the naval setup. Drawing clears the water picture of a shown window, which has no ships yet.
+void fmNavalProperties::SortPlaneIconGroups() {}
+
+void fmNavalProperties::DrawShipIcons(const std::string&) {
+    if (visible()) picWater.cls();
+}
+
+void fmNavalProperties::RemoveAllPlaneAssoc() {}
+
 }  // namespace sortiva

@@ -26,6 +26,10 @@ fmQuickMisSkins::fmQuickMisSkins(ui::Session& session) : ui::Form(session, "fmQu
             option.move(2400, 240 + (group - 1) * 480, 1095, 255);
             option.setBackColor(ui::colours::darkGrey);
             option.setForeColor(ui::colours::white);
+            ui::Label& plane = *groupPlaneLabel(player, group);
+            plane.move(120, 240 + (group - 1) * 480, 2160, 255);
+            plane.setBackColor(ui::colours::darkGrey);
+            plane.setForeColor(ui::colours::white);
         }
     }
     optPlyr1Active.setValue(true);
@@ -51,6 +55,12 @@ ui::OptionButton* fmQuickMisSkins::groupOption(bool player, int group) {
     return groupMember<ui::OptionButton>(player, group,
                                          {&optPlyr1Active, &optPlyr2Active, &optPlyr3Active, &optPlyr4Active},
                                          {&optAI1Active, &optAI2Active, &optAI3Active, &optAI4Active});
+}
+
+ui::Label* fmQuickMisSkins::groupPlaneLabel(bool player, int group) {
+    return groupMember<ui::Label>(player, group,
+                                  {&lblPlyrPlane1, &lblPlyrPlane2, &lblPlyrPlane3, &lblPlyrPlane4},
+                                  {&lblAIPlane1, &lblAIPlane2, &lblAIPlane3, &lblAIPlane4});
 }
 
 ui::TextList* fmQuickMisSkins::groupSkinList(bool player, int group) {

@@ -7,7 +7,8 @@
 namespace sortiva {
 
 // The quick-mission skins window. This is its beginning: the Active options of the player and AI
-// flight groups, and the Group Skin List of each group (items 0 to 3 the markings of planes 1 to 4,
+// flight groups with each group's plane label (the class code of the group's aircraft as last passed to
+// the window), and the Group Skin List of each group (items 0 to 3 the markings of planes 1 to 4,
 // "True" or "False"; items 4 to 7 their skin file names, "default" where none is chosen). The skin
 // file list and preview, the plane boxes and the group activation are still to come.
 class fmQuickMisSkins : public ui::Form {
@@ -15,14 +16,22 @@ public:
     explicit fmQuickMisSkins(ui::Session& session);
 
     ui::Frame fraPlyrGroup{*this, "fraPlyrGroup"};
+    ui::Label lblPlyrPlane1{*this, "lblPlyrPlane1", &fraPlyrGroup};
     ui::OptionButton optPlyr1Active{*this, "optPlyr1Active", &fraPlyrGroup};
+    ui::Label lblPlyrPlane2{*this, "lblPlyrPlane2", &fraPlyrGroup};
     ui::OptionButton optPlyr2Active{*this, "optPlyr2Active", &fraPlyrGroup};
+    ui::Label lblPlyrPlane3{*this, "lblPlyrPlane3", &fraPlyrGroup};
     ui::OptionButton optPlyr3Active{*this, "optPlyr3Active", &fraPlyrGroup};
+    ui::Label lblPlyrPlane4{*this, "lblPlyrPlane4", &fraPlyrGroup};
     ui::OptionButton optPlyr4Active{*this, "optPlyr4Active", &fraPlyrGroup};
     ui::Frame fraAIGroup{*this, "fraAIGroup"};
+    ui::Label lblAIPlane1{*this, "lblAIPlane1", &fraAIGroup};
     ui::OptionButton optAI1Active{*this, "optAI1Active", &fraAIGroup};
+    ui::Label lblAIPlane2{*this, "lblAIPlane2", &fraAIGroup};
     ui::OptionButton optAI2Active{*this, "optAI2Active", &fraAIGroup};
+    ui::Label lblAIPlane3{*this, "lblAIPlane3", &fraAIGroup};
     ui::OptionButton optAI3Active{*this, "optAI3Active", &fraAIGroup};
+    ui::Label lblAIPlane4{*this, "lblAIPlane4", &fraAIGroup};
     ui::OptionButton optAI4Active{*this, "optAI4Active", &fraAIGroup};
 
     // The Group Skin Lists.
@@ -40,6 +49,7 @@ public:
 
     // The controls of player group or AI group 1 to 4; null for another group number.
     ui::OptionButton* groupOption(bool player, int group);
+    ui::Label* groupPlaneLabel(bool player, int group);
     ui::TextList* groupSkinList(bool player, int group);
 
 protected:

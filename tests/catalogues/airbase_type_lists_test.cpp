@@ -62,6 +62,7 @@ TEST(AirbaseTypeLists, FollowTheQuickMissionsPlaneList) {
         fmAddOptions& options = test.app().form<fmAddOptions>();
         ui::ComboBox& baseType = test.app().form<fmVarAirbaseOpts>().cboType;
         for (ui::ComboBox* combo : {&options.cboBlueType, &options.cboRedType, &baseType}) {
+            combo->clear();  // the quick mission's army choices have filled them on the way
             combo->addItem("STALE");
             combo->setListIndex(0);
         }

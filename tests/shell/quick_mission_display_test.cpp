@@ -17,6 +17,8 @@ namespace {
 class AdvancedGroupsTest : public ::testing::Test {
 protected:
     AdvancedGroupsTest() {
+        // The player flies none of the groups, so that any group can be left without planes.
+        quickMis.optPlyr1.setValue(false);
         for (bool player : {true, false})
             for (int group = 1; group <= 4; ++group) {
                 ui::ComboBox& count = *quickMis.planeNumCombo(player, group);

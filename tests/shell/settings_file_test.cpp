@@ -104,12 +104,26 @@ TEST(SettingsFile, AFileWrittenOnExitReadsBackTheSame) {
                   "IL2ListRange|Ace Expansion\r\nIconSize|Large\r\nLanguage|1\r\nKestrixLocation|C:\\Viewer\\"
                   "viewer.exe\r\nCloseKestrix|0\r\nAllowModContent|1\r\n");
     }
+    {
+        // In French the icon sizes are French, so the English size is no entry: it takes the default and the
+        // file is written again with the French texts.
+        TestApp test;
+        startWith(test, sim, written.c_str());
+        EXPECT_EQ(modVar().LanguageIndex, 1);
+        EXPECT_EQ(app().form<fmQuickMis>().cboPlaneLists.text(), "Ace Expansion");
+        EXPECT_EQ(app().form<fmQuickMis>().cboIconSize.text(), app().strings().text(5527));
+        EXPECT_EQ(mainSV().AllowModContent, -1);
+        written = test.programFolder().read("Sortiva.ini");
+        EXPECT_EQ(written,
+                  "IL2ListRange|Ace Expansion\r\nIconSize|" + app().strings().text(5527) +
+                      "\r\nLanguage|1\r\nKestrixLocation|C:\\Viewer\\viewer.exe\r\nCloseKestrix|0\r\n"
+                      "AllowModContent|1\r\n");
+    }
+    // A file written in French reads back the same in French.
     TestApp test;
     startWith(test, sim, written.c_str());
-    EXPECT_EQ(modVar().LanguageIndex, 1);
     EXPECT_EQ(app().form<fmQuickMis>().cboPlaneLists.text(), "Ace Expansion");
-    EXPECT_EQ(app().form<fmQuickMis>().cboIconSize.text(), "Large");
-    EXPECT_EQ(mainSV().AllowModContent, -1);
+    EXPECT_EQ(app().form<fmQuickMis>().cboIconSize.text(), app().strings().text(5527));
     EXPECT_EQ(test.programFolder().read("Sortiva.ini"), written);
 }
 

@@ -191,21 +191,22 @@ TEST(StartUp, TheQuickMissionWindowComesUpOnceTheFoldersAreKnown) {
         EXPECT_EQ(test.programFolder().read("Sortiva.ini").substr(0, 30), "IL2ListRange|Pacific Fighters\r");
     }
     {
-        // In French with the folders known, no window is translated before the quick-mission window loads:
-        // its plane list is filled in English; the main window is French at the end.
+        // In French with the folders known, the quick-mission window's first plane counts bring up the
+        // advanced options, whose load translates them: the plane list and the icon sizes are filled in
+        // French; the main window is French at the end.
         SampleSimulator sim;
         TestApp test;
         test.programFolder().write("FBPath.txt", sim.fbPathFile());
         test.programFolder().write("Sortiva.ini", "Language|1\r\n");
         Main();
-        EXPECT_EQ(app().form<fmQuickMis>().cboPlaneLists.text(), "All");
+        EXPECT_EQ(app().form<fmQuickMis>().cboPlaneLists.text(), app().strings().text(5482));
         EXPECT_EQ(mainWindow().lnlEnvironment.caption(), app().strings().text(5010));
         EXPECT_EQ(modVar().LanguageOffset, 5000);
         // The settings file is repaired with the values that could be used.
-        EXPECT_EQ(
-            test.programFolder().read("Sortiva.ini"),
-            "IL2ListRange|All\r\nIconSize|Medium\r\nLanguage|1\r\nKestrixLocation|\r\nCloseKestrix|0\r\n"
-            "AllowModContent|0\r\n");
+        EXPECT_EQ(test.programFolder().read("Sortiva.ini"),
+                  "IL2ListRange|" + app().strings().text(5482) + "\r\nIconSize|" +
+                      app().strings().text(5527) +
+                      "\r\nLanguage|1\r\nKestrixLocation|\r\nCloseKestrix|0\r\nAllowModContent|0\r\n");
     }
     {
         // In French with an empty folder file, the folder dialog translates itself first.
@@ -256,7 +257,7 @@ TEST(StartUp, ScreensNotAt96DpiTakeTheHighDensityPictures) {
             EXPECT_NEAR(main.Image1.width(), 11130 * 1.25, 1);
             EXPECT_NEAR(main.Image1.height(), 7830 * 1.25, 1);
             EXPECT_EQ(main.Image1.picture().source(), front.string());
-            EXPECT_FALSE(app().formExists<fmNavalProperties>());
+            EXPECT_FALSE(app().form<fmNavalProperties>().picWater.picture());
             continue;
         }
         const fs::path folder = test.programFolder().path() / "120DPI Sup Files";

@@ -1,0 +1,220 @@
+// The flight-group handlers of the quick-mission window: aircraft, weapons, plane counts and skills of the
+// eight groups, "Match Lead Flight Selections", and the weather, icon-size and draw-style lists.
+#include <string>
+
+#include "catalogues/loadout_lists.h"
+#include "catalogues/plane_lists.h"
+#include "generator/fmQuickMis.h"
+#include "generator/quick_mis_sv.h"
+#include "generator/variable_bases.h"
+#include "naval/fmNavalProperties.h"
+#include "shell/aircraft_tests.h"
+#include "shell/app.h"
+#include "shell/countries.h"
+#include "shell/language.h"
+#include "shell/nations.h"
+#include "shell/quick_mission_display.h"
+#include "skins/fmQuickMisSkins.h"
+#include "targets/ship_attacks.h"
+
+namespace sortiva {
+namespace {
+
+constexpr ui::Colour modRed = ui::colours::red;
+
+struct NationArmy {
+    const char* nation;
+    int entry;  // string-table entry of the army, or 0 for "Romania"
+    bool allied;
+};
+// The army the player flies for with an aircraft of player group 1, by the aircraft's nation. Other
+// nations (the RNZAF, France) leave the army as it is.
+constexpr NationArmy playerArmies[] = {
+    {"GER", 161, false}, {"IT", 162, false}, {"UK", 156, true},  {"JA", 160, false},
+    {"RO", 0, false},    {"RU", 157, true},  {"USA", 155, true}, {"RA", 163, true},
+};
+
+struct IconSizes {
+    int attackPntRadius, routePntRadius, routePntHitSize, navalPntSize, navalPntHitSize;
+};
+constexpr IconSizes smallIcons{108, 80, 67, 65, 65};
+constexpr IconSizes mediumIcons{122, 90, 75, 85, 85};
+constexpr IconSizes largeIcons{162, 120, 100, 115, 115};
+
+// Selects an entry when the list has it; a list without that entry keeps its selection.
+void selectIfPresent(ui::ComboBox& combo, int index) {
+    if (index >= 0 && index < combo.listCount()) combo.setListIndex(index);
+}
+
+void updateFleetEditor() {
+    fmNavalProperties& fleet = app().form<fmNavalProperties>();
+    fleet.SortPlaneIconGroups();
+    fleet.DrawShipIcons("");
+}
+
+}  // namespace
+
+// ---- Aircraft ----
+
+void fmQuickMis::PlaneChosen(bool player, int group) {
+    ui::ComboBox& weapons = *weaponsCombo(player, group);
+    const std::string classCode = planeCombo(player, group)->text();
+    PopulateLoadoutList(weapons, classCode);
+    // A parameter file being read supplies the remaining choices itself.
+    if (quickMisSV().QuickMisFileLoading) return;
+
+    const bool lead = group == 1;
+    if (lead && player) quickMisSV().AllowResetTOffPlaneType = true;
+    if (weapons.listCount() > 0) weapons.setListIndex(0);
+    if (lead && player) PlayerLeadPlaneChosen(classCode);
+    if (lead && !player) SortAIArmies();
+    if (lead) MatchLeadPlane(player, classCode);
+
+    fmQuickMisSkins& skins = app().form<fmQuickMisSkins>();
+    if (skins.groupPlaneLabel(player, group)->caption() != classCode)
+        SetDefaultSkinList(*skins.groupSkinList(player, group));
+
+    // The take-off options follow the side, which the lead's aircraft may have changed.
+    if (lead && player) {
+        chkPlyrTakeOff_Click();
+        chkAITakeOff_Click();
+    } else if (lead) {
+        chkAITakeOff_Click();
+        chkPlyrTakeOff_Click();
+    }
+    updateFleetEditor();
+    if (lead && player) LastPlyrSide = PlayerIsAllied() ? "Allied" : "Axis";
+    MarkModAircraft(player, group, classCode);
+}
+
+// The player's army follows the nation of player group 1's aircraft. Crossing to the other side undoes
+// the fleet assignments and gives the variable bases to the other side.
+void fmQuickMis::PlayerLeadPlaneChosen(const std::string& classCode) {
+    if (cboPlyrArmy.listCount() == 0) return;
+    const std::string nation = GetAircraftNation(classCode);
+    for (const NationArmy& row : playerArmies) {
+        if (nation != row.nation) continue;
+        if (LastPlyrSide == (row.allied ? "Axis" : "Allied")) {
+            app().form<fmNavalProperties>().RemoveAllPlaneAssoc();
+            SwapMultiVarBaseArmies();
+        }
+        const std::string army = row.entry != 0 ? UIString(row.entry) : "Romania";
+        if (cboPlyrArmy.text() != army)
+            ChooseArmy(cboPlyrArmy, army);
+        else
+            quickMisSV().AllowResetTOffPlaneType = false;
+        return;
+    }
+}
+
+// With "Match Lead Flight Selections" ticked, groups 2 to 4 take the lead's aircraft; the group the player
+// flies keeps its own, and the composite aircraft stays with player group 1.
+void fmQuickMis::MatchLeadPlane(bool player, const std::string& classCode) {
+    if (!chkMatchLeadFlight.ticked() || planeCombo(player, 4)->listCount() == 0) return;
+    if (player && classCode == CompositeAircraft) return;
+    for (int group = 2; group <= 4; ++group) {
+        if (player && playerOption(group)->value()) continue;
+        ui::ComboBox& plane = *planeCombo(player, group);
+        if (plane.findExact(classCode) >= 0) plane.setText(classCode);
+    }
+}
+
+// A mod aircraft shows in its group's caption, in red.
+void fmQuickMis::MarkModAircraft(bool player, int group, const std::string& classCode) {
+    ui::Label& caption = *groupLabel(player, group);
+    const bool mod = IsModAircraft(classCode);
+    ui::Font font = caption.font();
+    font.bold = mod;
+    caption.setForeColor(mod ? modRed : ui::colours::white);
+    caption.setFont(font);
+    caption.setCaption("Group " + std::to_string(group) + (mod ? " - MOD" : ""));
+}
+
+void fmQuickMis::SetDefaultSkinList(ui::ItemList& skinList) {
+    skinList.clear();
+    for (int plane = 1; plane <= 4; ++plane)
+        skinList.addItem("True");
+    for (int plane = 1; plane <= 4; ++plane)
+        skinList.addItem("default");
+}
+
+// ---- Plane counts ----
+
+void fmQuickMis::PlaneNumChosen(bool player, int group) {
+    ui::ComboBox& count = *planeNumCombo(player, group);
+    // The group the player flies has at least one plane.
+    if (player && playerOption(group)->value() && count.listIndex() == 0) count.setListIndex(1);
+    if (group == 1 && chkMatchLeadFlight.ticked() && planeNumCombo(player, 4)->listCount() > 0)
+        for (int follower = 2; follower <= 4; ++follower)
+            planeNumCombo(player, follower)->setListIndex(count.listIndex());
+    if (!player && NoAIPlanes()) {
+        chkPlyrMeetAltitude.setValue(0);
+        if (chkAIBomb.ticked()) chkAIBomb.setValue(0);
+    }
+
+    // The preview store follows a change of the routes' planes once the routes are complete.
+    const bool routesComplete = optUnion.value()
+                                    ? lstFlyPnts.listCount() == 3
+                                    : lstFlyPnts.listCount() == 3 && lstFlyPntsAI.listCount() == 3;
+    if (routesComplete) CreateQuickMisFileList();
+
+    if (optAntiShip.value()) {
+        ShipAttacks& ships = shipAttacks();
+        const bool allied = player == PlayerIsAllied();
+        (allied ? ships.AlliedShipAssign : ships.AxisShipAssign)[group] =
+            count.listIndex() > 0 ? std::to_string(group) : "";
+        ShowShipAssignments();
+    }
+    ShowAdvancedGroupPlanes();
+    updateFleetEditor();
+    SortIconDisplay();
+}
+
+// ---- Skill and weapons of group 1 ----
+
+// With "Match Lead Flight Selections" ticked, groups 2 to 4 take group 1's choice, each as far as its own
+// list reaches (a group whose aircraft has fewer loadouts keeps its weapons).
+void fmQuickMis::CopyLeadIndex(bool player, ui::ComboBox* (fmQuickMis::*member)(bool, int)) {
+    if (!chkMatchLeadFlight.ticked() || (this->*member)(player, 4)->listCount() == 0) return;
+    const int index = (this->*member)(player, 1)->listIndex();
+    for (int group = 2; group <= 4; ++group)
+        selectIfPresent(*(this->*member)(player, group), index);
+}
+
+// ---- Weather and the route map's icons ----
+
+void fmQuickMis::cboWeather_Click() {
+    const bool clear = cboWeather.text() == UIString(32);
+    cboCloudHeight.setEnabled(!clear);
+    lblCloudHeight.setEnabled(!clear);
+}
+
+void fmQuickMis::SetDefaultIconSize() {
+    AttackPntRadius = mediumIcons.attackPntRadius;
+    RoutePntRadius = mediumIcons.routePntRadius;
+    RoutePntHitSize = mediumIcons.routePntHitSize;
+    NavalPntSize = mediumIcons.navalPntSize;
+    NavalPntHitSize = mediumIcons.navalPntHitSize;
+}
+
+void fmQuickMis::cboIconSize_Click() {
+    const int index = cboIconSize.listIndex();
+    if (index < 0 || index > 2) {
+        SetDefaultIconSize();
+    } else {
+        const IconSizes& sizes = index == 0 ? smallIcons : index == 1 ? mediumIcons : largeIcons;
+        AttackPntRadius = sizes.attackPntRadius;
+        RoutePntRadius = sizes.routePntRadius;
+        RoutePntHitSize = sizes.routePntHitSize;
+        NavalPntSize = sizes.navalPntSize;
+        NavalPntHitSize = sizes.navalPntHitSize;
+    }
+    SortIconDisplay();
+}
+
+void fmQuickMis::cboDrawStyle_Click() {
+    picMap.setFillSolid(cboDrawStyle.listIndex() == 0);
+    SortIconDisplay();
+}
+
+}  // namespace sortiva

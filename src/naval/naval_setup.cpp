@@ -1,0 +1,38 @@
+#include "naval/naval_setup.h"
+
+#include "generator/fmQuickMis.h"
+#include "generator/quick_mis_sv.h"
+#include "naval/fmNavalProperties.h"
+#include "shell/app.h"
+#include "shell/maps.h"
+
+namespace sortiva {
+
+bool IsCarrierStartMap(const std::string& map) {
+    for (int entry : {223, 218, 209, 222, 206})
+        if (map == MapDisplayName(MapName(entry))) return true;
+    return false;
+}
+
+// This is the beginning of the fleet defaults: the fleets' routes in metres are emptied. The generic
+// carrier of each fleet and the default fleet tracks of each map come with the fleet editor.
+void SetDefaultNavalPositions() {
+    if (quickMisSV().QuickMisFileLoading) return;
+    fmQuickMis& quickMis = app().form<fmQuickMis>();
+    quickMis.lstNavalPnts.clear();
+    quickMis.lstNavalPntsAI.clear();
+}
+
+// This is the beginning of the naval reset: landing kinds, ship assignments and fleets. Rebuilding the
+// fleet points in metres and the fleet editor's lists comes with the fleet editor.
+void ResetNavalSetup() {
+    QuickMisSV& sv = quickMisSV();
+    if (sv.QuickMisFileLoading || app().form<fmQuickMis>().optMultiple.value()) return;
+    const std::string landing = IsCarrierStartMap(CurrentMap()) ? "Carrier" : "Base";
+    sv.QuickMisPlyrLandPnt = landing;
+    sv.QuickMisAILandPnt = landing;
+    app().form<fmNavalProperties>().RemoveAllPlaneAssoc();
+    SetDefaultNavalPositions();
+}
+
+}  // namespace sortiva

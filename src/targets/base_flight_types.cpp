@@ -1,0 +1,26 @@
+#include "targets/base_flight_types.h"
+
+#include "generator/fmQuickMis.h"
+#include "shell/app.h"
+#include "shell/countries.h"
+#include "targets/fmAddOptions.h"
+
+namespace sortiva {
+
+// This is the beginning of the default airbase-flight types: the table of the default type per map,
+// army and plane list comes with the airbase traffic flights, so the lists keep their selection yet.
+void SetDefaultBlueType(std::string&, ui::ComboBox&) {}
+
+void SetDefaultRedType(std::string&, ui::ComboBox&) {}
+
+void SetDefaultBaseFlightTypes() {
+    fmQuickMis& quickMis = app().form<fmQuickMis>();
+    fmAddOptions& options = app().form<fmAddOptions>();
+    const bool playerAllied = PlayerIsAllied();
+    std::string axisArmy = (playerAllied ? quickMis.cboAIArmy : quickMis.cboPlyrArmy).text();
+    std::string alliedArmy = (playerAllied ? quickMis.cboPlyrArmy : quickMis.cboAIArmy).text();
+    SetDefaultBlueType(axisArmy, options.cboBlueType);
+    SetDefaultRedType(alliedArmy, options.cboRedType);
+}
+
+}  // namespace sortiva

@@ -1,0 +1,31 @@
+#include "targets/ship_attacks.h"
+
+#include "generator/fmQuickMis.h"
+#include "shell/app.h"
+#include "shell/countries.h"
+
+namespace sortiva {
+
+ShipAttacks& shipAttacks() {
+    return app().state<ShipAttacks>();
+}
+
+void InitShipAssignments() {
+    fmQuickMis& quickMis = app().form<fmQuickMis>();
+    ShipAttacks& ships = shipAttacks();
+    const bool playerAllied = PlayerIsAllied();
+    for (int group = 1; group <= 4; ++group) {
+        const std::string player =
+            quickMis.planeNumCombo(true, group)->listIndex() > 0 ? std::to_string(group) : "";
+        const std::string ai =
+            quickMis.planeNumCombo(false, group)->listIndex() > 0 ? std::to_string(group) : "";
+        ships.AlliedShipAssign[group] = playerAllied ? player : ai;
+        ships.AxisShipAssign[group] = playerAllied ? ai : player;
+    }
+}
+
+// This is the beginning of the display of the assignments: the target ships' labels and the assignment
+// dialog come with the target ships.
+void ShowShipAssignments() {}
+
+}  // namespace sortiva

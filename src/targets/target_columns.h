@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sortiva {
+
+// Sets the default target vehicle columns of each side for the current map, the attacking side and the
+// armies, and shows them in the additional options.
+void SetDefaultColumns();
+
+}  // namespace sortiva
