@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "generator/assembly_values.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/picture.h"
@@ -299,6 +300,54 @@ public:
     // ---- Mission ----
     // Rebuilds the Mission Line Store from the current choices.
     void CreateQuickMisFileList();
+    // The take-off and landing lines of the home bases of the current map; a line the map does not
+    // define keeps the value passed in.
+    void SetTakeOffPoints(std::string& AxisTOff, std::string& AxisTOff1, std::string& AxisTOff2,
+                          std::string& AlliedTOff, std::string& AlliedTOff1, std::string& AlliedTOff2);
+    void SetLandingPoints(std::string& AxisLanding, std::string& AxisLanding1, std::string& AxisLanding2,
+                          std::string& AlliedLanding, std::string& AlliedLanding1, std::string& AlliedLanding2);
+    // The flight-group writers of the Union and Individual Waypoints modes and of the Multiple Waypoints
+    // mode: each appends its group's section to the Mission Line Store, or nothing when the group has no
+    // planes.
+    void SetPlayer1(AssemblyValues& values);
+    void SetPlayer2(AssemblyValues& values);
+    void SetPlayer3(AssemblyValues& values);
+    void SetPlayer4(AssemblyValues& values);
+    void SetAI1(AssemblyValues& values);
+    void SetAI2(AssemblyValues& values);
+    void SetAI3(AssemblyValues& values);
+    void SetAI4(AssemblyValues& values);
+    void SetMultiPlayer1(AssemblyValues& values);
+    void SetMultiPlayer2(AssemblyValues& values);
+    void SetMultiPlayer3(AssemblyValues& values);
+    void SetMultiPlayer4(AssemblyValues& values);
+    void SetMultiAI1(AssemblyValues& values);
+    void SetMultiAI2(AssemblyValues& values);
+    void SetMultiAI3(AssemblyValues& values);
+    void SetMultiAI4(AssemblyValues& values);
+    // Writes the Mission Line Store as "SortivaQuick.mis" and its text file "SortivaQuick.properties"
+    // into the single-mission folder; false when a file could not be written (an earlier file is then
+    // whole).
+    bool WriteQuickMisFileData();
+    bool WriteQuickMisProperties();
+    // Opens the generated mission in the mission editor.
+    void OpenQuickMisEdit();
+    // Set while Create Mission runs.
+    bool QuickMisCreating = false;
+
+    // ---- Formation triangles ----
+    // Two sides and the angle between them give the third side and the two other angles; one side, the
+    // angle opposite it and a second angle give the third angle and the two other sides. Degrees.
+    void SolveTriangleSAS(double a, double b, double C, double& c, double& A, double& B);
+    void SolveTriangleAAS(double a, double A, double B, double& b, double& c, double& C);
+    double ArcSin(double x);
+    // The results every caller keeps: the lead leg's length and angle, the third angle and the
+    // sideways offset of a formation point.
+    double LegLength = 0;
+    double LegAngle = 0;
+    double ThirdAngle = 0;
+    double OffsetDX = 0;
+    double OffsetDY = 0;
     // Reads a quick-mission parameter file into the window and its option windows.
     void OpenSortivaFromFile(const std::string& path);
 
