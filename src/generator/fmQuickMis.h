@@ -332,8 +332,6 @@ public:
     bool WriteQuickMisProperties();
     // Opens the generated mission in the mission editor.
     void OpenQuickMisEdit();
-    // Set while Create Mission runs.
-    bool QuickMisCreating = false;
 
     // ---- Formation triangles ----
     // Two sides and the angle between them give the third side and the two other angles; one side, the

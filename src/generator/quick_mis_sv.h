@@ -6,6 +6,8 @@ namespace sortiva {
 
 // Module-level variables of the quick mission that its windows and the route map share.
 struct QuickMisSV {
+    // Create Mission is running: the assembly writes the template variant of the stationary objects.
+    bool QuickMisCreating = false;
     // A quick-mission parameter file is being read: the handlers leave the resets it supplies alone.
     bool QuickMisFileLoading = false;
     // The airbase-flight aircraft type of a two-base map is to go back to its side's default: set when a
