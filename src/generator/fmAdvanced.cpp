@@ -64,12 +64,55 @@ fmAdvanced::fmAdvanced(ui::Session& session) : ui::Form(session, "fmAdvanced") {
         groupIcon(true, group)->setCaption("Plyr" + std::to_string(group));
         groupIcon(false, group)->setCaption("AI" + std::to_string(group));
     }
+
+    // The formation frames: groups 2 and 3 level with the lead, the first height and the spacing that
+    // the translation gives ("Tight").
+    fraAIAtlts.move(60, 5520, 4635, 2445);
+    fraPlyrAtlts.move(4860, 5520, 4635, 2445);
+    for (ui::Frame* frame : {&fraAIAtlts, &fraPlyrAtlts}) {
+        frame->setBackColor(ui::colours::darkGrey);
+        frame->setForeColor(ui::colours::white);
+    }
+    for (ui::Label* height : {&lblAIAlt, &lblPlyrAlt}) {
+        height->setTag("caption");
+        height->setCaption("50 metres");
+        height->move(2040, 840, 1080, 195);
+    }
+    for (ui::Label* spacing : {&lblAISpace, &lblPlyrSpace}) {
+        spacing->setTag("caption|491");
+        spacing->setCaption("Tight");
+        spacing->move(840, 1320, 1080, 195);
+    }
+    for (ui::Label* label : {&lblAIAlt, &lblPlyrAlt, &lblAISpace, &lblPlyrSpace}) {
+        label->setForeColor(ui::colours::white);
+        label->setTransparent(true);
+    }
+    imgAI2High.move(3480, 240, 480, 480);
+    imgAI3High.move(240, 240, 480, 480);
+    imgPlyr2High.move(240, 240, 480, 480);
+    imgPlyr3High.move(3480, 240, 480, 480);
+    for (ui::Image* high : {&imgAI2High, &imgAI3High, &imgPlyr2High, &imgPlyr3High})
+        high->setVisible(false);
+    for (ui::ComboBox* speed : {&cboAISpeed, &cboPlyrSpeed}) {
+        speed->setTag("text");
+        speed->setStyle(ui::ComboBox::Style::DropDownList);
+        speed->setBackColor(ui::colours::black);
+        speed->setForeColor(ui::colours::white);
+        speed->setFont(ui::Font{"Tahoma", 8.25, true});
+        speed->move(2400, 2040, 840, 315);
+    }
 }
 
 void fmAdvanced::Form_Initialize() {
     for (bool player : {true, false})
         for (int group = 1; group <= 4; ++group)
             groupIcon(player, group)->setCaption("");
+    for (ui::ComboBox* speed : {&cboAISpeed, &cboPlyrSpeed}) {
+        speed->clear();
+        for (int kmh = 200; kmh <= 500; kmh += 50)
+            speed->addItem(std::to_string(kmh));
+        speed->setListIndex(3);
+    }
     InitialiseTargetLists();
 }
 

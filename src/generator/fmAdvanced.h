@@ -7,9 +7,10 @@
 namespace sortiva {
 
 // The advanced-options window of the quick mission. This is its beginning: the attack-assignment
-// picture with the eight group icons, their crossed squares and plane captions, and the eight attack
-// target lists (item 0 names the group the group attacks). Its click handling, arrows, formation and
-// speed settings and its section of the parameter file are still to come.
+// picture with the eight group icons, their crossed squares and plane captions, the eight attack target
+// lists (item 0 names the group the group attacks), and each side's formation and speed settings with
+// their start values, as the mission assembly reads them. Its click handling, arrows, the rest of the
+// formation frames and its section of the parameter file are still to come.
 class fmAdvanced : public ui::Form {
 public:
     explicit fmAdvanced(ui::Session& session);
@@ -49,6 +50,22 @@ public:
     ui::TextList lstAI3Target{"lstAI3Target"};
     ui::TextList lstAI2Target{"lstAI2Target"};
     ui::TextList lstAI1Target{"lstAI1Target"};
+
+    // Each side's formation and speed: the height of groups 2 to 4 above the lead ("50 metres" to
+    // "1000 metres"), the spacing (strings 490 to 494), whether group 2 and group 3 fly at that height
+    // (their High image visible) or level with the lead, and the cruise speed in km/h.
+    ui::Frame fraAIAtlts{*this, "fraAIAtlts"};
+    ui::Label lblAIAlt{*this, "lblAIAlt", &fraAIAtlts};
+    ui::Label lblAISpace{*this, "lblAISpace", &fraAIAtlts};
+    ui::Image imgAI2High{*this, "imgAI2High", &fraAIAtlts};
+    ui::Image imgAI3High{*this, "imgAI3High", &fraAIAtlts};
+    ui::ComboBox cboAISpeed{*this, "cboAISpeed", &fraAIAtlts};
+    ui::Frame fraPlyrAtlts{*this, "fraPlyrAtlts"};
+    ui::Label lblPlyrAlt{*this, "lblPlyrAlt", &fraPlyrAtlts};
+    ui::Label lblPlyrSpace{*this, "lblPlyrSpace", &fraPlyrAtlts};
+    ui::Image imgPlyr2High{*this, "imgPlyr2High", &fraPlyrAtlts};
+    ui::Image imgPlyr3High{*this, "imgPlyr3High", &fraPlyrAtlts};
+    ui::ComboBox cboPlyrSpeed{*this, "cboPlyrSpeed", &fraPlyrAtlts};
 
     // The default attack assignments, then the group display.
     void InitialiseTargetLists();

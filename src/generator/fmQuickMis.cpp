@@ -74,6 +74,7 @@ void fmQuickMis::wireHandlers() {
     fraMisType.MouseMove = giveFocus;
     fraPntOptions.MouseMove = giveFocus;
 
+    imgCreate.Click = [this] { imgCreate_Click(); };
     imgExit.Click = [this] { imgExit_Click(); };
     mnuClose.Click = [this] { mnuClose_Click(); };
 }

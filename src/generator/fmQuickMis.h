@@ -18,7 +18,9 @@ namespace sortiva {
 // close it (fmQuickMis_startup.cpp), the choice lists (fmQuickMis_lists.cpp), the army rules
 // (fmQuickMis_armies.cpp), the flight-group handlers (fmQuickMis_groups.cpp), the option boxes
 // (fmQuickMis_options.cpp), the route map (fmQuickMis_route_map.cpp), the map list
-// (fmQuickMis_map_list.cpp) and the mission assembly (fmQuickMis_assembly.cpp).
+// (fmQuickMis_map_list.cpp), the mission assembly (fmQuickMis_assembly.cpp and the sections of
+// mission_sections.h), the take-off and landing lines (fmQuickMis_takeoff_landing.cpp), the mission files
+// and the editor link (fmQuickMis_output.cpp) and Create Mission (fmQuickMis_create.cpp).
 class fmQuickMis : public ui::Form {
 public:
     explicit fmQuickMis(ui::Session& session);
@@ -305,7 +307,8 @@ public:
     void SetTakeOffPoints(std::string& AxisTOff, std::string& AxisTOff1, std::string& AxisTOff2,
                           std::string& AlliedTOff, std::string& AlliedTOff1, std::string& AlliedTOff2);
     void SetLandingPoints(std::string& AxisLanding, std::string& AxisLanding1, std::string& AxisLanding2,
-                          std::string& AlliedLanding, std::string& AlliedLanding1, std::string& AlliedLanding2);
+                          std::string& AlliedLanding, std::string& AlliedLanding1,
+                          std::string& AlliedLanding2);
     // The flight-group writers of the Union and Individual Waypoints modes and of the Multiple Waypoints
     // mode: each appends its group's section to the Mission Line Store, or nothing when the group has no
     // planes.
@@ -332,6 +335,37 @@ public:
     bool WriteQuickMisProperties();
     // Opens the generated mission in the mission editor.
     void OpenQuickMisEdit();
+    // The imported template's static planes and front markers take the countries of the current armies.
+    void SetTemplateArmies();
+
+    // ---- Stationary objects and airbase populations ----
+    // The stationary-objects section: its header, the objects at the attack points and the anchored
+    // ships. Then the static population of the Axis and of the Allied airbase of the current map, for
+    // that side's army.
+    void AddStationaryObjects();
+    void PopulateAxisAirBase(const std::string& army);
+    void PopulateAlliedAirBase(const std::string& army);
+
+    // ---- Fleet escort roads ----
+    // The escort ship being written: its fleet ("Plyr" or "AI"), its ship number (1 to 9), its distances
+    // in metres ahead of, behind, right and left of the lead ship, and the start point that
+    // GetNavalPntsFwd or GetNavalPntsRear gives it (a map point text).
+    std::string EscortTeam;
+    int EscortIndex = 0;
+    float EscortFwdDist = 0;
+    float EscortRearDist = 0;
+    float EscortRHDist = 0;
+    float EscortLHDist = 0;
+    std::string EscortStartPnt;
+    // The escort's start point ahead of or behind the lead ship on the lead's first leg.
+    void GetNavalPntsFwd();
+    void GetNavalPntsRear();
+    // The escort's road beside the lead ship's road: right-hand ahead (NW) and behind (NE), left-hand
+    // ahead (SW) and behind (SE).
+    void SetNavalPlayerNW();
+    void SetNavalPlayerNE();
+    void SetNavalPlayerSW();
+    void SetNavalPlayerSE();
 
     // ---- Formation triangles ----
     // Two sides and the angle between them give the third side and the two other angles; one side, the
@@ -372,6 +406,8 @@ private:
     void CentreMapName();
     void imgExit_Click();
     void mnuClose_Click();
+    // Create Mission: checks the request, assembles and writes the mission.
+    void imgCreate_Click();
     void CloseQuickMission();
 
     // Armies and plane list.

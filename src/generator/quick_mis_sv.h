@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace sortiva {
 
@@ -8,6 +9,9 @@ namespace sortiva {
 struct QuickMisSV {
     // Create Mission is running: the assembly writes the template variant of the stationary objects.
     bool QuickMisCreating = false;
+    // The imported template mission from its "[NStationary]" line to its end; written after the
+    // generated lines while "Use Template" is ticked.
+    std::vector<std::string> TemplateLines;
     // A quick-mission parameter file is being read: the handlers leave the resets it supplies alone.
     bool QuickMisFileLoading = false;
     // The airbase-flight aircraft type of a two-base map is to go back to its side's default: set when a
@@ -18,6 +22,13 @@ struct QuickMisSV {
     std::string QuickMisPlyrLandPnt;
     std::string QuickMisAILandPnt;
     std::string MultiPlyrLandPnt;
+    // On a map with variable bases: the base ("Base1" or "Base2") where the player's and the AI's groups
+    // land, and the base that their bombing groups attack ("Base1", "Base2" or "Null"); any other value
+    // names no base. The airbase choices set them; until then they are empty.
+    std::string MultiVarPlyrLandingBase;
+    std::string MultiVarAILandingBase;
+    std::string MultiVarPlyrTargetBase;
+    std::string MultiVarAITargetBase;
     // The current map has two airbases whose owners change (CurBase1 and CurBase2).
     bool MultiVariableBaseMap = false;
 };

@@ -1,5 +1,7 @@
 #include "shell/shared_routines.h"
 
+#include <algorithm>
+
 #include "core/paths.h"
 #include "shell/app.h"
 
@@ -15,6 +17,11 @@ std::string GetField(std::string_view text, std::string_view separator, int fiel
         if (field == fieldNumber) return std::string(rest.substr(0, at));
         rest.remove_prefix(at + separator.size());
     }
+}
+
+std::string StripLeadingZeros(std::string& text) {
+    text.erase(0, std::min(text.find_first_not_of('0'), text.size()));
+    return text;
 }
 
 bool FileExists(std::string_view path) {

@@ -12,6 +12,10 @@ namespace sortiva {
 // text is empty or blanks only.
 std::string GetField(std::string_view text, std::string_view separator, int fieldNumber);
 
+// Removes the leading "0" characters of a text in place and returns the shortened text: "06" gives "6",
+// "10" stays "10", a text of zeros only gives the empty text.
+std::string StripLeadingZeros(std::string& text);
+
 // Whether a file (not a folder) exists at a path text; false for the empty path.
 bool FileExists(std::string_view path);
 // Whether a folder exists at a path text.

@@ -1,5 +1,6 @@
 #include "targets/ship_attacks.h"
 
+#include "core/numbers.h"
 #include "generator/fmQuickMis.h"
 #include "shell/app.h"
 #include "shell/countries.h"
@@ -21,6 +22,23 @@ void InitShipAssignments() {
             quickMis.planeNumCombo(false, group)->listIndex() > 0 ? std::to_string(group) : "";
         ships.AlliedShipAssign[group] = playerAllied ? player : ai;
         ships.AxisShipAssign[group] = playerAllied ? ai : player;
+    }
+}
+
+std::string ShipNumToChief(const std::string& ship, const std::string& side) {
+    if (ship.size() != 1 || ship[0] < '1' || ship[0] > '8') return {};
+    const int first = side == "Allied" ? 50 : 60;
+    return core::numberText(first + (ship[0] - '1')) + "_Chief";
+}
+
+void GetShipTargetChiefs() {
+    ShipAttacks& ships = shipAttacks();
+    const bool playerAllied = PlayerIsAllied();
+    auto& alliedTargets = playerAllied ? ships.PlyrShipTarget : ships.AIShipTarget;
+    auto& axisTargets = playerAllied ? ships.AIShipTarget : ships.PlyrShipTarget;
+    for (int group = 1; group <= 4; ++group) {
+        alliedTargets[group] = ShipNumToChief(ships.AlliedShipAssign[group], "Allied");
+        axisTargets[group] = ShipNumToChief(ships.AxisShipAssign[group], "Axis");
     }
 }
 

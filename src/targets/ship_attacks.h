@@ -11,6 +11,10 @@ namespace sortiva {
 struct ShipAttacks {
     std::array<std::string, 5> AlliedShipAssign;
     std::array<std::string, 5> AxisShipAssign;
+    // The target ship chief that each of the player's and of the AI's groups attacks ("50_Chief" to
+    // "67_Chief", or empty), as GetShipTargetChiefs last set it; entries 1 to 4 as above.
+    std::array<std::string, 5> PlyrShipTarget;
+    std::array<std::string, 5> AIShipTarget;
 };
 ShipAttacks& shipAttacks();
 
@@ -19,5 +23,11 @@ ShipAttacks& shipAttacks();
 void InitShipAssignments();
 // Shows the assignments on the target ships of the additional options.
 void ShowShipAssignments();
+// The chief a group of `side` attacks as target ship `ship` ("1" to "8"): "50_Chief" to "57_Chief" when
+// the side is "Allied" (the Axis target ships), "60_Chief" to "67_Chief" for any other side; the empty
+// text for any other ship text.
+std::string ShipNumToChief(const std::string& ship, const std::string& side);
+// Turns both sides' assignments into the target chiefs of the player's and the AI's groups.
+void GetShipTargetChiefs();
 
 }  // namespace sortiva

@@ -273,9 +273,9 @@ TEST(QuickMissionPlaneCounts, CompleteRoutesRebuildTheMissionOnACountChange) {
         for (bool player : {true, false})
             for (int group : {1, 3}) {
                 w.lstQuickMisFile.clear();
-                w.lstQuickMisFile.addItem("[MAIN]");
+                w.lstQuickMisFile.addItem("stale");
                 w.planeNumCombo(player, group)->setText("2");
-                EXPECT_EQ(w.lstQuickMisFile.listCount() == 0, c.rebuilt)
+                EXPECT_EQ(w.lstQuickMisFile.list(0) == "[MAIN]", c.rebuilt)
                     << c.union_ << c.playerPoints << c.aiPoints << player << group;
             }
     }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "generator/assembly_values.h"
+#include "ui/item_list.h"
+
+namespace sortiva {
+
+class fmQuickMis;
+
+// Appends the line that ends the waypoint section of player group or AI group `group` (1 to 4) flying
+// `classCode`, by the group's own army (the player's or the AI's army choice):
+// - a seaplane ends at its group's water point on the two Pacific maps and without a landing line on
+//   every other map;
+// - a group of a side that lands on its carrier lands on the lead ship of its fleet;
+// - on a map with variable bases it lands at the base its side has chosen ("Base1" or "Base2"), or
+//   nowhere when the side has chosen neither;
+// - otherwise at its side's home base.
+// The home-base lines come whole from the assembly's take-off and landing values.
+void AppendGroupLanding(fmQuickMis& window, bool player, int group, const std::string& classCode,
+                        const AssemblyValues& values);
+
+}  // namespace sortiva

@@ -1,0 +1,81 @@
+#include "generator/flight_group_section.h"
+
+#include "core/numbers.h"
+
+namespace sortiva {
+namespace {
+
+// The water points of the seaplane groups 1 to 4: Allied, then Axis.
+constexpr std::string_view waterPoints[4][2] = {
+    {"  NORMFLY 13787.31 19439.69 0 0", "  NORMFLY 37810.28 39461.91 0 0"},
+    {"  NORMFLY 14158.20 20211.74 0 0", "  NORMFLY 38172.77 38944.07 0 0"},
+    {"  NORMFLY 14855.30 19302.77 0 0", "  NORMFLY 37188.87 39410.13 0 0"},
+    {"  NORMFLY 14351.17 19639.55 0 0", "  NORMFLY 37568.62 38944.07 0 0"},
+};
+
+bool isBlank(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+}  // namespace
+
+void AppendWingSection(ui::ItemList& store, const FlightGroupWing& wing, const ui::ItemList* skinList) {
+    store.addItem("[" + wing.id + "]");
+    store.addItem("  Planes " + wing.planes);
+    store.addItem("  Skill " + wing.skill);
+    if (skinList) {
+        // A skin list cut short by an old parameter file names no skin: the plane keeps the default
+        // one instead of getting a skin line without a file.
+        for (int plane = 0; plane < 4; ++plane) {
+            const std::string skin = skinList->list(4 + plane);
+            if (skin != "default" && !skin.empty())
+                store.addItem("  skin" + std::to_string(plane) + " " + skin);
+        }
+        for (int plane = 0; plane < 4; ++plane)
+            if (skinList->list(plane) == "False") store.addItem("  numberOn" + std::to_string(plane) + " 0 ");
+    }
+    store.addItem("  Class air." + wing.classCode);
+    store.addItem("  Fuel " + wing.fuel);
+    store.addItem("  weapons " + wing.weapons);
+}
+
+void AppendWaypointHeader(ui::ItemList& store, std::string_view id) {
+    store.addItem("[" + std::string(id) + "_Way]");
+}
+
+std::string WaypointLine(std::string_view kind, std::string_view point, std::string_view altitude,
+                         std::string_view speed, std::string_view field) {
+    std::string line(kind);
+    line.append(point).append(" ").append(altitude).append(" ").append(speed).append(field);
+    return line;
+}
+
+void PrepareAirTarget(std::string& target) {
+    if (isBlank(target))
+        target.clear();
+    else
+        target += " 0";
+}
+
+std::string AirTargetField(std::string_view airTarget) {
+    return " " + std::string(airTarget);
+}
+
+std::string ChiefTargetField(std::string_view chief) {
+    return " " + std::string(chief) + " 0";
+}
+
+std::string StaticTargetField(int staticId) {
+    return " " + core::numberText(staticId) + "_Static 0";
+}
+
+std::string CarrierLandingLine(std::string_view fleetPoint, bool allied) {
+    return "  LANDING " + std::string(fleetPoint) + " 0 0 " + (allied ? "100" : "110") + "_Chief" + " 0";
+}
+
+std::string_view SeaplaneWaterPoint(int group, bool allied) {
+    if (group < 1 || group > 4) return {};
+    return waterPoints[group - 1][allied ? 0 : 1];
+}
+
+}  // namespace sortiva

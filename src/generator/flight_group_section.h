@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ui/item_list.h"
+
+namespace sortiva {
+
+// The building blocks of a flight group's section in the mission: the wing section with the group's
+// aircraft settings, the header of its waypoint section, its waypoint lines and their target fields, and
+// the landing lines that close it. Every flight-group writer appends its group through these, so all
+// groups share one layout. Every value arrives as text; nothing here formats a number of its own.
+
+// The kinds of a waypoint line, each with the line's two leading blanks and the blank after the kind.
+inline constexpr std::string_view NormFly = "  NORMFLY ";
+inline constexpr std::string_view GroundAttack = "  GATTACK ";
+
+// What the wing section says of a group.
+struct FlightGroupWing {
+    std::string id;         // the group's Flight Group ID
+    std::string planes;     // "1" to "4"
+    std::string skill;      // "0" to "3"
+    std::string classCode;  // the aircraft's class code
+    std::string fuel;       // "10" to "100"
+    std::string weapons;    // the loadout name
+};
+
+// Appends the wing section: "[id]", Planes, Skill, the skin lines, the markings lines, Class, Fuel and
+// weapons. `skinList` is the group's Group Skin List (items 0 to 3 the markings of planes 1 to 4, "True"
+// or "False"; items 4 to 7 their skin files or "default"); a plane gets a skin line when its skin is
+// neither "default" nor missing, and a markings line when its markings are "False". Without a skin list
+// the section has neither.
+void AppendWingSection(ui::ItemList& store, const FlightGroupWing& wing, const ui::ItemList* skinList);
+
+// Appends the header of the group's waypoint section, "[id_Way]".
+void AppendWaypointHeader(ui::ItemList& store, std::string_view id);
+
+// A waypoint line: the kind, the point, one blank, the altitude, one blank, the speed, then the target
+// field as it stands (each field brings its own leading blank; none ends the line with the speed).
+std::string WaypointLine(std::string_view kind, std::string_view point, std::string_view altitude,
+                         std::string_view speed, std::string_view field = {});
+
+// A writer's air target, prepared once before it writes: " 0" appended to a target that is not blank,
+// a blank one emptied.
+void PrepareAirTarget(std::string& target);
+
+// Target fields of a waypoint line.
+// The prepared air target after one blank; with no target the line ends with that blank.
+std::string AirTargetField(std::string_view airTarget);
+// A target column or target ship: one blank, the chief's name ("20_Chief"), " 0". An empty name still
+// gives the two blanks and the "0".
+std::string ChiefTargetField(std::string_view chief);
+// A stationary object: " 73_Static 0" for object 73.
+std::string StaticTargetField(int staticId);
+
+// The landing on the lead ship of the group's own fleet: "  LANDING ", the fleet's first point, " 0 0 ",
+// the lead ship's chief (100 for the Allied fleet, 110 for the Axis fleet) and " 0".
+std::string CarrierLandingLine(std::string_view fleetPoint, bool allied);
+
+// The fixed water point where a seaplane group of number 1 to 4 ends its flight on the Pacific maps, in
+// place of a landing line; the empty text for another group number.
+std::string_view SeaplaneWaterPoint(int group, bool allied);
+
+}  // namespace sortiva

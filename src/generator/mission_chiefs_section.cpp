@@ -1,0 +1,175 @@
+// The chiefs section of the quick mission: the moving ground and sea units and their roads.
+#include <cmath>
+#include <string>
+
+#include "core/numbers.h"
+#include "data/base_vehicle_columns.h"
+#include "data/pacific_airbase_sv.h"
+#include "generator/fmQuickMis.h"
+#include "generator/mission_sections.h"
+#include "generator/quick_mis_sv.h"
+#include "naval/fleet_classes.h"
+#include "naval/fmNavalProperties.h"
+#include "naval/naval_roads.h"
+#include "shell/app.h"
+#include "shell/countries.h"
+#include "shell/main_sv.h"
+#include "shell/maps.h"
+#include "shell/shared_routines.h"
+#include "targets/fmAddOptions.h"
+#include "targets/target_chiefs.h"
+
+namespace sortiva {
+namespace {
+
+// Whether a base of a map with variable bases has vehicle columns (field 1 of its options).
+bool BaseHasVehicles(const std::string& props) {
+    return GetField(props, "|", 1) == "1";
+}
+
+// The army of the Axis or of the Allied side on a map with variable bases: the player's when the player
+// is on that side.
+std::string VariableBaseArmy(const fmQuickMis& window, bool allied) {
+    return PlayerIsAllied() == allied ? window.cboPlyrArmy.text() : window.cboAIArmy.text();
+}
+
+bool ChiefsHeaderWanted(fmQuickMis& window) {
+    const fmAddOptions& options = app().form<fmAddOptions>();
+    const PacificAirbaseSV& bases = pacificAirbaseSV();
+    return (MapHasShippingTargets(CurrentMap()) && !window.optMultiple.value()) ||
+           (options.chkVehiclesBlue.ticked() && window.chkAirbase.ticked()) ||
+           options.chkVehiclesRed.ticked() || window.lstNavalPntsAI.listCount() > 1 ||
+           window.lstNavalPnts.listCount() > 1 || window.optAntiShip.value() ||
+           window.optGroundAttack.value() || window.chkShipping.ticked() ||
+           (quickMisSV().MultiVariableBaseMap &&
+            (BaseHasVehicles(bases.MVBBase1Props) || BaseHasVehicles(bases.MVBBase2Props)));
+}
+
+void AddBaseColumnChiefs(fmQuickMis& window) {
+    if (window.optUnion.value()) return;
+    if (!quickMisSV().MultiVariableBaseMap) {
+        const fmAddOptions& options = app().form<fmAddOptions>();
+        if (options.chkVehiclesBlue.ticked() && window.chkAirbase.ticked())
+            AddAxisBaseChiefs(AxisArmyText(window));
+        if (options.chkVehiclesRed.ticked() && window.chkAirbase.ticked())
+            AddAlliedBaseChiefs(AlliedArmyText(window));
+        return;
+    }
+    // Each side's writer once, for every base of that side that has columns.
+    const PacificAirbaseSV& bases = pacificAirbaseSV();
+    auto sideHasColumns = [&bases](const char* side) {
+        return (mainSV().CurBase1 == side && BaseHasVehicles(bases.MVBBase1Props)) ||
+               (mainSV().CurBase2 == side && BaseHasVehicles(bases.MVBBase2Props));
+    };
+    if (sideHasColumns("Axis")) AddAxisBaseChiefs(VariableBaseArmy(window, false));
+    if (sideHasColumns("Allied")) AddAlliedBaseChiefs(VariableBaseArmy(window, true));
+}
+
+// One fleet's chief lines: ships 0 to 9 numbered from 100 (Allied) or 110 (Axis); an empty slot gives no
+// line and the ships after it keep their numbers.
+void AddFleetChiefs(ui::ItemList& store, bool allied, int rateOfFire) {
+    const FleetClasses& fleets = fleetClasses();
+    const auto& classes = allied ? fleets.AlliedFleetClasses : fleets.AxisFleetClasses;
+    for (int ship = 0; ship < 10; ++ship) {
+        if (classes[ship].empty()) continue;
+        store.addItem("  1" + std::string(allied ? "0" : "1") + std::to_string(ship) + "_Chief Ships." +
+                      classes[ship] + (allied ? " 1 0 1 " : " 2 0 1 ") + std::to_string(rateOfFire));
+    }
+}
+
+void AddBaseColumnRoads(fmQuickMis& window) {
+    if (window.optUnion.value()) return;
+    if (!quickMisSV().MultiVariableBaseMap) {
+        const fmAddOptions& options = app().form<fmAddOptions>();
+        if (window.chkAirbase.ticked() && options.chkVehiclesBlue.ticked())
+            AddAxisBaseChiefRoads(AxisArmyText(window));
+        if (window.chkAirbase.ticked() && options.chkVehiclesRed.ticked())
+            AddAlliedBaseChiefRoads(AlliedArmyText(window));
+        return;
+    }
+    // Base 1's owner first; each side's road writer runs at most once.
+    const PacificAirbaseSV& bases = pacificAirbaseSV();
+    const std::pair<const std::string*, const std::string*> basesInOrder[] = {
+        {&mainSV().CurBase1, &bases.MVBBase1Props}, {&mainSV().CurBase2, &bases.MVBBase2Props}};
+    bool axisDone = false, alliedDone = false;
+    for (const auto& [owner, props] : basesInOrder) {
+        if (!BaseHasVehicles(*props)) continue;
+        if (*owner == "Axis" && !axisDone) {
+            AddAxisBaseChiefRoads(VariableBaseArmy(window, false));
+            axisDone = true;
+        } else if (*owner == "Allied" && !alliedDone) {
+            AddAlliedBaseChiefRoads(VariableBaseArmy(window, true));
+            alliedDone = true;
+        }
+    }
+}
+
+// The road writer of escort `k` of a fleet, by where the escort stands on the fleet picture beside the
+// lead ship (entry 0): ahead of or behind it, on its right-hand or its left-hand side. An escort level
+// with the lead ship along either axis takes the nearest placement: ahead, and on the right-hand side,
+// at a distance of 0 along that axis.
+void PlaceEscort(fmQuickMis& window, const ui::ItemList& ships, int k) {
+    auto coordinate = [&ships](int entry, int field) {
+        return static_cast<float>(core::valueOf(GetField(ships.list(entry), " ", field)));
+    };
+    const float X0 = coordinate(0, 2), Y0 = coordinate(0, 3);
+    const float Xk = coordinate(k, 2), Yk = coordinate(k, 3);
+    // The designer's offset in metres.
+    const float dx = (Xk - X0) * 0.25f;
+    const float dy = (Yk - Y0) * 0.25f;
+    window.EscortIndex = k;
+    const bool ahead = X0 >= Xk;
+    const bool rightHand = Y0 >= Yk;
+    if (ahead) {
+        window.EscortFwdDist = std::fabs(dx);
+        window.GetNavalPntsFwd();
+    } else {
+        window.EscortRearDist = std::fabs(dx);
+        window.GetNavalPntsRear();
+    }
+    if (rightHand) {
+        window.EscortRHDist = std::fabs(dy);
+        ahead ? window.SetNavalPlayerNW() : window.SetNavalPlayerNE();
+    } else {
+        window.EscortLHDist = std::fabs(dy);
+        ahead ? window.SetNavalPlayerSW() : window.SetNavalPlayerSE();
+    }
+}
+
+void AddFleetRoads(fmQuickMis& window) {
+    if (window.lstNavalXAI.listCount() <= 1 && window.lstNavalX.listCount() <= 1) return;
+    AddNavalLeadRoads();
+    fmNavalProperties& fleets = app().form<fmNavalProperties>();
+    const bool playerAllied = PlayerIsAllied();
+    const std::pair<const char*, bool> fleetOrder[] = {{"Plyr", window.lstNavalX.listCount() > 1},
+                                                       {"AI", window.lstNavalXAI.listCount() > 1}};
+    for (const auto& [team, takesPart] : fleetOrder) {
+        if (!takesPart) continue;
+        const bool allied = (std::string(team) == "Plyr") == playerAllied;
+        const ui::ItemList& ships = allied ? fleets.lstAlliedNavalProp : fleets.lstAxisNavalProp;
+        window.EscortTeam = team;
+        for (int k = 1; k < ships.listCount(); ++k)
+            PlaceEscort(window, ships, k);
+    }
+}
+
+}  // namespace
+
+void AppendChiefsSection(fmQuickMis& window) {
+    ui::ItemList& store = window.lstQuickMisFile;
+    if (ChiefsHeaderWanted(window)) store.addItem("[Chiefs]");
+
+    AddBaseColumnChiefs(window);
+    if (window.optGroundAttack.value()) AddGroundAttackChiefs();
+    if (window.optAntiShip.value()) AddShipTargetChiefs();
+    // The player's fleet, then the AI's, each when its route has more than one point.
+    const bool playerAllied = PlayerIsAllied();
+    if (window.lstNavalX.listCount() > 1) AddFleetChiefs(store, playerAllied, mainSV().PlyrFleetROF);
+    if (window.lstNavalXAI.listCount() > 1) AddFleetChiefs(store, !playerAllied, mainSV().AIFleetROF);
+
+    AddBaseColumnRoads(window);
+    if (window.optGroundAttack.value()) AddGroundAttackRoads();
+    AddFleetRoads(window);
+}
+
+}  // namespace sortiva

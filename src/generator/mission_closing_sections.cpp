@@ -1,0 +1,63 @@
+// The stationary-objects section and the closing sections of the quick mission.
+#include "data/desert_online_banners.h"
+#include "data/pacific_airbase_sv.h"
+#include "generator/fmQuickMis.h"
+#include "generator/mission_sections.h"
+#include "generator/quick_mis_sv.h"
+#include "shell/app.h"
+#include "shell/maps.h"
+#include "shell/shared_routines.h"
+#include "targets/fmAddOptions.h"
+#include "targets/static_cameras.h"
+
+namespace sortiva {
+namespace {
+
+bool BaseHasCamera(const std::string& props) {
+    return GetField(props, "|", 2) == "1";
+}
+
+bool StaticCameraHeaderWanted(const fmQuickMis& window) {
+    if (quickMisSV().MultiVariableBaseMap) {
+        const PacificAirbaseSV& bases = pacificAirbaseSV();
+        return BaseHasCamera(bases.MVBBase1Props) || BaseHasCamera(bases.MVBBase2Props);
+    }
+    const fmAddOptions& options = app().form<fmAddOptions>();
+    return (options.chkCameraBlue.ticked() && window.chkAirbase.ticked()) || options.chkCameraRed.ticked();
+}
+
+}  // namespace
+
+std::string AxisArmyText(const fmQuickMis& window) {
+    return window.IsAlliedNation(window.cboAIArmy.text()) ? window.cboPlyrArmy.text()
+                                                          : window.cboAIArmy.text();
+}
+
+std::string AlliedArmyText(const fmQuickMis& window) {
+    return window.IsAlliedNation(window.cboAIArmy.text()) ? window.cboAIArmy.text()
+                                                          : window.cboPlyrArmy.text();
+}
+
+void AppendStationarySection(fmQuickMis& window) {
+    // A template brings its own stationary objects: Create Mission writes only the header for them.
+    if (window.chkUseTemplate.ticked() && quickMisSV().QuickMisCreating)
+        window.lstQuickMisFile.addItem("[NStationary]");
+    else
+        window.AddStationaryObjects();
+    if (window.chkAirbase.ticked()) {
+        window.PopulateAxisAirBase(AxisArmyText(window));
+        window.PopulateAlliedAirBase(AlliedArmyText(window));
+    }
+}
+
+void AppendClosingSections(fmQuickMis& window) {
+    ui::ItemList& store = window.lstQuickMisFile;
+    store.addItem("[Buildings]");
+    if (CurrentMap() == "Desert Online") AddDesertOnlineBanners();
+    if (StaticCameraHeaderWanted(window)) store.addItem("[StaticCamera]");
+    if (window.chkAirbase.ticked()) WriteStaticCameras();
+    store.addItem("[Bridge]");
+    store.addItem("[House]");
+}
+
+}  // namespace sortiva

@@ -1,0 +1,31 @@
+// The main section of the quick mission.
+#include "core/numbers.h"
+#include "generator/fmQuickMis.h"
+#include "generator/mission_sections.h"
+#include "shell/shared_routines.h"
+
+namespace sortiva {
+
+void AppendMainSection(fmQuickMis& window, const AssemblyValues& values) {
+    ui::ItemList& store = window.lstQuickMisFile;
+    store.addItem("[MAIN]");
+    store.addItem(values.MapLine);
+
+    // The hour without its leading zeros, directly followed by the minutes as a fraction of the hour.
+    std::string hour = window.cboHour.text();
+    StripLeadingZeros(hour);
+    store.addItem("  TIME " + hour + core::timeFractionText(core::valueOf(window.cboMins.text())));
+    // The weather's place in its list, whatever the interface language.
+    store.addItem("  CloudType " + std::to_string(window.cboWeather.listIndex()));
+    store.addItem("  CloudHeight " + window.cboCloudHeight.text());
+
+    for (int group = 1; group <= 4; ++group) {
+        if (!window.playerOption(group)->value()) continue;
+        store.addItem("  player " + values.PlyrGroupID[group - 1]);
+        break;
+    }
+    store.addItem("  army " + values.PlayerArmyNumber);
+    store.addItem("  playerNum 0");
+}
+
+}  // namespace sortiva

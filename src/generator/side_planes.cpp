@@ -1,0 +1,27 @@
+#include "generator/side_planes.h"
+
+#include "generator/fmQuickMis.h"
+#include "shell/app.h"
+#include "shell/countries.h"
+
+namespace sortiva {
+namespace {
+
+bool GroupsHavePlanes(bool player) {
+    fmQuickMis& quickMis = app().form<fmQuickMis>();
+    for (int group = 1; group <= 4; ++group)
+        if (quickMis.planeNumCombo(player, group)->text() != "0") return true;
+    return false;
+}
+
+}  // namespace
+
+bool AxisGroupsHavePlanes() {
+    return GroupsHavePlanes(!PlayerIsAllied());
+}
+
+bool AlliedGroupsHavePlanes() {
+    return GroupsHavePlanes(PlayerIsAllied());
+}
+
+}  // namespace sortiva

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace sortiva {
+
+// Module-level variables of the fleets: the class of ship 0 (the lead ship) to 9 of the Allied and of the
+// Axis fleet, taken from the fleet editor's ship lists; the empty text for an empty slot.
+struct FleetClasses {
+    std::array<std::string, 10> AlliedFleetClasses;
+    std::array<std::string, 10> AxisFleetClasses;
+};
+FleetClasses& fleetClasses();
+
+}  // namespace sortiva

@@ -1,0 +1,176 @@
+// The working values that the assembly gathers for the flight-group writers before it clears the store.
+#include <gtest/gtest.h>
+
+#include "generator/assembly_gathering.h"
+#include "generator/fmAdvanced.h"
+#include "mission_program.h"
+#include "shell/language.h"
+#include "targets/fmAddOptions.h"
+
+namespace sortiva {
+namespace {
+
+using testing::MissionProgram;
+
+struct Gathering : MissionProgram {
+    explicit Gathering(const char* settings = nullptr) : MissionProgram(settings) {
+        chooseMap("Crimea");
+        layRoute(true, {"1 1", "2 2", "3 3"});
+        layRoute(false, {"7 7", "8 8", "9 9"});
+        window().lstFlyPntsTwk.addItem("4 4");
+        window().lstFlyPntsAITwk.addItem("10 10");
+    }
+    AssemblyValues gather() { return GatherAssemblyValues(window()); }
+};
+
+TEST(AssemblyGathering, PointTwoIsMovedByTheBombTweakOnlyInIndividualWaypoints) {
+    const struct {
+        const char* mode;
+        bool playerBomb, aiBomb, tweaked;
+        const char *player, *ai;
+    } cases[] = {
+        {"union", true, false, true, "3 3", "9 9"},       {"individual", false, false, true, "3 3", "9 9"},
+        {"individual", true, false, false, "3 3", "9 9"}, {"individual", true, false, true, "4 4", "9 9"},
+        {"individual", false, true, false, "3 3", "9 9"}, {"individual", false, true, true, "3 3", "10 10"},
+        {"multiple", true, false, true, "3 3", "9 9"},
+    };
+    for (const auto& c : cases) {
+        Gathering g;
+        fmQuickMis& w = g.window();
+        (std::string(c.mode) == "individual" ? w.optIndividual
+         : std::string(c.mode) == "multiple" ? w.optMultiple
+                                             : w.optUnion)
+            .setValue(true);
+        w.chkPlyrBomb.setValue(c.playerBomb ? 1 : 0);
+        w.chkAIBomb.setValue(c.aiBomb ? 1 : 0);
+        if (c.tweaked) app().form<fmAddOptions>().lstFormPnts.addItem("50");
+        const AssemblyValues values = g.gather();
+        EXPECT_EQ(values.PlyrPnt2, c.player) << c.mode << c.playerBomb << c.aiBomb << c.tweaked;
+        EXPECT_EQ(values.AIPnt2, c.ai) << c.mode << c.playerBomb << c.aiBomb << c.tweaked;
+    }
+
+    // A route without its point 2.
+    Gathering g;
+    g.window().lstFlyPnts.removeItem(2);
+    EXPECT_EQ(g.gather().PlyrPnt2, "");
+}
+
+TEST(AssemblyGathering, TheWindowsGroupingGivesBothSidesTheirSpacingAndGroup4Height) {
+    for (const char* settings : {"Language|0\r\n", "Language|1\r\n"}) {
+        Gathering g(settings);
+        fmQuickMis& w = g.window();
+        const double metres[] = {50, 100, 250, 500, 1000};
+        for (int grouping = 0; grouping < 5; ++grouping) {
+            w.cboGrouping.setText(UIString(490 + grouping));
+            const AssemblyValues values = g.gather();
+            EXPECT_EQ(values.PlyrGroupingDist, metres[grouping]) << settings << grouping;
+            EXPECT_EQ(values.AIGroupingDist, metres[grouping]) << settings << grouping;
+        }
+    }
+    Gathering g;
+    fmQuickMis& w = g.window();
+    w.cboAltAboveLead.setText("300");
+    const AssemblyValues values = g.gather();
+    EXPECT_EQ(values.PlyrGroupSpd, "350");
+    EXPECT_EQ(values.AIGroupSpd, "350");
+    EXPECT_EQ(values.PlyrGrp4AboveLead, 300);
+    EXPECT_EQ(values.AIGrp4AboveLead, 300);
+    for (auto height :
+         {values.PlyrGrp2AboveLead, values.PlyrGrp3AboveLead, values.AIGrp2AboveLead, values.AIGrp3AboveLead})
+        EXPECT_EQ(height, 0);
+}
+
+TEST(AssemblyGathering, TheAdvancedSettingsGiveEachSideItsOwnSpeedSpacingAndHeights) {
+    Gathering g;
+    fmQuickMis& w = g.window();
+    w.chkUseAdvanced.setValue(1);
+    fmAdvanced& advanced = app().form<fmAdvanced>();
+    advanced.cboPlyrSpeed.setText("450");
+    advanced.lblPlyrSpace.setCaption("Sparse");
+    advanced.lblPlyrAlt.setCaption("500 metres");
+    advanced.imgPlyr2High.setVisible(true);
+    advanced.lblAIAlt.setCaption("500");  // not one of the captions: no heights at all
+    advanced.imgAI2High.setVisible(true);
+    AssemblyValues values = g.gather();
+    EXPECT_EQ(values.PlyrGroupSpd, "450");
+    EXPECT_EQ(values.AIGroupSpd, "350");  // the list's start value
+    EXPECT_EQ(values.PlyrGroupingDist, 1000);
+    EXPECT_EQ(values.AIGroupingDist, 100);  // "Tight", the start caption
+    EXPECT_EQ(values.PlyrGrp2AboveLead, 500);
+    EXPECT_EQ(values.PlyrGrp3AboveLead, 0);
+    EXPECT_EQ(values.PlyrGrp4AboveLead, 500);
+    EXPECT_EQ(values.AIGrp2AboveLead, 0);
+    EXPECT_EQ(values.AIGrp4AboveLead, 0);
+
+    // The window's own grouping is not read meanwhile.
+    w.cboGrouping.setText("Loose");
+    advanced.lblAISpace.setCaption("Sloppy");
+    values = g.gather();
+    EXPECT_EQ(values.PlyrGroupingDist, 1000);
+    EXPECT_EQ(values.AIGroupingDist, 0);
+}
+
+TEST(AssemblyGathering, GroupIdsComeFromEachSidesArmy) {
+    Gathering g;
+    fmQuickMis& w = g.window();
+    w.cboPlyrArmy.setText("RAAF");
+    AssemblyValues values = g.gather();
+    EXPECT_EQ(values.PlyrGroupID[0], "RA_NN00");
+    EXPECT_EQ(values.PlyrGroupID[3], "RA_NN03");
+    EXPECT_EQ(values.PlayerArmyNumber, "1");
+
+    w.cboPlyrArmy.setText("Romania");
+    w.cboAIArmy.setText("USA");
+    values = g.gather();
+    EXPECT_EQ(values.PlyrGroupID[1], "ro0101");
+    EXPECT_EQ(values.AIGroupID[3], "usa0103");
+    EXPECT_EQ(values.PlayerArmyNumber, "2");
+}
+
+TEST(AssemblyGathering, EachGroupsSettingsAndAirTarget) {
+    Gathering g;
+    fmQuickMis& w = g.window();
+    w.chkMatchLeadFlight.setValue(0);
+    w.cboPlyrPlane2.setText("P_51D20NA");
+    w.cboPlyrWeapons2.setText("2x500");
+    w.cboPlyrPlaneNum2.setText("3");
+    w.cboPlyrSkill2.setText("Ace");
+    w.cboPlyrFuel.setListIndex(0);
+    w.cboAIFuel.setListIndex(9);
+    fmAdvanced& advanced = app().form<fmAdvanced>();
+    advanced.lstPlyr1Target.setList(0, "AI3");
+    advanced.lstAI2Target.setList(0, "Plyr2");
+    AssemblyValues values = g.gather();
+    EXPECT_EQ(values.PlyrPlaneNum[1], "3");
+    EXPECT_EQ(values.PlyrSkill[1], "3");
+    EXPECT_EQ(values.PlyrPlane[1], "P_51D20NA");
+    EXPECT_EQ(values.PlyrWeapons[1], "2x500");
+    EXPECT_EQ(values.PlyrFuel[3], "10");
+    EXPECT_EQ(values.AIFuel[0], "100");
+    // AI group 3 has no planes: player group 1 attacks no one.
+    EXPECT_EQ(values.PlyrGroupTarget[0], "");
+    EXPECT_EQ(values.AIGroupTarget[1], values.PlyrGroupID[1]);
+    EXPECT_EQ(values.AIGroupTarget[0], values.PlyrGroupID[0]);  // the start assignment
+    w.cboAIPlaneNum3.setText("2");
+    EXPECT_EQ(g.gather().PlyrGroupTarget[0], values.AIGroupID[2]);
+}
+
+TEST(AssemblyGathering, TakeOffAndLandingAtTheBaseUnlessChosenOtherwise) {
+    Gathering g;
+    MainSV& sv = mainSV();
+    sv.PlyrTakeOff = sv.AITakeOff = sv.AILanding = "";
+    sv.PlyrLanding = "Carrier";
+    const AssemblyValues values = g.gather();
+    EXPECT_EQ(sv.PlyrTakeOff, "Base");
+    EXPECT_EQ(sv.AITakeOff, "Base");
+    EXPECT_EQ(sv.AILanding, "Base");
+    EXPECT_EQ(sv.PlyrLanding, "Carrier");
+    // The current map's lines; Crimea has one airbase per side.
+    EXPECT_EQ(values.AxisTOff, "  TAKEOFF 44804.52 106295.07 0 0");
+    EXPECT_EQ(values.AlliedLanding, "  LANDING 73633.77 36171.84 0 0");
+    EXPECT_EQ(values.AxisTOff1, "");
+    EXPECT_EQ(values.MapLine, "  MAP Crimea/load.ini");
+}
+
+}  // namespace
+}  // namespace sortiva

@@ -1,0 +1,310 @@
+// Create Mission: the checks of a request, the refusal of a map without a load file, the two mission
+// files, a failed write, the template's lines and the link to the mission editor.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "editor/editor_sv.h"
+#include "generator/quick_mis_sv.h"
+#include "mission_program.h"
+#include "shell/aircraft_tests.h"
+#include "shell/fmSortiva.h"
+
+namespace sortiva {
+namespace {
+
+using testing::Entries;
+using testing::MissionProgram;
+using Lines = std::vector<std::string>;
+
+std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A request that passes every check: Union Waypoints on Crimea, an American player group and a German AI
+// group, the player's route of two clicks.
+struct Request : MissionProgram {
+    explicit Request(const char* settings = nullptr) : MissionProgram(settings) {
+        chooseMap("Crimea");
+        window().cboPlyrPlane1.setText("P_51D20NA");
+        window().cboAIPlane1.setText("BF_109G6");
+        layRoute(true, {"10000 20000", "15000 25000", "20000 30000"});
+        window().lstQuickMisFile.addItem("stale");
+    }
+
+    // Create Mission, as the user clicks it; the titles of the messages it showed.
+    std::vector<std::string> create() {
+        test.platform().clearMessages();
+        window().imgCreate.userClick();
+        std::vector<std::string> titles;
+        for (const auto& message : test.platform().messages())
+            titles.push_back(message.request.title);
+        return titles;
+    }
+    bool written() const { return std::filesystem::exists(missionFile()); }
+    // The request was refused: nothing written, the store as it was, the running flag cleared.
+    void expectRefused(const std::string& title) {
+        EXPECT_EQ(create(), std::vector<std::string>{title});
+        EXPECT_FALSE(written()) << title;
+        EXPECT_EQ(Entries(window().lstQuickMisFile), Lines{"stale"}) << title;
+        EXPECT_FALSE(quickMisSV().QuickMisCreating) << title;
+        EXPECT_FALSE(window().imgSaveAs.enabled()) << title;
+    }
+};
+
+TEST(CreateMission, UnionWaypointsNeedARouteOfTwoClicks) {
+    for (int clicks : {1, 3}) {
+        Request request;
+        fmQuickMis& w = request.window();
+        w.lstX.clear();
+        for (int click = 0; click < clicks; ++click)
+            w.lstX.addItem("100");
+        request.expectRefused("No Points Selected");
+        EXPECT_EQ(request.test.platform().messages().at(0).request.text,
+                  "There is a player plane quantity but no player points selected on the map!\r\r"
+                  "Please place player waypoints on the map.");
+    }
+    Request request;
+    EXPECT_TRUE(request.create().empty());
+    EXPECT_TRUE(request.written());
+}
+
+TEST(CreateMission, ThePlayersOwnGroupMustFlyAFlyableAircraft) {
+    const std::string notFlyable = "B_29";  // an aircraft the AI flies only
+    {
+        Request request;
+        ASSERT_FALSE(IsFlyable(notFlyable));
+        fmQuickMis& w = request.window();
+        w.cboPlyrPlane1.addItem(notFlyable);
+        w.cboPlyrPlane1.setText(notFlyable);
+        request.expectRefused("Invalid Plane Selection");
+        w.optIndividual.setValue(true);
+        request.layRoute(false, {"1 1", "2 2", "3 3"});
+        request.expectRefused("Non Flyable Plane Selected");
+    }
+    // Another group may have it.
+    Request request;
+    fmQuickMis& w = request.window();
+    w.cboPlyrPlane2.addItem(notFlyable);
+    w.cboPlyrPlane2.setText(notFlyable);
+    EXPECT_TRUE(request.create().empty());
+    EXPECT_TRUE(request.written());
+}
+
+TEST(CreateMission, IndividualWaypointsNeedThePlayersRouteAndAnAIRouteForAIPlanes) {
+    Request request;
+    fmQuickMis& w = request.window();
+    w.optIndividual.setValue(true);
+    w.lstX.removeItem(1);
+    request.expectRefused("Waypoints Error");  // the player's route
+
+    request.layRoute(true, {"1 1", "2 2", "3 3"});
+    request.expectRefused("Waypoints Error");  // AI planes without a route
+    EXPECT_EQ(request.test.platform().messages().at(0).request.text,
+              "There is a AI plane quantity but no AI points selected on the map!\r"
+              "Please place AI waypoints or set AI aircraft quantity to zero.");
+
+    w.lstXAI.addItem("100");  // one point will do
+    EXPECT_TRUE(request.create().empty());
+    EXPECT_TRUE(request.written());
+}
+
+TEST(CreateMission, MultipleWaypointsNeedAttackPointsAndLandingPlaces) {
+    {
+        Request request;
+        request.window().optMultiple.setValue(true);
+        request.window().cboPlyrPlane1.setText("FW_190A8MSTL");
+        request.expectRefused("Unsupported Aircraft Type.");
+    }
+    {
+        Request request;
+        fmQuickMis& w = request.window();
+        w.optMultiple.setValue(true);
+        request.layRoute(false, {"1 1", "2 2", "3 3"});
+        w.chkPlyrBomb.setValue(1);
+        request.expectRefused("Player Attack Point Not Set");
+        EXPECT_EQ(
+            request.test.platform().messages().at(0).request.text,
+            "There is no player team attack point set!\rPlease right click over a player waypoint and select "
+            "\"Set Attack Point\" or uncheck the \"" +
+                w.chkPlyrBomb.caption() + "\" check box.");
+        w.chkPlyrBomb.setValue(0);
+
+        // A vehicle attack by the red side: the American player's attack point is needed, not the AI's.
+        w.optGroundAttack.setValue(true);
+        w.shpTeam.setFillColor(ui::colours::red);
+        w.AIAttackIndex = -1;
+        request.expectRefused("Player Attack Point Not Set");
+        w.PlyrAttackIndex = 1;
+        EXPECT_TRUE(request.create().empty());
+    }
+    {
+        // Both variable bases are Axis: the Allied groups must land on their fleet.
+        Request request;
+        fmQuickMis& w = request.window();
+        request.chooseMap("Okinawa");
+        w.optMultiple.setValue(true);
+        request.layRoute(false, {"1 1", "2 2", "3 3"});
+        quickMisSV().MultiVariableBaseMap = true;
+        mainSV().CurBase1 = mainSV().CurBase2 = "Axis";
+        request.expectRefused("Allied Landing Point Required.");
+        w.lstNavalX.addItem("1");
+        w.lstNavalX.addItem("2");
+        EXPECT_TRUE(request.create().empty());
+    }
+    {
+        // Wake Island's only land base is Axis.
+        Request request;
+        request.chooseMap("Wake Island");
+        request.window().optMultiple.setValue(true);
+        request.layRoute(false, {"1 1", "2 2", "3 3"});
+        mainSV().CurBase1 = "Axis";
+        request.expectRefused("Carrier Landing Point Required.");
+    }
+}
+
+TEST(CreateMission, TheWarningsSpeakTheInterfaceLanguage) {
+    Request request("Language|1\r\n");
+    request.window().lstX.removeItem(1);
+    request.expectRefused("Aucun Point Placé.");
+    EXPECT_EQ(
+        request.test.platform().messages().at(0).request.text,
+        "Il y a une quantité d'avions du joueur mais aucun point du joueur n'est placé sur la carte !\r\r"
+        "Veuillez placer les points de passage du joueur sur la carte.");
+}
+
+TEST(CreateMission, AMapWithoutALoadFileIsRefusedWithoutWritingAnything) {
+    Request request;
+    request.chooseMap("Atlantis");
+    request.expectRefused("Map Not Supported");
+    EXPECT_NE(request.test.platform().messages().at(0).request.text.find("\"Atlantis\""), std::string::npos);
+    request.chooseMap("");
+    request.expectRefused("No Map Selected");
+}
+
+TEST(CreateMission, TheRefusalOfAMapSpeaksTheInterfaceLanguage) {
+    Request request("Language|1\r\n");
+    request.chooseMap("Atlantis");
+    request.expectRefused("Carte Non Prise en Charge");
+    EXPECT_EQ(request.test.platform().messages().at(0).request.text,
+              "Sortiva ne connaît pas le fichier de chargement de la carte \"Atlantis\".\r"
+              "Veuillez choisir une autre carte.");
+}
+
+TEST(CreateMission, AFailedWriteIsReportedAndLeavesTheEarlierMissionWhole) {
+    Request request;
+    const std::string earlier = "[MAIN]\r\n  MAP Kiev/load.ini\r\n";
+    std::ofstream(request.missionFile(), std::ios::binary) << earlier;
+    std::filesystem::permissions(request.missionFile(), std::filesystem::perms::owner_read);
+
+    EXPECT_EQ(request.create(), std::vector<std::string>{"Unable To Write Mission"});
+    EXPECT_EQ(
+        request.test.platform().messages().at(0).request.text,
+        "The file \"" + mainSV().SingleMisDir +
+            "SortivaQuick.mis\" could not be written.\rPlease check that the folder exists and that the file "
+            "is not read-only.");
+    EXPECT_EQ(FileBytes(request.missionFile()), earlier);
+    EXPECT_FALSE(std::filesystem::exists(request.missionFolder() / "SortivaQuick.properties"));
+    EXPECT_FALSE(request.window().imgSaveAs.enabled());
+    EXPECT_FALSE(request.window().imgEditor.enabled());
+    EXPECT_FALSE(quickMisSV().QuickMisCreating);
+    std::filesystem::permissions(request.missionFile(), std::filesystem::perms::owner_all);
+
+    // A single-mission folder that is not there, or none at all.
+    std::filesystem::remove_all(request.missionFolder());
+    EXPECT_EQ(request.create(), std::vector<std::string>{"Unable To Write Mission"});
+    mainSV().SingleMisDir.clear();
+    EXPECT_EQ(request.create(), std::vector<std::string>{"Unable To Write Mission"});
+    EXPECT_FALSE(std::filesystem::exists("SortivaQuick.mis"));
+    EXPECT_FALSE(request.window().imgSaveAs.enabled());
+}
+
+TEST(CreateMission, WritesTheMissionAndItsTextFileAndOpensThemInTheEditor) {
+    Request request;
+    fmQuickMis& w = request.window();
+    EXPECT_TRUE(request.create().empty());
+    const Lines store = Entries(w.lstQuickMisFile);
+    ASSERT_EQ(store.at(0), "[MAIN]");
+    std::string expected;
+    for (const std::string& line : store)
+        expected += line + "\r\n";
+    EXPECT_EQ(FileBytes(request.missionFile()), expected);
+    EXPECT_EQ(FileBytes(request.missionFolder() / "SortivaQuick.properties"),
+              " Name Sortiva Quick Mission\r\n Short Sortiva Quick Mission\r\n"
+              " Description Sortiva Quick Mission\r\n");
+    EXPECT_TRUE(w.imgSaveAs.enabled() && w.lblSaveAs.enabled());
+    EXPECT_TRUE(w.imgEditor.enabled() && w.lblEditor.enabled());
+
+    // The editor holds the files just written.
+    fmSortiva& main = app().form<fmSortiva>();
+    EXPECT_EQ(Entries(main.lstMisFile), store);
+    EXPECT_EQ(main.lstPropsFile.listCount(), 3);
+    EXPECT_EQ(editorSV().OpenMisPath, mainSV().SingleMisDir + "SortivaQuick.mis");
+    EXPECT_EQ(main.lblMisName.caption(), "Mission - Sortiva Quick Mission!");
+    EXPECT_TRUE(main.imgApply.enabled() && main.lblApply.enabled() && main.imgEdSettings.enabled());
+    EXPECT_EQ(main.lblWeapons.caption(), "Weapons: " + main.cboWeapons.text());
+    EXPECT_FALSE(mainSV().MisFileOpening);
+
+    // The next mission replaces it.
+    w.cboHour.setText("18");
+    EXPECT_TRUE(request.create().empty());
+    EXPECT_NE(FileBytes(request.missionFile()), expected);
+    EXPECT_NE(FileBytes(request.missionFile()).find("  TIME 18.0\r\n"), std::string::npos);
+}
+
+TEST(CreateMission, TheEditorIsLeftAloneWithoutTheLinkOrWithTheCompositeAircraft) {
+    {
+        Request request;
+        request.window().chkEditLink.setValue(0);
+        EXPECT_TRUE(request.create().empty());
+        EXPECT_EQ(app().form<fmSortiva>().lstMisFile.listCount(), 0);
+        EXPECT_TRUE(request.window().imgEditor.enabled());
+    }
+    Request request;
+    fmQuickMis& w = request.window();
+    w.cboPlyrPlane1.setText("FW_190A8MSTL");
+    EXPECT_TRUE(request.create().empty());
+    EXPECT_TRUE(request.written());
+    EXPECT_EQ(app().form<fmSortiva>().lstMisFile.listCount(), 0);
+    EXPECT_TRUE(w.imgSaveAs.enabled());
+    EXPECT_FALSE(w.imgEditor.enabled());
+}
+
+TEST(CreateMission, ATemplateContinuesTheStationaryObjectsSection) {
+    Request request;
+    fmQuickMis& w = request.window();
+    quickMisSV().TemplateLines = {"[NStationary]",
+                                  "  [NStationary] ",
+                                  "[nstationary]",
+                                  "",
+                                  "   ",
+                                  "\t",
+                                  "  1_Static vehicles.planes.Plane$BF_109G6 2 100 200 360.00 0 de",
+                                  "[Buildings]",
+                                  "[Bridge]",
+                                  "[House]"};
+    w.chkUseTemplate.setEnabled(true);
+    w.chkUseTemplate.setValue(1);
+    EXPECT_TRUE(request.create().empty());
+    const Lines store = Entries(w.lstQuickMisFile);
+    ASSERT_EQ(store.back(), "[NStationary]");
+    std::string expected;
+    for (const std::string& line : store)
+        expected += line + "\r\n";
+    expected +=
+        "[nstationary]\r\n\t\r\n  1_Static vehicles.planes.Plane$BF_109G6 2 100 200 360.00 0 de\r\n"
+        "[Buildings]\r\n[Bridge]\r\n[House]\r\n";
+    EXPECT_EQ(FileBytes(request.missionFile()), expected);
+
+    // An imported template that is not used is not written.
+    w.chkUseTemplate.setValue(0);
+    EXPECT_TRUE(request.create().empty());
+    EXPECT_EQ(FileBytes(request.missionFile()).find("1_Static"), std::string::npos);
+    EXPECT_NE(FileBytes(request.missionFile()).find("[House]\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace sortiva

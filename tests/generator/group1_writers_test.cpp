@@ -1,0 +1,732 @@
+// The writers of player group 1 and AI group 1 in the Union and Individual Waypoints modes, with the
+// group carried by the composite aircraft.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/numbers.h"
+#include "generator/assembly_values.h"
+#include "generator/carried_group.h"
+#include "generator/fmMapList.h"
+#include "generator/quick_mis_sv.h"
+#include "quick_mission_program.h"
+#include "shell/main_sv.h"
+#include "skins/fmQuickMisSkins.h"
+#include "targets/fmAddOptions.h"
+#include "targets/ship_attacks.h"
+
+namespace sortiva {
+namespace {
+
+using testing::Entries;
+using testing::QuickMissionProgram;
+using Texts = std::vector<std::string>;
+
+Texts operator+(Texts lines, const Texts& more) {
+    lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
+}
+
+const std::string AlliedHome = "  LANDING 100 200 0 0";
+const std::string AlliedBase1 = "  LANDING 110 210 0 0";
+const std::string AlliedBase2 = "  LANDING 120 220 0 0";
+const std::string AxisHome = "  LANDING 900 800 0 0";
+const std::string AxisBase1 = "  LANDING 910 810 0 0";
+const std::string AxisBase2 = "  LANDING 920 820 0 0";
+
+// Head To Head in the Union mode: the player flies his route from the start, the AI comes the other way.
+const Texts PlayerHeadToHead{"  NORMFLY 1000 2000 1500 350", "  NORMFLY 1500 2500 1500 350 g0100 0",
+                             "  NORMFLY 2100 3100 1500 350"};
+const Texts AIHeadToHead{"  NORMFLY 2100 3100 2500 400", "  NORMFLY 1500 2500 2500 400 usa0100 0",
+                         "  NORMFLY 1000 2000 2500 400"};
+
+// The American player's group 1 (two planes) against the German AI group 1 (three planes), on routes of
+// their own. The player's point 2 is passed apart from his route, as a moved bomb point is.
+class Group1Writers : public ::testing::Test {
+protected:
+    Group1Writers() {
+        // The plane counts before the routes: with complete routes a count change rebuilds the mission.
+        w.cboPlyrPlaneNum1.setListIndex(2);
+        w.cboAIPlaneNum1.setListIndex(3);
+        for (const char* point : {"1000 2000", "1500 2500", "2000 3000"})
+            w.lstFlyPnts.addItem(point);
+        for (const char* point : {"9000 8000", "8500 7500", "8000 7000"})
+            w.lstFlyPntsAI.addItem(point);
+
+        values.PlyrGroupID[0] = "usa0100";
+        values.AIGroupID[0] = "g0100";
+        values.PlyrPlaneNum[0] = "2";
+        values.AIPlaneNum[0] = "3";
+        values.PlyrSkill[0] = "2";
+        values.AISkill[0] = "1";
+        values.PlyrPlane[0] = "P_51D20NA";
+        values.AIPlane[0] = "BF_109G6";
+        values.PlyrFuel[0] = "80";
+        values.AIFuel[0] = "60";
+        values.PlyrWeapons[0] = "default";
+        values.AIWeapons[0] = "1xSC500";
+        values.PlyrGroupAlt = "1500";
+        values.AIGroupAlt = "2500";
+        values.PlyrGroupSpd = "350";
+        values.AIGroupSpd = "400";
+        values.PlyrGroupTarget[0] = "g0100";
+        values.AIGroupTarget[0] = "usa0100";
+        values.PlyrPnt2 = "2100 3100";
+        values.AIPnt2 = "7900 6900";
+        values.AlliedLanding = AlliedHome;
+        values.AlliedLanding1 = AlliedBase1;
+        values.AlliedLanding2 = AlliedBase2;
+        values.AxisLanding = AxisHome;
+        values.AxisLanding1 = AxisBase1;
+        values.AxisLanding2 = AxisBase2;
+    }
+
+    // What a writer appends to the Mission Line Store, with fresh values.
+    Texts Written(bool player) {
+        AssemblyValues copy = values;
+        w.lstQuickMisFile.clear();
+        if (player)
+            w.SetPlayer1(copy);
+        else
+            w.SetAI1(copy);
+        return Entries(w.lstQuickMisFile);
+    }
+
+    // The lines of the writer's first waypoint section, its landing line included.
+    Texts Waypoints(bool player) {
+        const Texts lines = Written(player);
+        Texts waypoints;
+        bool inWay = false;
+        for (const std::string& line : lines) {
+            if (line.starts_with("[")) {
+                if (inWay) break;
+                inWay = line.ends_with("_Way]");
+                continue;
+            }
+            if (inWay) waypoints.push_back(line);
+        }
+        return waypoints;
+    }
+
+    // Air to air by level flight, nobody bombing, excluded or forced, on a map with one base per side.
+    void ResetAttack() {
+        w.optAirToAir.setValue(true);
+        w.shpTeam.setFillColor(ui::colours::red);
+        w.cboPlyrAttackAlt.setListIndex(0);
+        w.cboAIAttackAlt.setListIndex(0);
+        for (ui::CheckBox* box :
+             {&w.chkPlyrMeetAltitude, &w.chkPlyrBomb, &w.chkAIBomb, &w.chkAttackShips, &w.chkAttackAirBase,
+              &options.chkForceGAttack, &options.chkExcludePlyrGrp1, &options.chkExcludeAIGrp1})
+            box->setValue(0);
+        quickMisSV().MultiVariableBaseMap = false;
+    }
+
+    void ChooseMap(const std::string& map) {
+        ui::ListBox& maps = app().form<fmMapList>().lstMaps;
+        if (maps.findExact(map) < 0) maps.addItem(map);
+        maps.setListIndex(maps.findExact(map));
+    }
+
+    QuickMissionProgram program;
+    fmQuickMis& w = program.window();
+    fmAddOptions& options = app().form<fmAddOptions>();
+    AssemblyValues values;
+};
+
+TEST_F(Group1Writers, EachGroupWritesItsWingSectionWithItsOwnSkins) {
+    fmQuickMisSkins& skins = app().form<fmQuickMisSkins>();
+    skins.lstSkinPlyr1.setList(1, "False");
+    skins.lstSkinPlyr1.setList(4, "P-51 Red Tail.bmp");
+    skins.lstSkinAI1.setList(2, "False");
+    skins.lstSkinAI1.setList(7, "JG26.bmp");
+    ASSERT_EQ(w.cboPlyrArmy.text(), "USA");
+    ASSERT_EQ(w.cboAIArmy.text(), "Germany");
+
+    EXPECT_EQ(Written(true),
+              Texts({"[usa0100]", "  Planes 2", "  Skill 2", "  skin0 P-51 Red Tail.bmp", "  numberOn1 0 ",
+                     "  Class air.P_51D20NA", "  Fuel 80", "  weapons default", "[usa0100_Way]"}) +
+                  PlayerHeadToHead + Texts{AlliedHome});
+    EXPECT_EQ(Written(false),
+              Texts({"[g0100]", "  Planes 3", "  Skill 1", "  skin3 JG26.bmp", "  numberOn2 0 ",
+                     "  Class air.BF_109G6", "  Fuel 60", "  weapons 1xSC500", "[g0100_Way]"}) +
+                  AIHeadToHead + Texts{AxisHome});
+}
+
+TEST_F(Group1Writers, AGroupWithoutPlanesWritesNothingButStillPreparesItsTarget) {
+    w.optPlyr2.setValue(true);
+    w.cboPlyrPlaneNum1.setListIndex(0);
+    w.cboAIPlaneNum1.setListIndex(0);
+    // Even the composite aircraft's carried group stays out, for the group the user flies.
+    w.optPlyr1.setValue(true);
+    values.PlyrPlane[0] = "FW_190A8MSTL";
+    // (A count change with complete routes rebuilt the store.)
+    w.lstQuickMisFile.clear();
+    w.lstQuickMisFile.addItem("[Wing]");
+
+    AssemblyValues after = values;
+    w.SetPlayer1(after);
+    w.SetAI1(after);
+    EXPECT_EQ(Entries(w.lstQuickMisFile), Texts{"[Wing]"});
+    EXPECT_EQ(after.PlyrGroupTarget[0], "g0100 0");
+    EXPECT_EQ(after.AIGroupTarget[0], "usa0100 0");
+}
+
+TEST_F(Group1Writers, TheAirTargetOfAWriter) {
+    struct Case {
+        std::string target, prepared, midpoint;
+    };
+    const Case cases[] = {
+        {"g0102", "g0102 0", "  NORMFLY 1500 2500 1500 350 g0102 0"},
+        {"", "", "  NORMFLY 1500 2500 1500 350 "},
+        {"  ", "", "  NORMFLY 1500 2500 1500 350 "},
+    };
+    for (const Case& c : cases) {
+        values.PlyrGroupTarget[0] = c.target;
+        EXPECT_EQ(Waypoints(true).at(1), c.midpoint) << "[" << c.target << "]";
+        AssemblyValues after = values;
+        w.SetPlayer1(after);
+        EXPECT_EQ(after.PlyrGroupTarget[0], c.prepared) << "[" << c.target << "]";
+        EXPECT_EQ(after.AIGroupTarget[0], "usa0100") << "only its own group's target changes";
+    }
+}
+
+TEST_F(Group1Writers, UnionWaypointsByTheAttackPosition) {
+    // Positions of the attack-position list: 0 Enemy In Front, 1 Enemy Behind, 2 Head To Head, -1 none.
+    struct Case {
+        const char* name;
+        bool player;
+        int position;
+        bool meet;
+        Texts lines;
+    };
+    const Case cases[] = {
+        {"player, head to head", true, 2, false, PlayerHeadToHead + Texts{AlliedHome}},
+        {"player, head to head at the AI's altitude",
+         true,
+         2,
+         true,
+         {"  NORMFLY 1000 2000 1500 350", "  NORMFLY 1500 2500 2500 350 g0100 0",
+          "  NORMFLY 2100 3100 2500 350", AlliedHome}},
+        {"player, enemy in front at the AI's altitude",
+         true,
+         0,
+         true,
+         {"  NORMFLY 1000 2000 1500 350", "  NORMFLY 1500 2500 2500 350 g0100 0",
+          "  NORMFLY 2100 3100 2500 350", AlliedHome}},
+        {"player, enemy behind",
+         true,
+         1,
+         true,
+         {"  NORMFLY 1500 2500 1500 350 g0100 0", "  NORMFLY 2100 3100 1500 350", AlliedHome}},
+        {"player, no attack position", true, -1, false, {AlliedHome}},
+        {"AI, head to head", false, 2, true, AIHeadToHead + Texts{AxisHome}},
+        {"AI, enemy in front",
+         false,
+         0,
+         false,
+         {"  NORMFLY 1500 2500 2500 400 usa0100 0", "  NORMFLY 2100 3100 2500 400", AxisHome}},
+        {"AI, enemy behind",
+         false,
+         1,
+         false,
+         {"  NORMFLY 1000 2000 2500 400", "  NORMFLY 1500 2500 1500 400 usa0100 0",
+          "  NORMFLY 2100 3100 2500 400", AxisHome}},
+        {"AI, no attack position", false, -1, false, {AxisHome}},
+    };
+    ASSERT_TRUE(w.optUnion.value());
+    for (const Case& c : cases) {
+        w.cboAttackPos.setListIndex(c.position);
+        w.chkPlyrMeetAltitude.setValue(c.meet ? 1 : 0);
+        EXPECT_EQ(Waypoints(c.player), c.lines) << c.name;
+    }
+}
+
+// Individual Waypoints without an attack of the group's own side: each group flies its own route, and a
+// bomb-point group attacks at its point 2.
+TEST_F(Group1Writers, IndividualWaypointsOfARouteFlight) {
+    struct Case {
+        const char* name;
+        bool player;
+        std::function<void()> set;
+        Texts lines;
+    };
+    const Case cases[] = {
+        {"player",
+         true,
+         [] {},
+         {"  NORMFLY 1000 2000 1500 350 ", "  NORMFLY 1500 2500 1500 350 g0100 0",
+          "  NORMFLY 2100 3100 1500 350"}},
+        {"player meeting the AI's altitude",
+         true,
+         [&] { w.chkPlyrMeetAltitude.setValue(1); },
+         {"  NORMFLY 1000 2000 1500 350 ", "  NORMFLY 1500 2500 2500 350 g0100 0",
+          "  NORMFLY 2100 3100 2500 350"}},
+        {"player at an attack altitude",
+         true,
+         [&] { w.cboPlyrAttackAlt.setText("500"); },
+         {"  NORMFLY 1000 2000 1500 350 ", "  NORMFLY 2100 3100 500 350 g0100 0"}},
+        {"AI",
+         false,
+         [] {},
+         {"  NORMFLY 9000 8000 2500 400", "  NORMFLY 8500 7500 2500 400 usa0100 0",
+          "  NORMFLY 7900 6900 2500 400"}},
+        {"AI at an attack altitude, no meeting for the AI",
+         false,
+         [&] {
+             w.chkPlyrMeetAltitude.setValue(1);
+             w.cboAIAttackAlt.setText("300");
+         },
+         {"  NORMFLY 9000 8000 2500 400", "  NORMFLY 7900 6900 300 400 usa0100 0"}},
+        {"the other side's vehicle attack",
+         true,
+         [&] {
+             w.optGroundAttack.setValue(true);
+             w.shpTeam.setFillColor(ui::colours::blue);
+         },
+         {"  NORMFLY 1000 2000 1500 350 ", "  NORMFLY 1500 2500 1500 350 g0100 0",
+          "  NORMFLY 2100 3100 1500 350"}},
+
+        {"bombing player",
+         true,
+         [&] { w.chkPlyrBomb.setValue(1); },
+         {"  NORMFLY 1000 2000 1500 350 ", "  NORMFLY 1500 2500 1500 350", "  GATTACK 2100 3100 1500 350"}},
+        {"bombing player excluded from the attack",
+         true,
+         [&] {
+             w.chkPlyrBomb.setValue(1);
+             options.chkExcludePlyrGrp1.setValue(1);
+         },
+         {"  NORMFLY 1000 2000 1500 350 ", "  NORMFLY 1500 2500 1500 350 g0100 0",
+          "  NORMFLY 2100 3100 1500 350"}},
+        {"bombing player on the AI's anchored ships",
+         true,
+         [&] {
+             w.chkPlyrBomb.setValue(1);
+             w.chkAttackShips.setValue(1);
+         },
+         {"  NORMFLY 1000 2000 1500 350 ", "  NORMFLY 1500 2500 1500 350",
+          "  GATTACK 2100 3100 1500 350 73_Static 0"}},
+        {"bombing player at an attack altitude on the AI's airbase",
+         true,
+         [&] {
+             w.chkPlyrBomb.setValue(1);
+             w.cboPlyrAttackAlt.setText("700");
+             w.chkAttackAirBase.setValue(1);
+             options.chkForceGAttack.setValue(1);
+         },
+         {"  NORMFLY 1000 2000 1500 350 ", "  GATTACK 2100 3100 700 350 15_Static 0"}},
+        {"bombing player meeting the AI's altitude, airbase",
+         true,
+         [&] {
+             w.chkPlyrBomb.setValue(1);
+             w.chkPlyrMeetAltitude.setValue(1);
+             w.chkAttackAirBase.setValue(1);
+         },
+         {"  NORMFLY 1000 2000 1500 350 ", "  NORMFLY 1500 2500 2500 350", "  GATTACK 2100 3100 2500 350"}},
+        {"bombing player meeting the AI's altitude, ships",
+         true,
+         [&] {
+             w.chkPlyrBomb.setValue(1);
+             w.chkPlyrMeetAltitude.setValue(1);
+             w.chkAttackShips.setValue(1);
+         },
+         {"  NORMFLY 1000 2000 1500 350 ", "  NORMFLY 1500 2500 2500 350",
+          "  GATTACK 2100 3100 2500 350 73_Static 0"}},
+        {"bombing player meeting the AI's altitude, forced",
+         true,
+         [&] {
+             w.chkPlyrBomb.setValue(1);
+             w.chkPlyrMeetAltitude.setValue(1);
+             options.chkForceGAttack.setValue(1);
+         },
+         {"  NORMFLY 1000 2000 1500 350 ", "  NORMFLY 1500 2500 2500 350 g0100 0",
+          "  GATTACK 2100 3100 2500 350 0_Static 0"}},
+
+        {"bombing AI",
+         false,
+         [&] { w.chkAIBomb.setValue(1); },
+         {"  NORMFLY 9000 8000 2500 400", "  NORMFLY 8500 7500 2500 400 usa0100 0",
+          "  GATTACK 7900 6900 2500 400"}},
+        {"bombing AI on the player's airbase",
+         false,
+         [&] {
+             w.chkAIBomb.setValue(1);
+             w.chkAttackAirBase.setValue(1);
+         },
+         {"  NORMFLY 9000 8000 2500 400", "  NORMFLY 8500 7500 2500 400",
+          "  GATTACK 7900 6900 2500 400 215_Static 0"}},
+        {"bombing AI at an attack altitude on the player's ships",
+         false,
+         [&] {
+             w.chkAIBomb.setValue(1);
+             w.cboAIAttackAlt.setText("200");
+             w.chkAttackShips.setValue(1);
+             w.chkAttackAirBase.setValue(1);
+         },
+         {"  NORMFLY 9000 8000 2500 400", "  GATTACK 7900 6900 200 400 310_Static 0"}},
+        {"bombing AI, forced",
+         false,
+         [&] {
+             w.chkAIBomb.setValue(1);
+             options.chkForceGAttack.setValue(1);
+         },
+         {"  NORMFLY 9000 8000 2500 400", "  NORMFLY 8500 7500 2500 400 usa0100 0",
+          "  GATTACK 7900 6900 2500 400 0_Static 0"}},
+        {"the player's bomb point is not the AI's",
+         false,
+         [&] { w.chkPlyrBomb.setValue(1); },
+         {"  NORMFLY 9000 8000 2500 400", "  NORMFLY 8500 7500 2500 400 usa0100 0",
+          "  NORMFLY 7900 6900 2500 400"}},
+    };
+    w.optIndividual.setValue(true);
+    for (const Case& c : cases) {
+        ResetAttack();
+        c.set();
+        EXPECT_EQ(Waypoints(c.player), c.lines + Texts{c.player ? AlliedHome : AxisHome}) << c.name;
+    }
+}
+
+// The anchored ship or airbase that a bombing group attacks belongs to the other side; on a map with
+// variable bases the side's target base decides.
+TEST_F(Group1Writers, TheBombingTargetBelongsToTheAttackedSide) {
+    w.cboPlyrArmy.setText("Germany");
+    w.cboAIArmy.setText("USA");
+    ASSERT_EQ(w.cboAIArmy.text(), "USA");
+    w.optIndividual.setValue(true);
+    QuickMisSV& sv = quickMisSV();
+
+    struct Case {
+        const char* name;
+        bool player;
+        bool ships;
+        bool twoBases;
+        const char* targetBase;
+        std::string point2;
+    };
+    const Case cases[] = {
+        {"player on the Allied ships", true, true, false, "", "  GATTACK 2100 3100 1500 350 310_Static 0"},
+        {"player on the Allied airbase", true, false, false, "", "  GATTACK 2100 3100 1500 350 215_Static 0"},
+        {"AI on the Axis ships", false, true, false, "", "  GATTACK 7900 6900 2500 400 73_Static 0"},
+        {"AI on the Axis airbase", false, false, false, "", "  GATTACK 7900 6900 2500 400 15_Static 0"},
+        {"player, ships of base 2", true, true, true, "Base2", "  GATTACK 2100 3100 1500 350 73_Static 0"},
+        {"player, airbase 1", true, false, true, "Base1", "  GATTACK 2100 3100 1500 350 215_Static 0"},
+        {"player without a target base", true, true, true, "Null", "  NORMFLY 2100 3100 1500 350"},
+        {"AI, ships of base 1", false, true, true, "Base1", "  GATTACK 7900 6900 2500 400 310_Static 0"},
+        {"AI, airbase 2", false, false, true, "Base2", "  GATTACK 7900 6900 2500 400 15_Static 0"},
+        {"AI without a target base", false, false, true, "", "  NORMFLY 7900 6900 2500 400"},
+    };
+    for (const Case& c : cases) {
+        ResetAttack();
+        (c.player ? w.chkPlyrBomb : w.chkAIBomb).setValue(1);
+        (c.ships ? w.chkAttackShips : w.chkAttackAirBase).setValue(1);
+        sv.MultiVariableBaseMap = c.twoBases;
+        sv.MultiVarPlyrTargetBase = sv.MultiVarAITargetBase = "";
+        (c.player ? sv.MultiVarPlyrTargetBase : sv.MultiVarAITargetBase) = c.targetBase;
+        sv.MultiVarPlyrLandingBase = sv.MultiVarAILandingBase = "Base2";
+
+        const Texts lines = Waypoints(c.player);
+        ASSERT_EQ(lines.size(), 4u) << c.name;
+        EXPECT_EQ(lines[2], c.point2) << c.name;
+        // The player is Axis now: each group lands at its own side's base.
+        const std::string landing =
+            c.twoBases ? (c.player ? AxisBase2 : AlliedBase2) : (c.player ? AxisHome : AlliedHome);
+        EXPECT_EQ(lines[3], landing) << c.name;
+    }
+}
+
+TEST_F(Group1Writers, AVehicleAttackOfTheGroupsOwnSide) {
+    w.optIndividual.setValue(true);
+    struct Case {
+        const char* name;
+        bool player;
+        std::function<void()> set;
+        Texts lines;
+    };
+    const Case cases[] = {
+        {"the Allied player attacks the Axis column",
+         true,
+         [&] { w.cboPlyrAttackAlt.setText("300"); },
+         {"  NORMFLY 1000 2000 1500 350", "  GATTACK 2100 3100 300 350 20_Chief 0"}},
+        {"the Axis AI attacks the Allied column",
+         false,
+         [&] { w.shpTeam.setFillColor(ui::colours::blue); },
+         {"  NORMFLY 9000 8000 2500 400", "  GATTACK 7900 6900 2500 400 30_Chief 0"}},
+        {"an excluded group attacks nothing",
+         true,
+         [&] {
+             options.chkExcludePlyrGrp1.setValue(1);
+             w.cboPlyrAttackAlt.setText("400");
+         },
+         {"  NORMFLY 1000 2000 1500 350", "  GATTACK 1500 2500 400 350 g0100 0",
+          "  GATTACK 2100 3100 400 350"}},
+        {"an excluded AI group",
+         false,
+         [&] {
+             w.shpTeam.setFillColor(ui::colours::blue);
+             options.chkExcludeAIGrp1.setValue(1);
+         },
+         {"  NORMFLY 9000 8000 2500 400", "  GATTACK 8500 7500 2500 400 usa0100 0",
+          "  GATTACK 7900 6900 2500 400"}},
+        {"the AI while the player's side attacks",
+         false,
+         [] {},
+         {"  NORMFLY 9000 8000 2500 400", "  NORMFLY 8500 7500 2500 400 usa0100 0",
+          "  NORMFLY 7900 6900 2500 400"}},
+    };
+    for (const Case& c : cases) {
+        ResetAttack();
+        w.optGroundAttack.setValue(true);
+        c.set();
+        EXPECT_EQ(Waypoints(c.player), c.lines + Texts{c.player ? AlliedHome : AxisHome}) << c.name;
+    }
+}
+
+// On a map with variable bases the attacked side's columns stand at its bases: the group takes the column
+// of the base whose reference point lies nearer its point 2 on the route map.
+TEST_F(Group1Writers, AVehicleAttackOnAMapWithVariableBases) {
+    w.optIndividual.setValue(true);
+    quickMisSV().MultiVarPlyrLandingBase = "Base1";
+    quickMisSV().MultiVarAILandingBase = "Base2";
+    struct Case {
+        const char* map;
+        const char* base1;
+        const char* base2;
+        double x, y;  // the player's point 2 on the route map
+        std::string point2;
+    };
+    const std::string column20 = "  GATTACK 2100 3100 1500 350 20_Chief 0";
+    const std::string column30 = "  GATTACK 2100 3100 1500 350 30_Chief 0";
+    const Case cases[] = {
+        {"New Guinea", "Axis", "Axis", 6600, 2000, column20},
+        {"New Guinea", "Axis", "Axis", 3500, 5000, column30},
+        {"New Guinea", "Axis", "Allied", 6600, 2000, column30},
+        {"New Guinea", "Allied", "Axis", 3500, 5000, column20},
+        {"New Guinea", "Allied", "Allied", 6600, 2000, "  NORMFLY 2100 3100 1500 350"},
+        {"Okinawa", "Axis", "Axis", 9800, 1600, column20},
+        {"Okinawa", "Axis", "Axis", 6800, 4300, column30},
+        {"Kyushu", "Axis", "Axis", 4500, 1100, column20},
+        {"Kyushu", "Axis", "Axis", 3500, 7000, column30},
+        // Without reference points both distances are equal: base 1's column first.
+        {"Sakishima", "Axis", "Axis", 6600, 2000, column30},
+        {"Sakishima", "Allied", "Axis", 6600, 2000, column20},
+    };
+    for (const Case& c : cases) {
+        ResetAttack();
+        w.optGroundAttack.setValue(true);
+        quickMisSV().MultiVariableBaseMap = true;
+        ChooseMap(c.map);
+        mainSV().CurBase1 = c.base1;
+        mainSV().CurBase2 = c.base2;
+        w.lstX.clear();
+        w.lstY.clear();
+        w.lstX.addItem("100");
+        w.lstY.addItem("100");
+        w.lstX.addItem(core::numberText(c.x));
+        w.lstY.addItem(core::numberText(c.y));
+        EXPECT_EQ(Waypoints(true), (Texts{"  NORMFLY 1000 2000 1500 350", c.point2, AlliedBase1}))
+            << c.map << " " << c.base1 << " " << c.base2 << " " << c.x << "," << c.y;
+    }
+
+    // The AI's group looks at its own point 2: the Axis AI attacks the Allied columns.
+    ResetAttack();
+    w.optGroundAttack.setValue(true);
+    w.shpTeam.setFillColor(ui::colours::blue);
+    quickMisSV().MultiVariableBaseMap = true;
+    ChooseMap("New Guinea");
+    mainSV().CurBase1 = mainSV().CurBase2 = "Allied";
+    for (const char* x : {"100", "6600"})
+        w.lstX.addItem(x);  // the player's near reference point 2
+    for (const char* y : {"100", "2000"})
+        w.lstY.addItem(y);
+    for (const char* x : {"100", "3500"})
+        w.lstXAI.addItem(x);  // the AI's near reference point 1
+    for (const char* y : {"100", "5000"})
+        w.lstYAI.addItem(y);
+    EXPECT_EQ(Waypoints(false),
+              (Texts{"  NORMFLY 9000 8000 2500 400", "  GATTACK 7900 6900 2500 400 30_Chief 0", AxisBase2}));
+}
+
+TEST_F(Group1Writers, AShippingAttackOfTheGroupsOwnSide) {
+    w.optIndividual.setValue(true);
+    ShipAttacks& ships = shipAttacks();
+    struct Case {
+        const char* name;
+        bool player;
+        std::function<void()> set;
+        Texts lines;
+    };
+    const Case cases[] = {
+        {"the Allied player on Axis ship 3",
+         true,
+         [&] { ships.AlliedShipAssign[1] = "3"; },
+         {"  NORMFLY 1000 2000 1500 350", "  GATTACK 2100 3100 1500 350 52_Chief 0"}},
+        {"a player without a ship",
+         true,
+         [&] { ships.AlliedShipAssign[1] = ""; },
+         {"  NORMFLY 1000 2000 1500 350", "  GATTACK 2100 3100 1500 350  0"}},
+        {"the Axis AI on Allied ship 2 at an attack altitude",
+         false,
+         [&] {
+             w.shpTeam.setFillColor(ui::colours::blue);
+             ships.AxisShipAssign[1] = "2";
+             w.cboAIAttackAlt.setText("600");
+         },
+         {"  NORMFLY 9000 8000 2500 400", "  GATTACK 7900 6900 600 400 61_Chief 0"}},
+        {"an excluded AI group",
+         false,
+         [&] {
+             w.shpTeam.setFillColor(ui::colours::blue);
+             ships.AxisShipAssign[1] = "2";
+             options.chkExcludeAIGrp1.setValue(1);
+         },
+         {"  NORMFLY 9000 8000 2500 400", "  GATTACK 8500 7500 2500 400 usa0100 0",
+          "  GATTACK 7900 6900 2500 400"}},
+    };
+    for (const Case& c : cases) {
+        ResetAttack();
+        w.optAntiShip.setValue(true);
+        c.set();
+        EXPECT_EQ(Waypoints(c.player), c.lines + Texts{c.player ? AlliedHome : AxisHome}) << c.name;
+    }
+    EXPECT_EQ(ships.PlyrShipTarget[1], "");
+    EXPECT_EQ(ships.AIShipTarget[1], "61_Chief");
+}
+
+TEST_F(Group1Writers, TheLandingLine) {
+    QuickMisSV& sv = quickMisSV();
+    w.lstNavalPnts.addItem("5000.5 6000");
+    w.lstNavalPntsAI.addItem("7000 8000.25");
+    struct Case {
+        const char* name;
+        bool player;
+        std::function<void()> set;
+        std::string landing;  // empty: none
+    };
+    const Case cases[] = {
+        {"player at home", true, [] {}, AlliedHome},
+        {"AI at home", false, [] {}, AxisHome},
+        {"player seaplane on the Pacific", true,
+         [&] {
+             values.PlyrPlane[0] = "AR_196A3";
+             ChooseMap("Pacific");
+         },
+         "  NORMFLY 13787.31 19439.69 0 0"},
+        {"AI seaplane on its carrier on the Pacific with fewer palms", false,
+         [&] {
+             values.AIPlane[0] = "PBN1";
+             sv.QuickMisAILandPnt = "Carrier";
+             ChooseMap("Pacific (Reduced Palms)");
+         },
+         "  NORMFLY 37810.28 39461.91 0 0"},
+        {"seaplane elsewhere", true,
+         [&] {
+             values.PlyrPlane[0] = "MBR_2AM34";
+             ChooseMap("Crimea");
+         },
+         ""},
+        {"player on the carrier", true, [&] { sv.QuickMisPlyrLandPnt = "Carrier"; },
+         "  LANDING 5000.5 6000 0 0 100_Chief 0"},
+        {"AI on the carrier", false, [&] { sv.QuickMisAILandPnt = "Carrier"; },
+         "  LANDING 7000 8000.25 0 0 110_Chief 0"},
+        {"the carrier before the variable bases", true,
+         [&] {
+             sv.QuickMisPlyrLandPnt = "Carrier";
+             sv.MultiVariableBaseMap = true;
+             sv.MultiVarPlyrLandingBase = "Base1";
+         },
+         "  LANDING 5000.5 6000 0 0 100_Chief 0"},
+        {"player at base 2", true,
+         [&] {
+             sv.MultiVariableBaseMap = true;
+             sv.MultiVarPlyrLandingBase = "Base2";
+         },
+         AlliedBase2},
+        {"AI at base 1", false,
+         [&] {
+             sv.MultiVariableBaseMap = true;
+             sv.MultiVarAILandingBase = "Base1";
+         },
+         AxisBase1},
+        {"no landing base", true,
+         [&] {
+             sv.MultiVariableBaseMap = true;
+             sv.MultiVarPlyrLandingBase = "Null";
+         },
+         ""},
+    };
+    const AssemblyValues fixture = values;
+    for (const Case& c : cases) {
+        values = fixture;
+        sv.QuickMisPlyrLandPnt = sv.QuickMisAILandPnt = "Base";
+        sv.MultiVariableBaseMap = false;
+        sv.MultiVarPlyrLandingBase = sv.MultiVarAILandingBase = "";
+        ChooseMap("Berlin");
+        c.set();
+        const Texts route = c.player ? PlayerHeadToHead : AIHeadToHead;
+        EXPECT_EQ(Waypoints(c.player), c.landing.empty() ? route : route + Texts{c.landing}) << c.name;
+    }
+}
+
+const Texts CarriedGroup{"[g0120]",
+                         "  Planes 1",
+                         "  Skill 2",
+                         "  Class air.JU_88MSTL",
+                         "  Fuel 80",
+                         "  weapons default",
+                         "[g0120_Way]",
+                         "  NORMFLY 1000 2000 1500 350",
+                         "  NORMFLY 2100 3100 1500 350"};
+
+TEST_F(Group1Writers, TheCompositeAircraftCarriesAGroupOfItsOwn) {
+    app().form<fmQuickMisSkins>().lstSkinPlyr1.setList(0, "False");
+    values.PlyrPlane[0] = "FW_190A8MSTL";
+    values.PlyrPlaneNum[0] = "4";
+    w.cboPlyrPlaneNum1.setListIndex(4);
+    ASSERT_TRUE(w.optPlyr1.value());
+    EXPECT_TRUE(HasCarriedGroup(w, values));
+
+    // Union Waypoints: group 1's lines do not name the carried group.
+    EXPECT_EQ(Written(true),
+              Texts({"[usa0100]", "  Planes 4", "  Skill 2", "  numberOn0 0 ", "  Class air.FW_190A8MSTL",
+                     "  Fuel 80", "  weapons default", "[usa0100_Way]"}) +
+                  PlayerHeadToHead + Texts{AlliedHome} + CarriedGroup);
+
+    // Individual Waypoints: the start of group 1's route names it.
+    w.optIndividual.setValue(true);
+    EXPECT_EQ(Written(true),
+              Texts({"[usa0100]", "  Planes 4", "  Skill 2", "  numberOn0 0 ", "  Class air.FW_190A8MSTL",
+                     "  Fuel 80", "  weapons default", "[usa0100_Way]", "  NORMFLY 1000 2000 1500 350 g0120",
+                     "  NORMFLY 1500 2500 1500 350 g0100 0", "  NORMFLY 2100 3100 1500 350", AlliedHome}) +
+                  CarriedGroup);
+
+    // It flies to the point 2 the writer is given, whatever the player's army.
+    w.cboPlyrArmy.setText("Germany");
+    values.PlyrPnt2 = "2222.5 3333";
+    const Texts lines = Written(true);
+    EXPECT_EQ(Texts(lines.end() - 2, lines.end()),
+              (Texts{"  NORMFLY 1000 2000 1500 350", "  NORMFLY 2222.5 3333 1500 350"}));
+    EXPECT_EQ(lines.at(lines.size() - 9), "[g0120]");
+}
+
+// The carried group is written only for a group 1 that the user flies; the first waypoint still names it.
+TEST_F(Group1Writers, AnAIFlownCompositeAircraftCarriesNoGroup) {
+    values.PlyrPlane[0] = "FW_190A8MSTL";
+    w.optPlyr3.setValue(true);
+    EXPECT_FALSE(HasCarriedGroup(w, values));
+    w.optIndividual.setValue(true);
+    EXPECT_EQ(Written(true),
+              Texts({"[usa0100]", "  Planes 2", "  Skill 2", "  Class air.FW_190A8MSTL", "  Fuel 80",
+                     "  weapons default", "[usa0100_Way]", "  NORMFLY 1000 2000 1500 350 g0120",
+                     "  NORMFLY 1500 2500 1500 350 g0100 0", "  NORMFLY 2100 3100 1500 350", AlliedHome}));
+
+    // And no other aircraft carries one, whoever flies it.
+    values.PlyrPlane[0] = "FW_190A8";
+    w.optPlyr1.setValue(true);
+    EXPECT_FALSE(HasCarriedGroup(w, values));
+    EXPECT_EQ(Written(true).back(), AlliedHome);
+}
+
+}  // namespace
+}  // namespace sortiva

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "generator/fmMapList.h"
+#include "quick_mission_program.h"
+#include "shell/main_sv.h"
+
+namespace sortiva::testing {
+
+// The quick mission ready to be assembled: the program started against the sample simulator, whose
+// single-mission folder exists, a map chosen and routes laid out as the route map would leave them.
+struct MissionProgram : QuickMissionProgram {
+    explicit MissionProgram(const char* settings = nullptr) : QuickMissionProgram(settings) {
+        std::filesystem::create_directories(missionFolder());
+    }
+
+    // The single-mission folder, where Create Mission writes.
+    std::filesystem::path missionFolder() const { return std::filesystem::path(mainSV().SingleMisDir); }
+    std::filesystem::path missionFile() const { return missionFolder() / "SortivaQuick.mis"; }
+
+    // Makes `map` the only and selected map of the map list.
+    void chooseMap(const std::string& map) {
+        ui::ListBox& maps = test.app().form<fmMapList>().lstMaps;
+        maps.clear();
+        maps.addItem(map);
+        maps.setListIndex(0);
+    }
+
+    // A two-click route of the player or the AI: its start, midpoint and point 2 in metres, and two
+    // picture points.
+    void layRoute(bool player, const std::vector<std::string>& points) {
+        fmQuickMis& w = window();
+        ui::TextList& metres = player ? w.lstFlyPnts : w.lstFlyPntsAI;
+        ui::TextList& x = player ? w.lstX : w.lstXAI;
+        ui::TextList& y = player ? w.lstY : w.lstYAI;
+        metres.clear();
+        x.clear();
+        y.clear();
+        for (const std::string& point : points)
+            metres.addItem(point);
+        for (const char* picture : {"1200", "4800"}) {
+            x.addItem(picture);
+            y.addItem(picture);
+        }
+    }
+
+    // The Mission Line Store after a fresh assembly.
+    std::vector<std::string> assemble() {
+        window().CreateQuickMisFileList();
+        return Entries(window().lstQuickMisFile);
+    }
+};
+
+}  // namespace sortiva::testing
