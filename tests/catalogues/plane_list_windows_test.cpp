@@ -14,7 +14,7 @@
 #include "plane_list_test_support.h"
 #include "shell/fmSortiva.h"
 #include "shell/main_sv.h"
-#include "shell/sample_simulator.h"
+#include "support/sample_simulator.h"
 #include "shell/startup.h"
 #include "support/test_app.h"
 #include "ui/collation.h"

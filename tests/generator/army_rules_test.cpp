@@ -6,7 +6,7 @@
 #include "catalogues/plane_lists.h"
 #include "generator/fmMapList.h"
 #include "generator/quick_mis_sv.h"
-#include "quick_mission_program.h"
+#include "support/quick_mission_program.h"
 #include "shell/countries.h"
 #include "shell/main_sv.h"
 #include "shell/nations.h"

@@ -3,7 +3,7 @@
 
 #include "generator/assembly_gathering.h"
 #include "generator/fmAdvanced.h"
-#include "mission_program.h"
+#include "support/mission_program.h"
 #include "shell/language.h"
 #include "targets/fmAddOptions.h"
 

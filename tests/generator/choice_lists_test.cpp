@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogues/plane_lists.h"
-#include "quick_mission_program.h"
+#include "support/quick_mission_program.h"
 #include "shell/fmSortiva.h"
 
 namespace sortiva {

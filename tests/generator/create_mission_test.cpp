@@ -8,7 +8,7 @@
 
 #include "editor/editor_sv.h"
 #include "generator/quick_mis_sv.h"
-#include "mission_program.h"
+#include "support/mission_program.h"
 #include "shell/aircraft_tests.h"
 #include "shell/fmSortiva.h"
 

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "quick_mission_program.h"
+#include "support/quick_mission_program.h"
 #include "shell/language.h"
 
 namespace sortiva {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "generator/flight_group_section.h"
-#include "quick_mission_program.h"
+#include "support/quick_mission_program.h"
 #include "ui/text_list.h"
 
 namespace sortiva {

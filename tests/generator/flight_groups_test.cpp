@@ -6,7 +6,7 @@
 #include "catalogues/plane_lists.h"
 #include "generator/fmAdvanced.h"
 #include "generator/quick_mis_sv.h"
-#include "quick_mission_program.h"
+#include "support/quick_mission_program.h"
 #include "shell/main_sv.h"
 #include "skins/fmQuickMisSkins.h"
 #include "targets/ship_attacks.h"

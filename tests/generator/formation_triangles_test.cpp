@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "quick_mission_program.h"
+#include "support/quick_mission_program.h"
 
 namespace sortiva {
 namespace {

@@ -11,7 +11,7 @@
 #include "generator/carried_group.h"
 #include "generator/fmMapList.h"
 #include "generator/quick_mis_sv.h"
-#include "quick_mission_program.h"
+#include "support/quick_mission_program.h"
 #include "shell/main_sv.h"
 #include "skins/fmQuickMisSkins.h"
 #include "targets/fmAddOptions.h"

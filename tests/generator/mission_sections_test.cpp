@@ -7,7 +7,7 @@
 
 #include "data/pacific_airbase_sv.h"
 #include "generator/quick_mis_sv.h"
-#include "mission_program.h"
+#include "support/mission_program.h"
 #include "naval/fleet_classes.h"
 #include "naval/fmNavalProperties.h"
 #include "shell/language.h"

@@ -6,7 +6,7 @@
 
 #include "generator/map_load_paths.h"
 #include "generator/takeoff_landing_table.h"
-#include "mission_program.h"
+#include "support/mission_program.h"
 #include "shell/language.h"
 #include "shell/main_sv.h"
 

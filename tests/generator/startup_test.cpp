@@ -6,7 +6,7 @@
 
 #include "catalogues/loadout_lists.h"
 #include "catalogues/plane_lists.h"
-#include "quick_mission_program.h"
+#include "support/quick_mission_program.h"
 #include "shell/countries.h"
 #include "shell/language.h"
 #include "shell/main_sv.h"

@@ -3,7 +3,7 @@
 
 #include "generator/fmMultiSettings.h"
 #include "naval/fmNavalProperties.h"
-#include "quick_mission_program.h"
+#include "support/quick_mission_program.h"
 #include "shell/fmSortiva.h"
 
 namespace sortiva {

@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
-#include "sample_simulator.h"
 #include "shell/fb_path_file.h"
 #include "shell/fmFBDirectory.h"
 #include "shell/fmSortiva.h"
 #include "shell/main_sv.h"
 #include "shell/startup.h"
+#include "support/sample_simulator.h"
 
 namespace sortiva {
 namespace {

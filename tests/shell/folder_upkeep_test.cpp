@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "sample_simulator.h"
 #include "shell/fmSortiva.h"
 #include "shell/folder_upkeep.h"
 #include "shell/main_sv.h"
 #include "shell/startup.h"
+#include "support/sample_simulator.h"
 
 namespace sortiva {
 namespace {

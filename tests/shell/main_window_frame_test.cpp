@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "generator/fmQuickMis.h"
-#include "sample_simulator.h"
 #include "shell/fmFBDirectory.h"
 #include "shell/fmSortiva.h"
 #include "shell/startup.h"
+#include "support/sample_simulator.h"
 
 namespace sortiva {
 namespace {

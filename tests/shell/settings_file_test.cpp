@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "generator/fmQuickMis.h"
-#include "sample_simulator.h"
 #include "shell/fmSortiva.h"
 #include "shell/language.h"
 #include "shell/main_sv.h"
 #include "shell/settings_file.h"
 #include "shell/startup.h"
+#include "support/sample_simulator.h"
 #include "tools/Form_Mother.h"
 
 namespace sortiva {

@@ -9,12 +9,12 @@
 #include "generator/fmMisDescription.h"
 #include "generator/fmQuickMis.h"
 #include "naval/fmNavalProperties.h"
-#include "sample_simulator.h"
 #include "shell/fmFBDirectory.h"
 #include "shell/fmSortiva.h"
 #include "shell/language.h"
 #include "shell/main_sv.h"
 #include "shell/startup.h"
+#include "support/sample_simulator.h"
 
 namespace sortiva {
 namespace {

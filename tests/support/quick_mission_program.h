@@ -6,8 +6,8 @@
 
 #include "generator/fmQuickMis.h"
 #include "shell/app.h"
-#include "shell/sample_simulator.h"
 #include "shell/startup.h"
+#include "support/sample_simulator.h"
 #include "support/test_app.h"
 #include "ui/list_controls.h"
 #include "ui/text_list.h"

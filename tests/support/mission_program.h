@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "generator/fmMapList.h"
-#include "quick_mission_program.h"
 #include "shell/main_sv.h"
+#include "support/quick_mission_program.h"
 
 namespace sortiva::testing {
 
