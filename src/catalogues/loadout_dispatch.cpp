@@ -7,6 +7,7 @@
 #include "core/text_file.h"
 #include "shell/program_paths.h"
 #include "shell/shared_routines.h"
+#include "shell/text_routines.h"
 
 namespace sortiva {
 namespace {

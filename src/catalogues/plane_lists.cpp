@@ -11,6 +11,7 @@
 #include "shell/main_sv.h"
 #include "shell/mod_flyable_file.h"
 #include "shell/program_paths.h"
+#include "shell/text_routines.h"
 
 namespace sortiva {
 namespace {

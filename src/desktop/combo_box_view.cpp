@@ -16,7 +16,7 @@ void ModelComboBox::showPopup() {
 }
 
 ComboBoxView::ComboBoxView(FormWindow& window, ui::ComboBox& box, QWidget* parent)
-    : ControlView(window, box), combo_(new ModelComboBox(parent, *this)) {
+    : EntryFieldView(window, box), combo_(new ModelComboBox(parent, *this)) {
     setWidget(combo_);
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->setMaxVisibleItems(16);

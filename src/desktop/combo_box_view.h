@@ -21,7 +21,7 @@ private:
 
 // A combo box: editable or choose-only by the model's style. Every entry the user chooses goes to the
 // model, the one already selected too; so does each edit of an editable one's text.
-class ComboBoxView : public ControlView {
+class ComboBoxView : public EntryFieldView {
 public:
     ComboBoxView(FormWindow& window, ui::ComboBox& box, QWidget* parent);
     bool swallowsMouse() const override { return false; }
@@ -29,11 +29,6 @@ public:
 
 protected:
     void refresh(unsigned props) override;
-    // Entry fields paint with Base and Text; a closed combo box with Button and ButtonText.
-    std::vector<QPalette::ColorRole> backRoles() const override { return {QPalette::Base, QPalette::Button}; }
-    std::vector<QPalette::ColorRole> foreRoles() const override {
-        return {QPalette::Text, QPalette::ButtonText};
-    }
 
 private:
     void applyEditable();

@@ -75,4 +75,17 @@ private:
 // The view for a control of any kind; null for controls without a widget (timers, menu entries).
 std::unique_ptr<ControlView> createView(FormWindow& window, ui::Control& control, QWidget* parent);
 
+// A control whose widget is an entry field (text boxes, lists, combo boxes): it paints with Base and Text,
+// and a closed combo box with Button and ButtonText.
+class EntryFieldView : public ControlView {
+public:
+    using ControlView::ControlView;
+
+protected:
+    std::vector<QPalette::ColorRole> backRoles() const override { return {QPalette::Base, QPalette::Button}; }
+    std::vector<QPalette::ColorRole> foreRoles() const override {
+        return {QPalette::Text, QPalette::ButtonText};
+    }
+};
+
 }  // namespace desktop

@@ -26,7 +26,7 @@ std::vector<std::string> machineDrives() {
 }
 
 DriveListView::DriveListView(FormWindow& window, ui::DriveListBox& drives, QWidget* parent)
-    : ControlView(window, drives), combo_(new QComboBox(parent)) {
+    : EntryFieldView(window, drives), combo_(new QComboBox(parent)) {
     setWidget(combo_);
     QObject::connect(combo_, &QComboBox::activated, combo_, [this](int index) {
         const std::string drive = toUtf8(combo_->itemText(index));
@@ -49,7 +49,7 @@ void DriveListView::refresh(unsigned props) {
 }
 
 FolderListView::FolderListView(FormWindow& window, ui::DirListBox& folders, QWidget* parent)
-    : ControlView(window, folders), list_(new QListWidget(parent)) {
+    : EntryFieldView(window, folders), list_(new QListWidget(parent)) {
     setWidget(list_);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     QObject::connect(list_, &QListWidget::itemActivated, list_, [this](QListWidgetItem* item) {

@@ -14,18 +14,13 @@ namespace desktop {
 std::vector<std::string> machineDrives();
 
 // A drive list: a drop-down of the model's drives; the one the user chooses goes to the model.
-class DriveListView : public ControlView {
+class DriveListView : public EntryFieldView {
 public:
     DriveListView(FormWindow& window, ui::DriveListBox& drives, QWidget* parent);
     bool swallowsMouse() const override { return false; }
 
 protected:
     void refresh(unsigned props) override;
-    // Entry fields paint with Base and Text; a closed combo box with Button and ButtonText.
-    std::vector<QPalette::ColorRole> backRoles() const override { return {QPalette::Base, QPalette::Button}; }
-    std::vector<QPalette::ColorRole> foreRoles() const override {
-        return {QPalette::Text, QPalette::ButtonText};
-    }
 
 private:
     QComboBox* combo_;
@@ -33,18 +28,13 @@ private:
 
 // A folder list: the folders from the root down to the current one, indented, then its subfolders. A
 // single click only marks an entry; opening one (double click, Return) goes to the model.
-class FolderListView : public ControlView {
+class FolderListView : public EntryFieldView {
 public:
     FolderListView(FormWindow& window, ui::DirListBox& folders, QWidget* parent);
     bool swallowsMouse() const override { return false; }
 
 protected:
     void refresh(unsigned props) override;
-    // Entry fields paint with Base and Text; a closed combo box with Button and ButtonText.
-    std::vector<QPalette::ColorRole> backRoles() const override { return {QPalette::Base, QPalette::Button}; }
-    std::vector<QPalette::ColorRole> foreRoles() const override {
-        return {QPalette::Text, QPalette::ButtonText};
-    }
 
 private:
     QListWidget* list_;

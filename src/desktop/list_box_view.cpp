@@ -21,7 +21,7 @@ void syncEntries(QListWidget& list, const ui::ListControl& model) {
 }
 
 ListBoxView::ListBoxView(FormWindow& window, ui::ListBox& box, QWidget* parent)
-    : ControlView(window, box), list_(new QListWidget(parent)) {
+    : EntryFieldView(window, box), list_(new QListWidget(parent)) {
     setWidget(list_);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setSortingEnabled(false);

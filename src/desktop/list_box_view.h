@@ -12,7 +12,7 @@ void syncEntries(QListWidget& list, const ui::ListControl& model);
 
 // A list box: Qt handles the clicks and keys; the entry the user chose, also the one already selected,
 // goes to the model.
-class ListBoxView : public ControlView {
+class ListBoxView : public EntryFieldView {
 public:
     ListBoxView(FormWindow& window, ui::ListBox& box, QWidget* parent);
     bool swallowsMouse() const override { return false; }
@@ -20,11 +20,6 @@ public:
 
 protected:
     void refresh(unsigned props) override;
-    // Entry fields paint with Base and Text; a closed combo box with Button and ButtonText.
-    std::vector<QPalette::ColorRole> backRoles() const override { return {QPalette::Base, QPalette::Button}; }
-    std::vector<QPalette::ColorRole> foreRoles() const override {
-        return {QPalette::Text, QPalette::ButtonText};
-    }
 
 private:
     void userChose(int row);

@@ -26,7 +26,8 @@ std::string modelText(QString text) {
 
 }  // namespace
 
-TextBoxView::TextBoxView(FormWindow& window, ui::TextBox& box, QWidget* parent) : ControlView(window, box) {
+TextBoxView::TextBoxView(FormWindow& window, ui::TextBox& box, QWidget* parent)
+    : EntryFieldView(window, box) {
     if (box.multiLine()) {
         lines_ = new QPlainTextEdit(parent);
         lines_->setTabChangesFocus(true);

@@ -11,18 +11,13 @@ namespace desktop {
 // A text box: a line edit, or a plain text edit when the model is multi-line (decided when the window is
 // built, as the old toolkit fixes it at design time). Qt does the editing; every edit of the user's goes
 // to the model, which may take it, change it or refuse it.
-class TextBoxView : public ControlView {
+class TextBoxView : public EntryFieldView {
 public:
     TextBoxView(FormWindow& window, ui::TextBox& box, QWidget* parent);
     bool swallowsMouse() const override { return false; }
 
 protected:
     void refresh(unsigned props) override;
-    // Entry fields paint with Base and Text; a closed combo box with Button and ButtonText.
-    std::vector<QPalette::ColorRole> backRoles() const override { return {QPalette::Base, QPalette::Button}; }
-    std::vector<QPalette::ColorRole> foreRoles() const override {
-        return {QPalette::Text, QPalette::ButtonText};
-    }
 
 private:
     void userEdited(const std::string& text);

@@ -1,6 +1,7 @@
 #include "generator/flight_group_section.h"
 
 #include "core/numbers.h"
+#include "shell/text_routines.h"
 
 namespace sortiva {
 namespace {
@@ -12,10 +13,6 @@ constexpr std::string_view waterPoints[4][2] = {
     {"  NORMFLY 14855.30 19302.77 0 0", "  NORMFLY 37188.87 39410.13 0 0"},
     {"  NORMFLY 14351.17 19639.55 0 0", "  NORMFLY 37568.62 38944.07 0 0"},
 };
-
-bool isBlank(std::string_view text) {
-    return text.find_first_not_of(' ') == std::string_view::npos;
-}
 
 }  // namespace
 
@@ -51,7 +48,7 @@ std::string WaypointLine(std::string_view kind, std::string_view point, std::str
 }
 
 void PrepareAirTarget(std::string& target) {
-    if (isBlank(target))
+    if (IsBlank(target))
         target.clear();
     else
         target += " 0";

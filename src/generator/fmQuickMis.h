@@ -413,6 +413,7 @@ private:
     // Armies and plane list.
     void cboPlyrArmy_Click();
     void cboAIArmy_Click();
+    void SetSideBaseFlightTypes(bool allied, std::string army);
     void cboPlaneLists_Click();
     // Chooses an army in an army list, the list's own entry for "Romania" included; false when the
     // list does not offer it.

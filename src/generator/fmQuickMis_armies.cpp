@@ -126,24 +126,23 @@ void fmQuickMis::cboPlyrArmy_Click() {
     }
     if (optAntiShip.value()) playerSide = PlayerSideName();
 
-    fmAddOptions& options = app().form<fmAddOptions>();
-    std::string army = cboPlyrArmy.text();
-    if (PlayerIsAllied()) {
-        PopulateRedTypeList(options.cboRedType);
-        SetDefaultRedType(army, options.cboRedType);
-    } else {
-        PopulateBlueTypeList(options.cboBlueType);
-        SetDefaultBlueType(army, options.cboBlueType);
-    }
+    SetSideBaseFlightTypes(PlayerIsAllied(), cboPlyrArmy.text());
     SetDefaultColumns();
 }
 
 void fmQuickMis::cboAIArmy_Click() {
-    fmAddOptions& options = app().form<fmAddOptions>();
-    std::string army = cboAIArmy.text();
+    const std::string army = cboAIArmy.text();
     bool allied = false;
     for (int entry : {155, 156, 157, 158, 159, 163})
         allied = allied || army == UIString(entry);
+    SetSideBaseFlightTypes(allied, army);
+    SetDefaultColumns();
+}
+
+// The airbase-flight aircraft types of one side's list in the additional options, with the default type of
+// its army chosen.
+void fmQuickMis::SetSideBaseFlightTypes(bool allied, std::string army) {
+    fmAddOptions& options = app().form<fmAddOptions>();
     if (allied) {
         PopulateRedTypeList(options.cboRedType);
         SetDefaultRedType(army, options.cboRedType);
@@ -151,7 +150,6 @@ void fmQuickMis::cboAIArmy_Click() {
         PopulateBlueTypeList(options.cboBlueType);
         SetDefaultBlueType(army, options.cboBlueType);
     }
-    SetDefaultColumns();
 }
 
 void fmQuickMis::cboPlaneLists_Click() {

@@ -7,6 +7,7 @@
 #include "generator/fmQuickMis.h"
 #include "shell/app.h"
 #include "shell/mod_flyable_file.h"
+#include "shell/text_routines.h"
 
 namespace sortiva {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "core/text_file.h"
 #include "shell/main_sv.h"
+#include "shell/text_routines.h"
 
 namespace sortiva {
 

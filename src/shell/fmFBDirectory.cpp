@@ -9,6 +9,7 @@
 #include "shell/main_sv.h"
 #include "shell/program_paths.h"
 #include "shell/shared_routines.h"
+#include "shell/text_routines.h"
 #include "shell/window_pictures.h"
 
 namespace sortiva {

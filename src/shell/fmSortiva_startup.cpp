@@ -21,6 +21,7 @@
 #include "shell/program_paths.h"
 #include "shell/settings_file.h"
 #include "shell/shared_routines.h"
+#include "shell/text_routines.h"
 #include "shell/version.h"
 #include "shell/window_pictures.h"
 

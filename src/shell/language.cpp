@@ -5,15 +5,12 @@
 
 #include "core/numbers.h"
 #include "shell/app.h"
+#include "shell/text_routines.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
 namespace sortiva {
 namespace {
-
-bool isBlank(std::string_view text) {
-    return text.find_first_not_of(' ') == std::string_view::npos;
-}
 
 // The whole number a text stands for when it reads as a decimal number, blanks around it allowed.
 std::optional<std::int16_t> numericText(std::string_view text) {
@@ -86,7 +83,7 @@ std::int32_t GetLanguageOffset(std::int16_t languageIndex) {
 
 std::int32_t TagNumber(const std::string& tag) {
     const std::size_t bar = tag.find('|');
-    if (bar == std::string::npos || isBlank(tag)) return 0;
+    if (bar == std::string::npos || IsBlank(tag)) return 0;
     return std::int32_t(core::roundToWhole(core::valueOf(std::string_view(tag).substr(bar + 1))));
 }
 

@@ -7,14 +7,9 @@
 #include "shell/main_sv.h"
 #include "shell/program_paths.h"
 #include "shell/shared_routines.h"
+#include "shell/text_routines.h"
 
 namespace sortiva {
-namespace {
-char lowerCase(char c) {
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-}  // namespace
-
 std::string ModFlyableFilePath() {
     return app().programFolder() + "\\SVModFlyable.txt";
 }
@@ -37,16 +32,6 @@ std::vector<std::string> ModFlyableEntries() {
 
 std::string ModEntryField(std::string_view entry, int fieldNumber) {
     return GetField(entry, "=", fieldNumber);
-}
-
-std::string LowerCase(std::string_view text) {
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), lowerCase);
-    return lower;
-}
-
-bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return lowerCase(x) == lowerCase(y); });
 }
 
 std::optional<std::string> LastModEntryField(std::string_view classCode, int fieldNumber) {

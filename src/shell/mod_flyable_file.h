@@ -28,11 +28,6 @@ std::vector<std::string> ModFlyableEntries();
 // Field `fieldNumber` (counted from 1) of an entry, untrimmed.
 std::string ModEntryField(std::string_view entry, int fieldNumber);
 
-// A text with its letters A to Z brought to lower case.
-std::string LowerCase(std::string_view text);
-// Whether two texts are equal once both are brought to lower case; nothing is trimmed.
-bool SameTextIgnoringCase(std::string_view a, std::string_view b);
-
 // Field `fieldNumber`, blanks trimmed, of the last entry whose class code (field 1, blanks trimmed)
 // equals `classCode` without regard to letter case; `classCode` itself is not trimmed. Nothing when no
 // entry names the code.

@@ -3,6 +3,7 @@
 #include "shell/ace_variants.h"
 #include "shell/maps.h"
 #include "shell/mod_flyable_file.h"
+#include "shell/text_routines.h"
 
 namespace sortiva {
 namespace {

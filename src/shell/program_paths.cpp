@@ -29,10 +29,4 @@ bool EndsWithFolder(std::string_view folderText, std::string_view folderName) {
     return folderText.ends_with(folderName);
 }
 
-std::string TrimBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 }  // namespace sortiva

@@ -27,7 +27,4 @@ bool EndsWithSeparator(std::string_view folderText);
 // ("E:\\Games\\Pacific Fighters\\" for "Pacific Fighters").
 bool EndsWithFolder(std::string_view folderText, std::string_view folderName);
 
-// Blanks removed at both ends.
-std::string TrimBlanks(std::string_view text);
-
 }  // namespace sortiva

@@ -13,17 +13,12 @@
 #include "shell/main_sv.h"
 #include "shell/program_paths.h"
 #include "shell/shared_routines.h"
+#include "shell/text_routines.h"
 #include "tools/Form_Mother.h"
 #include "ui/list_controls.h"
 
 namespace sortiva {
 namespace {
-
-std::string lowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
-}
 
 // A decimal number with blanks around it allowed ("12", " -3 ", "1.5"); nothing for any other text.
 std::optional<double> decimalNumber(std::string_view text) {
@@ -63,7 +58,7 @@ std::vector<std::string> valuesOfKey(std::string_view key) {
     const auto lines = core::readLines(path);
     if (!lines) return values;
     for (const std::string& line : *lines)
-        if (lowerCase(GetField(line, "|", 1)) == key) values.push_back(GetField(line, "|", 2));
+        if (LowerCase(GetField(line, "|", 1)) == key) values.push_back(GetField(line, "|", 2));
     return values;
 }
 
@@ -108,7 +103,7 @@ bool ReadAllowModContent() {
 }
 
 std::optional<bool> TruthValue(std::string_view text) {
-    const std::string word = lowerCase(TrimBlanks(text));
+    const std::string word = LowerCase(TrimBlanks(text));
     if (word == "true") return true;
     if (word == "false") return false;
     if (const auto number = decimalNumber(word)) return *number != 0;

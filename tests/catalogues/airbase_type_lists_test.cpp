@@ -18,8 +18,8 @@
 namespace sortiva {
 namespace {
 
+using testing::Entries;
 using testing::IndexOf;
-using testing::Items;
 
 struct TypeListCase {
     const char* situation;
@@ -70,17 +70,17 @@ TEST(AirbaseTypeLists, FollowTheQuickMissionsPlaneList) {
         PopulateBlueTypeList(options.cboBlueType);
         PopulateRedTypeList(options.cboRedType);
         PopulateRedTypeList(baseType);
-        const std::vector<std::string> blue = Items(options.cboBlueType);
+        const std::vector<std::string> blue = Entries(options.cboBlueType);
         if (c.count < 0) {
             for (ui::ComboBox* combo : {&options.cboBlueType, &options.cboRedType, &baseType}) {
-                EXPECT_EQ(Items(*combo), std::vector<std::string>{"STALE"}) << c.situation;
+                EXPECT_EQ(Entries(*combo), std::vector<std::string>{"STALE"}) << c.situation;
                 EXPECT_EQ(combo->listIndex(), 0) << c.situation;
             }
             continue;
         }
         EXPECT_EQ(int(blue.size()), c.count) << c.situation;
-        EXPECT_EQ(Items(options.cboRedType), blue) << c.situation;
-        EXPECT_EQ(Items(baseType), blue) << c.situation;
+        EXPECT_EQ(Entries(options.cboRedType), blue) << c.situation;
+        EXPECT_EQ(Entries(baseType), blue) << c.situation;
         EXPECT_EQ(IndexOf(blue, std::string(CompositeAircraft)), -1) << c.situation;
         EXPECT_EQ(IndexOf(blue, "STALE"), -1) << c.situation;
         for (ui::ComboBox* combo : {&options.cboBlueType, &options.cboRedType, &baseType})

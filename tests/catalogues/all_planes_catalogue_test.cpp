@@ -20,8 +20,8 @@ namespace sortiva {
 namespace {
 
 using testing::CountOf;
+using testing::Entries;
 using testing::IndexOf;
-using testing::Items;
 using testing::Names;
 
 class AllPlanesCatalogueTest : public ::testing::Test {
@@ -73,9 +73,9 @@ TEST(AllPlanesCatalogue, CountsFollowTheModContentSetting) {
         EXPECT_EQ(test.app().form<fmFlyable>().lstNonFlyable.listCount(), c.nonFlyable) << label;
 
         PopulateAllFlyablesCombo(window.cboAIPlane2);
-        EXPECT_EQ(Items(window.cboAIPlane2), Items(flyable)) << label;
+        EXPECT_EQ(Entries(window.cboAIPlane2), Entries(flyable)) << label;
 
-        const std::vector<std::string> all = Items(window.cboAIPlane1);
+        const std::vector<std::string> all = Entries(window.cboAIPlane1);
         EXPECT_EQ(IndexOf(all, "FW_190A3") >= 0, c.modContent) << label;
         EXPECT_EQ(IndexOf(all, "SPITFIRE14C") >= 0, c.modContent) << label;
         EXPECT_EQ(IndexOf(all, "MODPLANE"), -1) << label;
@@ -99,12 +99,12 @@ TEST_F(AllPlanesCatalogueTest, HiddenListsKeepTheProgramsCollation) {
         {"IL_2_1940Early", "IL_2I"},         {"I_153_M62", "I_153P"}, {"HurricaneMkIIb", "HurricaneMkIIbMod"},
         {"I_16TYPE24", "I_16TYPE5"},         {"P_400", "P_40B"},
     };
-    const std::vector<std::string> allied = Items(quickMis().lstAlliedFlyable);
+    const std::vector<std::string> allied = Entries(quickMis().lstAlliedFlyable);
     for (const auto& [earlier, later] : inOrder) {
         EXPECT_GE(IndexOf(allied, earlier), 0) << earlier;
         EXPECT_LT(IndexOf(allied, earlier), IndexOf(allied, later)) << earlier << " / " << later;
     }
-    const std::vector<std::string> axis = Items(quickMis().lstAxisFlyable);
+    const std::vector<std::string> axis = Entries(quickMis().lstAxisFlyable);
     EXPECT_LT(IndexOf(axis, "A6M2_21"), IndexOf(axis, "A6M2N"));
     EXPECT_LT(IndexOf(axis, "HE_162D"), IndexOf(axis, "HE_LERCHE3"));
     EXPECT_EQ(axis.front(), "A6M2");
@@ -120,11 +120,11 @@ TEST_F(AllPlanesCatalogueTest, HiddenListsKeepTheProgramsCollation) {
 TEST_F(AllPlanesCatalogueTest, CatalogueGivesAlliedThenAxisThenAIOnlyThenAces) {
     fmQuickMis& window = quickMis();
     PopulateAllPlanesCombo(window.cboAIPlane1);
-    const std::vector<std::string> all = Items(window.cboAIPlane1);
+    const std::vector<std::string> all = Entries(window.cboAIPlane1);
     ASSERT_EQ(all.size(), 336u);
 
-    const std::vector<std::string> allied = Items(window.lstAlliedFlyable);
-    const std::vector<std::string> axis = Items(window.lstAxisFlyable);
+    const std::vector<std::string> allied = Entries(window.lstAlliedFlyable);
+    const std::vector<std::string> axis = Entries(window.lstAxisFlyable);
     EXPECT_TRUE(std::equal(allied.begin(), allied.end(), all.begin()));
     EXPECT_TRUE(std::equal(axis.begin(), axis.end(), all.begin() + 142));
     EXPECT_EQ(all[141], "YAK_9UT");
@@ -161,8 +161,8 @@ TEST_F(AllPlanesCatalogueTest, ModFileEntriesJoinTheirSideOnly) {
 
     fmQuickMis& window = quickMis();
     PopulateAllPlanesCombo(window.cboAIPlane1);
-    const std::vector<std::string> allied = Items(window.lstAlliedFlyable);
-    const std::vector<std::string> axis = Items(window.lstAxisFlyable);
+    const std::vector<std::string> allied = Entries(window.lstAlliedFlyable);
+    const std::vector<std::string> axis = Entries(window.lstAxisFlyable);
     EXPECT_EQ(allied.size(), 156u + 6);
     EXPECT_EQ(axis.size(), 97u + 2);
     for (const char* name : {"SpitMod", "First", "b_17g", "HS_129B2", "I_16TYPE24DRONE"})
@@ -173,7 +173,7 @@ TEST_F(AllPlanesCatalogueTest, ModFileEntriesJoinTheirSideOnly) {
     EXPECT_LT(IndexOf(allied, "SPITFIRE9E"), IndexOf(allied, "SpitMod"));
     EXPECT_LT(IndexOf(allied, "SpitMod"), IndexOf(allied, "TB_3_4M_17"));
 
-    const std::vector<std::string> all = Items(window.cboAIPlane1);
+    const std::vector<std::string> all = Entries(window.cboAIPlane1);
     EXPECT_EQ(all.size(), 162u + 99 + 46 + 37 + 14);
     for (const char* absent :
          {"NoArmy", "", "EmptyArmy", "NationArmy", "Commented", ";Commented", "B_17G", "..\\Out", "Out"})
@@ -182,7 +182,7 @@ TEST_F(AllPlanesCatalogueTest, ModFileEntriesJoinTheirSideOnly) {
     EXPECT_EQ(CountOf(all, "I_16TYPE24DRONE"), 2);
 
     PopulateFlyableLists(test.app().form<fmFlyableList>().lstFly);
-    const std::vector<std::string> aiOnly = Items(nonFlyable());
+    const std::vector<std::string> aiOnly = Entries(nonFlyable());
     EXPECT_EQ(aiOnly.size(), 46u + 36);
     EXPECT_EQ(CountOf(aiOnly, "B_17G"), 0);
     EXPECT_EQ(CountOf(aiOnly, "HS_129B2"), 1);
@@ -196,9 +196,9 @@ TEST_F(AllPlanesCatalogueTest, EveryFillStartsAfresh) {
     window.cboAIPlane1.addItem("STALE");
     window.cboAIPlane1.setListIndex(0);
     PopulateAllPlanesCombo(window.cboAIPlane1);
-    const std::vector<std::string> first = Items(window.cboAIPlane1);
+    const std::vector<std::string> first = Entries(window.cboAIPlane1);
     PopulateAllPlanesCombo(window.cboAIPlane1);
-    EXPECT_EQ(Items(window.cboAIPlane1), first);
+    EXPECT_EQ(Entries(window.cboAIPlane1), first);
     EXPECT_EQ(IndexOf(first, "STALE"), -1);
     EXPECT_EQ(window.cboAIPlane1.listIndex(), -1);
 
@@ -216,7 +216,7 @@ TEST_F(AllPlanesCatalogueTest, EveryFillStartsAfresh) {
     PopulateFlyableLists(flyable);
     EXPECT_EQ(flyable.listCount(), 253 + 1);
     EXPECT_EQ(nonFlyable().listCount(), 83);
-    EXPECT_EQ(IndexOf(Items(nonFlyable()), "YAK_9TALBERT"), -1);
+    EXPECT_EQ(IndexOf(Entries(nonFlyable()), "YAK_9TALBERT"), -1);
     EXPECT_EQ(flyable.listIndex(), 0);
     EXPECT_EQ(nonFlyable().listIndex(), 0);
     EXPECT_EQ(flyable.text(), window.lstAlliedFlyable.list(0));

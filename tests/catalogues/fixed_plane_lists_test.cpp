@@ -19,8 +19,8 @@ namespace sortiva {
 namespace {
 
 using testing::CountOf;
+using testing::Entries;
 using testing::IndexOf;
-using testing::Items;
 using testing::Names;
 
 class FixedPlaneListsTest : public ::testing::Test {
@@ -58,8 +58,8 @@ TEST_F(FixedPlaneListsTest, FlyableListsReplaceBothListsAndSelectTheirFirstEntri
             makeStale(*list);
             makeStale(nonFlyable());
             c.populate(*list);
-            EXPECT_EQ(Items(*list), Names(c.flyable)) << c.planeList << " into " << list->listName();
-            EXPECT_EQ(Items(nonFlyable()), Names(c.aiOnly)) << c.planeList << " into " << list->listName();
+            EXPECT_EQ(Entries(*list), Names(c.flyable)) << c.planeList << " into " << list->listName();
+            EXPECT_EQ(Entries(nonFlyable()), Names(c.aiOnly)) << c.planeList << " into " << list->listName();
             EXPECT_EQ(list->listIndex(), 0);
             EXPECT_EQ(nonFlyable().listIndex(), 0);
         }
@@ -71,13 +71,13 @@ TEST_F(FixedPlaneListsTest, EditorAircraftCombosOfferTheFlyableAircraftWithoutSe
     ui::ComboBox& combo = quickMis().cboPlyrPlane1;  // even here: no composite aircraft
     makeStale(combo);
     PopulateAceExpansionFlyablesCombo(combo);
-    EXPECT_EQ(Items(combo), Names(AceExpansionFlyableList()));
+    EXPECT_EQ(Entries(combo), Names(AceExpansionFlyableList()));
     EXPECT_EQ(combo.listIndex(), -1);
     EXPECT_EQ(combo.text(), "");
 
     makeStale(combo);
     PopulatePacificFlyablesCombo(combo);
-    EXPECT_EQ(Items(combo), Names(PacificFlyableList()));
+    EXPECT_EQ(Entries(combo), Names(PacificFlyableList()));
     EXPECT_EQ(combo.listIndex(), -1);
 }
 
@@ -90,7 +90,7 @@ TEST_F(FixedPlaneListsTest, PlaneCombosOfferTheCompositeAircraftInPlayerGroup1On
 
             makeStale(combo);
             PopulateAceExpansionPlanesCombo(combo);
-            std::vector<std::string> items = Items(combo);
+            std::vector<std::string> items = Entries(combo);
             EXPECT_EQ(items.size(), offers ? 216u : 215u) << combo.name();
             EXPECT_EQ(combo.listIndex(), -1) << combo.name();
             if (offers) {
@@ -105,14 +105,14 @@ TEST_F(FixedPlaneListsTest, PlaneCombosOfferTheCompositeAircraftInPlayerGroup1On
 
             makeStale(combo);
             PopulatePacificPlanesCombo(combo);
-            EXPECT_EQ(Items(combo), Names(PacificPlaneComboList())) << combo.name();
+            EXPECT_EQ(Entries(combo), Names(PacificPlaneComboList())) << combo.name();
             EXPECT_EQ(combo.listIndex(), -1) << combo.name();
         }
 
     // By the control's name alone: a hidden list of that name gets it, no other list does.
     ui::TextList namedLikeIt("cboPlyrPlane1");
     PopulateAceExpansionPlanesCombo(namedLikeIt);
-    EXPECT_EQ(CountOf(Items(namedLikeIt), std::string(CompositeAircraft)), 1);
+    EXPECT_EQ(CountOf(Entries(namedLikeIt), std::string(CompositeAircraft)), 1);
     ui::TextList otherCase("cboplyrplane1");
     PopulateAceExpansionPlanesCombo(otherCase);
     EXPECT_EQ(otherCase.listCount(), 215);

@@ -6,17 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/item_list.h"
+#include "support/list_entries.h"
 
 namespace sortiva::testing {
-
-// The entries of any list, in order.
-inline std::vector<std::string> Items(const ui::ItemList& list) {
-    std::vector<std::string> items;
-    for (int index = 0; index < list.listCount(); ++index)
-        items.push_back(list.list(index));
-    return items;
-}
 
 inline std::vector<std::string> Names(std::span<const std::string_view> names) {
     return {names.begin(), names.end()};

@@ -14,8 +14,8 @@
 #include "plane_list_test_support.h"
 #include "shell/fmSortiva.h"
 #include "shell/main_sv.h"
-#include "support/sample_simulator.h"
 #include "shell/startup.h"
+#include "support/sample_simulator.h"
 #include "support/test_app.h"
 #include "ui/collation.h"
 
@@ -23,7 +23,7 @@ namespace sortiva {
 namespace {
 
 using testing::CountOf;
-using testing::Items;
+using testing::Entries;
 using testing::Names;
 
 void startProgram(testing::TestApp& test, const testing::SampleSimulator& sim) {
@@ -47,10 +47,10 @@ TEST(PlaneListWindows, StartUpFillsTheAllPlanesListThePickListAndTheEditorsLists
     EXPECT_EQ(pickList.text(), "A_20C");
 
     const fmSortiva& main = app().form<fmSortiva>();
-    EXPECT_EQ(Items(main.cboAircraft), Items(pickList));
+    EXPECT_EQ(Entries(main.cboAircraft), Entries(pickList));
     EXPECT_EQ(main.cboAircraft.text(), "A_20C");
     const fmFlyable& dialog = app().form<fmFlyable>();
-    EXPECT_EQ(Items(dialog.lstFlyable), Items(pickList));
+    EXPECT_EQ(Entries(dialog.lstFlyable), Entries(pickList));
     EXPECT_EQ(dialog.lstNonFlyable.listCount(), 83);
     EXPECT_EQ(dialog.lstNonFlyable.text(), "B_17D");
 }
@@ -60,11 +60,11 @@ TEST(PlaneListWindows, APacificFightersInstallationShowsThatPlaneListOnly) {
     testing::TestApp test;
     startProgram(test, sim);
 
-    EXPECT_EQ(Items(app().form<fmFlyableList>().lstFly), Names(PacificFlyableList()));
+    EXPECT_EQ(Entries(app().form<fmFlyableList>().lstFly), Names(PacificFlyableList()));
     const fmSortiva& main = app().form<fmSortiva>();
-    EXPECT_EQ(Items(main.cboAircraft), Names(PacificFlyableList()));
+    EXPECT_EQ(Entries(main.cboAircraft), Names(PacificFlyableList()));
     EXPECT_EQ(main.cboAircraft.text(), "A_20G");
-    EXPECT_EQ(Items(app().form<fmFlyable>().lstNonFlyable), Names(PacificAIOnlyList()));
+    EXPECT_EQ(Entries(app().form<fmFlyable>().lstNonFlyable), Names(PacificAIOnlyList()));
 }
 
 struct EditorCase {
@@ -78,7 +78,7 @@ TEST(PlaneListWindows, TheEditorsPlaneListChoiceRefillsItsLists) {
     testing::TestApp test;
     startProgram(test, sim);
     fmSortiva& main = app().form<fmSortiva>();
-    const std::vector<std::string> all = Items(main.cboAircraft);
+    const std::vector<std::string> all = Entries(main.cboAircraft);
 
     const EditorCase cases[] = {
         {"Ace Expansion", Names(AceExpansionFlyableList()), 67},
@@ -87,10 +87,10 @@ TEST(PlaneListWindows, TheEditorsPlaneListChoiceRefillsItsLists) {
     };
     for (const EditorCase& c : cases) {
         main.cboPlaneLists.setText(c.planeList);
-        EXPECT_EQ(Items(main.cboAircraft), c.flyable) << c.planeList;
+        EXPECT_EQ(Entries(main.cboAircraft), c.flyable) << c.planeList;
         EXPECT_EQ(main.cboAircraft.listIndex(), 0) << c.planeList;
         const fmFlyable& dialog = app().form<fmFlyable>();
-        EXPECT_EQ(Items(dialog.lstFlyable), c.flyable) << c.planeList;
+        EXPECT_EQ(Entries(dialog.lstFlyable), c.flyable) << c.planeList;
         EXPECT_EQ(dialog.lstNonFlyable.listCount(), c.nonFlyable) << c.planeList;
         EXPECT_EQ(dialog.lstFlyable.listIndex(), 0) << c.planeList;
         EXPECT_EQ(dialog.lstNonFlyable.listIndex(), 0) << c.planeList;
@@ -116,14 +116,14 @@ TEST(PlaneListWindows, OnlyThePlayersGroup1PlaneComboOffersTheCompositeAircraft)
         for (bool player : {true, false})
             for (int group = 1; group <= 4; ++group) {
                 const ui::ComboBox& combo = *window.planeCombo(player, group);
-                EXPECT_EQ(CountOf(Items(combo), std::string(CompositeAircraft)),
+                EXPECT_EQ(CountOf(Entries(combo), std::string(CompositeAircraft)),
                           offered && player && group == 1 ? 1 : 0)
                     << planeList << ": " << combo.name();
             }
         // Apart from it, the eight combos hold the same list.
-        std::vector<std::string> group1 = Items(window.cboPlyrPlane1);
+        std::vector<std::string> group1 = Entries(window.cboPlyrPlane1);
         std::erase(group1, std::string(CompositeAircraft));
-        EXPECT_EQ(group1, Items(window.cboAIPlane4)) << planeList;
+        EXPECT_EQ(group1, Entries(window.cboAIPlane4)) << planeList;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "shell/main_sv.h"
 #include "shell/mod_flyable_file.h"
+#include "shell/text_routines.h"
 #include "support/test_app.h"
 
 namespace sortiva {

@@ -7,6 +7,7 @@
 #include "generator/fmQuickMis.h"
 #include "shell/app.h"
 #include "shell/startup.h"
+#include "support/list_entries.h"
 #include "support/sample_simulator.h"
 #include "support/test_app.h"
 #include "ui/list_controls.h"
@@ -31,13 +32,6 @@ struct QuickMissionProgram {
     SampleSimulator sim;
     TestApp test;
 };
-
-inline std::vector<std::string> Entries(const ui::ItemList& list) {
-    std::vector<std::string> entries;
-    for (int index = 0; index < list.listCount(); ++index)
-        entries.push_back(list.list(index));
-    return entries;
-}
 
 // What a catalogue operation puts into a list of the given name (the name decides the composite aircraft).
 template <class Fill>

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace sortiva {
+
+// Small text routines the whole program shares. Blanks are the blank character alone (not tabs), and
+// letter case is that of ASCII letters, as in the simulator's files.
+
+// Blanks removed at both ends.
+std::string TrimBlanks(std::string_view text);
+// Whether a text is empty or blanks only.
+bool IsBlank(std::string_view text);
+// The text with ASCII capitals made small.
+std::string LowerCase(std::string_view text);
+// Whether two texts are equal once both are brought to lower case.
+bool SameTextIgnoringCase(std::string_view a, std::string_view b);
+
+}  // namespace sortiva
