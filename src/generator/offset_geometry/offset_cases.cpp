@@ -346,7 +346,10 @@ std::optional<std::string> runCase(const OffsetCase& row, OffsetSide side, const
         case Formula::Reversal: {
             const double j = (90 - (f + e)) / 2;
             const auto c3 = firstSolve(t, DistanceSide::A, d, j);
-            if (!c3) return besideIncomingLeg(side, w, d);  // sin J is 0: an exact reversal
+            if (!c3) {
+                // J, or its radian value, is 0: the route turns exactly back on itself.
+                return t.TriAngleARad == "0" ? besideIncomingLeg(side, w, d) : std::nullopt;
+            }
             const auto offsets = secondSolve(t, *c3, e + j);
             return offsets ? shiftedPoint(w, row.point, *offsets) : std::nullopt;
         }
