@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "generator/offset_geometry/offset_family.h"
+
+namespace sortiva {
+
+// The last point each offset family computed, as a map point text; empty until the family's first one.
+struct OffsetPoints {
+    std::string Plyr2OffsetPnt;
+    std::string Plyr3OffsetPnt;
+    std::string AI2OffsetPnt;
+    std::string AI3OffsetPnt;
+
+    std::string& of(OffsetFamily family);
+};
+OffsetPoints& offsetPoints();
+
+// The point, at waypoint i of a lead route of map point texts, of the route that runs parallel to it at
+// the sideways distance d on the family's side: the corner where the parallels of the incoming and the
+// outgoing leg meet, each coordinate rounded to 2 decimals. Where the route turns exactly back on itself
+// there is no corner, and the point lies at the distance d from the waypoint at right angles to the
+// incoming leg. Nothing when i is not an interior waypoint (1 to item count - 2), an item is not a map
+// point, or the geometry has no finite result. Changes nothing but its own working values.
+std::optional<std::string> OffsetPointText(std::span<const std::string> route, int i, double d,
+                                           OffsetFamily family);
+
+// The same point, also left in the family's offset text; when there is none, the text keeps the point
+// it held.
+std::optional<std::string> GetOffsetPnt(std::span<const std::string> route, int i, double d,
+                                        OffsetFamily family);
+
+}  // namespace sortiva

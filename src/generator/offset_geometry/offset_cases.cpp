@@ -1,0 +1,380 @@
+// The offset cases: for every configuration of two legs that are not both along the axes, how the corner
+// of the parallel route is reached with the triangle solver. Each side of the lead route has 20 cases;
+// the player family of a side and its AI twin (Plyr2Points and AI3Points on the right, Plyr3Points and
+// AI2Points on the left) run the same rows. A row names two angles of the legs, E and F (X for the angle
+// with the x axis, Y with the y axis; 1 for the incoming leg, 2 for the outgoing one), its formula, and
+// the signs with which the two sides of its last solve, a4 and b4, shift C to the corner.
+#include "generator/offset_geometry/offset_cases.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "core/numbers.h"
+
+namespace sortiva {
+namespace {
+
+// Same-quadrant: I = (E + (F + 90)) / 2 - E; first solve b = d, A = I - F; second A = I.
+// Turn:          H = (E + (90 - F)) / 2, I = H - E; first solve b = d, A = F + I; second A = |I|, and the
+//                row's comparison chooses between its two points (it puts the sign of I back).
+// Reversal:      J = (90 - (F + E)) / 2; first solve a = d, A = J; second A = E + J.
+enum class Formula { SameQuadrant, Turn, Reversal };
+
+enum class LegAngle { X1, Y1, X2, Y2 };
+
+enum class Term { E, F, H, NinetyMinusE, NinetyMinusF };
+enum class Relation { Always, Less, LessOrEqual, Greater };
+struct Comparison {
+    Term left;
+    Relation relation;
+    Term right;
+};
+
+// Some turn cases first compare E and F with 45 degrees: with both below 45, or both above, the outcome
+// is settled there; otherwise the comparison decides.
+enum class PreTest { None, HoldsBelow45, HoldsAbove45 };
+
+// A shift of C along an axis by a4 or b4, added or subtracted: written +A4, -B4.
+enum class Component { A4, B4 };
+struct SignedComponent {
+    int sign;
+    Component component;
+};
+constexpr SignedComponent operator+(Component c) {
+    return {+1, c};
+}
+constexpr SignedComponent operator-(Component c) {
+    return {-1, c};
+}
+struct Shift {
+    SignedComponent x;
+    SignedComponent y;
+};
+
+struct OffsetCase {
+    std::string_view playerName;
+    std::string_view aiName;
+    int configuration;
+    Formula formula;
+    LegAngle e;
+    LegAngle f;
+    Comparison comparison;
+    PreTest preTest;
+    Shift point;           // the point, or a turn's point when its comparison holds
+    Shift otherwise = {};  // a turn's point when its comparison fails
+};
+
+using enum Formula;
+using enum LegAngle;
+using enum Term;
+using enum Relation;
+using enum Component;
+constexpr Comparison NoComparison{E, Always, E};
+constexpr PreTest NoPreTest = PreTest::None;
+constexpr PreTest HoldsBelow45 = PreTest::HoldsBelow45;
+constexpr PreTest HoldsAbove45 = PreTest::HoldsAbove45;
+
+// Each row: the names of the case in the player family and in its AI twin; the configuration; formula,
+// E and F; the comparison of a turn and its 45-degree pre-test; the point (a turn's when its comparison
+// holds) and a turn's point otherwise.
+
+// clang-format off
+
+// On the right of the lead's direction of travel.
+constexpr OffsetCase RightSideCases[] = {
+    {"Plyr2PointsCase01", "AI3PointsCase01",
+     9,  SameQuadrant, X2, Y1, NoComparison,                  NoPreTest,    {+B4, -A4}},
+    {"Plyr2PointsCase02", "AI3PointsCase02",
+     17, Turn,         X2, Y1, {H, Greater, E},               NoPreTest,    {+B4, -A4}, {+B4, +A4}},
+    {"Plyr2PointsCase03", "AI3PointsCase03",
+     18, Turn,         Y2, X1, {E, Greater, H},               NoPreTest,    {+A4, -B4}, {-A4, -B4}},
+    {"Plyr2PointsCase04", "AI3PointsCase04",
+     11, SameQuadrant, Y2, X1, NoComparison,                  NoPreTest,    {-A4, -B4}},
+    {"Plyr2PointsCase05", "AI3PointsCase05",
+     19, Turn,         X1, Y2, {NinetyMinusF, Greater, E},    HoldsBelow45, {-B4, -A4}, {-B4, +A4}},
+    {"Plyr2PointsCase06", "AI3PointsCase06",
+     13, SameQuadrant, X2, Y1, NoComparison,                  NoPreTest,    {-B4, +A4}},
+    {"Plyr2PointsCase07", "AI3PointsCase07",
+     20, Turn,         Y1, X2, {E, Greater, NinetyMinusF},    HoldsAbove45, {+A4, +B4}, {-A4, +B4}},
+    {"Plyr2PointsCase08", "AI3PointsCase08",
+     15, SameQuadrant, Y2, X1, NoComparison,                  NoPreTest,    {+A4, +B4}},
+    {"Plyr2PointsCase09", "AI3PointsCase09",
+     10, SameQuadrant, X1, Y2, NoComparison,                  NoPreTest,    {+B4, -A4}},
+    {"Plyr2PointsCase10", "AI3PointsCase10",
+     21, Turn,         X2, Y1, {NinetyMinusE, Greater, F},    HoldsBelow45, {+B4, +A4}, {+B4, -A4}},
+    {"Plyr2PointsCase11", "AI3PointsCase11",
+     22, Turn,         Y1, X2, {E, Greater, H},               NoPreTest,    {-A4, +B4}, {+A4, +B4}},
+    {"Plyr2PointsCase12", "AI3PointsCase12",
+     16, SameQuadrant, Y1, X2, NoComparison,                  NoPreTest,    {+A4, +B4}},
+    {"Plyr2PointsCase13", "AI3PointsCase13",
+     14, SameQuadrant, X1, Y2, NoComparison,                  NoPreTest,    {-B4, +A4}},
+    {"Plyr2PointsCase14", "AI3PointsCase14",
+     23, Turn,         X1, Y2, {H, Greater, E},               NoPreTest,    {-B4, +A4}, {-B4, -A4}},
+    {"Plyr2PointsCase15", "AI3PointsCase15",
+     12, SameQuadrant, Y1, X2, NoComparison,                  NoPreTest,    {-A4, -B4}},
+    {"Plyr2PointsCase16", "AI3PointsCase16",
+     24, Turn,         Y2, X1, {F, Greater, NinetyMinusE},    HoldsAbove45, {-A4, -B4}, {+A4, -B4}},
+    {"Plyr2PointsCase17", "AI3PointsCase17",
+     25, Reversal,     X2, Y1, NoComparison,                  NoPreTest,    {-B4, +A4}},
+    {"Plyr2PointsCase18", "AI3PointsCase18",
+     26, Reversal,     X2, Y1, NoComparison,                  NoPreTest,    {-B4, -A4}},
+    {"Plyr2PointsCase19", "AI3PointsCase19",
+     27, Reversal,     X2, Y1, NoComparison,                  NoPreTest,    {+B4, -A4}},
+    {"Plyr2PointsCase20", "AI3PointsCase20",
+     28, Reversal,     X2, Y1, NoComparison,                  NoPreTest,    {+B4, +A4}},
+};
+
+// On the left of the lead's direction of travel. Its comparisons are its own: several count the equal
+// case the other way round from the right side's.
+constexpr OffsetCase LeftSideCases[] = {
+    {"Plyr3PointsCase01", "AI2PointsCase01",
+     9,  SameQuadrant, Y1, X2, NoComparison,                  NoPreTest,    {-A4, +B4}},
+    {"Plyr3PointsCase02", "AI2PointsCase02",
+     18, Turn,         Y2, X1, {E, LessOrEqual, H},           NoPreTest,    {+A4, +B4}, {-A4, +B4}},
+    {"Plyr3PointsCase03", "AI2PointsCase03",
+     11, SameQuadrant, X1, Y2, NoComparison,                  NoPreTest,    {+B4, +A4}},
+    {"Plyr3PointsCase04", "AI2PointsCase04",
+     19, Turn,         X1, Y2, {NinetyMinusF, LessOrEqual, E}, HoldsAbove45, {+B4, -A4}, {+B4, +A4}},
+    {"Plyr3PointsCase05", "AI2PointsCase05",
+     13, SameQuadrant, Y1, X2, NoComparison,                  NoPreTest,    {+A4, -B4}},
+    {"Plyr3PointsCase06", "AI2PointsCase06",
+     20, Turn,         Y1, X2, {NinetyMinusE, Less, F},       HoldsAbove45, {-A4, -B4}, {+A4, -B4}},
+    {"Plyr3PointsCase07", "AI2PointsCase07",
+     15, SameQuadrant, Y2, X1, NoComparison,                  NoPreTest,    {-A4, -B4}},
+    {"Plyr3PointsCase08", "AI2PointsCase08",
+     17, Turn,         X2, Y1, {E, Less, H},                  NoPreTest,    {-B4, +A4}, {-B4, -A4}},
+    {"Plyr3PointsCase09", "AI2PointsCase09",
+     24, Turn,         Y2, X1, {NinetyMinusF, Less, E},       HoldsAbove45, {+A4, +B4}, {-A4, +B4}},
+    {"Plyr3PointsCase10", "AI2PointsCase10",
+     10, SameQuadrant, X1, Y2, NoComparison,                  NoPreTest,    {-B4, +A4}},
+    {"Plyr3PointsCase11", "AI2PointsCase11",
+     21, Turn,         X2, Y1, {NinetyMinusF, LessOrEqual, E}, HoldsAbove45, {-B4, +A4}, {-B4, -A4}},
+    {"Plyr3PointsCase12", "AI2PointsCase12",
+     16, SameQuadrant, Y1, X2, NoComparison,                  NoPreTest,    {-A4, -B4}},
+    {"Plyr3PointsCase13", "AI2PointsCase13",
+     22, Turn,         Y1, X2, {E, LessOrEqual, H},           NoPreTest,    {-A4, -B4}, {+A4, -B4}},
+    {"Plyr3PointsCase14", "AI2PointsCase14",
+     14, SameQuadrant, X1, Y2, NoComparison,                  NoPreTest,    {+B4, -A4}},
+    {"Plyr3PointsCase15", "AI2PointsCase15",
+     23, Turn,         X1, Y2, {E, Less, H},                  NoPreTest,    {+B4, -A4}, {+B4, +A4}},
+    {"Plyr3PointsCase16", "AI2PointsCase16",
+     12, SameQuadrant, Y1, X2, NoComparison,                  NoPreTest,    {+A4, +B4}},
+    {"Plyr3PointsCase17", "AI2PointsCase17",
+     25, Reversal,     X2, Y1, NoComparison,                  NoPreTest,    {+B4, -A4}},
+    {"Plyr3PointsCase18", "AI2PointsCase18",
+     26, Reversal,     X2, Y1, NoComparison,                  NoPreTest,    {+B4, +A4}},
+    {"Plyr3PointsCase19", "AI2PointsCase19",
+     27, Reversal,     X2, Y1, NoComparison,                  NoPreTest,    {-B4, +A4}},
+    {"Plyr3PointsCase20", "AI2PointsCase20",
+     28, Reversal,     X2, Y1, NoComparison,                  NoPreTest,    {-B4, -A4}},
+};
+
+// clang-format on
+
+const OffsetCase* caseOf(OffsetSide side, int configuration) {
+    const auto& cases = side == OffsetSide::Right ? RightSideCases : LeftSideCases;
+    for (const OffsetCase& row : cases) {
+        if (row.configuration == configuration) return &row;
+    }
+    return nullptr;
+}
+
+double number(const std::string& text) {
+    return core::valueOf(text);
+}
+
+// The solver's text of a value the case hands over; nothing for a value that is not finite.
+std::optional<std::string> solverText(double value) {
+    if (!std::isfinite(value)) return std::nullopt;
+    return core::numberText(value);
+}
+
+std::optional<std::string> pointText(double x, double y) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
+    return core::mapPointText(x, y);
+}
+
+// A leg's angles with the x axis and with the y axis, in degrees, as the solver wrote them: the smaller
+// of the two components is side a, so that A is at most 45 degrees.
+struct LegAngles {
+    std::string x;
+    std::string y;
+};
+
+std::optional<LegAngles> legAngles(RightTriangle& t, double dx, double dy) {
+    const bool steep = dy > dx;
+    const auto sideA = solverText(steep ? dx : dy);
+    const auto sideB = solverText(steep ? dy : dx);
+    if (!sideA || !sideB) return std::nullopt;
+    t.TriSideA = *sideA;
+    t.TriSideB = *sideB;
+    ResetTriAngles(t);
+    if (SolveTriangle(t) != TriangleSolve::Complete) return std::nullopt;
+    if (steep) return LegAngles{t.TriAngleB, t.TriAngleA};
+    return LegAngles{t.TriAngleA, t.TriAngleB};
+}
+
+// The case's two solves: the first gives the hypotenuse c3 from d as side b (a for a reversal) and its
+// first angle, the second the sides a4 and b4 from c3 and its second angle.
+struct SideOffsets {
+    double a4;
+    double b4;
+};
+
+enum class DistanceSide { A, B };
+
+std::optional<std::string> firstSolve(RightTriangle& t, DistanceSide distanceSide, double d, double angle) {
+    const auto distance = solverText(d);
+    const auto angleText = solverText(angle);
+    if (!distance || !angleText) return std::nullopt;
+    ResetTriAngles(t);
+    t.TriSideA = distanceSide == DistanceSide::A ? *distance : std::string();
+    t.TriSideB = distanceSide == DistanceSide::B ? *distance : std::string();
+    t.TriAngleA = *angleText;
+    if (SolveTriangle(t) != TriangleSolve::Complete) return std::nullopt;
+    return t.TriHypotenuse;
+}
+
+std::optional<SideOffsets> secondSolve(RightTriangle& t, const std::string& c3, double angle) {
+    const auto angleText = solverText(angle);
+    if (!angleText) return std::nullopt;
+    t.TriSideA.clear();
+    t.TriSideB.clear();
+    ResetTriAngles(t);
+    t.TriHypotenuse = c3;
+    t.TriAngleA = *angleText;
+    if (SolveTriangle(t) != TriangleSolve::Complete) return std::nullopt;
+    return SideOffsets{number(t.TriSideA), number(t.TriSideB)};
+}
+
+double termValue(Term term, double e, double f, double h) {
+    switch (term) {
+        case Term::E:
+            return e;
+        case Term::F:
+            return f;
+        case Term::H:
+            return h;
+        case Term::NinetyMinusE:
+            return 90 - e;
+        case Term::NinetyMinusF:
+            return 90 - f;
+    }
+    return 0;
+}
+
+bool comparisonHolds(const OffsetCase& row, double e, double f, double h) {
+    if (row.preTest != PreTest::None) {
+        if (e < 45 && f < 45) return row.preTest == PreTest::HoldsBelow45;
+        if (e > 45 && f > 45) return row.preTest == PreTest::HoldsAbove45;
+    }
+    const Comparison& comparison = row.comparison;
+    const double left = termValue(comparison.left, e, f, h);
+    const double right = termValue(comparison.right, e, f, h);
+    switch (comparison.relation) {
+        case Relation::Always:
+            return true;
+        case Relation::Less:
+            return left < right;
+        case Relation::LessOrEqual:
+            return left <= right;
+        case Relation::Greater:
+            return left > right;
+    }
+    return false;
+}
+
+std::optional<std::string> shiftedPoint(const WaypointTexts& w, const Shift& shift,
+                                        const SideOffsets& offsets) {
+    const auto value = [&](SignedComponent c) {
+        return c.sign * (c.component == Component::A4 ? offsets.a4 : offsets.b4);
+    };
+    return pointText(number(w.xC) + value(shift.x), number(w.yC) + value(shift.y));
+}
+
+// Where a lead route turns exactly back on itself the parallel route has no corner: the point lies at
+// the distance d from C at right angles to the incoming leg.
+std::optional<std::string> besideIncomingLeg(OffsetSide side, const WaypointTexts& w, double d) {
+    const double ux = number(w.xC) - number(w.xP);
+    const double uy = number(w.yC) - number(w.yP);
+    const double length = std::hypot(ux, uy);
+    if (!(length > 0)) return std::nullopt;
+    const double toSide = side == OffsetSide::Right ? d : -d;  // the right of (ux, uy) is (uy, -ux)
+    return pointText(number(w.xC) + toSide * uy / length, number(w.yC) - toSide * ux / length);
+}
+
+std::optional<std::string> runCase(const OffsetCase& row, OffsetSide side, const WaypointTexts& w, double d,
+                                   RightTriangle& t) {
+    ResetTriAngles(t);
+    const auto incoming =
+        legAngles(t, std::abs(number(w.xC) - number(w.xP)), std::abs(number(w.yC) - number(w.yP)));
+    if (!incoming) return std::nullopt;
+    const auto outgoing =
+        legAngles(t, std::abs(number(w.xN) - number(w.xC)), std::abs(number(w.yN) - number(w.yC)));
+    if (!outgoing) return std::nullopt;
+    const auto angle = [&](LegAngle which) {
+        switch (which) {
+            case LegAngle::X1:
+                return number(incoming->x);
+            case LegAngle::Y1:
+                return number(incoming->y);
+            case LegAngle::X2:
+                return number(outgoing->x);
+            case LegAngle::Y2:
+                return number(outgoing->y);
+        }
+        return 0.0;
+    };
+    const double e = angle(row.e);
+    const double f = angle(row.f);
+
+    switch (row.formula) {
+        case Formula::SameQuadrant: {
+            const double i = (e + (f + 90)) / 2 - e;
+            const auto c3 = firstSolve(t, DistanceSide::B, d, i - f);
+            const auto offsets = c3 ? secondSolve(t, *c3, i) : std::nullopt;
+            return offsets ? shiftedPoint(w, row.point, *offsets) : std::nullopt;
+        }
+        case Formula::Turn: {
+            const double h = (e + (90 - f)) / 2;
+            const double i = h - e;
+            const auto c3 = firstSolve(t, DistanceSide::B, d, f + i);
+            const auto offsets = c3 ? secondSolve(t, *c3, std::abs(i)) : std::nullopt;
+            if (!offsets) return std::nullopt;
+            return shiftedPoint(w, comparisonHolds(row, e, f, h) ? row.point : row.otherwise, *offsets);
+        }
+        case Formula::Reversal: {
+            const double j = (90 - (f + e)) / 2;
+            const auto c3 = firstSolve(t, DistanceSide::A, d, j);
+            if (!c3) {
+                // J, or its radian value, is 0: the route turns exactly back on itself.
+                return t.TriAngleARad == "0" ? besideIncomingLeg(side, w, d) : std::nullopt;
+            }
+            const auto offsets = secondSolve(t, *c3, e + j);
+            return offsets ? shiftedPoint(w, row.point, *offsets) : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> OffsetCorner(OffsetSide side, const WaypointConfiguration& waypoint, double d,
+                                        RightTriangle& solver) {
+    if (const OffsetCase* row = caseOf(side, waypoint.configuration))
+        return runCase(*row, side, waypoint.texts, d, solver);
+    const CornerSigns corner = AxisTurnCorner(waypoint.configuration);
+    if (corner.x == 0) return std::nullopt;
+    const double toSide = side == OffsetSide::Right ? d : -d;
+    return pointText(number(waypoint.texts.xC) + corner.x * toSide,
+                     number(waypoint.texts.yC) + corner.y * toSide);
+}
+
+std::string_view OffsetCaseName(OffsetFamily family, int configuration) {
+    const OffsetCase* row = caseOf(SideOf(family), configuration);
+    if (!row) return {};
+    const bool player = family == OffsetFamily::Plyr2Points || family == OffsetFamily::Plyr3Points;
+    return player ? row->playerName : row->aiName;
+}
+
+}  // namespace sortiva

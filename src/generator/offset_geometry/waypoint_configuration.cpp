@@ -1,0 +1,153 @@
+#include "generator/offset_geometry/waypoint_configuration.h"
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/numbers.h"
+
+namespace sortiva {
+namespace {
+
+// The direction of a leg as the signs of its x and y differences: +1, 0 or -1.
+struct Heading {
+    int x;
+    int y;
+    friend constexpr bool operator==(Heading, Heading) = default;
+};
+
+constexpr Heading East{1, 0}, West{-1, 0}, North{0, 1}, South{0, -1};
+constexpr Heading NE{1, 1}, SE{1, -1}, SW{-1, -1}, NW{-1, 1};
+
+struct AxisTurn {
+    int number;
+    Heading incoming;
+    Heading outgoing;
+    CornerSigns rightCorner;
+};
+
+constexpr AxisTurn AxisTurns[] = {
+    {1, West, North, {+1, +1}}, {2, West, South, {-1, +1}}, {3, East, North, {+1, -1}},
+    {4, East, South, {-1, -1}}, {5, North, West, {+1, +1}}, {6, South, West, {-1, +1}},
+    {7, North, East, {+1, -1}}, {8, South, East, {-1, -1}},
+};
+
+// The sub-test of the same-quadrant pairs: when it holds the configuration is the pair's first number,
+// otherwise (ties included) the second.
+enum class SubTest { None, SteepThenFlat, FlatThenSteep };
+
+struct QuadrantTurn {
+    int number;
+    Heading incoming;
+    Heading outgoing;
+    SubTest subTest;
+};
+
+constexpr QuadrantTurn QuadrantTurns[] = {
+    {9, NE, NE, SubTest::SteepThenFlat},   // 10 when it fails
+    {11, SE, SE, SubTest::FlatThenSteep},  // 12
+    {13, SW, SW, SubTest::SteepThenFlat},  // 14
+    {15, NW, NW, SubTest::FlatThenSteep},  // 16
+    {17, NW, NE, SubTest::None},          {18, NE, SE, SubTest::None}, {19, SE, SW, SubTest::None},
+    {20, SW, NW, SubTest::None},          {21, NE, NW, SubTest::None}, {22, NW, SW, SubTest::None},
+    {23, SW, SE, SubTest::None},          {24, SE, NE, SubTest::None}, {25, SE, NW, SubTest::None},
+    {26, SW, NE, SubTest::None},          {27, NW, SE, SubTest::None}, {28, NE, SW, SubTest::None},
+};
+
+int compare(double a, double b) {
+    return (a > b) - (a < b);
+}
+
+struct Coordinates {
+    double xP, xC, xN, yP, yC, yN;
+
+    explicit Coordinates(const WaypointTexts& t)
+        : xP(core::valueOf(t.xP)),
+          xC(core::valueOf(t.xC)),
+          xN(core::valueOf(t.xN)),
+          yP(core::valueOf(t.yP)),
+          yC(core::valueOf(t.yC)),
+          yN(core::valueOf(t.yN)) {}
+
+    bool finite() const {
+        return std::isfinite(xP) && std::isfinite(xC) && std::isfinite(xN) && std::isfinite(yP) &&
+               std::isfinite(yC) && std::isfinite(yN);
+    }
+    Heading incoming() const { return {compare(xC, xP), compare(yC, yP)}; }
+    Heading outgoing() const { return {compare(xN, xC), compare(yN, yC)}; }
+};
+
+bool subTestHolds(SubTest test, const Coordinates& c) {
+    const double dx1 = std::abs(c.xP - c.xC), dy1 = std::abs(c.yP - c.yC);
+    const double dx2 = std::abs(c.xC - c.xN), dy2 = std::abs(c.yC - c.yN);
+    switch (test) {
+        case SubTest::None:
+            return true;
+        case SubTest::SteepThenFlat:
+            return dy1 > dx1 && dy2 < dx2;
+        case SubTest::FlatThenSteep:
+            return dy1 < dx1 && dy2 > dx2;
+    }
+    return false;
+}
+
+bool splitMapPoint(const std::string& item, std::string& x, std::string& y) {
+    const auto blank = item.find(' ');
+    if (blank == std::string::npos) return false;
+    x = item.substr(0, blank + 1);
+    y = item.substr(blank + 1);
+    return true;
+}
+
+}  // namespace
+
+std::optional<WaypointConfiguration> ClassifyWaypoint(std::span<const std::string> route, int i) {
+    if (i < 1 || static_cast<std::size_t>(i) + 1 >= route.size()) return std::nullopt;
+    WaypointTexts t;
+    if (!splitMapPoint(route[i - 1], t.xP, t.yP) || !splitMapPoint(route[i], t.xC, t.yC) ||
+        !splitMapPoint(route[i + 1], t.xN, t.yN)) {
+        return std::nullopt;
+    }
+
+    // Each of the four coordinates that can equal C's is moved at most once.
+    std::array<bool, 4> moved{};
+    for (;;) {
+        const Coordinates c(t);
+        if (!c.finite()) return std::nullopt;
+        for (const AxisTurn& turn : AxisTurns) {
+            if (c.incoming() == turn.incoming && c.outgoing() == turn.outgoing)
+                return WaypointConfiguration{turn.number, t};
+        }
+        const std::array<std::pair<bool, std::string*>, 4> moves{{
+            {c.xC == c.xP, &t.xP},
+            {c.xN == c.xC, &t.xN},
+            {c.yC == c.yP, &t.yP},
+            {c.yN == c.yC, &t.yN},
+        }};
+        std::size_t move = 0;
+        while (move < moves.size() && !moves[move].first)
+            ++move;
+        if (move == moves.size()) break;
+        if (moved[move]) return std::nullopt;
+        moved[move] = true;
+        std::string& text = *moves[move].second;
+        text = core::numberText(core::valueOf(text) + 1);
+    }
+
+    const Coordinates c(t);
+    for (const QuadrantTurn& turn : QuadrantTurns) {
+        if (c.incoming() == turn.incoming && c.outgoing() == turn.outgoing) {
+            return WaypointConfiguration{subTestHolds(turn.subTest, c) ? turn.number : turn.number + 1, t};
+        }
+    }
+    return std::nullopt;
+}
+
+CornerSigns AxisTurnCorner(int configuration) {
+    for (const AxisTurn& turn : AxisTurns) {
+        if (turn.number == configuration) return turn.rightCorner;
+    }
+    return {0, 0};
+}
+
+}  // namespace sortiva

@@ -1,0 +1,126 @@
+// The right-triangle solver on decimal texts: exact texts of its results, what the resets keep, and the
+// inputs it cannot solve.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "generator/offset_geometry/right_triangle.h"
+
+namespace sortiva {
+namespace {
+
+struct Values {
+    std::string a, b, A, B, c;
+};
+
+Values valuesOf(const RightTriangle& t) {
+    return {t.TriSideA, t.TriSideB, t.TriAngleA, t.TriAngleB, t.TriHypotenuse};
+}
+
+std::string describe(const Values& v) {
+    return "a=" + v.a + " b=" + v.b + " A=" + v.A + " B=" + v.B + " c=" + v.c;
+}
+
+// A new solve: the angles and c reset, then the given values set.
+RightTriangle given(const Values& v) {
+    RightTriangle t;
+    ResetTriAngles(t);
+    t.TriSideA = v.a;
+    t.TriSideB = v.b;
+    t.TriAngleA = v.A;
+    t.TriAngleB = v.B;
+    t.TriHypotenuse = v.c;
+    return t;
+}
+
+TEST(RightTriangle, CompletesTheTriangleAsItsTextsGive) {
+    struct Case {
+        Values given;
+        TriangleSolve outcome;
+        Values result;
+    };
+    const Case cases[] = {
+        // Two legs give both angles by the arctangent; c stays unknown.
+        {{"3", "4", "", "", ""}, TriangleSolve::Complete, {"3", "4", "36.869897645844", "53.130102354156", ""}},
+        {{"1", "1", "", "", ""}, TriangleSolve::Complete, {"1", "1", "45", "45", ""}},
+        // The angles of the first row with a hypotenuse: the radians are rounded to 10 decimals.
+        {{"", "", "36.869897645844", "53.130102354156", "10"},
+         TriangleSolve::Complete,
+         {"6.00000000005372", "7.99999999999033", "36.869897645844", "53.130102354156", "10"}},
+        // A side and an angle: B by the complement, c by the sine of B, then the other side by the sine of
+        // A; the shortened pi shows in the last digits.
+        {{"", "100", "30", "", ""},
+         TriangleSolve::Complete,
+         {"57.7350269190191", "100", "30", "60", "115.470053837698"}},
+        {{"", "", "30", "", "100"},
+         TriangleSolve::Complete,
+         {"50.0000000001473", "86.602540378614", "30", "60", "100"}},
+        // No side: only the complement.
+        {{"", "", "30", "", ""}, TriangleSolve::NoSide, {"", "", "30", "60", ""}},
+        {{"", "", "", "", ""}, TriangleSolve::NoSide, {"", "", "", "", ""}},
+        // Three sides: the arcsine overwrites the arctangent in the same pass, and A + B is not 90.
+        {{"3", "4", "", "", "6"}, TriangleSolve::Complete, {"3", "4", "30", "41.8103148957787", "6"}},
+        // A side and the hypotenuse: A by the arcsine, then in a second pass B by the complement and b by
+        // the sine of B.
+        {{"3", "", "", "", "5"},
+         TriangleSolve::Complete,
+         {"3", "3.99999999999516", "36.869897645844", "53.130102354156", "5"}},
+    };
+    for (const Case& k : cases) {
+        RightTriangle t = given(k.given);
+        EXPECT_EQ(SolveTriangle(t), k.outcome) << describe(k.given);
+        EXPECT_EQ(describe(valuesOf(t)), describe(k.result)) << describe(k.given);
+    }
+}
+
+TEST(RightTriangle, EachResetKeepsItsHalfAndSetsPi) {
+    RightTriangle t;
+    t.TriSideA = "3";
+    t.TriSideB = "4";
+    t.TriPiText.clear();
+    ResetTriAngles(t);
+    EXPECT_EQ(t.TriPiText, "3.14159265358979");
+    ASSERT_EQ(SolveTriangle(t), TriangleSolve::Complete);
+
+    t.TriPiText = "3";
+    ResetTriSides(t);
+    EXPECT_EQ(t.TriPiText, "3.14159265358979");
+    EXPECT_EQ(describe(valuesOf(t)), describe({"", "", "36.869897645844", "53.130102354156", ""}));
+    t.TriHypotenuse = "10";
+    ASSERT_EQ(SolveTriangle(t), TriangleSolve::Complete);
+    EXPECT_EQ(describe(valuesOf(t)),
+              describe({"6.00000000005372", "7.99999999999033", "36.869897645844", "53.130102354156", "10"}));
+
+    ResetTriAngles(t);
+    EXPECT_EQ(describe(valuesOf(t)), describe({"6.00000000005372", "7.99999999999033", "", "", ""}));
+}
+
+TEST(RightTriangle, InputsItCannotSolveEndTheSolveWithoutAnEndlessLoopOrABrokenText) {
+    struct Case {
+        const char* why;
+        Values given;
+        Values result;
+    };
+    const Case cases[] = {
+        {"one side and no angle", {"5", "", "", "", ""}, {"5", "", "", "", ""}},
+        {"the hypotenuse alone", {"", "", "", "", "5"}, {"", "", "", "", "5"}},
+        {"a zero side under the arctangent of B", {"0", "5", "", "", ""}, {"0", "5", "0", "", ""}},
+        {"a zero side under the arctangent of A", {"5", "0", "", "", ""}, {"5", "0", "", "", ""}},
+        {"a ratio of 1 under the arcsine", {"5", "", "", "", "5"}, {"5", "", "", "", "5"}},
+        {"a ratio above 1 under the arcsine", {"6", "", "", "", "5"}, {"6", "", "", "", "5"}},
+        {"the sine of 0 as a divisor", {"5", "", "0", "", ""}, {"5", "", "0", "90", ""}},
+        {"the sine of B = 0 as a divisor", {"", "5", "90", "", ""}, {"", "5", "90", "0", ""}},
+        {"a side too large for a number", {"1e999", "4", "", "", ""}, {"1e999", "4", "", "", ""}},
+    };
+    for (const Case& k : cases) {
+        RightTriangle t = given(k.given);
+        EXPECT_EQ(SolveTriangle(t), TriangleSolve::Unsolvable) << k.why;
+        EXPECT_EQ(describe(valuesOf(t)), describe(k.result)) << k.why;
+        for (const std::string* text : {&t.TriAngleARad, &t.TriAngleBRad, &t.TriWorkAngle, &t.TriWorkRatio}) {
+            EXPECT_EQ(text->find_first_of("in"), std::string::npos) << k.why << ": " << *text;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace sortiva
