@@ -1,0 +1,370 @@
+"""The generator's own check of a laid table against its rules: it writes no table that breaks one."""
+
+import math
+import re
+import struct
+
+HEADER = re.compile(r"^\[(0|[1-9][0-9]*)_Chief_Road\]$")
+COORD = re.compile(r"^(0|[1-9][0-9]*)\.[0-9]{2}$")
+COORD3 = re.compile(r"^(0|[1-9][0-9]*)\.[0-9]{3}$")
+Z = re.compile(r"^(120\.00|20\.00|-[1-9][0-9]*\.00)$")
+WHOLE = re.compile(r"^(0|[1-9][0-9]*)$")
+
+
+def road_speed_text(kmh):
+    """The speed of a key line: km/h and 3.6 as single-precision numbers, divided in single precision,
+    written as the shortest text that reads back as the widened quotient."""
+    single = lambda v: struct.unpack("f", struct.pack("f", v))[0]
+    quotient = single(single(kmh) / single(3.6))
+    text = repr(quotient)
+    if "e" in text or "E" in text:
+        raise ValueError("speed too small or large for a road")
+    return text
+
+
+def on_grid(x_cm, y_cm):
+    return x_cm % 20000 == 10000 and y_cm % 20000 == 10000
+
+
+def parse_cm(text):
+    whole, _, frac = text.partition(".")
+    frac = (frac + "00")[:2] if len(frac) <= 2 else frac
+    if len(frac) == 3:  # three-decimal values: keep the centimetres (the third decimal is checked by quote)
+        frac = frac[:2]
+    return int(whole) * 100 + int(frac)
+
+
+def point_key(text):
+    """'x y' of a quoted point or line, as centimetres."""
+    fields = text.split()
+    return parse_cm(fields[0]), parse_cm(fields[1])
+
+
+class Point:
+    def __init__(self, pos, fields):
+        self.pos = pos
+        self.fields = fields
+        self.x = parse_cm(fields[0])
+        self.y = parse_cm(fields[1])
+        self.z = fields[2]
+        self.key = len(fields) == 6
+
+    @property
+    def xy(self):
+        return (self.x, self.y)
+
+
+def dist(a, b):
+    return math.hypot(a[0] - b[0], a[1] - b[1]) / 100.0
+
+
+def check_table(t, lines, others=None):
+    """Every rule of `t` that `lines` break, as (rule, text)."""
+    faults = []
+    fault = lambda rule, text: faults.append((rule, text))
+    sections = _split(t, lines, fault)
+    if sections is None:
+        return faults
+    _check_rules_of_format(t, sections, fault)
+    _check_statements(t, sections, fault)
+    _check_grid_and_legs(t, sections, fault)
+    _check_shared_road(t, sections, fault)
+    _check_geometry(t, sections, fault)
+    _check_places(t, sections, fault)
+    for chief, other_name, other_chief in t.shared_sections:
+        if others is None or other_name not in others:
+            fault("shared-section", f"{chief}: table {other_name} unknown")
+        elif others[other_name].get(other_chief) != [p.fields for p in sections[chief]]:
+            fault("shared-section", f"{chief}: differs from {other_name} {other_chief}")
+    return faults
+
+
+def _split(t, lines, fault):
+    if len(lines) != t.lines:
+        fault("counts", f"{len(lines)} lines, not {t.lines}")
+    sections, chief = {}, None
+    indent = " " * t.indent
+    for number, line in enumerate(lines, 1):
+        m = HEADER.match(line)
+        if m:
+            chief = int(m.group(1))
+            if chief in sections:
+                fault("sections", f"line {number}: second section {chief}")
+            sections[chief] = []
+            continue
+        if chief is None:
+            fault("grammar", f"line {number}: point line before any header")
+            return None
+        pos = len(sections[chief]) + 1
+        if line != line.rstrip(" "):
+            fault("grammar", f"line {number}: trailing blank")
+        if not line.startswith(indent) or line[len(indent):len(indent) + 1] in (" ", ""):
+            fault("grammar", f"line {number}: not indented by {t.indent}")
+        fields = line.strip(" ").split(" ")
+        if "" in fields or len(fields) not in (3, 6):
+            fault("grammar", f"line {number}: not 3 or 6 fields separated by single blanks")
+            return None
+        quoted = (chief, pos) in t.quotes
+        for name, value in (("x", fields[0]), ("y", fields[1])):
+            if not COORD.match(value) and not (quoted and COORD3.match(value)):
+                fault("grammar", f"line {number}: {name} '{value}'")
+        if not Z.match(fields[2]):
+            fault("grammar", f"line {number}: z '{fields[2]}'")
+        if len(fields) == 6:
+            if not WHOLE.match(fields[3]) or not WHOLE.match(fields[4]) or int(fields[4]) < 2:
+                fault("grammar", f"line {number}: w or n '{fields[3]} {fields[4]}'")
+            if not re.match(r"^(0|[1-9][0-9]*)\.[0-9]+$", fields[5]):
+                fault("grammar", f"line {number}: speed '{fields[5]}'")
+        try:
+            sections[chief].append(Point(pos, fields))
+        except ValueError:
+            return None
+    if list(sections) != list(t.sections):
+        fault("sections", f"sections {list(sections)}, not {list(t.sections)}")
+        return None
+    for chief, section in t.sections.items():
+        if len(sections[chief]) != section.points:
+            fault("counts", f"{chief}: {len(sections[chief])} point lines, not {section.points}")
+    return sections
+
+
+def _check_rules_of_format(t, sections, fault):
+    for chief, points in sections.items():
+        train = t.sections[chief].train
+        if not points or not points[0].key:
+            fault("key-first-last", f"{chief}: first point line is no key line")
+        if points and points[-1].key:
+            fault("key-first-last", f"{chief}: last point line is a key line")
+        keys = [p.pos for p in points if p.key]
+        for i, p in enumerate(keys):
+            closing = keys[i + 1] if i + 1 < len(keys) else len(points)
+            n = points[p - 1].fields[4]
+            if WHOLE.match(n) and int(n) != closing - p + 1:
+                fault("n", f"{chief}: key line {p} has n {n}, its segment has {closing - p + 1} points")
+        for p in points:
+            last = p.pos == len(points)
+            if train:
+                if p.z == "120.00":
+                    fault("z", f"{chief}: train line {p.pos} carries 120.00")
+            elif (p.key or last) and p.z != "120.00":
+                fault("z", f"{chief}: line {p.pos} carries {p.z}, not 120.00")
+        # negative pairs
+        seen, i = set(), 0
+        while i < len(points):
+            p = points[i]
+            if p.z.startswith("-"):
+                q = points[i + 1] if i + 1 < len(points) else None
+                if q is None or q.z != p.z or p.key or q.key or q.pos == len(points):
+                    fault("pairs", f"{chief}: negative z {p.z} at {p.pos} is no pair of plain lines")
+                    i += 1
+                    continue
+                if p.z in seen:
+                    fault("pairs", f"{chief}: second pair {p.z}")
+                seen.add(p.z)
+                if i + 2 < len(points) and points[i + 2].z.startswith("-"):
+                    fault("pairs", f"{chief}: pair at {p.pos} touches the next negative line")
+                i += 2
+            else:
+                i += 1
+
+
+def _check_statements(t, sections, fault):
+    for chief, points in sections.items():
+        stated = {p: k for (c, p), k in t.keys.items() if c == chief}
+        actual = [p.pos for p in points if p.key]
+        if sorted(stated) != actual:
+            fault("keys", f"{chief}: key lines at {actual}, not {sorted(stated)}")
+        for pos, key in stated.items():
+            if pos > len(points) or not points[pos - 1].key:
+                continue
+            f = points[pos - 1].fields
+            if f[4] != str(key.n):
+                fault("keys", f"{chief}: key line {pos} has n {f[4]}, not {key.n}")
+            if f[3] != str(key.w):
+                fault("keys", f"{chief}: key line {pos} has w {f[3]}, not {key.w}")
+            if f[5] != road_speed_text(key.kmh):
+                fault("speed", f"{chief}: key line {pos} speed {f[5]} is not {key.kmh_text} km/h")
+        pairs = {p: z for (c, p), z in t.pairs.items() if c == chief}
+        actual_pairs = {}
+        for p in points[:-1]:
+            if p.z.startswith("-") and p.pos - 1 not in actual_pairs:
+                actual_pairs[p.pos] = p.z
+        if actual_pairs != pairs:
+            fault("pair-places", f"{chief}: pairs {actual_pairs}, not {pairs}")
+        interior = sorted(p for c, p in t.interior if c == chief)
+        actual_interior = [p.pos for p in points[:-1] if not p.key and p.z == "120.00"]
+        if actual_interior != interior:
+            fault("interior", f"{chief}: plain 120.00 lines at {actual_interior}, not {interior}")
+        for (c, pos), text in t.quotes.items():
+            if c != chief:
+                continue
+            line = " " * t.indent + " ".join(points[pos - 1].fields) if pos <= len(points) else None
+            if line != text:
+                fault("quote", f"{chief}: line {pos} is not \"{text}\"")
+
+
+def _grid_expected(t, chief, p, last):
+    if t.sections[chief].train:
+        return True
+    if (chief, p.pos) in t.offgrid:
+        return None
+    return not (p.key or last)
+
+
+def _check_grid_and_legs(t, sections, fault):
+    if not t.grid:
+        return
+    free = {(point_key(a), point_key(b)) for a, b in t.leg_free}
+    for chief, points in sections.items():
+        for p in points:
+            expected = _grid_expected(t, chief, p, p.pos == len(points))
+            if expected is not None and on_grid(p.x, p.y) != expected:
+                fault("grid", f"{chief}: line {p.pos} {'off' if expected else 'on'} the grid")
+        if not t.legs45:
+            continue
+        for a, b in zip(points, points[1:]):
+            if not (on_grid(a.x, a.y) and on_grid(b.x, b.y)) or (a.xy, b.xy) in free:
+                continue
+            dx, dy = abs(b.x - a.x), abs(b.y - a.y)
+            if (dx, dy) == (0, 0) or not (dx == 0 or dy == 0 or dx == dy):
+                fault("legs", f"{chief}: leg {a.pos}-{b.pos} is not along x, y or 45 degrees")
+        if t.turns45:
+            for a, b, c in zip(points, points[1:], points[2:]):
+                if a.key or b.key or c.key or c.pos == len(points):
+                    continue
+                if any(p.z.startswith("-") for p in (a, b, c)):
+                    continue
+                if abs(_turn(a.xy, b.xy, c.xy) - 45) > 1e-6:
+                    fault("turns", f"{chief}: the road does not turn by 45 degrees at {b.pos}")
+
+
+def _turn(a, b, c):
+    h1 = math.atan2(b[1] - a[1], b[0] - a[0])
+    h2 = math.atan2(c[1] - b[1], c[0] - b[0])
+    d = abs(math.degrees(h2 - h1)) % 360
+    return min(d, 360 - d)
+
+
+def column_chiefs(t):
+    return [c for c, s in t.sections.items() if not s.train]
+
+
+def common_points(t, sections):
+    chiefs = column_chiefs(t)
+    sets = [{p.xy for p in sections[c]} for c in chiefs]
+    return set.intersection(*sets) if sets else set()
+
+
+def _check_shared_road(t, sections, fault):
+    chiefs = column_chiefs(t)
+    if len(chiefs) < 2:
+        return
+    common = common_points(t, sections)
+    if t.common is not None and len(common) != t.common:
+        fault("common", f"{len(common)} points common to all sections, not {t.common}")
+    if t.shared_road is None:
+        return
+    start_own, end_own = t.shared_road
+    own = {(c, point_key(p)) for c, p in t.own}
+    detours = [(point_key(a), point_key(b)) for a, b in t.detours]
+    orders = []
+    for chief in chiefs:
+        plain = [p for p in sections[chief][:-1] if not p.key]
+        inside = set()
+        for a, b in detours:
+            ia = next((i for i, p in enumerate(plain) if p.xy == a), None)
+            ib = next((i for i, p in enumerate(plain) if p.xy == b), None)
+            if ia is not None and ib is not None:
+                inside.update(range(ia + 1, ib))
+        for i, p in enumerate(plain):
+            if p.xy in common or i < start_own or i >= len(plain) - end_own or i in inside:
+                continue
+            if (chief, p.xy) not in own:
+                fault("shared-road", f"{chief}: line {p.pos} is a point of its own inside the shared road")
+        orders.append([p.xy for p in sections[chief] if p.xy in common])
+    if any(order != orders[0] for order in orders):
+        fault("shared-road", "the common points do not come in the same order in every section")
+
+
+def route(points):
+    return sum(dist(a.xy, b.xy) for a, b in zip(points, points[1:]))
+
+
+def _decimals(text):
+    return len(text.partition(".")[2])
+
+
+def _check_geometry(t, sections, fault):
+    allpoints = [p for pts in sections.values() for p in pts]
+    if t.bounds:
+        xmin, xmax, ymin, ymax = (parse_cm(v) for v in t.bounds)
+        xs = [p.x for p in allpoints]
+        ys = [p.y for p in allpoints]
+        if min(xs) < xmin or max(xs) > xmax or min(ys) < ymin or max(ys) > ymax:
+            fault("bounds", "a point lies outside the stated x and y ranges")
+        elif (min(xs), max(xs), min(ys), max(ys)) != (xmin, xmax, ymin, ymax):
+            fault("bounds", "the stated x and y ranges are not both attained")
+    if t.layout_box is not None:
+        xmin, xmax, ymin, ymax = (v * 100 for v in t.layout_box)
+        if any(not (xmin <= p.x <= xmax and ymin <= p.y <= ymax) for p in allpoints):
+            fault("bounds", "a point lies outside the working area")
+    for chiefs, lo, hi in t.lengths:
+        d = _decimals(lo)
+        lengths = [round(route(sections[c]) / 1000.0, d) for c in chiefs]
+        if any(not (float(lo) <= v <= float(hi)) for v in lengths) or min(lengths) != float(lo) \
+                or max(lengths) != float(hi):
+            fault("length", f"route lengths {lengths} km, not {lo} to {hi}")
+    if t.longest_leg:
+        longest = max(dist(a.xy, b.xy) for pts in sections.values() for a, b in zip(pts, pts[1:]))
+        if round(longest / 1000.0, _decimals(t.longest_leg)) != float(t.longest_leg):
+            fault("longest-leg", f"longest leg {longest / 1000.0:.3f} km, not {t.longest_leg}")
+    if t.pair_spacing:
+        lo, hi = t.pair_spacing
+        for chief, points in sections.items():
+            for a, b in zip(points, points[1:]):
+                if a.z.startswith("-") and a.z == b.z and not (lo <= dist(a.xy, b.xy) <= hi):
+                    fault("pair-spacing", f"{chief}: pair at {a.pos} is {dist(a.xy, b.xy):.0f} m long")
+    chiefs = column_chiefs(t)
+    if t.staggered:
+        common = common_points(t, sections)
+        runs = []
+        for chief in t.staggered:
+            points = sections[chief]
+            i = next((i for i, p in enumerate(points) if p.xy in common), None)
+            runs.append(route(points[:i + 1]) if i is not None else None)
+        if None in runs or any(a >= b for a, b in zip(runs, runs[1:])):
+            fault("starts", f"routes to the shared road {runs} do not grow in the order {t.staggered}")
+    first = {c: sections[c][0].xy for c in chiefs}
+    last = {c: sections[c][-1].xy for c in chiefs}
+    for a, b, lo, hi in t.start_distances:
+        if not lo <= dist(first[a], first[b]) <= hi:
+            fault("starts", f"starts of {a} and {b} are {dist(first[a], first[b]):.0f} m apart")
+    for a, b, lo, hi in t.end_distances:
+        if not lo <= dist(last[a], last[b]) <= hi:
+            fault("ends", f"ends of {a} and {b} are {dist(last[a], last[b]):.0f} m apart")
+    for name, within, points in (("starts", t.starts_within, first), ("ends", t.ends_within, last)):
+        if within is not None:
+            spread = max(dist(points[a], points[b]) for a in chiefs for b in chiefs)
+            if spread > within:
+                fault(name, f"{name} lie {spread:.0f} m apart")
+
+
+def _check_places(t, sections, fault):
+    for chief, pos, xmin, xmax, ymin, ymax in t.boxes:
+        p = sections[chief][pos - 1]
+        x, y = p.x / 100.0, p.y / 100.0
+        if (xmin is not None and x < xmin) or (xmax is not None and x > xmax) or \
+                (ymin is not None and y < ymin) or (ymax is not None and y > ymax):
+            fault("places", f"{chief}: line {pos} lies outside its stated place")
+    for chief, a, b, lo, hi in t.gaps:
+        d = dist(sections[chief][a - 1].xy, sections[chief][b - 1].xy)
+        if not lo <= d <= hi:
+            fault("places", f"{chief}: lines {a} and {b} are {d:.1f} m apart")
+    for chief, pos, x, y, within in t.nears:
+        if dist(sections[chief][pos - 1].xy, (round(x * 100), round(y * 100))) > within:
+            fault("places", f"{chief}: line {pos} is farther than {within} m from its stated place")
+    for chief, pos, x, y, lo, hi in t.anchors:
+        points = sections[chief]
+        p = points[-1] if pos == "last" else points[pos - 1]
+        if not lo <= dist(p.xy, (round(x * 100), round(y * 100))) <= hi:
+            fault("places", f"{chief}: line {p.pos} is not {lo} to {hi} m from its anchor")
