@@ -4,17 +4,10 @@
 #include <string>
 
 #include "core/numbers.h"
+#include "editor/value_lists.h"
 #include "shell/shared_routines.h"
 
 namespace sortiva {
-namespace {
-
-std::string TwoDigits(long long number) {
-    return (number < 10 ? "0" : "") + std::to_string(number);
-}
-
-}  // namespace
-
 std::optional<MissionTime> ReadMissionTime(std::string_view timeValue) {
     const auto dot = timeValue.find('.');
     if (dot == std::string_view::npos) return std::nullopt;
@@ -31,7 +24,7 @@ std::optional<MissionTime> ReadMissionTime(std::string_view timeValue) {
         numerator = numerator * 10 + (digit - '0');
         denominator *= 10;
     }
-    time.minutes = RoundMinutesToStep(TwoDigits(numerator * 60 / denominator));
+    time.minutes = RoundMinutesToStep(TwoDigitEntry(int(numerator * 60 / denominator)));
     if (time.minutes == "60") time.minutes = "55";
     return time;
 }
@@ -42,7 +35,7 @@ std::string RoundMinutesToStep(std::string_view minutes) {
     if (std::ranges::find(steps, minutes) != std::end(steps)) return std::string(minutes);
     const double value = core::valueOf(minutes);
     for (int step = 5; step <= 60; step += 5)
-        if (value > step - 5 && value < step) return TwoDigits(step);
+        if (value > step - 5 && value < step) return TwoDigitEntry(step);
     return {};
 }
 

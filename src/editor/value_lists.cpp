@@ -8,8 +8,12 @@
 namespace sortiva {
 namespace {
 
-std::string twoDigits(int number) {
-    return (number < 10 ? "0" : "") + std::to_string(number);
+// The numbers from `first` to `last` in steps of `step`, each followed by `unit`.
+std::vector<std::string> steppedEntries(int first, int last, int step, std::string_view unit) {
+    std::vector<std::string> entries;
+    for (int number = first; number <= last; number += step)
+        entries.push_back(std::to_string(number) + std::string(unit));
+    return entries;
 }
 
 std::vector<std::string> stringEntries(int first, int last) {
@@ -24,7 +28,7 @@ std::vector<std::string> stringEntries(int first, int last) {
 ValueList HourList() {
     ValueList list;
     for (int hour = 1; hour <= 24; ++hour)
-        list.entries.push_back(twoDigits(hour));
+        list.entries.push_back(TwoDigitEntry(hour));
     list.selected = 11;
     return list;
 }
@@ -32,7 +36,7 @@ ValueList HourList() {
 ValueList MinuteList() {
     ValueList list;
     for (int minute = 0; minute <= 55; minute += 5)
-        list.entries.push_back(twoDigits(minute));
+        list.entries.push_back(TwoDigitEntry(minute));
     list.selected = 0;
     return list;
 }
@@ -42,11 +46,7 @@ ValueList WeatherList() {
 }
 
 ValueList CloudHeightList() {
-    ValueList list;
-    for (int height = 500; height <= 1500; height += 100)
-        list.entries.push_back(std::to_string(height) + ".0");
-    list.selected = 5;
-    return list;
+    return {steppedEntries(500, 1500, 100, ".0"), 5};
 }
 
 ValueList FlightPosList() {
@@ -54,15 +54,11 @@ ValueList FlightPosList() {
 }
 
 ValueList PlaneCountList() {
-    return {{"1", "2", "3", "4"}, 0};
+    return {steppedEntries(1, 4, 1, ""), 0};
 }
 
 ValueList FuelList() {
-    ValueList list;
-    for (int percent = 5; percent <= 100; percent += 5)
-        list.entries.push_back(std::to_string(percent) + "%");
-    list.selected = 19;
-    return list;
+    return {steppedEntries(5, 100, 5, "%"), 19};
 }
 
 ValueList SkillList() {
@@ -86,6 +82,12 @@ std::optional<ValueList> FlightPosListForPlanes(std::string_view planes) {
     positions.entries.resize(std::size_t(count));
     positions.selected = -1;
     return positions;
+}
+
+std::string TwoDigitEntry(int number) {
+    std::string text = std::to_string(number);
+    if (number >= 0 && number < 10) text.insert(0, 1, '0');
+    return text;
 }
 
 int EntryIndex(const ValueList& list, std::string_view text) {

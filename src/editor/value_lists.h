@@ -35,6 +35,9 @@ ValueList EditorPlaneLists(std::string_view simulatorFolder);
 // FlightPosList, none selected. Nothing for any other text: the positions stay as they are.
 std::optional<ValueList> FlightPosListForPlanes(std::string_view planes);
 
+// A number as the hour and minute lists write it: at least two digits ("05").
+std::string TwoDigitEntry(int number);
+
 // The position of an entry in a list, -1 when no entry equals the text.
 int EntryIndex(const ValueList& list, std::string_view text);
 

@@ -14,31 +14,15 @@ namespace sortiva {
 namespace {
 
 using testing::CopyFixture;
-using testing::EditorGolden;
+using testing::ExpectFileIsGolden;
 using testing::FileBytes;
-using testing::OpenForTest;
-
-EditorStore Opened(const std::string& path, EditControlValues* shown = nullptr) {
-    MissionOpening opening = OpenForTest(path);
-    EXPECT_TRUE(opening.store) << path;
-    if (shown) *shown = opening.shown;
-    return opening.store.value_or(EditorStore{});
-}
-
-// Compares line by line first, so that a difference shows where it is, then every byte.
-void ExpectFileIsGolden(const std::string& path, const std::string& golden) {
-    const std::string written = FileBytes(path);
-    const std::string expected = EditorGolden(golden);
-    ASSERT_FALSE(expected.empty()) << golden;
-    EXPECT_EQ(core::splitLines(written), core::splitLines(expected));
-    EXPECT_EQ(written, expected);
-}
+using testing::OpenedStore;
 
 TEST(ApplyEdit, SinglePlayerMissionGolden) {
     testing::TestApp test;
     testing::TempFolder folder;
     const std::string path = CopyFixture(folder, "single.mis");
-    EditorStore store = Opened(path);
+    EditorStore store = OpenedStore(path);
     EditControlValues values;
     values.hour = "07";
     values.minutes = "45";
@@ -67,7 +51,7 @@ TEST(ApplyEdit, CoopMissionChangesOnlyTimeWeatherAndCloudHeight) {
     testing::TestApp test;
     testing::TempFolder folder;
     const std::string path = CopyFixture(folder, "coop.mis");
-    EditorStore store = Opened(path);
+    EditorStore store = OpenedStore(path);
     EditControlValues values;
     values.hour = "06";
     values.minutes = "05";
@@ -83,7 +67,7 @@ TEST(ApplyEdit, CoopMissionChangesOnlyTimeWeatherAndCloudHeight) {
 
 TEST(ApplyEdit, ValuesOfTheLines) {
     testing::TestApp test;
-    EditorStore store = Opened(testing::EditorFixture("single.mis").string());
+    EditorStore store = OpenedStore(testing::EditorFixture("single.mis").string());
     EditControlValues values;
     values.hour = "24";
     values.minutes = "00";
@@ -107,7 +91,7 @@ TEST(ApplyEdit, ValuesOfTheLines) {
 
 TEST(ApplyEdit, OnlyTheExactHeaderStartsThePlayersSection) {
     testing::TestApp test;
-    EditorStore store = Opened(testing::EditorFixture("single.mis").string());
+    EditorStore store = OpenedStore(testing::EditorFixture("single.mis").string());
     store.misLines.at(23) = "[G0101]";
     EditControlValues values;
     values.planes = "1";
@@ -120,7 +104,7 @@ TEST(ApplyEdit, MissionOfAnotherLayoutIsRefusedWhole) {
     testing::TempFolder folder;
     const std::string path = CopyFixture(folder, "single_without_playernum.mis");
     const std::string before = FileBytes(path);
-    EditorStore store = Opened(path);
+    EditorStore store = OpenedStore(path);
     const std::vector<std::string> lines = store.misLines;
     const ApplyEditOutcome outcome = ApplyEdit(store, EditControlValues{});
     EXPECT_FALSE(outcome.written);
@@ -171,7 +155,7 @@ TEST(ApplyEdit, UnmarkedPlayerChangesNoFlight) {
     testing::TempFolder folder;
     const std::string path = CopyFixture(folder, "player_not_flyable.mis");
     EditControlValues shown;
-    EditorStore store = Opened(path, &shown);
+    EditorStore store = OpenedStore(path, &shown);
     const std::vector<std::string> lines = store.misLines;
 
     // Unchanged values refuse nothing; the lines stay.
@@ -201,7 +185,7 @@ TEST(ApplyEdit, CompositePlayerKeepsThePlayersLines) {
     testing::TempFolder folder;
     const std::string path = CopyFixture(folder, "composite_player.mis");
     EditControlValues shown;
-    EditorStore store = Opened(path, &shown);
+    EditorStore store = OpenedStore(path, &shown);
     const std::vector<std::string> lines = store.misLines;
     shown.weather = 3;
     const ApplyEditOutcome outcome = ApplyEdit(store, shown);
@@ -216,7 +200,7 @@ TEST(ApplyEdit, CompositePlayerKeepsThePlayersLines) {
 
 TEST(ApplyEdit, PlayerGroupAndPositionRewrites) {
     testing::TestApp test;
-    EditorStore store = Opened(testing::EditorFixture("single.mis").string());
+    EditorStore store = OpenedStore(testing::EditorFixture("single.mis").string());
     SetPlayerNum(store, 2);
     EXPECT_EQ(store.misLines.at(7), "  playerNum 2");
 
@@ -256,7 +240,7 @@ TEST(ApplyEdit, ArmyOfThePlayersGroup) {
         EXPECT_EQ(GetPlayerArmy(c.group), c.army) << c.group;
 
     // A prefix in neither list keeps the army line as it is.
-    EditorStore store = Opened(testing::EditorFixture("single.mis").string());
+    EditorStore store = OpenedStore(testing::EditorFixture("single.mis").string());
     store.playerGroup = "zz0101";
     ApplySingleMisEdit(store, EditControlValues{});
     EXPECT_EQ(store.misLines.at(5), "  player zz0101");
@@ -268,7 +252,7 @@ TEST(ApplyEdit, FileThatCannotBeWrittenIsNamedAndKeptWhole) {
     testing::TempFolder folder;
     const std::string path = CopyFixture(folder, "coop.mis");
     const std::string before = FileBytes(path);
-    EditorStore store = Opened(path);
+    EditorStore store = OpenedStore(path);
     std::filesystem::permissions(path, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
     EditControlValues values;
     values.hour = "06";
@@ -289,7 +273,7 @@ TEST(ApplyEdit, FrenchNoteAndRefusal) {
     modVar().LanguageOffset = 5000;
     testing::TempFolder folder;
     const std::string path = CopyFixture(folder, "single_without_playernum.mis");
-    EditorStore store = Opened(path);
+    EditorStore store = OpenedStore(path);
     const ApplyEditOutcome refused = ApplyEdit(store, EditControlValues{});
     ASSERT_EQ(refused.messages.size(), 1u);
     EXPECT_EQ(refused.messages[0].title, "Disposition de Mission Inattendue");
@@ -297,7 +281,7 @@ TEST(ApplyEdit, FrenchNoteAndRefusal) {
                                             "\" n'a pas la disposition attendue : la ligne 8 devrait commencer par "
                                             "\"playerNum\".\rRien n'a été écrit.");
 
-    EditorStore coop = Opened(CopyFixture(folder, "coop.mis"));
+    EditorStore coop = OpenedStore(CopyFixture(folder, "coop.mis"));
     EXPECT_EQ(ApplyEdit(coop, EditControlValues{}).note, "Le fichier de mission a été mis à jour.");
 }
 

@@ -5,6 +5,9 @@
 #include <iterator>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "core/text_file.h"
 #include "editor/mission_opening.h"
 #include "support/temp_folder.h"
 
@@ -48,6 +51,24 @@ inline std::string CopyFixture(const TempFolder& folder, const std::string& miss
 // Opens a mission as Edit Mission... does, with nothing open before and the controls at their start.
 inline MissionOpening OpenForTest(const std::string& path) {
     return OpenMission(ChosenMissionFiles(path), EditorStore{}, EditControlValues{}, TestChoices());
+}
+
+// The store of a mission opened as above; the opening must succeed. `shown` receives the values shown.
+inline EditorStore OpenedStore(const std::string& path, EditControlValues* shown = nullptr) {
+    MissionOpening opening = OpenForTest(path);
+    EXPECT_TRUE(opening.store) << path;
+    if (shown) *shown = opening.shown;
+    return opening.store.value_or(EditorStore{});
+}
+
+// Compares a written file with a golden one line by line first, so that a difference shows where it is,
+// then every byte.
+inline void ExpectFileIsGolden(const std::filesystem::path& path, const std::string& golden) {
+    const std::string written = FileBytes(path);
+    const std::string expected = EditorGolden(golden);
+    ASSERT_FALSE(expected.empty()) << golden;
+    EXPECT_EQ(core::splitLines(written), core::splitLines(expected));
+    EXPECT_EQ(written, expected);
 }
 
 }  // namespace sortiva::testing

@@ -9,18 +9,12 @@ namespace sortiva {
 namespace {
 
 using testing::EditorFixture;
-using testing::OpenForTest;
+using testing::OpenedStore;
 using Items = std::vector<FlightItem>;
-
-EditorStore Opened(const std::string& fixture) {
-    MissionOpening opening = OpenForTest(EditorFixture(fixture).string());
-    EXPECT_TRUE(opening.store) << fixture;
-    return opening.store.value_or(EditorStore{});
-}
 
 TEST(FlightLists, SinglePlayerMissionNumbersEveryGroupByItsPlace) {
     testing::TestApp test;
-    const EditorStore store = Opened("single.mis");
+    const EditorStore store = OpenedStore(EditorFixture("single.mis").string());
     const FlightLists& lists = store.flights;
     EXPECT_EQ(lists.flyableGroups, (Items{{"g0101", 1000}, {"g0100", 1001}, {"usa0100", 1002}}));
     EXPECT_EQ(lists.nonFlyableGroups, (Items{{"usa0101", 1003}}));
@@ -34,7 +28,7 @@ TEST(FlightLists, SinglePlayerMissionNumbersEveryGroupByItsPlace) {
 
 TEST(FlightLists, CoopMissionMarksNoPlayer) {
     testing::TestApp test;
-    const EditorStore store = Opened("coop.mis");
+    const EditorStore store = OpenedStore(EditorFixture("coop.mis").string());
     EXPECT_EQ(store.flights.flyableGroups, (Items{{"r0100", 1000}, {"g0100", 1001}}));
     EXPECT_EQ(store.flights.flyableAircraft, (Items{{"FW_190A8", 1001}, {"I_250 (MiG-13)", 1000}}));
     EXPECT_FALSE(PlayerMarkedItemData(store.flights));
@@ -43,7 +37,7 @@ TEST(FlightLists, CoopMissionMarksNoPlayer) {
 
 TEST(FlightLists, PlayerWhoseAircraftIsNotFlyableStandsUnmarkedWithTheOthers) {
     testing::TestApp test;
-    const EditorStore store = Opened("player_not_flyable.mis");
+    const EditorStore store = OpenedStore(EditorFixture("player_not_flyable.mis").string());
     EXPECT_EQ(store.flights.nonFlyableGroups, (Items{{"usa0100", 1000}}));
     EXPECT_EQ(store.flights.nonFlyableAircraft, (Items{{"B_17G", 1000}}));
     EXPECT_EQ(store.flights.flyableAircraft, (Items{{"BF_109G6", 1001}}));
@@ -70,7 +64,7 @@ TEST(FlightLists, SectionsGiveOneEntryPerAircraftLine) {
 
 TEST(FlightLists, LookupsByItemNumber) {
     testing::TestApp test;
-    EditorStore store = Opened("single.mis");
+    EditorStore store = OpenedStore(EditorFixture("single.mis").string());
     EXPECT_EQ(FindItemDataIndex(store.flights.flyableGroups, 1002), 2);
     // A number no entry carries gives the first entry.
     EXPECT_EQ(FindItemDataIndex(store.flights.flyableGroups, 1003), 0);

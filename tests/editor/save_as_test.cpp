@@ -15,22 +15,17 @@ namespace sortiva {
 namespace {
 
 using testing::CopyFixture;
-using testing::EditorGolden;
+using testing::ExpectFileIsGolden;
 using testing::FileBytes;
+using testing::OpenedStore;
 namespace fs = std::filesystem;
-
-EditorStore Opened(const std::string& path) {
-    MissionOpening opening = testing::OpenForTest(path);
-    EXPECT_TRUE(opening.store) << path;
-    return opening.store.value_or(EditorStore{});
-}
 
 // The simulator's mission folders in a temporary folder, with single.mis open from Missions/Single/DE.
 struct SaveFixture {
     testing::TestApp test;
     testing::TempFolder folder;
     std::string openPath = CopyFixture(folder, "single.mis", "Missions/Single/DE");
-    EditorStore store = Opened(openPath);
+    EditorStore store = OpenedStore(openPath);
     std::string singleFolder = folder.text("Missions\\Single\\");
     std::string coopFolder = folder.text("Missions\\Net\\coop\\");
     std::vector<ui::MessageBoxRequest> questions;
@@ -44,14 +39,6 @@ struct SaveFixture {
         };
     }
 };
-
-void ExpectFileIsGolden(const fs::path& path, const std::string& golden) {
-    const std::string written = FileBytes(path);
-    const std::string expected = EditorGolden(golden);
-    ASSERT_FALSE(expected.empty()) << golden;
-    EXPECT_EQ(core::splitLines(written), core::splitLines(expected));
-    EXPECT_EQ(written, expected);
-}
 
 TEST(SaveAs, SinglePlayerAndCoopCopiesGolden) {
     SaveFixture f;
