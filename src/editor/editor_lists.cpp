@@ -1,73 +1,54 @@
 #include "editor/editor_lists.h"
 
-#include <string>
-
+#include "editor/value_lists.h"
 #include "shell/app.h"
 #include "shell/fmSortiva.h"
-#include "shell/language.h"
 #include "shell/main_sv.h"
-#include "shell/program_paths.h"
 #include "ui/list_controls.h"
 
 namespace sortiva {
-namespace {
 
-void fillFromStrings(ui::ComboBox& combo, int first, int last) {
+void FillFromValueList(ui::ComboBox& combo, const ValueList& list) {
     combo.clear();
-    for (int entry = first; entry <= last; ++entry)
-        combo.addItem(UIString(entry));
+    for (const std::string& entry : list.entries)
+        combo.addItem(entry);
+    if (list.selected >= 0) combo.setListIndex(list.selected);
 }
 
-}  // namespace
-
 void PopulateWeatherList(ui::ComboBox& combo) {
-    fillFromStrings(combo, 32, 38);
-    combo.setListIndex(0);
+    FillFromValueList(combo, WeatherList());
 }
 
 void PopulateCloudHeightList(ui::ComboBox& combo) {
-    combo.clear();
-    for (int height = 500; height <= 1500; height += 100)
-        combo.addItem(std::to_string(height) + ".0");
-    combo.setText("1000.0");
+    FillFromValueList(combo, CloudHeightList());
 }
 
 void PopulateFlightPosList(ui::ComboBox& combo) {
-    fillFromStrings(combo, 43, 46);
-    combo.setListIndex(0);
+    FillFromValueList(combo, FlightPosList());
 }
 
 void PopulatePlaneCountList(ui::ComboBox& combo) {
-    combo.clear();
-    for (int count = 1; count <= 4; ++count)
-        combo.addItem(std::to_string(count));
-    combo.setListIndex(0);
+    FillFromValueList(combo, PlaneCountList());
 }
 
 void PopulateFuelList(ui::ComboBox& combo) {
-    combo.clear();
-    for (int percent = 5; percent <= 100; percent += 5)
-        combo.addItem(std::to_string(percent) + "%");
-    combo.setText("100%");
+    FillFromValueList(combo, FuelList());
 }
 
 void PopulateSkillList(ui::ComboBox& combo) {
-    fillFromStrings(combo, 50, 53);
-    combo.setListIndex(1);
+    FillFromValueList(combo, SkillList());
+}
+
+void PopulateGenericWeapons(ui::ComboBox& combo) {
+    FillFromValueList(combo, GenericWeaponsList());
+}
+
+void PopulateFlightPosByPlanes(ui::ComboBox& flightPos, const ui::ComboBox& planes) {
+    if (const auto positions = FlightPosListForPlanes(planes.text())) FillFromValueList(flightPos, *positions);
 }
 
 void PopulateEditorPlaneLists() {
-    ui::ComboBox& planeLists = app().form<fmSortiva>().cboPlaneLists;
-    planeLists.clear();
-    if (EndsWithFolder(mainSV().FBPath, "Pacific Fighters")) {
-        planeLists.addItem("Pacific Fighters");
-    } else {
-        planeLists.addItem(UIString(482));
-        planeLists.addItem("Ace Expansion");
-        planeLists.addItem("Pacific Fighters");
-        planeLists.addItem("Mods");
-    }
-    planeLists.setListIndex(0);
+    FillFromValueList(app().form<fmSortiva>().cboPlaneLists, EditorPlaneLists(mainSV().FBPath));
 }
 
 }  // namespace sortiva

@@ -6,24 +6,29 @@ class ComboBox;
 
 namespace sortiva {
 
-// Value lists of the mission editor's choice lists (also filled into the quick-mission window's).
+struct ValueList;
 
-// The weather texts (string-table entries 32 to 38); the first selected.
+// Fills the mission editor's choice lists (also the quick-mission window's weather and cloud height) from
+// the value lists of value_lists.h: each empties the combo box, adds the entries and selects the list's
+// chosen entry, which runs the combo box's Click.
+
+// Empties a combo box and adds the entries of a list; then selects its chosen entry, if it has one.
+void FillFromValueList(ui::ComboBox& combo, const ValueList& list);
+
 void PopulateWeatherList(ui::ComboBox& combo);
-// "500.0" to "1500.0" in steps of 100; "1000.0" selected.
 void PopulateCloudHeightList(ui::ComboBox& combo);
-// The flight positions (entries 43 to 46); the first selected.
 void PopulateFlightPosList(ui::ComboBox& combo);
-// "1" to "4"; the first selected.
 void PopulatePlaneCountList(ui::ComboBox& combo);
-// "5%" to "100%" in steps of 5; "100%" selected.
 void PopulateFuelList(ui::ComboBox& combo);
-// The AI skills (entries 50 to 53); the second selected.
 void PopulateSkillList(ui::ComboBox& combo);
+void PopulateGenericWeapons(ui::ComboBox& combo);
 
-// Fills the main window's plane-list choice ("Pacific Fighters" alone for a Pacific Fighters
-// installation, otherwise "All", "Ace Expansion", "Pacific Fighters" and "Mods") and selects its first
-// entry, which runs the main window's plane-list handling.
+// Cuts a flight-position combo box to the number of planes its planes combo box shows ("1" to "4"),
+// selecting nothing; any other planes text leaves it unchanged.
+void PopulateFlightPosByPlanes(ui::ComboBox& flightPos, const ui::ComboBox& planes);
+
+// Fills the main window's plane-list choice (see EditorPlaneLists) and selects its first entry, which runs
+// the main window's plane-list handling.
 void PopulateEditorPlaneLists();
 
 }  // namespace sortiva

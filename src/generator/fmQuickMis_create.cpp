@@ -12,11 +12,11 @@
 #include "shell/language.h"
 #include "shell/main_sv.h"
 #include "shell/maps.h"
+#include "shell/message_texts.h"
 
 namespace sortiva {
 namespace {
 
-constexpr char quote = '"';
 constexpr const char* compositeAircraft = "FW_190A8MSTL";
 
 // The messages stand in English here; in French they are put together from the string table.
@@ -30,10 +30,6 @@ void Warn(const std::string& title, const std::string& text) {
     request.text = text;
     request.icon = ui::MessageIcon::Warning;
     app().platform().messageBox(request);
-}
-
-std::string Quoted(const std::string& text) {
-    return quote + text + quote;
 }
 
 // A bomb box is ticked but its side has no attack point.
@@ -254,14 +250,7 @@ bool MapLoadPathKnown() {
 
 // A mission file could not be written; an earlier file of that name is whole.
 void WarnNotWritten(const std::string& path) {
-    if (French())
-        Warn(UIString(1185),
-             UIString(1186) + " " + Quoted(path) + " " + UIString(1187) + ".\r" + UIString(1188) + ".");
-    else
-        Warn("Unable To Write Mission",
-             "The file " + Quoted(path) +
-                 " could not be written.\rPlease check that the folder exists and that "
-                 "the file is not read-only.");
+    app().platform().messageBox(NotWrittenMessage(path));
 }
 
 // Clears the running flag on every way out of the command.

@@ -1,8 +1,7 @@
 // The main section of the quick mission.
-#include "core/numbers.h"
+#include "editor/mission_time.h"
 #include "generator/fmQuickMis.h"
 #include "generator/mission_sections.h"
-#include "shell/shared_routines.h"
 
 namespace sortiva {
 
@@ -11,10 +10,7 @@ void AppendMainSection(fmQuickMis& window, const AssemblyValues& values) {
     store.addItem("[MAIN]");
     store.addItem(values.MapLine);
 
-    // The hour without its leading zeros, directly followed by the minutes as a fraction of the hour.
-    std::string hour = window.cboHour.text();
-    StripLeadingZeros(hour);
-    store.addItem("  TIME " + hour + core::timeFractionText(core::valueOf(window.cboMins.text())));
+    store.addItem("  TIME " + TimeValue(window.cboHour.text(), window.cboMins.text()));
     // The weather's place in its list, whatever the interface language.
     store.addItem("  CloudType " + std::to_string(window.cboWeather.listIndex()));
     store.addItem("  CloudHeight " + window.cboCloudHeight.text());

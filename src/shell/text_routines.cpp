@@ -7,6 +7,9 @@ namespace {
 char lowerCase(char c) {
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 }
+char upperCase(char c) {
+    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+}
 }  // namespace
 
 std::string TrimBlanks(std::string_view text) {
@@ -23,6 +26,12 @@ std::string LowerCase(std::string_view text) {
     std::string lower(text);
     std::ranges::transform(lower, lower.begin(), lowerCase);
     return lower;
+}
+
+std::string UpperCase(std::string_view text) {
+    std::string upper(text);
+    std::ranges::transform(upper, upper.begin(), upperCase);
+    return upper;
 }
 
 bool SameTextIgnoringCase(std::string_view a, std::string_view b) {

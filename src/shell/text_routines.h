@@ -14,6 +14,8 @@ std::string TrimBlanks(std::string_view text);
 bool IsBlank(std::string_view text);
 // The text with ASCII capitals made small.
 std::string LowerCase(std::string_view text);
+// The text with ASCII small letters made capitals.
+std::string UpperCase(std::string_view text);
 // Whether two texts are equal once both are brought to lower case.
 bool SameTextIgnoringCase(std::string_view a, std::string_view b);
 

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace sortiva {
+
+// One entry of a flight list: its text and its number, 1000 plus the index of its flight group in the
+// open mission's list of flight groups.
+struct FlightItem {
+    std::string text;
+    int itemData = 0;
+    bool operator==(const FlightItem&) const = default;
+};
+
+// The four flight lists of the open mission: the names of the groups the player can fly and of the
+// others, in the order of the mission's flight groups (the main window's hidden lists), and the display
+// names of their aircraft, sorted as the All Flights dialog shows them, the player's followed by
+// " - Player".
+struct FlightLists {
+    std::vector<FlightItem> flyableGroups;
+    std::vector<FlightItem> nonFlyableGroups;
+    std::vector<FlightItem> flyableAircraft;
+    std::vector<FlightItem> nonFlyableAircraft;
+    // The index in flyableGroups of the flight the editor works on; -1 while the list is empty.
+    int currentFlyable = -1;
+};
+
+// The mission open in the editor: its files, every line of the mission as the editor holds it, the lines
+// of its properties file, its flight groups and the flight lists built from them. Empty while no mission
+// is open. A mission is replaced only as a whole, by a complete reading of another one.
+struct EditorStore {
+    // The mission file, its properties file (the mission's path less its last four characters, followed
+    // by ".properties") and the mission file's name as the open dialog gave it.
+    std::string misPath;
+    std::string propsPath;
+    std::string title;
+    // One entry per line of the mission file, in order, without line ends, blank lines included; every
+    // aircraft class line holds the class's display name. Entry n - 1 is line n.
+    std::vector<std::string> misLines;
+    // The lines of the properties file; empty when it is missing or empty.
+    std::vector<std::string> propsLines;
+    // The flight group names: the player's first when line 6 names one, then the wing section's others.
+    std::vector<std::string> allFlights;
+    // The player's flight group. Kept from the mission opened before when this one names none.
+    std::string playerGroup;
+    // The player flies the composite aircraft, which the editor does not edit.
+    bool playerPlaneUnsupported = false;
+    FlightLists flights;
+};
+
+// Whether line 6 of the mission does not begin with "  player": a co-op mission, or no mission at all.
+bool IsCoopMis(std::span<const std::string> misLines);
+
+// The player's position in the flight from line 8 when it begins with "  playerNum": the digit that ends
+// it; 0 when there is no such line or it does not end with a digit.
+int GetPlayerNum(std::span<const std::string> misLines);
+
+// Whether an aircraft class line: its first 11 characters are "  Class air".
+bool IsClassLine(const std::string& line);
+
+// The text after the first "." of a class line, without leading and trailing blanks; empty without ".".
+std::string ClassOfLine(const std::string& line);
+
+}  // namespace sortiva

@@ -1,0 +1,56 @@
+#include "editor/mission_file.h"
+
+#include <algorithm>
+
+#include "core/cp1252.h"
+#include "core/text_file.h"
+#include "shell/aircraft_names.h"
+
+namespace sortiva {
+namespace {
+
+bool IsAscii(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+void AppendLine(std::string& bytes, std::string_view line) {
+    if (IsAscii(line))
+        bytes += line;
+    else
+        bytes += core::utf8ToCp1252(line);
+    bytes += "\r\n";
+}
+
+bool Kept(MissionCopy copy, std::size_t index, const std::string& line) {
+    return copy == MissionCopy::Whole || (index != 5 && !line.starts_with("  player "));
+}
+
+}  // namespace
+
+std::string MissionFileBytes(const std::vector<std::string>& misLines, MissionCopy copy) {
+    std::size_t size = 0;
+    for (const std::string& line : misLines)
+        size += line.size() + 2;
+    std::string bytes;
+    bytes.reserve(size);
+    for (std::size_t index = 0; index < misLines.size(); ++index) {
+        const std::string& line = misLines[index];
+        if (!Kept(copy, index, line)) continue;
+        if (IsClassLine(line))
+            AppendLine(bytes, "  Class air." + DisplayToClassName(ClassOfLine(line)));
+        else
+            AppendLine(bytes, line);
+    }
+    return bytes;
+}
+
+bool WriteMissionLines(const std::string& path, const std::vector<std::string>& misLines, MissionCopy copy) {
+    return core::writeBytes(path, MissionFileBytes(misLines, copy));
+}
+
+bool WriteMisFile(EditorStore& store) {
+    if (!store.flights.flyableGroups.empty()) store.flights.currentFlyable = 0;
+    return WriteMissionLines(store.misPath, store.misLines);
+}
+
+}  // namespace sortiva

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "editor/editor_store.h"
+
+namespace sortiva {
+
+// The editor's lines written as a mission file of the simulator.
+
+// Which lines a written file keeps.
+enum class MissionCopy {
+    // Every line.
+    Whole,
+    // Every line but line 6 and the lines that begin with "  player ": a co-op mission.
+    Coop,
+};
+
+// The file's bytes: each kept line in Windows-1252, followed by a carriage return and a line feed, an
+// aircraft class line with the simulator's class in place of its display name (DisplayToClassName).
+std::string MissionFileBytes(const std::vector<std::string>& misLines, MissionCopy copy = MissionCopy::Whole);
+
+// Replaces a file safely with the given lines (the file keeps its old contents whole when this fails).
+[[nodiscard]] bool WriteMissionLines(const std::string& path, const std::vector<std::string>& misLines,
+                                     MissionCopy copy = MissionCopy::Whole);
+
+// Writes the open mission over its own file. The first flyable flight becomes the current one first,
+// whatever comes of the writing. False when the file could not be written.
+[[nodiscard]] bool WriteMisFile(EditorStore& store);
+
+}  // namespace sortiva

@@ -1,0 +1,195 @@
+#include "editor/mission_reading.h"
+
+#include <algorithm>
+
+#include "core/numbers.h"
+#include "core/text_file.h"
+#include "editor/editor_store.h"
+#include "editor/value_lists.h"
+#include "shell/aircraft_names.h"
+#include "shell/aircraft_tests.h"
+#include "shell/text_routines.h"
+
+namespace sortiva {
+namespace {
+
+constexpr std::string_view compositeAircraft = "FW_190A8MSTL";
+
+// The text of a line from character `position` (counted from 1) on; empty when the line is shorter.
+std::string_view From(std::string_view line, std::size_t position) {
+    return position <= line.size() ? line.substr(position - 1) : std::string_view();
+}
+
+// The position that a line's last character gives in a list of `count` entries; nothing when it is not a
+// digit or lies past the list.
+std::optional<int> LastCharacterPosition(std::string_view line, int count) {
+    if (line.empty() || line.back() < '0' || line.back() > '9') return std::nullopt;
+    const int position = line.back() - '0';
+    if (position >= count) return std::nullopt;
+    return position;
+}
+
+bool Offers(const std::vector<std::string>& entries, std::string_view text) {
+    return std::ranges::find(entries, text) != entries.end();
+}
+
+// The fuel entry a fuel value shows: a value below 100 that does not end in 5 or 0 becomes its tens digit
+// followed by 5 (33 and 37 show 35; a value below 10 shows 5).
+std::string FuelEntry(std::string_view value) {
+    std::string shown(value);
+    const bool onStep = !value.empty() && (value.back() == '5' || value.back() == '0');
+    if (core::valueOf(value) < 100 && !onStep) shown = value.size() < 2 ? "5" : std::string(1, value.front()) + "5";
+    return shown + "%";
+}
+
+// One reading: the lines in order, each examined once, the state of the sections it is in.
+class MisFileReader {
+public:
+    MisFileReader(std::vector<std::string> lines, const EditControlValues& shown, const ReadingChoices& choices)
+        : choices_(choices), weapons_(choices.weapons) {
+        reading_.misLines = std::move(lines);
+        reading_.shown = shown;
+        // Every opening refills the flight positions, the first chosen.
+        reading_.shown.flightPositions = 4;
+        reading_.shown.flightPos = 0;
+    }
+
+    std::size_t lineCount() const { return reading_.misLines.size(); }
+
+    // Examines the line at `index` and holds it; false when the reading stops there.
+    bool Examine(std::size_t index) {
+        std::string& held = reading_.misLines[index];
+        // The player's section reads its lines as the file has them, before the class becomes a display name.
+        const std::string fileLine = inPlayerSection_ && IsClassLine(held) ? held : std::string();
+        if (IsClassLine(held)) held = "  Class air." + ClassToDisplayName(ClassOfLine(held));
+        const std::string& line = held;
+
+        if (!ReadMainSectionLine(index + 1, line)) return false;
+        if (inPlayerSection_) {
+            if (!ReadPlayerSectionLine(fileLine.empty() ? line : fileLine, index)) return false;
+            if (line.starts_with('[')) inPlayerSection_ = false;
+        }
+        if (reading_.playerGroup && line == playerHeader_) inPlayerSection_ = true;
+        if (inWing_ && !ReadWingLine(line)) return false;
+        if (line == "[Wing]") inWing_ = true;
+        return true;
+    }
+
+    MissionReading Result() && { return std::move(reading_); }
+
+private:
+    // Lines 2 to 6 and 8 of the main section; the others are not examined.
+    bool ReadMainSectionLine(std::size_t number, const std::string& line) {
+        EditControlValues& shown = reading_.shown;
+        switch (number) {
+        case 2:
+            reading_.mapName = MissionMapName(From(line, 7));
+            return reading_.mapName.has_value();
+        case 3: {
+            const auto time = ReadMissionTime(From(line, 8));
+            if (!time || EntryIndex(HourList(), time->hour) < 0) return false;
+            shown.hour = time->hour;
+            if (EntryIndex(MinuteList(), time->minutes) < 0) return false;
+            shown.minutes = MinutesAfterChoice(shown.hour, time->minutes);
+            return true;
+        }
+        case 4: {
+            const auto weather = LastCharacterPosition(line, int(WeatherList().entries.size()));
+            if (!weather) return false;
+            shown.weather = *weather;
+            return true;
+        }
+        case 5:
+            if (EntryIndex(CloudHeightList(), From(line, 15)) < 0) return false;
+            shown.cloudHeight = From(line, 15);
+            return true;
+        case 6:
+            if (line.starts_with("  player")) {
+                reading_.playerGroup = std::string(From(line, 10));
+                reading_.allFlights.push_back(*reading_.playerGroup);
+                playerHeader_ = "[" + *reading_.playerGroup + "]";
+            }
+            return true;
+        case 8:
+            if (line.starts_with("  playerNum")) {
+                const auto position = LastCharacterPosition(line, shown.flightPositions);
+                if (!position) return false;
+                shown.flightPos = *position;
+            }
+            return true;
+        default:
+            return true;
+        }
+    }
+
+    // A line of the player's section, in its form in the file: its planes, fuel, skill, aircraft or
+    // weapons, chosen in the lists as they stand; any other line is passed over.
+    bool ReadPlayerSectionLine(std::string_view line, std::size_t index) {
+        EditControlValues& shown = reading_.shown;
+        if (line.starts_with("  Planes ")) {
+            const int planes = EntryIndex(PlaneCountList(), From(line, 10));
+            if (planes < 0) return false;
+            shown.planes = From(line, 10);
+            shown.flightPositions = planes + 1;
+            const std::span<const std::string> held(reading_.misLines.data(), index + 1);
+            shown.flightPos = PositionAfterPlanesChoice(shown.flightPositions, GetPlayerNum(held));
+        } else if (line.starts_with("  Fuel ")) {
+            const std::string fuel = FuelEntry(From(line, 8));
+            if (EntryIndex(FuelList(), fuel) < 0) return false;
+            shown.fuel = fuel;
+        } else if (line.starts_with("  Skill ")) {
+            const std::string_view skill = From(line, 9);
+            if (skill.size() == 1 && skill[0] >= '0' && skill[0] <= '3') shown.skill = skill[0] - '0';
+        } else if (line.starts_with("  Class air.")) {
+            const std::string_view aircraftClass = From(line, 13);
+            if (aircraftClass == compositeAircraft) {
+                ++reading_.compositePlayerLines;
+                return true;
+            }
+            const std::string aircraft = ClassToDisplayName(aircraftClass);
+            if (!IsFlyable(aircraft)) return true;
+            if (!Offers(choices_.aircraft, aircraft)) return false;
+            shown.aircraft = aircraft;
+            weapons_ = choices_.loadoutsOf(aircraft);
+            shown.weapons = WeaponsAfterAircraftChoice(weapons_, shown.weapons);
+        } else if (line.starts_with("  weapons ")) {
+            if (!Offers(weapons_, From(line, 11))) return false;
+            shown.weapons = From(line, 11);
+        }
+        return true;
+    }
+
+    // A line after "[Wing]": a flight group's name behind two blanks, up to the next header line.
+    bool ReadWingLine(const std::string& line) {
+        const std::string group = reading_.playerGroup.value_or(std::string());
+        const bool listed = line != "[Wing]" && TrimBlanks(line) != group;
+        if (listed && line.size() < 2) return false;
+        if (line.starts_with('['))
+            inWing_ = false;
+        else if (listed)
+            reading_.allFlights.push_back(line.substr(2));
+        return true;
+    }
+
+    MissionReading reading_;
+    const ReadingChoices& choices_;
+    // The entries of the weapons list: those of the last aircraft chosen.
+    std::vector<std::string> weapons_;
+    std::string playerHeader_;
+    bool inPlayerSection_ = false;
+    bool inWing_ = false;
+};
+
+}  // namespace
+
+std::variant<MissionReading, ReadingError> ReadMisFile(const std::string& path, const EditControlValues& shown,
+                                                       const ReadingChoices& choices) {
+    auto lines = core::readLines(path);
+    if (!lines) return ReadingError{path, 0};
+    MisFileReader reader(std::move(*lines), shown, choices);
+    for (std::size_t index = 0; index < reader.lineCount(); ++index)
+        if (!reader.Examine(index)) return ReadingError{path, int(index + 1)};
+    return std::move(reader).Result();
+}
+
+}  // namespace sortiva

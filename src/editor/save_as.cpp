@@ -1,0 +1,94 @@
+#include "editor/save_as.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "core/text_file.h"
+#include "editor/mission_file.h"
+#include "shell/message_texts.h"
+#include "shell/shared_routines.h"
+#include "shell/text_routines.h"
+
+namespace sortiva {
+namespace {
+
+bool HasControlCharacter(std::string_view text) {
+    return std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
+// Whether a file name is a device of Windows: its part before the first ".", blanks at its end left out.
+bool IsDeviceName(std::string_view fileName) {
+    std::string base = LowerCase(fileName.substr(0, fileName.find('.')));
+    while (!base.empty() && base.back() == ' ')
+        base.pop_back();
+    if (base == "con" || base == "prn" || base == "aux" || base == "nul") return true;
+    return base.size() == 4 && (base.starts_with("com") || base.starts_with("lpt")) && base[3] >= '1' && base[3] <= '9';
+}
+
+}  // namespace
+
+std::string SaveTitlePrefill(const std::string& openTitle) {
+    if (IsBlank(openTitle)) return {};
+    return openTitle.size() < 4 ? openTitle : openTitle.substr(0, openTitle.size() - 4);
+}
+
+std::optional<ui::MessageBoxRequest> CheckSaveTitle(const std::string& title) {
+    const std::string trimmed = TrimBlanks(title);
+    if (trimmed.empty()) return BlankTitleMessage();
+    const bool unsafe = trimmed.find_first_of("\\/:<>\"|?*") != std::string::npos ||
+                        trimmed.find("..") != std::string::npos || HasControlCharacter(trimmed) ||
+                        IsDeviceName(SaveFileName(title));
+    if (unsafe) return UnsafeTitleMessage();
+    return std::nullopt;
+}
+
+std::string SaveFileName(const std::string& title) {
+    const std::string trimmed = TrimBlanks(title);
+    const bool hasExtension = trimmed.size() >= 4 && UpperCase(trimmed.substr(trimmed.size() - 4)) == ".MIS";
+    return hasExtension ? trimmed : trimmed + ".Mis";
+}
+
+std::string PropsPathOf(const std::string& misPath) {
+    return misPath.substr(0, misPath.size() >= 4 ? misPath.size() - 4 : 0) + ".properties";
+}
+
+std::vector<std::string> SavedPropsLines(const std::string& title, const std::vector<std::string>& propsLines) {
+    std::vector<std::string> lines{" Name " + title};
+    if (propsLines.size() > 1) lines.insert(lines.end(), propsLines.begin() + 1, propsLines.end());
+    return lines;
+}
+
+SaveOutcome SaveAsMission(SaveKind kind, const std::string& title, const std::string& folder, EditorStore& store,
+                          const AskYesNo& ask) {
+    SaveOutcome outcome;
+    if (auto refusal = CheckSaveTitle(title)) {
+        outcome.messages.push_back(std::move(*refusal));
+        return outcome;
+    }
+    if (!store.flights.flyableGroups.empty()) store.flights.currentFlyable = 0;
+    if (!FolderExists(folder) && !CreateFolder(folder)) {
+        outcome.messages.push_back(FolderNotCreatedMessage(folder));
+        return outcome;
+    }
+    const std::string misPath = folder + SaveFileName(title);
+    const std::string propsPath = PropsPathOf(misPath);
+    if (FileExists(misPath)) {
+        if (!ask(MissionExistsQuestion(kind))) return outcome;
+    } else if (FileExists(propsPath)) {
+        if (!ask(PropertiesExistQuestion())) return outcome;
+    }
+
+    const MissionCopy copy = kind == SaveKind::Coop ? MissionCopy::Coop : MissionCopy::Whole;
+    if (!WriteMissionLines(misPath, store.misLines, copy)) {
+        outcome.messages.push_back(NotWrittenMessage(misPath));
+        return outcome;
+    }
+    if (!core::writeLines(propsPath, SavedPropsLines(title, store.propsLines))) {
+        outcome.messages.push_back(NotWrittenMessage(propsPath));
+        return outcome;
+    }
+    outcome.saved = true;
+    return outcome;
+}
+
+}  // namespace sortiva
