@@ -1,0 +1,82 @@
+#include "targets/airbase_population_format.h"
+
+#include "shell/language.h"
+#include "targets/static_object_lines.h"
+#include "ui/item_list.h"
+
+namespace sortiva {
+namespace {
+
+bool NationIs(const NationRow& row, const std::string& army) {
+    return row.entry != 0 ? army == UIString(row.entry) : IsRomaniaName(army);
+}
+
+std::string_view ClassOf(const PlaneClasses& classes, PlaneGroup group) {
+    switch (group) {
+        case PlaneGroup::A:
+            return classes.a;
+        case PlaneGroup::B:
+            return classes.b;
+        case PlaneGroup::C:
+            return classes.c;
+    }
+    return {};
+}
+
+void AppendAll(ui::ItemList& store, std::span<const std::string_view> lines) {
+    for (std::string_view line : lines)
+        store.addItem(std::string(line));
+}
+
+}  // namespace
+
+const NationRow& FindNationRow(std::span<const NationRow> nations, const std::string& army) {
+    for (const NationRow& row : nations)
+        if (NationIs(row, army)) return row;
+    return nations.front();
+}
+
+std::array<NationRow, 4> AxisNationRows(const PlaneClasses& germany) {
+    return {{
+        {160, {"KI_84_IA", "A6M5A", "IL_4_IL4"}, "ja"},  // Japan
+        {162, {"MC_202", "G50", "JU_52_3MG4E"}, "it"},   // Italy
+        {161, germany, ""},                              // Germany
+        {0, {"IAR_80", "IAR_80", "SB_2M103"}, "ro"},     // Romania
+    }};
+}
+
+std::array<NationRow, 6> AlliedNationRows(const AlliedPlaneClasses& classes) {
+    constexpr PlaneClasses commonwealth{"C_47", "P_40M", "P_40M"};
+    return {{
+        {155, classes.usa, "us"},           // USA
+        {156, classes.greatBritain, "gb"},  // Great Britain
+        {158, classes.france, "fr"},        // France
+        {157, classes.russia, ""},          // Russia
+        {159, commonwealth, "rz"},          // RNZAF
+        {163, commonwealth, "gb"},          // RAAF
+    }};
+}
+
+void AppendAirbaseTable(ui::ItemList& store, ArmySide side, std::span<const NationRow> nations,
+                        const AirbaseLines& lines, const std::string& army,
+                        const AirbasePopulationOptions& options) {
+    const NationRow& nation = FindNationRow(nations, army);
+    for (const StaticPlaneLine& plane : lines.planes)
+        store.addItem(PlaneLine(plane, ClassOf(nation.classes, plane.group), nation.countryCode));
+
+    const int truckNation = side == ArmySide::Axis ? 160 : 157;  // Japan, Russia
+    AppendAll(store, army == UIString(truckNation) ? lines.nationTrucks : lines.otherTrucks);
+
+    if (options.unionWaypoints) return;
+
+    const AirbaseDefenceBoxes& boxes = side == ArmySide::Axis ? options.axis : options.allied;
+    if (boxes.antiAircraft) {
+        const auto& guns = boxes.light ? lines.lightGuns : lines.heavyGuns;
+        for (std::size_t gun = 0; gun < boxes.guns.size(); ++gun)
+            if (boxes.guns[gun]) store.addItem(std::string(guns[gun]));
+    }
+    if (options.bombPoint2) AppendAll(store, lines.sirens);
+    if (boxes.searchLights) AppendAll(store, lines.searchLights);
+}
+
+}  // namespace sortiva

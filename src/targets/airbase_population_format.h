@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "data/earlier_airbase_lines.h"
+#include "targets/army_side.h"
+
+namespace ui {
+class ItemList;
+}
+
+namespace sortiva {
+
+// What one airbase table writes for one side, in this order: the planes, with the classes and the
+// country code of the nation's row; one of the two truck sets; then, unless the mission flies Union
+// Waypoints, the guns the options ask for, the sirens (Axis tables, with a bomb point 2) and the
+// searchlights.
+
+// The "Airbase Options" of one side's airbase (the Blue column is the Axis base, the Red one the Allied).
+struct AirbaseDefenceBoxes {
+    // "Anti Aircraft Fire".
+    bool antiAircraft = false;
+    // "Light": the light gun class; the heavy one otherwise.
+    bool light = false;
+    // "AA 1" to "AA 6".
+    std::array<bool, 6> guns{};
+    // "Search Lights".
+    bool searchLights = false;
+};
+
+// The choices an airbase table reads besides its nation, as they stand when the mission is built.
+struct AirbasePopulationOptions {
+    // "Union Waypoints" is selected: planes and trucks only.
+    bool unionWaypoints = false;
+    // "Player Bomb Point 2" or "AI Bomb Point 2" is ticked: the Axis tables write their sirens.
+    bool bombPoint2 = false;
+    AirbaseDefenceBoxes axis;
+    AirbaseDefenceBoxes allied;
+};
+
+// Every airbase table the dispatch calls: the Mission Line Store to append to, the display name of the
+// nation of the side whose base it populates, and the options.
+using AirbaseTable = void (*)(ui::ItemList& store, const std::string& army,
+                              const AirbasePopulationOptions& options);
+
+// The classes of a table's plane groups A, B and C for one nation (C is empty on a table without group C).
+struct PlaneClasses {
+    std::string_view a, b, c;
+};
+
+// One nation of a table: its string-table entry (0 for Romania), its classes and the country code its
+// plane lines end with (empty for a nation without one).
+struct NationRow {
+    int entry;
+    PlaneClasses classes;
+    std::string_view countryCode;
+};
+
+// The row of the first nation whose name equals `army` exactly, in the order given; the first row when
+// none does, so that no plane is written without a class.
+const NationRow& FindNationRow(std::span<const NationRow> nations, const std::string& army);
+
+// The nation rows of an Axis table, compared in this order: Japan, Italy, the table's German classes,
+// Romania.
+std::array<NationRow, 4> AxisNationRows(const PlaneClasses& germany);
+
+// The classes of the Allied nations that differ between tables.
+struct AlliedPlaneClasses {
+    PlaneClasses usa, greatBritain, france, russia;
+};
+// France's classes on most tables, and on the tables whose group B is the Hurricane.
+inline constexpr PlaneClasses FranceClasses{"BLENHEIM1", "MS410", "HurricaneMkIa"};
+inline constexpr PlaneClasses FranceHurricaneClasses{"BLENHEIM1", "HurricaneMkIa", "MS410"};
+
+// The nation rows of an Allied table, compared in this order: USA, Great Britain, France, Russia, RNZAF,
+// RAAF.
+std::array<NationRow, 6> AlliedNationRows(const AlliedPlaneClasses& classes);
+
+// Runs one airbase table of `side` for `army`: appends its lines to `store`. The truck set of Japan
+// (Axis) or Russia (Allied) is chosen by that nation's name alone; every other text gets the other set.
+void AppendAirbaseTable(ui::ItemList& store, ArmySide side, std::span<const NationRow> nations,
+                        const AirbaseLines& lines, const std::string& army,
+                        const AirbasePopulationOptions& options);
+
+}  // namespace sortiva

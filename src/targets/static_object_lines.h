@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "data/earlier_airbase_lines.h"
+#include "targets/army_side.h"
+
+namespace sortiva {
+
+// A Static Object Line is one object of the stationary-objects section: two blanks, the object's id
+// followed by "_Static", its class path, the army digit, x, y, the heading and "0.0", separated by single
+// blanks; plane lines end with the country code of their nation after a blank (possibly an empty code),
+// and a few lines carry further fields after "0.0".
+
+// The class paths: a kind's prefix, followed by the simulator's class code where the kind has several.
+inline constexpr std::string_view PlaneClassPath = "vehicles.planes.Plane$";
+inline constexpr std::string_view TruckClassPath = "vehicles.stationary.Stationary$";
+inline constexpr std::string_view FlakTargetClassPath = "vehicles.stationary.Stationary$Flak30_20mm";
+inline constexpr std::string_view GunClassPath = "vehicles.artillery.Artillery$";
+inline constexpr std::string_view SirenClassPath = "vehicles.stationary.Siren$SirenCity";
+inline constexpr std::string_view SearchLightClassPath = "vehicles.lights.Searchlight$SL_ManualBlue";
+inline constexpr std::string_view ShipClassPath = "ships.Ship$Tramp";
+
+// The gun classes of each side.
+inline constexpr std::string_view AxisLightGun = "Flak30_20mm";
+inline constexpr std::string_view AxisHeavyGun = "Flak18_88mm";
+inline constexpr std::string_view AlliedLightGun = "Zenit25mm_1940";
+inline constexpr std::string_view AlliedHeavyGun = "Zenit85mm_1939";
+
+// A parked plane: its text up to the class, the class code, its text from the army digit on, and the
+// country code, joined as they stand ("  10_Static vehicles.planes.Plane$" "KI_84_IA"
+// " 2 36641.80 43551.66 270.00 0.0 " "ja").
+std::string PlaneLine(const StaticPlaneLine& plane, std::string_view classCode, std::string_view countryCode);
+
+// An object placed at a computed point, facing 360.00: "  <id>_Static <class path> <army> <x> <y> 360.00
+// 0.0", x and y in their shortest decimal form.
+std::string PlacedObjectLine(int id, std::string_view classPath, ArmySide army, double x, double y);
+
+}  // namespace sortiva

@@ -1,0 +1,36 @@
+#include "targets/target_static_ids.h"
+
+#include "shell/language.h"
+
+namespace sortiva {
+namespace {
+
+constexpr int DesertMapEntry = 205;
+constexpr int DesertAxisPlaneForGroup2 = 20;
+constexpr int DesertAlliedPlaneForGroup3 = 230;
+
+const TargetStaticIds& GroupTargets(int group) {
+    switch (group) {
+        case 2:
+            return Group2TargetStatics;
+        case 3:
+            return Group3TargetStatics;
+        case 4:
+            return Group4TargetStatics;
+        default:
+            return Group1TargetStatics;
+    }
+}
+
+}  // namespace
+
+int AirbaseTargetStatic(int group, ArmySide attacked, const std::string& map) {
+    if (map == UIString(DesertMapEntry)) {
+        if (group == 2 && attacked == ArmySide::Axis) return DesertAxisPlaneForGroup2;
+        if (group == 3 && attacked == ArmySide::Allied) return DesertAlliedPlaneForGroup3;
+    }
+    const TargetStaticIds& ids = GroupTargets(group);
+    return attacked == ArmySide::Axis ? ids.axisAirbase : ids.alliedAirbase;
+}
+
+}  // namespace sortiva
