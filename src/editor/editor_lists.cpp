@@ -5,6 +5,7 @@
 #include "shell/app.h"
 #include "shell/fmSortiva.h"
 #include "shell/language.h"
+#include "shell/list_entry_texts.h"
 #include "shell/main_sv.h"
 #include "shell/program_paths.h"
 #include "ui/list_controls.h"
@@ -62,7 +63,7 @@ void PopulateEditorPlaneLists() {
     if (EndsWithFolder(mainSV().FBPath, "Pacific Fighters")) {
         planeLists.addItem("Pacific Fighters");
     } else {
-        planeLists.addItem(UIString(482));
+        planeLists.addItem(InterfaceText(482));
         planeLists.addItem("Ace Expansion");
         planeLists.addItem("Pacific Fighters");
         planeLists.addItem("Mods");

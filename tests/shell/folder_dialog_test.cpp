@@ -201,7 +201,7 @@ TEST(FolderDialog, TheFolderListFillsTheEntryWithItsFolderAndASeparator) {
         // Activation put the folder list's current folder in the entry.
         EXPECT_EQ(dialog.txtDirectory.text(), dialog.dirFBDirectory.path() + "/");
         dialog.dirFBDirectory.setPath("/");
-        EXPECT_EQ(dialog.txtDirectory.text(), "");  // a root is put in without its separator
+        EXPECT_EQ(dialog.txtDirectory.text(), "/");  // the file system's root is a folder to choose
         dialog.dirFBDirectory.setPath(sim.path().string());
         EXPECT_EQ(dialog.txtDirectory.text(), sim.folder());
         dialog.imgApply.userClick();

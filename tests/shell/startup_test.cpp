@@ -188,7 +188,8 @@ TEST(StartUp, TheQuickMissionWindowComesUpOnceTheFoldersAreKnown) {
         EXPECT_EQ(quickMission.cboPlaneLists.listCount(), 1);
         EXPECT_EQ(quickMission.cboPlaneLists.text(), "Pacific Fighters");
         EXPECT_EQ(mainWindow().cboPlaneLists.text(), "Pacific Fighters");
-        EXPECT_EQ(test.programFolder().read("Sortiva.ini").substr(0, 30), "IL2ListRange|Pacific Fighters\r");
+        // The file keeps the plane list "All": only the list's choice is "Pacific Fighters".
+        EXPECT_EQ(test.programFolder().read("Sortiva.ini").substr(0, 18), "IL2ListRange|All\r\n");
     }
     {
         // In French with the folders known, the quick-mission window's first plane counts bring up the
@@ -202,11 +203,10 @@ TEST(StartUp, TheQuickMissionWindowComesUpOnceTheFoldersAreKnown) {
         EXPECT_EQ(app().form<fmQuickMis>().cboPlaneLists.text(), app().strings().text(5482));
         EXPECT_EQ(mainWindow().lnlEnvironment.caption(), app().strings().text(5010));
         EXPECT_EQ(modVar().LanguageOffset, 5000);
-        // The settings file is repaired with the values that could be used.
+        // The settings file is repaired with the values that could be used, in English.
         EXPECT_EQ(test.programFolder().read("Sortiva.ini"),
-                  "IL2ListRange|" + app().strings().text(5482) + "\r\nIconSize|" +
-                      app().strings().text(5527) +
-                      "\r\nLanguage|1\r\nKestrixLocation|\r\nCloseKestrix|0\r\nAllowModContent|0\r\n");
+                  "IL2ListRange|All\r\nIconSize|Medium\r\nLanguage|1\r\nKestrixLocation|\r\nCloseKestrix|0\r\n"
+                  "AllowModContent|0\r\n");
     }
     {
         // In French with an empty folder file, the folder dialog translates itself first.

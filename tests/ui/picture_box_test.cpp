@@ -83,5 +83,25 @@ TEST(SortedList, KeepsEntriesInCollationOrderAndReportsWhereEachWent) {
     EXPECT_FALSE(collatesBefore("b", "B"));
 }
 
+TEST(SortedList, FindsTheInsertionPlaceByBinarySearch) {
+    // 4,096 entries in order, with runs of equal texts; each probe of the search reads one entry.
+    std::vector<std::string> entries;
+    for (int i = 0; i < 4096; ++i)
+        entries.push_back("P_" + std::to_string(1000 + i / 4));
+    const struct {
+        std::string text;
+        std::size_t place;
+    } cases[] = {{"A", 0}, {"P_1000", 4}, {"p_1500", 2004}, {"P_1999", 4000}, {"Z", 4096}};
+    for (const auto& [text, place] : cases) {
+        int probes = 0;
+        const std::size_t found = sortedPosition(entries, text, [&](const std::string& entry) -> const std::string& {
+            ++probes;
+            return entry;
+        });
+        EXPECT_EQ(found, place) << text;
+        EXPECT_LE(probes, 13) << text;
+    }
+}
+
 }  // namespace
 }  // namespace ui::testing
