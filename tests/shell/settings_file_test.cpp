@@ -167,6 +167,26 @@ TEST(SettingsFile, TheCloseViewerSettingTravelsWhenTheViewerAndTheCatalogueExist
     EXPECT_EQ(app().form<Form_Mother>().ViewerCommandPrefix, viewer + " ");
 }
 
+TEST(SettingsFile, TheLanguageMenuChangesOnlyTheLanguageUntilExitWritesIt) {
+    SampleSimulator sim;
+    TestApp test;
+    startWith(test, sim, defaultFile.c_str());
+    EXPECT_EQ(test.platform().interfaceLanguage(), 0);
+    fmQuickMis& quickMission = app().form<fmQuickMis>();
+    quickMission.mnuFR.userClick();
+    EXPECT_EQ(modVar().LanguageIndex, 1);
+    EXPECT_EQ(test.platform().interfaceLanguage(), 1) << "the platform's own texts follow";
+    EXPECT_EQ(quickMission.caption(), "Sortiva - Quick Mission") << "no translation yet";
+    EXPECT_EQ(test.programFolder().read("Sortiva.ini"), defaultFile) << "no write yet";
+    quickMission.mnuGB.userClick();
+    EXPECT_EQ(modVar().LanguageIndex, 0);
+    quickMission.mnuFR.userClick();
+    EXPECT_THROW(app().form<fmSortiva>().imgExit.userClick(), ui::ProgramEnd);
+    EXPECT_EQ(test.programFolder().read("Sortiva.ini"),
+              "IL2ListRange|All\r\nIconSize|Medium\r\nLanguage|1\r\nKestrixLocation|\r\nCloseKestrix|0\r\n"
+              "AllowModContent|0\r\n");
+}
+
 TEST(SettingsFile, TheTitleBarCloseDoesNotWriteTheFile) {
     SampleSimulator sim;
     TestApp test;

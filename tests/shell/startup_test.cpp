@@ -130,6 +130,45 @@ TEST(StartUp, AFolderFileShortOfFourLinesIsAskedForAgainButKeptUntilApply) {
     EXPECT_TRUE(mainSV().StartupComplete);
 }
 
+TEST(StartUp, FolderLinesThatAreNoAbsoluteFoldersAreAskedForAgain) {
+    SampleSimulator sim;
+    const std::string f = sim.folder();
+    const std::string refused[] = {
+        "\r\n\r\n\r\n\r\n",                                                       // four blank lines
+        " \r\nMissions/Single/NN/Sortiva/\r\nMissions/Net/coop/\r\nSkins/\r\n",  // relative folders
+        f + "\r\n" + f + "Missions/Single/NN/Sortiva/\r\n" + f + "co\top/\r\n" + f + "Skins/\r\n",
+    };
+    for (const std::string& file : refused) {
+        TestApp test;
+        test.programFolder().write("FBPath.txt", file);
+        cancelFolderDialog(test);
+        EXPECT_THROW(Main(), ui::ProgramEnd) << file;
+        EXPECT_EQ(message(test, 0).title, "Need IL-2 1946 Location.") << file;
+        EXPECT_EQ(mainSV().FBPath, "") << file;
+    }
+}
+
+TEST(StartUp, AFolderFileWithAByteOrderMarkOrLoneCrLineEndsGivesItsFolders) {
+    SampleSimulator sim;
+    const std::string f = sim.folder();
+    const std::string lines[] = {f, f + "Missions/Single/NN/Sortiva/", f + "Missions/Net/coop/Sortiva/",
+                                 f + "PaintSchemes/Skins/"};
+    const std::string files[] = {
+        "\xEF\xBB\xBF" + sim.fbPathFile(),
+        lines[0] + "\r" + lines[1] + "\r" + lines[2] + "\r" + lines[3] + "\r",
+    };
+    for (const std::string& file : files) {
+        TestApp test;
+        test.programFolder().write("FBPath.txt", file);
+        Main();
+        EXPECT_TRUE(test.platform().modalForms().empty());
+        EXPECT_EQ(mainSV().FBPath, lines[0]);
+        EXPECT_EQ(mainSV().SingleMisDir, lines[1]);
+        EXPECT_EQ(mainSV().CoopMisDir, lines[2]);
+        EXPECT_EQ(mainSV().SkinsDir, lines[3]);
+    }
+}
+
 TEST(StartUp, AGoodFolderFileGivesTheFourFoldersAndPreparesTheSimulator) {
     SampleSimulator sim;
     TestApp test;
