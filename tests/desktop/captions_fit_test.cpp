@@ -136,10 +136,13 @@ TEST_P(CaptionsFit, EveryCaptionFitsItsControl) {
         const auto overflows = overflowsOf(form);
         EXPECT_TRUE(overflows.empty()) << window.name << " in language " << language << describe(overflows);
     }
-    // The frame of the main window's "Environment" group leaves room for its label.
+    // The labels of the main window's "Environment" group, which size themselves, stay inside its frame,
+    // and the frame's top leaves room for its title.
     const fmSortiva& main = test.app().form<fmSortiva>();
-    EXPECT_LT(main.lnlEnvironment.left() + main.lnlEnvironment.width() + 50, main.Line14.x1())
-        << main.lnlEnvironment.caption();
+    for (const ui::Label* label : {&main.lnlEnvironment, &main.lblHour, &main.lblMins, &main.lblWeather,
+                                   &main.lblCloudHeight})
+        EXPECT_LT(label->left() + label->width(), main.Line14.x1()) << label->caption();
+    EXPECT_LT(main.lnlEnvironment.left() + main.lnlEnvironment.width() + 50, main.Line14.x1());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, CaptionsFit, ::testing::Values(0, 1));
