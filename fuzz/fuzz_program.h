@@ -25,10 +25,13 @@ inline void require(bool holds, const char* what) {
     __builtin_trap();
 }
 
-// One program for the whole run, in a fresh temporary program folder.
+// One program for the whole run, in a fresh temporary program folder: in memory where the system has
+// such a folder, since every replaced file is flushed to disk.
 inline App& program() {
     static std::unique_ptr<App> app = [] {
-        char folder[] = "/tmp/sortiva-fuzz-XXXXXX";
+        const bool inMemory = std::filesystem::is_directory("/dev/shm");
+        std::string pattern = std::string(inMemory ? "/dev/shm" : "/tmp") + "/sortiva-fuzz-XXXXXX";
+        char* folder = pattern.data();
         if (!::mkdtemp(folder)) __builtin_trap();
         return std::make_unique<App>(std::make_unique<ui::ScriptedPlatform>(), folder);
     }();
