@@ -32,11 +32,11 @@ std::vector<std::string> FBPathLines(InstallKind kind, std::string_view director
             FolderText(coopMis, separator) + "Sortiva" + sep, FolderText(skins, separator)};
 }
 
-FolderEntryFault CheckFolderEntry(std::string_view entry) {
-    if (std::any_of(entry.begin(), entry.end(), [](char c) { return (unsigned char)c < 0x20 || c == 0x7F; }))
+FolderEntryFault CheckFolderEntry(std::string_view folder) {
+    if (std::any_of(folder.begin(), folder.end(), [](char c) { return (unsigned char)c < 0x20 || c == 0x7F; }))
         return FolderEntryFault::ControlCharacter;
-    if (!core::fitsCp1252(entry)) return FolderEntryFault::NotWindows1252;
-    if (!core::resolvePath(TrimBlanks(entry)).is_absolute()) return FolderEntryFault::NotAbsolute;
+    if (!core::fitsCp1252(folder)) return FolderEntryFault::NotWindows1252;
+    if (!core::resolvePath(folder).is_absolute()) return FolderEntryFault::NotAbsolute;
     return FolderEntryFault::None;
 }
 

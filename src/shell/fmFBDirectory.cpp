@@ -229,8 +229,10 @@ bool fmFBDirectory::refuse(const std::string& text, ui::TextBox& entry) {
 
 // Refuses an entry that cannot stand as a line of FBPath.txt; false when it can.
 bool fmFBDirectory::refuseFolderEntry(ui::TextBox& entry) {
-    const std::string quoted = "\"" + TrimBlanks(entry.text()) + "\"";
-    switch (CheckFolderEntry(entry.text())) {
+    // The blanks around an entry are dropped when it is used.
+    const std::string folder = TrimBlanks(entry.text());
+    const std::string quoted = "\"" + folder + "\"";
+    switch (CheckFolderEntry(folder)) {
         case FolderEntryFault::None:
             return false;
         case FolderEntryFault::ControlCharacter:

@@ -137,6 +137,8 @@ TEST(StartUp, FolderLinesThatAreNoAbsoluteFoldersAreAskedForAgain) {
         "\r\n\r\n\r\n\r\n",                                                       // four blank lines
         " \r\nMissions/Single/NN/Sortiva/\r\nMissions/Net/coop/\r\nSkins/\r\n",  // relative folders
         f + "\r\n" + f + "Missions/Single/NN/Sortiva/\r\n" + f + "co\top/\r\n" + f + "Skins/\r\n",
+        // A blank before a folder makes it relative.
+        " " + f + "\r\n" + f + "Missions/Single/NN/Sortiva/\r\n" + f + "coop/\r\n" + f + "Skins/\r\n",
     };
     for (const std::string& file : refused) {
         TestApp test;
