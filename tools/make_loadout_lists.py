@@ -10,8 +10,8 @@ simulator registers them), looked up under the first code of each entry:
 - where the simulator registers more loadouts than the list holds, the list keeps "default", the first
   identifiers in the simulator's order and "none";
 - the lists under FIXED are the program's own and are written as they stand;
-- where the simulator registers an identifier twice for a class, the second one is replaced as under
-  SECOND_OCCURRENCE, by an identifier that a closely related class registers at that place.
+- an identifier the simulator registers twice for a class stands twice in its list too (ME_410B has "M5"
+  twice): every item is one the simulator knows for that class.
 
 A list the simulator has too few identifiers for is an error: no identifier is made up. The build does
 not run this script; its output is committed.
@@ -48,10 +48,6 @@ FIXED = {
                    "none"],
     "HurricaneMkIId": ["default", "VickersS40mmHE", "none"],
 }
-
-# Class: (identifier registered twice, its replacement at the second place, the related class that
-# registers the replacement). ME_410B registers "M5" twice where ME_410D registers "M5", "U2M5".
-SECOND_OCCURRENCE = {"ME_410B": ("M5", "U2M5", "ME_410D")}
 
 # (class codes that select the list, number of items), in lookup order.
 CATALOGUE = [
@@ -239,8 +235,6 @@ def items_of(key, count, reference, notes):
             sys.exit(f"{simulator_class}: the simulator registers no loadouts for this class")
         if known[0] != "default" or known[-1] != "none":
             sys.exit(f"{simulator_class}: the simulator's list does not run from default to none")
-        if simulator_class in SECOND_OCCURRENCE:
-            known = replace_second(known, *SECOND_OCCURRENCE[simulator_class], reference)
         if len(known) < count:
             sys.exit(f"{simulator_class}: the simulator registers {len(known)} items, the list needs {count}")
         items = known[:count - 1] + ["none"]
@@ -249,19 +243,9 @@ def items_of(key, count, reference, notes):
                          + ", ".join(known[count - 1:-1]))
     if len(items) != count:
         sys.exit(f"{key}: {len(items)} items for a list of {count}")
-    if len(set(items)) != len(items):
+    if key in FIXED and len(set(items)) != len(items):
         sys.exit(f"{key}: an item stands twice")
     return items
-
-
-def replace_second(known, twice, replacement, relative, reference):
-    places = [i for i, item in enumerate(known) if item == twice]
-    if len(places) != 2 or replacement in known:
-        sys.exit(f"{twice} does not stand twice, or {replacement} is registered already")
-    related = reference.get(relative, [])
-    if replacement not in related or related[related.index(replacement) - 1] != twice:
-        sys.exit(f"{relative} does not register {replacement} after {twice}")
-    return known[:places[1]] + [replacement] + known[places[1] + 1:]
 
 
 def quoted(text):

@@ -3,14 +3,14 @@
 #include "catalogues/plane_lists.h"
 #include "generator/fmQuickMis.h"
 #include "shell/app.h"
-#include "shell/language.h"
+#include "shell/list_entry_texts.h"
 
 namespace sortiva {
 namespace {
 
 void populateTypeList(ui::ComboBox& combo) {
     const std::string planeList = app().form<fmQuickMis>().cboPlaneLists.text();
-    if (planeList == UIString(482) || planeList == "Mods")
+    if (IsEntryText(planeList, 482) || planeList == "Mods")
         PopulateAllPlanesCombo(combo);
     else if (planeList == "Ace Expansion")
         PopulateAceExpansionPlanesCombo(combo);

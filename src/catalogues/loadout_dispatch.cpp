@@ -12,17 +12,11 @@
 namespace sortiva {
 namespace {
 
-// A class code names a file in the loadout folder only when it cannot lead out of it: no separator of
-// either kind, no parent step and no drive colon (nor a NUL, which would cut the name short).
-bool StaysInLoadoutFolder(std::string_view classCode) {
-    return classCode.find_first_of(std::string_view("\\/:\0", 4)) == std::string_view::npos &&
-           classCode.find("..") == std::string_view::npos;
-}
-
 // The loadouts of the class's user loadout file; nothing when there is no file the code may name, it
 // cannot be read, or it gives no item.
 std::optional<std::vector<std::string>> UserLoadouts(const std::string& classCode) {
-    if (!StaysInLoadoutFolder(classCode)) return std::nullopt;
+    // A class code names a file in the loadout folder only when it cannot lead out of it.
+    if (!IsPlainName(classCode)) return std::nullopt;
     const std::string path = ProgramPath("User Defined Loadouts\\" + classCode + "LOut.txt");
     if (!FileExists(path)) return std::nullopt;
     const auto items = core::readItems(path);

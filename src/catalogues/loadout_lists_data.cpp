@@ -388,8 +388,8 @@ constexpr std::string_view ME_410A[] = {
     "2x500AB", "12x50SC", "2X250SC4x50SC", "1X500SC4x50SC", "A2", "A2U4", "none",
 };
 constexpr std::string_view ME_410B[] = {
-    "default", "U2", "U4", "R2", "R3", "R4", "R5", "R4U2", "U4R4", "R2R4", "R3R4", "R4R5", "M5", "U2M5",
-    "U4M5", "R2M5", "R3M5", "R5M5", "U2R4M5", "U4R4M5", "R2R4M5", "R3R4M5", "R34x50SC", "8x50SC", "1x250SC",
+    "default", "U2", "U4", "R2", "R3", "R4", "R5", "R4U2", "U4R4", "R2R4", "R3R4", "R4R5", "M5", "M5", "U4M5",
+    "R2M5", "R3M5", "R5M5", "U2R4M5", "U4R4M5", "R2R4M5", "R3R4M5", "R34x50SC", "8x50SC", "1x250SC",
     "2x250SC", "1x500SC", "2x500SC", "1x250AB", "2x250AB", "1x500AB", "2x500AB", "12x50SC", "2X250SC4x50SC",
     "1X500SC4x50SC", "TORPEDO", "none",
 };

@@ -23,10 +23,13 @@ void rebuildFlyableList(ui::TextList& list, std::span<const FlyableTableName> ta
     const bool modContent = mainSV().AllowModContent != 0;
     for (const FlyableTableName& entry : table)
         if (modContent || !entry.modContentOnly) list.addItem(std::string(entry.name));
+    std::vector<std::string> modAircraft;
     for (const std::string& entry : ModFlyableEntries()) {
-        const std::string name = TrimBlanks(ModEntryField(entry, 1));
-        if (!name.empty() && LowerCase(TrimBlanks(ModEntryField(entry, 2))) == army) list.addItem(name);
+        std::string name = TrimBlanks(ModEntryField(entry, 1));
+        if (!name.empty() && LowerCase(TrimBlanks(ModEntryField(entry, 2))) == army)
+            modAircraft.push_back(std::move(name));
     }
+    list.addItems(std::move(modAircraft));
 }
 
 void rebuildFlyableLists() {

@@ -89,12 +89,34 @@ std::string cp1252ToUtf8(std::string_view bytes) {
 std::string utf8ToCp1252(std::string_view text) {
     std::string out;
     out.reserve(text.size());
+    appendCp1252(out, text);
+    return out;
+}
+
+void appendCp1252(std::string& out, std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();) {
         const Decoded d = decodeAt(text, pos);
         out += d.valid ? byteFor(d.codePoint) : '?';
         pos += d.length;
     }
-    return out;
+}
+
+bool fitsCp1252(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        const Decoded d = decodeAt(text, pos);
+        if (!d.valid || (d.codePoint != '?' && byteFor(d.codePoint) == '?')) return false;
+        pos += d.length;
+    }
+    return true;
+}
+
+bool isValidUtf8(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        const Decoded d = decodeAt(text, pos);
+        if (!d.valid) return false;
+        pos += d.length;
+    }
+    return true;
 }
 
 }  // namespace sortiva::core

@@ -14,5 +14,13 @@ std::string cp1252ToUtf8(std::string_view bytes);
 // A character that has no Windows-1252 byte is written as "?", and so is each malformed part of the
 // UTF-8 (a stray or missing continuation byte, an overlong form, a surrogate, a code point above U+10FFFF).
 std::string utf8ToCp1252(std::string_view text);
+// The same, appended to `out`.
+void appendCp1252(std::string& out, std::string_view text);
+
+// Whether every character of the UTF-8 text has a Windows-1252 byte (so utf8ToCp1252 keeps it whole).
+bool fitsCp1252(std::string_view text);
+
+// Whether the text is well-formed UTF-8.
+bool isValidUtf8(std::string_view text);
 
 }  // namespace sortiva::core

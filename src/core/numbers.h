@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +31,17 @@ double roundToDecimals(double value, int decimals);
 
 // `value` rounded to a whole number: 2.5 gives 2, 3.5 gives 4, -2.5 gives -2.
 double roundToWhole(double value);
+
+// `value` rounded to a whole number (as roundToWhole) of the integer type `Int`; nothing when the result
+// does not fit the type or `value` is not finite.
+template <class Int>
+std::optional<Int> wholeNumberOf(double value) {
+    const double rounded = roundToWhole(value);
+    if (!std::isfinite(rounded) || rounded < double(std::numeric_limits<Int>::min()) ||
+        rounded > double(std::numeric_limits<Int>::max()))
+        return std::nullopt;
+    return Int(rounded);
+}
 
 // ---- Writing ----
 

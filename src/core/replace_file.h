@@ -9,12 +9,23 @@ namespace sortiva::core {
 // Writes the whole new content of a file to `out`. Returns false to abandon the replacement.
 using ContentWriter = std::function<bool(std::ostream& out)>;
 
-// Replaces the file at `path` (a path text, see resolvePath) with what `write` produces, or creates it.
-// The content goes to a temporary file in the same folder, which is renamed over the old file only when
-// everything was written; so a failure at any point leaves the old file whole. On failure the temporary
-// file is removed and the result is false: the writer returned false, a write failed, the target is a
-// folder or a read-only file, or the folder cannot be written. An exception thrown by the writer is passed
-// on after the same clean-up. The new file keeps the permissions of the file it replaces.
+// Replaces the file at `path` (a path text, see resolvePath) with `content`, or creates it, as a trusted
+// safe save does:
+// - the content goes to a temporary file of ours beside the target, created exclusively (an existing
+//   name, a link included, is never opened) with the final permissions from the start: those of the file
+//   it replaces, or the usual ones of a new file;
+// - it is written in one piece and flushed to the disk, then renamed over the target, and the folder is
+//   flushed too, so that after a crash the target holds either its old or its new content;
+// - while it is written the temporary file is locked, so a later write beside it knows it is alive;
+//   temporary files of ours left beside the target by a write that died are removed by the next one.
+// Two processes replacing the same file at once each rename a whole file of their own: the target is
+// always one of the complete contents. On failure nothing of ours is left and the result is false: a
+// write failed, the target is a folder or a read-only file, or the folder cannot be written. A target
+// that is a link is followed: the file it points to is replaced.
+[[nodiscard]] bool replaceFile(std::string_view path, std::string_view content);
+
+// The same with the content produced by `write`. The writer fills a buffer before any file is touched:
+// when it returns false or throws (the exception is passed on), the target stays as it was.
 [[nodiscard]] bool replaceFile(std::string_view path, const ContentWriter& write);
 
 }  // namespace sortiva::core

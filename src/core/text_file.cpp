@@ -13,19 +13,28 @@ namespace sortiva::core {
 std::vector<std::string> splitLines(std::string_view text) {
     std::vector<std::string> lines;
     while (!text.empty()) {
-        const auto end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (end != std::string_view::npos && line.ends_with('\r')) line.remove_suffix(1);
-        lines.emplace_back(line);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        const auto end = text.find_first_of("\r\n");
+        lines.emplace_back(text.substr(0, end));
+        if (end == std::string_view::npos) break;
+        const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        text.remove_prefix(end + (crLf ? 2 : 1));
     }
     return lines;
+}
+
+std::string fileText(std::string_view bytes) {
+    constexpr std::string_view utf8Mark = "\xEF\xBB\xBF";
+    if (bytes.starts_with(utf8Mark)) {
+        bytes.remove_prefix(utf8Mark.size());
+        if (isValidUtf8(bytes)) return std::string(bytes);
+    }
+    return cp1252ToUtf8(bytes);
 }
 
 std::optional<std::vector<std::string>> readLines(std::string_view path) {
     const auto bytes = readBytes(path);
     if (!bytes) return std::nullopt;
-    return splitLines(cp1252ToUtf8(*bytes));
+    return splitLines(fileText(*bytes));
 }
 
 std::optional<std::vector<std::string>> readItems(std::string_view path) {
@@ -52,18 +61,20 @@ std::optional<std::string> readBytes(std::string_view path) {
 }
 
 bool writeLines(std::string_view path, const std::vector<std::string>& lines) {
-    return replaceFile(path, [&lines](std::ostream& out) {
-        for (const std::string& line : lines)
-            out << utf8ToCp1252(line) << "\r\n";
-        return static_cast<bool>(out);
-    });
+    std::size_t size = 0;
+    for (const std::string& line : lines)
+        size += line.size() + 2;
+    std::string content;
+    content.reserve(size);
+    for (const std::string& line : lines) {
+        appendCp1252(content, line);
+        content += "\r\n";
+    }
+    return replaceFile(path, std::string_view(content));
 }
 
 bool writeBytes(std::string_view path, std::string_view bytes) {
-    return replaceFile(path, [bytes](std::ostream& out) {
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        return static_cast<bool>(out);
-    });
+    return replaceFile(path, bytes);
 }
 
 }  // namespace sortiva::core

@@ -10,11 +10,16 @@ namespace sortiva::core {
 // Text files at the file boundary. Files hold single-byte Windows-1252 text; the program holds UTF-8.
 // Paths are path texts (see resolvePath).
 
-// The lines of a text: split at LF, a CR directly before the LF belonging to the line end. A lone CR stays
-// in its line as a character. A last line without a line end counts; the empty text has no lines.
+// The lines of a text: CR LF, a lone LF and a lone CR each end a line, so no line holds a line break. A
+// last line without a line end counts; the empty text has no lines.
 std::vector<std::string> splitLines(std::string_view text);
 
-// The whole file as UTF-8 lines (see splitLines); nothing when the file cannot be opened or read.
+// The UTF-8 text of a file's bytes: Windows-1252, unless the bytes begin with the UTF-8 byte-order mark
+// and are UTF-8 after it (an editor saved the file so); the mark itself is dropped either way.
+std::string fileText(std::string_view bytes);
+
+// The whole file as UTF-8 lines (see fileText and splitLines); nothing when the file cannot be opened or
+// read.
 std::optional<std::vector<std::string>> readLines(std::string_view path);
 
 // The items of a file in order: every line (see splitLines) cut at each comma, so a line end ends an

@@ -1,18 +1,98 @@
 #include "desktop/fonts.h"
 
-#include <QFontMetrics>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QStandardPaths>
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
 
 #include "desktop/units.h"
 
 namespace desktop {
+namespace {
+
+// A design font: the widths of the sample caption in its regular and bold faces, in ems, and the files
+// of a metric-compatible font to register where the system has none under its name.
+struct DesignFamily {
+    const char* name;
+    double regularWidth;
+    double boldWidth;
+    const char* regularFile;  // below the system's data folders; null: the system's own fonts serve
+    const char* boldFile;
+};
+
+constexpr const char* kSampleCaption = "Points de Passage Communs";
+
+constexpr DesignFamily kDesignFamilies[] = {
+    {"Tahoma", 12.585, 14.295, "wine/fonts/tahoma.ttf", "wine/fonts/tahomabd.ttf"},
+    {"Arial", 13.170, 14.002, nullptr, nullptr},
+};
+
+const DesignFamily* designFamily(const std::string& name) {
+    for (const DesignFamily& family : kDesignFamilies)
+        if (QString::fromStdString(name).compare(QLatin1String(family.name), Qt::CaseInsensitive) == 0)
+            return &family;
+    return nullptr;
+}
+
+// Registers the metric-compatible font files of a design family, once, when the system has no family of
+// that name.
+void provideFamily(const DesignFamily& family) {
+    static std::map<const DesignFamily*, bool> provided;
+    if (provided[&family] || !family.regularFile) return;
+    provided[&family] = true;
+    if (QFontDatabase::hasFamily(QLatin1String(family.name))) return;
+    for (const char* file : {family.regularFile, family.boldFile}) {
+        const QString path = QStandardPaths::locate(QStandardPaths::GenericDataLocation, QLatin1String(file));
+        if (!path.isEmpty()) QFontDatabase::addApplicationFont(path);
+    }
+}
+
+ResolvedFamily resolve(const std::string& name, bool bold) {
+    const QString asked = QString::fromStdString(name);
+    const DesignFamily* design = designFamily(name);
+    if (!design) return {asked, 100};
+    provideFamily(*design);
+    QFont font(asked);
+    font.setBold(bold);
+    return fitToDesignWidth(QFontInfo(font).family(), bold, name);
+}
+
+}  // namespace
+
+ResolvedFamily fitToDesignWidth(const QString& family, bool bold, const std::string& designFamilyName) {
+    const DesignFamily* design = designFamily(designFamilyName);
+    if (!design) return {family, 100};
+    // The sample caption in the font that answers, against the design font's width.
+    QFont font(family);
+    font.setPixelSize(100);
+    font.setBold(bold);
+    const double width = QFontMetricsF(font).horizontalAdvance(QLatin1String(kSampleCaption)) / 100.0;
+    const double designWidth = bold ? design->boldWidth : design->regularWidth;
+    if (width <= designWidth * 1.01) return {family, 100};
+    // Small sizes draw a little wider than the outlines say: a margin of two percent keeps them within.
+    return {family, std::max(50, int(std::floor(100.0 * designWidth / width)) - 2)};
+}
+
+ResolvedFamily resolvedFamily(const std::string& designFamily, bool bold) {
+    static std::map<std::pair<std::string, bool>, ResolvedFamily> resolved;
+    const auto key = std::make_pair(designFamily, bold);
+    auto found = resolved.find(key);
+    if (found == resolved.end()) found = resolved.emplace(key, resolve(designFamily, bold)).first;
+    return found->second;
+}
 
 QFont toQFont(const ui::Font& font) {
-    QFont qt(toQString(font.name));
+    const ResolvedFamily family = resolvedFamily(font.name, font.bold);
+    QFont qt(family.family);
     if (font.size > 0) qt.setPointSizeF(font.size);
     qt.setBold(font.bold);
     qt.setItalic(font.italic);
     qt.setUnderline(font.underline);
+    if (family.stretch != 100) qt.setStretch(family.stretch);
     return qt;
 }
 

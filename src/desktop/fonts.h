@@ -1,13 +1,32 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 #include <string>
 
 #include "ui/types.h"
 
 namespace desktop {
 
+// The font of a design font. The windows are designed in Tahoma and Arial, and their captions only fit
+// their controls in fonts of those widths. Each family is asked for by name; Tahoma, which Debian's
+// systems lack, is taken from the Tahoma-metric font that the package fonts-wine installs (in a folder
+// the system's font list does not cover), registered with the font database the first time it is asked
+// for. Where the font that answers to a name is wider than the design font on a sample caption (a stand-
+// in of other metrics), it is condensed to the design font's width. Each family and weight is resolved
+// once per run.
 QFont toQFont(const ui::Font& font);
+
+// What toQFont resolved a design family and weight to: the family used and its stretch (100: as drawn).
+struct ResolvedFamily {
+    QString family;
+    int stretch = 100;
+};
+ResolvedFamily resolvedFamily(const std::string& designFamily, bool bold);
+
+// The width check: `family` as it stands for a design family, condensed to the design family's width of
+// the sample caption when it is wider. A family that is no design family is taken as it is.
+ResolvedFamily fitToDesignWidth(const QString& family, bool bold, const std::string& designFamily);
 
 // Size of a text in twips, as it is drawn in that font; lines break at CR LF, CR or LF. An empty text
 // is one line high.

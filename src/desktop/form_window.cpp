@@ -251,6 +251,20 @@ bool FormWindow::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+void FormWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !form_) return;
+    // The state the user sees is the form's state: a restore by the window manager is one too.
+    const Qt::WindowStates states = windowState();
+    const ui::WindowState state = states & Qt::WindowMinimized   ? ui::WindowState::Minimized
+                                  : states & Qt::WindowMaximized ? ui::WindowState::Maximized
+                                                                 : ui::WindowState::Normal;
+    if (state != form_->windowState())
+        platform_.dispatch([this, state] {
+            if (form_) form_->userWindowStateChanged(state);
+        });
+}
+
 void FormWindow::closeEvent(QCloseEvent* event) {
     // The form decides: its unload, if it goes ahead, takes the window away.
     event->ignore();

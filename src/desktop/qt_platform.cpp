@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QMenu>
 #include <QScreen>
 #include <QStyleFactory>
@@ -293,6 +296,18 @@ ui::Picture QtPlatform::loadPicture(const std::string& nativePath) {
 
 ui::TextExtent QtPlatform::measureText(const std::string& text, const ui::Font& font) {
     return desktop::measureText(text, font);
+}
+
+void QtPlatform::setInterfaceLanguage(int languageIndex) {
+    // Qt's own texts (the standard buttons of message boxes) from Qt's translations of the language.
+    if (qtTranslator_) QCoreApplication::removeTranslator(qtTranslator_.get());
+    qtTranslator_.reset();
+    if (languageIndex != 1) return;
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(translator.get()))
+        qtTranslator_ = std::move(translator);
 }
 
 void QtPlatform::quit() {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -12,6 +13,7 @@
 class QApplication;
 class QEventLoop;
 class QTimer;
+class QTranslator;
 class QWidget;
 
 namespace ui {
@@ -76,6 +78,7 @@ public:
     int screenPixelsPerInch() override;
     ui::Picture loadPicture(const std::string& nativePath) override;
     ui::TextExtent measureText(const std::string& text, const ui::Font& font) override;
+    void setInterfaceLanguage(int languageIndex) override;
     void quit() override;
 
 private:
@@ -98,6 +101,7 @@ private:
     std::unordered_map<ui::Timer*, QTimer*> timers_;
     std::unordered_set<ui::Timer*> firing_;
     QObject context_;
+    std::unique_ptr<QTranslator> qtTranslator_;
     int loopsEntered_ = 0;
     int loopDepth_ = 0;
     bool running_ = false;

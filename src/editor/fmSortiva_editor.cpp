@@ -5,6 +5,7 @@
 #include "shell/app.h"
 #include "shell/fmSortiva.h"
 #include "shell/language.h"
+#include "shell/list_entry_texts.h"
 #include "shell/main_sv.h"
 
 namespace sortiva {
@@ -61,7 +62,7 @@ void fmSortiva::ManageComboVis(ui::ComboBox& shown) {
 
 void fmSortiva::cboPlaneLists_Click() {
     const std::string planeList = cboPlaneLists.text();
-    const bool all = planeList == UIString(482);
+    const bool all = IsEntryText(planeList, 482);
     const bool aceExpansion = planeList == "Ace Expansion";
     const bool pacific = planeList == "Pacific Fighters";
     if (all)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shell/language.h"
+#include "shell/list_entry_texts.h"
 #include "shell/program_paths.h"
 
 namespace sortiva {
@@ -71,7 +72,7 @@ ValueList GenericWeaponsList() {
 
 ValueList EditorPlaneLists(std::string_view simulatorFolder) {
     if (EndsWithFolder(simulatorFolder, "Pacific Fighters")) return {{"Pacific Fighters"}, 0};
-    return {{UIString(482), "Ace Expansion", "Pacific Fighters", "Mods"}, 0};
+    return {{InterfaceText(482), "Ace Expansion", "Pacific Fighters", "Mods"}, 0};
 }
 
 std::optional<ValueList> FlightPosListForPlanes(std::string_view planes) {

@@ -77,6 +77,8 @@ void fmQuickMis::wireHandlers() {
     imgCreate.Click = [this] { imgCreate_Click(); };
     imgExit.Click = [this] { imgExit_Click(); };
     mnuClose.Click = [this] { mnuClose_Click(); };
+    mnuFR.Click = [this] { mnuFR_Click(); };
+    mnuGB.Click = [this] { mnuGB_Click(); };
 }
 
 }  // namespace sortiva

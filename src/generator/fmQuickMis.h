@@ -387,6 +387,7 @@ protected:
     void Form_Initialize() override;
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_QueryUnload(int& cancel, ui::UnloadMode mode) override;
 
 private:
     void setUpDesign();
@@ -406,6 +407,8 @@ private:
     void CentreMapName();
     void imgExit_Click();
     void mnuClose_Click();
+    void mnuFR_Click();
+    void mnuGB_Click();
     // Create Mission: checks the request, assembles and writes the mission.
     void imgCreate_Click();
     void CloseQuickMission();

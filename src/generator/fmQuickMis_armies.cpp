@@ -22,12 +22,6 @@
 namespace sortiva {
 namespace {
 
-// "Romania" is the same in both languages in the code, but the translated player's list names it in
-// the interface language; both name the same army.
-bool IsRomania(const std::string& army) {
-    return army == "Romania" || army == UIString(553);
-}
-
 // The map-list window's height and its list's height for a plane list, in twips; false for a text that
 // names no plane list.
 bool MapListHeights(const std::string& planeList, int& FmHt, int& LstHt) {
@@ -53,7 +47,8 @@ bool MapListHeights(const std::string& planeList, int& FmHt, int& LstHt) {
 }  // namespace
 
 bool fmQuickMis::IsAlliedNation(const std::string& army) const {
-    return army != UIString(161) && army != UIString(160) && army != UIString(162) && !IsRomania(army);
+    const Country* country = FindCountry(army);
+    return !country || country->allied;
 }
 
 bool fmQuickMis::ChooseArmy(ui::ComboBox& armies, const std::string& army) {
@@ -62,9 +57,11 @@ bool fmQuickMis::ChooseArmy(ui::ComboBox& armies, const std::string& army) {
         armies.setText(army);
         return true;
     }
-    if (!IsRomania(army)) return false;
+    // The list may name the army in the other language ("Romania" and "Roumanie").
+    const Country* country = FindCountry(army);
+    if (!country) return false;
     for (int entry = 0; entry < armies.listCount(); ++entry)
-        if (IsRomania(armies.list(entry))) {
+        if (FindCountry(armies.list(entry)) == country) {
             armies.setListIndex(entry);
             return true;
         }
@@ -132,10 +129,8 @@ void fmQuickMis::cboPlyrArmy_Click() {
 
 void fmQuickMis::cboAIArmy_Click() {
     const std::string army = cboAIArmy.text();
-    bool allied = false;
-    for (int entry : {155, 156, 157, 158, 159, 163})
-        allied = allied || army == UIString(entry);
-    SetSideBaseFlightTypes(allied, army);
+    const Country* country = FindCountry(army);
+    SetSideBaseFlightTypes(country && country->allied, army);
     SetDefaultColumns();
 }
 

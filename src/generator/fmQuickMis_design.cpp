@@ -116,9 +116,9 @@ void fmQuickMis::designPointOptions() {
     designLabel(lblAttackPos, 120, 1020, "|454", "Attack Position");
     designCombo(cboAttackPos, 120, 1230, 1800, "index|456");
 
-    designBox(chkPlyrBomb, 2280, 255, 2160, "value|464", "Player Bomb Point 2");
-    designBox(chkAIBomb, 2280, 495, 2160, "value|465", "AI Bomb Point 2");
-    designBox(chkNaval, 2280, 735, 2160, "value|463", "Naval Waypoints");
+    designBox(chkPlyrBomb, 2280, 255, 3240, "value|464", "Player Bomb Point 2");
+    designBox(chkAIBomb, 2280, 495, 3240, "value|465", "AI Bomb Point 2");
+    designBox(chkNaval, 2280, 735, 3240, "value|463", "Naval Waypoints");
     designBox(chkAirbase, 2280, 1005, 2100, "value|466", "Populate Airbases");
     designBox(chkAttackAirBase, 4440, 1005, 1080, "value|468", "Attack");
     designBox(chkShipping, 2280, 1260, 2100, "value|467", "Anchored Shipping");

@@ -7,6 +7,7 @@
 #include "shell/app.h"
 #include "shell/fmSortiva.h"
 #include "shell/language.h"
+#include "shell/list_entry_texts.h"
 #include "shell/main_sv.h"
 #include "shell/program_paths.h"
 
@@ -33,7 +34,7 @@ void fillPlaneListChoice(ui::ComboBox& planeLists) {
         planeLists.addItem("Pacific Fighters");
         return;
     }
-    planeLists.addItem(UIString(482));
+    planeLists.addItem(InterfaceText(482));
     planeLists.addItem("Ace Expansion");
     planeLists.addItem("Pacific Fighters");
     if (mainSV().AllowModContent != 0) planeLists.addItem("Mods");

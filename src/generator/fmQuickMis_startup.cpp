@@ -9,6 +9,7 @@
 #include "shell/countries.h"
 #include "shell/fmSortiva.h"
 #include "shell/language.h"
+#include "shell/list_entry_texts.h"
 #include "shell/main_sv.h"
 #include "shell/map_pictures.h"
 #include "shell/maps.h"
@@ -49,7 +50,7 @@ void fmQuickMis::Form_Load() {
     PopulateFuelCombos();
     cboIconSize.clear();
     for (int entry = 526; entry <= 528; ++entry)
-        cboIconSize.addItem(UIString(entry));
+        cboIconSize.addItem(InterfaceText(entry));
 
     PopulateAllPlanesCombo(lstAllPlanes);
     // The first run of the plane-list handler: the map list and the fleets only.
@@ -128,6 +129,23 @@ void fmQuickMis::imgExit_Click() {
 
 void fmQuickMis::mnuClose_Click() {
     CloseQuickMission();
+}
+
+// A close from the window manager (the title bar's button, Alt+F4) does what Close does.
+void fmQuickMis::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
+    if (mode != ui::UnloadMode::ControlMenu) return;
+    cancel = 1;
+    CloseQuickMission();
+}
+
+// The language menu only changes the language: the windows take it at their next translation, and the
+// settings file at its next writing.
+void fmQuickMis::mnuFR_Click() {
+    SetLanguageIndex(1);
+}
+
+void fmQuickMis::mnuGB_Click() {
+    SetLanguageIndex(0);
 }
 
 // The window keeps every choice for the next time the main window opens it.

@@ -8,23 +8,22 @@ namespace sortiva {
 namespace {
 
 constexpr Country countries[] = {
-    {155, "", "USA", true, "usa01", "us"},  // USA
-    {156, "", "UK", true, "gb01", "gb"},    // Great Britain
-    {157, "", "RU", true, "r01", "null"},   // Russia
-    {158, "", "FR", true, "fr01", "fr"},    // France
-    {159, "", "RZ", true, "RZ_NN", "RZ"},   // RNZAF
-    {160, "", "JA", false, "ja01", "ja"},   // Japan
-    {161, "", "GER", false, "g01", "de"},   // Germany
-    {162, "", "IT", false, "i01", "it"},    // Italy
-    {163, "", "RA", true, "RA_NN", "gb"},   // RAAF
-    {0, "Romania", "RO", false, "ro01", "ro"},
+    {155, "", 555, "USA", true, "usa01", "us"},  // USA
+    {156, "", 548, "UK", true, "gb01", "gb"},    // Great Britain
+    {157, "", 554, "RU", true, "r01", "null"},   // Russia
+    {158, "", 0, "FR", true, "fr01", "fr"},      // France
+    {159, "", 552, "RZ", true, "RZ_NN", "RZ"},   // RNZAF
+    {160, "", 550, "JA", false, "ja01", "ja"},   // Japan
+    {161, "", 547, "GER", false, "g01", "de"},   // Germany
+    {162, "", 549, "IT", false, "i01", "it"},    // Italy
+    {163, "", 551, "RA", true, "RA_NN", "gb"},   // RAAF
+    {0, "Romania", 553, "RO", false, "ro01", "ro"},
 };
 
-// The country of a name in the current language.
-const Country* findCountry(std::string_view name) {
-    for (const Country& country : countries)
-        if (CountryName(country) == name) return &country;
-    return nullptr;
+bool isTextOf(std::string_view name, int entry) {
+    if (entry == 0) return false;
+    const StringTable& table = app().strings();
+    return name == table.text(entry) || name == table.text(entry + GetLanguageOffset(1));
 }
 
 const Country* findNation(std::string_view nation) {
@@ -50,6 +49,16 @@ std::string CountryName(const Country& country) {
     return country.entry != 0 ? UIString(country.entry) : std::string(country.fixedName);
 }
 
+const Country* FindCountry(std::string_view name) {
+    for (const Country& country : countries)
+        if (CountryName(country) == name) return &country;
+    for (const Country& country : countries)
+        if ((!country.fixedName.empty() && name == country.fixedName) || isTextOf(name, country.entry) ||
+            isTextOf(name, country.armyListEntry))
+            return &country;
+    return nullptr;
+}
+
 bool IsAlliedNationCode(std::string_view nation) {
     const Country* country = findNation(nation);
     return country && country->allied;
@@ -61,17 +70,17 @@ std::string NationToCountry(std::string_view nation) {
 }
 
 std::string CountryToDefaultSquadron(std::string_view country) {
-    const Country* found = findCountry(country);
+    const Country* found = FindCountry(country);
     return found ? std::string(found->regimentPrefix) : std::string();
 }
 
 std::string CountryToMarkingsCode(std::string_view country) {
-    const Country* found = findCountry(country);
+    const Country* found = FindCountry(country);
     return found ? std::string(found->markingsCode) : std::string();
 }
 
 bool PlayerIsAllied() {
-    const Country* country = findCountry(app().form<fmQuickMis>().cboPlyrArmy.text());
+    const Country* country = FindCountry(app().form<fmQuickMis>().cboPlyrArmy.text());
     return country && country->allied;
 }
 

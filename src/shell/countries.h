@@ -14,6 +14,9 @@ struct Country {
     // String-table entry of the name, or 0 for `fixedName`.
     int entry;
     std::string_view fixedName;
+    // The entry of the army in the string-table list of the player's armies (which translates the
+    // player's list), 0 for France, which is not in it.
+    int armyListEntry;
     std::string_view nation;
     bool allied;
     std::string_view regimentPrefix;
@@ -23,6 +26,12 @@ std::span<const Country> Countries();
 
 // The country's name in the current interface language.
 std::string CountryName(const Country& country);
+
+// The country a name stands for: its name in the current language, or any text of it in the string
+// table in either language (its own entry and its entry in the army list: "Romania" and "Roumanie"
+// alike); null for a text that names no country. Every lookup of a country name goes through here, so a
+// list in either language gives the same answers.
+const Country* FindCountry(std::string_view name);
 
 // Whether a nation code (exact, letter case distinguished) is one of the Allied side; false for the
 // empty text and any text that is no nation code.

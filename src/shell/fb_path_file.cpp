@@ -1,5 +1,9 @@
 #include "shell/fb_path_file.h"
 
+#include <algorithm>
+
+#include "core/cp1252.h"
+#include "core/paths.h"
 #include "core/text_file.h"
 #include "shell/main_sv.h"
 #include "shell/text_routines.h"
@@ -28,10 +32,21 @@ std::vector<std::string> FBPathLines(InstallKind kind, std::string_view director
             FolderText(coopMis, separator) + "Sortiva" + sep, FolderText(skins, separator)};
 }
 
+FolderEntryFault CheckFolderEntry(std::string_view folder) {
+    if (std::any_of(folder.begin(), folder.end(), [](char c) { return (unsigned char)c < 0x20 || c == 0x7F; }))
+        return FolderEntryFault::ControlCharacter;
+    if (!core::fitsCp1252(folder)) return FolderEntryFault::NotWindows1252;
+    if (!core::resolvePath(folder).is_absolute()) return FolderEntryFault::NotAbsolute;
+    return FolderEntryFault::None;
+}
+
 std::optional<std::array<std::string, 4>> ReadFBPathFile() {
     const auto lines = core::readLines(FBPathFilePath());
     if (!lines || lines->size() < 4) return std::nullopt;
-    return std::array<std::string, 4>{(*lines)[0], (*lines)[1], (*lines)[2], (*lines)[3]};
+    std::array<std::string, 4> folders{(*lines)[0], (*lines)[1], (*lines)[2], (*lines)[3]};
+    for (const std::string& folder : folders)
+        if (CheckFolderEntry(folder) != FolderEntryFault::None) return std::nullopt;
+    return folders;
 }
 
 void SetSimulatorFolders(const std::array<std::string, 4>& lines) {

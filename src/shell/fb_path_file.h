@@ -28,8 +28,16 @@ std::vector<std::string> FBPathLines(InstallKind kind, std::string_view director
                                      std::string_view coopMis, std::string_view skins,
                                      char separator = kFolderSeparator);
 
+// Why a folder entry cannot go into the file, which holds one absolute folder per line in single-byte
+// Windows text: a control character (a pasted line break) would break the line, a character outside
+// Windows-1252 would be lost, and a relative folder would lead wherever the program happens to run.
+// The text is checked as it stands: a blank before a folder makes it relative.
+enum class FolderEntryFault { None, ControlCharacter, NotWindows1252, NotAbsolute };
+FolderEntryFault CheckFolderEntry(std::string_view folder);
+
 // The four lines of the file, each as written but for its line end; nothing when the file is missing,
-// cannot be read, or holds fewer than four lines.
+// cannot be read, holds fewer than four lines, or when one of them is no absolute folder or holds a
+// control character (such a file holds no folders the program can use).
 std::optional<std::array<std::string, 4>> ReadFBPathFile();
 
 // Stores four lines in FBPath, SingleMisDir, CoopMisDir and SkinsDir.

@@ -176,10 +176,14 @@ ui::TextBox& fmFBDirectory::targetEntry() {
     return txtDirectory;
 }
 
-// The folder list's folder with a separator after it; a root, which ends with one already, without it.
+// The folder list's folder with a separator after it; a drive's root, which ends with one already,
+// without it ("E:"). The file system's root ("/") stays as it is: it is a folder to choose as well.
 void fmFBDirectory::fillFromFolderList(ui::TextBox& entry) {
     const std::string& path = dirFBDirectory.path();
-    entry.setText(EndsWithSeparator(path) ? path.substr(0, path.size() - 1) : path + kFolderSeparator);
+    if (!EndsWithSeparator(path))
+        entry.setText(path + kFolderSeparator);
+    else
+        entry.setText(path.size() > 1 ? path.substr(0, path.size() - 1) : path);
 }
 
 void fmFBDirectory::drvDriveList_Change() {
@@ -213,7 +217,7 @@ void fmFBDirectory::optOther_Click() {
     setLayout(true);
 }
 
-// Shows a warning about an empty entry and puts the focus there; always true (the entry is refused).
+// Shows a warning about an entry and puts the focus there; always true (the entry is refused).
 bool fmFBDirectory::refuse(const std::string& text, ui::TextBox& entry) {
     ask("Invalid Entry", text, ui::MessageIcon::Warning);
     try {
@@ -221,6 +225,31 @@ bool fmFBDirectory::refuse(const std::string& text, ui::TextBox& entry) {
     } catch (const ui::InvalidValue&) {
     }
     return true;
+}
+
+// Refuses an entry that cannot stand as a line of FBPath.txt; false when it can.
+bool fmFBDirectory::refuseFolderEntry(ui::TextBox& entry) {
+    // The blanks around an entry are dropped when it is used.
+    const std::string folder = TrimBlanks(entry.text());
+    const std::string quoted = "\"" + folder + "\"";
+    switch (CheckFolderEntry(folder)) {
+        case FolderEntryFault::None:
+            return false;
+        case FolderEntryFault::ControlCharacter:
+            return refuse("The folder entry holds a line break or another control character.\r"
+                          "Please enter the folder on one line.",
+                          entry);
+        case FolderEntryFault::NotWindows1252:
+            return refuse("The folder " + quoted +
+                              " has characters that Sortiva cannot keep in its folder file, which holds "
+                              "single-byte Windows text.\rPlease choose a folder whose name has none of them.",
+                          entry);
+        case FolderEntryFault::NotAbsolute:
+            return refuse("The folder " + quoted +
+                              " is not a full path.\rPlease enter the folder from the root of its drive.",
+                          entry);
+    }
+    return false;
 }
 
 // Asks whether to go on with a simulator folder that holds no program file of the simulator.
@@ -277,6 +306,10 @@ void fmFBDirectory::imgApply_Click() {
             refuse("There must be a valid entry for skins directory.", txtSkins))
             return;
     }
+    if (refuseFolderEntry(txtDirectory)) return;
+    if (!english)
+        for (ui::TextBox* entry : {&txtSingleMis, &txtCoopMis, &txtSkins})
+            if (refuseFolderEntry(*entry)) return;
     if (!confirmFolder(folder, english)) return;
     if (!writeFolders(folder)) return;
 

@@ -48,6 +48,7 @@ private:
     ui::TextBox& targetEntry();
     void fillFromFolderList(ui::TextBox& entry);
     bool refuse(const std::string& text, ui::TextBox& entry);
+    bool refuseFolderEntry(ui::TextBox& entry);
     bool confirmFolder(const std::string& folder, bool english);
     bool writeFolders(const std::string& folder);
 

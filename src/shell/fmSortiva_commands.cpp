@@ -61,6 +61,11 @@ void fmSortiva::lblMax_Click() {
     session().endProgram();
 }
 
+// A close from the window manager (Alt+F4) is the title bar's close: the program ends.
+void fmSortiva::Form_QueryUnload(int&, ui::UnloadMode mode) {
+    if (mode == ui::UnloadMode::ControlMenu) lblMax_Click();
+}
+
 void fmSortiva::lblMin_Click() {
     setWindowState(ui::WindowState::Minimized);
 }

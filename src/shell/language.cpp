@@ -29,7 +29,8 @@ std::optional<std::int16_t> numericText(std::string_view text) {
             return std::nullopt;
     }
     if (!digits) return std::nullopt;
-    return std::int16_t(core::roundToWhole(core::valueOf(text)));
+    // A number beyond the 16-bit range is no entry number: it counts as no number.
+    return core::wholeNumberOf<std::int16_t>(core::valueOf(text));
 }
 
 // Windows whose labels and images carry their tooltips as string-table numbers.
@@ -70,6 +71,11 @@ Mod_Var& modVar() {
     return app().state<Mod_Var>();
 }
 
+void SetLanguageIndex(std::int16_t languageIndex) {
+    modVar().LanguageIndex = languageIndex;
+    app().platform().setInterfaceLanguage(languageIndex);
+}
+
 std::int32_t GetLanguageOffset(std::int16_t languageIndex) {
     switch (languageIndex) {
         case 1:
@@ -84,7 +90,8 @@ std::int32_t GetLanguageOffset(std::int16_t languageIndex) {
 std::int32_t TagNumber(const std::string& tag) {
     const std::size_t bar = tag.find('|');
     if (bar == std::string::npos || IsBlank(tag)) return 0;
-    return std::int32_t(core::roundToWhole(core::valueOf(std::string_view(tag).substr(bar + 1))));
+    // A number beyond the 32-bit range names no entry, as a text without a number does.
+    return core::wholeNumberOf<std::int32_t>(core::valueOf(std::string_view(tag).substr(bar + 1))).value_or(0);
 }
 
 std::string UIString(int number) {

@@ -18,6 +18,10 @@ struct Mod_Var {
 };
 Mod_Var& modVar();
 
+// Makes `languageIndex` the interface language: LanguageIndex, and the platform's own texts (the
+// buttons of message boxes).
+void SetLanguageIndex(std::int16_t languageIndex);
+
 // The offset of a language's block of the string table: 5000 for 1, 10000 for 2, 0 for any other.
 std::int32_t GetLanguageOffset(std::int16_t languageIndex);
 

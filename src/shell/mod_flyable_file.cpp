@@ -14,10 +14,6 @@ std::string ModFlyableFilePath() {
     return app().programFolder() + "\\SVModFlyable.txt";
 }
 
-bool IsPlainName(std::string_view text) {
-    return text.find_first_of("\\/") == std::string_view::npos && text.find("..") == std::string_view::npos;
-}
-
 std::vector<std::string> ModFlyableEntries() {
     if (mainSV().AllowModContent == 0) return {};
     const std::string path = ModFlyableFilePath();

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/program_paths.h"
+
 namespace sortiva {
 
 // The mod aircraft file SVModFlyable.txt in the program folder, which the mod tools write: one entry
@@ -15,9 +17,6 @@ namespace sortiva {
 
 // The path text of the file.
 std::string ModFlyableFilePath();
-
-// Whether a text can stand as one name inside a folder: it holds no "\", no "/" and no "..".
-bool IsPlainName(std::string_view text);
 
 // The entries of the file in order, without the comments and without an entry whose class code (field
 // 1, blanks trimmed) is no plain name, so that a code from the file never leads out of a folder. Empty

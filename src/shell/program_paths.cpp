@@ -19,6 +19,12 @@ std::string NativePath(std::string_view pathText) {
     return core::pathText(core::resolvePath(pathText));
 }
 
+bool IsPlainName(std::string_view text) {
+    const bool control = std::any_of(text.begin(), text.end(), [](char c) { return (unsigned char)c < 0x20 || c == 0x7F; });
+    return !control && text.find_first_of("\\/:") == std::string_view::npos &&
+           text.find("..") == std::string_view::npos;
+}
+
 bool EndsWithSeparator(std::string_view folderText) {
     return !folderText.empty() && (folderText.back() == '\\' || folderText.back() == '/');
 }

@@ -20,6 +20,12 @@ std::string ProgramPath(std::string_view relative);
 // The native form of a path text, as the platform's services take it.
 std::string NativePath(std::string_view pathText);
 
+// Whether a text can stand as one name inside a folder, so that a name read from a file or typed by the
+// user never leads out of the folder it is put in: no separator of either kind, no parent step "..", no
+// drive colon, and no NUL or other control character (which would cut the name short or break a line).
+// Every name that becomes part of a path is checked here.
+bool IsPlainName(std::string_view text);
+
 // Whether a folder text ends with a separator.
 bool EndsWithSeparator(std::string_view folderText);
 

@@ -10,6 +10,7 @@
 #include "core/text_file.h"
 #include "shell/app.h"
 #include "shell/language.h"
+#include "shell/list_entry_texts.h"
 #include "shell/main_sv.h"
 #include "shell/program_paths.h"
 #include "shell/shared_routines.h"
@@ -45,9 +46,7 @@ std::optional<double> decimalNumber(std::string_view text) {
 std::optional<std::int16_t> wholeNumber(std::string_view text) {
     const auto number = decimalNumber(text);
     if (!number) return std::nullopt;
-    const double rounded = core::roundToWhole(*number);
-    if (rounded < -32768 || rounded > 32767) return std::nullopt;
-    return std::int16_t(rounded);
+    return core::wholeNumberOf<std::int16_t>(*number);
 }
 
 // The lines of the settings file whose key (field 1, lower-cased, nothing trimmed) is `key`.
@@ -62,16 +61,25 @@ std::vector<std::string> valuesOfKey(std::string_view key) {
     return values;
 }
 
-// Chooses a text in a choose-only list; false when the list refuses it or a handler it runs fails.
-bool choose(ui::ComboBox& combo, const std::string& text) {
+// Selects an entry of a list; false when a handler it runs fails.
+bool select(ui::ComboBox& combo, int index) {
     try {
-        combo.setText(text);
+        combo.setListIndex(index);
         return true;
     } catch (const ui::ProgramEnd&) {
         throw;
     } catch (const std::exception&) {
         return false;
     }
+}
+
+// Chooses the entry of a choose-only list that stands for a stored text, whichever language either is
+// in; false when no entry does (the empty text and a text of no entry included) or its handler fails.
+bool chooseStored(ui::ComboBox& combo, std::string_view stored, std::span<const int> entries) {
+    const std::string wanted = EnglishEntryText(stored, entries);
+    for (int index = 0; index < combo.listCount(); ++index)
+        if (EnglishEntryText(combo.list(index), entries) == wanted) return select(combo, index);
+    return false;
 }
 
 // The value of the aircraft selector's close-viewer box. Reading it creates the selector when it does not
@@ -112,8 +120,8 @@ std::optional<bool> TruthValue(std::string_view text) {
 
 std::vector<std::string> SettingsLines(const SettingsValues& values) {
     return {
-        "IL2ListRange|" + values.planeList,
-        "IconSize|" + values.iconSize,
+        "IL2ListRange|" + EnglishEntryText(values.planeList, kPlaneListEntries),
+        "IconSize|" + EnglishEntryText(values.iconSize, kIconSizeEntries),
         "Language|" + std::to_string(values.language),
         "KestrixLocation|" + values.kestrixLocation,
         "CloseKestrix|" + std::to_string(values.closeKestrix),
@@ -127,9 +135,13 @@ bool WriteSettingsFile(const SettingsValues& values) {
 
 void ReadSettingsAtLoad(ui::ComboBox& planeLists, ui::ComboBox& iconSize) {
     MainSV& sv = mainSV();
-    // The defaults are the texts the lists were filled with, taken before anything else can translate.
-    const std::string defaultPlaneList = planeLists.listCount() < 2 ? "Pacific Fighters" : planeLists.list(0);
-    const std::string defaultIconSize = iconSize.list(1);
+    // The default plane list is "All", also on a Pacific Fighters installation, whose list holds only
+    // "Pacific Fighters" and so chooses that.
+    const std::string defaultPlaneList = app().strings().text(482);
+    const std::string defaultIconSize = app().strings().text(527);
+    auto chooseDefaultPlaneList = [&] {
+        if (!chooseStored(planeLists, defaultPlaneList, kPlaneListEntries)) select(planeLists, 0);
+    };
 
     const std::string path = SettingsFilePath();
     const auto size = core::fileSize(path);
@@ -138,8 +150,8 @@ void ReadSettingsAtLoad(ui::ComboBox& planeLists, ui::ComboBox& iconSize) {
         lines = core::readLines(path);
         // A file that is there but cannot be read is left alone: the defaults serve this run.
         if (!lines) {
-            choose(planeLists, defaultPlaneList);
-            choose(iconSize, defaultIconSize);
+            chooseDefaultPlaneList();
+            chooseStored(iconSize, defaultIconSize, kIconSizeEntries);
             return;
         }
     }
@@ -148,8 +160,8 @@ void ReadSettingsAtLoad(ui::ComboBox& planeLists, ui::ComboBox& iconSize) {
         const int closeKestrix = closeKestrixValue();
         WriteSettingsFile(SettingsValues{defaultPlaneList, defaultIconSize, modVar().LanguageIndex,
                                          sv.KestrixLocation, closeKestrix, sv.AllowModContent});
-        choose(planeLists, defaultPlaneList);
-        choose(iconSize, defaultIconSize);
+        chooseDefaultPlaneList();
+        chooseStored(iconSize, defaultIconSize, kIconSizeEntries);
         return;
     }
 
@@ -158,16 +170,20 @@ void ReadSettingsAtLoad(ui::ComboBox& planeLists, ui::ComboBox& iconSize) {
     };
     bool repaired = lines->size() < 6;
 
-    std::string planeList = line(1) ? GetField(*line(1), "|", 2) : defaultPlaneList;
-    if (EndsWithFolder(sv.FBPath, "Pacific Fighters") && planeList != "Pacific Fighters")
-        planeList = "Pacific Fighters";
-    if (!line(1) || !choose(planeLists, planeList)) {
+    // On a Pacific Fighters installation the list chooses "Pacific Fighters" whatever the file says, and
+    // the file keeps what it says.
+    std::string storedPlaneList = line(1) ? GetField(*line(1), "|", 2) : std::string();
+    const bool pacific = EndsWithFolder(sv.FBPath, "Pacific Fighters");
+    if (!line(1) || !chooseStored(planeLists, pacific ? "Pacific Fighters" : storedPlaneList, kPlaneListEntries)) {
         repaired = true;
-        choose(planeLists, defaultPlaneList);
+        storedPlaneList = defaultPlaneList;
+        chooseDefaultPlaneList();
     }
-    if (!line(2) || !choose(iconSize, GetField(*line(2), "|", 2))) {
+    std::string storedIconSize = line(2) ? GetField(*line(2), "|", 2) : std::string();
+    if (!line(2) || !chooseStored(iconSize, storedIconSize, kIconSizeEntries)) {
         repaired = true;
-        choose(iconSize, defaultIconSize);
+        storedIconSize = defaultIconSize;
+        chooseStored(iconSize, defaultIconSize, kIconSizeEntries);
     }
     if (line(4)) sv.KestrixLocation = GetField(*line(4), "|", 2);
     if (line(5)) sv.CloseKestrixLine = *line(5);
@@ -180,7 +196,7 @@ void ReadSettingsAtLoad(ui::ComboBox& planeLists, ui::ComboBox& iconSize) {
 
     if (repaired) {
         const int closeKestrix = closeKestrixValue();
-        WriteSettingsFile(SettingsValues{planeLists.text(), iconSize.text(), modVar().LanguageIndex,
+        WriteSettingsFile(SettingsValues{storedPlaneList, storedIconSize, modVar().LanguageIndex,
                                          sv.KestrixLocation, closeKestrix, sv.AllowModContent});
     }
 }

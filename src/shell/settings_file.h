@@ -15,6 +15,8 @@ namespace sortiva {
 // Sortiva.ini in the program folder: six lines "key|value", in this order: IL2ListRange, IconSize,
 // Language, KestrixLocation, CloseKestrix, AllowModContent. The key readers find a key anywhere (letter
 // case ignored, the last occurrence wins); the quick-mission window's load reads the lines by position.
+// The plane list and the icon size are stored by their English texts ("All", "Medium") whatever the
+// interface language, and a stored text in either language reads back as the same entry.
 
 std::string SettingsFilePath();
 
@@ -45,8 +47,10 @@ bool WriteSettingsFile(const SettingsValues& values);
 
 // The settings step of the quick-mission window's load: reads the file by line position into the two
 // lists, KestrixLocation, CloseKestrixLine and AllowModContent. A missing or empty file is replaced by
-// the default file. A file with missing or unusable lines keeps every value that could be used; the
-// others take their defaults, and the file is written again whole.
+// the default file ("All", "Medium"). A file with missing or unusable lines (a plane list or icon size
+// that is no entry of its list, the empty one included; a line 6 that is no truth value) keeps every
+// value that could be used; the others take their defaults, and the file is written again whole. On a
+// Pacific Fighters installation the plane list chooses "Pacific Fighters" and the file keeps its text.
 void ReadSettingsAtLoad(ui::ComboBox& planeLists, ui::ComboBox& iconSize);
 
 }  // namespace sortiva

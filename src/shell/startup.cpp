@@ -8,7 +8,7 @@
 namespace sortiva {
 
 void Main() {
-    modVar().LanguageIndex = ReadLanguageSetting() == 1 ? 1 : 0;
+    SetLanguageIndex(ReadLanguageSetting() == 1 ? 1 : 0);
     // Creating the main window brings the program up; showing it activates it.
     app().form<fmSortiva>().show();
 }

@@ -23,7 +23,7 @@ fmQuickMisSkins::fmQuickMisSkins(ui::Session& session) : ui::Form(session, "fmQu
         for (int group = 1; group <= 4; ++group) {
             ui::OptionButton& option = *groupOption(player, group);
             option.setCaption("        Active");
-            option.move(2400, 240 + (group - 1) * 480, 1095, 255);
+            option.move(2400, 240 + (group - 1) * 480, 1155, 255);
             option.setBackColor(ui::colours::darkGrey);
             option.setForeColor(ui::colours::white);
             ui::Label& plane = *groupPlaneLabel(player, group);

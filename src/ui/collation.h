@@ -12,11 +12,13 @@ namespace ui {
 // Characters outside ASCII compare by their UTF-8 bytes, after every ASCII character.
 bool collatesBefore(std::string_view a, std::string_view b);
 
-// Where a sorted list puts a new entry: after every entry that does not collate after it.
+// Where a sorted list puts a new entry: after every entry that does not collate after it, so equal
+// texts keep the order in which they were added. The entries are in order, so a binary search finds it.
 template <class Items, class TextOf>
 std::size_t sortedPosition(const Items& items, std::string_view text, TextOf textOf) {
-    const auto after = std::find_if(std::begin(items), std::end(items),
-                                    [&](const auto& item) { return collatesBefore(text, textOf(item)); });
+    const auto after =
+        std::upper_bound(std::begin(items), std::end(items), text,
+                         [&](std::string_view t, const auto& item) { return collatesBefore(t, textOf(item)); });
     return std::size_t(after - std::begin(items));
 }
 

@@ -194,6 +194,10 @@ void Form::userMoved(int left, int top) {
     top_ = top;
 }
 
+void Form::userWindowStateChanged(WindowState state) {
+    windowState_ = state;
+}
+
 void Form::focusMoved(Control* control) {
     activeControl_ = control;
 }

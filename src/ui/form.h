@@ -104,6 +104,8 @@ public:
     void userDoubleClick(int button, int shift, double x, double y);
     void userMouseWheel(int delta, int shift, double x, double y);
     void userMoved(int left, int top);
+    // The window manager changed the window's state (the user minimised or restored it there).
+    void userWindowStateChanged(WindowState state);
     void focusMoved(Control* control);  // the keyboard focus went to this control
 
     void attachView(ModelView* view) { view_ = view; }

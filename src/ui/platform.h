@@ -90,6 +90,10 @@ public:
     virtual Picture loadPicture(const std::string& nativePath) = 0;  // null picture when it fails
     virtual TextExtent measureText(const std::string& text, const Font& font) = 0;
 
+    // The language of the interface (0 English, 1 French): the texts the platform draws itself, such as
+    // the buttons of message boxes, follow it.
+    virtual void setInterfaceLanguage(int languageIndex) = 0;
+
     // Leaves every event loop; the program ends.
     virtual void quit() = 0;
 };

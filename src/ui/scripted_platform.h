@@ -52,6 +52,8 @@ public:
     const std::vector<StartedProgram>& startedPrograms() const { return started_; }
     const std::vector<std::string>& modalForms() const { return modalForms_; }
     bool quitCalled() const { return quit_; }
+    // The last interface language the program told the platform of; -1 before it did.
+    int interfaceLanguage() const { return interfaceLanguage_; }
     bool isShown(const Form& form) const;
     Form* lastDragged() const { return lastDragged_; }
     // Timers the program is running now.
@@ -80,6 +82,7 @@ public:
     int screenPixelsPerInch() override { return pixelsPerInch; }
     Picture loadPicture(const std::string& nativePath) override;
     TextExtent measureText(const std::string& text, const Font& font) override;
+    void setInterfaceLanguage(int languageIndex) override { interfaceLanguage_ = languageIndex; }
     void quit() override { quit_ = true; }
 
 private:
@@ -102,6 +105,7 @@ private:
     Form* lastDragged_ = nullptr;
     ProcessId nextProcess_ = 1000;
     bool quit_ = false;
+    int interfaceLanguage_ = -1;
 };
 
 }  // namespace ui

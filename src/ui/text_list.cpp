@@ -34,6 +34,19 @@ void TextList::addItem(const std::string& text, int index) {
     newIndex_ = int(position);
 }
 
+void TextList::addItems(std::vector<std::string> texts) {
+    if (texts.empty()) return;
+    const auto added = items_.insert(items_.end(), std::make_move_iterator(texts.begin()),
+                                     std::make_move_iterator(texts.end()));
+    if (sorted_) {
+        // Equal texts keep the order they were added in: the earlier entries first, the new ones among
+        // themselves in their order.
+        std::stable_sort(added, items_.end(), collatesBefore);
+        std::inplace_merge(items_.begin(), added, items_.end(), collatesBefore);
+    }
+    newIndex_ = -1;
+}
+
 void TextList::removeItem(int index) {
     if (index < 0 || index >= listCount()) throw InvalidValue("Invalid procedure call: RemoveItem");
     items_.erase(items_.begin() + index);

@@ -22,6 +22,9 @@ public:
     void setList(int index, const std::string& text);
     // Adds at the end, or before `index`; a sorted list puts the entry at its place in the order.
     void addItem(const std::string& text, int index = -1) override;
+    // Adds the texts at the end, in their order; a sorted list puts each at its place in the order, as
+    // adding them one by one would, but in one merge.
+    void addItems(std::vector<std::string> texts);
     void removeItem(int index) override;
     void clear() override;
     int newIndex() const { return newIndex_; }

@@ -39,15 +39,16 @@ TEST(AirbaseTypeLists, FollowTheQuickMissionsPlaneList) {
         {"Mods: the same as All", [](fmQuickMis& w) { choose(w, "Mods"); }, 351},
         {"Ace Expansion", [](fmQuickMis& w) { choose(w, "Ace Expansion"); }, 215},
         {"Pacific Fighters", [](fmQuickMis& w) { choose(w, "Pacific Fighters"); }, 103},
+        // "All" in either language is the same plane list, whichever language the lookups are in.
         {"filled in English, now French",
          [](fmQuickMis& w) {
              choose(w, "All");
              modVar().LanguageOffset = 5000;
          },
-         -1},
-        {"filled in French",
+         351},
+        {"filled in French, looked up in English",
          [](fmQuickMis& w) {
-             modVar().LanguageOffset = 5000;
+             modVar().LanguageIndex = 1;
              w.PopulatePlaneListCombo();
              ASSERT_EQ(w.cboPlaneLists.text(), "Tous");
          },

@@ -62,6 +62,8 @@ TEST_F(LoadoutDispatchTest, UserFileReplacesTheBuiltInList) {
         {"A_20C", "; heavy, 1x1000\r\n", {"1x1000"}},
         {"A_20C", "  2x500  ;drop;tank,   ,\r\n", {"2x500"}},
         {"A_20C", "default\nnone\n", {"default", "none"}},
+        // A lone CR ends a line too: no loadout name ever holds a line break.
+        {"A_20C", "default\r2x500\rnone", {"default", "2x500", "none"}},
         // Any code has a user file: one without a built-in list, a display name, an ace variant, the empty
         // code ("LOut.txt").
         {"MY_MOD_PLANE", "default\r\n4xRockets\r\n", {"default", "4xRockets"}},

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 
 #include "support/temp_folder.h"
 
@@ -86,6 +92,66 @@ TEST_F(ReplaceFile, KeepsThePermissionsOfTheReplacedFile) {
     fs::permissions(file, perms);
     ASSERT_TRUE(replaceFile(folder.text("Missions\\mission.mis"), newMission(Stop::No)));
     EXPECT_EQ(fs::status(file).permissions(), perms);
+}
+
+TEST_F(ReplaceFile, RemovesTheTemporaryFilesOfAWriteThatDied) {
+    folder.write("Missions/mission.mis.sortiva-tmp-4711-0-12345", "[MAIN]\r\n  MAP Ber");
+    folder.write("Missions/other.mis.sortiva-tmp-4711-1-12345", "half");  // beside another file
+    ASSERT_TRUE(replaceFile(folder.text("Missions\\mission.mis"), newMission(Stop::No)));
+    EXPECT_EQ(folder.names("Missions"), (Names{"mission.mis", "other.mis.sortiva-tmp-4711-1-12345"}));
+}
+
+TEST_F(ReplaceFile, LeavesTheTemporaryFileOfAWriteAtWork) {
+    // A writer at work holds the lock of its temporary file.
+    const fs::path live = folder.write("Missions/mission.mis.sortiva-tmp-1-0-1", "[MAIN]");
+    const int fd = ::open(live.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    EXPECT_TRUE(replaceFile(folder.text("Missions\\mission.mis"), newMission(Stop::No)));
+    ::close(fd);
+    EXPECT_EQ(folder.names("Missions"), (Names{"mission.mis", "mission.mis.sortiva-tmp-1-0-1"}));
+}
+
+TEST_F(ReplaceFile, ANewFileHasTheUsualPermissionsAndAReplacedOneKeepsItsOwnDespiteTheMask) {
+    const mode_t mask = ::umask(027);
+    const fs::path file = folder.path() / "Missions/mission.mis";
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_write |
+                              fs::perms::others_read);
+    const bool replaced = replaceFile(folder.text("Missions\\mission.mis"), newMission(Stop::No));
+    const bool created = replaceFile(folder.text("Missions\\new.mis"), newMission(Stop::No));
+    ::umask(mask);
+    ASSERT_TRUE(replaced && created);
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write |
+                                                  fs::perms::group_write | fs::perms::others_read);
+    EXPECT_EQ(fs::status(folder.path() / "Missions/new.mis").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(ReplaceFile, WritersAtTheSameTimeNeverLeaveATornFile) {
+    // Two writers replace the file again and again with contents of their own while a reader checks it.
+    const std::string first(300000, 'a'), second(200000, 'b');
+    const std::string path = folder.text("Missions\\mission.mis");
+    std::atomic<int> running{2};
+    std::atomic<int> failures{0};
+    auto writer = [&](const std::string& content) {
+        for (int round = 0; round < 40; ++round)
+            if (!replaceFile(path, std::string_view(content))) ++failures;
+        --running;
+    };
+    std::thread one(writer, std::cref(first)), two(writer, std::cref(second));
+    int torn = 0, reads = 0;
+    while (running > 0) {
+        const std::string seen = folder.read("Missions/mission.mis");
+        if (seen != old && seen != first && seen != second) ++torn;
+        ++reads;
+    }
+    one.join();
+    two.join();
+    EXPECT_EQ(torn, 0) << "of " << reads << " reads";
+    EXPECT_EQ(failures, 0);
+    const std::string last = folder.read("Missions/mission.mis");
+    EXPECT_TRUE(last == first || last == second);
+    EXPECT_EQ(folder.names("Missions"), Names{"mission.mis"});
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-TEST(SplitLines, SplitsAtLfAndCrLf) {
+TEST(SplitLines, SplitsAtCrLfLfAndALoneCr) {
     const std::pair<std::string, Lines> cases[] = {
         {"", {}},
         {"a", {"a"}},
@@ -19,8 +19,10 @@ TEST(SplitLines, SplitsAtLfAndCrLf) {
         {"a\r\nb\nc", {"a", "b", "c"}},
         {"\r\n", {""}},
         {"a\r\n\r\n\nb", {"a", "", "", "b"}},
-        {"a\rb\r\n", {"a\rb"}},  // a lone CR is a character
-        {"a\r", {"a\r"}},
+        {"a\rb\r\n", {"a", "b"}},  // a lone CR ends a line as well
+        {"a\r", {"a"}},
+        {"a\r\rb", {"a", "", "b"}},
+        {"a\n\rb", {"a", "", "b"}},
         {"  a ,b\t\r\n", {"  a ,b\t"}},
     };
     for (const auto& [text, lines] : cases)
@@ -35,6 +37,23 @@ protected:
 TEST_F(TextFile, ReadsWindows1252LinesAsUtf8) {
     folder.write("m.txt", "caf\xE9\r\n\x80 5\r\nlast");
     EXPECT_EQ(readLines(folder.text("m.txt")), (Lines{"caf\u00E9", "\u20AC 5", "last"}));
+}
+
+TEST_F(TextFile, AUtf8ByteOrderMarkIsDroppedAndDeclaresUtf8) {
+    const std::pair<std::string, Lines> cases[] = {
+        {"\xEF\xBB\xBF" "C:\\Jeux\\" "\xC3\x89t\xC3\xA9\\\r\nx", {"C:\\Jeux\\\u00C9t\u00E9\\", "x"}},
+        {"\xEF\xBB\xBF" "caf\xE9\r\n", {"caf\u00E9"}},  // not UTF-8 after the mark: Windows-1252
+        {"a\xEF\xBB\xBF", {"a\u00EF\u00BB\u00BF"}},    // only a mark at the start is one
+    };
+    for (const auto& [bytes, lines] : cases) {
+        folder.write("marked.txt", bytes);
+        EXPECT_EQ(readLines(folder.text("marked.txt")), lines) << ::testing::PrintToString(bytes);
+    }
+}
+
+TEST_F(TextFile, ItemsOfALineWithALoneCrNeverHoldALineBreak) {
+    folder.write("items.txt", "default,R1\rR2;x\r\nlast");
+    EXPECT_EQ(readItems(folder.text("items.txt")), (Lines{"default", "R1", "R2;x", "last"}));
 }
 
 TEST_F(TextFile, EmptyFileHasNoLinesButAMissingFileNothing) {

@@ -127,6 +127,20 @@ TEST(AssemblyGathering, GroupIdsComeFromEachSidesArmy) {
     EXPECT_EQ(values.PlayerArmyNumber, "2");
 }
 
+TEST(AssemblyGathering, AFrenchPlayerFlyingForRomaniaGetsTheRomanianIds) {
+    Gathering g("IL2ListRange|All\r\nIconSize|Medium\r\nLanguage|1\r\nKestrixLocation|\r\nCloseKestrix|0\r\n"
+                "AllowModContent|0\r\n");
+    fmQuickMis& w = g.window();
+    ASSERT_GE(w.cboPlyrArmy.findExact("Roumanie"), 0) << "the translated list names it in French";
+    w.cboPlyrArmy.setText("Roumanie");
+    EXPECT_FALSE(w.IsAlliedNation("Roumanie"));
+    EXPECT_TRUE(w.IsAlliedNation(w.cboAIArmy.text())) << "the AI flies for the other side";
+    const AssemblyValues values = g.gather();
+    EXPECT_EQ(values.PlyrGroupID[0], "ro0100");
+    EXPECT_EQ(values.PlyrGroupID[3], "ro0103");
+    EXPECT_EQ(values.PlayerArmyNumber, "2");
+}
+
 TEST(AssemblyGathering, EachGroupsSettingsAndAirTarget) {
     Gathering g;
     fmQuickMis& w = g.window();

@@ -27,7 +27,7 @@ const CountryCase countryCases[] = {
     {"Germany", "Allemagne", "GER", false, "g01", "de"},
     {"Italy", "Italie", "IT", false, "i01", "it"},
     {"RAAF", "Australie", "RA", true, "RA_NN", "gb"},
-    {"Romania", "Romania", "RO", false, "ro01", "ro"},
+    {"Romania", "Roumanie", "RO", false, "ro01", "ro"},
 };
 
 void chooseLanguage(int language) {
@@ -40,20 +40,21 @@ protected:
     testing::TestApp test;
 };
 
-TEST_P(CountriesTest, CountryNamesOfTheCurrentLanguage) {
+TEST_P(CountriesTest, NamesOfEitherLanguageStandForTheSameCountry) {
     const bool french = GetParam() == 1;
     chooseLanguage(GetParam());
     EXPECT_EQ(Countries().size(), std::size(countryCases));
     for (const CountryCase& c : countryCases) {
-        const char* name = french ? c.french : c.english;
-        const char* otherName = french ? c.english : c.french;
-        EXPECT_EQ(CountryToDefaultSquadron(name), c.prefix) << name;
-        EXPECT_EQ(CountryToMarkingsCode(name), c.markings) << name;
-        EXPECT_EQ(NationToCountry(c.nation), name) << c.nation;
+        // Romania keeps its English name in the program's own lists; the translated player's list says
+        // "Roumanie".
+        const bool romania = std::string(c.nation) == "RO";
+        EXPECT_EQ(NationToCountry(c.nation), french && !romania ? c.french : c.english) << c.nation;
         EXPECT_EQ(IsAlliedNationCode(c.nation), c.allied) << c.nation;
-        if (std::string(name) != otherName) {
-            EXPECT_EQ(CountryToDefaultSquadron(otherName), "") << otherName << " is of the other language";
-            EXPECT_EQ(CountryToMarkingsCode(otherName), "") << otherName;
+        for (const char* name : {c.english, c.french}) {
+            EXPECT_EQ(CountryToDefaultSquadron(name), c.prefix) << name;
+            EXPECT_EQ(CountryToMarkingsCode(name), c.markings) << name;
+            ASSERT_NE(FindCountry(name), nullptr) << name;
+            EXPECT_EQ(FindCountry(name)->nation, c.nation) << name;
         }
     }
 }
@@ -74,10 +75,8 @@ TEST_P(CountriesTest, PlayerSideFollowsThePlayersArmy) {
         army.setText(french ? c.french : c.english);
         EXPECT_EQ(PlayerIsAllied(), c.allied) << army.text();
         EXPECT_EQ(PlayerSideName(), c.allied ? "Allied" : "Axis") << army.text();
-        if (std::string(c.english) != c.french) {
-            army.setText(french ? c.english : c.french);
-            EXPECT_FALSE(PlayerIsAllied()) << army.text() << " is of the other language";
-        }
+        army.setText(french ? c.english : c.french);
+        EXPECT_EQ(PlayerIsAllied(), c.allied) << army.text() << " is of the other language";
     }
 }
 

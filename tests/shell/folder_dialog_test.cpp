@@ -194,6 +194,35 @@ TEST(FolderDialog, AnEmptySimulatorFolderIsRefused) {
     EXPECT_EQ(test.programFolder().read("FBPath.txt"), "");
 }
 
+TEST(FolderDialog, AnEntryThatCannotBeALineOfTheFolderFileIsRefused) {
+    SampleSimulator sim;
+    const struct {
+        std::string entry;
+        std::string text;  // the start of the warning
+    } cases[] = {
+        {sim.folder() + "\n", "The folder entry holds a line break"},  // pasted with its line end
+        {sim.folder() + "\tx", "The folder entry holds a line break"},
+        {sim.folder() + "\u0141\u00F3d\u017A", "The folder \"" + sim.folder() + "\u0141\u00F3d\u017A\" has characters"},
+        {"Games/IL-2", "The folder \"Games/IL-2\" is not a full path."},
+    };
+    for (const auto& c : cases) {
+        TestApp test;
+        startWithDialog(test, [&](fmFBDirectory& dialog) {
+            dialog.txtDirectory.setText(c.entry);
+            dialog.imgApply.userClick();
+            EXPECT_TRUE(dialog.visible());
+            EXPECT_TRUE(dialog.txtDirectory.hasFocus());
+            dialog.txtDirectory.setText(sim.folder());
+            dialog.imgApply.userClick();
+        });
+        const auto& messages = test.platform().messages();
+        ASSERT_EQ(messages.size(), 2u) << c.entry;
+        EXPECT_EQ(messages[1].request.title, "Invalid Entry");
+        EXPECT_EQ(messages[1].request.text.substr(0, c.text.size()), c.text);
+        EXPECT_EQ(test.programFolder().read("FBPath.txt"), sim.fbPathFile()) << c.entry;
+    }
+}
+
 TEST(FolderDialog, TheFolderListFillsTheEntryWithItsFolderAndASeparator) {
     SampleSimulator sim;
     TestApp test;
@@ -201,7 +230,7 @@ TEST(FolderDialog, TheFolderListFillsTheEntryWithItsFolderAndASeparator) {
         // Activation put the folder list's current folder in the entry.
         EXPECT_EQ(dialog.txtDirectory.text(), dialog.dirFBDirectory.path() + "/");
         dialog.dirFBDirectory.setPath("/");
-        EXPECT_EQ(dialog.txtDirectory.text(), "");  // a root is put in without its separator
+        EXPECT_EQ(dialog.txtDirectory.text(), "/");  // the file system's root is a folder to choose
         dialog.dirFBDirectory.setPath(sim.path().string());
         EXPECT_EQ(dialog.txtDirectory.text(), sim.folder());
         dialog.imgApply.userClick();

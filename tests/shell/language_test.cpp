@@ -77,6 +77,21 @@ TEST(Language, OffsetsAndTagNumbers) {
     EXPECT_EQ(TagNumber("|400"), 400);
 }
 
+TEST(Language, NumbersBeyondTheirTypeCountAsNoNumber) {
+    EXPECT_EQ(TagNumber("|2d15A2"), 0);
+    EXPECT_EQ(TagNumber("|-3e9"), 0);
+    EXPECT_EQ(TagNumber("|1e400"), 0);
+    EXPECT_EQ(TagNumber("|2147483647"), 2147483647);
+
+    testing::TestApp test;
+    MainTaggedForm& form = test.app().form<MainTaggedForm>();
+    for (const char* tip : {"99999", "-40000", "1e9"}) {
+        form.lblTip.setToolTipText(tip);
+        TranslateForm(form, 0);
+        EXPECT_EQ(form.lblTip.toolTipText(), tip) << "a tooltip out of range stays as it is";
+    }
+}
+
 class TranslateFormTest : public ::testing::TestWithParam<int> {
 protected:
     testing::TestApp test;

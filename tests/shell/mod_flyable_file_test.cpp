@@ -54,8 +54,12 @@ TEST_F(ModFlyableFileTest, LastEntryNamingTheCodeGivesTheField) {
 TEST(ModFlyableText, PlainNamesAndTextRules) {
     for (const char* name : {"SpitfireMkI", "He-162B", "I_250 (MiG-13)", "a.b", ""})
         EXPECT_TRUE(IsPlainName(name)) << name;
-    for (const char* name : {"..", "..\\Skins", "Sub\\Folder", "Sub/Folder", "Up..Down", "\\Root"})
-        EXPECT_FALSE(IsPlainName(name)) << name;
+    const std::string_view refused[] = {"..",         "..\\Skins", "Sub\\Folder",
+                                        "Sub/Folder", "Up..Down",  "\\Root",
+                                        "C:",         "Stream:ads", std::string_view("Cut\0Short", 9),
+                                        "Two\rLines", "Tab\tbed"};
+    for (std::string_view name : refused)
+        EXPECT_FALSE(IsPlainName(name)) << ::testing::PrintToString(std::string(name));
     EXPECT_TRUE(SameTextIgnoringCase("Bf_109g6", "BF_109G6"));
     EXPECT_FALSE(SameTextIgnoringCase("BF_109G6 ", "BF_109G6"));
     EXPECT_EQ(LowerCase("Great Britain"), "great britain");

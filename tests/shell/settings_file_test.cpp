@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "generator/fmQuickMis.h"
+#include "shell/fmFBDirectory.h"
 #include "shell/fmSortiva.h"
 #include "shell/language.h"
 #include "shell/main_sv.h"
@@ -105,26 +106,50 @@ TEST(SettingsFile, AFileWrittenOnExitReadsBackTheSame) {
                   "viewer.exe\r\nCloseKestrix|0\r\nAllowModContent|1\r\n");
     }
     {
-        // In French the icon sizes are French, so the English size is no entry: it takes the default and the
-        // file is written again with the French texts.
+        // In French the lists show French texts, and the English texts of the file choose the same entries;
+        // the file stays as it is, and Exit writes it in English again.
         TestApp test;
         startWith(test, sim, written.c_str());
         EXPECT_EQ(modVar().LanguageIndex, 1);
         EXPECT_EQ(app().form<fmQuickMis>().cboPlaneLists.text(), "Ace Expansion");
-        EXPECT_EQ(app().form<fmQuickMis>().cboIconSize.text(), app().strings().text(5527));
+        EXPECT_EQ(app().form<fmQuickMis>().cboIconSize.text(), "Grande");
         EXPECT_EQ(mainSV().AllowModContent, -1);
-        written = test.programFolder().read("Sortiva.ini");
-        EXPECT_EQ(written,
-                  "IL2ListRange|Ace Expansion\r\nIconSize|" + app().strings().text(5527) +
-                      "\r\nLanguage|1\r\nKestrixLocation|C:\\Viewer\\viewer.exe\r\nCloseKestrix|0\r\n"
-                      "AllowModContent|1\r\n");
+        EXPECT_EQ(test.programFolder().read("Sortiva.ini"), written);
+        EXPECT_THROW(app().form<fmSortiva>().imgExit.userClick(), ui::ProgramEnd);
+        EXPECT_EQ(test.programFolder().read("Sortiva.ini"), written);
     }
-    // A file written in French reads back the same in French.
+    // A file holding the French texts (as an earlier French start wrote it) reads back in English too.
     TestApp test;
-    startWith(test, sim, written.c_str());
-    EXPECT_EQ(app().form<fmQuickMis>().cboPlaneLists.text(), "Ace Expansion");
-    EXPECT_EQ(app().form<fmQuickMis>().cboIconSize.text(), app().strings().text(5527));
-    EXPECT_EQ(test.programFolder().read("Sortiva.ini"), written);
+    startWith(test, sim,
+              "IL2ListRange|Tous\r\nIconSize|Petite\r\nLanguage|0\r\nKestrixLocation|\r\nCloseKestrix|0\r\n"
+              "AllowModContent|0\r\n");
+    EXPECT_EQ(app().form<fmQuickMis>().cboPlaneLists.text(), "All");
+    EXPECT_EQ(app().form<fmQuickMis>().cboIconSize.text(), "Small");
+    EXPECT_THROW(app().form<fmSortiva>().imgExit.userClick(), ui::ProgramEnd);
+    EXPECT_EQ(test.programFolder().read("Sortiva.ini"),
+              "IL2ListRange|All\r\nIconSize|Small\r\nLanguage|0\r\nKestrixLocation|\r\nCloseKestrix|0\r\n"
+              "AllowModContent|0\r\n");
+}
+
+TEST(SettingsFile, AFrenchFirstStartShowsFrenchListsAndWritesEnglishTexts) {
+    // The first start of a new user: no folders yet, so the folder dialog comes first, in French.
+    SampleSimulator sim;
+    TestApp test;
+    test.programFolder().write("FBPath.txt", "");
+    test.programFolder().write("Sortiva.ini", "Language|1\r\n");
+    test.platform().onModal("fmFBDirectory", [&](ui::Form& form) {
+        auto& dialog = static_cast<fmFBDirectory&>(form);
+        dialog.txtDirectory.setText(sim.folder());
+        dialog.imgApply.userClick();
+    });
+    Main();
+    const fmQuickMis& quickMission = app().form<fmQuickMis>();
+    EXPECT_EQ(quickMission.cboPlaneLists.list(0), "Tous");
+    EXPECT_EQ(quickMission.cboPlaneLists.text(), "Tous");
+    EXPECT_EQ(quickMission.cboIconSize.text(), "Moyenne");
+    EXPECT_EQ(test.programFolder().read("Sortiva.ini"),
+              "IL2ListRange|All\r\nIconSize|Medium\r\nLanguage|1\r\nKestrixLocation|\r\nCloseKestrix|0\r\n"
+              "AllowModContent|0\r\n");
 }
 
 TEST(SettingsFile, TheCloseViewerSettingTravelsWhenTheViewerAndTheCatalogueExist) {
@@ -140,6 +165,26 @@ TEST(SettingsFile, TheCloseViewerSettingTravelsWhenTheViewerAndTheCatalogueExist
     EXPECT_THROW(app().form<fmSortiva>().imgExit.userClick(), ui::ProgramEnd);
     EXPECT_EQ(test.programFolder().read("Sortiva.ini"), settings);
     EXPECT_EQ(app().form<Form_Mother>().ViewerCommandPrefix, viewer + " ");
+}
+
+TEST(SettingsFile, TheLanguageMenuChangesOnlyTheLanguageUntilExitWritesIt) {
+    SampleSimulator sim;
+    TestApp test;
+    startWith(test, sim, defaultFile.c_str());
+    EXPECT_EQ(test.platform().interfaceLanguage(), 0);
+    fmQuickMis& quickMission = app().form<fmQuickMis>();
+    quickMission.mnuFR.userClick();
+    EXPECT_EQ(modVar().LanguageIndex, 1);
+    EXPECT_EQ(test.platform().interfaceLanguage(), 1) << "the platform's own texts follow";
+    EXPECT_EQ(quickMission.caption(), "Sortiva - Quick Mission") << "no translation yet";
+    EXPECT_EQ(test.programFolder().read("Sortiva.ini"), defaultFile) << "no write yet";
+    quickMission.mnuGB.userClick();
+    EXPECT_EQ(modVar().LanguageIndex, 0);
+    quickMission.mnuFR.userClick();
+    EXPECT_THROW(app().form<fmSortiva>().imgExit.userClick(), ui::ProgramEnd);
+    EXPECT_EQ(test.programFolder().read("Sortiva.ini"),
+              "IL2ListRange|All\r\nIconSize|Medium\r\nLanguage|1\r\nKestrixLocation|\r\nCloseKestrix|0\r\n"
+              "AllowModContent|0\r\n");
 }
 
 TEST(SettingsFile, TheTitleBarCloseDoesNotWriteTheFile) {
@@ -167,13 +212,24 @@ TEST(SettingsFile, ABadLineKeepsEveryValueThatCanBeUsed) {
          "All", "Small",
          "IL2ListRange|All\r\nIconSize|Small\r\nLanguage|0\r\nKestrixLocation|D:\\v.exe\r\nCloseKestrix|0\r\n"
          "AllowModContent|0\r\n"},
-        // An icon size of the other language.
+        // An icon size that is no entry in either language.
         {"IL2ListRange|Pacific "
-         "Fighters\r\nIconSize|Grande\r\nLanguage|0\r\nKestrixLocation|\r\nCloseKestrix|0\r\n"
+         "Fighters\r\nIconSize|Huge\r\nLanguage|0\r\nKestrixLocation|\r\nCloseKestrix|0\r\n"
          "AllowModContent|0\r\n",
          "Pacific Fighters", "Medium",
          "IL2ListRange|Pacific "
          "Fighters\r\nIconSize|Medium\r\nLanguage|0\r\nKestrixLocation|\r\nCloseKestrix|0\r\n"
+         "AllowModContent|0\r\n"},
+        // An empty icon size, and one without "|", are no entries either.
+        {"IL2ListRange|Ace Expansion\r\nIconSize|\r\nLanguage|0\r\nKestrixLocation|\r\nCloseKestrix|0\r\n"
+         "AllowModContent|0\r\n",
+         "Ace Expansion", "Medium",
+         "IL2ListRange|Ace Expansion\r\nIconSize|Medium\r\nLanguage|0\r\nKestrixLocation|\r\nCloseKestrix|0\r\n"
+         "AllowModContent|0\r\n"},
+        {"IL2ListRange|All\r\nIconSize Large\r\nLanguage|0\r\nKestrixLocation|\r\nCloseKestrix|0\r\n"
+         "AllowModContent|0\r\n",
+         "All", "Medium",
+         "IL2ListRange|All\r\nIconSize|Medium\r\nLanguage|0\r\nKestrixLocation|\r\nCloseKestrix|0\r\n"
          "AllowModContent|0\r\n"},
         // A line 6 that is no truth value; what the key reader found stays.
         {"IL2ListRange|All\r\nIconSize|Large\r\nLanguage|0\r\nKestrixLocation|D:\\v.exe\r\nCloseKestrix|0\r\n"
@@ -211,6 +267,15 @@ TEST(SettingsFile, APacificFightersFolderChoosesItsPlaneList) {
     TestApp test;
     startWith(test, sim, defaultFile.c_str());
     EXPECT_EQ(app().form<fmQuickMis>().cboPlaneLists.text(), "Pacific Fighters");
+    EXPECT_EQ(test.programFolder().read("Sortiva.ini"), defaultFile);
+}
+
+TEST(SettingsFile, APacificFightersDefaultFileStillSaysAll) {
+    SampleSimulator sim("Pacific Fighters");
+    TestApp test;
+    startWith(test, sim, nullptr);
+    EXPECT_EQ(app().form<fmQuickMis>().cboPlaneLists.text(), "Pacific Fighters");
+    EXPECT_EQ(test.programFolder().read("Sortiva.ini"), defaultFile);
 }
 
 }  // namespace

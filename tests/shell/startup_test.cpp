@@ -130,6 +130,47 @@ TEST(StartUp, AFolderFileShortOfFourLinesIsAskedForAgainButKeptUntilApply) {
     EXPECT_TRUE(mainSV().StartupComplete);
 }
 
+TEST(StartUp, FolderLinesThatAreNoAbsoluteFoldersAreAskedForAgain) {
+    SampleSimulator sim;
+    const std::string f = sim.folder();
+    const std::string refused[] = {
+        "\r\n\r\n\r\n\r\n",                                                       // four blank lines
+        " \r\nMissions/Single/NN/Sortiva/\r\nMissions/Net/coop/\r\nSkins/\r\n",  // relative folders
+        f + "\r\n" + f + "Missions/Single/NN/Sortiva/\r\n" + f + "co\top/\r\n" + f + "Skins/\r\n",
+        // A blank before a folder makes it relative.
+        " " + f + "\r\n" + f + "Missions/Single/NN/Sortiva/\r\n" + f + "coop/\r\n" + f + "Skins/\r\n",
+    };
+    for (const std::string& file : refused) {
+        TestApp test;
+        test.programFolder().write("FBPath.txt", file);
+        cancelFolderDialog(test);
+        EXPECT_THROW(Main(), ui::ProgramEnd) << file;
+        EXPECT_EQ(message(test, 0).title, "Need IL-2 1946 Location.") << file;
+        EXPECT_EQ(mainSV().FBPath, "") << file;
+    }
+}
+
+TEST(StartUp, AFolderFileWithAByteOrderMarkOrLoneCrLineEndsGivesItsFolders) {
+    SampleSimulator sim;
+    const std::string f = sim.folder();
+    const std::string lines[] = {f, f + "Missions/Single/NN/Sortiva/", f + "Missions/Net/coop/Sortiva/",
+                                 f + "PaintSchemes/Skins/"};
+    const std::string files[] = {
+        "\xEF\xBB\xBF" + sim.fbPathFile(),
+        lines[0] + "\r" + lines[1] + "\r" + lines[2] + "\r" + lines[3] + "\r",
+    };
+    for (const std::string& file : files) {
+        TestApp test;
+        test.programFolder().write("FBPath.txt", file);
+        Main();
+        EXPECT_TRUE(test.platform().modalForms().empty());
+        EXPECT_EQ(mainSV().FBPath, lines[0]);
+        EXPECT_EQ(mainSV().SingleMisDir, lines[1]);
+        EXPECT_EQ(mainSV().CoopMisDir, lines[2]);
+        EXPECT_EQ(mainSV().SkinsDir, lines[3]);
+    }
+}
+
 TEST(StartUp, AGoodFolderFileGivesTheFourFoldersAndPreparesTheSimulator) {
     SampleSimulator sim;
     TestApp test;
@@ -188,7 +229,8 @@ TEST(StartUp, TheQuickMissionWindowComesUpOnceTheFoldersAreKnown) {
         EXPECT_EQ(quickMission.cboPlaneLists.listCount(), 1);
         EXPECT_EQ(quickMission.cboPlaneLists.text(), "Pacific Fighters");
         EXPECT_EQ(mainWindow().cboPlaneLists.text(), "Pacific Fighters");
-        EXPECT_EQ(test.programFolder().read("Sortiva.ini").substr(0, 30), "IL2ListRange|Pacific Fighters\r");
+        // The file keeps the plane list "All": only the list's choice is "Pacific Fighters".
+        EXPECT_EQ(test.programFolder().read("Sortiva.ini").substr(0, 18), "IL2ListRange|All\r\n");
     }
     {
         // In French with the folders known, the quick-mission window's first plane counts bring up the
@@ -202,11 +244,10 @@ TEST(StartUp, TheQuickMissionWindowComesUpOnceTheFoldersAreKnown) {
         EXPECT_EQ(app().form<fmQuickMis>().cboPlaneLists.text(), app().strings().text(5482));
         EXPECT_EQ(mainWindow().lnlEnvironment.caption(), app().strings().text(5010));
         EXPECT_EQ(modVar().LanguageOffset, 5000);
-        // The settings file is repaired with the values that could be used.
+        // The settings file is repaired with the values that could be used, in English.
         EXPECT_EQ(test.programFolder().read("Sortiva.ini"),
-                  "IL2ListRange|" + app().strings().text(5482) + "\r\nIconSize|" +
-                      app().strings().text(5527) +
-                      "\r\nLanguage|1\r\nKestrixLocation|\r\nCloseKestrix|0\r\nAllowModContent|0\r\n");
+                  "IL2ListRange|All\r\nIconSize|Medium\r\nLanguage|1\r\nKestrixLocation|\r\nCloseKestrix|0\r\n"
+                  "AllowModContent|0\r\n");
     }
     {
         // In French with an empty folder file, the folder dialog translates itself first.

@@ -31,6 +31,22 @@ TEST(StringTable, BuiltInTableHasEveryEntryInBothLanguages) {
     EXPECT_EQ(table.text(5400), "Générateur de Missions Rapides - Sortiva");
 }
 
+TEST(StringTable, FrenchTextsQuotedByTheWindowsThatShowThem) {
+    // Ship captions are compared with 5343; the aircraft selector's texts are its own design.
+    const std::pair<int, const char*> quoted[] = {
+        {5343, "Porte-Avions Générique"},
+        {6140, "Fermeture de Kestrix's Aicraft en sortant"},
+        {6144, "Nom des Avions"},
+        {6152, "Cargo"},
+        {6154, "Jet"},
+        {6168, "Sélection d'Appareils..."},
+        {6173, "SVP sélectionnez un appareil dans la liste de la grille."},
+    };
+    const StringTable& table = StringTable::builtIn();
+    for (const auto& [number, text] : quoted)
+        EXPECT_EQ(table.text(number), text) << number;
+}
+
 TEST(StringTable, EveryListBlockHoldsAsManyItemsAsItsCount) {
     const StringTable& table = StringTable::builtIn();
     for (int count : {31, 42, 49, 361, 456, 481, 489, 525, 532, 546, 812, 1109, 1143}) {

@@ -3,6 +3,7 @@
 #include "recording_form.h"
 #include "ui/collation.h"
 #include "ui/scripted_platform.h"
+#include "ui/text_list.h"
 
 namespace ui::testing {
 namespace {
@@ -81,6 +82,40 @@ TEST(SortedList, KeepsEntriesInCollationOrderAndReportsWhereEachWent) {
               (std::vector<std::string>{"A_20", "A20", "bf_109", "BF_109", "BF_109G6", "P-40", "Yak_9"}));
     EXPECT_TRUE(collatesBefore("a", "B"));
     EXPECT_FALSE(collatesBefore("b", "B"));
+}
+
+TEST(SortedList, TextsAddedAtOnceStandAsTheyWouldAddedOneByOne) {
+    const std::vector<std::string> first{"Yak_9", "bf_109", "A20", "P-40"};
+    const std::vector<std::string> more{"BF_109", "a20", "Zero", "A_20", "bf_109", "10"};
+    TextList oneByOne("one", true), atOnce("once", true);
+    for (const auto* texts : {&first, &more})
+        for (const std::string& text : *texts)
+            oneByOne.addItem(text);
+    atOnce.addItems(first);
+    atOnce.addItems(more);
+    EXPECT_EQ(atOnce.items(), oneByOne.items());
+    EXPECT_EQ(atOnce.items(), (std::vector<std::string>{"10", "A_20", "A20", "a20", "bf_109", "BF_109", "bf_109",
+                                                        "P-40", "Yak_9", "Zero"}));
+}
+
+TEST(SortedList, FindsTheInsertionPlaceByBinarySearch) {
+    // 4,096 entries in order, with runs of equal texts; each probe of the search reads one entry.
+    std::vector<std::string> entries;
+    for (int i = 0; i < 4096; ++i)
+        entries.push_back("P_" + std::to_string(1000 + i / 4));
+    const struct {
+        std::string text;
+        std::size_t place;
+    } cases[] = {{"A", 0}, {"P_1000", 4}, {"p_1500", 2004}, {"P_1999", 4000}, {"Z", 4096}};
+    for (const auto& [text, place] : cases) {
+        int probes = 0;
+        const std::size_t found = sortedPosition(entries, text, [&](const std::string& entry) -> const std::string& {
+            ++probes;
+            return entry;
+        });
+        EXPECT_EQ(found, place) << text;
+        EXPECT_LE(probes, 13) << text;
+    }
 }
 
 }  // namespace

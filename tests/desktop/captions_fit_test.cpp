@@ -1,0 +1,177 @@
+// Every caption of the program's windows fits its control in both languages, measured as Qt draws it in
+// the fonts the windows are designed in.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QStyle>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "desktop/fonts.h"
+#include "desktop/units.h"
+#include "editor/fmFlyable.h"
+#include "generator/fmAdvanced.h"
+#include "generator/fmFlyableList.h"
+#include "generator/fmMapList.h"
+#include "generator/fmMisDescription.h"
+#include "generator/fmMultiSettings.h"
+#include "naval/fmNavalProperties.h"
+#include "skins/fmQuickMisSkins.h"
+#include "targets/fmAddOptions.h"
+#include "targets/fmVarAirbaseOpts.h"
+#include "tools/Form_Mother.h"
+#include "generator/fmQuickMis.h"
+#include "shell/fmFBDirectory.h"
+#include "shell/fmSortiva.h"
+#include "shell/language.h"
+#include "shell/startup.h"
+#include "support/sample_simulator.h"
+#include "ui/controls.h"
+
+namespace sortiva {
+namespace {
+
+using testing::SampleSimulator;
+using testing::TestApp;
+
+// How much wider a caption is than the room its control gives it, in pixels; 0 or less when it fits.
+// Labels that size themselves always fit and are not looked at.
+struct Overflow {
+    std::string control;
+    std::string caption;
+    int pixels;
+};
+
+int roomForText(const ui::Control& control) {
+    const int width = desktop::toPixels(control.width());
+    QStyle* style = QApplication::style();
+    switch (control.kind()) {
+        case ui::ControlKind::CheckBox:
+            return width - style->pixelMetric(QStyle::PM_IndicatorWidth) -
+                   style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+        case ui::ControlKind::OptionButton:
+            return width - style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) -
+                   style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+        case ui::ControlKind::Frame:
+            return width - style->pixelMetric(QStyle::PM_LayoutLeftMargin);
+        default:
+            return width;
+    }
+}
+
+std::vector<Overflow> overflowsOf(const ui::Form& form) {
+    std::vector<Overflow> overflows;
+    for (const ui::Control* control : form.controls()) {
+        const ui::ControlKind kind = control->kind();
+        const bool label = kind == ui::ControlKind::Label;
+        if (!label && kind != ui::ControlKind::CheckBox && kind != ui::ControlKind::OptionButton &&
+            kind != ui::ControlKind::Frame)
+            continue;
+        if (label && static_cast<const ui::Label*>(control)->autoSize()) continue;
+        const std::string caption = control->caption();
+        // Controls that are never shown; the windows show their other layouts before they are measured.
+        if (caption.empty() || control->width() <= 0 || !control->visible()) continue;
+        const QFontMetrics metrics(desktop::toQFont(control->font()));
+        const int room = roomForText(*control);
+        int needed = metrics.boundingRect(desktop::displayText(caption)).width();
+        if (label) {
+            // A label breaks its caption at blanks: each word must fit, and the lines its height.
+            const QRect wrapped = metrics.boundingRect(QRect(0, 0, room, 100000), Qt::TextWordWrap,
+                                                       desktop::displayText(caption));
+            const int height = desktop::toPixels(control->height());
+            needed = wrapped.height() > height + 1 ? room + (wrapped.height() - height) : wrapped.width();
+        }
+        if (needed > room) overflows.push_back({control->name(), caption, needed - room});
+    }
+    return overflows;
+}
+
+std::string describe(const std::vector<Overflow>& overflows) {
+    std::string text;
+    for (const Overflow& o : overflows)
+        text += "\n  " + o.control + " \"" + o.caption + "\" by " + std::to_string(o.pixels) + " px";
+    return text;
+}
+
+struct WindowCase {
+    const char* name;
+    std::function<ui::Form&(App&)> open;
+};
+
+class CaptionsFit : public ::testing::TestWithParam<int> {};
+
+TEST_P(CaptionsFit, EveryCaptionFitsItsControl) {
+    const int language = GetParam();
+    const WindowCase windows[] = {
+        {"fmSortiva", [](App& app) -> ui::Form& { return app.form<fmSortiva>(); }},
+        {"fmQuickMis", [](App& app) -> ui::Form& { return app.form<fmQuickMis>(); }},
+        {"fmFBDirectory",
+         [](App& app) -> ui::Form& {
+             fmFBDirectory& dialog = app.form<fmFBDirectory>();
+             dialog.optOther.userClick();  // the layout that shows every entry
+             return dialog;
+         }},
+        {"fmAdvanced", [](App& app) -> ui::Form& { return app.form<fmAdvanced>(); }},
+        {"fmAddOptions", [](App& app) -> ui::Form& { return app.form<fmAddOptions>(); }},
+        {"fmVarAirbaseOpts", [](App& app) -> ui::Form& { return app.form<fmVarAirbaseOpts>(); }},
+        {"fmQuickMisSkins", [](App& app) -> ui::Form& { return app.form<fmQuickMisSkins>(); }},
+        {"fmNavalProperties", [](App& app) -> ui::Form& { return app.form<fmNavalProperties>(); }},
+        {"fmMultiSettings", [](App& app) -> ui::Form& { return app.form<fmMultiSettings>(); }},
+        {"fmMapList", [](App& app) -> ui::Form& { return app.form<fmMapList>(); }},
+        {"fmFlyable", [](App& app) -> ui::Form& { return app.form<fmFlyable>(); }},
+        {"fmFlyableList", [](App& app) -> ui::Form& { return app.form<fmFlyableList>(); }},
+        {"fmMisDescription", [](App& app) -> ui::Form& { return app.form<fmMisDescription>(); }},
+        {"Form_Mother", [](App& app) -> ui::Form& { return app.form<Form_Mother>(); }},
+    };
+    SampleSimulator sim;
+    TestApp test;
+    test.programFolder().write("FBPath.txt", sim.fbPathFile());
+    test.programFolder().write("Sortiva.ini", "Language|" + std::to_string(language) + "\r\n");
+    Main();
+    for (const WindowCase& window : windows) {
+        ui::Form& form = window.open(test.app());
+        TranslateForm(form, std::int16_t(language));
+        const auto overflows = overflowsOf(form);
+        EXPECT_TRUE(overflows.empty()) << window.name << " in language " << language << describe(overflows);
+    }
+    // The labels of the main window's "Environment" group, which size themselves, stay inside its frame,
+    // and the frame's top leaves room for its title.
+    const fmSortiva& main = test.app().form<fmSortiva>();
+    for (const ui::Label* label : {&main.lnlEnvironment, &main.lblHour, &main.lblMins, &main.lblWeather,
+                                   &main.lblCloudHeight})
+        EXPECT_LT(label->left() + label->width(), main.Line14.x1()) << label->caption();
+    EXPECT_LT(main.lnlEnvironment.left() + main.lnlEnvironment.width() + 50, main.Line14.x1());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, CaptionsFit, ::testing::Values(0, 1));
+
+TEST(DesignFonts, TahomaIsAskedForByNameAndFoundWithItsMetrics) {
+    for (const bool bold : {false, true}) {
+        const desktop::ResolvedFamily tahoma = desktop::resolvedFamily("Tahoma", bold);
+        EXPECT_EQ(tahoma.family.toStdString(), "Tahoma") << "the package fonts-wine provides it";
+        EXPECT_EQ(tahoma.stretch, 100);
+    }
+}
+
+TEST(DesignFonts, AWiderStandInIsCondensedToTheDesignWidth) {
+    const QString sample = QStringLiteral("Points de Passage Communs");
+    QFont tahoma = desktop::toQFont(ui::Font{"Tahoma", 8.25, true});
+    const int designWidth = QFontMetrics(tahoma).horizontalAdvance(sample);
+    // DejaVu Sans is much wider than Tahoma.
+    const desktop::ResolvedFamily standIn = desktop::fitToDesignWidth(QStringLiteral("DejaVu Sans"), true, "Tahoma");
+    EXPECT_LT(standIn.stretch, 95);
+    QFont condensed(standIn.family);
+    condensed.setPointSizeF(8.25);
+    condensed.setBold(true);
+    condensed.setStretch(standIn.stretch);
+    EXPECT_LE(QFontMetrics(condensed).horizontalAdvance(sample), designWidth + 2);
+    EXPECT_GE(QFontMetrics(condensed).horizontalAdvance(sample), designWidth * 9 / 10);
+    // A stand-in of the same width, as the system's Arial-metric font is, stays as it is.
+    const QFont arial = desktop::toQFont(ui::Font{"Arial", 8.25, true});
+    EXPECT_EQ(arial.stretch(), 0) << "unstretched";
+}
+
+}  // namespace
+}  // namespace sortiva
