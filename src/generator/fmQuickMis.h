@@ -3,6 +3,7 @@
 #include <string>
 
 #include "generator/assembly_values.h"
+#include "generator/side.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/picture.h"
@@ -251,11 +252,23 @@ public:
     int NavalPntHitSize = 0;
 
     // The controls of player group or AI group 1 to 4; null for another group number.
-    ui::ComboBox* planeCombo(bool player, int group);
-    ui::ComboBox* planeNumCombo(bool player, int group);
-    ui::ComboBox* weaponsCombo(bool player, int group);
-    ui::ComboBox* skillCombo(bool player, int group);
-    ui::Label* groupLabel(bool player, int group);
+    ui::ComboBox* planeCombo(Side side, int group);
+    ui::ComboBox* planeNumCombo(Side side, int group);
+    ui::ComboBox* weaponsCombo(Side side, int group);
+    ui::ComboBox* skillCombo(Side side, int group);
+    ui::Label* groupLabel(Side side, int group);
+    // The controls of a side's flight-group frame.
+    ui::ComboBox& altitudeCombo(Side side);
+    ui::ComboBox& attackAltCombo(Side side);
+    ui::ComboBox& armyCombo(Side side);
+    ui::ComboBox& fuelCombo(Side side);
+    ui::CheckBox& takeOffBox(Side side);
+    ui::CheckBox& bombBox(Side side);
+    // A side's route in metres (lstFlyPnts, lstFlyPntsAI) and in picture units, and its fleet route.
+    ui::TextList& flyPoints(Side side);
+    ui::TextList& pictureX(Side side);
+    ui::TextList& pictureY(Side side);
+    ui::TextList& navalPoints(Side side);
     // The "Player" option of player group 1 to 4.
     ui::OptionButton* playerOption(int group);
 
@@ -395,7 +408,7 @@ private:
     void designMap();
     void designEnvironment();
     void designCommands();
-    void designFlightGroups(bool player);
+    void designFlightGroups(Side side);
     void designMenus();
     void wireHandlers();
 
@@ -413,19 +426,18 @@ private:
     // Armies and plane list.
     void cboPlyrArmy_Click();
     void cboAIArmy_Click();
-    void SetSideBaseFlightTypes(bool allied, std::string army);
     void cboPlaneLists_Click();
     // Chooses an army in an army list, the list's own entry for "Romania" included; false when the
     // list does not offer it.
     bool ChooseArmy(ui::ComboBox& armies, const std::string& army);
 
     // Flight groups.
-    void PlaneChosen(bool player, int group);
+    void PlaneChosen(Side side, int group);
     void PlayerLeadPlaneChosen(const std::string& classCode);
-    void MatchLeadPlane(bool player, const std::string& classCode);
-    void MarkModAircraft(bool player, int group, const std::string& classCode);
-    void PlaneNumChosen(bool player, int group);
-    void CopyLeadIndex(bool player, ui::ComboBox* (fmQuickMis::*member)(bool, int));
+    void MatchLeadPlane(Side side, const std::string& classCode);
+    void MarkModAircraft(Side side, int group, const std::string& classCode);
+    void PlaneNumChosen(Side side, int group);
+    void CopyLeadIndex(Side side, ui::ComboBox* (fmQuickMis::*member)(Side, int));
     void cboWeather_Click();
     void cboIconSize_Click();
     void cboDrawStyle_Click();

@@ -2,7 +2,6 @@
 // airbase-flight types and target columns follow the armies, and the plane list decides the catalogues.
 #include <string>
 
-#include "catalogues/airbase_type_lists.h"
 #include "generator/fmMapList.h"
 #include "generator/fmQuickMis.h"
 #include "generator/quick_mis_sv.h"
@@ -126,30 +125,17 @@ void fmQuickMis::cboPlyrArmy_Click() {
     }
     if (optAntiShip.value()) playerSide = PlayerSideName();
 
-    SetSideBaseFlightTypes(PlayerIsAllied(), cboPlyrArmy.text());
+    SetArmyBaseFlightTypes(PlayerIsAllied() ? Army::Allied : Army::Axis, cboPlyrArmy.text());
     SetDefaultColumns();
 }
 
 void fmQuickMis::cboAIArmy_Click() {
     const std::string army = cboAIArmy.text();
-    bool allied = false;
+    Army side = Army::Axis;
     for (int entry : {155, 156, 157, 158, 159, 163})
-        allied = allied || army == UIString(entry);
-    SetSideBaseFlightTypes(allied, army);
+        if (army == UIString(entry)) side = Army::Allied;
+    SetArmyBaseFlightTypes(side, army);
     SetDefaultColumns();
-}
-
-// The airbase-flight aircraft types of one side's list in the additional options, with the default type of
-// its army chosen.
-void fmQuickMis::SetSideBaseFlightTypes(bool allied, std::string army) {
-    fmAddOptions& options = app().form<fmAddOptions>();
-    if (allied) {
-        PopulateRedTypeList(options.cboRedType);
-        SetDefaultRedType(army, options.cboRedType);
-    } else {
-        PopulateBlueTypeList(options.cboBlueType);
-        SetDefaultBlueType(army, options.cboBlueType);
-    }
 }
 
 void fmQuickMis::cboPlaneLists_Click() {

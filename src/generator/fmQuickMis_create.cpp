@@ -37,8 +37,9 @@ std::string Quoted(const std::string& text) {
 }
 
 // A bomb box is ticked but its side has no attack point.
-void WarnBombPointMissing(const fmQuickMis& window, bool player) {
-    const std::string caption = (player ? window.chkPlyrBomb : window.chkAIBomb).caption();
+void WarnBombPointMissing(fmQuickMis& window, Side side) {
+    const bool player = side == Side::Player;
+    const std::string caption = window.bombBox(side).caption();
     if (French()) {
         Warn(UIString(player ? 1042 : 1045), UIString(player ? 1037 : 1043) + "\r" +
                                                  UIString(player ? 1038 : 1044) + Quoted(UIString(1039)) +
@@ -52,7 +53,8 @@ void WarnBombPointMissing(const fmQuickMis& window, bool player) {
 }
 
 // The attacking side of a vehicle attack has no attack point.
-void WarnVehicleAttackPointMissing(bool player) {
+void WarnVehicleAttackPointMissing(Side side) {
+    const bool player = side == Side::Player;
     if (French()) {
         Warn(UIString(player ? 1042 : 1045),
              UIString(player ? 1037 : 1043) + "\r" + UIString(player ? 1038 : 1044) + Quoted(UIString(1039)));
@@ -65,7 +67,8 @@ void WarnVehicleAttackPointMissing(bool player) {
 }
 
 // No land base of the side and no fleet to land on.
-void WarnLandingMissing(bool allied) {
+void WarnLandingMissing(Army army) {
+    const bool allied = army == Army::Allied;
     if (French()) {
         Warn(UIString(allied ? 939 : 940) + ".", UIString(allied ? 895 : 896) + "\r" +
                                                      UIString(allied ? 892 : 894) + "\r" +
@@ -80,7 +83,8 @@ void WarnLandingMissing(bool allied) {
 }
 
 // The side has no land base on a map where the other side holds the only one.
-void WarnCarrierLandingMissing(bool allied) {
+void WarnCarrierLandingMissing(Army army) {
+    const bool allied = army == Army::Allied;
     if (French()) {
         Warn(UIString(938) + ".", UIString(allied ? 891 : 893) + ".\r" + UIString(allied ? 892 : 894) + ".");
         return;
@@ -129,18 +133,18 @@ int PlayerGroup(fmQuickMis& window) {
 
 bool PlayerGroupFlyable(fmQuickMis& window) {
     const int group = PlayerGroup(window);
-    return group == 0 || IsFlyable(window.planeCombo(true, group)->text());
+    return group == 0 || IsFlyable(window.planeCombo(Side::Player, group)->text());
 }
 
 // Multiple Waypoints: each bombing side and the attacking side of a vehicle attack need their attack
 // point; groups need a land base of their side or a fleet to land on.
 bool MultipleWaypointsPointsSet(fmQuickMis& window) {
     if (window.chkPlyrBomb.ticked() && window.PlyrAttackIndex == -1) {
-        WarnBombPointMissing(window, true);
+        WarnBombPointMissing(window, Side::Player);
         return false;
     }
     if (window.chkAIBomb.ticked() && window.AIAttackIndex == -1) {
-        WarnBombPointMissing(window, false);
+        WarnBombPointMissing(window, Side::AI);
         return false;
     }
     if (window.optGroundAttack.value()) {
@@ -150,11 +154,11 @@ bool MultipleWaypointsPointsSet(fmQuickMis& window) {
         const bool playerAttacks = (redAttacks && playerAllied) || (blueAttacks && !playerAllied);
         const bool aiAttacks = (redAttacks && !playerAllied) || (blueAttacks && playerAllied);
         if (window.PlyrAttackIndex == -1 && playerAttacks) {
-            WarnVehicleAttackPointMissing(true);
+            WarnVehicleAttackPointMissing(Side::Player);
             return false;
         }
         if (window.AIAttackIndex == -1 && aiAttacks) {
-            WarnVehicleAttackPointMissing(false);
+            WarnVehicleAttackPointMissing(Side::AI);
             return false;
         }
     }
@@ -169,20 +173,20 @@ bool MultipleWaypointsLandingsSet(fmQuickMis& window) {
     const std::string& base2 = mainSV().CurBase2;
     if (quickMisSV().MultiVariableBaseMap) {
         if (base1 == "Axis" && base2 == "Axis" && AlliedGroupsHavePlanes() && alliedFleetPoints < 2) {
-            WarnLandingMissing(true);
+            WarnLandingMissing(Army::Allied);
             return false;
         }
         if (base1 == "Allied" && base2 == "Allied" && AxisGroupsHavePlanes() && axisFleetPoints < 2) {
-            WarnLandingMissing(false);
+            WarnLandingMissing(Army::Axis);
             return false;
         }
     } else if (IsCarrierStartMap(CurrentMap())) {
         if (base1 == "Axis" && AlliedGroupsHavePlanes() && alliedFleetPoints < 2) {
-            WarnCarrierLandingMissing(true);
+            WarnCarrierLandingMissing(Army::Allied);
             return false;
         }
         if (base1 == "Allied" && AxisGroupsHavePlanes() && axisFleetPoints < 2) {
-            WarnCarrierLandingMissing(false);
+            WarnCarrierLandingMissing(Army::Axis);
             return false;
         }
     }

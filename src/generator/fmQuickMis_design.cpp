@@ -97,8 +97,8 @@ void fmQuickMis::setUpDesign() {
     designMap();
     designEnvironment();
     designCommands();
-    designFlightGroups(true);
-    designFlightGroups(false);
+    designFlightGroups(Side::Player);
+    designFlightGroups(Side::AI);
     designMenus();
 
     // Never shown.
@@ -235,7 +235,8 @@ void fmQuickMis::designCommands() {
 // One side's flight groups: a header row of the side's lists with their captions, a row of option boxes,
 // the column headings, then one row per group: its caption (and, for the player, the option that puts
 // the player in it), aircraft, weapons, number of planes and skill.
-void fmQuickMis::designFlightGroups(bool player) {
+void fmQuickMis::designFlightGroups(Side side) {
+    const bool player = side == Side::Player;
     ui::Frame& frame = player ? fraPlayerFlightGroup : fraAIFlightGroup;
     designFrame(frame, 8160, player ? 3180 : 6780, 6735, 3555, player ? "|537" : "|616",
                 player ? "Player Flight Groups" : "AI Flight Groups");
@@ -244,15 +245,15 @@ void fmQuickMis::designFlightGroups(bool player) {
     ui::Label& attackAltLabel = player ? lblPlyrAttackAlt : lblAIAttackAlt;
     ui::Label& armyLabel = player ? lblPlyrArmy : lblAIArmy;
     ui::Label& fuelLabel = player ? lblPlyrFuel : lblAIFuel;
-    ui::ComboBox& attackAlt = player ? cboPlyrAttackAlt : cboAIAttackAlt;
+    ui::ComboBox& attackAlt = attackAltCombo(side);
     designLabel(altitudeLabel, 120, 225, "|538", "Start Altitude");
-    designCombo(player ? cboPlyrAltitude : cboAIAltitude, 120, 435, 960, "index");
+    designCombo(altitudeCombo(side), 120, 435, 960, "index");
     designLabel(attackAltLabel, 1680, 225, "|539", "Attack Altitude");
     designCombo(attackAlt, 1680, 435, 960, "index");
     designLabel(armyLabel, 3240, 225, "|540", "Select Army");
-    designCombo(player ? cboPlyrArmy : cboAIArmy, 3240, 435, 1500, player ? "index|546" : "index");
+    designCombo(armyCombo(side), 3240, 435, 1500, player ? "index|546" : "index");
     designLabel(fuelLabel, 4860, 225, "|129", "Fuel");
-    designCombo(player ? cboPlyrFuel : cboAIFuel, 4860, 435, 825, "index");
+    designCombo(fuelCombo(side), 4860, 435, 825, "index");
     disable({&attackAltLabel, &attackAlt});
 
     if (player) {
@@ -272,15 +273,15 @@ void fmQuickMis::designFlightGroups(bool player) {
     for (int group = 1; group <= 4; ++group) {
         const int top = 1335 + (group - 1) * 555;
         const std::string number = std::to_string(group);
-        ui::Label& caption = *groupLabel(player, group);
+        ui::Label& caption = *groupLabel(side, group);
         designLabel(caption, 120, player ? top : top + 135, "|" + std::to_string(589 + group),
                     "Group " + number);
         caption.setForeColor(ui::colours::white);
         if (player) designBox(*playerOption(group), 120, top + 210, 1320, "value|594", "Player");
-        designCombo(*planeCombo(player, group), planeLeft, top + 75, 1860, "text");
-        designCombo(*weaponsCombo(player, group), weaponsLeft, top + 75, 1500, "index");
-        designCombo(*planeNumCombo(player, group), countLeft, top + 75, 510, "index");
-        designCombo(*skillCombo(player, group), skillLeft, top + 75, 1095, "index|49");
+        designCombo(*planeCombo(side, group), planeLeft, top + 75, 1860, "text");
+        designCombo(*weaponsCombo(side, group), weaponsLeft, top + 75, 1500, "index");
+        designCombo(*planeNumCombo(side, group), countLeft, top + 75, 510, "index");
+        designCombo(*skillCombo(side, group), skillLeft, top + 75, 1095, "index|49");
     }
     if (player) optPlyr1.setValue(true);
 }

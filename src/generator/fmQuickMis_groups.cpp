@@ -25,13 +25,13 @@ constexpr ui::Colour modRed = ui::colours::red;
 struct NationArmy {
     const char* nation;
     int entry;  // string-table entry of the army, or 0 for "Romania"
-    bool allied;
+    Army army;
 };
 // The army the player flies for with an aircraft of player group 1, by the aircraft's nation. Other
 // nations (the RNZAF, France) leave the army as it is.
 constexpr NationArmy playerArmies[] = {
-    {"GER", 161, false}, {"IT", 162, false}, {"UK", 156, true},  {"JA", 160, false},
-    {"RO", 0, false},    {"RU", 157, true},  {"USA", 155, true}, {"RA", 163, true},
+    {"GER", 161, Army::Axis}, {"IT", 162, Army::Axis},    {"UK", 156, Army::Allied},  {"JA", 160, Army::Axis},
+    {"RO", 0, Army::Axis},    {"RU", 157, Army::Allied}, {"USA", 155, Army::Allied}, {"RA", 163, Army::Allied},
 };
 
 struct IconSizes {
@@ -56,23 +56,24 @@ void updateFleetEditor() {
 
 // ---- Aircraft ----
 
-void fmQuickMis::PlaneChosen(bool player, int group) {
-    ui::ComboBox& weapons = *weaponsCombo(player, group);
-    const std::string classCode = planeCombo(player, group)->text();
+void fmQuickMis::PlaneChosen(Side side, int group) {
+    ui::ComboBox& weapons = *weaponsCombo(side, group);
+    const std::string classCode = planeCombo(side, group)->text();
     PopulateLoadoutList(weapons, classCode);
     // A parameter file being read supplies the remaining choices itself.
     if (quickMisSV().QuickMisFileLoading) return;
 
     const bool lead = group == 1;
+    const bool player = side == Side::Player;
     if (lead && player) quickMisSV().AllowResetTOffPlaneType = true;
     if (weapons.listCount() > 0) weapons.setListIndex(0);
     if (lead && player) PlayerLeadPlaneChosen(classCode);
     if (lead && !player) SortAIArmies();
-    if (lead) MatchLeadPlane(player, classCode);
+    if (lead) MatchLeadPlane(side, classCode);
 
     fmQuickMisSkins& skins = app().form<fmQuickMisSkins>();
-    if (skins.groupPlaneLabel(player, group)->caption() != classCode)
-        SetDefaultSkinList(*skins.groupSkinList(player, group));
+    if (skins.groupPlaneLabel(side, group)->caption() != classCode)
+        SetDefaultSkinList(*skins.groupSkinList(side, group));
 
     // The take-off options follow the side, which the lead's aircraft may have changed.
     if (lead && player) {
@@ -84,7 +85,7 @@ void fmQuickMis::PlaneChosen(bool player, int group) {
     }
     updateFleetEditor();
     if (lead && player) LastPlyrSide = PlayerIsAllied() ? "Allied" : "Axis";
-    MarkModAircraft(player, group, classCode);
+    MarkModAircraft(side, group, classCode);
 }
 
 // The player's army follows the nation of player group 1's aircraft. Crossing to the other side undoes
@@ -94,7 +95,7 @@ void fmQuickMis::PlayerLeadPlaneChosen(const std::string& classCode) {
     const std::string nation = GetAircraftNation(classCode);
     for (const NationArmy& row : playerArmies) {
         if (nation != row.nation) continue;
-        if (LastPlyrSide == (row.allied ? "Axis" : "Allied")) {
+        if (LastPlyrSide == (row.army == Army::Allied ? "Axis" : "Allied")) {
             app().form<fmNavalProperties>().RemoveAllPlaneAssoc();
             SwapMultiVarBaseArmies();
         }
@@ -109,19 +110,20 @@ void fmQuickMis::PlayerLeadPlaneChosen(const std::string& classCode) {
 
 // With "Match Lead Flight Selections" ticked, groups 2 to 4 take the lead's aircraft; the group the player
 // flies keeps its own, and the composite aircraft stays with player group 1.
-void fmQuickMis::MatchLeadPlane(bool player, const std::string& classCode) {
-    if (!chkMatchLeadFlight.ticked() || planeCombo(player, 4)->listCount() == 0) return;
+void fmQuickMis::MatchLeadPlane(Side side, const std::string& classCode) {
+    if (!chkMatchLeadFlight.ticked() || planeCombo(side, 4)->listCount() == 0) return;
+    const bool player = side == Side::Player;
     if (player && classCode == CompositeAircraft) return;
     for (int group = 2; group <= 4; ++group) {
         if (player && playerOption(group)->value()) continue;
-        ui::ComboBox& plane = *planeCombo(player, group);
+        ui::ComboBox& plane = *planeCombo(side, group);
         if (plane.findExact(classCode) >= 0) plane.setText(classCode);
     }
 }
 
 // A mod aircraft shows in its group's caption, in red.
-void fmQuickMis::MarkModAircraft(bool player, int group, const std::string& classCode) {
-    ui::Label& caption = *groupLabel(player, group);
+void fmQuickMis::MarkModAircraft(Side side, int group, const std::string& classCode) {
+    ui::Label& caption = *groupLabel(side, group);
     const bool mod = IsModAircraft(classCode);
     ui::Font font = caption.font();
     font.bold = mod;
@@ -140,13 +142,14 @@ void fmQuickMis::SetDefaultSkinList(ui::ItemList& skinList) {
 
 // ---- Plane counts ----
 
-void fmQuickMis::PlaneNumChosen(bool player, int group) {
-    ui::ComboBox& count = *planeNumCombo(player, group);
+void fmQuickMis::PlaneNumChosen(Side side, int group) {
+    ui::ComboBox& count = *planeNumCombo(side, group);
+    const bool player = side == Side::Player;
     // The group the player flies has at least one plane.
     if (player && playerOption(group)->value() && count.listIndex() == 0) count.setListIndex(1);
-    if (group == 1 && chkMatchLeadFlight.ticked() && planeNumCombo(player, 4)->listCount() > 0)
+    if (group == 1 && chkMatchLeadFlight.ticked() && planeNumCombo(side, 4)->listCount() > 0)
         for (int follower = 2; follower <= 4; ++follower)
-            planeNumCombo(player, follower)->setListIndex(count.listIndex());
+            planeNumCombo(side, follower)->setListIndex(count.listIndex());
     if (!player && NoAIPlanes()) {
         chkPlyrMeetAltitude.setValue(0);
         if (chkAIBomb.ticked()) chkAIBomb.setValue(0);
@@ -174,11 +177,11 @@ void fmQuickMis::PlaneNumChosen(bool player, int group) {
 
 // With "Match Lead Flight Selections" ticked, groups 2 to 4 take group 1's choice, each as far as its own
 // list reaches (a group whose aircraft has fewer loadouts keeps its weapons).
-void fmQuickMis::CopyLeadIndex(bool player, ui::ComboBox* (fmQuickMis::*member)(bool, int)) {
-    if (!chkMatchLeadFlight.ticked() || (this->*member)(player, 4)->listCount() == 0) return;
-    const int index = (this->*member)(player, 1)->listIndex();
+void fmQuickMis::CopyLeadIndex(Side side, ui::ComboBox* (fmQuickMis::*member)(Side, int)) {
+    if (!chkMatchLeadFlight.ticked() || (this->*member)(side, 4)->listCount() == 0) return;
+    const int index = (this->*member)(side, 1)->listIndex();
     for (int group = 2; group <= 4; ++group)
-        selectIfPresent(*(this->*member)(player, group), index);
+        selectIfPresent(*(this->*member)(side, group), index);
 }
 
 // ---- Weather and the route map's icons ----

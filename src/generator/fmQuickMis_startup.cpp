@@ -72,9 +72,9 @@ void fmQuickMis::Form_Load() {
     lblMapName.setCaption(CurrentMap() + " - (\"Scroll Mouse Wheel\" to move map)");
     if (french) WidenFrenchLayout();
     cboAttackPos.setListIndex(2);
-    for (bool player : {true, false})
+    for (Side side : BothSides)
         for (int group = 1; group <= 4; ++group)
-            skillCombo(player, group)->setListIndex(1);
+            skillCombo(side, group)->setListIndex(1);
     CentreMapName();
     mnuModTools.setVisible(mainSV().AllowModContent != 0);
 }

@@ -29,8 +29,8 @@ bool BaseHasVehicles(const std::string& props) {
 
 // The army of the Axis or of the Allied side on a map with variable bases: the player's when the player
 // is on that side.
-std::string VariableBaseArmy(const fmQuickMis& window, bool allied) {
-    return PlayerIsAllied() == allied ? window.cboPlyrArmy.text() : window.cboAIArmy.text();
+std::string VariableBaseArmy(const fmQuickMis& window, Army side) {
+    return PlayerIsAllied() == (side == Army::Allied) ? window.cboPlyrArmy.text() : window.cboAIArmy.text();
 }
 
 bool ChiefsHeaderWanted(fmQuickMis& window) {
@@ -61,13 +61,14 @@ void AddBaseColumnChiefs(fmQuickMis& window) {
         return (mainSV().CurBase1 == side && BaseHasVehicles(bases.MVBBase1Props)) ||
                (mainSV().CurBase2 == side && BaseHasVehicles(bases.MVBBase2Props));
     };
-    if (sideHasColumns("Axis")) AddAxisBaseChiefs(VariableBaseArmy(window, false));
-    if (sideHasColumns("Allied")) AddAlliedBaseChiefs(VariableBaseArmy(window, true));
+    if (sideHasColumns("Axis")) AddAxisBaseChiefs(VariableBaseArmy(window, Army::Axis));
+    if (sideHasColumns("Allied")) AddAlliedBaseChiefs(VariableBaseArmy(window, Army::Allied));
 }
 
 // One fleet's chief lines: ships 0 to 9 numbered from 100 (Allied) or 110 (Axis); an empty slot gives no
 // line and the ships after it keep their numbers.
-void AddFleetChiefs(ui::ItemList& store, bool allied, int rateOfFire) {
+void AddFleetChiefs(ui::ItemList& store, Army army, int rateOfFire) {
+    const bool allied = army == Army::Allied;
     const FleetClasses& fleets = fleetClasses();
     const auto& classes = allied ? fleets.AlliedFleetClasses : fleets.AxisFleetClasses;
     for (int ship = 0; ship < 10; ++ship) {
@@ -95,10 +96,10 @@ void AddBaseColumnRoads(fmQuickMis& window) {
     for (const auto& [owner, props] : basesInOrder) {
         if (!BaseHasVehicles(*props)) continue;
         if (*owner == "Axis" && !axisDone) {
-            AddAxisBaseChiefRoads(VariableBaseArmy(window, false));
+            AddAxisBaseChiefRoads(VariableBaseArmy(window, Army::Axis));
             axisDone = true;
         } else if (*owner == "Allied" && !alliedDone) {
-            AddAlliedBaseChiefRoads(VariableBaseArmy(window, true));
+            AddAlliedBaseChiefRoads(VariableBaseArmy(window, Army::Allied));
             alliedDone = true;
         }
     }
@@ -163,9 +164,10 @@ void AppendChiefsSection(fmQuickMis& window) {
     if (window.optGroundAttack.value()) AddGroundAttackChiefs();
     if (window.optAntiShip.value()) AddShipTargetChiefs();
     // The player's fleet, then the AI's, each when its route has more than one point.
-    const bool playerAllied = PlayerIsAllied();
-    if (window.lstNavalX.listCount() > 1) AddFleetChiefs(store, playerAllied, mainSV().PlyrFleetROF);
-    if (window.lstNavalXAI.listCount() > 1) AddFleetChiefs(store, !playerAllied, mainSV().AIFleetROF);
+    const Army playerArmy = PlayerIsAllied() ? Army::Allied : Army::Axis;
+    const Army aiArmy = PlayerIsAllied() ? Army::Axis : Army::Allied;
+    if (window.lstNavalX.listCount() > 1) AddFleetChiefs(store, playerArmy, mainSV().PlyrFleetROF);
+    if (window.lstNavalXAI.listCount() > 1) AddFleetChiefs(store, aiArmy, mainSV().AIFleetROF);
 
     AddBaseColumnRoads(window);
     if (window.optGroundAttack.value()) AddGroundAttackRoads();

@@ -1,5 +1,6 @@
 #include "targets/base_flight_types.h"
 
+#include "catalogues/airbase_type_lists.h"
 #include "generator/fmQuickMis.h"
 #include "shell/app.h"
 #include "shell/countries.h"
@@ -12,6 +13,17 @@ namespace sortiva {
 void SetDefaultBlueType(std::string&, ui::ComboBox&) {}
 
 void SetDefaultRedType(std::string&, ui::ComboBox&) {}
+
+void SetArmyBaseFlightTypes(Army army, std::string armyName) {
+    fmAddOptions& options = app().form<fmAddOptions>();
+    if (army == Army::Allied) {
+        PopulateRedTypeList(options.cboRedType);
+        SetDefaultRedType(armyName, options.cboRedType);
+    } else {
+        PopulateBlueTypeList(options.cboBlueType);
+        SetDefaultBlueType(armyName, options.cboBlueType);
+    }
+}
 
 void SetDefaultBaseFlightTypes() {
     fmQuickMis& quickMis = app().form<fmQuickMis>();

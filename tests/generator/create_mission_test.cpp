@@ -31,7 +31,7 @@ struct Request : MissionProgram {
         chooseMap("Crimea");
         window().cboPlyrPlane1.setText("P_51D20NA");
         window().cboAIPlane1.setText("BF_109G6");
-        layRoute(true, {"10000 20000", "15000 25000", "20000 30000"});
+        layRoute(Side::Player, {"10000 20000", "15000 25000", "20000 30000"});
         window().lstQuickMisFile.addItem("stale");
     }
 
@@ -82,7 +82,7 @@ TEST(CreateMission, ThePlayersOwnGroupMustFlyAFlyableAircraft) {
         w.cboPlyrPlane1.setText(notFlyable);
         request.expectRefused("Invalid Plane Selection");
         w.optIndividual.setValue(true);
-        request.layRoute(false, {"1 1", "2 2", "3 3"});
+        request.layRoute(Side::AI, {"1 1", "2 2", "3 3"});
         request.expectRefused("Non Flyable Plane Selected");
     }
     // Another group may have it.
@@ -101,7 +101,7 @@ TEST(CreateMission, IndividualWaypointsNeedThePlayersRouteAndAnAIRouteForAIPlane
     w.lstX.removeItem(1);
     request.expectRefused("Waypoints Error");  // the player's route
 
-    request.layRoute(true, {"1 1", "2 2", "3 3"});
+    request.layRoute(Side::Player, {"1 1", "2 2", "3 3"});
     request.expectRefused("Waypoints Error");  // AI planes without a route
     EXPECT_EQ(request.test.platform().messages().at(0).request.text,
               "There is a AI plane quantity but no AI points selected on the map!\r"
@@ -123,7 +123,7 @@ TEST(CreateMission, MultipleWaypointsNeedAttackPointsAndLandingPlaces) {
         Request request;
         fmQuickMis& w = request.window();
         w.optMultiple.setValue(true);
-        request.layRoute(false, {"1 1", "2 2", "3 3"});
+        request.layRoute(Side::AI, {"1 1", "2 2", "3 3"});
         w.chkPlyrBomb.setValue(1);
         request.expectRefused("Player Attack Point Not Set");
         EXPECT_EQ(
@@ -147,7 +147,7 @@ TEST(CreateMission, MultipleWaypointsNeedAttackPointsAndLandingPlaces) {
         fmQuickMis& w = request.window();
         request.chooseMap("Okinawa");
         w.optMultiple.setValue(true);
-        request.layRoute(false, {"1 1", "2 2", "3 3"});
+        request.layRoute(Side::AI, {"1 1", "2 2", "3 3"});
         quickMisSV().MultiVariableBaseMap = true;
         mainSV().CurBase1 = mainSV().CurBase2 = "Axis";
         request.expectRefused("Allied Landing Point Required.");
@@ -160,7 +160,7 @@ TEST(CreateMission, MultipleWaypointsNeedAttackPointsAndLandingPlaces) {
         Request request;
         request.chooseMap("Wake Island");
         request.window().optMultiple.setValue(true);
-        request.layRoute(false, {"1 1", "2 2", "3 3"});
+        request.layRoute(Side::AI, {"1 1", "2 2", "3 3"});
         mainSV().CurBase1 = "Axis";
         request.expectRefused("Carrier Landing Point Required.");
     }

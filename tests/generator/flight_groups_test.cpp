@@ -27,12 +27,12 @@ Texts Loadouts(const std::string& classCode) {
 TEST(QuickMissionAircraft, AChosenAircraftBringsItsWeapons) {
     QuickMissionProgram program;
     fmQuickMis& w = program.window();
-    for (bool player : {true, false})
+    for (Side side : BothSides)
         for (int group : {1, 3}) {
-            w.planeCombo(player, group)->setText("BF_109G6");
-            EXPECT_EQ(Entries(*w.weaponsCombo(player, group)), Loadouts("BF_109G6")) << player << group;
-            EXPECT_GT(w.weaponsCombo(player, group)->listCount(), 2) << "more than the bare list";
-            EXPECT_EQ(w.weaponsCombo(player, group)->listIndex(), 0) << player << group;
+            w.planeCombo(side, group)->setText("BF_109G6");
+            EXPECT_EQ(Entries(*w.weaponsCombo(side, group)), Loadouts("BF_109G6")) << SideTag(side) << group;
+            EXPECT_GT(w.weaponsCombo(side, group)->listCount(), 2) << "more than the bare list";
+            EXPECT_EQ(w.weaponsCombo(side, group)->listIndex(), 0) << SideTag(side) << group;
         }
 
     // A user loadout file of the class replaces its list.
@@ -168,7 +168,7 @@ TEST(QuickMissionMatchLead, GroupsTwoToFourFollowTheLeadsAircraft) {
     // The AI has no player: all three follow.
     w.cboAIPlane1.setText("YAK_3");
     for (int group = 2; group <= 4; ++group)
-        EXPECT_EQ(w.planeCombo(false, group)->text(), "YAK_3") << group;
+        EXPECT_EQ(w.planeCombo(Side::AI, group)->text(), "YAK_3") << group;
 
     // Unticked, the lead leads no more.
     w.chkMatchLeadFlight.setValue(0);
@@ -186,8 +186,8 @@ TEST(QuickMissionMatchLead, CountsSkillsAndWeaponsFollowTheLead) {
     w.cboAIPlaneNum1.setText("3");
     w.cboAISkill1.setText("Ace");
     for (int group = 2; group <= 4; ++group) {
-        EXPECT_EQ(w.planeNumCombo(false, group)->text(), "3") << group;
-        EXPECT_EQ(w.skillCombo(false, group)->text(), "Ace") << group;
+        EXPECT_EQ(w.planeNumCombo(Side::AI, group)->text(), "3") << group;
+        EXPECT_EQ(w.skillCombo(Side::AI, group)->text(), "Ace") << group;
     }
 
     // A loadout that group 3's aircraft lacks leaves group 3's weapons alone; the others follow.
@@ -228,10 +228,10 @@ TEST(QuickMissionPlaneCounts, TheLastAIPlaneGoneUnticksTheAIsOptions) {
         w.cboAIPlaneNum2.setText("2");
         w.chkPlyrMeetAltitude.setValue(1);
         w.chkAIBomb.setValue(1);
-        w.planeNumCombo(false, lastGroup == 1 ? 2 : 1)->setText("0");
+        w.planeNumCombo(Side::AI, lastGroup == 1 ? 2 : 1)->setText("0");
         EXPECT_TRUE(w.chkAIBomb.ticked()) << "AI planes left";
         EXPECT_TRUE(w.chkPlyrMeetAltitude.ticked()) << "AI planes left";
-        w.planeNumCombo(false, lastGroup)->setText("0");
+        w.planeNumCombo(Side::AI, lastGroup)->setText("0");
         EXPECT_FALSE(w.chkAIBomb.ticked()) << lastGroup;
         EXPECT_FALSE(w.chkPlyrMeetAltitude.ticked()) << lastGroup;
     }
@@ -270,13 +270,13 @@ TEST(QuickMissionPlaneCounts, CompleteRoutesRebuildTheMissionOnACountChange) {
             w.lstFlyPnts.addItem("1000 2000");
         for (int point = 0; point < c.aiPoints; ++point)
             w.lstFlyPntsAI.addItem("3000 4000");
-        for (bool player : {true, false})
+        for (Side side : BothSides)
             for (int group : {1, 3}) {
                 w.lstQuickMisFile.clear();
                 w.lstQuickMisFile.addItem("stale");
-                w.planeNumCombo(player, group)->setText("2");
+                w.planeNumCombo(side, group)->setText("2");
                 EXPECT_EQ(w.lstQuickMisFile.list(0) == "[MAIN]", c.rebuilt)
-                    << c.union_ << c.playerPoints << c.aiPoints << player << group;
+                    << c.union_ << c.playerPoints << c.aiPoints << SideTag(side) << group;
             }
     }
 }

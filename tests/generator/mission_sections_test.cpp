@@ -41,8 +41,8 @@ struct Mission : MissionProgram {
         w.chkMatchLeadFlight.setValue(0);
         w.cboPlyrPlane1.setText("P_51D20NA");
         w.cboAIPlane1.setText("BF_109G6");
-        layRoute(true, {"10000 20000", "15000 25000", "20000 30000"});
-        layRoute(false, {"40000 50000", "35000 45000", "30000 40000"});
+        layRoute(Side::Player, {"10000 20000", "15000 25000", "20000 30000"});
+        layRoute(Side::AI, {"40000 50000", "35000 45000", "30000 40000"});
     }
 };
 

@@ -57,15 +57,15 @@ TEST(QuickMissionStartUp, EveryChoiceHasItsDefault) {
     // Each group flies the first aircraft of the plane list "All" with its first loadout; group 1 of each
     // side has one plane, the others none; every group is of average skill.
     const std::string first = Catalogue([](ui::ItemList& l) { PopulateAllPlanesCombo(l); })[0];
-    for (bool player : {true, false})
+    for (Side side : BothSides)
         for (int group = 1; group <= 4; ++group) {
-            const std::string id = (player ? "player " : "AI ") + std::to_string(group);
-            EXPECT_EQ(w.planeCombo(player, group)->text(), first) << id;
-            EXPECT_EQ(Entries(*w.weaponsCombo(player, group)), Loadouts(first)) << id;
-            EXPECT_EQ(w.weaponsCombo(player, group)->listIndex(), 0) << id;
-            EXPECT_EQ(w.planeNumCombo(player, group)->text(), group == 1 ? "1" : "0") << id;
-            EXPECT_EQ(w.skillCombo(player, group)->text(), "Average") << id;
-            EXPECT_EQ(w.groupLabel(player, group)->caption(), "Group " + std::to_string(group)) << id;
+            const std::string id = (side == Side::Player ? "player " : "AI ") + std::to_string(group);
+            EXPECT_EQ(w.planeCombo(side, group)->text(), first) << id;
+            EXPECT_EQ(Entries(*w.weaponsCombo(side, group)), Loadouts(first)) << id;
+            EXPECT_EQ(w.weaponsCombo(side, group)->listIndex(), 0) << id;
+            EXPECT_EQ(w.planeNumCombo(side, group)->text(), group == 1 ? "1" : "0") << id;
+            EXPECT_EQ(w.skillCombo(side, group)->text(), "Average") << id;
+            EXPECT_EQ(w.groupLabel(side, group)->caption(), "Group " + std::to_string(group)) << id;
         }
 
     // The player flies for the country of group 1's aircraft; the AI for the other side.
