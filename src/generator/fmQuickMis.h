@@ -351,48 +351,6 @@ public:
     // The imported template's static planes and front markers take the countries of the current armies.
     void SetTemplateArmies();
 
-    // ---- Stationary objects and airbase populations ----
-    // The stationary-objects section: its header, the objects at the attack points and the anchored
-    // ships. Then the static population of the Axis and of the Allied airbase of the current map, for
-    // that side's army.
-    void AddStationaryObjects();
-    void PopulateAxisAirBase(const std::string& army);
-    void PopulateAlliedAirBase(const std::string& army);
-
-    // ---- Fleet escort roads ----
-    // The escort ship being written: its fleet ("Plyr" or "AI"), its ship number (1 to 9), its distances
-    // in metres ahead of, behind, right and left of the lead ship, and the start point that
-    // GetNavalPntsFwd or GetNavalPntsRear gives it (a map point text).
-    std::string EscortTeam;
-    int EscortIndex = 0;
-    float EscortFwdDist = 0;
-    float EscortRearDist = 0;
-    float EscortRHDist = 0;
-    float EscortLHDist = 0;
-    std::string EscortStartPnt;
-    // The escort's start point ahead of or behind the lead ship on the lead's first leg.
-    void GetNavalPntsFwd();
-    void GetNavalPntsRear();
-    // The escort's road beside the lead ship's road: right-hand ahead (NW) and behind (NE), left-hand
-    // ahead (SW) and behind (SE).
-    void SetNavalPlayerNW();
-    void SetNavalPlayerNE();
-    void SetNavalPlayerSW();
-    void SetNavalPlayerSE();
-
-    // ---- Formation triangles ----
-    // Two sides and the angle between them give the third side and the two other angles; one side, the
-    // angle opposite it and a second angle give the third angle and the two other sides. Degrees.
-    void SolveTriangleSAS(double a, double b, double C, double& c, double& A, double& B);
-    void SolveTriangleAAS(double a, double A, double B, double& b, double& c, double& C);
-    double ArcSin(double x);
-    // The results every caller keeps: the lead leg's length and angle, the third angle and the
-    // sideways offset of a formation point.
-    double LegLength = 0;
-    double LegAngle = 0;
-    double ThirdAngle = 0;
-    double OffsetDX = 0;
-    double OffsetDY = 0;
     // Reads a quick-mission parameter file into the window and its option windows.
     void OpenSortivaFromFile(const std::string& path);
 

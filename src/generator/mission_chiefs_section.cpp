@@ -1,13 +1,12 @@
 // The chiefs section of the quick mission: the moving ground and sea units and their roads.
-#include <cmath>
 #include <string>
 
-#include "core/numbers.h"
 #include "data/base_vehicle_columns.h"
 #include "data/pacific_airbase_sv.h"
 #include "generator/fmQuickMis.h"
 #include "generator/mission_sections.h"
 #include "generator/quick_mis_sv.h"
+#include "naval/escort_roads.h"
 #include "naval/fleet_classes.h"
 #include "naval/fmNavalProperties.h"
 #include "naval/naval_roads.h"
@@ -105,52 +104,21 @@ void AddBaseColumnRoads(fmQuickMis& window) {
     }
 }
 
-// The road writer of escort `k` of a fleet, by where the escort stands on the fleet picture beside the
-// lead ship (entry 0): ahead of or behind it, on its right-hand or its left-hand side. An escort level
-// with the lead ship along either axis takes the nearest placement: ahead, and on the right-hand side,
-// at a distance of 0 along that axis.
-void PlaceEscort(fmQuickMis& window, const ui::ItemList& ships, int k) {
-    auto coordinate = [&ships](int entry, int field) {
-        return static_cast<float>(core::valueOf(GetField(ships.list(entry), " ", field)));
-    };
-    const float X0 = coordinate(0, 2), Y0 = coordinate(0, 3);
-    const float Xk = coordinate(k, 2), Yk = coordinate(k, 3);
-    // The designer's offset in metres.
-    const float dx = (Xk - X0) * 0.25f;
-    const float dy = (Yk - Y0) * 0.25f;
-    window.EscortIndex = k;
-    const bool ahead = X0 >= Xk;
-    const bool rightHand = Y0 >= Yk;
-    if (ahead) {
-        window.EscortFwdDist = std::fabs(dx);
-        window.GetNavalPntsFwd();
-    } else {
-        window.EscortRearDist = std::fabs(dx);
-        window.GetNavalPntsRear();
-    }
-    if (rightHand) {
-        window.EscortRHDist = std::fabs(dy);
-        ahead ? window.SetNavalPlayerNW() : window.SetNavalPlayerNE();
-    } else {
-        window.EscortLHDist = std::fabs(dy);
-        ahead ? window.SetNavalPlayerSW() : window.SetNavalPlayerSE();
-    }
-}
-
 void AddFleetRoads(fmQuickMis& window) {
     if (window.lstNavalXAI.listCount() <= 1 && window.lstNavalX.listCount() <= 1) return;
     AddNavalLeadRoads();
     fmNavalProperties& fleets = app().form<fmNavalProperties>();
     const bool playerAllied = PlayerIsAllied();
-    const std::pair<const char*, bool> fleetOrder[] = {{"Plyr", window.lstNavalX.listCount() > 1},
-                                                       {"AI", window.lstNavalXAI.listCount() > 1}};
+    const std::pair<Side, bool> fleetOrder[] = {{Side::Player, window.lstNavalX.listCount() > 1},
+                                                {Side::AI, window.lstNavalXAI.listCount() > 1}};
+    EscortShip& escort = escortShip();
     for (const auto& [team, takesPart] : fleetOrder) {
         if (!takesPart) continue;
-        const bool allied = (std::string(team) == "Plyr") == playerAllied;
+        const bool allied = (team == Side::Player) == playerAllied;
         const ui::ItemList& ships = allied ? fleets.lstAlliedNavalProp : fleets.lstAxisNavalProp;
-        window.EscortTeam = team;
+        escort.EscortTeam = team;
         for (int k = 1; k < ships.listCount(); ++k)
-            PlaceEscort(window, ships, k);
+            AddEscortRoad(escort, ships, k, window.navalPoints(team), window.lstQuickMisFile);
     }
 }
 
