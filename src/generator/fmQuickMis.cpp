@@ -1,5 +1,7 @@
 #include "generator/fmQuickMis.h"
 
+#include "generator/route_map/route_map.h"
+
 #include "shell/flight_groups.h"
 #include "shell/window_pictures.h"
 
@@ -9,6 +11,8 @@ fmQuickMis::fmQuickMis(ui::Session& session) : ui::Form(session, "fmQuickMis") {
     setUpDesign();
     wireHandlers();
 }
+
+fmQuickMis::~fmQuickMis() = default;
 
 ui::ComboBox* fmQuickMis::planeCombo(Side side, int group) {
     return groupMember(side, group, {&cboPlyrPlane1, &cboPlyrPlane2, &cboPlyrPlane3, &cboPlyrPlane4},
@@ -113,6 +117,8 @@ void fmQuickMis::wireHandlers() {
     fraMap.MouseMove = giveFocus;
     fraMisType.MouseMove = giveFocus;
     fraPntOptions.MouseMove = giveFocus;
+
+    routeMap = std::make_unique<RouteMap>(*this);
 
     imgCreate.Click = [this] { imgCreate_Click(); };
     imgExit.Click = [this] { imgExit_Click(); };

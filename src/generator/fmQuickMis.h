@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "generator/assembly_values.h"
@@ -11,6 +12,8 @@
 #include "ui/text_list.h"
 
 namespace sortiva {
+
+class RouteMap;
 
 // The quick-mission window: every choice of the generator lives in its controls and hidden lists. It is
 // created once, during the main window's creation, and afterwards only shown and hidden.
@@ -25,6 +28,7 @@ namespace sortiva {
 class fmQuickMis : public ui::Form {
 public:
     explicit fmQuickMis(ui::Session& session);
+    ~fmQuickMis() override;
 
     // Waypoint selection options.
     ui::Frame fraPntOptions{*this, "fraPntOptions"};
@@ -236,20 +240,8 @@ public:
     // Where the map picture stood when the window was made (twips).
     int MapInitialLeft = 0;
     int MapInitialTop = 0;
-    // The route map: the 1-based click count of a two-click route, the route point under the cursor or
-    // being edited, whether a point is being dragged, and the attack point of each route (-1: none).
-    int MapClickCount = 0;
-    int CurPntIndex = 0;
-    bool PntDragging = false;
-    int PlyrAttackIndex = -1;
-    int AIAttackIndex = -1;
-    // Icon sizes of the route map in twips: attack-point radius, route-point radius, half side of a route
-    // point's hover square, half side of a fleet point's square and of its hover square. 0 until chosen.
-    int AttackPntRadius = 0;
-    int RoutePntRadius = 0;
-    int RoutePntHitSize = 0;
-    int NavalPntSize = 0;
-    int NavalPntHitSize = 0;
+    // The route map on picMap, with its editing state; made when the handlers are wired.
+    std::unique_ptr<RouteMap> routeMap;
 
     // The controls of player group or AI group 1 to 4; null for another group number.
     ui::ComboBox* planeCombo(Side side, int group);
@@ -300,13 +292,6 @@ public:
     // ---- Flight groups ----
     // A Group Skin List back to markings on and no skin for all four planes.
     void SetDefaultSkinList(ui::ItemList& skinList);
-    void SetDefaultIconSize();
-
-    // ---- Route map ----
-    // Whether all four AI groups are without planes.
-    bool NoAIPlanes() const;
-    // Redraws the map overlay.
-    void SortIconDisplay();
 
     // ---- Map list ----
     // Refills the map-list window for the chosen plane list and gives it and its list these heights.

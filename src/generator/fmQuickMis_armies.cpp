@@ -4,6 +4,7 @@
 
 #include "generator/fmMapList.h"
 #include "generator/fmQuickMis.h"
+#include "generator/route_map/route_map.h"
 #include "generator/quick_mis_sv.h"
 #include "naval/naval_setup.h"
 #include "shell/app.h"
@@ -115,7 +116,7 @@ void fmQuickMis::cboPlyrArmy_Click() {
             PopulateAIAlliedArmyCombos();
         SortAIArmies();
     }
-    SortIconDisplay();
+    routeMap->SortIconDisplay();
 
     // The ship assignments belong to the sides: a side change in the shipping attack starts them afresh.
     std::string& playerSide = mainSV().PlayerSide;

@@ -4,6 +4,7 @@
 #include "generator/fmQuickMis.h"
 #include "generator/map_load_paths.h"
 #include "generator/quick_mis_sv.h"
+#include "generator/route_map/route_map.h"
 #include "generator/side_planes.h"
 #include "naval/naval_setup.h"
 #include "shell/aircraft_tests.h"
@@ -139,11 +140,11 @@ bool PlayerGroupFlyable(fmQuickMis& window) {
 // Multiple Waypoints: each bombing side and the attacking side of a vehicle attack need their attack
 // point; groups need a land base of their side or a fleet to land on.
 bool MultipleWaypointsPointsSet(fmQuickMis& window) {
-    if (window.chkPlyrBomb.ticked() && window.PlyrAttackIndex == -1) {
+    if (window.chkPlyrBomb.ticked() && window.routeMap->PlyrAttackIndex == -1) {
         WarnBombPointMissing(window, Side::Player);
         return false;
     }
-    if (window.chkAIBomb.ticked() && window.AIAttackIndex == -1) {
+    if (window.chkAIBomb.ticked() && window.routeMap->AIAttackIndex == -1) {
         WarnBombPointMissing(window, Side::AI);
         return false;
     }
@@ -153,11 +154,11 @@ bool MultipleWaypointsPointsSet(fmQuickMis& window) {
         const bool playerAllied = PlayerIsAllied();
         const bool playerAttacks = (redAttacks && playerAllied) || (blueAttacks && !playerAllied);
         const bool aiAttacks = (redAttacks && !playerAllied) || (blueAttacks && playerAllied);
-        if (window.PlyrAttackIndex == -1 && playerAttacks) {
+        if (window.routeMap->PlyrAttackIndex == -1 && playerAttacks) {
             WarnVehicleAttackPointMissing(Side::Player);
             return false;
         }
-        if (window.AIAttackIndex == -1 && aiAttacks) {
+        if (window.routeMap->AIAttackIndex == -1 && aiAttacks) {
             WarnVehicleAttackPointMissing(Side::AI);
             return false;
         }
@@ -226,7 +227,7 @@ bool RequestAccepted(fmQuickMis& window) {
         WarnNotFlyable(false);
         return false;
     }
-    if (window.lstXAI.listCount() == 0 && !window.NoAIPlanes()) {
+    if (window.lstXAI.listCount() == 0 && !window.routeMap->NoAIPlanes()) {
         if (French())
             Warn(UIString(944), UIString(903) + "\r" + UIString(904) + ".");
         else

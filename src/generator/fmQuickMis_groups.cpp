@@ -6,6 +6,7 @@
 #include "catalogues/plane_lists.h"
 #include "generator/fmQuickMis.h"
 #include "generator/quick_mis_sv.h"
+#include "generator/route_map/route_map.h"
 #include "generator/variable_bases.h"
 #include "naval/fmNavalProperties.h"
 #include "shell/aircraft_tests.h"
@@ -33,13 +34,6 @@ constexpr NationArmy playerArmies[] = {
     {"GER", 161, Army::Axis}, {"IT", 162, Army::Axis},    {"UK", 156, Army::Allied},  {"JA", 160, Army::Axis},
     {"RO", 0, Army::Axis},    {"RU", 157, Army::Allied}, {"USA", 155, Army::Allied}, {"RA", 163, Army::Allied},
 };
-
-struct IconSizes {
-    int attackPntRadius, routePntRadius, routePntHitSize, navalPntSize, navalPntHitSize;
-};
-constexpr IconSizes smallIcons{108, 80, 67, 65, 65};
-constexpr IconSizes mediumIcons{122, 90, 75, 85, 85};
-constexpr IconSizes largeIcons{162, 120, 100, 115, 115};
 
 // Selects an entry when the list has it; a list without that entry keeps its selection.
 void selectIfPresent(ui::ComboBox& combo, int index) {
@@ -150,7 +144,7 @@ void fmQuickMis::PlaneNumChosen(Side side, int group) {
     if (group == 1 && chkMatchLeadFlight.ticked() && planeNumCombo(side, 4)->listCount() > 0)
         for (int follower = 2; follower <= 4; ++follower)
             planeNumCombo(side, follower)->setListIndex(count.listIndex());
-    if (!player && NoAIPlanes()) {
+    if (!player && routeMap->NoAIPlanes()) {
         chkPlyrMeetAltitude.setValue(0);
         if (chkAIBomb.ticked()) chkAIBomb.setValue(0);
     }
@@ -170,7 +164,7 @@ void fmQuickMis::PlaneNumChosen(Side side, int group) {
     }
     ShowAdvancedGroupPlanes();
     updateFleetEditor();
-    SortIconDisplay();
+    routeMap->SortIconDisplay();
 }
 
 // ---- Skill and weapons of group 1 ----
@@ -192,32 +186,14 @@ void fmQuickMis::cboWeather_Click() {
     lblCloudHeight.setEnabled(!clear);
 }
 
-void fmQuickMis::SetDefaultIconSize() {
-    AttackPntRadius = mediumIcons.attackPntRadius;
-    RoutePntRadius = mediumIcons.routePntRadius;
-    RoutePntHitSize = mediumIcons.routePntHitSize;
-    NavalPntSize = mediumIcons.navalPntSize;
-    NavalPntHitSize = mediumIcons.navalPntHitSize;
-}
-
 void fmQuickMis::cboIconSize_Click() {
-    const int index = cboIconSize.listIndex();
-    if (index < 0 || index > 2) {
-        SetDefaultIconSize();
-    } else {
-        const IconSizes& sizes = index == 0 ? smallIcons : index == 1 ? mediumIcons : largeIcons;
-        AttackPntRadius = sizes.attackPntRadius;
-        RoutePntRadius = sizes.routePntRadius;
-        RoutePntHitSize = sizes.routePntHitSize;
-        NavalPntSize = sizes.navalPntSize;
-        NavalPntHitSize = sizes.navalPntHitSize;
-    }
-    SortIconDisplay();
+    routeMap->SetIconSize(cboIconSize.listIndex());
+    routeMap->SortIconDisplay();
 }
 
 void fmQuickMis::cboDrawStyle_Click() {
     picMap.setFillSolid(cboDrawStyle.listIndex() == 0);
-    SortIconDisplay();
+    routeMap->SortIconDisplay();
 }
 
 }  // namespace sortiva

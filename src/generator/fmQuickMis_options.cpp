@@ -1,5 +1,6 @@
 // The option check boxes of the quick-mission window.
 #include "generator/fmQuickMis.h"
+#include "generator/route_map/route_map.h"
 
 namespace sortiva {
 
@@ -7,12 +8,12 @@ namespace sortiva {
 // place and switching off the airbase traffic of the side whose groups take off come with the option
 // boxes.
 void fmQuickMis::chkPlyrTakeOff_Click() {
-    SortIconDisplay();
+    routeMap->SortIconDisplay();
 }
 
 // The beginning of the AI's take-off box, as the player's.
 void fmQuickMis::chkAITakeOff_Click() {
-    SortIconDisplay();
+    routeMap->SortIconDisplay();
 }
 
 }  // namespace sortiva

@@ -8,6 +8,7 @@
 
 #include "editor/editor_sv.h"
 #include "generator/quick_mis_sv.h"
+#include "generator/route_map/route_map.h"
 #include "support/mission_program.h"
 #include "shell/aircraft_tests.h"
 #include "shell/fmSortiva.h"
@@ -136,9 +137,9 @@ TEST(CreateMission, MultipleWaypointsNeedAttackPointsAndLandingPlaces) {
         // A vehicle attack by the red side: the American player's attack point is needed, not the AI's.
         w.optGroundAttack.setValue(true);
         w.shpTeam.setFillColor(ui::colours::red);
-        w.AIAttackIndex = -1;
+        w.routeMap->AIAttackIndex = -1;
         request.expectRefused("Player Attack Point Not Set");
-        w.PlyrAttackIndex = 1;
+        w.routeMap->PlyrAttackIndex = 1;
         EXPECT_TRUE(request.create().empty());
     }
     {

@@ -6,6 +6,7 @@
 #include "catalogues/plane_lists.h"
 #include "generator/fmAdvanced.h"
 #include "generator/quick_mis_sv.h"
+#include "generator/route_map/route_map.h"
 #include "support/quick_mission_program.h"
 #include "shell/main_sv.h"
 #include "skins/fmQuickMisSkins.h"
@@ -292,19 +293,19 @@ TEST(QuickMissionIcons, TheIconSizeSetsTheRouteMapsSizes) {
                  {1, 122, 90, 75, 85, 85},
                  {-1, 122, 90, 75, 85, 85}};
     for (const auto& c : cases) {
-        w.AttackPntRadius = w.RoutePntRadius = 0;
+        w.routeMap->AttackPntRadius = w.routeMap->RoutePntRadius = 0;
         w.cboIconSize.setListIndex(c.index);
-        if (c.index < 0) w.SortIconDisplay();  // nothing chosen: the map draws with the medium sizes
-        EXPECT_EQ(w.AttackPntRadius, c.attack) << c.index;
-        EXPECT_EQ(w.RoutePntRadius, c.route) << c.index;
-        EXPECT_EQ(w.RoutePntHitSize, c.routeHit) << c.index;
-        EXPECT_EQ(w.NavalPntSize, c.naval) << c.index;
-        EXPECT_EQ(w.NavalPntHitSize, c.navalHit) << c.index;
+        if (c.index < 0) w.routeMap->SortIconDisplay();  // nothing chosen: the map draws with the medium sizes
+        EXPECT_EQ(w.routeMap->AttackPntRadius, c.attack) << c.index;
+        EXPECT_EQ(w.routeMap->RoutePntRadius, c.route) << c.index;
+        EXPECT_EQ(w.routeMap->RoutePntHitSize, c.routeHit) << c.index;
+        EXPECT_EQ(w.routeMap->NavalPntSize, c.naval) << c.index;
+        EXPECT_EQ(w.routeMap->NavalPntHitSize, c.navalHit) << c.index;
     }
     // The small radius is a choice, which drawing keeps.
     w.cboIconSize.setListIndex(0);
-    w.SortIconDisplay();
-    EXPECT_EQ(w.RoutePntRadius, 80);
+    w.routeMap->SortIconDisplay();
+    EXPECT_EQ(w.routeMap->RoutePntRadius, 80);
 }
 
 TEST(QuickMissionIcons, TheDrawStyleFillsOrEmptiesTheIcons) {

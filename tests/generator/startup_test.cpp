@@ -6,6 +6,7 @@
 
 #include "catalogues/loadout_lists.h"
 #include "catalogues/plane_lists.h"
+#include "generator/route_map/route_map.h"
 #include "support/quick_mission_program.h"
 #include "shell/countries.h"
 #include "shell/language.h"
@@ -90,12 +91,12 @@ TEST(QuickMissionStartUp, EveryChoiceHasItsDefault) {
     EXPECT_EQ(w.caption(), "Sortiva - Quick Mission");
 
     // The route map: medium icons, filled, no route, no attack point, the first click of a route next.
-    EXPECT_EQ(w.RoutePntRadius, 90);
-    EXPECT_EQ(w.AttackPntRadius, 122);
+    EXPECT_EQ(w.routeMap->RoutePntRadius, 90);
+    EXPECT_EQ(w.routeMap->AttackPntRadius, 122);
     EXPECT_TRUE(w.picMap.fillSolid());
-    EXPECT_EQ(w.MapClickCount, 1);
-    EXPECT_EQ(w.PlyrAttackIndex, -1);
-    EXPECT_EQ(w.AIAttackIndex, -1);
+    EXPECT_EQ(w.routeMap->MapClickCount, 1);
+    EXPECT_EQ(w.routeMap->PlyrAttackIndex, -1);
+    EXPECT_EQ(w.routeMap->AIAttackIndex, -1);
     EXPECT_EQ(w.fraMap.height(), 8295);
     EXPECT_EQ(w.lstQuickMisFile.listCount(), 0);
     EXPECT_EQ(Entries(app().form<fmQuickMisSkins>().lstSkinPlyr1),
@@ -155,7 +156,7 @@ TEST(QuickMissionSettings, TheStoredPlaneListFillsTheAircraftAndTheArmy) {
     EXPECT_EQ(w.cboPlyrPlane1.text(), aceExpansion[0]);
     EXPECT_EQ(w.cboPlyrArmy.text(), NationToCountry(GetAircraftNation(aceExpansion[0])));
     EXPECT_EQ(w.cboPlyrArmy.listCount(), 7);
-    EXPECT_EQ(w.RoutePntRadius, 120);  // large icons
+    EXPECT_EQ(w.routeMap->RoutePntRadius, 120);  // large icons
     EXPECT_FALSE(w.mnuTools.enabled());
 }
 
