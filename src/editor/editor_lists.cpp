@@ -18,7 +18,25 @@ void fillFromStrings(ui::ComboBox& combo, int first, int last) {
         combo.addItem(UIString(entry));
 }
 
+std::string twoDigits(int number) {
+    return (number < 10 ? "0" : "") + std::to_string(number);
+}
+
 }  // namespace
+
+void PopulateHourList(ui::ComboBox& combo) {
+    combo.clear();
+    for (int hour = 1; hour <= 24; ++hour)
+        combo.addItem(twoDigits(hour));
+    combo.setText("12");
+}
+
+void PopulateMinuteList(ui::ComboBox& combo) {
+    combo.clear();
+    for (int minute = 0; minute <= 55; minute += 5)
+        combo.addItem(twoDigits(minute));
+    combo.setText("00");
+}
 
 void PopulateWeatherList(ui::ComboBox& combo) {
     fillFromStrings(combo, 32, 38);

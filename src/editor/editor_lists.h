@@ -8,6 +8,10 @@ namespace sortiva {
 
 // Value lists of the mission editor's choice lists (also filled into the quick-mission window's).
 
+// "01" to "24"; "12" selected.
+void PopulateHourList(ui::ComboBox& combo);
+// "00" to "55" in steps of 5; "00" selected.
+void PopulateMinuteList(ui::ComboBox& combo);
 // The weather texts (string-table entries 32 to 38); the first selected.
 void PopulateWeatherList(ui::ComboBox& combo);
 // "500.0" to "1500.0" in steps of 100; "1000.0" selected.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "catalogues/plane_lists.h"
+#include "editor/editor_lists.h"
 #include "generator/fmQuickMis.h"
 #include "shell/app.h"
 #include "shell/fmSortiva.h"
@@ -12,10 +13,6 @@
 
 namespace sortiva {
 namespace {
-
-std::string twoDigits(int number) {
-    return (number < 10 ? "0" : "") + std::to_string(number);
-}
 
 void fillFromStrings(ui::ItemList& list, std::initializer_list<int> entries) {
     list.clear();
@@ -42,17 +39,11 @@ void fillPlaneListChoice(ui::ComboBox& planeLists) {
 }  // namespace
 
 void fmQuickMis::PopulateHourCombo() {
-    cboHour.clear();
-    for (int hour = 1; hour <= 24; ++hour)
-        cboHour.addItem(twoDigits(hour));
-    cboHour.setListIndex(11);
+    PopulateHourList(cboHour);
 }
 
 void fmQuickMis::PopulateMinsCombo() {
-    cboMins.clear();
-    for (int minute = 0; minute <= 55; minute += 5)
-        cboMins.addItem(twoDigits(minute));
-    cboMins.setListIndex(0);
+    PopulateMinuteList(cboMins);
 }
 
 void fmQuickMis::PopulateAttackPosCombo() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/text_file.h"
+#include "editor/editing_lists.h"
 #include "editor/editor_lists.h"
 #include "editor/editor_sv.h"
 #include "editor/mission_loading.h"
@@ -87,7 +88,7 @@ void fmQuickMis::OpenQuickMisEdit() {
     main.imgApply.setEnabled(supported);
     main.lblApply.setEnabled(supported);
     main.lblWeapons.setCaption(UIString(20) + " " + main.cboWeapons.text());
-    main.ManageComboVis(main.cboFlightPos);
+    ManageComboVis(main, main.cboFlightPos);
 }
 
 }  // namespace sortiva

@@ -1,5 +1,7 @@
 #include "shell/fmSortiva.h"
 
+#include "editor/editing_lists.h"
+
 #include "shell/window_pictures.h"
 
 namespace sortiva {
@@ -230,7 +232,7 @@ void fmSortiva::wireHandlers() {
     lblMax.MouseUp = [this](int, int, double, double) { XButUp(); };
     lblMax.Click = [this] { lblMax_Click(); };
 
-    cboPlaneLists.Click = [this] { cboPlaneLists_Click(); };
+    cboPlaneLists.Click = [this] { ShowEditorPlaneList(*this); };
     imgQuickMis.Click = [this] { imgQuickMis_Click(); };
     imgRedirect.Click = [this] { imgRedirect_Click(); };
     imgStartFB.Click = [this] { imgStartFB_Click(); };

@@ -127,11 +127,8 @@ public:
     void XButDown();
     void XButUp();
 
-    // The editor's start-up: its value lists, their colours, and which editing list shows.
-    void PopulateHourList();
-    void PopulateMinuteList();
+    // The colours of the editor's value lists.
     void SetComboColours();
-    void ManageComboVis(ui::ComboBox& combo);
 
 protected:
     void Form_Initialize() override;
@@ -142,14 +139,12 @@ private:
     void setUpDesign();
     void wireHandlers();
     void placeVersionCaption();
-    bool missionHasPlayerGroup() const;
     void installSimulatorFolders();
     void readCommandLine();
     void warn(const std::string& title, const std::string& text);
 
     void DragWindow();
     void Image1_MouseMove();
-    void cboPlaneLists_Click();
     void imgQuickMis_Click();
     void imgRedirect_Click();
     void imgStartFB_Click();

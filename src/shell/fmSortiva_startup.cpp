@@ -3,6 +3,7 @@
 
 #include "catalogues/plane_lists.h"
 #include "core/text_file.h"
+#include "editor/editing_lists.h"
 #include "editor/editor_lists.h"
 #include "editor/fmFlyable.h"
 #include "generator/fmAdvanced.h"
@@ -135,8 +136,8 @@ void fmSortiva::Form_Initialize() {
     SizeLabels();
     SetComboColours();
 
-    PopulateHourList();
-    PopulateMinuteList();
+    PopulateHourList(cboHour);
+    PopulateMinuteList(cboMins);
     PopulateWeatherList(cboWeather);
     PopulateWeatherList(app().form<fmQuickMis>().cboWeather);
     PopulateCloudHeightList(cboCloudHeight);
@@ -147,7 +148,7 @@ void fmSortiva::Form_Initialize() {
     PopulateSkillList(cboSkill);
 
     lblWeapons.setCaption(UIString(20) + " default");
-    ManageComboVis(cboFlightPos);
+    ManageComboVis(*this, cboFlightPos);
     sv.PlayerSide = PlayerSideName();
     sv.StartupComplete = true;
 
@@ -268,6 +269,14 @@ void fmSortiva::placeVersionCaption() {
 
 void fmSortiva::warn(const std::string& title, const std::string& text) {
     showMessage(title, text, ui::MessageIcon::Warning);
+}
+
+void fmSortiva::SetComboColours() {
+    cboHour.setBackColor(ui::colours::black);
+    cboMins.setBackColor(ui::rgb(119, 43, 43));
+    for (ui::ComboBox* combo : {&cboWeather, &cboCloudHeight, &cboPlaneLists, &cboFlightPos, &cboFuel,
+                                &cboAircraft, &cboPlanes, &cboSkill, &cboWeapons})
+        combo->setBackColor(ui::colours::black);
 }
 
 }  // namespace sortiva
