@@ -13,6 +13,7 @@
 #include "shell/language.h"
 #include "shell/main_sv.h"
 #include "shell/maps.h"
+#include "shell/message_boxes.h"
 
 namespace sortiva {
 namespace {
@@ -21,17 +22,6 @@ constexpr char quote = '"';
 constexpr const char* compositeAircraft = "FW_190A8MSTL";
 
 // The messages stand in English here; in French they are put together from the string table.
-bool French() {
-    return modVar().LanguageIndex == 1;
-}
-
-void Warn(const std::string& title, const std::string& text) {
-    ui::MessageBoxRequest request;
-    request.title = title;
-    request.text = text;
-    request.icon = ui::MessageIcon::Warning;
-    app().platform().messageBox(request);
-}
 
 std::string Quoted(const std::string& text) {
     return quote + text + quote;
@@ -41,7 +31,7 @@ std::string Quoted(const std::string& text) {
 void WarnBombPointMissing(fmQuickMis& window, Side side) {
     const bool player = side == Side::Player;
     const std::string caption = window.bombBox(side).caption();
-    if (French()) {
+    if (IsFrench()) {
         Warn(UIString(player ? 1042 : 1045), UIString(player ? 1037 : 1043) + "\r" +
                                                  UIString(player ? 1038 : 1044) + Quoted(UIString(1039)) +
                                                  "\r" + UIString(1040) + Quoted(caption) + UIString(1041));
@@ -56,7 +46,7 @@ void WarnBombPointMissing(fmQuickMis& window, Side side) {
 // The attacking side of a vehicle attack has no attack point.
 void WarnVehicleAttackPointMissing(Side side) {
     const bool player = side == Side::Player;
-    if (French()) {
+    if (IsFrench()) {
         Warn(UIString(player ? 1042 : 1045),
              UIString(player ? 1037 : 1043) + "\r" + UIString(player ? 1038 : 1044) + Quoted(UIString(1039)));
         return;
@@ -70,7 +60,7 @@ void WarnVehicleAttackPointMissing(Side side) {
 // No land base of the side and no fleet to land on.
 void WarnLandingMissing(Army army) {
     const bool allied = army == Army::Allied;
-    if (French()) {
+    if (IsFrench()) {
         Warn(UIString(allied ? 939 : 940) + ".", UIString(allied ? 895 : 896) + "\r" +
                                                      UIString(allied ? 892 : 894) + "\r" +
                                                      UIString(allied ? 1001 : 897));
@@ -86,7 +76,7 @@ void WarnLandingMissing(Army army) {
 // The side has no land base on a map where the other side holds the only one.
 void WarnCarrierLandingMissing(Army army) {
     const bool allied = army == Army::Allied;
-    if (French()) {
+    if (IsFrench()) {
         Warn(UIString(938) + ".", UIString(allied ? 891 : 893) + ".\r" + UIString(allied ? 892 : 894) + ".");
         return;
     }
@@ -97,7 +87,7 @@ void WarnCarrierLandingMissing(Army army) {
 }
 
 void WarnNoPlayerPoints(bool union_) {
-    if (French()) {
+    if (IsFrench()) {
         if (union_)
             Warn(UIString(941) + ".", UIString(900) + "\r\r" + UIString(901) + ".");
         else
@@ -114,7 +104,7 @@ void WarnNoPlayerPoints(bool union_) {
 // The player's own group has an aircraft the player cannot fly.
 void WarnNotFlyable(bool union_) {
     if (union_) {
-        if (French())
+        if (IsFrench())
             Warn(UIString(942) + ".", UIString(671));
         else
             Warn("Invalid Plane Selection",
@@ -212,7 +202,7 @@ bool RequestAccepted(fmQuickMis& window) {
         return true;
     }
     if (window.optMultiple.value() && window.cboPlyrPlane1.text() == compositeAircraft) {
-        if (French())
+        if (IsFrench())
             Warn(UIString(943) + ".", UIString(902));
         else
             Warn("Unsupported Aircraft Type.",
@@ -228,7 +218,7 @@ bool RequestAccepted(fmQuickMis& window) {
         return false;
     }
     if (window.lstXAI.listCount() == 0 && !window.routeMap->NoAIPlanes()) {
-        if (French())
+        if (IsFrench())
             Warn(UIString(944), UIString(903) + "\r" + UIString(904) + ".");
         else
             Warn("Waypoints Error",
@@ -244,11 +234,11 @@ bool MapLoadPathKnown() {
     const std::string map = CurrentMap();
     if (!MapLoadPathLine(map).empty()) return true;
     if (map.empty()) {
-        if (French())
+        if (IsFrench())
             Warn(UIString(1183), UIString(1184) + ".");
         else
             Warn("No Map Selected", "Please choose a map from the map list.");
-    } else if (French()) {
+    } else if (IsFrench()) {
         Warn(UIString(1180), UIString(1181) + " " + Quoted(map) + ".\r" + UIString(1182) + ".");
     } else {
         Warn("Map Not Supported", "Sortiva does not know the load file of the map " + Quoted(map) +
@@ -259,7 +249,7 @@ bool MapLoadPathKnown() {
 
 // A mission file could not be written; an earlier file of that name is whole.
 void WarnNotWritten(const std::string& path) {
-    if (French())
+    if (IsFrench())
         Warn(UIString(1185),
              UIString(1186) + " " + Quoted(path) + " " + UIString(1187) + ".\r" + UIString(1188) + ".");
     else

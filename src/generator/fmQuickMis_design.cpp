@@ -4,72 +4,36 @@
 
 #include "generator/fmQuickMis.h"
 #include "shell/window_pictures.h"
+#include "shell/window_style.h"
 
 namespace sortiva {
 namespace {
 
-// Colours and fonts of the window.
 constexpr ui::Colour createGreen = ui::rgb(0, 192, 0);
-const ui::Font windowFont{"Tahoma", 8.25};
-const ui::Font boldFont{"Tahoma", 8.25, true};
-const ui::Font comboFont{"Arial", 8.25, true};
-
-constexpr int comboHeight = 315;
-constexpr int boxHeight = 240;
-constexpr int buttonWidth = 495;
-constexpr int buttonHeight = 555;
-
-void designFrame(ui::Frame& frame, int left, int top, int width, int height, const std::string& tag,
-                 const std::string& caption) {
-    frame.move(left, top, width, height);
-    frame.setBackColor(ui::colours::darkGrey);
-    frame.setForeColor(ui::colours::white);
-    frame.setFont(boldFont);
-    frame.setTag(tag);
-    frame.setCaption(caption);
-}
+using style::boldFont;
+using style::windowFont;
 
 // A caption over or beside a list: light grey on the window's grey, sized to its text.
 void designLabel(ui::Label& label, int left, int top, const std::string& tag, const std::string& caption) {
-    label.setTransparent(true);
-    label.setForeColor(ui::colours::lightGrey);
-    label.setFont(windowFont);
-    label.setAutoSize(true);
-    label.move(left, top);
-    label.setTag(tag);
-    label.setCaption(caption);
+    sortiva::designLabel(label, left, top, windowFont, ui::colours::lightGrey, tag, caption);
 }
 
-// A choose-only list: white bold Arial on black.
-void designCombo(ui::ComboBox& combo, int left, int top, int width, const std::string& tag) {
-    combo.setStyle(ui::ComboBox::Style::DropDownList);
-    combo.setBackColor(ui::colours::black);
-    combo.setForeColor(ui::colours::white);
-    combo.setFont(comboFont);
-    combo.move(left, top, width, comboHeight);
-    combo.setTag(tag);
-}
-
+// A check box or option button of one line.
 template <class Box>
 void designBox(Box& box, int left, int top, int width, const std::string& tag, const std::string& caption) {
-    box.move(left, top, width, boxHeight);
-    box.setBackColor(ui::colours::darkGrey);
-    box.setForeColor(ui::colours::white);
-    box.setFont(windowFont);
-    box.setTag(tag);
-    box.setCaption(caption);
+    sortiva::designBox(box, left, top, width, style::boxHeight, windowFont, tag, caption);
 }
 
 // A picture button and its caption, which stands to its right, level with the button's middle. The caption
 // breaks into a second line when the language makes it longer than `captionWidth`.
 void designButton(ui::Image& button, ui::Label& caption, int left, int top, int captionWidth,
                   const std::string& tag, const std::string& text) {
-    button.move(left, top, buttonWidth, buttonHeight);
+    sortiva::designButton(button, left, top);
     caption.setTransparent(true);
     caption.setForeColor(ui::colours::white);
     caption.setFont(boldFont);
     caption.setWordWrap(true);
-    caption.move(left + buttonWidth + 45, top + 180, captionWidth, 390);
+    caption.move(left + style::buttonWidth + 45, top + 180, captionWidth, 390);
     caption.setTag(tag);
     caption.setCaption(text);
 }
@@ -221,7 +185,7 @@ void fmQuickMis::designCommands() {
 
     designButton(imgExit, lblClose, 11385, 2505, 900, "|60", "Close");
     constexpr int column = 12960;
-    constexpr int captionWidth = 14910 - column - buttonWidth - 45;
+    constexpr int captionWidth = 14910 - column - style::buttonWidth - 45;
     designButton(imgAdvanced, lblAdvanced, column, 105, captionWidth, "|585", "Advanced...");
     designButton(imgSkins, lblSkins, column, 705, captionWidth, "|586", "Skins...");
     designButton(imgEditor, lblEditor, column, 1305, captionWidth, "|581", "Editor...");

@@ -63,7 +63,7 @@ void fmQuickMis::Form_Load() {
                                 &cboAIPlaneNum3, &cboAIPlaneNum4})
         count->setText("0");
 
-    const bool french = modVar().LanguageIndex == 1;
+    const bool french = IsFrench();
     mnuFR.setChecked(french);
     mnuGB.setChecked(!french);
     // The translation also selects the first entry of every translated list; the defaults follow.

@@ -141,7 +141,6 @@ private:
     void placeVersionCaption();
     void installSimulatorFolders();
     void readCommandLine();
-    void warn(const std::string& title, const std::string& text);
 
     void DragWindow();
     void Image1_MouseMove();

@@ -7,6 +7,7 @@
 #include "shell/fmSortiva.h"
 #include "shell/language.h"
 #include "shell/main_sv.h"
+#include "shell/message_boxes.h"
 #include "shell/program_paths.h"
 #include "shell/settings_file.h"
 #include "shell/shared_routines.h"
@@ -27,7 +28,7 @@ void fmSortiva::Writeini() {
                                 closeKestrix,
                                 std::abs(sv.AllowModContent)};
     if (!WriteSettingsFile(values))
-        warn("Sortiva", "Sortiva could not save its settings in the file\r" + SettingsFilePath());
+        Warn("Sortiva", "Sortiva could not save its settings in the file\r" + SettingsFilePath());
 }
 
 void fmSortiva::imgQuickMis_Click() {
@@ -45,11 +46,11 @@ void fmSortiva::imgStartFB_Click() {
     const std::string program =
         folder + (EndsWithFolder(folder, "Pacific Fighters") ? "pf.exe" : "il2fb.exe");
     if (!FileExists(program)) {
-        warn("Sortiva", "The simulator's program file could not be found:\r" + program);
+        Warn("Sortiva", "The simulator's program file could not be found:\r" + program);
         return;
     }
     if (!app().platform().startProgram(NativePath(program), {}, NativePath(folder)))
-        warn("Sortiva", "The simulator could not be started:\r" + program);
+        Warn("Sortiva", "The simulator could not be started:\r" + program);
 }
 
 void fmSortiva::imgExit_Click() {

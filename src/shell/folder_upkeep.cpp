@@ -6,6 +6,7 @@
 #include "core/text_file.h"
 #include "shell/app.h"
 #include "shell/main_sv.h"
+#include "shell/message_boxes.h"
 #include "shell/program_paths.h"
 #include "shell/shared_routines.h"
 
@@ -36,14 +37,6 @@ bool backUp(const std::string& source, std::string_view fileName) {
     const std::string backup = backupPath(fileName);
     if (FileExists(backup)) return true;
     return FileExists(source) && core::copyFile(source, backup);
-}
-
-void message(const std::string& title, const std::string& text, ui::MessageIcon icon) {
-    ui::MessageBoxRequest request;
-    request.title = title;
-    request.text = text;
-    request.icon = icon;
-    app().platform().messageBox(request);
 }
 
 }  // namespace
@@ -87,7 +80,7 @@ bool BackupGameFiles() {
 
 bool StripEofMarkers(const std::string& source, const std::string& destination) {
     if (!FileExists(source)) {
-        message("File Not Found",
+        ShowMessage("File Not Found",
                 "An essential MOD support file was not found:\r\r" + source +
                     "\r\rThis feature is unable to operate without this and associated MOD files.\r\r"
                     "Tip: See help file for implementing mods with Notepad, or enquire in online forums.",
@@ -97,7 +90,7 @@ bool StripEofMarkers(const std::string& source, const std::string& destination) 
     const std::string name = fileNameOf(destination);
     if (FileExists(destination) && !FileExists(backupPath(name)) &&
         !(BackupGameFiles() && FileExists(backupPath(name)))) {
-        message("Backup Failed",
+        ShowMessage("Backup Failed",
                 "Sortiva could not keep a backup copy of the file\r\r" + destination +
                     "\r\rin its folder \"IL-2 Backup Files\", so it has left the file unchanged.",
                 ui::MessageIcon::Warning);
@@ -110,7 +103,7 @@ bool StripEofMarkers(const std::string& source, const std::string& destination) 
         const bool unchanged = stripped == *bytes && source == destination;
         if (unchanged || core::writeBytes(destination, stripped)) return true;
     }
-    message("File Error",
+    ShowMessage("File Error",
             "Sortiva could not rewrite the file\r\r" + destination + "\r\rIt has been left unchanged.",
             ui::MessageIcon::Warning);
     return false;

@@ -70,6 +70,10 @@ Mod_Var& modVar() {
     return app().state<Mod_Var>();
 }
 
+bool IsFrench() {
+    return modVar().LanguageIndex == 1;
+}
+
 std::int32_t GetLanguageOffset(std::int16_t languageIndex) {
     switch (languageIndex) {
         case 1:

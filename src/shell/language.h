@@ -18,6 +18,9 @@ struct Mod_Var {
 };
 Mod_Var& modVar();
 
+// Whether the interface language is French (LanguageIndex 1).
+bool IsFrench();
+
 // The offset of a language's block of the string table: 5000 for 1, 10000 for 2, 0 for any other.
 std::int32_t GetLanguageOffset(std::int16_t languageIndex);
 
