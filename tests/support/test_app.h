@@ -5,7 +5,7 @@
 
 #include "shell/app.h"
 #include "support/temp_folder.h"
-#include "ui/scripted_platform.h"
+#include "support/scripted_platform.h"
 
 namespace sortiva::testing {
 

@@ -2,7 +2,7 @@
 
 #include "recording_form.h"
 #include "ui/collation.h"
-#include "ui/scripted_platform.h"
+#include "support/scripted_platform.h"
 
 namespace ui::testing {
 namespace {
