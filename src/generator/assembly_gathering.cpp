@@ -7,6 +7,7 @@
 #include "generator/fmAdvanced.h"
 #include "generator/fmQuickMis.h"
 #include "generator/map_load_paths.h"
+#include "generator/takeoff_landing_lines.h"
 #include "shell/aircraft_names.h"
 #include "shell/app.h"
 #include "shell/countries.h"
@@ -136,10 +137,10 @@ AssemblyValues GatherAssemblyValues(fmQuickMis& window) {
     MainSV& sv = mainSV();
     for (std::string* kind : {&sv.AILanding, &sv.AITakeOff, &sv.PlyrLanding, &sv.PlyrTakeOff})
         if (kind->empty()) *kind = "Base";
-    window.SetTakeOffPoints(values.AxisTOff, values.AxisTOff1, values.AxisTOff2, values.AlliedTOff,
-                            values.AlliedTOff1, values.AlliedTOff2);
-    window.SetLandingPoints(values.AxisLanding, values.AxisLanding1, values.AxisLanding2,
-                            values.AlliedLanding, values.AlliedLanding1, values.AlliedLanding2);
+    SetTakeOffPoints(values.AxisTOff, values.AxisTOff1, values.AxisTOff2, values.AlliedTOff, values.AlliedTOff1,
+                     values.AlliedTOff2);
+    SetLandingPoints(values.AxisLanding, values.AxisLanding1, values.AxisLanding2, values.AlliedLanding,
+                     values.AlliedLanding1, values.AlliedLanding2);
     return values;
 }
 

@@ -1,5 +1,6 @@
 #include "generator/fmQuickMis.h"
 
+#include "generator/mission_assembly.h"
 #include "generator/route_map/route_map.h"
 
 #include "shell/flight_groups.h"
@@ -13,6 +14,10 @@ fmQuickMis::fmQuickMis(ui::Session& session) : ui::Form(session, "fmQuickMis") {
 }
 
 fmQuickMis::~fmQuickMis() = default;
+
+void fmQuickMis::CreateQuickMisFileList() {
+    AssembleQuickMission(*this);
+}
 
 ui::ComboBox* fmQuickMis::planeCombo(Side side, int group) {
     return groupMember(side, group, {&cboPlyrPlane1, &cboPlyrPlane2, &cboPlyrPlane3, &cboPlyrPlane4},

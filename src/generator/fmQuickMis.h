@@ -293,51 +293,10 @@ public:
     // A Group Skin List back to markings on and no skin for all four planes.
     void SetDefaultSkinList(ui::ItemList& skinList);
 
-    // ---- Map list ----
-    // Refills the map-list window for the chosen plane list and gives it and its list these heights.
-    void SetMapList(int FmHt, int LstHt);
-
     // ---- Mission ----
-    // Rebuilds the Mission Line Store from the current choices.
+    // Rebuilds the Mission Line Store from the current choices (AssembleQuickMission).
     void CreateQuickMisFileList();
-    // The take-off and landing lines of the home bases of the current map; a line the map does not
-    // define keeps the value passed in.
-    void SetTakeOffPoints(std::string& AxisTOff, std::string& AxisTOff1, std::string& AxisTOff2,
-                          std::string& AlliedTOff, std::string& AlliedTOff1, std::string& AlliedTOff2);
-    void SetLandingPoints(std::string& AxisLanding, std::string& AxisLanding1, std::string& AxisLanding2,
-                          std::string& AlliedLanding, std::string& AlliedLanding1,
-                          std::string& AlliedLanding2);
-    // The flight-group writers of the Union and Individual Waypoints modes and of the Multiple Waypoints
-    // mode: each appends its group's section to the Mission Line Store, or nothing when the group has no
-    // planes.
-    void SetPlayer1(AssemblyValues& values);
-    void SetPlayer2(AssemblyValues& values);
-    void SetPlayer3(AssemblyValues& values);
-    void SetPlayer4(AssemblyValues& values);
-    void SetAI1(AssemblyValues& values);
-    void SetAI2(AssemblyValues& values);
-    void SetAI3(AssemblyValues& values);
-    void SetAI4(AssemblyValues& values);
-    void SetMultiPlayer1(AssemblyValues& values);
-    void SetMultiPlayer2(AssemblyValues& values);
-    void SetMultiPlayer3(AssemblyValues& values);
-    void SetMultiPlayer4(AssemblyValues& values);
-    void SetMultiAI1(AssemblyValues& values);
-    void SetMultiAI2(AssemblyValues& values);
-    void SetMultiAI3(AssemblyValues& values);
-    void SetMultiAI4(AssemblyValues& values);
-    // Writes the Mission Line Store as "SortivaQuick.mis" and its text file "SortivaQuick.properties"
-    // into the single-mission folder; false when a file could not be written (an earlier file is then
-    // whole).
-    bool WriteQuickMisFileData();
-    bool WriteQuickMisProperties();
-    // Opens the generated mission in the mission editor.
-    void OpenQuickMisEdit();
-    // The imported template's static planes and front markers take the countries of the current armies.
-    void SetTemplateArmies();
 
-    // Reads a quick-mission parameter file into the window and its option windows.
-    void OpenSortivaFromFile(const std::string& path);
 
 protected:
     void Form_Initialize() override;

@@ -4,6 +4,7 @@
 
 #include "generator/fmMapList.h"
 #include "generator/fmQuickMis.h"
+#include "generator/map_list.h"
 #include "generator/route_map/route_map.h"
 #include "generator/quick_mis_sv.h"
 #include "naval/naval_setup.h"

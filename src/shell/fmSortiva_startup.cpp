@@ -10,6 +10,7 @@
 #include "generator/fmFlyableList.h"
 #include "generator/fmMisDescription.h"
 #include "generator/fmQuickMis.h"
+#include "generator/parameter_files.h"
 #include "naval/fmNavalProperties.h"
 #include "shell/app.h"
 #include "shell/countries.h"
@@ -249,7 +250,7 @@ void fmSortiva::readCommandLine() {
     if (path.front() == quote) path = path.size() >= 2 ? path.substr(1, path.size() - 2) : std::string();
     if (FileExists(path)) {
         fmQuickMis& quickMission = app().form<fmQuickMis>();
-        quickMission.OpenSortivaFromFile(path);
+        OpenSortivaFromFile(path);
         quickMission.show();
         return;
     }

@@ -9,6 +9,7 @@
 #include "core/numbers.h"
 #include "generator/assembly_values.h"
 #include "generator/carried_group.h"
+#include "generator/flight_group_writers.h"
 #include "generator/fmMapList.h"
 #include "generator/quick_mis_sv.h"
 #include "support/quick_mission_program.h"
@@ -88,9 +89,9 @@ protected:
         AssemblyValues copy = values;
         w.lstQuickMisFile.clear();
         if (side == Side::Player)
-            w.SetPlayer1(copy);
+            SetPlayer1(w, copy);
         else
-            w.SetAI1(copy);
+            SetAI1(w, copy);
         return Entries(w.lstQuickMisFile);
     }
 
@@ -166,8 +167,8 @@ TEST_F(Group1Writers, AGroupWithoutPlanesWritesNothingButStillPreparesItsTarget)
     w.lstQuickMisFile.addItem("[Wing]");
 
     AssemblyValues after = values;
-    w.SetPlayer1(after);
-    w.SetAI1(after);
+    SetPlayer1(w, after);
+    SetAI1(w, after);
     EXPECT_EQ(Entries(w.lstQuickMisFile), Texts{"[Wing]"});
     EXPECT_EQ(after.side(Side::Player).GroupTarget[0], "g0100 0");
     EXPECT_EQ(after.side(Side::AI).GroupTarget[0], "usa0100 0");
@@ -186,7 +187,7 @@ TEST_F(Group1Writers, TheAirTargetOfAWriter) {
         values.side(Side::Player).GroupTarget[0] = c.target;
         EXPECT_EQ(Waypoints(Side::Player).at(1), c.midpoint) << "[" << c.target << "]";
         AssemblyValues after = values;
-        w.SetPlayer1(after);
+        SetPlayer1(w, after);
         EXPECT_EQ(after.side(Side::Player).GroupTarget[0], c.prepared) << "[" << c.target << "]";
         EXPECT_EQ(after.side(Side::AI).GroupTarget[0], "usa0100") << "only its own group's target changes";
     }

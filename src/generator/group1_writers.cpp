@@ -9,6 +9,7 @@
 #include "generator/carried_group.h"
 #include "generator/flight_group_landing.h"
 #include "generator/flight_group_section.h"
+#include "generator/flight_group_writers.h"
 #include "generator/fmQuickMis.h"
 #include "generator/quick_mis_sv.h"
 #include "generator/vehicle_target_points.h"
@@ -284,17 +285,17 @@ bool WriteGroup1(fmQuickMis& w, const AssemblyValues& values, const Group1& grou
 
 }  // namespace
 
-void fmQuickMis::SetPlayer1(AssemblyValues& values) {
-    const Group1 group = SideGroup1(*this, values, Side::Player);
+void SetPlayer1(fmQuickMis& window, AssemblyValues& values) {
+    const Group1 group = SideGroup1(window, values, Side::Player);
     const std::string compositeTag =
         values.side(Side::Player).Plane[0] == CompositeAircraft ? std::string(CarriedGroupID) : "";
-    if (!WriteGroup1(*this, values, group, compositeTag)) return;
-    if (HasCarriedGroup(*this, values))
-        AppendCarriedGroupSection(lstQuickMisFile, values, lstFlyPnts.list(0));
+    if (!WriteGroup1(window, values, group, compositeTag)) return;
+    if (HasCarriedGroup(window, values))
+        AppendCarriedGroupSection(window.lstQuickMisFile, values, window.lstFlyPnts.list(0));
 }
 
-void fmQuickMis::SetAI1(AssemblyValues& values) {
-    WriteGroup1(*this, values, SideGroup1(*this, values, Side::AI), "");
+void SetAI1(fmQuickMis& window, AssemblyValues& values) {
+    WriteGroup1(window, values, SideGroup1(window, values, Side::AI), "");
 }
 
 }  // namespace sortiva
