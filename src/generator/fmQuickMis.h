@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "generator/assembly_values.h"
 #include "generator/side.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -18,13 +17,13 @@ class RouteMap;
 // The quick-mission window: every choice of the generator lives in its controls and hidden lists. It is
 // created once, during the main window's creation, and afterwards only shown and hidden.
 //
-// Its code is split by purpose: the design (fmQuickMis_design.cpp), creation, load and the commands that
-// close it (fmQuickMis_startup.cpp), the choice lists (fmQuickMis_lists.cpp), the army rules
+// The window holds its controls, its handlers and its form-level state; its files are split by purpose:
+// the design (fmQuickMis_design.cpp), creation, load and the commands that close it
+// (fmQuickMis_startup.cpp), the choice lists (fmQuickMis_lists.cpp), the army rules
 // (fmQuickMis_armies.cpp), the flight-group handlers (fmQuickMis_groups.cpp), the option boxes
-// (fmQuickMis_options.cpp), the route map (fmQuickMis_route_map.cpp), the map list
-// (fmQuickMis_map_list.cpp), the mission assembly (fmQuickMis_assembly.cpp and the sections of
-// mission_sections.h), the take-off and landing lines (fmQuickMis_takeoff_landing.cpp), the mission files
-// and the editor link (fmQuickMis_output.cpp) and Create Mission (fmQuickMis_create.cpp).
+// (fmQuickMis_options.cpp) and Create Mission (fmQuickMis_create.cpp). The route map is a class of its
+// own (route_map/); the mission's assembly, writers and files are modules of the generator
+// (mission_assembly.h, flight_group_writers.h, mission_output.h, mission_request.h).
 class fmQuickMis : public ui::Form {
 public:
     explicit fmQuickMis(ui::Session& session);
@@ -289,14 +288,9 @@ public:
     // Gives the AI the army of AI group 1's aircraft.
     void SortAIArmies();
 
-    // ---- Flight groups ----
-    // A Group Skin List back to markings on and no skin for all four planes.
-    void SetDefaultSkinList(ui::ItemList& skinList);
-
     // ---- Mission ----
     // Rebuilds the Mission Line Store from the current choices (AssembleQuickMission).
     void CreateQuickMisFileList();
-
 
 protected:
     void Form_Initialize() override;

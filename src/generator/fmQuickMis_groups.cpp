@@ -16,6 +16,7 @@
 #include "shell/nations.h"
 #include "shell/quick_mission_display.h"
 #include "skins/fmQuickMisSkins.h"
+#include "skins/skin_lists.h"
 #include "targets/ship_attacks.h"
 
 namespace sortiva {
@@ -124,14 +125,6 @@ void fmQuickMis::MarkModAircraft(Side side, int group, const std::string& classC
     caption.setForeColor(mod ? modRed : ui::colours::white);
     caption.setFont(font);
     caption.setCaption("Group " + std::to_string(group) + (mod ? " - MOD" : ""));
-}
-
-void fmQuickMis::SetDefaultSkinList(ui::ItemList& skinList) {
-    skinList.clear();
-    for (int plane = 1; plane <= 4; ++plane)
-        skinList.addItem("True");
-    for (int plane = 1; plane <= 4; ++plane)
-        skinList.addItem("default");
 }
 
 // ---- Plane counts ----

@@ -8,10 +8,12 @@
 
 namespace sortiva {
 
-// This is the beginning of the default airbase-flight types: the table of the default type per map,
-// army and plane list comes with the airbase traffic flights, so the lists keep their selection yet.
+// Stand-in: the table of the default type per map, army and plane list comes with the airbase traffic
+// flights; the list keeps its selection.
 void SetDefaultBlueType(std::string&, ui::ComboBox&) {}
 
+// Stand-in: the table of the default type per map, army and plane list comes with the airbase traffic
+// flights; the list keeps its selection.
 void SetDefaultRedType(std::string&, ui::ComboBox&) {}
 
 void SetArmyBaseFlightTypes(Army army, std::string armyName) {

@@ -42,8 +42,7 @@ void GetShipTargetChiefs() {
     }
 }
 
-// This is the beginning of the display of the assignments: the target ships' labels and the assignment
-// dialog come with the target ships.
+// Stand-in: the target ships' labels and the assignment dialog come with the target ships.
 void ShowShipAssignments() {}
 
 }  // namespace sortiva

@@ -2,8 +2,8 @@
 
 namespace sortiva {
 
-// This is the beginning of the static cameras: nothing is written yet. The camera lines come with the
-// stationary objects and airbase population.
+// Stand-in: the camera lines come with the stationary objects and airbase population; nothing is written
+// yet.
 void WriteStaticCameras() {}
 
 }  // namespace sortiva
