@@ -17,7 +17,8 @@ namespace desktop {
 // starts it. The program's entry and the desktop tests both start it here.
 class DesktopProgram {
 public:
-    DesktopProgram(QApplication& application, const std::string& programFolder, const std::string& commandLine);
+    DesktopProgram(QApplication& application, const std::string& programFolder,
+                   const std::string& commandLine);
     ~DesktopProgram();
     DesktopProgram(const DesktopProgram&) = delete;
     DesktopProgram& operator=(const DesktopProgram&) = delete;

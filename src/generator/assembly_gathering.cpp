@@ -137,8 +137,8 @@ AssemblyValues GatherAssemblyValues(fmQuickMis& window) {
     MainSV& sv = mainSV();
     for (std::string* kind : {&sv.AILanding, &sv.AITakeOff, &sv.PlyrLanding, &sv.PlyrTakeOff})
         if (kind->empty()) *kind = "Base";
-    SetTakeOffPoints(values.AxisTOff, values.AxisTOff1, values.AxisTOff2, values.AlliedTOff, values.AlliedTOff1,
-                     values.AlliedTOff2);
+    SetTakeOffPoints(values.AxisTOff, values.AxisTOff1, values.AxisTOff2, values.AlliedTOff,
+                     values.AlliedTOff1, values.AlliedTOff2);
     SetLandingPoints(values.AxisLanding, values.AxisLanding1, values.AxisLanding2, values.AlliedLanding,
                      values.AlliedLanding1, values.AlliedLanding2);
     return values;

@@ -13,13 +13,15 @@ bool HasCarriedGroup(fmQuickMis& window, const AssemblyValues& values) {
 
 void AppendCarriedGroupSection(ui::ItemList& store, const AssemblyValues& values,
                                const std::string& routeStart) {
-    const FlightGroupWing wing{std::string(CarriedGroupID), "1",
-                               values.side(Side::Player).Skill[0],         std::string(CarriedAircraft),
-                               values.side(Side::Player).Fuel[0],          values.side(Side::Player).Weapons[0]};
+    const FlightGroupWing wing{std::string(CarriedGroupID),        "1",
+                               values.side(Side::Player).Skill[0], std::string(CarriedAircraft),
+                               values.side(Side::Player).Fuel[0],  values.side(Side::Player).Weapons[0]};
     AppendWingSection(store, wing, nullptr);
     AppendWaypointHeader(store, CarriedGroupID);
-    store.addItem(WaypointLine(NormFly, routeStart, values.side(Side::Player).GroupAlt, values.side(Side::Player).GroupSpd));
-    store.addItem(WaypointLine(NormFly, values.side(Side::Player).Pnt2, values.side(Side::Player).GroupAlt, values.side(Side::Player).GroupSpd));
+    store.addItem(WaypointLine(NormFly, routeStart, values.side(Side::Player).GroupAlt,
+                               values.side(Side::Player).GroupSpd));
+    store.addItem(WaypointLine(NormFly, values.side(Side::Player).Pnt2, values.side(Side::Player).GroupAlt,
+                               values.side(Side::Player).GroupSpd));
 }
 
 }  // namespace sortiva

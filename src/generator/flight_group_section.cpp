@@ -67,7 +67,8 @@ std::string StaticTargetField(int staticId) {
 }
 
 std::string CarrierLandingLine(std::string_view fleetPoint, Army army) {
-    return "  LANDING " + std::string(fleetPoint) + " 0 0 " + (army == Army::Allied ? "100" : "110") + "_Chief" + " 0";
+    return "  LANDING " + std::string(fleetPoint) + " 0 0 " + (army == Army::Allied ? "100" : "110") +
+           "_Chief" + " 0";
 }
 
 std::string_view SeaplaneWaterPoint(int group, Army army) {

@@ -31,8 +31,7 @@ ui::ComboBox* fmQuickMis::planeNumCombo(Side side, int group) {
 }
 
 ui::ComboBox* fmQuickMis::weaponsCombo(Side side, int group) {
-    return groupMember(side, group,
-                       {&cboPlyrWeapons1, &cboPlyrWeapons2, &cboPlyrWeapons3, &cboPlyrWeapons4},
+    return groupMember(side, group, {&cboPlyrWeapons1, &cboPlyrWeapons2, &cboPlyrWeapons3, &cboPlyrWeapons4},
                        {&cboAIWeapons1, &cboAIWeapons2, &cboAIWeapons3, &cboAIWeapons4});
 }
 
@@ -47,7 +46,8 @@ ui::Label* fmQuickMis::groupLabel(Side side, int group) {
 }
 
 ui::OptionButton* fmQuickMis::playerOption(int group) {
-    return groupMember<ui::OptionButton>(Side::Player, group, {&optPlyr1, &optPlyr2, &optPlyr3, &optPlyr4}, {});
+    return groupMember<ui::OptionButton>(Side::Player, group, {&optPlyr1, &optPlyr2, &optPlyr3, &optPlyr4},
+                                         {});
 }
 
 ui::ComboBox& fmQuickMis::altitudeCombo(Side side) {

@@ -32,8 +32,9 @@ struct NationArmy {
 // The army the player flies for with an aircraft of player group 1, by the aircraft's nation. Other
 // nations (the RNZAF, France) leave the army as it is.
 constexpr NationArmy playerArmies[] = {
-    {"GER", 161, Army::Axis}, {"IT", 162, Army::Axis},    {"UK", 156, Army::Allied},  {"JA", 160, Army::Axis},
-    {"RO", 0, Army::Axis},    {"RU", 157, Army::Allied}, {"USA", 155, Army::Allied}, {"RA", 163, Army::Allied},
+    {"GER", 161, Army::Axis},   {"IT", 162, Army::Axis},   {"UK", 156, Army::Allied},
+    {"JA", 160, Army::Axis},    {"RO", 0, Army::Axis},     {"RU", 157, Army::Allied},
+    {"USA", 155, Army::Allied}, {"RA", 163, Army::Allied},
 };
 
 // Selects an entry when the list has it; a list without that entry keeps its selection.

@@ -91,8 +91,9 @@ void AppendWingList(fmQuickMis& window, const AssemblyValues& values) {
                                       {mainSV().CurBase1, bases.MVBBase1Props, "10", "11"}};
             for (const Base& base : baseOrder)
                 if (BaseOption(base.props, 13) == 1)
-                    AddFlightIds(store, base.owner, SideArmy(window, base.owner == "Allied" ? Army::Allied : Army::Axis), base.first,
-                                 base.second, BaseOption(base.props, 14) == 2);
+                    AddFlightIds(store, base.owner,
+                                 SideArmy(window, base.owner == "Allied" ? Army::Allied : Army::Axis),
+                                 base.first, base.second, BaseOption(base.props, 14) == 2);
         }
     }
 

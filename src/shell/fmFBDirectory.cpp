@@ -157,9 +157,9 @@ void fmFBDirectory::drvDriveList_Change() {
     }
     const bool french = IsFrench();
     ShowMessage(french ? UIString(857) : "Drive Error",
-        (french ? UIString(871) : std::string("Error reading drive ")) + "\"" + drive + "\"\r" +
-            (french ? UIString(872) : std::string("Returning to previous drive selection.")),
-        ui::MessageIcon::Warning);
+                (french ? UIString(871) : std::string("Error reading drive ")) + "\"" + drive + "\"\r" +
+                    (french ? UIString(872) : std::string("Returning to previous drive selection.")),
+                ui::MessageIcon::Warning);
     // Going back raises this handler again; the drive of the last activation is tried only once.
     if (drive != LastGoodDrive) drvDriveList.setDrive(LastGoodDrive);
 }
@@ -206,7 +206,8 @@ bool fmFBDirectory::confirmFolder(const std::string& folder, bool english) {
             "\r\rSortiva will not operate correctly if the location is incorrect.\r"
             "Do you wish to continue with the current entry?";
     }
-    return ShowMessage(title, text, ui::MessageIcon::Warning, ui::MessageButtons::YesNo, 2) == ui::MessageAnswer::Yes;
+    return ShowMessage(title, text, ui::MessageIcon::Warning, ui::MessageButtons::YesNo, 2) ==
+           ui::MessageAnswer::Yes;
 }
 
 // Writes FBPath.txt from the entries and reads the four folders back from it.
@@ -217,7 +218,7 @@ bool fmFBDirectory::writeFolders(const std::string& folder) {
     if (core::writeLines(FBPathFilePath(), lines)) written = ReadFBPathFile();
     if (!written) {
         ShowMessage("Sortiva", "Sortiva could not write the folders into the file\r" + FBPathFilePath(),
-            ui::MessageIcon::Warning);
+                    ui::MessageIcon::Warning);
         return false;
     }
     SetSimulatorFolders(*written);

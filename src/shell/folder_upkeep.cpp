@@ -81,19 +81,19 @@ bool BackupGameFiles() {
 bool StripEofMarkers(const std::string& source, const std::string& destination) {
     if (!FileExists(source)) {
         ShowMessage("File Not Found",
-                "An essential MOD support file was not found:\r\r" + source +
-                    "\r\rThis feature is unable to operate without this and associated MOD files.\r\r"
-                    "Tip: See help file for implementing mods with Notepad, or enquire in online forums.",
-                ui::MessageIcon::Critical);
+                    "An essential MOD support file was not found:\r\r" + source +
+                        "\r\rThis feature is unable to operate without this and associated MOD files.\r\r"
+                        "Tip: See help file for implementing mods with Notepad, or enquire in online forums.",
+                    ui::MessageIcon::Critical);
         return false;
     }
     const std::string name = fileNameOf(destination);
     if (FileExists(destination) && !FileExists(backupPath(name)) &&
         !(BackupGameFiles() && FileExists(backupPath(name)))) {
         ShowMessage("Backup Failed",
-                "Sortiva could not keep a backup copy of the file\r\r" + destination +
-                    "\r\rin its folder \"IL-2 Backup Files\", so it has left the file unchanged.",
-                ui::MessageIcon::Warning);
+                    "Sortiva could not keep a backup copy of the file\r\r" + destination +
+                        "\r\rin its folder \"IL-2 Backup Files\", so it has left the file unchanged.",
+                    ui::MessageIcon::Warning);
         return false;
     }
     const auto bytes = core::readBytes(source);
@@ -104,8 +104,8 @@ bool StripEofMarkers(const std::string& source, const std::string& destination) 
         if (unchanged || core::writeBytes(destination, stripped)) return true;
     }
     ShowMessage("File Error",
-            "Sortiva could not rewrite the file\r\r" + destination + "\r\rIt has been left unchanged.",
-            ui::MessageIcon::Warning);
+                "Sortiva could not rewrite the file\r\r" + destination + "\r\rIt has been left unchanged.",
+                ui::MessageIcon::Warning);
     return false;
 }
 

@@ -115,7 +115,8 @@ protected:
 
     sortiva::testing::SampleSimulator simulator;
     sortiva::testing::TempFolder programFolder;
-    DesktopProgram program{*static_cast<QApplication*>(QCoreApplication::instance()), programFolder.text(), ""};
+    DesktopProgram program{*static_cast<QApplication*>(QCoreApplication::instance()), programFolder.text(),
+                           ""};
 };
 
 TEST_F(EndToEnd, StartUpShowsTheMainWindowAndEveryWindowOpens) {

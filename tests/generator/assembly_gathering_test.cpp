@@ -45,7 +45,8 @@ TEST(AssemblyGathering, PointTwoIsMovedByTheBombTweakOnlyInIndividualWaypoints) 
         w.chkAIBomb.setValue(c.aiBomb ? 1 : 0);
         if (c.tweaked) app().form<fmAddOptions>().lstFormPnts.addItem("50");
         const AssemblyValues values = g.gather();
-        EXPECT_EQ(values.side(Side::Player).Pnt2, c.player) << c.mode << c.playerBomb << c.aiBomb << c.tweaked;
+        EXPECT_EQ(values.side(Side::Player).Pnt2, c.player)
+            << c.mode << c.playerBomb << c.aiBomb << c.tweaked;
         EXPECT_EQ(values.side(Side::AI).Pnt2, c.ai) << c.mode << c.playerBomb << c.aiBomb << c.tweaked;
     }
 
@@ -75,8 +76,8 @@ TEST(AssemblyGathering, TheWindowsGroupingGivesBothSidesTheirSpacingAndGroup4Hei
     EXPECT_EQ(values.side(Side::AI).GroupSpd, "350");
     EXPECT_EQ(values.side(Side::Player).Grp4AboveLead, 300);
     EXPECT_EQ(values.side(Side::AI).Grp4AboveLead, 300);
-    for (auto height :
-         {values.side(Side::Player).Grp2AboveLead, values.side(Side::Player).Grp3AboveLead, values.side(Side::AI).Grp2AboveLead, values.side(Side::AI).Grp3AboveLead})
+    for (auto height : {values.side(Side::Player).Grp2AboveLead, values.side(Side::Player).Grp3AboveLead,
+                        values.side(Side::AI).Grp2AboveLead, values.side(Side::AI).Grp3AboveLead})
         EXPECT_EQ(height, 0);
 }
 
@@ -150,7 +151,8 @@ TEST(AssemblyGathering, EachGroupsSettingsAndAirTarget) {
     // AI group 3 has no planes: player group 1 attacks no one.
     EXPECT_EQ(values.side(Side::Player).GroupTarget[0], "");
     EXPECT_EQ(values.side(Side::AI).GroupTarget[1], values.side(Side::Player).GroupID[1]);
-    EXPECT_EQ(values.side(Side::AI).GroupTarget[0], values.side(Side::Player).GroupID[0]);  // the start assignment
+    EXPECT_EQ(values.side(Side::AI).GroupTarget[0],
+              values.side(Side::Player).GroupID[0]);  // the start assignment
     w.cboAIPlaneNum3.setText("2");
     EXPECT_EQ(g.gather().side(Side::Player).GroupTarget[0], values.side(Side::AI).GroupID[2]);
 }

@@ -77,7 +77,8 @@ TEST(QuickMissionLists, ThePlaneCountsStartWithOnePlaneInEachLead) {
     w.PopulatePlaneNumCombos();
     for (Side side : BothSides)
         for (int group = 1; group <= 4; ++group)
-            EXPECT_EQ(w.planeNumCombo(side, group)->listIndex(), group == 1 ? 1 : 0) << SideTag(side) << group;
+            EXPECT_EQ(w.planeNumCombo(side, group)->listIndex(), group == 1 ? 1 : 0)
+                << SideTag(side) << group;
 }
 
 TEST(QuickMissionLists, TheArmyListsFollowThePlaneList) {

@@ -9,9 +9,9 @@
 #include "editor/editor_sv.h"
 #include "generator/quick_mis_sv.h"
 #include "generator/route_map/route_map.h"
-#include "support/mission_program.h"
 #include "shell/aircraft_tests.h"
 #include "shell/fmSortiva.h"
+#include "support/mission_program.h"
 
 namespace sortiva {
 namespace {

@@ -7,9 +7,9 @@
 #include "generator/fmAdvanced.h"
 #include "generator/quick_mis_sv.h"
 #include "generator/route_map/route_map.h"
-#include "support/quick_mission_program.h"
 #include "shell/main_sv.h"
 #include "skins/fmQuickMisSkins.h"
+#include "support/quick_mission_program.h"
 #include "targets/ship_attacks.h"
 
 namespace sortiva {
@@ -295,7 +295,8 @@ TEST(QuickMissionIcons, TheIconSizeSetsTheRouteMapsSizes) {
     for (const auto& c : cases) {
         w.routeMap->AttackPntRadius = w.routeMap->RoutePntRadius = 0;
         w.cboIconSize.setListIndex(c.index);
-        if (c.index < 0) w.routeMap->SortIconDisplay();  // nothing chosen: the map draws with the medium sizes
+        if (c.index < 0)
+            w.routeMap->SortIconDisplay();  // nothing chosen: the map draws with the medium sizes
         EXPECT_EQ(w.routeMap->AttackPntRadius, c.attack) << c.index;
         EXPECT_EQ(w.routeMap->RoutePntRadius, c.route) << c.index;
         EXPECT_EQ(w.routeMap->RoutePntHitSize, c.routeHit) << c.index;

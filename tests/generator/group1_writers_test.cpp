@@ -12,9 +12,9 @@
 #include "generator/flight_group_writers.h"
 #include "generator/fmMapList.h"
 #include "generator/quick_mis_sv.h"
-#include "support/quick_mission_program.h"
 #include "shell/main_sv.h"
 #include "skins/fmQuickMisSkins.h"
+#include "support/quick_mission_program.h"
 #include "targets/fmAddOptions.h"
 #include "targets/ship_attacks.h"
 
@@ -385,7 +385,8 @@ TEST_F(Group1Writers, IndividualWaypointsOfARouteFlight) {
     for (const Case& c : cases) {
         ResetAttack();
         c.set();
-        EXPECT_EQ(Waypoints(c.side), c.lines + Texts{c.side == Side::Player ? AlliedHome : AxisHome}) << c.name;
+        EXPECT_EQ(Waypoints(c.side), c.lines + Texts{c.side == Side::Player ? AlliedHome : AxisHome})
+            << c.name;
     }
 }
 
@@ -407,12 +408,16 @@ TEST_F(Group1Writers, TheBombingTargetBelongsToTheAttackedSide) {
         std::string point2;
     };
     const Case cases[] = {
-        {"player on the Allied ships", Side::Player, true, false, "", "  GATTACK 2100 3100 1500 350 310_Static 0"},
-        {"player on the Allied airbase", Side::Player, false, false, "", "  GATTACK 2100 3100 1500 350 215_Static 0"},
+        {"player on the Allied ships", Side::Player, true, false, "",
+         "  GATTACK 2100 3100 1500 350 310_Static 0"},
+        {"player on the Allied airbase", Side::Player, false, false, "",
+         "  GATTACK 2100 3100 1500 350 215_Static 0"},
         {"AI on the Axis ships", Side::AI, true, false, "", "  GATTACK 7900 6900 2500 400 73_Static 0"},
         {"AI on the Axis airbase", Side::AI, false, false, "", "  GATTACK 7900 6900 2500 400 15_Static 0"},
-        {"player, ships of base 2", Side::Player, true, true, "Base2", "  GATTACK 2100 3100 1500 350 73_Static 0"},
-        {"player, airbase 1", Side::Player, false, true, "Base1", "  GATTACK 2100 3100 1500 350 215_Static 0"},
+        {"player, ships of base 2", Side::Player, true, true, "Base2",
+         "  GATTACK 2100 3100 1500 350 73_Static 0"},
+        {"player, airbase 1", Side::Player, false, true, "Base1",
+         "  GATTACK 2100 3100 1500 350 215_Static 0"},
         {"player without a target base", Side::Player, true, true, "Null", "  NORMFLY 2100 3100 1500 350"},
         {"AI, ships of base 1", Side::AI, true, true, "Base1", "  GATTACK 7900 6900 2500 400 310_Static 0"},
         {"AI, airbase 2", Side::AI, false, true, "Base2", "  GATTACK 7900 6900 2500 400 15_Static 0"},
@@ -431,8 +436,8 @@ TEST_F(Group1Writers, TheBombingTargetBelongsToTheAttackedSide) {
         ASSERT_EQ(lines.size(), 4u) << c.name;
         EXPECT_EQ(lines[2], c.point2) << c.name;
         // The player is Axis now: each group lands at its own side's base.
-        const std::string landing =
-            c.twoBases ? (c.side == Side::Player ? AxisBase2 : AlliedBase2) : (c.side == Side::Player ? AxisHome : AlliedHome);
+        const std::string landing = c.twoBases ? (c.side == Side::Player ? AxisBase2 : AlliedBase2)
+                                               : (c.side == Side::Player ? AxisHome : AlliedHome);
         EXPECT_EQ(lines[3], landing) << c.name;
     }
 }
@@ -480,7 +485,8 @@ TEST_F(Group1Writers, AVehicleAttackOfTheGroupsOwnSide) {
         ResetAttack();
         w.optGroundAttack.setValue(true);
         c.set();
-        EXPECT_EQ(Waypoints(c.side), c.lines + Texts{c.side == Side::Player ? AlliedHome : AxisHome}) << c.name;
+        EXPECT_EQ(Waypoints(c.side), c.lines + Texts{c.side == Side::Player ? AlliedHome : AxisHome})
+            << c.name;
     }
 }
 
@@ -589,7 +595,8 @@ TEST_F(Group1Writers, AShippingAttackOfTheGroupsOwnSide) {
         ResetAttack();
         w.optAntiShip.setValue(true);
         c.set();
-        EXPECT_EQ(Waypoints(c.side), c.lines + Texts{c.side == Side::Player ? AlliedHome : AxisHome}) << c.name;
+        EXPECT_EQ(Waypoints(c.side), c.lines + Texts{c.side == Side::Player ? AlliedHome : AxisHome})
+            << c.name;
     }
     EXPECT_EQ(ships.PlyrShipTarget[1], "");
     EXPECT_EQ(ships.AIShipTarget[1], "61_Chief");

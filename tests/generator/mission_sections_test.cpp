@@ -7,11 +7,11 @@
 
 #include "data/pacific_airbase_sv.h"
 #include "generator/quick_mis_sv.h"
-#include "support/mission_program.h"
 #include "naval/escort_roads.h"
 #include "naval/fleet_classes.h"
 #include "naval/fmNavalProperties.h"
 #include "shell/language.h"
+#include "support/mission_program.h"
 #include "targets/fmAddOptions.h"
 
 namespace sortiva {

@@ -7,9 +7,9 @@
 #include "generator/map_load_paths.h"
 #include "generator/takeoff_landing_lines.h"
 #include "generator/takeoff_landing_table.h"
-#include "support/mission_program.h"
 #include "shell/language.h"
 #include "shell/main_sv.h"
+#include "support/mission_program.h"
 
 namespace sortiva {
 namespace {

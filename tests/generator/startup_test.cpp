@@ -7,12 +7,12 @@
 #include "catalogues/loadout_lists.h"
 #include "catalogues/plane_lists.h"
 #include "generator/route_map/route_map.h"
-#include "support/quick_mission_program.h"
 #include "shell/countries.h"
 #include "shell/language.h"
 #include "shell/main_sv.h"
 #include "shell/nations.h"
 #include "skins/fmQuickMisSkins.h"
+#include "support/quick_mission_program.h"
 
 namespace sortiva {
 namespace {

@@ -41,8 +41,7 @@ protected:
         const std::string id = std::string(SideTag(side)) + std::to_string(group);
         EXPECT_EQ(advanced().groupIcon(side, group)->visible(), shown) << id;
         EXPECT_EQ(advanced().groupShape(side, group)->visible(), !shown) << id;
-        EXPECT_EQ(advanced().groupPlaneLabel(side, group)->caption(),
-                  shown ? aircraft(side, group) : "None")
+        EXPECT_EQ(advanced().groupPlaneLabel(side, group)->caption(), shown ? aircraft(side, group) : "None")
             << id;
     }
     fmAdvanced& advanced() { return test.app().form<fmAdvanced>(); }

@@ -19,7 +19,8 @@ TEST(EventHandlers, ConnectedHandlersRunInOrderBeforeTheOwnOneWhichAnAssignmentR
     };
     const Case cases[] = {
         {"nothing set", [](Event<int>&, Log&) {}, {}},
-        {"own handler only", [](Event<int>& e, Log& log) { e = [&log](int v) { log.push_back("own " + std::to_string(v)); }; },
+        {"own handler only",
+         [](Event<int>& e, Log& log) { e = [&log](int v) { log.push_back("own " + std::to_string(v)); }; },
          {"own 7"}},
         {"own handler set before the connections",
          [](Event<int>& e, Log& log) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "recording_form.h"
-#include "ui/collation.h"
 #include "support/scripted_platform.h"
+#include "ui/collation.h"
 
 namespace ui::testing {
 namespace {
