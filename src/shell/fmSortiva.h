@@ -113,10 +113,8 @@ public:
     // The open dialog of Edit Mission...; its start folder is set at load.
     ui::FileDialogRequest Dialog1;
 
-    // Replaces Sortiva.ini with the settings of this run.
+    // Replaces Sortiva.ini with the settings of this run (WriteCurrentSettings).
     void Writeini();
-    // Creates the skin folders the aircraft catalogue points to, where missing; stops at the first failure.
-    void CreateMissingSkinFolders();
 
     // The frame: command-label sizes for the language, combos beside their translated labels, and the
     // pressed and released looks of the title-bar buttons.

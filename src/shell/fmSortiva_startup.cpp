@@ -213,14 +213,6 @@ void fmSortiva::installSimulatorFolders() {
     }
 }
 
-void fmSortiva::CreateMissingSkinFolders() {
-    const std::string& skins = mainSV().SkinsDir;
-    for (const char* name : kSkinFolderNames) {
-        const std::string folder = skins + name;
-        if (!FolderExists(folder) && !CreateFolder(folder)) return;
-    }
-}
-
 void fmSortiva::Form_Activate() {
     const MainSV& sv = mainSV();
     cboFlightPos.setVisible(false);

@@ -50,6 +50,14 @@ void CreateCoopMisFolder() {
     createIfMissing(mainSV().CoopMisDir);
 }
 
+void CreateMissingSkinFolders() {
+    const std::string& skins = mainSV().SkinsDir;
+    for (const char* name : kSkinFolderNames) {
+        const std::string folder = skins + name;
+        if (!FolderExists(folder) && !CreateFolder(folder)) return;
+    }
+}
+
 bool InstallMissionBackground() {
     const std::string& fbPath = mainSV().FBPath;
     const std::string picture = ProgramPath("background.tga");
