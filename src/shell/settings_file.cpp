@@ -12,10 +12,10 @@
 #include "shell/app.h"
 #include "shell/language.h"
 #include "shell/main_sv.h"
+#include "shell/message_boxes.h"
 #include "shell/program_paths.h"
 #include "shell/shared_routines.h"
 #include "shell/text_routines.h"
-#include "shell/message_boxes.h"
 #include "tools/Form_Mother.h"
 #include "ui/list_controls.h"
 
