@@ -9,6 +9,7 @@
 #include <string>
 
 #include "generator/fmQuickMis.h"
+#include "generator/mission_output.h"
 #include "support/golden_missions.h"
 #include "support/mission_program.h"
 
@@ -24,7 +25,7 @@ void AssembleAndWriteMission(benchmark::State& state) {
     fmQuickMis& w = mission.window();
     for (auto _ : state) {
         w.CreateQuickMisFileList();
-        if (!w.WriteQuickMisFileData()) state.SkipWithError("the mission could not be written");
+        if (!WriteQuickMisFileData(w)) state.SkipWithError("the mission could not be written");
     }
     state.SetBytesProcessed(state.iterations() * std::int64_t(fs::file_size(mission.missionFile())));
 }
@@ -36,7 +37,7 @@ void CopyMissionBytes(benchmark::State& state) {
     testing::LayOutUnionMissionOnCrimea(mission);
     fmQuickMis& w = mission.window();
     w.CreateQuickMisFileList();
-    if (!w.WriteQuickMisFileData()) state.SkipWithError("the mission could not be written");
+    if (!WriteQuickMisFileData(w)) state.SkipWithError("the mission could not be written");
     std::ifstream in(mission.missionFile(), std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const fs::path to = mission.missionFolder() / "Copy.mis";

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "shell/app.h"
-#include "ui/scripted_platform.h"
+#include "support/scripted_platform.h"
 
 namespace sortiva::fuzz {
 

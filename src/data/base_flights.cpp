@@ -3,11 +3,12 @@
 
 namespace sortiva {
 
-// This is the beginning of the Axis airbase traffic flights: nothing is written yet. The flights' sections
-// with their circuits come with the airbase traffic flights.
+// Stand-in: the Axis flights' sections with their circuits come with the airbase traffic flights; nothing
+// is written yet.
 void AddAxisBaseFlights(const std::string&, std::int16_t) {}
 
-// The beginning of the Allied airbase traffic flights, as the Axis ones.
+// Stand-in: the Allied flights' sections with their circuits come with the airbase traffic flights;
+// nothing is written yet.
 void AddAlliedBaseFlights(const std::string&, std::int16_t) {}
 
 }  // namespace sortiva

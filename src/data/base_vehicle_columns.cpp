@@ -3,12 +3,17 @@
 
 namespace sortiva {
 
-// These are the beginnings of the airbase vehicle columns: nothing is written yet. The Axis columns'
-// chief lines and roads come with the Axis airbase vehicle columns, the Allied ones with the Allied
-// airbase vehicle columns.
+// Stand-in: the Axis columns' chief lines come with the Axis airbase vehicle columns; nothing is written yet.
 void AddAxisBaseChiefs(const std::string&) {}
+
+// Stand-in: the Axis columns' roads come with the Axis airbase vehicle columns; nothing is written yet.
 void AddAxisBaseChiefRoads(const std::string&) {}
+
+// Stand-in: the Allied columns' chief lines come with the Allied airbase vehicle columns; nothing is
+// written yet.
 void AddAlliedBaseChiefs(const std::string&) {}
+
+// Stand-in: the Allied columns' roads come with the Allied airbase vehicle columns; nothing is written yet.
 void AddAlliedBaseChiefRoads(const std::string&) {}
 
 }  // namespace sortiva

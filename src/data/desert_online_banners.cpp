@@ -2,8 +2,8 @@
 
 namespace sortiva {
 
-// This is the beginning of the banner houses: nothing is written yet. Their lines come with the airbase
-// population of the 1946 and mod maps.
+// Stand-in: the banner houses' lines come with the airbase population of the 1946 and mod maps; nothing is
+// written yet.
 void AddDesertOnlineBanners() {}
 
 }  // namespace sortiva

@@ -3,11 +3,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QStringList>
-#include <memory>
 
-#include "desktop/qt_platform.h"
-#include "shell/app.h"
-#include "shell/startup.h"
+#include "desktop/program_start.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -19,10 +16,7 @@ int main(int argc, char* argv[]) {
     const std::string commandLine = arguments.join(' ').toStdString();
     const std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
 
-    auto platform = std::make_unique<desktop::QtPlatform>(application);
-    desktop::QtPlatform& desktop = *platform;
-    sortiva::App app(std::move(platform), programFolder, commandLine);
-    desktop.attach(app);
-    desktop.dispatch([] { sortiva::Main(); });
-    return desktop.run();
+    desktop::DesktopProgram program(application, programFolder, commandLine);
+    program.start();
+    return program.run();
 }

@@ -15,6 +15,14 @@ void FillFromValueList(ui::ComboBox& combo, const ValueList& list) {
     if (list.selected >= 0) combo.setListIndex(list.selected);
 }
 
+void PopulateHourList(ui::ComboBox& combo) {
+    FillFromValueList(combo, HourList());
+}
+
+void PopulateMinuteList(ui::ComboBox& combo) {
+    FillFromValueList(combo, MinuteList());
+}
+
 void PopulateWeatherList(ui::ComboBox& combo) {
     FillFromValueList(combo, WeatherList());
 }

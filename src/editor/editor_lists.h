@@ -15,6 +15,8 @@ struct ValueList;
 // Empties a combo box and adds the entries of a list; then selects its chosen entry, if it has one.
 void FillFromValueList(ui::ComboBox& combo, const ValueList& list);
 
+void PopulateHourList(ui::ComboBox& combo);
+void PopulateMinuteList(ui::ComboBox& combo);
 void PopulateWeatherList(ui::ComboBox& combo);
 void PopulateCloudHeightList(ui::ComboBox& combo);
 void PopulateFlightPosList(ui::ComboBox& combo);

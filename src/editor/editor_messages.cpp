@@ -6,10 +6,6 @@
 namespace sortiva {
 namespace {
 
-bool French() {
-    return modVar().LanguageIndex == 1;
-}
-
 ui::MessageBoxRequest Warning(std::string title, std::string text) {
     ui::MessageBoxRequest request;
     request.title = std::move(title);
@@ -30,29 +26,29 @@ ui::MessageBoxRequest YesNoQuestion(std::string title, std::string text) {
 
 ui::MessageBoxRequest ReadingErrorMessage(const std::string& path, int line) {
     const std::string where =
-        line > 0 ? (French() ? UIString(1189) + " " + std::to_string(line) + " " + UIString(1190)
+        line > 0 ? (IsFrench() ? UIString(1189) + " " + std::to_string(line) + " " + UIString(1190)
                              : "The reading stopped at line " + std::to_string(line) + " of the file") +
                        " " + Quoted(path) + "."
-                 : (French() ? UIString(1186) + " " + Quoted(path) + " " + UIString(1191)
+                 : (IsFrench() ? UIString(1186) + " " + Quoted(path) + " " + UIString(1191)
                              : "The file " + Quoted(path) + " could not be opened") +
                        ".";
-    if (French()) return Warning(UIString(952) + ".", UIString(914) + "\r" + where);
+    if (IsFrench()) return Warning(UIString(952) + ".", UIString(914) + "\r" + where);
     return Warning("Error Reading Mission.", "An error has occurred while reading the mission file!\r" + where);
 }
 
 ui::MessageBoxRequest InvalidFileMessage() {
-    if (French()) return Warning(UIString(934), UIString(886) + ".\r\r" + UIString(887));
+    if (IsFrench()) return Warning(UIString(934), UIString(886) + ".\r\r" + UIString(887));
     return Warning("Invalid File Selection.", "Invalid file type selected.\r\rPlease try again.");
 }
 
 ui::MessageBoxRequest MistelMessage() {
-    if (French()) return Warning(UIString(935), UIString(888));
+    if (IsFrench()) return Warning(UIString(935), UIString(888));
     return Warning("Unsupported Mission File",
                    "The Sortiva editor does support missions with player plane set as Mistel");
 }
 
 ui::MessageBoxRequest LayoutRefusedMessage(const std::string& path, int line, const std::string& key) {
-    if (French())
+    if (IsFrench())
         return Warning(UIString(1192), UIString(1193) + " " + Quoted(path) + " " + UIString(1194) + " " +
                                            std::to_string(line) + " " + UIString(1195) + " " + Quoted(key) +
                                            ".\r" + UIString(1196) + ".");
@@ -63,7 +59,7 @@ ui::MessageBoxRequest LayoutRefusedMessage(const std::string& path, int line, co
 }
 
 ui::MessageBoxRequest PlayerEditsRefusedMessage() {
-    if (French()) return Warning(UIString(1197), UIString(1198) + ".\r" + UIString(1199) + ".");
+    if (IsFrench()) return Warning(UIString(1197), UIString(1198) + ".\r" + UIString(1199) + ".");
     return Warning("Player Flight Not Found",
                    "No flyable flight of this mission is marked as the player's flight.\rThe changes to the "
                    "player's flight have not been applied.");
@@ -74,12 +70,12 @@ std::string MissionUpdatedNote() {
 }
 
 ui::MessageBoxRequest BlankTitleMessage() {
-    if (French()) return Warning(UIString(950), UIString(853));
+    if (IsFrench()) return Warning(UIString(950), UIString(853));
     return Warning("Invalid Mission Name", "Please enter a valid mission name");
 }
 
 ui::MessageBoxRequest UnsafeTitleMessage() {
-    if (French()) return Warning(UIString(950), UIString(853) + "\r" + UIString(1200) + ".");
+    if (IsFrench()) return Warning(UIString(950), UIString(853) + "\r" + UIString(1200) + ".");
     return Warning("Invalid Mission Name",
                    "Please enter a valid mission name\rA mission title cannot contain \\, /, :, \"..\", control "
                    "characters or the characters < > \" | ? *, nor be a device name such as CON, NUL, COM1 or "
@@ -88,19 +84,19 @@ ui::MessageBoxRequest UnsafeTitleMessage() {
 
 ui::MessageBoxRequest MissionExistsQuestion(SaveKind kind) {
     const bool coop = kind == SaveKind::Coop;
-    if (French()) return YesNoQuestion(UIString(954), UIString(coop ? 920 : 922) + "\r" + UIString(921));
+    if (IsFrench()) return YesNoQuestion(UIString(954), UIString(coop ? 920 : 922) + "\r" + UIString(921));
     return YesNoQuestion("Mission File Exists", std::string(coop ? "A co-op mission" : "A mission") +
                                                     " with that name already exists!\rDo you wish to overwrite it?");
 }
 
 ui::MessageBoxRequest PropertiesExistQuestion() {
-    if (French()) return YesNoQuestion(UIString(1201), UIString(1202) + "\r" + UIString(921));
+    if (IsFrench()) return YesNoQuestion(UIString(1201), UIString(1202) + "\r" + UIString(921));
     return YesNoQuestion("Properties File Exists",
                          "A properties file with that name already exists!\rDo you wish to overwrite it?");
 }
 
 ui::MessageBoxRequest FolderNotCreatedMessage(const std::string& folder) {
-    if (French()) return Warning(UIString(1185), UIString(1203) + " " + Quoted(folder) + " " + UIString(1204) + ".");
+    if (IsFrench()) return Warning(UIString(1185), UIString(1203) + " " + Quoted(folder) + " " + UIString(1204) + ".");
     return Warning("Unable To Write Mission", "The folder " + Quoted(folder) + " could not be created.");
 }
 

@@ -20,9 +20,9 @@ void ReadIntoList(const std::string& path, ui::ItemList& list) {
 
 }  // namespace
 
-// This is the beginning of the mission loading: the mission's lines are read into the editor. Filling
-// the main window's map, time, weather, cloud height and player's flight from them, the refusal of
-// missions the editor does not support and the read error's message come with the mission editor.
+// Stand-in: filling the main window's map, time, weather, cloud height and player's flight from the
+// mission, the refusal of missions the editor does not support and the read error's message come with the
+// mission editor; the mission's lines are read into the editor.
 void LoadMisFile() {
     ReadIntoList(editorSV().OpenMisPath, app().form<fmSortiva>().lstMisFile);
 }
@@ -31,8 +31,7 @@ void LoadPropsFile() {
     ReadIntoList(editorSV().OpenPropsPath, app().form<fmSortiva>().lstPropsFile);
 }
 
-// This is the beginning of the flight sorting: nothing is sorted yet. The flyable and non-flyable flight
-// lists come with the mission editor.
+// Stand-in: the flyable and non-flyable flight lists come with the mission editor; nothing is sorted yet.
 void SortFlyableFlights() {}
 
 }  // namespace sortiva

@@ -7,6 +7,7 @@
 #include "generator/fmAdvanced.h"
 #include "generator/fmQuickMis.h"
 #include "generator/map_load_paths.h"
+#include "generator/takeoff_landing_lines.h"
 #include "shell/aircraft_names.h"
 #include "shell/app.h"
 #include "shell/countries.h"
@@ -38,73 +39,83 @@ std::int16_t HeightAboveLead(const std::string& text, const std::string& unit) {
 // Point 2 of both routes: the routes' own, or in Individual Waypoints a bomb point moved by the tweak.
 void GatherPoints(fmQuickMis& window, AssemblyValues& values) {
     const bool tweaked = app().form<fmAddOptions>().lstFormPnts.listCount() > 0;
-    values.PlyrPnt2 = window.lstFlyPnts.list(2);
-    values.AIPnt2 = window.lstFlyPntsAI.list(2);
+    SideValues& player = values.side(Side::Player);
+    SideValues& ai = values.side(Side::AI);
+    player.Pnt2 = window.lstFlyPnts.list(2);
+    ai.Pnt2 = window.lstFlyPntsAI.list(2);
     if (!window.optIndividual.value()) return;
     if (window.chkPlyrBomb.ticked()) {
-        if (tweaked) values.PlyrPnt2 = window.lstFlyPntsTwk.list(0);
+        if (tweaked) player.Pnt2 = window.lstFlyPntsTwk.list(0);
     } else if (window.chkAIBomb.ticked() && tweaked) {
-        values.AIPnt2 = window.lstFlyPntsAITwk.list(0);
+        ai.Pnt2 = window.lstFlyPntsAITwk.list(0);
     }
+}
+
+// One side's formation settings in the advanced options.
+struct AdvancedFormation {
+    const ui::ComboBox& speed;
+    const ui::Label& spacing;
+    const ui::Label& height;
+    const ui::Image& group2High;
+    const ui::Image& group3High;
+};
+
+AdvancedFormation AdvancedFormationOf(const fmAdvanced& advanced, Side side) {
+    if (side == Side::Player)
+        return {advanced.cboPlyrSpeed, advanced.lblPlyrSpace, advanced.lblPlyrAlt, advanced.imgPlyr2High,
+                advanced.imgPlyr3High};
+    return {advanced.cboAISpeed, advanced.lblAISpace, advanced.lblAIAlt, advanced.imgAI2High,
+            advanced.imgAI3High};
 }
 
 // Speeds, spacing and the heights of groups 2 to 4 above their lead: the window's own choices, or each
 // side's advanced settings.
 void GatherFormation(fmQuickMis& window, AssemblyValues& values) {
-    if (!window.chkUseAdvanced.ticked()) {
-        values.PlyrGroupSpd = values.AIGroupSpd = "350";
-        values.PlyrGroupingDist = values.AIGroupingDist = GroupingDistance(window.cboGrouping.text());
-        values.PlyrGrp4AboveLead = values.AIGrp4AboveLead =
-            HeightAboveLead(window.cboAltAboveLead.text(), "");
-        return;
+    for (Side side : BothSides) {
+        SideValues& own = values.side(side);
+        if (!window.chkUseAdvanced.ticked()) {
+            own.GroupSpd = "350";
+            own.GroupingDist = GroupingDistance(window.cboGrouping.text());
+            own.Grp4AboveLead = HeightAboveLead(window.cboAltAboveLead.text(), "");
+            continue;
+        }
+        const AdvancedFormation advanced = AdvancedFormationOf(app().form<fmAdvanced>(), side);
+        own.GroupSpd = advanced.speed.text();
+        own.GroupingDist = GroupingDistance(advanced.spacing.caption());
+        const std::int16_t height = HeightAboveLead(advanced.height.caption(), " metres");
+        own.Grp4AboveLead = height;
+        own.Grp2AboveLead = advanced.group2High.visible() ? height : 0;
+        own.Grp3AboveLead = advanced.group3High.visible() ? height : 0;
     }
-    fmAdvanced& advanced = app().form<fmAdvanced>();
-    values.PlyrGroupSpd = advanced.cboPlyrSpeed.text();
-    values.AIGroupSpd = advanced.cboAISpeed.text();
-    values.PlyrGroupingDist = GroupingDistance(advanced.lblPlyrSpace.caption());
-    values.AIGroupingDist = GroupingDistance(advanced.lblAISpace.caption());
-
-    const std::int16_t player = HeightAboveLead(advanced.lblPlyrAlt.caption(), " metres");
-    values.PlyrGrp4AboveLead = player;
-    values.PlyrGrp2AboveLead = advanced.imgPlyr2High.visible() ? player : 0;
-    values.PlyrGrp3AboveLead = advanced.imgPlyr3High.visible() ? player : 0;
-    const std::int16_t ai = HeightAboveLead(advanced.lblAIAlt.caption(), " metres");
-    values.AIGrp4AboveLead = ai;
-    values.AIGrp2AboveLead = advanced.imgAI2High.visible() ? ai : 0;
-    values.AIGrp3AboveLead = advanced.imgAI3High.visible() ? ai : 0;
 }
 
 // Each group's settings as the writers take them, its id and the enemy group it attacks in the air.
 void GatherGroups(fmQuickMis& window, AssemblyValues& values) {
-    const std::string playerPrefix = CountryToDefaultSquadron(window.cboPlyrArmy.text());
-    const std::string aiPrefix = CountryToDefaultSquadron(window.cboAIArmy.text());
-    for (int group = 1; group <= 4; ++group) {
-        const std::string number = "0" + std::to_string(group - 1);
-        values.PlyrGroupID[group - 1] = playerPrefix + number;
-        values.AIGroupID[group - 1] = aiPrefix + number;
+    for (Side side : BothSides) {
+        const std::string prefix = CountryToDefaultSquadron(window.armyCombo(side).text());
+        for (int group = 1; group <= 4; ++group)
+            values.side(side).GroupID[group - 1] = prefix + "0" + std::to_string(group - 1);
     }
 
     fmAdvanced& advanced = app().form<fmAdvanced>();
-    for (bool player : {true, false}) {
-        ui::ComboBox& fuel = player ? window.cboPlyrFuel : window.cboAIFuel;
+    for (Side side : BothSides) {
+        SideValues& own = values.side(side);
+        const Side enemySide = OtherSide(side);
+        const ui::ComboBox& fuel = window.fuelCombo(side);
         for (int group = 1; group <= 4; ++group) {
             const int at = group - 1;
-            (player ? values.PlyrPlaneNum : values.AIPlaneNum)[at] =
-                window.planeNumCombo(player, group)->text();
-            (player ? values.PlyrSkill : values.AISkill)[at] =
-                std::to_string(window.skillCombo(player, group)->listIndex());
-            (player ? values.PlyrPlane : values.AIPlane)[at] =
-                DisplayToClassName(window.planeCombo(player, group)->text());
-            (player ? values.PlyrFuel : values.AIFuel)[at] = std::to_string(fuel.listIndex() + 1) + "0";
-            (player ? values.PlyrWeapons : values.AIWeapons)[at] = window.weaponsCombo(player, group)->text();
+            own.PlaneNum[at] = window.planeNumCombo(side, group)->text();
+            own.Skill[at] = std::to_string(window.skillCombo(side, group)->listIndex());
+            own.Plane[at] = DisplayToClassName(window.planeCombo(side, group)->text());
+            own.Fuel[at] = std::to_string(fuel.listIndex() + 1) + "0";
+            own.Weapons[at] = window.weaponsCombo(side, group)->text();
 
             // The attacked group of the other side, when that group has planes.
-            const std::string attacked = advanced.targetList(player, group)->list(0);
-            std::string& target = (player ? values.PlyrGroupTarget : values.AIGroupTarget)[at];
+            const std::string attacked = advanced.targetList(side, group)->list(0);
             for (int enemy = 1; enemy <= 4; ++enemy) {
-                if (attacked != (player ? "AI" : "Plyr") + std::to_string(enemy)) continue;
-                if (window.planeNumCombo(!player, enemy)->listIndex() > 0)
-                    target = (player ? values.AIGroupID : values.PlyrGroupID)[enemy - 1];
+                if (attacked != std::string(SideTag(enemySide)) + std::to_string(enemy)) continue;
+                if (window.planeNumCombo(enemySide, enemy)->listIndex() > 0)
+                    own.GroupTarget[at] = values.side(enemySide).GroupID[enemy - 1];
                 break;
             }
         }
@@ -116,8 +127,8 @@ void GatherGroups(fmQuickMis& window, AssemblyValues& values) {
 AssemblyValues GatherAssemblyValues(fmQuickMis& window) {
     AssemblyValues values;
     GatherPoints(window, values);
-    values.PlyrGroupAlt = window.cboPlyrAltitude.text();
-    values.AIGroupAlt = window.cboAIAltitude.text();
+    for (Side side : BothSides)
+        values.side(side).GroupAlt = window.altitudeCombo(side).text();
     values.MapLine = MapLoadPathLine(CurrentMap());
     GatherFormation(window, values);
     GatherGroups(window, values);
@@ -126,10 +137,10 @@ AssemblyValues GatherAssemblyValues(fmQuickMis& window) {
     MainSV& sv = mainSV();
     for (std::string* kind : {&sv.AILanding, &sv.AITakeOff, &sv.PlyrLanding, &sv.PlyrTakeOff})
         if (kind->empty()) *kind = "Base";
-    window.SetTakeOffPoints(values.AxisTOff, values.AxisTOff1, values.AxisTOff2, values.AlliedTOff,
-                            values.AlliedTOff1, values.AlliedTOff2);
-    window.SetLandingPoints(values.AxisLanding, values.AxisLanding1, values.AxisLanding2,
-                            values.AlliedLanding, values.AlliedLanding1, values.AlliedLanding2);
+    SetTakeOffPoints(values.AxisTOff, values.AxisTOff1, values.AxisTOff2, values.AlliedTOff,
+                     values.AlliedTOff1, values.AlliedTOff2);
+    SetLandingPoints(values.AxisLanding, values.AxisLanding1, values.AxisLanding2, values.AlliedLanding,
+                     values.AlliedLanding1, values.AlliedLanding2);
     return values;
 }
 

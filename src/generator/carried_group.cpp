@@ -8,18 +8,20 @@ namespace sortiva {
 
 bool HasCarriedGroup(fmQuickMis& window, const AssemblyValues& values) {
     return window.cboPlyrPlaneNum1.listIndex() > 0 && window.optPlyr1.value() &&
-           values.PlyrPlane[0] == CompositeAircraft;
+           values.side(Side::Player).Plane[0] == CompositeAircraft;
 }
 
 void AppendCarriedGroupSection(ui::ItemList& store, const AssemblyValues& values,
                                const std::string& routeStart) {
-    const FlightGroupWing wing{std::string(CarriedGroupID), "1",
-                               values.PlyrSkill[0],         std::string(CarriedAircraft),
-                               values.PlyrFuel[0],          values.PlyrWeapons[0]};
+    const FlightGroupWing wing{std::string(CarriedGroupID),        "1",
+                               values.side(Side::Player).Skill[0], std::string(CarriedAircraft),
+                               values.side(Side::Player).Fuel[0],  values.side(Side::Player).Weapons[0]};
     AppendWingSection(store, wing, nullptr);
     AppendWaypointHeader(store, CarriedGroupID);
-    store.addItem(WaypointLine(NormFly, routeStart, values.PlyrGroupAlt, values.PlyrGroupSpd));
-    store.addItem(WaypointLine(NormFly, values.PlyrPnt2, values.PlyrGroupAlt, values.PlyrGroupSpd));
+    store.addItem(WaypointLine(NormFly, routeStart, values.side(Side::Player).GroupAlt,
+                               values.side(Side::Player).GroupSpd));
+    store.addItem(WaypointLine(NormFly, values.side(Side::Player).Pnt2, values.side(Side::Player).GroupAlt,
+                               values.side(Side::Player).GroupSpd));
 }
 
 }  // namespace sortiva

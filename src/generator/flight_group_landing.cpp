@@ -16,19 +16,20 @@ bool IsPacificMap(const std::string& map) {
 
 }  // namespace
 
-void AppendGroupLanding(fmQuickMis& window, bool player, int group, const std::string& classCode,
+void AppendGroupLanding(fmQuickMis& window, Side side, int group, const std::string& classCode,
                         const AssemblyValues& values) {
     ui::ItemList& store = window.lstQuickMisFile;
     const QuickMisSV& sv = quickMisSV();
-    const bool allied = window.IsAlliedNation(player ? window.cboPlyrArmy.text() : window.cboAIArmy.text());
+    const bool player = side == Side::Player;
+    const Army army = window.IsAlliedNation(window.armyCombo(side).text()) ? Army::Allied : Army::Axis;
+    const bool allied = army == Army::Allied;
 
     if (IsSeaplane(classCode)) {
-        if (IsPacificMap(CurrentMap())) store.addItem(std::string(SeaplaneWaterPoint(group, allied)));
+        if (IsPacificMap(CurrentMap())) store.addItem(std::string(SeaplaneWaterPoint(group, army)));
         return;
     }
     if ((player ? sv.QuickMisPlyrLandPnt : sv.QuickMisAILandPnt) == "Carrier") {
-        const ui::ItemList& fleet = player ? window.lstNavalPnts : window.lstNavalPntsAI;
-        store.addItem(CarrierLandingLine(fleet.list(0), allied));
+        store.addItem(CarrierLandingLine(window.navalPoints(side).list(0), army));
         return;
     }
     if (sv.MultiVariableBaseMap) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "generator/assembly_values.h"
+#include "generator/side.h"
 #include "ui/item_list.h"
 
 namespace sortiva {
@@ -18,7 +19,7 @@ class fmQuickMis;
 //   nowhere when the side has chosen neither;
 // - otherwise at its side's home base.
 // The home-base lines come whole from the assembly's take-off and landing values.
-void AppendGroupLanding(fmQuickMis& window, bool player, int group, const std::string& classCode,
+void AppendGroupLanding(fmQuickMis& window, Side side, int group, const std::string& classCode,
                         const AssemblyValues& values);
 
 }  // namespace sortiva

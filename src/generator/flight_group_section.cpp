@@ -66,13 +66,14 @@ std::string StaticTargetField(int staticId) {
     return " " + core::numberText(staticId) + "_Static 0";
 }
 
-std::string CarrierLandingLine(std::string_view fleetPoint, bool allied) {
-    return "  LANDING " + std::string(fleetPoint) + " 0 0 " + (allied ? "100" : "110") + "_Chief" + " 0";
+std::string CarrierLandingLine(std::string_view fleetPoint, Army army) {
+    return "  LANDING " + std::string(fleetPoint) + " 0 0 " + (army == Army::Allied ? "100" : "110") +
+           "_Chief" + " 0";
 }
 
-std::string_view SeaplaneWaterPoint(int group, bool allied) {
+std::string_view SeaplaneWaterPoint(int group, Army army) {
     if (group < 1 || group > 4) return {};
-    return waterPoints[group - 1][allied ? 0 : 1];
+    return waterPoints[group - 1][army == Army::Allied ? 0 : 1];
 }
 
 }  // namespace sortiva

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "generator/side.h"
 #include "ui/item_list.h"
 
 namespace sortiva {
@@ -56,10 +57,10 @@ std::string StaticTargetField(int staticId);
 
 // The landing on the lead ship of the group's own fleet: "  LANDING ", the fleet's first point, " 0 0 ",
 // the lead ship's chief (100 for the Allied fleet, 110 for the Axis fleet) and " 0".
-std::string CarrierLandingLine(std::string_view fleetPoint, bool allied);
+std::string CarrierLandingLine(std::string_view fleetPoint, Army army);
 
 // The fixed water point where a seaplane group of number 1 to 4 ends its flight on the Pacific maps, in
 // place of a landing line; the empty text for another group number.
-std::string_view SeaplaneWaterPoint(int group, bool allied);
+std::string_view SeaplaneWaterPoint(int group, Army army);
 
 }  // namespace sortiva

@@ -60,10 +60,9 @@ fmAdvanced::fmAdvanced(ui::Session& session) : ui::Form(session, "fmAdvanced") {
     place(lblAI2, ShapeAI2, lblAIPlane2, {2730, 960, 555, 2730, 945, 2797, 1560}, aiFill, aiPlane);
     place(lblAI3, ShapeAI3, lblAIPlane3, {2730, 3960, 555, 2730, 3945, 2797, 4560}, aiFill, aiPlane);
     place(lblAI4, ShapeAI4, lblAIPlane4, {997, 3330, 480, 960, 3285, 1027, 3900}, aiFill, aiPlane);
-    for (int group = 1; group <= 4; ++group) {
-        groupIcon(true, group)->setCaption("Plyr" + std::to_string(group));
-        groupIcon(false, group)->setCaption("AI" + std::to_string(group));
-    }
+    for (int group = 1; group <= 4; ++group)
+        for (Side side : BothSides)
+            groupIcon(side, group)->setCaption(std::string(SideTag(side)) + std::to_string(group));
 
     // The formation frames: groups 2 and 3 level with the lead, the first height and the spacing that
     // the translation gives ("Tight").
@@ -104,9 +103,9 @@ fmAdvanced::fmAdvanced(ui::Session& session) : ui::Form(session, "fmAdvanced") {
 }
 
 void fmAdvanced::Form_Initialize() {
-    for (bool player : {true, false})
+    for (Side side : BothSides)
         for (int group = 1; group <= 4; ++group)
-            groupIcon(player, group)->setCaption("");
+            groupIcon(side, group)->setCaption("");
     for (ui::ComboBox* speed : {&cboAISpeed, &cboPlyrSpeed}) {
         speed->clear();
         for (int kmh = 200; kmh <= 500; kmh += 50)
@@ -125,24 +124,24 @@ void fmAdvanced::InitialiseTargetLists() {
     ShowAdvancedGroupPlanes();
 }
 
-ui::Label* fmAdvanced::groupIcon(bool player, int group) {
-    return groupMember<ui::Label>(player, group, {&lblPlyr1, &lblPlyr2, &lblPlyr3, &lblPlyr4},
+ui::Label* fmAdvanced::groupIcon(Side side, int group) {
+    return groupMember<ui::Label>(side, group, {&lblPlyr1, &lblPlyr2, &lblPlyr3, &lblPlyr4},
                                   {&lblAI1, &lblAI2, &lblAI3, &lblAI4});
 }
 
-ui::Shape* fmAdvanced::groupShape(bool player, int group) {
-    return groupMember<ui::Shape>(player, group, {&ShapePlyr1, &ShapePlyr2, &ShapePlyr3, &ShapePlyr4},
+ui::Shape* fmAdvanced::groupShape(Side side, int group) {
+    return groupMember<ui::Shape>(side, group, {&ShapePlyr1, &ShapePlyr2, &ShapePlyr3, &ShapePlyr4},
                                   {&ShapeAI1, &ShapeAI2, &ShapeAI3, &ShapeAI4});
 }
 
-ui::Label* fmAdvanced::groupPlaneLabel(bool player, int group) {
-    return groupMember<ui::Label>(player, group,
+ui::Label* fmAdvanced::groupPlaneLabel(Side side, int group) {
+    return groupMember<ui::Label>(side, group,
                                   {&lblPlyrPlane1, &lblPlyrPlane2, &lblPlyrPlane3, &lblPlyrPlane4},
                                   {&lblAIPlane1, &lblAIPlane2, &lblAIPlane3, &lblAIPlane4});
 }
 
-ui::TextList* fmAdvanced::targetList(bool player, int group) {
-    return groupMember<ui::TextList>(player, group,
+ui::TextList* fmAdvanced::targetList(Side side, int group) {
+    return groupMember<ui::TextList>(side, group,
                                      {&lstPlyr1Target, &lstPlyr2Target, &lstPlyr3Target, &lstPlyr4Target},
                                      {&lstAI1Target, &lstAI2Target, &lstAI3Target, &lstAI4Target});
 }

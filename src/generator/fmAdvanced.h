@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generator/side.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/text_list.h"
@@ -71,10 +72,10 @@ public:
     void InitialiseTargetLists();
 
     // The controls of player group or AI group 1 to 4; null for another group number.
-    ui::Label* groupIcon(bool player, int group);
-    ui::Shape* groupShape(bool player, int group);
-    ui::Label* groupPlaneLabel(bool player, int group);
-    ui::TextList* targetList(bool player, int group);
+    ui::Label* groupIcon(Side side, int group);
+    ui::Shape* groupShape(Side side, int group);
+    ui::Label* groupPlaneLabel(Side side, int group);
+    ui::TextList* targetList(Side side, int group);
 
 protected:
     void Form_Initialize() override;

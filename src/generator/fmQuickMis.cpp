@@ -1,5 +1,8 @@
 #include "generator/fmQuickMis.h"
 
+#include "generator/mission_assembly.h"
+#include "generator/route_map/route_map.h"
+
 #include "shell/flight_groups.h"
 #include "shell/window_pictures.h"
 
@@ -10,35 +13,81 @@ fmQuickMis::fmQuickMis(ui::Session& session) : ui::Form(session, "fmQuickMis") {
     wireHandlers();
 }
 
-ui::ComboBox* fmQuickMis::planeCombo(bool player, int group) {
-    return groupMember(player, group, {&cboPlyrPlane1, &cboPlyrPlane2, &cboPlyrPlane3, &cboPlyrPlane4},
+fmQuickMis::~fmQuickMis() = default;
+
+void fmQuickMis::CreateQuickMisFileList() {
+    AssembleQuickMission(*this);
+}
+
+ui::ComboBox* fmQuickMis::planeCombo(Side side, int group) {
+    return groupMember(side, group, {&cboPlyrPlane1, &cboPlyrPlane2, &cboPlyrPlane3, &cboPlyrPlane4},
                        {&cboAIPlane1, &cboAIPlane2, &cboAIPlane3, &cboAIPlane4});
 }
 
-ui::ComboBox* fmQuickMis::planeNumCombo(bool player, int group) {
-    return groupMember(player, group,
+ui::ComboBox* fmQuickMis::planeNumCombo(Side side, int group) {
+    return groupMember(side, group,
                        {&cboPlyrPlaneNum1, &cboPlyrPlaneNum2, &cboPlyrPlaneNum3, &cboPlyrPlaneNum4},
                        {&cboAIPlaneNum1, &cboAIPlaneNum2, &cboAIPlaneNum3, &cboAIPlaneNum4});
 }
 
-ui::ComboBox* fmQuickMis::weaponsCombo(bool player, int group) {
-    return groupMember(player, group,
-                       {&cboPlyrWeapons1, &cboPlyrWeapons2, &cboPlyrWeapons3, &cboPlyrWeapons4},
+ui::ComboBox* fmQuickMis::weaponsCombo(Side side, int group) {
+    return groupMember(side, group, {&cboPlyrWeapons1, &cboPlyrWeapons2, &cboPlyrWeapons3, &cboPlyrWeapons4},
                        {&cboAIWeapons1, &cboAIWeapons2, &cboAIWeapons3, &cboAIWeapons4});
 }
 
-ui::ComboBox* fmQuickMis::skillCombo(bool player, int group) {
-    return groupMember(player, group, {&cboPlyrSkill1, &cboPlyrSkill2, &cboPlyrSkill3, &cboPlyrSkill4},
+ui::ComboBox* fmQuickMis::skillCombo(Side side, int group) {
+    return groupMember(side, group, {&cboPlyrSkill1, &cboPlyrSkill2, &cboPlyrSkill3, &cboPlyrSkill4},
                        {&cboAISkill1, &cboAISkill2, &cboAISkill3, &cboAISkill4});
 }
 
-ui::Label* fmQuickMis::groupLabel(bool player, int group) {
-    return groupMember(player, group, {&lblPlyrPlane1, &lblPlyrPlane2, &lblPlyrPlane3, &lblPlyrPlane4},
+ui::Label* fmQuickMis::groupLabel(Side side, int group) {
+    return groupMember(side, group, {&lblPlyrPlane1, &lblPlyrPlane2, &lblPlyrPlane3, &lblPlyrPlane4},
                        {&lblAIPlane1, &lblAIPlane2, &lblAIPlane3, &lblAIPlane4});
 }
 
 ui::OptionButton* fmQuickMis::playerOption(int group) {
-    return groupMember<ui::OptionButton>(true, group, {&optPlyr1, &optPlyr2, &optPlyr3, &optPlyr4}, {});
+    return groupMember<ui::OptionButton>(Side::Player, group, {&optPlyr1, &optPlyr2, &optPlyr3, &optPlyr4},
+                                         {});
+}
+
+ui::ComboBox& fmQuickMis::altitudeCombo(Side side) {
+    return side == Side::Player ? cboPlyrAltitude : cboAIAltitude;
+}
+
+ui::ComboBox& fmQuickMis::attackAltCombo(Side side) {
+    return side == Side::Player ? cboPlyrAttackAlt : cboAIAttackAlt;
+}
+
+ui::ComboBox& fmQuickMis::armyCombo(Side side) {
+    return side == Side::Player ? cboPlyrArmy : cboAIArmy;
+}
+
+ui::ComboBox& fmQuickMis::fuelCombo(Side side) {
+    return side == Side::Player ? cboPlyrFuel : cboAIFuel;
+}
+
+ui::CheckBox& fmQuickMis::takeOffBox(Side side) {
+    return side == Side::Player ? chkPlyrTakeOff : chkAITakeOff;
+}
+
+ui::CheckBox& fmQuickMis::bombBox(Side side) {
+    return side == Side::Player ? chkPlyrBomb : chkAIBomb;
+}
+
+ui::TextList& fmQuickMis::flyPoints(Side side) {
+    return side == Side::Player ? lstFlyPnts : lstFlyPntsAI;
+}
+
+ui::TextList& fmQuickMis::pictureX(Side side) {
+    return side == Side::Player ? lstX : lstXAI;
+}
+
+ui::TextList& fmQuickMis::pictureY(Side side) {
+    return side == Side::Player ? lstY : lstYAI;
+}
+
+ui::TextList& fmQuickMis::navalPoints(Side side) {
+    return side == Side::Player ? lstNavalPnts : lstNavalPntsAI;
 }
 
 void fmQuickMis::wireHandlers() {
@@ -50,15 +99,15 @@ void fmQuickMis::wireHandlers() {
     cboPlyrArmy.Click = [this] { cboPlyrArmy_Click(); };
     cboAIArmy.Click = [this] { cboAIArmy_Click(); };
 
-    for (bool player : {true, false})
+    for (Side side : BothSides)
         for (int group = 1; group <= 4; ++group) {
-            planeCombo(player, group)->Click = [this, player, group] { PlaneChosen(player, group); };
-            planeNumCombo(player, group)->Click = [this, player, group] { PlaneNumChosen(player, group); };
+            planeCombo(side, group)->Click = [this, side, group] { PlaneChosen(side, group); };
+            planeNumCombo(side, group)->Click = [this, side, group] { PlaneNumChosen(side, group); };
         }
     // Only group 1 leads: the skill and weapons of groups 2 to 4 have no handler.
-    for (bool player : {true, false}) {
-        skillCombo(player, 1)->Click = [this, player] { CopyLeadIndex(player, &fmQuickMis::skillCombo); };
-        weaponsCombo(player, 1)->Click = [this, player] { CopyLeadIndex(player, &fmQuickMis::weaponsCombo); };
+    for (Side side : BothSides) {
+        skillCombo(side, 1)->Click = [this, side] { CopyLeadIndex(side, &fmQuickMis::skillCombo); };
+        weaponsCombo(side, 1)->Click = [this, side] { CopyLeadIndex(side, &fmQuickMis::weaponsCombo); };
     }
     cboWeather.Click = [this] { cboWeather_Click(); };
     cboIconSize.Click = [this] { cboIconSize_Click(); };
@@ -73,6 +122,8 @@ void fmQuickMis::wireHandlers() {
     fraMap.MouseMove = giveFocus;
     fraMisType.MouseMove = giveFocus;
     fraPntOptions.MouseMove = giveFocus;
+
+    routeMap = std::make_unique<RouteMap>(*this);
 
     imgCreate.Click = [this] { imgCreate_Click(); };
     imgExit.Click = [this] { imgExit_Click(); };

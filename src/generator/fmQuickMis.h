@@ -1,8 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
-#include "generator/assembly_values.h"
+#include "generator/side.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/picture.h"
@@ -11,19 +12,22 @@
 
 namespace sortiva {
 
+class RouteMap;
+
 // The quick-mission window: every choice of the generator lives in its controls and hidden lists. It is
 // created once, during the main window's creation, and afterwards only shown and hidden.
 //
-// Its code is split by purpose: the design (fmQuickMis_design.cpp), creation, load and the commands that
-// close it (fmQuickMis_startup.cpp), the choice lists (fmQuickMis_lists.cpp), the army rules
+// The window holds its controls, its handlers and its form-level state; its files are split by purpose:
+// the design (fmQuickMis_design.cpp), creation, load and the commands that close it
+// (fmQuickMis_startup.cpp), the choice lists (fmQuickMis_lists.cpp), the army rules
 // (fmQuickMis_armies.cpp), the flight-group handlers (fmQuickMis_groups.cpp), the option boxes
-// (fmQuickMis_options.cpp), the route map (fmQuickMis_route_map.cpp), the map list
-// (fmQuickMis_map_list.cpp), the mission assembly (fmQuickMis_assembly.cpp and the sections of
-// mission_sections.h), the take-off and landing lines (fmQuickMis_takeoff_landing.cpp), the mission files
-// and the editor link (fmQuickMis_output.cpp) and Create Mission (fmQuickMis_create.cpp).
+// (fmQuickMis_options.cpp) and Create Mission (fmQuickMis_create.cpp). The route map is a class of its
+// own (route_map/); the mission's assembly, writers and files are modules of the generator
+// (mission_assembly.h, flight_group_writers.h, mission_output.h, mission_request.h).
 class fmQuickMis : public ui::Form {
 public:
     explicit fmQuickMis(ui::Session& session);
+    ~fmQuickMis() override;
 
     // Waypoint selection options.
     ui::Frame fraPntOptions{*this, "fraPntOptions"};
@@ -235,27 +239,27 @@ public:
     // Where the map picture stood when the window was made (twips).
     int MapInitialLeft = 0;
     int MapInitialTop = 0;
-    // The route map: the 1-based click count of a two-click route, the route point under the cursor or
-    // being edited, whether a point is being dragged, and the attack point of each route (-1: none).
-    int MapClickCount = 0;
-    int CurPntIndex = 0;
-    bool PntDragging = false;
-    int PlyrAttackIndex = -1;
-    int AIAttackIndex = -1;
-    // Icon sizes of the route map in twips: attack-point radius, route-point radius, half side of a route
-    // point's hover square, half side of a fleet point's square and of its hover square. 0 until chosen.
-    int AttackPntRadius = 0;
-    int RoutePntRadius = 0;
-    int RoutePntHitSize = 0;
-    int NavalPntSize = 0;
-    int NavalPntHitSize = 0;
+    // The route map on picMap, with its editing state; made when the handlers are wired.
+    std::unique_ptr<RouteMap> routeMap;
 
     // The controls of player group or AI group 1 to 4; null for another group number.
-    ui::ComboBox* planeCombo(bool player, int group);
-    ui::ComboBox* planeNumCombo(bool player, int group);
-    ui::ComboBox* weaponsCombo(bool player, int group);
-    ui::ComboBox* skillCombo(bool player, int group);
-    ui::Label* groupLabel(bool player, int group);
+    ui::ComboBox* planeCombo(Side side, int group);
+    ui::ComboBox* planeNumCombo(Side side, int group);
+    ui::ComboBox* weaponsCombo(Side side, int group);
+    ui::ComboBox* skillCombo(Side side, int group);
+    ui::Label* groupLabel(Side side, int group);
+    // The controls of a side's flight-group frame.
+    ui::ComboBox& altitudeCombo(Side side);
+    ui::ComboBox& attackAltCombo(Side side);
+    ui::ComboBox& armyCombo(Side side);
+    ui::ComboBox& fuelCombo(Side side);
+    ui::CheckBox& takeOffBox(Side side);
+    ui::CheckBox& bombBox(Side side);
+    // A side's route in metres (lstFlyPnts, lstFlyPntsAI) and in picture units, and its fleet route.
+    ui::TextList& flyPoints(Side side);
+    ui::TextList& pictureX(Side side);
+    ui::TextList& pictureY(Side side);
+    ui::TextList& navalPoints(Side side);
     // The "Player" option of player group 1 to 4.
     ui::OptionButton* playerOption(int group);
 
@@ -284,104 +288,9 @@ public:
     // Gives the AI the army of AI group 1's aircraft.
     void SortAIArmies();
 
-    // ---- Flight groups ----
-    // A Group Skin List back to markings on and no skin for all four planes.
-    void SetDefaultSkinList(ui::ItemList& skinList);
-    void SetDefaultIconSize();
-
-    // ---- Route map ----
-    // Whether all four AI groups are without planes.
-    bool NoAIPlanes() const;
-    // Redraws the map overlay.
-    void SortIconDisplay();
-
-    // ---- Map list ----
-    // Refills the map-list window for the chosen plane list and gives it and its list these heights.
-    void SetMapList(int FmHt, int LstHt);
-
     // ---- Mission ----
-    // Rebuilds the Mission Line Store from the current choices.
+    // Rebuilds the Mission Line Store from the current choices (AssembleQuickMission).
     void CreateQuickMisFileList();
-    // The take-off and landing lines of the home bases of the current map; a line the map does not
-    // define keeps the value passed in.
-    void SetTakeOffPoints(std::string& AxisTOff, std::string& AxisTOff1, std::string& AxisTOff2,
-                          std::string& AlliedTOff, std::string& AlliedTOff1, std::string& AlliedTOff2);
-    void SetLandingPoints(std::string& AxisLanding, std::string& AxisLanding1, std::string& AxisLanding2,
-                          std::string& AlliedLanding, std::string& AlliedLanding1,
-                          std::string& AlliedLanding2);
-    // The flight-group writers of the Union and Individual Waypoints modes and of the Multiple Waypoints
-    // mode: each appends its group's section to the Mission Line Store, or nothing when the group has no
-    // planes.
-    void SetPlayer1(AssemblyValues& values);
-    void SetPlayer2(AssemblyValues& values);
-    void SetPlayer3(AssemblyValues& values);
-    void SetPlayer4(AssemblyValues& values);
-    void SetAI1(AssemblyValues& values);
-    void SetAI2(AssemblyValues& values);
-    void SetAI3(AssemblyValues& values);
-    void SetAI4(AssemblyValues& values);
-    void SetMultiPlayer1(AssemblyValues& values);
-    void SetMultiPlayer2(AssemblyValues& values);
-    void SetMultiPlayer3(AssemblyValues& values);
-    void SetMultiPlayer4(AssemblyValues& values);
-    void SetMultiAI1(AssemblyValues& values);
-    void SetMultiAI2(AssemblyValues& values);
-    void SetMultiAI3(AssemblyValues& values);
-    void SetMultiAI4(AssemblyValues& values);
-    // Writes the Mission Line Store as "SortivaQuick.mis" and its text file "SortivaQuick.properties"
-    // into the single-mission folder; false when a file could not be written (an earlier file is then
-    // whole).
-    bool WriteQuickMisFileData();
-    bool WriteQuickMisProperties();
-    // Opens the generated mission in the mission editor.
-    void OpenQuickMisEdit();
-    // The imported template's static planes and front markers take the countries of the current armies.
-    void SetTemplateArmies();
-
-    // ---- Stationary objects and airbase populations ----
-    // The stationary-objects section: its header, the objects at the attack points and the anchored
-    // ships. Then the static population of the Axis and of the Allied airbase of the current map, for
-    // that side's army.
-    void AddStationaryObjects();
-    void PopulateAxisAirBase(const std::string& army);
-    void PopulateAlliedAirBase(const std::string& army);
-
-    // ---- Fleet escort roads ----
-    // The escort ship being written: its fleet ("Plyr" or "AI"), its ship number (1 to 9), its distances
-    // in metres ahead of, behind, right and left of the lead ship, and the start point that
-    // GetNavalPntsFwd or GetNavalPntsRear gives it (a map point text).
-    std::string EscortTeam;
-    int EscortIndex = 0;
-    float EscortFwdDist = 0;
-    float EscortRearDist = 0;
-    float EscortRHDist = 0;
-    float EscortLHDist = 0;
-    std::string EscortStartPnt;
-    // The escort's start point ahead of or behind the lead ship on the lead's first leg.
-    void GetNavalPntsFwd();
-    void GetNavalPntsRear();
-    // The escort's road beside the lead ship's road: right-hand ahead (NW) and behind (NE), left-hand
-    // ahead (SW) and behind (SE).
-    void SetNavalPlayerNW();
-    void SetNavalPlayerNE();
-    void SetNavalPlayerSW();
-    void SetNavalPlayerSE();
-
-    // ---- Formation triangles ----
-    // Two sides and the angle between them give the third side and the two other angles; one side, the
-    // angle opposite it and a second angle give the third angle and the two other sides. Degrees.
-    void SolveTriangleSAS(double a, double b, double C, double& c, double& A, double& B);
-    void SolveTriangleAAS(double a, double A, double B, double& b, double& c, double& C);
-    double ArcSin(double x);
-    // The results every caller keeps: the lead leg's length and angle, the third angle and the
-    // sideways offset of a formation point.
-    double LegLength = 0;
-    double LegAngle = 0;
-    double ThirdAngle = 0;
-    double OffsetDX = 0;
-    double OffsetDY = 0;
-    // Reads a quick-mission parameter file into the window and its option windows.
-    void OpenSortivaFromFile(const std::string& path);
 
 protected:
     void Form_Initialize() override;
@@ -396,7 +305,7 @@ private:
     void designMap();
     void designEnvironment();
     void designCommands();
-    void designFlightGroups(bool player);
+    void designFlightGroups(Side side);
     void designMenus();
     void wireHandlers();
 
@@ -416,19 +325,18 @@ private:
     // Armies and plane list.
     void cboPlyrArmy_Click();
     void cboAIArmy_Click();
-    void SetSideBaseFlightTypes(bool allied, std::string army);
     void cboPlaneLists_Click();
     // Chooses an army in an army list, the list's own entry for "Romania" included; false when the
     // list does not offer it.
     bool ChooseArmy(ui::ComboBox& armies, const std::string& army);
 
     // Flight groups.
-    void PlaneChosen(bool player, int group);
+    void PlaneChosen(Side side, int group);
     void PlayerLeadPlaneChosen(const std::string& classCode);
-    void MatchLeadPlane(bool player, const std::string& classCode);
-    void MarkModAircraft(bool player, int group, const std::string& classCode);
-    void PlaneNumChosen(bool player, int group);
-    void CopyLeadIndex(bool player, ui::ComboBox* (fmQuickMis::*member)(bool, int));
+    void MatchLeadPlane(Side side, const std::string& classCode);
+    void MarkModAircraft(Side side, int group, const std::string& classCode);
+    void PlaneNumChosen(Side side, int group);
+    void CopyLeadIndex(Side side, ui::ComboBox* (fmQuickMis::*member)(Side, int));
     void cboWeather_Click();
     void cboIconSize_Click();
     void cboDrawStyle_Click();

@@ -2,10 +2,11 @@
 // airbase-flight types and target columns follow the armies, and the plane list decides the catalogues.
 #include <string>
 
-#include "catalogues/airbase_type_lists.h"
 #include "generator/fmMapList.h"
 #include "generator/fmQuickMis.h"
+#include "generator/map_list.h"
 #include "generator/quick_mis_sv.h"
+#include "generator/route_map/route_map.h"
 #include "naval/naval_setup.h"
 #include "shell/app.h"
 #include "shell/countries.h"
@@ -113,7 +114,7 @@ void fmQuickMis::cboPlyrArmy_Click() {
             PopulateAIAlliedArmyCombos();
         SortAIArmies();
     }
-    SortIconDisplay();
+    routeMap->SortIconDisplay();
 
     // The ship assignments belong to the sides: a side change in the shipping attack starts them afresh.
     std::string& playerSide = mainSV().PlayerSide;
@@ -123,28 +124,15 @@ void fmQuickMis::cboPlyrArmy_Click() {
     }
     if (optAntiShip.value()) playerSide = PlayerSideName();
 
-    SetSideBaseFlightTypes(PlayerIsAllied(), cboPlyrArmy.text());
+    SetArmyBaseFlightTypes(PlayerIsAllied() ? Army::Allied : Army::Axis, cboPlyrArmy.text());
     SetDefaultColumns();
 }
 
 void fmQuickMis::cboAIArmy_Click() {
     const std::string army = cboAIArmy.text();
     const Country* country = FindCountry(army);
-    SetSideBaseFlightTypes(country && country->allied, army);
+    SetArmyBaseFlightTypes(country && country->allied ? Army::Allied : Army::Axis, army);
     SetDefaultColumns();
-}
-
-// The airbase-flight aircraft types of one side's list in the additional options, with the default type of
-// its army chosen.
-void fmQuickMis::SetSideBaseFlightTypes(bool allied, std::string army) {
-    fmAddOptions& options = app().form<fmAddOptions>();
-    if (allied) {
-        PopulateRedTypeList(options.cboRedType);
-        SetDefaultRedType(army, options.cboRedType);
-    } else {
-        PopulateBlueTypeList(options.cboBlueType);
-        SetDefaultBlueType(army, options.cboBlueType);
-    }
 }
 
 void fmQuickMis::cboPlaneLists_Click() {

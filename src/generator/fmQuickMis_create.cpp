@@ -1,257 +1,16 @@
 // Create Mission: the checks of a request, the assembly and the mission files.
 #include <string>
 
+#include "catalogues/plane_lists.h"
 #include "generator/fmQuickMis.h"
-#include "generator/map_load_paths.h"
+#include "generator/mission_output.h"
+#include "generator/mission_request.h"
 #include "generator/quick_mis_sv.h"
-#include "generator/side_planes.h"
-#include "naval/naval_setup.h"
-#include "shell/aircraft_tests.h"
-#include "shell/app.h"
-#include "shell/countries.h"
-#include "shell/language.h"
+#include "generator/template_armies.h"
 #include "shell/main_sv.h"
-#include "shell/maps.h"
-#include "shell/message_texts.h"
 
 namespace sortiva {
 namespace {
-
-constexpr const char* compositeAircraft = "FW_190A8MSTL";
-
-// The messages stand in English here; in French they are put together from the string table.
-bool French() {
-    return modVar().LanguageIndex == 1;
-}
-
-void Warn(const std::string& title, const std::string& text) {
-    ui::MessageBoxRequest request;
-    request.title = title;
-    request.text = text;
-    request.icon = ui::MessageIcon::Warning;
-    app().platform().messageBox(request);
-}
-
-// A bomb box is ticked but its side has no attack point.
-void WarnBombPointMissing(const fmQuickMis& window, bool player) {
-    const std::string caption = (player ? window.chkPlyrBomb : window.chkAIBomb).caption();
-    if (French()) {
-        Warn(UIString(player ? 1042 : 1045), UIString(player ? 1037 : 1043) + "\r" +
-                                                 UIString(player ? 1038 : 1044) + Quoted(UIString(1039)) +
-                                                 "\r" + UIString(1040) + Quoted(caption) + UIString(1041));
-        return;
-    }
-    const std::string team = player ? "player" : "AI";
-    Warn(player ? "Player Attack Point Not Set" : "AI Attack Point Not Set",
-         "There is no " + team + " team attack point set!\rPlease right click over a " + team +
-             " waypoint and select \"Set Attack Point\" or uncheck the " + Quoted(caption) + " check box.");
-}
-
-// The attacking side of a vehicle attack has no attack point.
-void WarnVehicleAttackPointMissing(bool player) {
-    if (French()) {
-        Warn(UIString(player ? 1042 : 1045),
-             UIString(player ? 1037 : 1043) + "\r" + UIString(player ? 1038 : 1044) + Quoted(UIString(1039)));
-        return;
-    }
-    const std::string team = player ? "player" : "AI";
-    Warn(player ? "Player Attack Point Not Set" : "AI Attack Point Not Set",
-         "There is no " + team + " team attack point set!\rPlease right click over a " + team +
-             " waypoint and select \"Set Attack Point.\"");
-}
-
-// No land base of the side and no fleet to land on.
-void WarnLandingMissing(bool allied) {
-    if (French()) {
-        Warn(UIString(allied ? 939 : 940) + ".", UIString(allied ? 895 : 896) + "\r" +
-                                                     UIString(allied ? 892 : 894) + "\r" +
-                                                     UIString(allied ? 1001 : 897));
-        return;
-    }
-    const std::string team = allied ? "allied" : "axis";
-    Warn(allied ? "Allied Landing Point Required." : "Axis Landing Point Required.",
-         "There must be a landing position for the " + team +
-             " team!\r\rPlease place naval waypoints for the " + team +
-             " carrier fleet to define a landing point\ror set one of the land bases to " + team + ".");
-}
-
-// The side has no land base on a map where the other side holds the only one.
-void WarnCarrierLandingMissing(bool allied) {
-    if (French()) {
-        Warn(UIString(938) + ".", UIString(allied ? 891 : 893) + ".\r" + UIString(allied ? 892 : 894) + ".");
-        return;
-    }
-    const std::string team = allied ? "allied" : "axis";
-    Warn("Carrier Landing Point Required.", "There must be a carrier landing position for the " + team +
-                                                " team.\rPlease place naval waypoints for the " + team +
-                                                " carrier fleet to define a landing point.");
-}
-
-void WarnNoPlayerPoints(bool union_) {
-    if (French()) {
-        if (union_)
-            Warn(UIString(941) + ".", UIString(900) + "\r\r" + UIString(901) + ".");
-        else
-            Warn(UIString(944), UIString(900) + "\r" + UIString(901) + ".");
-        return;
-    }
-    const std::string text = "There is a player plane quantity but no player points selected on the map!";
-    if (union_)
-        Warn("No Points Selected", text + "\r\rPlease place player waypoints on the map.");
-    else
-        Warn("Waypoints Error", text + "\rPlease place player waypoints on the map.");
-}
-
-// The player's own group has an aircraft the player cannot fly.
-void WarnNotFlyable(bool union_) {
-    if (union_) {
-        if (French())
-            Warn(UIString(942) + ".", UIString(671));
-        else
-            Warn("Invalid Plane Selection",
-                 "The player aircraft selected is non flyable.\rPlease select one from the following list.");
-        return;
-    }
-    // The notice of a non-flyable aircraft, in a message box until its own window is built.
-    Warn(UIString(670), UIString(671));
-}
-
-// The player's group: the first "Player" option chosen, or 0.
-int PlayerGroup(fmQuickMis& window) {
-    for (int group = 1; group <= 4; ++group)
-        if (window.playerOption(group)->value()) return group;
-    return 0;
-}
-
-bool PlayerGroupFlyable(fmQuickMis& window) {
-    const int group = PlayerGroup(window);
-    return group == 0 || IsFlyable(window.planeCombo(true, group)->text());
-}
-
-// Multiple Waypoints: each bombing side and the attacking side of a vehicle attack need their attack
-// point; groups need a land base of their side or a fleet to land on.
-bool MultipleWaypointsPointsSet(fmQuickMis& window) {
-    if (window.chkPlyrBomb.ticked() && window.PlyrAttackIndex == -1) {
-        WarnBombPointMissing(window, true);
-        return false;
-    }
-    if (window.chkAIBomb.ticked() && window.AIAttackIndex == -1) {
-        WarnBombPointMissing(window, false);
-        return false;
-    }
-    if (window.optGroundAttack.value()) {
-        const bool redAttacks = window.shpTeam.fillColor() == ui::colours::red;
-        const bool blueAttacks = window.shpTeam.fillColor() == ui::colours::blue;
-        const bool playerAllied = PlayerIsAllied();
-        const bool playerAttacks = (redAttacks && playerAllied) || (blueAttacks && !playerAllied);
-        const bool aiAttacks = (redAttacks && !playerAllied) || (blueAttacks && playerAllied);
-        if (window.PlyrAttackIndex == -1 && playerAttacks) {
-            WarnVehicleAttackPointMissing(true);
-            return false;
-        }
-        if (window.AIAttackIndex == -1 && aiAttacks) {
-            WarnVehicleAttackPointMissing(false);
-            return false;
-        }
-    }
-    return true;
-}
-
-bool MultipleWaypointsLandingsSet(fmQuickMis& window) {
-    const bool playerAllied = PlayerIsAllied();
-    const int alliedFleetPoints = (playerAllied ? window.lstNavalX : window.lstNavalXAI).listCount();
-    const int axisFleetPoints = (playerAllied ? window.lstNavalXAI : window.lstNavalX).listCount();
-    const std::string& base1 = mainSV().CurBase1;
-    const std::string& base2 = mainSV().CurBase2;
-    if (quickMisSV().MultiVariableBaseMap) {
-        if (base1 == "Axis" && base2 == "Axis" && AlliedGroupsHavePlanes() && alliedFleetPoints < 2) {
-            WarnLandingMissing(true);
-            return false;
-        }
-        if (base1 == "Allied" && base2 == "Allied" && AxisGroupsHavePlanes() && axisFleetPoints < 2) {
-            WarnLandingMissing(false);
-            return false;
-        }
-    } else if (IsCarrierStartMap(CurrentMap())) {
-        if (base1 == "Axis" && AlliedGroupsHavePlanes() && alliedFleetPoints < 2) {
-            WarnCarrierLandingMissing(true);
-            return false;
-        }
-        if (base1 == "Allied" && AxisGroupsHavePlanes() && axisFleetPoints < 2) {
-            WarnCarrierLandingMissing(false);
-            return false;
-        }
-    }
-    return true;
-}
-
-// The checks of a request, in their order; false after the warning of the first that fails.
-bool RequestAccepted(fmQuickMis& window) {
-    if (window.optMultiple.value() &&
-        (!MultipleWaypointsPointsSet(window) || !MultipleWaypointsLandingsSet(window)))
-        return false;
-    if (window.optUnion.value()) {
-        if (window.lstX.listCount() != 2) {
-            WarnNoPlayerPoints(true);
-            return false;
-        }
-        // The pick list of flyable aircraft follows once its window has its commands.
-        if (!PlayerGroupFlyable(window)) {
-            WarnNotFlyable(true);
-            return false;
-        }
-        return true;
-    }
-    if (window.optMultiple.value() && window.cboPlyrPlane1.text() == compositeAircraft) {
-        if (French())
-            Warn(UIString(943) + ".", UIString(902));
-        else
-            Warn("Unsupported Aircraft Type.",
-                 "Sorry, the Mistel is not supported in multiple waypoints mode at this time.");
-        return false;
-    }
-    if (window.lstX.listCount() < 2) {
-        WarnNoPlayerPoints(false);
-        return false;
-    }
-    if (!PlayerGroupFlyable(window)) {
-        WarnNotFlyable(false);
-        return false;
-    }
-    if (window.lstXAI.listCount() == 0 && !window.NoAIPlanes()) {
-        if (French())
-            Warn(UIString(944), UIString(903) + "\r" + UIString(904) + ".");
-        else
-            Warn("Waypoints Error",
-                 "There is a AI plane quantity but no AI points selected on the map!\rPlease place AI "
-                 "waypoints or set AI aircraft quantity to zero.");
-        return false;
-    }
-    return true;
-}
-
-// A mission names its map by the map's load file: without one the simulator could not load it.
-bool MapLoadPathKnown() {
-    const std::string map = CurrentMap();
-    if (!MapLoadPathLine(map).empty()) return true;
-    if (map.empty()) {
-        if (French())
-            Warn(UIString(1183), UIString(1184) + ".");
-        else
-            Warn("No Map Selected", "Please choose a map from the map list.");
-    } else if (French()) {
-        Warn(UIString(1180), UIString(1181) + " " + Quoted(map) + ".\r" + UIString(1182) + ".");
-    } else {
-        Warn("Map Not Supported", "Sortiva does not know the load file of the map " + Quoted(map) +
-                                      ".\rPlease choose another map.");
-    }
-    return false;
-}
-
-// A mission file could not be written; an earlier file of that name is whole.
-void WarnNotWritten(const std::string& path) {
-    app().platform().messageBox(NotWrittenMessage(path));
-}
 
 // Clears the running flag on every way out of the command.
 struct CreatingFlag {
@@ -265,11 +24,11 @@ struct CreatingFlag {
 
 void fmQuickMis::imgCreate_Click() {
     CreatingFlag creating;
-    if (chkUseTemplate.ticked()) SetTemplateArmies();
-    if (!RequestAccepted(*this) || !MapLoadPathKnown()) return;
+    if (chkUseTemplate.ticked()) SetTemplateArmies(*this);
+    if (!QuickMissionRequestAccepted(*this) || !MapLoadPathKnown()) return;
 
     CreateQuickMisFileList();
-    if (!WriteQuickMisFileData()) {
+    if (!WriteQuickMisFileData(*this)) {
         WarnNotWritten(mainSV().SingleMisDir + "SortivaQuick.mis");
         return;
     }
@@ -277,7 +36,7 @@ void fmQuickMis::imgCreate_Click() {
         WarnNotWritten(mainSV().SingleMisDir + "SortivaQuick.properties");
         return;
     }
-    const bool composite = cboPlyrPlane1.text() == compositeAircraft;
+    const bool composite = cboPlyrPlane1.text() == CompositeAircraft;
     if (chkEditLink.ticked() && !composite) OpenQuickMisEdit();
     if (!composite) {
         imgEditor.setEnabled(true);

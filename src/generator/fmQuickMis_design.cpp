@@ -4,72 +4,36 @@
 
 #include "generator/fmQuickMis.h"
 #include "shell/window_pictures.h"
+#include "shell/window_style.h"
 
 namespace sortiva {
 namespace {
 
-// Colours and fonts of the window.
 constexpr ui::Colour createGreen = ui::rgb(0, 192, 0);
-const ui::Font windowFont{"Tahoma", 8.25};
-const ui::Font boldFont{"Tahoma", 8.25, true};
-const ui::Font comboFont{"Arial", 8.25, true};
-
-constexpr int comboHeight = 315;
-constexpr int boxHeight = 240;
-constexpr int buttonWidth = 495;
-constexpr int buttonHeight = 555;
-
-void designFrame(ui::Frame& frame, int left, int top, int width, int height, const std::string& tag,
-                 const std::string& caption) {
-    frame.move(left, top, width, height);
-    frame.setBackColor(ui::colours::darkGrey);
-    frame.setForeColor(ui::colours::white);
-    frame.setFont(boldFont);
-    frame.setTag(tag);
-    frame.setCaption(caption);
-}
+using style::boldFont;
+using style::windowFont;
 
 // A caption over or beside a list: light grey on the window's grey, sized to its text.
 void designLabel(ui::Label& label, int left, int top, const std::string& tag, const std::string& caption) {
-    label.setTransparent(true);
-    label.setForeColor(ui::colours::lightGrey);
-    label.setFont(windowFont);
-    label.setAutoSize(true);
-    label.move(left, top);
-    label.setTag(tag);
-    label.setCaption(caption);
+    sortiva::designLabel(label, left, top, windowFont, ui::colours::lightGrey, tag, caption);
 }
 
-// A choose-only list: white bold Arial on black.
-void designCombo(ui::ComboBox& combo, int left, int top, int width, const std::string& tag) {
-    combo.setStyle(ui::ComboBox::Style::DropDownList);
-    combo.setBackColor(ui::colours::black);
-    combo.setForeColor(ui::colours::white);
-    combo.setFont(comboFont);
-    combo.move(left, top, width, comboHeight);
-    combo.setTag(tag);
-}
-
+// A check box or option button of one line.
 template <class Box>
 void designBox(Box& box, int left, int top, int width, const std::string& tag, const std::string& caption) {
-    box.move(left, top, width, boxHeight);
-    box.setBackColor(ui::colours::darkGrey);
-    box.setForeColor(ui::colours::white);
-    box.setFont(windowFont);
-    box.setTag(tag);
-    box.setCaption(caption);
+    sortiva::designBox(box, left, top, width, style::boxHeight, windowFont, tag, caption);
 }
 
 // A picture button and its caption, which stands to its right, level with the button's middle. The caption
 // breaks into a second line when the language makes it longer than `captionWidth`.
 void designButton(ui::Image& button, ui::Label& caption, int left, int top, int captionWidth,
                   const std::string& tag, const std::string& text) {
-    button.move(left, top, buttonWidth, buttonHeight);
+    sortiva::designButton(button, left, top);
     caption.setTransparent(true);
     caption.setForeColor(ui::colours::white);
     caption.setFont(boldFont);
     caption.setWordWrap(true);
-    caption.move(left + buttonWidth + 45, top + 180, captionWidth, 390);
+    caption.move(left + style::buttonWidth + 45, top + 180, captionWidth, 390);
     caption.setTag(tag);
     caption.setCaption(text);
 }
@@ -97,8 +61,8 @@ void fmQuickMis::setUpDesign() {
     designMap();
     designEnvironment();
     designCommands();
-    designFlightGroups(true);
-    designFlightGroups(false);
+    designFlightGroups(Side::Player);
+    designFlightGroups(Side::AI);
     designMenus();
 
     // Never shown.
@@ -221,7 +185,7 @@ void fmQuickMis::designCommands() {
 
     designButton(imgExit, lblClose, 11385, 2505, 900, "|60", "Close");
     constexpr int column = 12960;
-    constexpr int captionWidth = 14910 - column - buttonWidth - 45;
+    constexpr int captionWidth = 14910 - column - style::buttonWidth - 45;
     designButton(imgAdvanced, lblAdvanced, column, 105, captionWidth, "|585", "Advanced...");
     designButton(imgSkins, lblSkins, column, 705, captionWidth, "|586", "Skins...");
     designButton(imgEditor, lblEditor, column, 1305, captionWidth, "|581", "Editor...");
@@ -235,7 +199,8 @@ void fmQuickMis::designCommands() {
 // One side's flight groups: a header row of the side's lists with their captions, a row of option boxes,
 // the column headings, then one row per group: its caption (and, for the player, the option that puts
 // the player in it), aircraft, weapons, number of planes and skill.
-void fmQuickMis::designFlightGroups(bool player) {
+void fmQuickMis::designFlightGroups(Side side) {
+    const bool player = side == Side::Player;
     ui::Frame& frame = player ? fraPlayerFlightGroup : fraAIFlightGroup;
     designFrame(frame, 8160, player ? 3180 : 6780, 6735, 3555, player ? "|537" : "|616",
                 player ? "Player Flight Groups" : "AI Flight Groups");
@@ -244,15 +209,15 @@ void fmQuickMis::designFlightGroups(bool player) {
     ui::Label& attackAltLabel = player ? lblPlyrAttackAlt : lblAIAttackAlt;
     ui::Label& armyLabel = player ? lblPlyrArmy : lblAIArmy;
     ui::Label& fuelLabel = player ? lblPlyrFuel : lblAIFuel;
-    ui::ComboBox& attackAlt = player ? cboPlyrAttackAlt : cboAIAttackAlt;
+    ui::ComboBox& attackAlt = attackAltCombo(side);
     designLabel(altitudeLabel, 120, 225, "|538", "Start Altitude");
-    designCombo(player ? cboPlyrAltitude : cboAIAltitude, 120, 435, 960, "index");
+    designCombo(altitudeCombo(side), 120, 435, 960, "index");
     designLabel(attackAltLabel, 1680, 225, "|539", "Attack Altitude");
     designCombo(attackAlt, 1680, 435, 960, "index");
     designLabel(armyLabel, 3240, 225, "|540", "Select Army");
-    designCombo(player ? cboPlyrArmy : cboAIArmy, 3240, 435, 1500, player ? "index|546" : "index");
+    designCombo(armyCombo(side), 3240, 435, 1500, player ? "index|546" : "index");
     designLabel(fuelLabel, 4860, 225, "|129", "Fuel");
-    designCombo(player ? cboPlyrFuel : cboAIFuel, 4860, 435, 825, "index");
+    designCombo(fuelCombo(side), 4860, 435, 825, "index");
     disable({&attackAltLabel, &attackAlt});
 
     if (player) {
@@ -272,15 +237,15 @@ void fmQuickMis::designFlightGroups(bool player) {
     for (int group = 1; group <= 4; ++group) {
         const int top = 1335 + (group - 1) * 555;
         const std::string number = std::to_string(group);
-        ui::Label& caption = *groupLabel(player, group);
+        ui::Label& caption = *groupLabel(side, group);
         designLabel(caption, 120, player ? top : top + 135, "|" + std::to_string(589 + group),
                     "Group " + number);
         caption.setForeColor(ui::colours::white);
         if (player) designBox(*playerOption(group), 120, top + 210, 1320, "value|594", "Player");
-        designCombo(*planeCombo(player, group), planeLeft, top + 75, 1860, "text");
-        designCombo(*weaponsCombo(player, group), weaponsLeft, top + 75, 1500, "index");
-        designCombo(*planeNumCombo(player, group), countLeft, top + 75, 510, "index");
-        designCombo(*skillCombo(player, group), skillLeft, top + 75, 1095, "index|49");
+        designCombo(*planeCombo(side, group), planeLeft, top + 75, 1860, "text");
+        designCombo(*weaponsCombo(side, group), weaponsLeft, top + 75, 1500, "index");
+        designCombo(*planeNumCombo(side, group), countLeft, top + 75, 510, "index");
+        designCombo(*skillCombo(side, group), skillLeft, top + 75, 1095, "index|49");
     }
     if (player) optPlyr1.setValue(true);
 }

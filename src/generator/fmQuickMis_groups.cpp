@@ -6,6 +6,7 @@
 #include "catalogues/plane_lists.h"
 #include "generator/fmQuickMis.h"
 #include "generator/quick_mis_sv.h"
+#include "generator/route_map/route_map.h"
 #include "generator/variable_bases.h"
 #include "naval/fmNavalProperties.h"
 #include "shell/aircraft_tests.h"
@@ -15,6 +16,7 @@
 #include "shell/nations.h"
 #include "shell/quick_mission_display.h"
 #include "skins/fmQuickMisSkins.h"
+#include "skins/skin_lists.h"
 #include "targets/ship_attacks.h"
 
 namespace sortiva {
@@ -25,21 +27,15 @@ constexpr ui::Colour modRed = ui::colours::red;
 struct NationArmy {
     const char* nation;
     int entry;  // string-table entry of the army, or 0 for "Romania"
-    bool allied;
+    Army army;
 };
 // The army the player flies for with an aircraft of player group 1, by the aircraft's nation. Other
 // nations (the RNZAF, France) leave the army as it is.
 constexpr NationArmy playerArmies[] = {
-    {"GER", 161, false}, {"IT", 162, false}, {"UK", 156, true},  {"JA", 160, false},
-    {"RO", 0, false},    {"RU", 157, true},  {"USA", 155, true}, {"RA", 163, true},
+    {"GER", 161, Army::Axis},   {"IT", 162, Army::Axis},   {"UK", 156, Army::Allied},
+    {"JA", 160, Army::Axis},    {"RO", 0, Army::Axis},     {"RU", 157, Army::Allied},
+    {"USA", 155, Army::Allied}, {"RA", 163, Army::Allied},
 };
-
-struct IconSizes {
-    int attackPntRadius, routePntRadius, routePntHitSize, navalPntSize, navalPntHitSize;
-};
-constexpr IconSizes smallIcons{108, 80, 67, 65, 65};
-constexpr IconSizes mediumIcons{122, 90, 75, 85, 85};
-constexpr IconSizes largeIcons{162, 120, 100, 115, 115};
 
 // Selects an entry when the list has it; a list without that entry keeps its selection.
 void selectIfPresent(ui::ComboBox& combo, int index) {
@@ -56,23 +52,24 @@ void updateFleetEditor() {
 
 // ---- Aircraft ----
 
-void fmQuickMis::PlaneChosen(bool player, int group) {
-    ui::ComboBox& weapons = *weaponsCombo(player, group);
-    const std::string classCode = planeCombo(player, group)->text();
+void fmQuickMis::PlaneChosen(Side side, int group) {
+    ui::ComboBox& weapons = *weaponsCombo(side, group);
+    const std::string classCode = planeCombo(side, group)->text();
     PopulateLoadoutList(weapons, classCode);
     // A parameter file being read supplies the remaining choices itself.
     if (quickMisSV().QuickMisFileLoading) return;
 
     const bool lead = group == 1;
+    const bool player = side == Side::Player;
     if (lead && player) quickMisSV().AllowResetTOffPlaneType = true;
     if (weapons.listCount() > 0) weapons.setListIndex(0);
     if (lead && player) PlayerLeadPlaneChosen(classCode);
     if (lead && !player) SortAIArmies();
-    if (lead) MatchLeadPlane(player, classCode);
+    if (lead) MatchLeadPlane(side, classCode);
 
     fmQuickMisSkins& skins = app().form<fmQuickMisSkins>();
-    if (skins.groupPlaneLabel(player, group)->caption() != classCode)
-        SetDefaultSkinList(*skins.groupSkinList(player, group));
+    if (skins.groupPlaneLabel(side, group)->caption() != classCode)
+        SetDefaultSkinList(*skins.groupSkinList(side, group));
 
     // The take-off options follow the side, which the lead's aircraft may have changed.
     if (lead && player) {
@@ -84,7 +81,7 @@ void fmQuickMis::PlaneChosen(bool player, int group) {
     }
     updateFleetEditor();
     if (lead && player) LastPlyrSide = PlayerIsAllied() ? "Allied" : "Axis";
-    MarkModAircraft(player, group, classCode);
+    MarkModAircraft(side, group, classCode);
 }
 
 // The player's army follows the nation of player group 1's aircraft. Crossing to the other side undoes
@@ -94,7 +91,7 @@ void fmQuickMis::PlayerLeadPlaneChosen(const std::string& classCode) {
     const std::string nation = GetAircraftNation(classCode);
     for (const NationArmy& row : playerArmies) {
         if (nation != row.nation) continue;
-        if (LastPlyrSide == (row.allied ? "Axis" : "Allied")) {
+        if (LastPlyrSide == (row.army == Army::Allied ? "Axis" : "Allied")) {
             app().form<fmNavalProperties>().RemoveAllPlaneAssoc();
             SwapMultiVarBaseArmies();
         }
@@ -109,19 +106,20 @@ void fmQuickMis::PlayerLeadPlaneChosen(const std::string& classCode) {
 
 // With "Match Lead Flight Selections" ticked, groups 2 to 4 take the lead's aircraft; the group the player
 // flies keeps its own, and the composite aircraft stays with player group 1.
-void fmQuickMis::MatchLeadPlane(bool player, const std::string& classCode) {
-    if (!chkMatchLeadFlight.ticked() || planeCombo(player, 4)->listCount() == 0) return;
+void fmQuickMis::MatchLeadPlane(Side side, const std::string& classCode) {
+    if (!chkMatchLeadFlight.ticked() || planeCombo(side, 4)->listCount() == 0) return;
+    const bool player = side == Side::Player;
     if (player && classCode == CompositeAircraft) return;
     for (int group = 2; group <= 4; ++group) {
         if (player && playerOption(group)->value()) continue;
-        ui::ComboBox& plane = *planeCombo(player, group);
+        ui::ComboBox& plane = *planeCombo(side, group);
         if (plane.findExact(classCode) >= 0) plane.setText(classCode);
     }
 }
 
 // A mod aircraft shows in its group's caption, in red.
-void fmQuickMis::MarkModAircraft(bool player, int group, const std::string& classCode) {
-    ui::Label& caption = *groupLabel(player, group);
+void fmQuickMis::MarkModAircraft(Side side, int group, const std::string& classCode) {
+    ui::Label& caption = *groupLabel(side, group);
     const bool mod = IsModAircraft(classCode);
     ui::Font font = caption.font();
     font.bold = mod;
@@ -130,24 +128,17 @@ void fmQuickMis::MarkModAircraft(bool player, int group, const std::string& clas
     caption.setCaption("Group " + std::to_string(group) + (mod ? " - MOD" : ""));
 }
 
-void fmQuickMis::SetDefaultSkinList(ui::ItemList& skinList) {
-    skinList.clear();
-    for (int plane = 1; plane <= 4; ++plane)
-        skinList.addItem("True");
-    for (int plane = 1; plane <= 4; ++plane)
-        skinList.addItem("default");
-}
-
 // ---- Plane counts ----
 
-void fmQuickMis::PlaneNumChosen(bool player, int group) {
-    ui::ComboBox& count = *planeNumCombo(player, group);
+void fmQuickMis::PlaneNumChosen(Side side, int group) {
+    ui::ComboBox& count = *planeNumCombo(side, group);
+    const bool player = side == Side::Player;
     // The group the player flies has at least one plane.
     if (player && playerOption(group)->value() && count.listIndex() == 0) count.setListIndex(1);
-    if (group == 1 && chkMatchLeadFlight.ticked() && planeNumCombo(player, 4)->listCount() > 0)
+    if (group == 1 && chkMatchLeadFlight.ticked() && planeNumCombo(side, 4)->listCount() > 0)
         for (int follower = 2; follower <= 4; ++follower)
-            planeNumCombo(player, follower)->setListIndex(count.listIndex());
-    if (!player && NoAIPlanes()) {
+            planeNumCombo(side, follower)->setListIndex(count.listIndex());
+    if (!player && routeMap->NoAIPlanes()) {
         chkPlyrMeetAltitude.setValue(0);
         if (chkAIBomb.ticked()) chkAIBomb.setValue(0);
     }
@@ -167,18 +158,18 @@ void fmQuickMis::PlaneNumChosen(bool player, int group) {
     }
     ShowAdvancedGroupPlanes();
     updateFleetEditor();
-    SortIconDisplay();
+    routeMap->SortIconDisplay();
 }
 
 // ---- Skill and weapons of group 1 ----
 
 // With "Match Lead Flight Selections" ticked, groups 2 to 4 take group 1's choice, each as far as its own
 // list reaches (a group whose aircraft has fewer loadouts keeps its weapons).
-void fmQuickMis::CopyLeadIndex(bool player, ui::ComboBox* (fmQuickMis::*member)(bool, int)) {
-    if (!chkMatchLeadFlight.ticked() || (this->*member)(player, 4)->listCount() == 0) return;
-    const int index = (this->*member)(player, 1)->listIndex();
+void fmQuickMis::CopyLeadIndex(Side side, ui::ComboBox* (fmQuickMis::*member)(Side, int)) {
+    if (!chkMatchLeadFlight.ticked() || (this->*member)(side, 4)->listCount() == 0) return;
+    const int index = (this->*member)(side, 1)->listIndex();
     for (int group = 2; group <= 4; ++group)
-        selectIfPresent(*(this->*member)(player, group), index);
+        selectIfPresent(*(this->*member)(side, group), index);
 }
 
 // ---- Weather and the route map's icons ----
@@ -189,32 +180,14 @@ void fmQuickMis::cboWeather_Click() {
     lblCloudHeight.setEnabled(!clear);
 }
 
-void fmQuickMis::SetDefaultIconSize() {
-    AttackPntRadius = mediumIcons.attackPntRadius;
-    RoutePntRadius = mediumIcons.routePntRadius;
-    RoutePntHitSize = mediumIcons.routePntHitSize;
-    NavalPntSize = mediumIcons.navalPntSize;
-    NavalPntHitSize = mediumIcons.navalPntHitSize;
-}
-
 void fmQuickMis::cboIconSize_Click() {
-    const int index = cboIconSize.listIndex();
-    if (index < 0 || index > 2) {
-        SetDefaultIconSize();
-    } else {
-        const IconSizes& sizes = index == 0 ? smallIcons : index == 1 ? mediumIcons : largeIcons;
-        AttackPntRadius = sizes.attackPntRadius;
-        RoutePntRadius = sizes.routePntRadius;
-        RoutePntHitSize = sizes.routePntHitSize;
-        NavalPntSize = sizes.navalPntSize;
-        NavalPntHitSize = sizes.navalPntHitSize;
-    }
-    SortIconDisplay();
+    routeMap->SetIconSize(cboIconSize.listIndex());
+    routeMap->SortIconDisplay();
 }
 
 void fmQuickMis::cboDrawStyle_Click() {
     picMap.setFillSolid(cboDrawStyle.listIndex() == 0);
-    SortIconDisplay();
+    routeMap->SortIconDisplay();
 }
 
 }  // namespace sortiva

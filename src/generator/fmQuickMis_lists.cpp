@@ -3,6 +3,7 @@
 #include <string>
 
 #include "catalogues/plane_lists.h"
+#include "editor/editor_lists.h"
 #include "generator/fmQuickMis.h"
 #include "shell/app.h"
 #include "shell/fmSortiva.h"
@@ -13,10 +14,6 @@
 
 namespace sortiva {
 namespace {
-
-std::string twoDigits(int number) {
-    return (number < 10 ? "0" : "") + std::to_string(number);
-}
 
 void fillFromStrings(ui::ItemList& list, std::initializer_list<int> entries) {
     list.clear();
@@ -43,17 +40,11 @@ void fillPlaneListChoice(ui::ComboBox& planeLists) {
 }  // namespace
 
 void fmQuickMis::PopulateHourCombo() {
-    cboHour.clear();
-    for (int hour = 1; hour <= 24; ++hour)
-        cboHour.addItem(twoDigits(hour));
-    cboHour.setListIndex(11);
+    PopulateHourList(cboHour);
 }
 
 void fmQuickMis::PopulateMinsCombo() {
-    cboMins.clear();
-    for (int minute = 0; minute <= 55; minute += 5)
-        cboMins.addItem(twoDigits(minute));
-    cboMins.setListIndex(0);
+    PopulateMinuteList(cboMins);
 }
 
 void fmQuickMis::PopulateAttackPosCombo() {
@@ -63,9 +54,9 @@ void fmQuickMis::PopulateAttackPosCombo() {
 
 // Group 1 of each side starts with one plane, groups 2 to 4 with none.
 void fmQuickMis::PopulatePlaneNumCombos() {
-    for (bool player : {true, false})
+    for (Side side : BothSides)
         for (int group = 1; group <= 4; ++group) {
-            ui::ComboBox& count = *planeNumCombo(player, group);
+            ui::ComboBox& count = *planeNumCombo(side, group);
             count.clear();
             for (int planes = 0; planes <= 4; ++planes)
                 count.addItem(std::to_string(planes));
@@ -76,9 +67,9 @@ void fmQuickMis::PopulatePlaneNumCombos() {
 }
 
 void fmQuickMis::PopulateSkillCombos() {
-    for (bool player : {true, false})
+    for (Side side : BothSides)
         for (int group = 1; group <= 4; ++group) {
-            ui::ComboBox& skill = *skillCombo(player, group);
+            ui::ComboBox& skill = *skillCombo(side, group);
             fillFromStrings(skill, {50, 51, 52, 53});
             skill.setListIndex(1);
         }
@@ -180,29 +171,29 @@ void fmQuickMis::PopulateAIAlliedArmyCombos() {
 
 void fmQuickMis::PopulateQuickMisCombos() {
     PopulateAttackPosCombo();
-    for (bool player : {true, false})
+    for (Side side : BothSides)
         for (int group = 1; group <= 4; ++group)
-            planeCombo(player, group)->clear();
+            planeCombo(side, group)->clear();
 
-    for (bool player : {true, false}) {
+    for (Side side : BothSides) {
         // One side's four lists from the catalogue of the chosen plane list; "All" and "Mods" fill group 1
         // and copy it, so the composite aircraft of player group 1 reaches the player's other groups.
         const int planeList = cboPlaneLists.listIndex();
         if (PacificFightersInstallation() || planeList == 2) {
             for (int group = 1; group <= 4; ++group)
-                PopulatePacificPlanesCombo(*planeCombo(player, group));
+                PopulatePacificPlanesCombo(*planeCombo(side, group));
         } else if (planeList == 0 || planeList == 3) {
-            ui::ComboBox& lead = *planeCombo(player, 1);
+            ui::ComboBox& lead = *planeCombo(side, 1);
             PopulateAllPlanesCombo(lead);
             for (int entry = 0; entry < lead.listCount(); ++entry)
                 for (int group = 2; group <= 4; ++group)
-                    planeCombo(player, group)->addItem(lead.list(entry));
+                    planeCombo(side, group)->addItem(lead.list(entry));
         } else if (planeList == 1) {
             for (int group = 1; group <= 4; ++group)
-                PopulateAceExpansionPlanesCombo(*planeCombo(player, group));
+                PopulateAceExpansionPlanesCombo(*planeCombo(side, group));
         }
         for (int group = 1; group <= 4; ++group)
-            if (planeCombo(player, group)->listCount() > 0) planeCombo(player, group)->setListIndex(0);
+            if (planeCombo(side, group)->listCount() > 0) planeCombo(side, group)->setListIndex(0);
     }
 }
 

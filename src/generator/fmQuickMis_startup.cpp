@@ -4,6 +4,7 @@
 #include "editor/editor_lists.h"
 #include "generator/fmMultiSettings.h"
 #include "generator/fmQuickMis.h"
+#include "generator/route_map/route_map.h"
 #include "naval/fmNavalProperties.h"
 #include "shell/app.h"
 #include "shell/countries.h"
@@ -22,10 +23,10 @@ void fmQuickMis::Form_Initialize() {
     fraNavSup.move(fraNavSup.left(), fraNavSup.top(), 200, 200);
     picNavSup.move(0, 0, 7875, 8295);
     picMap.setFillSolid(true);
-    CurPntIndex = 0;
-    PntDragging = false;
-    PlyrAttackIndex = -1;
-    AIAttackIndex = -1;
+    routeMap->CurPntIndex = 0;
+    routeMap->PntDragging = false;
+    routeMap->PlyrAttackIndex = -1;
+    routeMap->AIAttackIndex = -1;
     fraMap.setHeight(8295);
     fraMap.setWidth(7875);
     MapInitialLeft = picMap.left();
@@ -58,12 +59,12 @@ void fmQuickMis::Form_Load() {
     // Applying the stored plane list runs the handler a second time, which fills armies and aircraft.
     ReadSettings();
     LoadMapPictures();
-    MapClickCount = 1;
+    routeMap->MapClickCount = 1;
     for (ui::ComboBox* count : {&cboPlyrPlaneNum2, &cboPlyrPlaneNum3, &cboPlyrPlaneNum4, &cboAIPlaneNum2,
                                 &cboAIPlaneNum3, &cboAIPlaneNum4})
         count->setText("0");
 
-    const bool french = modVar().LanguageIndex == 1;
+    const bool french = IsFrench();
     mnuFR.setChecked(french);
     mnuGB.setChecked(!french);
     // The translation also selects the first entry of every translated list; the defaults follow.
@@ -73,9 +74,9 @@ void fmQuickMis::Form_Load() {
     lblMapName.setCaption(CurrentMap() + " - (\"Scroll Mouse Wheel\" to move map)");
     if (french) WidenFrenchLayout();
     cboAttackPos.setListIndex(2);
-    for (bool player : {true, false})
+    for (Side side : BothSides)
         for (int group = 1; group <= 4; ++group)
-            skillCombo(player, group)->setListIndex(1);
+            skillCombo(side, group)->setListIndex(1);
     CentreMapName();
     mnuModTools.setVisible(mainSV().AllowModContent != 0);
 }

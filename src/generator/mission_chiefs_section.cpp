@@ -1,13 +1,12 @@
 // The chiefs section of the quick mission: the moving ground and sea units and their roads.
-#include <cmath>
 #include <string>
 
-#include "core/numbers.h"
 #include "data/base_vehicle_columns.h"
 #include "data/pacific_airbase_sv.h"
 #include "generator/fmQuickMis.h"
 #include "generator/mission_sections.h"
 #include "generator/quick_mis_sv.h"
+#include "naval/escort_roads.h"
 #include "naval/fleet_classes.h"
 #include "naval/fmNavalProperties.h"
 #include "naval/naval_roads.h"
@@ -29,8 +28,8 @@ bool BaseHasVehicles(const std::string& props) {
 
 // The army of the Axis or of the Allied side on a map with variable bases: the player's when the player
 // is on that side.
-std::string VariableBaseArmy(const fmQuickMis& window, bool allied) {
-    return PlayerIsAllied() == allied ? window.cboPlyrArmy.text() : window.cboAIArmy.text();
+std::string VariableBaseArmy(const fmQuickMis& window, Army side) {
+    return PlayerIsAllied() == (side == Army::Allied) ? window.cboPlyrArmy.text() : window.cboAIArmy.text();
 }
 
 bool ChiefsHeaderWanted(fmQuickMis& window) {
@@ -61,13 +60,14 @@ void AddBaseColumnChiefs(fmQuickMis& window) {
         return (mainSV().CurBase1 == side && BaseHasVehicles(bases.MVBBase1Props)) ||
                (mainSV().CurBase2 == side && BaseHasVehicles(bases.MVBBase2Props));
     };
-    if (sideHasColumns("Axis")) AddAxisBaseChiefs(VariableBaseArmy(window, false));
-    if (sideHasColumns("Allied")) AddAlliedBaseChiefs(VariableBaseArmy(window, true));
+    if (sideHasColumns("Axis")) AddAxisBaseChiefs(VariableBaseArmy(window, Army::Axis));
+    if (sideHasColumns("Allied")) AddAlliedBaseChiefs(VariableBaseArmy(window, Army::Allied));
 }
 
 // One fleet's chief lines: ships 0 to 9 numbered from 100 (Allied) or 110 (Axis); an empty slot gives no
 // line and the ships after it keep their numbers.
-void AddFleetChiefs(ui::ItemList& store, bool allied, int rateOfFire) {
+void AddFleetChiefs(ui::ItemList& store, Army army, int rateOfFire) {
+    const bool allied = army == Army::Allied;
     const FleetClasses& fleets = fleetClasses();
     const auto& classes = allied ? fleets.AlliedFleetClasses : fleets.AxisFleetClasses;
     for (int ship = 0; ship < 10; ++ship) {
@@ -95,44 +95,12 @@ void AddBaseColumnRoads(fmQuickMis& window) {
     for (const auto& [owner, props] : basesInOrder) {
         if (!BaseHasVehicles(*props)) continue;
         if (*owner == "Axis" && !axisDone) {
-            AddAxisBaseChiefRoads(VariableBaseArmy(window, false));
+            AddAxisBaseChiefRoads(VariableBaseArmy(window, Army::Axis));
             axisDone = true;
         } else if (*owner == "Allied" && !alliedDone) {
-            AddAlliedBaseChiefRoads(VariableBaseArmy(window, true));
+            AddAlliedBaseChiefRoads(VariableBaseArmy(window, Army::Allied));
             alliedDone = true;
         }
-    }
-}
-
-// The road writer of escort `k` of a fleet, by where the escort stands on the fleet picture beside the
-// lead ship (entry 0): ahead of or behind it, on its right-hand or its left-hand side. An escort level
-// with the lead ship along either axis takes the nearest placement: ahead, and on the right-hand side,
-// at a distance of 0 along that axis.
-void PlaceEscort(fmQuickMis& window, const ui::ItemList& ships, int k) {
-    auto coordinate = [&ships](int entry, int field) {
-        return static_cast<float>(core::valueOf(GetField(ships.list(entry), " ", field)));
-    };
-    const float X0 = coordinate(0, 2), Y0 = coordinate(0, 3);
-    const float Xk = coordinate(k, 2), Yk = coordinate(k, 3);
-    // The designer's offset in metres.
-    const float dx = (Xk - X0) * 0.25f;
-    const float dy = (Yk - Y0) * 0.25f;
-    window.EscortIndex = k;
-    const bool ahead = X0 >= Xk;
-    const bool rightHand = Y0 >= Yk;
-    if (ahead) {
-        window.EscortFwdDist = std::fabs(dx);
-        window.GetNavalPntsFwd();
-    } else {
-        window.EscortRearDist = std::fabs(dx);
-        window.GetNavalPntsRear();
-    }
-    if (rightHand) {
-        window.EscortRHDist = std::fabs(dy);
-        ahead ? window.SetNavalPlayerNW() : window.SetNavalPlayerNE();
-    } else {
-        window.EscortLHDist = std::fabs(dy);
-        ahead ? window.SetNavalPlayerSW() : window.SetNavalPlayerSE();
     }
 }
 
@@ -141,15 +109,16 @@ void AddFleetRoads(fmQuickMis& window) {
     AddNavalLeadRoads();
     fmNavalProperties& fleets = app().form<fmNavalProperties>();
     const bool playerAllied = PlayerIsAllied();
-    const std::pair<const char*, bool> fleetOrder[] = {{"Plyr", window.lstNavalX.listCount() > 1},
-                                                       {"AI", window.lstNavalXAI.listCount() > 1}};
+    const std::pair<Side, bool> fleetOrder[] = {{Side::Player, window.lstNavalX.listCount() > 1},
+                                                {Side::AI, window.lstNavalXAI.listCount() > 1}};
+    EscortShip& escort = escortShip();
     for (const auto& [team, takesPart] : fleetOrder) {
         if (!takesPart) continue;
-        const bool allied = (std::string(team) == "Plyr") == playerAllied;
+        const bool allied = (team == Side::Player) == playerAllied;
         const ui::ItemList& ships = allied ? fleets.lstAlliedNavalProp : fleets.lstAxisNavalProp;
-        window.EscortTeam = team;
+        escort.EscortTeam = team;
         for (int k = 1; k < ships.listCount(); ++k)
-            PlaceEscort(window, ships, k);
+            AddEscortRoad(escort, ships, k, window.navalPoints(team), window.lstQuickMisFile);
     }
 }
 
@@ -163,9 +132,10 @@ void AppendChiefsSection(fmQuickMis& window) {
     if (window.optGroundAttack.value()) AddGroundAttackChiefs();
     if (window.optAntiShip.value()) AddShipTargetChiefs();
     // The player's fleet, then the AI's, each when its route has more than one point.
-    const bool playerAllied = PlayerIsAllied();
-    if (window.lstNavalX.listCount() > 1) AddFleetChiefs(store, playerAllied, mainSV().PlyrFleetROF);
-    if (window.lstNavalXAI.listCount() > 1) AddFleetChiefs(store, !playerAllied, mainSV().AIFleetROF);
+    const Army playerArmy = PlayerIsAllied() ? Army::Allied : Army::Axis;
+    const Army aiArmy = PlayerIsAllied() ? Army::Axis : Army::Allied;
+    if (window.lstNavalX.listCount() > 1) AddFleetChiefs(store, playerArmy, mainSV().PlyrFleetROF);
+    if (window.lstNavalXAI.listCount() > 1) AddFleetChiefs(store, aiArmy, mainSV().AIFleetROF);
 
     AddBaseColumnRoads(window);
     if (window.optGroundAttack.value()) AddGroundAttackRoads();

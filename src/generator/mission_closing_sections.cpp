@@ -9,6 +9,7 @@
 #include "shell/shared_routines.h"
 #include "targets/fmAddOptions.h"
 #include "targets/static_cameras.h"
+#include "generator/mission_stationary.h"
 
 namespace sortiva {
 namespace {
@@ -43,10 +44,10 @@ void AppendStationarySection(fmQuickMis& window) {
     if (window.chkUseTemplate.ticked() && quickMisSV().QuickMisCreating)
         window.lstQuickMisFile.addItem("[NStationary]");
     else
-        window.AddStationaryObjects();
+        AddStationaryObjects(window);
     if (window.chkAirbase.ticked()) {
-        window.PopulateAxisAirBase(AxisArmyText(window));
-        window.PopulateAlliedAirBase(AlliedArmyText(window));
+        PopulateAxisAirBase(window, AxisArmyText(window));
+        PopulateAlliedAirBase(window, AlliedArmyText(window));
     }
 }
 

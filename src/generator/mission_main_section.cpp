@@ -17,7 +17,7 @@ void AppendMainSection(fmQuickMis& window, const AssemblyValues& values) {
 
     for (int group = 1; group <= 4; ++group) {
         if (!window.playerOption(group)->value()) continue;
-        store.addItem("  player " + values.PlyrGroupID[group - 1]);
+        store.addItem("  player " + values.side(Side::Player).GroupID[group - 1]);
         break;
     }
     store.addItem("  army " + values.PlayerArmyNumber);

@@ -18,15 +18,15 @@ namespace sortiva {
 namespace {
 
 // The country of a name among the nations of one side; null for a name that is none of them.
-const Country* SideNation(const std::string& army, bool allied) {
+const Country* SideNation(const std::string& army, Army side) {
     for (const Country& country : Countries())
-        if (country.allied == allied && CountryName(country) == army) return &country;
+        if (country.allied == (side == Army::Allied) && CountryName(country) == army) return &country;
     return nullptr;
 }
 
 // The army of the Allied or of the Axis side: the player's when the player is on that side.
-std::string SideArmy(const fmQuickMis& window, bool allied) {
-    return PlayerIsAllied() == allied ? window.cboPlyrArmy.text() : window.cboAIArmy.text();
+std::string SideArmy(const fmQuickMis& window, Army side) {
+    return PlayerIsAllied() == (side == Army::Allied) ? window.cboPlyrArmy.text() : window.cboAIArmy.text();
 }
 
 // The traffic flights are written only with "Populate Airbases" outside Union Waypoints.
@@ -44,7 +44,7 @@ double BaseOption(const std::string& props, int field) {
 void AddFlightIds(ui::ItemList& store, const std::string& owner, const std::string& army, const char* first,
                   const char* second, bool twoFlights) {
     if (owner != "Axis" && owner != "Allied") return;
-    const Country* nation = SideNation(army, owner == "Allied");
+    const Country* nation = SideNation(army, owner == "Allied" ? Army::Allied : Army::Axis);
     if (!nation) return;
     const std::string prefix(nation->regimentPrefix);
     store.addItem("  " + prefix + first);
@@ -54,8 +54,8 @@ void AddFlightIds(ui::ItemList& store, const std::string& owner, const std::stri
 // The traffic flights of a map with one airbase per side, for the army of one side.
 void AddSingleBaseFlights(const std::string& army) {
     fmAddOptions& options = app().form<fmAddOptions>();
-    if (SideNation(army, false) && options.chkTakeOffBlue.ticked()) AddAxisBaseFlights(army, 0);
-    if (SideNation(army, true) && options.chkTakeOffRed.ticked()) AddAlliedBaseFlights(army, 0);
+    if (SideNation(army, Army::Axis) && options.chkTakeOffBlue.ticked()) AddAxisBaseFlights(army, 0);
+    if (SideNation(army, Army::Allied) && options.chkTakeOffRed.ticked()) AddAlliedBaseFlights(army, 0);
 }
 
 }  // namespace
@@ -63,20 +63,20 @@ void AddSingleBaseFlights(const std::string& army) {
 void AppendWingList(fmQuickMis& window, const AssemblyValues& values) {
     ui::ItemList& store = window.lstQuickMisFile;
     store.addItem("[Wing]");
-    for (bool player : {true, false})
+    for (Side side : BothSides)
         for (int group = 1; group <= 4; ++group)
-            if (window.planeNumCombo(player, group)->listIndex() > 0)
-                store.addItem("  " + (player ? values.PlyrGroupID : values.AIGroupID)[group - 1]);
+            if (window.planeNumCombo(side, group)->listIndex() > 0)
+                store.addItem("  " + values.side(side).GroupID[group - 1]);
 
     if (BaseFlightsWanted(window)) {
         if (!quickMisSV().MultiVariableBaseMap) {
             // The Axis airbase's flights before the Allied airbase's.
             fmAddOptions& options = app().form<fmAddOptions>();
             if (options.chkTakeOffBlue.ticked())
-                AddFlightIds(store, "Axis", SideArmy(window, false), "10", "11",
+                AddFlightIds(store, "Axis", SideArmy(window, Army::Axis), "10", "11",
                              options.cboBlueGrpQty.listIndex() == 1);
             if (options.chkTakeOffRed.ticked())
-                AddFlightIds(store, "Allied", SideArmy(window, true), "10", "11",
+                AddFlightIds(store, "Allied", SideArmy(window, Army::Allied), "10", "11",
                              options.cboRedGrpQty.listIndex() == 1);
         } else {
             // Base 2's flights before base 1's.
@@ -91,15 +91,16 @@ void AppendWingList(fmQuickMis& window, const AssemblyValues& values) {
                                       {mainSV().CurBase1, bases.MVBBase1Props, "10", "11"}};
             for (const Base& base : baseOrder)
                 if (BaseOption(base.props, 13) == 1)
-                    AddFlightIds(store, base.owner, SideArmy(window, base.owner == "Allied"), base.first,
-                                 base.second, BaseOption(base.props, 14) == 2);
+                    AddFlightIds(store, base.owner,
+                                 SideArmy(window, base.owner == "Allied" ? Army::Allied : Army::Axis),
+                                 base.first, base.second, BaseOption(base.props, 14) == 2);
         }
     }
 
     // The group that the composite aircraft carries, when the player flies group 1 with it; its section
     // is written under the same rule.
     if (window.optPlyr1.value() && window.cboPlyrPlaneNum1.listIndex() > 0 &&
-        values.PlyrPlane[0] == "FW_190A8MSTL")
+        values.side(Side::Player).Plane[0] == "FW_190A8MSTL")
         store.addItem("  g0120");
 }
 
@@ -117,9 +118,9 @@ void AppendPlayerTurnBaseFlights(fmQuickMis& window) {
         if (BaseOption(*props[base - 1], 13) != 1) continue;
         const std::string& owner = *owners[base - 1];
         if (owner == "Axis")
-            AddAxisBaseFlights(SideArmy(window, false), base);
+            AddAxisBaseFlights(SideArmy(window, Army::Axis), base);
         else if (owner == "Allied")
-            AddAlliedBaseFlights(SideArmy(window, true), base);
+            AddAlliedBaseFlights(SideArmy(window, Army::Allied), base);
     }
 }
 

@@ -7,21 +7,21 @@
 namespace sortiva {
 namespace {
 
-bool GroupsHavePlanes(bool player) {
+bool GroupsHavePlanes(Side side) {
     fmQuickMis& quickMis = app().form<fmQuickMis>();
     for (int group = 1; group <= 4; ++group)
-        if (quickMis.planeNumCombo(player, group)->text() != "0") return true;
+        if (quickMis.planeNumCombo(side, group)->text() != "0") return true;
     return false;
 }
 
 }  // namespace
 
 bool AxisGroupsHavePlanes() {
-    return GroupsHavePlanes(!PlayerIsAllied());
+    return GroupsHavePlanes(PlayerIsAllied() ? Side::AI : Side::Player);
 }
 
 bool AlliedGroupsHavePlanes() {
-    return GroupsHavePlanes(PlayerIsAllied());
+    return GroupsHavePlanes(PlayerIsAllied() ? Side::Player : Side::AI);
 }
 
 }  // namespace sortiva

@@ -12,14 +12,15 @@ fmNavalProperties::fmNavalProperties(ui::Session& session) : ui::Form(session, "
     picWater.setBackColor(ui::colours::black);
 }
 
-// The beginnings of the fleet editor's procedures: the icon lists, ships and assignments they work on
-// come with the naval setup. Drawing clears the water picture of a shown window, which has no ships yet.
+// Stand-in: the plane icon groups the fleet editor sorts come with the naval setup.
 void fmNavalProperties::SortPlaneIconGroups() {}
 
+// Stand-in: the ships come with the naval setup; drawing clears the water picture of a shown window.
 void fmNavalProperties::DrawShipIcons(const std::string&) {
     if (visible()) picWater.cls();
 }
 
+// Stand-in: the ships' plane assignments come with the naval setup; there are none to remove yet.
 void fmNavalProperties::RemoveAllPlaneAssoc() {}
 
 }  // namespace sortiva

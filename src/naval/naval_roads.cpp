@@ -2,8 +2,7 @@
 
 namespace sortiva {
 
-// This is the beginning of the lead ships' roads: nothing is written yet. The roads come with the naval
-// fleet setup.
+// Stand-in: the lead ships' roads come with the naval fleet setup; nothing is written yet.
 void AddNavalLeadRoads() {}
 
 }  // namespace sortiva

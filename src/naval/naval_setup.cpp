@@ -14,8 +14,8 @@ bool IsCarrierStartMap(const std::string& map) {
     return false;
 }
 
-// This is the beginning of the fleet defaults: the fleets' routes in metres are emptied. The generic
-// carrier of each fleet and the default fleet tracks of each map come with the fleet editor.
+// Stand-in: the generic carrier of each fleet and the default fleet tracks of each map come with the fleet
+// editor; the fleets' routes in metres are emptied.
 void SetDefaultNavalPositions() {
     if (quickMisSV().QuickMisFileLoading) return;
     fmQuickMis& quickMis = app().form<fmQuickMis>();
@@ -23,8 +23,8 @@ void SetDefaultNavalPositions() {
     quickMis.lstNavalPntsAI.clear();
 }
 
-// This is the beginning of the naval reset: landing kinds, ship assignments and fleets. Rebuilding the
-// fleet points in metres and the fleet editor's lists comes with the fleet editor.
+// Stand-in: rebuilding the fleet points in metres and the fleet editor's lists comes with the fleet
+// editor; the landing kinds, ship assignments and fleets are reset.
 void ResetNavalSetup() {
     QuickMisSV& sv = quickMisSV();
     if (sv.QuickMisFileLoading || app().form<fmQuickMis>().optMultiple.value()) return;

@@ -7,10 +7,12 @@
 #include "shell/folder_upkeep.h"
 #include "shell/language.h"
 #include "shell/main_sv.h"
+#include "shell/message_boxes.h"
 #include "shell/program_paths.h"
 #include "shell/shared_routines.h"
 #include "shell/text_routines.h"
 #include "shell/window_pictures.h"
+#include "shell/window_style.h"
 
 namespace sortiva {
 namespace {
@@ -21,53 +23,16 @@ constexpr int compactListWidth = 7455, expandedListWidth = 5355;
 constexpr int compactButtonTop = 3840, expandedButtonTop = 5820;
 constexpr int windowShift = 997;
 
-ui::MessageAnswer ask(const std::string& title, const std::string& text, ui::MessageIcon icon,
-                      ui::MessageButtons buttons = ui::MessageButtons::Ok, int defaultButton = 1) {
-    ui::MessageBoxRequest request;
-    request.title = title;
-    request.text = text;
-    request.icon = icon;
-    request.buttons = buttons;
-    request.defaultButton = defaultButton;
-    return app().platform().messageBox(request);
-}
-
-void designLabel(ui::Label& label, int left, int top, int width, int height, const std::string& tag,
-                 const std::string& caption) {
-    label.move(left, top, width, height);
-    label.setTransparent(true);
-    label.setForeColor(ui::colours::white);
-    label.setFont(ui::Font{"Tahoma", 8.25, true});
-    label.setTag(tag);
-    label.setCaption(caption);
-    label.setAutoSize(true);
-}
-
-void designOption(ui::OptionButton& option, int left, int top, int width, int height, const std::string& tag,
-                  const std::string& caption) {
-    option.move(left, top, width, height);
-    option.setBackColor(ui::colours::darkGrey);
-    option.setForeColor(ui::colours::white);
-    option.setFont(ui::Font{"Tahoma", 8.25, true});
-    option.setTag(tag);
-    option.setCaption(caption);
-}
-
-void designFrame(ui::Frame& frame, int left, int top, int width, int height, const std::string& tag,
-                 const std::string& caption) {
-    frame.move(left, top, width, height);
-    frame.setBackColor(ui::colours::darkGrey);
-    frame.setForeColor(ui::colours::white);
-    frame.setFont(ui::Font{"Tahoma", 8.25, true});
-    frame.setTag(tag);
-    frame.setCaption(caption);
+// A white bold caption, sized to its text.
+void designLabel(ui::Label& label, int left, int top, const std::string& tag, const std::string& caption) {
+    sortiva::designLabel(label, left, top, style::boldFont, ui::colours::white, tag, caption);
 }
 
 void designEntry(ui::TextBox& entry, int top) {
     entry.move(60, top, 7455, 315);
     entry.setBackColor(ui::colours::black);
     entry.setForeColor(ui::colours::white);
-    entry.setFont(ui::Font{"Arial", 8.25, true});
+    entry.setFont(style::comboFont);
 }
 
 }  // namespace
@@ -82,32 +47,32 @@ fmFBDirectory::fmFBDirectory(ui::Session& session) : ui::Form(session, "fmFBDire
     setForeColor(ui::colours::white);
     setFont(ui::Font{"Tahoma", 8.25, true});
 
-    designLabel(lblFBDrive, 60, 60, 1875, 195, "|102", "Select IL-2 Sturmovik 1946 Drive");
+    designLabel(lblFBDrive, 60, 60, "|102", "Select IL-2 Sturmovik 1946 Drive");
     drvDriveList.move(60, 300, 3195, 330);
     designFrame(fraLanguage, 3420, 60, 4095, 555, "|101", "IL-2 Sturmovik 1946 Installation");
-    designOption(optEnglish, 840, 240, 1335, 195, "|103", "English");
+    designBox(optEnglish, 840, 240, 1335, 195, style::boldFont, "|103", "English");
     optEnglish.setValue(true);
-    designOption(optOther, 2580, 240, 1215, 195, "|104", "Other ");
-    designLabel(lblFBDirectory, 60, 720, 3435, 195, "|110", "Select IL-2 Sturmovik 1946 Directory");
+    designBox(optOther, 2580, 240, 1215, 195, style::boldFont, "|104", "Other ");
+    designLabel(lblFBDirectory, 60, 720, "|110", "Select IL-2 Sturmovik 1946 Directory");
     dirFBDirectory.move(60, 960, 5355, 2010);
     designFrame(fraDirChoice, 5520, 855, 1995, 2220, "|105", "Active Directory");
     fraDirChoice.setVisible(false);
     fraDirChoice.setEnabled(false);
-    designOption(optFB, 120, 360, 1815, 195, "|106", "Forgotten Battles");
+    designBox(optFB, 120, 360, 1815, 195, style::boldFont, "|106", "Forgotten Battles");
     optFB.setValue(true);
-    designOption(optSingleMis, 120, 660, 1695, 555, "|107", "Single Missions");
-    designOption(optCoopMis, 120, 1320, 1635, 195, "|108", "Co-op Missions");
-    designOption(optSkins, 120, 1680, 1755, 435, "|109", "Skins");
+    designBox(optSingleMis, 120, 660, 1695, 555, style::boldFont, "|107", "Single Missions");
+    designBox(optCoopMis, 120, 1320, 1635, 195, style::boldFont, "|108", "Co-op Missions");
+    designBox(optSkins, 120, 1680, 1755, 435, style::boldFont, "|109", "Skins");
     for (ui::OptionButton* option : {&optFB, &optSingleMis, &optCoopMis, &optSkins})
         option->setEnabled(false);
-    designLabel(lblFBDirectoryText, 60, 3120, 5475, 195, "|111",
+    designLabel(lblFBDirectoryText, 60, 3120, "|111",
                 "FB Directory (example) E:\\Games\\Ubisoft\\IL-2 Sturmovik 1946\\");
     designEntry(txtDirectory, 3360);
-    designLabel(lblSingleMis, 60, 3780, 2115, 195, "|112", "Single Missions Directory");
+    designLabel(lblSingleMis, 60, 3780, "|112", "Single Missions Directory");
     designEntry(txtSingleMis, 4020);
-    designLabel(lblCoopMis, 120, 4440, 2100, 195, "|113", "Co-op Missions Directory");
+    designLabel(lblCoopMis, 120, 4440, "|113", "Co-op Missions Directory");
     designEntry(txtCoopMis, 4680);
-    designLabel(lblSkins, 60, 5100, 1290, 195, "|114", "Skins Directory");
+    designLabel(lblSkins, 60, 5100, "|114", "Skins Directory");
     designEntry(txtSkins, 5340);
     for (ui::Control* control : std::initializer_list<ui::Control*>{&lblSingleMis, &txtSingleMis, &lblCoopMis,
                                                                     &txtCoopMis, &lblSkins, &txtSkins}) {
@@ -120,10 +85,10 @@ fmFBDirectory::fmFBDirectory(ui::Session& session) : ui::Form(session, "fmFBDire
         list->setFont(ui::Font{"Tahoma", 8.25, true});
     }
     imgApply.move(1815, 5760, 495, 555);
-    designLabel(lblApply, 2415, 5910, 555, 240, "|116", "Apply");
+    designLabel(lblApply, 2415, 5910, "|116", "Apply");
     lblApply.setFont(ui::Font{"Tahoma", 9.75, true});
     imgExit.move(4575, 5760, 495, 555);
-    designLabel(lblClose, 5145, 5910, 630, 240, "|115", "Cancel");
+    designLabel(lblClose, 5145, 5910, "|115", "Cancel");
     lblClose.setFont(ui::Font{"Tahoma", 9.75, true});
 
     SetUpPictureButton(imgApply, ButtonFace::Normal);
@@ -194,11 +159,11 @@ void fmFBDirectory::drvDriveList_Change() {
         return;
     } catch (const ui::InvalidValue&) {
     }
-    const bool french = modVar().LanguageIndex == 1;
-    ask(french ? UIString(857) : "Drive Error",
-        (french ? UIString(871) : std::string("Error reading drive ")) + "\"" + drive + "\"\r" +
-            (french ? UIString(872) : std::string("Returning to previous drive selection.")),
-        ui::MessageIcon::Warning);
+    const bool french = IsFrench();
+    ShowMessage(french ? UIString(857) : "Drive Error",
+                (french ? UIString(871) : std::string("Error reading drive ")) + "\"" + drive + "\"\r" +
+                    (french ? UIString(872) : std::string("Returning to previous drive selection.")),
+                ui::MessageIcon::Warning);
     // Going back raises this handler again; the drive of the last activation is tried only once.
     if (drive != LastGoodDrive) drvDriveList.setDrive(LastGoodDrive);
 }
@@ -219,7 +184,7 @@ void fmFBDirectory::optOther_Click() {
 
 // Shows a warning about an entry and puts the focus there; always true (the entry is refused).
 bool fmFBDirectory::refuse(const std::string& text, ui::TextBox& entry) {
-    ask("Invalid Entry", text, ui::MessageIcon::Warning);
+    ShowMessage("Invalid Entry", text, ui::MessageIcon::Warning);
     try {
         entry.setFocus();
     } catch (const ui::InvalidValue&) {
@@ -259,7 +224,7 @@ bool fmFBDirectory::confirmFolder(const std::string& folder, bool english) {
     const std::string quoted = "\"" + folder + "\"";
     std::string title = "FB Location Query";
     std::string text;
-    if (english && modVar().LanguageIndex == 1) {
+    if (english && IsFrench()) {
         title = UIString(863);
         text = UIString(858) + " il2fb.exe " + UIString(859) + " pf.exe " + UIString(860) + "\r\r" + quoted +
                "\r\r" + UIString(861) + "\r" + UIString(862);
@@ -270,7 +235,8 @@ bool fmFBDirectory::confirmFolder(const std::string& folder, bool english) {
             "\r\rSortiva will not operate correctly if the location is incorrect.\r"
             "Do you wish to continue with the current entry?";
     }
-    return ask(title, text, ui::MessageIcon::Warning, ui::MessageButtons::YesNo, 2) == ui::MessageAnswer::Yes;
+    return ShowMessage(title, text, ui::MessageIcon::Warning, ui::MessageButtons::YesNo, 2) ==
+           ui::MessageAnswer::Yes;
 }
 
 // Writes FBPath.txt from the entries and reads the four folders back from it.
@@ -280,8 +246,8 @@ bool fmFBDirectory::writeFolders(const std::string& folder) {
     std::optional<std::array<std::string, 4>> written;
     if (core::writeLines(FBPathFilePath(), lines)) written = ReadFBPathFile();
     if (!written) {
-        ask("Sortiva", "Sortiva could not write the folders into the file\r" + FBPathFilePath(),
-            ui::MessageIcon::Warning);
+        ShowMessage("Sortiva", "Sortiva could not write the folders into the file\r" + FBPathFilePath(),
+                    ui::MessageIcon::Warning);
         return false;
     }
     SetSimulatorFolders(*written);

@@ -1,6 +1,9 @@
 #include "shell/fmSortiva.h"
 
+#include "editor/editing_lists.h"
+
 #include "shell/window_pictures.h"
+#include "shell/window_style.h"
 
 namespace sortiva {
 namespace {
@@ -13,28 +16,14 @@ void placeLine(ui::Line& line, int x1, int y1, int x2, int y2, ui::Colour colour
     line.setBorderWidth(2);
 }
 
+// A white caption, sized to its text.
 void designLabel(ui::Label& label, int left, int top, const ui::Font& font, const std::string& tag,
                  const std::string& caption) {
-    label.setTransparent(true);
-    label.setForeColor(ui::colours::white);
-    label.setFont(font);
-    label.setAutoSize(true);
-    label.move(left, top);
-    label.setTag(tag);
-    label.setCaption(caption);
-}
-
-void designCombo(ui::ComboBox& combo, int left, int top, int width, const std::string& tag = {}) {
-    combo.setStyle(ui::ComboBox::Style::DropDownList);
-    combo.setFont(ui::Font{"Arial", 8.25, true});
-    combo.setForeColor(ui::colours::white);
-    combo.setBackColor(ui::colours::black);
-    combo.move(left, top, width, 315);
-    combo.setTag(tag);
+    sortiva::designLabel(label, left, top, font, ui::colours::white, tag, caption);
 }
 
 void designButton(ui::Image& button, int left, int top, const std::string& toolTip) {
-    button.move(left, top, 495, 555);
+    sortiva::designButton(button, left, top);
     button.setToolTipText(toolTip);
 }
 
@@ -230,7 +219,7 @@ void fmSortiva::wireHandlers() {
     lblMax.MouseUp = [this](int, int, double, double) { XButUp(); };
     lblMax.Click = [this] { lblMax_Click(); };
 
-    cboPlaneLists.Click = [this] { cboPlaneLists_Click(); };
+    cboPlaneLists.Click = [this] { ShowEditorPlaneList(*this); };
     imgQuickMis.Click = [this] { imgQuickMis_Click(); };
     imgRedirect.Click = [this] { imgRedirect_Click(); };
     imgStartFB.Click = [this] { imgStartFB_Click(); };

@@ -113,10 +113,8 @@ public:
     // The open dialog of Edit Mission...; its start folder is set at load.
     ui::FileDialogRequest Dialog1;
 
-    // Replaces Sortiva.ini with the settings of this run.
+    // Replaces Sortiva.ini with the settings of this run (WriteCurrentSettings).
     void Writeini();
-    // Creates the skin folders the aircraft catalogue points to, where missing; stops at the first failure.
-    void CreateMissingSkinFolders();
 
     // The frame: command-label sizes for the language, combos beside their translated labels, and the
     // pressed and released looks of the title-bar buttons.
@@ -127,11 +125,8 @@ public:
     void XButDown();
     void XButUp();
 
-    // The editor's start-up: its value lists, their colours, and which editing list shows.
-    void PopulateHourList();
-    void PopulateMinuteList();
+    // The colours of the editor's value lists.
     void SetComboColours();
-    void ManageComboVis(ui::ComboBox& combo);
 
 protected:
     void Form_Initialize() override;
@@ -143,14 +138,11 @@ private:
     void setUpDesign();
     void wireHandlers();
     void placeVersionCaption();
-    bool missionHasPlayerGroup() const;
     void installSimulatorFolders();
     void readCommandLine();
-    void warn(const std::string& title, const std::string& text);
 
     void DragWindow();
     void Image1_MouseMove();
-    void cboPlaneLists_Click();
     void imgQuickMis_Click();
     void imgRedirect_Click();
     void imgStartFB_Click();

@@ -58,7 +58,7 @@ void fmSortiva::XButUp() {
 }
 
 void fmSortiva::SizeLabels() {
-    const double size = modVar().LanguageIndex == 1 ? 12 : 14;
+    const double size = IsFrench() ? 12 : 14;
     for (ui::Label* label : {&lblStartFB, &lblQuickMis, &lblOpen, &lblApply, &lblClose})
         label->setFontSize(size);
 }

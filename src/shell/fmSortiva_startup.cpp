@@ -3,12 +3,14 @@
 
 #include "catalogues/plane_lists.h"
 #include "core/text_file.h"
+#include "editor/editing_lists.h"
 #include "editor/editor_lists.h"
 #include "editor/fmFlyable.h"
 #include "generator/fmAdvanced.h"
 #include "generator/fmFlyableList.h"
 #include "generator/fmMisDescription.h"
 #include "generator/fmQuickMis.h"
+#include "generator/parameter_files.h"
 #include "naval/fmNavalProperties.h"
 #include "shell/app.h"
 #include "shell/countries.h"
@@ -18,6 +20,7 @@
 #include "shell/folder_upkeep.h"
 #include "shell/language.h"
 #include "shell/main_sv.h"
+#include "shell/message_boxes.h"
 #include "shell/program_paths.h"
 #include "shell/settings_file.h"
 #include "shell/shared_routines.h"
@@ -35,27 +38,19 @@ std::string versionCaption(bool modContent) {
            std::to_string(version::revision) + (modContent ? " + MOD" : "");
 }
 
-void showMessage(const std::string& title, const std::string& text, ui::MessageIcon icon) {
-    ui::MessageBoxRequest request;
-    request.title = title;
-    request.text = text;
-    request.icon = icon;
-    app().platform().messageBox(request);
-}
-
 // FBPath.txt is missing: the program cannot go on.
 void showMissingFolderFile() {
     const std::string folder = app().programFolder();
     const std::string file = FBPathFilePath();
-    if (modVar().LanguageIndex == 1) {
-        showMessage(UIString(932),
+    if (IsFrench()) {
+        ShowMessage(UIString(932),
                     UIString(876) + " " + quote + file + quote + " " + UIString(877) + ".\r" + UIString(878) +
                         ".\r\r" + UIString(879) + " " + quote + "FBPath.txt" + quote + " " + UIString(880) +
                         quote + folder + quote + " " + UIString(881),
                     ui::MessageIcon::Warning);
         return;
     }
-    showMessage(
+    ShowMessage(
         "Sortiva Operation Error",
         "Sorry, the Sortiva required support file " + std::string(1, quote) + file + quote +
             " cannot be found.\rSortiva cannot continue without this support file.\r\r"
@@ -67,14 +62,14 @@ void showMissingFolderFile() {
 
 // No simulator folders are known yet: the user is asked for them.
 void showFolderRequest() {
-    if (modVar().LanguageIndex == 1) {
-        showMessage(UIString(933) + ".",
+    if (IsFrench()) {
+        ShowMessage(UIString(933) + ".",
                     UIString(882) + " " + quote + UIString(883) + quote + " " + UIString(884) + ".\r" +
                         UIString(885) + ".",
                     ui::MessageIcon::Information);
         return;
     }
-    showMessage("Need IL-2 1946 Location.",
+    ShowMessage("Need IL-2 1946 Location.",
                 "Sortiva needs to know where the \"IL-2 1946\" folders are located.\r"
                 "Please either key in the folder locations or browse using the directory list after closing "
                 "this message.",
@@ -104,7 +99,7 @@ void fmSortiva::Form_Initialize() {
 
     if (IsNormalDpi()) {
         Image1.setPicture(imgGB.picture());
-        Image3.setPicture(modVar().LanguageIndex == 1 ? imgFrIcon.picture() : imgNZIcon.picture());
+        Image3.setPicture(IsFrench() ? imgFrIcon.picture() : imgNZIcon.picture());
     } else {
         Image1.setHeight(int(std::lround(Image1.height() * 1.25)));
         Image1.setWidth(int(std::lround(Image1.width() * 1.25)));
@@ -135,8 +130,8 @@ void fmSortiva::Form_Initialize() {
     SizeLabels();
     SetComboColours();
 
-    PopulateHourList();
-    PopulateMinuteList();
+    PopulateHourList(cboHour);
+    PopulateMinuteList(cboMins);
     PopulateWeatherList(cboWeather);
     PopulateWeatherList(app().form<fmQuickMis>().cboWeather);
     PopulateCloudHeightList(cboCloudHeight);
@@ -147,7 +142,7 @@ void fmSortiva::Form_Initialize() {
     PopulateSkillList(cboSkill);
 
     lblWeapons.setCaption(UIString(20) + " default");
-    ManageComboVis(cboFlightPos);
+    ManageComboVis(*this, cboFlightPos);
     sv.PlayerSide = PlayerSideName();
     sv.StartupComplete = true;
 
@@ -187,7 +182,7 @@ void fmSortiva::Form_Load() {
     } catch (const ui::ProgramEnd&) {
         throw;
     } catch (const std::exception& error) {
-        warn("Sortiva",
+        Warn("Sortiva",
              std::string("Sortiva could not finish preparing the simulator folders:\r") + error.what());
     }
 }
@@ -213,16 +208,8 @@ void fmSortiva::installSimulatorFolders() {
         CreateSingleMisFolders();
         CreateCoopMisFolder();
         if (!InstallMissionBackground())
-            warn("Sortiva", "Sortiva could not copy its mission background picture into the folder\r" +
+            Warn("Sortiva", "Sortiva could not copy its mission background picture into the folder\r" +
                                 sv.FBPath + "Missions\\Single\\NN\\");
-    }
-}
-
-void fmSortiva::CreateMissingSkinFolders() {
-    const std::string& skins = mainSV().SkinsDir;
-    for (const char* name : kSkinFolderNames) {
-        const std::string folder = skins + name;
-        if (!FolderExists(folder) && !CreateFolder(folder)) return;
     }
 }
 
@@ -255,19 +242,23 @@ void fmSortiva::readCommandLine() {
     if (path.front() == quote) path = path.size() >= 2 ? path.substr(1, path.size() - 2) : std::string();
     if (FileExists(path)) {
         fmQuickMis& quickMission = app().form<fmQuickMis>();
-        quickMission.OpenSortivaFromFile(path);
+        OpenSortivaFromFile(path);
         quickMission.show();
         return;
     }
-    warn("Unrecognised Command Line Argument", "Unrecognised argument: " + commandLine);
+    Warn("Unrecognised Command Line Argument", "Unrecognised argument: " + commandLine);
 }
 
 void fmSortiva::placeVersionCaption() {
     lblVersion.setLeft(versionRight_ - lblVersion.width());
 }
 
-void fmSortiva::warn(const std::string& title, const std::string& text) {
-    showMessage(title, text, ui::MessageIcon::Warning);
+void fmSortiva::SetComboColours() {
+    cboHour.setBackColor(ui::colours::black);
+    cboMins.setBackColor(ui::rgb(119, 43, 43));
+    for (ui::ComboBox* combo : {&cboWeather, &cboCloudHeight, &cboPlaneLists, &cboFlightPos, &cboFuel,
+                                &cboAircraft, &cboPlanes, &cboSkill, &cboWeapons})
+        combo->setBackColor(ui::colours::black);
 }
 
 }  // namespace sortiva

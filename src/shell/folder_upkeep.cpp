@@ -6,6 +6,7 @@
 #include "core/text_file.h"
 #include "shell/app.h"
 #include "shell/main_sv.h"
+#include "shell/message_boxes.h"
 #include "shell/program_paths.h"
 #include "shell/shared_routines.h"
 
@@ -38,14 +39,6 @@ bool backUp(const std::string& source, std::string_view fileName) {
     return FileExists(source) && core::copyFile(source, backup);
 }
 
-void message(const std::string& title, const std::string& text, ui::MessageIcon icon) {
-    ui::MessageBoxRequest request;
-    request.title = title;
-    request.text = text;
-    request.icon = icon;
-    app().platform().messageBox(request);
-}
-
 }  // namespace
 
 void CreateSingleMisFolders() {
@@ -55,6 +48,14 @@ void CreateSingleMisFolders() {
 
 void CreateCoopMisFolder() {
     createIfMissing(mainSV().CoopMisDir);
+}
+
+void CreateMissingSkinFolders() {
+    const std::string& skins = mainSV().SkinsDir;
+    for (const char* name : kSkinFolderNames) {
+        const std::string folder = skins + name;
+        if (!FolderExists(folder) && !CreateFolder(folder)) return;
+    }
 }
 
 bool InstallMissionBackground() {
@@ -87,20 +88,20 @@ bool BackupGameFiles() {
 
 bool StripEofMarkers(const std::string& source, const std::string& destination) {
     if (!FileExists(source)) {
-        message("File Not Found",
-                "An essential MOD support file was not found:\r\r" + source +
-                    "\r\rThis feature is unable to operate without this and associated MOD files.\r\r"
-                    "Tip: See help file for implementing mods with Notepad, or enquire in online forums.",
-                ui::MessageIcon::Critical);
+        ShowMessage("File Not Found",
+                    "An essential MOD support file was not found:\r\r" + source +
+                        "\r\rThis feature is unable to operate without this and associated MOD files.\r\r"
+                        "Tip: See help file for implementing mods with Notepad, or enquire in online forums.",
+                    ui::MessageIcon::Critical);
         return false;
     }
     const std::string name = fileNameOf(destination);
     if (FileExists(destination) && !FileExists(backupPath(name)) &&
         !(BackupGameFiles() && FileExists(backupPath(name)))) {
-        message("Backup Failed",
-                "Sortiva could not keep a backup copy of the file\r\r" + destination +
-                    "\r\rin its folder \"IL-2 Backup Files\", so it has left the file unchanged.",
-                ui::MessageIcon::Warning);
+        ShowMessage("Backup Failed",
+                    "Sortiva could not keep a backup copy of the file\r\r" + destination +
+                        "\r\rin its folder \"IL-2 Backup Files\", so it has left the file unchanged.",
+                    ui::MessageIcon::Warning);
         return false;
     }
     const auto bytes = core::readBytes(source);
@@ -110,9 +111,9 @@ bool StripEofMarkers(const std::string& source, const std::string& destination) 
         const bool unchanged = stripped == *bytes && source == destination;
         if (unchanged || core::writeBytes(destination, stripped)) return true;
     }
-    message("File Error",
-            "Sortiva could not rewrite the file\r\r" + destination + "\r\rIt has been left unchanged.",
-            ui::MessageIcon::Warning);
+    ShowMessage("File Error",
+                "Sortiva could not rewrite the file\r\r" + destination + "\r\rIt has been left unchanged.",
+                ui::MessageIcon::Warning);
     return false;
 }
 

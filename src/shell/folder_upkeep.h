@@ -20,6 +20,9 @@ bool InstallMissionBackground();
 inline constexpr const char* kSkinFolderNames[] = {
     "BuffaloMkI",  "MustangIII",   "P-38L_Late",      "TempestMkV", "G4M2E",    "MXY-7-11",
     "Ki-100-I-Ko", "SpitfireMkVc", "SpitfireMkVc4xH", "P-47D",      "Yak-7BPF", "Yak-3R"};
+// Creates the skin folders of kSkinFolderNames in SkinsDir where missing; stops quietly at the first
+// failure.
+void CreateMissingSkinFolders();
 
 // The simulator's aircraft list and weapons text: under "MODS\STD\" when there, else under "Files\".
 std::string SimulatorAirIniPath();

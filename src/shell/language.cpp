@@ -76,6 +76,10 @@ void SetLanguageIndex(std::int16_t languageIndex) {
     app().platform().setInterfaceLanguage(languageIndex);
 }
 
+bool IsFrench() {
+    return modVar().LanguageIndex == 1;
+}
+
 std::int32_t GetLanguageOffset(std::int16_t languageIndex) {
     switch (languageIndex) {
         case 1:

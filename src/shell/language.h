@@ -21,6 +21,8 @@ Mod_Var& modVar();
 // Makes `languageIndex` the interface language: LanguageIndex, and the platform's own texts (the
 // buttons of message boxes).
 void SetLanguageIndex(std::int16_t languageIndex);
+// Whether the interface language is French (LanguageIndex 1).
+bool IsFrench();
 
 // The offset of a language's block of the string table: 5000 for 1, 10000 for 2, 0 for any other.
 std::int32_t GetLanguageOffset(std::int16_t languageIndex);

@@ -4,9 +4,8 @@
 
 namespace sortiva {
 
-// This is the beginning of the map pictures: with no map chosen there is nothing to load. The table of
-// the map pictures, the high-density variants and the missing-picture messages come with the map
-// pictures themselves.
+// Stand-in: the table of the map pictures, the high-density variants and the missing-picture messages come
+// with the map pictures themselves; with no map chosen there is nothing to load.
 void LoadMapPictures() {
     if (CurrentMap().empty()) return;
 }

@@ -11,7 +11,7 @@ std::string Quoted(const std::string& text) {
 ui::MessageBoxRequest NotWrittenMessage(const std::string& path) {
     ui::MessageBoxRequest request;
     request.icon = ui::MessageIcon::Warning;
-    if (modVar().LanguageIndex == 1) {
+    if (IsFrench()) {
         request.title = UIString(1185);
         request.text = UIString(1186) + " " + Quoted(path) + " " + UIString(1187) + ".\r" + UIString(1188) + ".";
     } else {

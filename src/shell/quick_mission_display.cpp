@@ -10,8 +10,8 @@
 namespace sortiva {
 namespace {
 
-std::string groupId(bool player, int group) {
-    return (player ? "Plyr" : "AI") + std::to_string(group);
+std::string groupId(Side side, int group) {
+    return std::string(SideTag(side)) + std::to_string(group);
 }
 
 }  // namespace
@@ -19,24 +19,24 @@ std::string groupId(bool player, int group) {
 void ShowAdvancedGroupPlanes() {
     fmQuickMis& quickMis = app().form<fmQuickMis>();
     fmAdvanced& advanced = app().form<fmAdvanced>();
-    for (bool player : {true, false})
+    for (Side side : BothSides)
         for (int group = 1; group <= 4; ++group) {
-            const bool hasPlanes = quickMis.planeNumCombo(player, group)->listIndex() >= 1;
-            advanced.groupIcon(player, group)->setVisible(hasPlanes);
-            advanced.groupShape(player, group)->setVisible(!hasPlanes);
-            advanced.groupPlaneLabel(player, group)
-                ->setCaption(hasPlanes ? quickMis.planeCombo(player, group)->text() : "None");
+            const bool hasPlanes = quickMis.planeNumCombo(side, group)->listIndex() >= 1;
+            advanced.groupIcon(side, group)->setVisible(hasPlanes);
+            advanced.groupShape(side, group)->setVisible(!hasPlanes);
+            advanced.groupPlaneLabel(side, group)
+                ->setCaption(hasPlanes ? quickMis.planeCombo(side, group)->text() : "None");
         }
 }
 
 void ResetAdvancedTargets() {
     fmAdvanced& advanced = app().form<fmAdvanced>();
-    for (bool player : {true, false})
+    for (Side side : BothSides)
         for (int group = 1; group <= 4; ++group)
-            advanced.targetList(player, group)->clear();
-    for (bool player : {true, false})
+            advanced.targetList(side, group)->clear();
+    for (Side side : BothSides)
         for (int group = 1; group <= 4; ++group)
-            advanced.targetList(player, group)->addItem(groupId(!player, group));
+            advanced.targetList(side, group)->addItem(groupId(OtherSide(side), group));
 }
 
 bool SkinSlotsCustomised(const ui::ItemList& list) {
@@ -47,10 +47,10 @@ bool SkinSlotsCustomised(const ui::ItemList& list) {
 
 bool ActiveSkinSlotsCustomised() {
     fmQuickMisSkins& skins = app().form<fmQuickMisSkins>();
-    for (bool player : {true, false})
+    for (Side side : BothSides)
         for (int group = 1; group <= 4; ++group)
-            if (skins.groupOption(player, group)->value())
-                return SkinSlotsCustomised(*skins.groupSkinList(player, group));
+            if (skins.groupOption(side, group)->value())
+                return SkinSlotsCustomised(*skins.groupSkinList(side, group));
     return false;
 }
 

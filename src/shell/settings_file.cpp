@@ -8,10 +8,12 @@
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "core/text_file.h"
+#include "generator/fmQuickMis.h"
 #include "shell/app.h"
 #include "shell/language.h"
 #include "shell/list_entry_texts.h"
 #include "shell/main_sv.h"
+#include "shell/message_boxes.h"
 #include "shell/program_paths.h"
 #include "shell/shared_routines.h"
 #include "shell/text_routines.h"
@@ -199,6 +201,22 @@ void ReadSettingsAtLoad(ui::ComboBox& planeLists, ui::ComboBox& iconSize) {
         WriteSettingsFile(SettingsValues{storedPlaneList, storedIconSize, modVar().LanguageIndex,
                                          sv.KestrixLocation, closeKestrix, sv.AllowModContent});
     }
+}
+
+void WriteCurrentSettings() {
+    // Reading the close-viewer box can create the aircraft selector, whose load may ask for this write
+    // itself.
+    const int closeKestrix = app().form<Form_Mother>().chkCloseKestrix.value();
+    const fmQuickMis& quickMission = app().form<fmQuickMis>();
+    const MainSV& sv = mainSV();
+    const SettingsValues values{quickMission.cboPlaneLists.text(),
+                                quickMission.cboIconSize.text(),
+                                modVar().LanguageIndex,
+                                sv.KestrixLocation,
+                                closeKestrix,
+                                std::abs(sv.AllowModContent)};
+    if (!WriteSettingsFile(values))
+        Warn("Sortiva", "Sortiva could not save its settings in the file\r" + SettingsFilePath());
 }
 
 }  // namespace sortiva

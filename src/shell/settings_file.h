@@ -45,6 +45,11 @@ std::vector<std::string> SettingsLines(const SettingsValues& values);
 // Replaces the file as a whole; false when it could not be written (the old file then stays whole).
 bool WriteSettingsFile(const SettingsValues& values);
 
+// Replaces Sortiva.ini with the settings of this run: the quick-mission window's plane list and icon size,
+// the language, the viewer's location, the close-viewer box and the mod-content setting. Every value is
+// taken before the file is written; a failed write is reported in a message box.
+void WriteCurrentSettings();
+
 // The settings step of the quick-mission window's load: reads the file by line position into the two
 // lists, KestrixLocation, CloseKestrixLine and AllowModContent. A missing or empty file is replaced by
 // the default file ("All", "Medium"). A file with missing or unusable lines (a plane list or icon size

@@ -28,8 +28,10 @@ ui::Picture LoadPictureFile(std::string_view path) {
 
 void SetUpPictureButton(ui::Image& button, ButtonFace kind) {
     button.setPicture(DesignPicture(kind == ButtonFace::Red ? "ButtonUpRed.png" : "ButtonUp.png"));
-    button.MouseDown = [&button, kind](int, int, double, double) { button.setPicture(face(kind, true)); };
-    button.MouseUp = [&button, kind](int, int, double, double) { button.setPicture(face(kind, false)); };
+    button.MouseDown.connect(
+        [&button, kind](int, int, double, double) { button.setPicture(face(kind, true)); });
+    button.MouseUp.connect(
+        [&button, kind](int, int, double, double) { button.setPicture(face(kind, false)); });
 }
 
 }  // namespace sortiva

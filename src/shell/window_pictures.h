@@ -21,7 +21,8 @@ ui::Picture LoadPictureFile(std::string_view path);
 enum class ButtonFace { Normal, Red };
 
 // Gives a picture button its normal face and makes it show the pressed face from mouse down to mouse up.
-// The faces are those of the main window (imgUp, imgDown, imgUpRed, imgDownRed).
+// The faces are those of the main window (imgUp, imgDown, imgUpRed, imgDownRed). The faces are connected
+// handlers: the window's own MouseDown and MouseUp handlers run after them and leave them in place.
 void SetUpPictureButton(ui::Image& button, ButtonFace face);
 
 }  // namespace sortiva

@@ -16,17 +16,17 @@ fmQuickMisSkins::fmQuickMisSkins(ui::Session& session) : ui::Form(session, "fmQu
     fraPlyrGroup.move(120, 120, 3615, 2175);
     fraAIGroup.setCaption("AI Flight Groups");
     fraAIGroup.move(120, 2415, 3615, 2175);
-    for (bool player : {true, false}) {
-        ui::Frame& frame = player ? fraPlyrGroup : fraAIGroup;
+    for (Side side : BothSides) {
+        ui::Frame& frame = side == Side::Player ? fraPlyrGroup : fraAIGroup;
         frame.setBackColor(ui::colours::darkGrey);
         frame.setForeColor(ui::colours::white);
         for (int group = 1; group <= 4; ++group) {
-            ui::OptionButton& option = *groupOption(player, group);
+            ui::OptionButton& option = *groupOption(side, group);
             option.setCaption("        Active");
             option.move(2400, 240 + (group - 1) * 480, 1155, 255);
             option.setBackColor(ui::colours::darkGrey);
             option.setForeColor(ui::colours::white);
-            ui::Label& plane = *groupPlaneLabel(player, group);
+            ui::Label& plane = *groupPlaneLabel(side, group);
             plane.move(120, 240 + (group - 1) * 480, 2160, 255);
             plane.setBackColor(ui::colours::darkGrey);
             plane.setForeColor(ui::colours::white);
@@ -40,9 +40,9 @@ void fmQuickMisSkins::Form_Load() {
 }
 
 void fmQuickMisSkins::InitialiseSkinLists() {
-    for (bool player : {true, false})
+    for (Side side : BothSides)
         for (int group = 1; group <= 4; ++group) {
-            ui::TextList& list = *groupSkinList(player, group);
+            ui::TextList& list = *groupSkinList(side, group);
             list.clear();
             for (int plane = 1; plane <= 4; ++plane)
                 list.addItem("True");
@@ -51,20 +51,20 @@ void fmQuickMisSkins::InitialiseSkinLists() {
         }
 }
 
-ui::OptionButton* fmQuickMisSkins::groupOption(bool player, int group) {
-    return groupMember<ui::OptionButton>(player, group,
+ui::OptionButton* fmQuickMisSkins::groupOption(Side side, int group) {
+    return groupMember<ui::OptionButton>(side, group,
                                          {&optPlyr1Active, &optPlyr2Active, &optPlyr3Active, &optPlyr4Active},
                                          {&optAI1Active, &optAI2Active, &optAI3Active, &optAI4Active});
 }
 
-ui::Label* fmQuickMisSkins::groupPlaneLabel(bool player, int group) {
-    return groupMember<ui::Label>(player, group,
+ui::Label* fmQuickMisSkins::groupPlaneLabel(Side side, int group) {
+    return groupMember<ui::Label>(side, group,
                                   {&lblPlyrPlane1, &lblPlyrPlane2, &lblPlyrPlane3, &lblPlyrPlane4},
                                   {&lblAIPlane1, &lblAIPlane2, &lblAIPlane3, &lblAIPlane4});
 }
 
-ui::TextList* fmQuickMisSkins::groupSkinList(bool player, int group) {
-    return groupMember<ui::TextList>(player, group,
+ui::TextList* fmQuickMisSkins::groupSkinList(Side side, int group) {
+    return groupMember<ui::TextList>(side, group,
                                      {&lstSkinPlyr1, &lstSkinPlyr2, &lstSkinPlyr3, &lstSkinPlyr4},
                                      {&lstSkinAI1, &lstSkinAI2, &lstSkinAI3, &lstSkinAI4});
 }

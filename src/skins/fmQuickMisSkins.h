@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generator/side.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/text_list.h"
@@ -48,9 +49,9 @@ public:
     void InitialiseSkinLists();
 
     // The controls of player group or AI group 1 to 4; null for another group number.
-    ui::OptionButton* groupOption(bool player, int group);
-    ui::Label* groupPlaneLabel(bool player, int group);
-    ui::TextList* groupSkinList(bool player, int group);
+    ui::OptionButton* groupOption(Side side, int group);
+    ui::Label* groupPlaneLabel(Side side, int group);
+    ui::TextList* groupSkinList(Side side, int group);
 
 protected:
     void Form_Load() override;

@@ -1,5 +1,6 @@
 #include "targets/base_flight_types.h"
 
+#include "catalogues/airbase_type_lists.h"
 #include "generator/fmQuickMis.h"
 #include "shell/app.h"
 #include "shell/countries.h"
@@ -7,11 +8,24 @@
 
 namespace sortiva {
 
-// This is the beginning of the default airbase-flight types: the table of the default type per map,
-// army and plane list comes with the airbase traffic flights, so the lists keep their selection yet.
+// Stand-in: the table of the default type per map, army and plane list comes with the airbase traffic
+// flights; the list keeps its selection.
 void SetDefaultBlueType(std::string&, ui::ComboBox&) {}
 
+// Stand-in: the table of the default type per map, army and plane list comes with the airbase traffic
+// flights; the list keeps its selection.
 void SetDefaultRedType(std::string&, ui::ComboBox&) {}
+
+void SetArmyBaseFlightTypes(Army army, std::string armyName) {
+    fmAddOptions& options = app().form<fmAddOptions>();
+    if (army == Army::Allied) {
+        PopulateRedTypeList(options.cboRedType);
+        SetDefaultRedType(armyName, options.cboRedType);
+    } else {
+        PopulateBlueTypeList(options.cboBlueType);
+        SetDefaultBlueType(armyName, options.cboBlueType);
+    }
+}
 
 void SetDefaultBaseFlightTypes() {
     fmQuickMis& quickMis = app().form<fmQuickMis>();

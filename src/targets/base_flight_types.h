@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "generator/side.h"
+
 namespace ui {
 class ComboBox;
 }
@@ -13,6 +15,9 @@ namespace sortiva {
 // on the current map; an empty list is left alone.
 void SetDefaultBlueType(std::string& army, ui::ComboBox& types);
 void SetDefaultRedType(std::string& army, ui::ComboBox& types);
+// The airbase-flight aircraft types of one army's list in the additional options (red for the Allied
+// army, blue for the Axis), filled anew with the default type of the named army chosen.
+void SetArmyBaseFlightTypes(Army army, std::string armyName);
 // Both sides' defaults into the additional options' type lists, each with its side's army.
 void SetDefaultBaseFlightTypes();
 

@@ -73,9 +73,9 @@ fmAddOptions::fmAddOptions(ui::Session& session) : ui::Form(session, "fmAddOptio
     cboRedGrpQty.move(7560, 2160, 600, 315);
 }
 
-ui::CheckBox* fmAddOptions::excludeBox(bool player, int group) {
+ui::CheckBox* fmAddOptions::excludeBox(Side side, int group) {
     return groupMember<ui::CheckBox>(
-        player, group, {&chkExcludePlyrGrp1, &chkExcludePlyrGrp2, &chkExcludePlyrGrp3, &chkExcludePlyrGrp4},
+        side, group, {&chkExcludePlyrGrp1, &chkExcludePlyrGrp2, &chkExcludePlyrGrp3, &chkExcludePlyrGrp4},
         {&chkExcludeAIGrp1, &chkExcludeAIGrp2, &chkExcludeAIGrp3, &chkExcludeAIGrp4});
 }
 

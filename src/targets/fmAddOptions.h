@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generator/side.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/text_list.h"
@@ -33,7 +34,7 @@ public:
     ui::CheckBox chkExcludePlyrGrp4{*this, "chkExcludePlyrGrp4", &fraExclude};
 
     // The exclusion box of player group or AI group 1 to 4; null for another group number.
-    ui::CheckBox* excludeBox(bool player, int group);
+    ui::CheckBox* excludeBox(Side side, int group);
 
     // The airbase options of a map with one airbase per side, Blue the Axis base and Red the Allied base,
     // that the mission assembly reads: traffic flights ("Aircraft Taking Off") and their number (list

@@ -17,9 +17,9 @@ void InitShipAssignments() {
     const bool playerAllied = PlayerIsAllied();
     for (int group = 1; group <= 4; ++group) {
         const std::string player =
-            quickMis.planeNumCombo(true, group)->listIndex() > 0 ? std::to_string(group) : "";
+            quickMis.planeNumCombo(Side::Player, group)->listIndex() > 0 ? std::to_string(group) : "";
         const std::string ai =
-            quickMis.planeNumCombo(false, group)->listIndex() > 0 ? std::to_string(group) : "";
+            quickMis.planeNumCombo(Side::AI, group)->listIndex() > 0 ? std::to_string(group) : "";
         ships.AlliedShipAssign[group] = playerAllied ? player : ai;
         ships.AxisShipAssign[group] = playerAllied ? ai : player;
     }
@@ -42,8 +42,7 @@ void GetShipTargetChiefs() {
     }
 }
 
-// This is the beginning of the display of the assignments: the target ships' labels and the assignment
-// dialog come with the target ships.
+// Stand-in: the target ships' labels and the assignment dialog come with the target ships.
 void ShowShipAssignments() {}
 
 }  // namespace sortiva

@@ -3,10 +3,13 @@
 
 namespace sortiva {
 
-// These are the beginnings of the attack targets' chiefs: nothing is written yet. The columns' and ships'
-// chief lines come with the attack targets, the column roads with the ground attack column routes.
+// Stand-in: the target columns' chief lines come with the attack targets; nothing is written yet.
 void AddGroundAttackChiefs() {}
+
+// Stand-in: the target ships' chief lines come with the attack targets; nothing is written yet.
 void AddShipTargetChiefs() {}
+
+// Stand-in: the column roads come with the ground attack column routes; nothing is written yet.
 void AddGroundAttackRoads() {}
 
 }  // namespace sortiva

@@ -2,8 +2,7 @@
 
 namespace sortiva {
 
-// This is the beginning of the target columns: the default columns of each map come with the attack
-// targets.
+// Stand-in: the default target columns of each map come with the attack targets.
 void SetDefaultColumns() {}
 
 }  // namespace sortiva

@@ -29,7 +29,7 @@ Form_Mother::Form_Mother(ui::Session& session) : ui::Form(session, "Form_Mother"
 
 void Form_Mother::Form_Load() {
     TranslateForm(*this, modVar().LanguageIndex);
-    const bool french = modVar().LanguageIndex == 1;
+    const bool french = IsFrench();
     if (!FileExists(ProgramPath(french ? "SVAircraftStructure_Fr.txt" : "SVAircraftStructure.txt"))) return;
 
     MainSV& sv = mainSV();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 // Plain value types shared by the forms kit and its backends.
 namespace ui {
@@ -68,21 +69,38 @@ struct TextExtent {
 // 15 twips per pixel at 96 dots per inch; geometry is kept in twips whatever the screen does.
 constexpr int twipsPerPixel = 15;
 
-// Small event holder: a handler that may be empty, invoked with the event's arguments.
+// An event of a control or window. It has the control's own handler, which the window sets with `=` (a
+// second `=` replaces it), and any number of handlers added with `connect`, which shared set-ups (such as
+// the pressed face of a picture button) use so that the window's handler cannot drop them. Raising the
+// event runs the connected handlers in the order they were added, then the own handler; arguments passed
+// by reference (key codes) reach each handler as the one before left them.
 template <class... Args>
 class Event {
 public:
-    Event& operator=(std::function<void(Args...)> handler) {
-        handler_ = std::move(handler);
+    using Handler = std::function<void(Args...)>;
+
+    Event& operator=(Handler handler) {
+        own_ = std::move(handler);
         return *this;
     }
+    void connect(Handler handler) { connected_.push_back(std::move(handler)); }
+
     void operator()(Args... args) const {
-        if (handler_) handler_(args...);
+        // By index: a handler may connect another, which then runs too.
+        for (std::size_t i = 0; i < connected_.size(); ++i) {
+            const Handler handler = connected_[i];
+            handler(args...);
+        }
+        if (own_) {
+            const Handler handler = own_;
+            handler(args...);
+        }
     }
-    explicit operator bool() const { return bool(handler_); }
+    explicit operator bool() const { return bool(own_) || !connected_.empty(); }
 
 private:
-    std::function<void(Args...)> handler_;
+    Handler own_;
+    std::vector<Handler> connected_;
 };
 
 }  // namespace ui

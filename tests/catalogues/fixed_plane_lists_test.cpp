@@ -83,10 +83,10 @@ TEST_F(FixedPlaneListsTest, EditorAircraftCombosOfferTheFlyableAircraftWithoutSe
 
 TEST_F(FixedPlaneListsTest, PlaneCombosOfferTheCompositeAircraftInPlayerGroup1Only) {
     fmQuickMis& window = quickMis();
-    for (bool player : {true, false})
+    for (Side side : BothSides)
         for (int group = 1; group <= 4; ++group) {
-            ui::ComboBox& combo = *window.planeCombo(player, group);
-            const bool offers = player && group == 1;
+            ui::ComboBox& combo = *window.planeCombo(side, group);
+            const bool offers = side == Side::Player && group == 1;
 
             makeStale(combo);
             PopulateAceExpansionPlanesCombo(combo);

@@ -109,15 +109,15 @@ TEST(PlaneListWindows, OnlyThePlayersGroup1PlaneComboOffersTheCompositeAircraft)
         {"Pacific Fighters", PopulatePacificPlanesCombo},
     };
     for (const auto& [planeList, fill] : planeLists) {
-        for (bool player : {true, false})
+        for (Side side : BothSides)
             for (int group = 1; group <= 4; ++group)
-                fill(*window.planeCombo(player, group));
+                fill(*window.planeCombo(side, group));
         const bool offered = planeList != std::string_view("Pacific Fighters");
-        for (bool player : {true, false})
+        for (Side side : BothSides)
             for (int group = 1; group <= 4; ++group) {
-                const ui::ComboBox& combo = *window.planeCombo(player, group);
+                const ui::ComboBox& combo = *window.planeCombo(side, group);
                 EXPECT_EQ(CountOf(Entries(combo), std::string(CompositeAircraft)),
-                          offered && player && group == 1 ? 1 : 0)
+                          offered && side == Side::Player && group == 1 ? 1 : 0)
                     << planeList << ": " << combo.name();
             }
         // Apart from it, the eight combos hold the same list.

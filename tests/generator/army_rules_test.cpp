@@ -58,9 +58,9 @@ TEST(QuickMissionArmies, ChoosingAPlaneListRefillsArmiesAircraftAndMapList) {
 
         const Texts aiAircraft = Catalogue(c.catalogue, "cboAIPlane1");
         for (int group = 1; group <= 4; ++group) {
-            EXPECT_EQ(Entries(*w.planeCombo(false, group)), aiAircraft) << c.planeList << group;
-            EXPECT_EQ(w.planeCombo(false, group)->listIndex(), 0) << c.planeList << group;
-            EXPECT_EQ(w.planeCombo(true, group)->text(), Catalogue(c.catalogue, "cboPlyrPlane1")[0]);
+            EXPECT_EQ(Entries(*w.planeCombo(Side::AI, group)), aiAircraft) << c.planeList << group;
+            EXPECT_EQ(w.planeCombo(Side::AI, group)->listIndex(), 0) << c.planeList << group;
+            EXPECT_EQ(w.planeCombo(Side::Player, group)->text(), Catalogue(c.catalogue, "cboPlyrPlane1")[0]);
         }
         // The player flies for the country of player group 1's aircraft, the AI for the other side: the
         // country of AI group 1's aircraft where it is on that side, else the side's first army.

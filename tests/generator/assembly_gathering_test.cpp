@@ -15,8 +15,8 @@ using testing::MissionProgram;
 struct Gathering : MissionProgram {
     explicit Gathering(const char* settings = nullptr) : MissionProgram(settings) {
         chooseMap("Crimea");
-        layRoute(true, {"1 1", "2 2", "3 3"});
-        layRoute(false, {"7 7", "8 8", "9 9"});
+        layRoute(Side::Player, {"1 1", "2 2", "3 3"});
+        layRoute(Side::AI, {"7 7", "8 8", "9 9"});
         window().lstFlyPntsTwk.addItem("4 4");
         window().lstFlyPntsAITwk.addItem("10 10");
     }
@@ -45,14 +45,15 @@ TEST(AssemblyGathering, PointTwoIsMovedByTheBombTweakOnlyInIndividualWaypoints) 
         w.chkAIBomb.setValue(c.aiBomb ? 1 : 0);
         if (c.tweaked) app().form<fmAddOptions>().lstFormPnts.addItem("50");
         const AssemblyValues values = g.gather();
-        EXPECT_EQ(values.PlyrPnt2, c.player) << c.mode << c.playerBomb << c.aiBomb << c.tweaked;
-        EXPECT_EQ(values.AIPnt2, c.ai) << c.mode << c.playerBomb << c.aiBomb << c.tweaked;
+        EXPECT_EQ(values.side(Side::Player).Pnt2, c.player)
+            << c.mode << c.playerBomb << c.aiBomb << c.tweaked;
+        EXPECT_EQ(values.side(Side::AI).Pnt2, c.ai) << c.mode << c.playerBomb << c.aiBomb << c.tweaked;
     }
 
     // A route without its point 2.
     Gathering g;
     g.window().lstFlyPnts.removeItem(2);
-    EXPECT_EQ(g.gather().PlyrPnt2, "");
+    EXPECT_EQ(g.gather().side(Side::Player).Pnt2, "");
 }
 
 TEST(AssemblyGathering, TheWindowsGroupingGivesBothSidesTheirSpacingAndGroup4Height) {
@@ -63,20 +64,20 @@ TEST(AssemblyGathering, TheWindowsGroupingGivesBothSidesTheirSpacingAndGroup4Hei
         for (int grouping = 0; grouping < 5; ++grouping) {
             w.cboGrouping.setText(UIString(490 + grouping));
             const AssemblyValues values = g.gather();
-            EXPECT_EQ(values.PlyrGroupingDist, metres[grouping]) << settings << grouping;
-            EXPECT_EQ(values.AIGroupingDist, metres[grouping]) << settings << grouping;
+            EXPECT_EQ(values.side(Side::Player).GroupingDist, metres[grouping]) << settings << grouping;
+            EXPECT_EQ(values.side(Side::AI).GroupingDist, metres[grouping]) << settings << grouping;
         }
     }
     Gathering g;
     fmQuickMis& w = g.window();
     w.cboAltAboveLead.setText("300");
     const AssemblyValues values = g.gather();
-    EXPECT_EQ(values.PlyrGroupSpd, "350");
-    EXPECT_EQ(values.AIGroupSpd, "350");
-    EXPECT_EQ(values.PlyrGrp4AboveLead, 300);
-    EXPECT_EQ(values.AIGrp4AboveLead, 300);
-    for (auto height :
-         {values.PlyrGrp2AboveLead, values.PlyrGrp3AboveLead, values.AIGrp2AboveLead, values.AIGrp3AboveLead})
+    EXPECT_EQ(values.side(Side::Player).GroupSpd, "350");
+    EXPECT_EQ(values.side(Side::AI).GroupSpd, "350");
+    EXPECT_EQ(values.side(Side::Player).Grp4AboveLead, 300);
+    EXPECT_EQ(values.side(Side::AI).Grp4AboveLead, 300);
+    for (auto height : {values.side(Side::Player).Grp2AboveLead, values.side(Side::Player).Grp3AboveLead,
+                        values.side(Side::AI).Grp2AboveLead, values.side(Side::AI).Grp3AboveLead})
         EXPECT_EQ(height, 0);
 }
 
@@ -92,22 +93,22 @@ TEST(AssemblyGathering, TheAdvancedSettingsGiveEachSideItsOwnSpeedSpacingAndHeig
     advanced.lblAIAlt.setCaption("500");  // not one of the captions: no heights at all
     advanced.imgAI2High.setVisible(true);
     AssemblyValues values = g.gather();
-    EXPECT_EQ(values.PlyrGroupSpd, "450");
-    EXPECT_EQ(values.AIGroupSpd, "350");  // the list's start value
-    EXPECT_EQ(values.PlyrGroupingDist, 1000);
-    EXPECT_EQ(values.AIGroupingDist, 100);  // "Tight", the start caption
-    EXPECT_EQ(values.PlyrGrp2AboveLead, 500);
-    EXPECT_EQ(values.PlyrGrp3AboveLead, 0);
-    EXPECT_EQ(values.PlyrGrp4AboveLead, 500);
-    EXPECT_EQ(values.AIGrp2AboveLead, 0);
-    EXPECT_EQ(values.AIGrp4AboveLead, 0);
+    EXPECT_EQ(values.side(Side::Player).GroupSpd, "450");
+    EXPECT_EQ(values.side(Side::AI).GroupSpd, "350");  // the list's start value
+    EXPECT_EQ(values.side(Side::Player).GroupingDist, 1000);
+    EXPECT_EQ(values.side(Side::AI).GroupingDist, 100);  // "Tight", the start caption
+    EXPECT_EQ(values.side(Side::Player).Grp2AboveLead, 500);
+    EXPECT_EQ(values.side(Side::Player).Grp3AboveLead, 0);
+    EXPECT_EQ(values.side(Side::Player).Grp4AboveLead, 500);
+    EXPECT_EQ(values.side(Side::AI).Grp2AboveLead, 0);
+    EXPECT_EQ(values.side(Side::AI).Grp4AboveLead, 0);
 
     // The window's own grouping is not read meanwhile.
     w.cboGrouping.setText("Loose");
     advanced.lblAISpace.setCaption("Sloppy");
     values = g.gather();
-    EXPECT_EQ(values.PlyrGroupingDist, 1000);
-    EXPECT_EQ(values.AIGroupingDist, 0);
+    EXPECT_EQ(values.side(Side::Player).GroupingDist, 1000);
+    EXPECT_EQ(values.side(Side::AI).GroupingDist, 0);
 }
 
 TEST(AssemblyGathering, GroupIdsComeFromEachSidesArmy) {
@@ -115,15 +116,15 @@ TEST(AssemblyGathering, GroupIdsComeFromEachSidesArmy) {
     fmQuickMis& w = g.window();
     w.cboPlyrArmy.setText("RAAF");
     AssemblyValues values = g.gather();
-    EXPECT_EQ(values.PlyrGroupID[0], "RA_NN00");
-    EXPECT_EQ(values.PlyrGroupID[3], "RA_NN03");
+    EXPECT_EQ(values.side(Side::Player).GroupID[0], "RA_NN00");
+    EXPECT_EQ(values.side(Side::Player).GroupID[3], "RA_NN03");
     EXPECT_EQ(values.PlayerArmyNumber, "1");
 
     w.cboPlyrArmy.setText("Romania");
     w.cboAIArmy.setText("USA");
     values = g.gather();
-    EXPECT_EQ(values.PlyrGroupID[1], "ro0101");
-    EXPECT_EQ(values.AIGroupID[3], "usa0103");
+    EXPECT_EQ(values.side(Side::Player).GroupID[1], "ro0101");
+    EXPECT_EQ(values.side(Side::AI).GroupID[3], "usa0103");
     EXPECT_EQ(values.PlayerArmyNumber, "2");
 }
 
@@ -155,18 +156,19 @@ TEST(AssemblyGathering, EachGroupsSettingsAndAirTarget) {
     advanced.lstPlyr1Target.setList(0, "AI3");
     advanced.lstAI2Target.setList(0, "Plyr2");
     AssemblyValues values = g.gather();
-    EXPECT_EQ(values.PlyrPlaneNum[1], "3");
-    EXPECT_EQ(values.PlyrSkill[1], "3");
-    EXPECT_EQ(values.PlyrPlane[1], "P_51D20NA");
-    EXPECT_EQ(values.PlyrWeapons[1], "2x500");
-    EXPECT_EQ(values.PlyrFuel[3], "10");
-    EXPECT_EQ(values.AIFuel[0], "100");
+    EXPECT_EQ(values.side(Side::Player).PlaneNum[1], "3");
+    EXPECT_EQ(values.side(Side::Player).Skill[1], "3");
+    EXPECT_EQ(values.side(Side::Player).Plane[1], "P_51D20NA");
+    EXPECT_EQ(values.side(Side::Player).Weapons[1], "2x500");
+    EXPECT_EQ(values.side(Side::Player).Fuel[3], "10");
+    EXPECT_EQ(values.side(Side::AI).Fuel[0], "100");
     // AI group 3 has no planes: player group 1 attacks no one.
-    EXPECT_EQ(values.PlyrGroupTarget[0], "");
-    EXPECT_EQ(values.AIGroupTarget[1], values.PlyrGroupID[1]);
-    EXPECT_EQ(values.AIGroupTarget[0], values.PlyrGroupID[0]);  // the start assignment
+    EXPECT_EQ(values.side(Side::Player).GroupTarget[0], "");
+    EXPECT_EQ(values.side(Side::AI).GroupTarget[1], values.side(Side::Player).GroupID[1]);
+    EXPECT_EQ(values.side(Side::AI).GroupTarget[0],
+              values.side(Side::Player).GroupID[0]);  // the start assignment
     w.cboAIPlaneNum3.setText("2");
-    EXPECT_EQ(g.gather().PlyrGroupTarget[0], values.AIGroupID[2]);
+    EXPECT_EQ(g.gather().side(Side::Player).GroupTarget[0], values.side(Side::AI).GroupID[2]);
 }
 
 TEST(AssemblyGathering, TakeOffAndLandingAtTheBaseUnlessChosenOtherwise) {

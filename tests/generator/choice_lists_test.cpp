@@ -71,13 +71,14 @@ TEST(QuickMissionLists, ThePlaneCountsStartWithOnePlaneInEachLead) {
     QuickMissionProgram program;
     fmQuickMis& w = program.window();
     w.optPlyr1.setValue(false);  // no group is the player's, so none is held at one plane
-    for (bool player : {true, false})
+    for (Side side : BothSides)
         for (int group = 1; group <= 4; ++group)
-            w.planeNumCombo(player, group)->setListIndex(3);
+            w.planeNumCombo(side, group)->setListIndex(3);
     w.PopulatePlaneNumCombos();
-    for (bool player : {true, false})
+    for (Side side : BothSides)
         for (int group = 1; group <= 4; ++group)
-            EXPECT_EQ(w.planeNumCombo(player, group)->listIndex(), group == 1 ? 1 : 0) << player << group;
+            EXPECT_EQ(w.planeNumCombo(side, group)->listIndex(), group == 1 ? 1 : 0)
+                << SideTag(side) << group;
 }
 
 TEST(QuickMissionLists, TheArmyListsFollowThePlaneList) {
@@ -125,14 +126,14 @@ TEST(QuickMissionLists, TheCompositeAircraftIsOfferedToThePlayersGroupsOnly) {
     w.cboPlaneLists.setText("Ace Expansion");
     EXPECT_GE(w.cboPlyrPlane1.findExact(composite), 0);
     for (int group = 2; group <= 4; ++group)
-        EXPECT_EQ(w.planeCombo(true, group)->findExact(composite), -1) << group;
+        EXPECT_EQ(w.planeCombo(Side::Player, group)->findExact(composite), -1) << group;
     EXPECT_EQ(Entries(w.cboAIPlane1),
               Catalogue([](ui::ItemList& l) { PopulateAceExpansionPlanesCombo(l); }, "cboAIPlane1"));
 
     // "Pacific Fighters": none.
     w.cboPlaneLists.setText("Pacific Fighters");
-    for (bool player : {true, false})
-        EXPECT_EQ(w.planeCombo(player, 1)->findExact(composite), -1) << player;
+    for (Side side : BothSides)
+        EXPECT_EQ(w.planeCombo(side, 1)->findExact(composite), -1) << SideTag(side);
 }
 
 TEST(QuickMissionLists, WithoutAPlaneListTheAircraftListsStayEmpty) {
@@ -141,9 +142,9 @@ TEST(QuickMissionLists, WithoutAPlaneListTheAircraftListsStayEmpty) {
     w.cboAttackPos.setListIndex(0);
     w.cboPlaneLists.setListIndex(-1);
     w.PopulateQuickMisCombos();
-    for (bool player : {true, false})
+    for (Side side : BothSides)
         for (int group = 1; group <= 4; ++group)
-            EXPECT_EQ(w.planeCombo(player, group)->listCount(), 0) << player << group;
+            EXPECT_EQ(w.planeCombo(side, group)->listCount(), 0) << SideTag(side) << group;
     // The attack position is set back to "Head To Head" at every refill.
     EXPECT_EQ(w.cboAttackPos.text(), "Head To Head");
     w.PopulatePlayerArmyCombos();
@@ -158,9 +159,9 @@ TEST(QuickMissionLists, APacificFightersInstallationHasThatPlaneListAlone) {
     EXPECT_GE(w.cboPlyrArmy.findExact("RAAF"), 0);
     EXPECT_GE(w.cboPlyrArmy.findExact("RNZAF"), 0);
     const Texts pacific = Catalogue([](ui::ItemList& l) { PopulatePacificPlanesCombo(l); });
-    for (bool player : {true, false})
+    for (Side side : BothSides)
         for (int group = 1; group <= 4; ++group)
-            EXPECT_EQ(Entries(*w.planeCombo(player, group)), pacific) << player << group;
+            EXPECT_EQ(Entries(*w.planeCombo(side, group)), pacific) << SideTag(side) << group;
 }
 
 TEST(QuickMissionLists, BothPlaneListChoicesOfferModsOnlyWithModContent) {

@@ -8,9 +8,10 @@
 
 #include "editor/editor_sv.h"
 #include "generator/quick_mis_sv.h"
-#include "support/mission_program.h"
+#include "generator/route_map/route_map.h"
 #include "shell/aircraft_tests.h"
 #include "shell/fmSortiva.h"
+#include "support/mission_program.h"
 
 namespace sortiva {
 namespace {
@@ -31,7 +32,7 @@ struct Request : MissionProgram {
         chooseMap("Crimea");
         window().cboPlyrPlane1.setText("P_51D20NA");
         window().cboAIPlane1.setText("BF_109G6");
-        layRoute(true, {"10000 20000", "15000 25000", "20000 30000"});
+        layRoute(Side::Player, {"10000 20000", "15000 25000", "20000 30000"});
         window().lstQuickMisFile.addItem("stale");
     }
 
@@ -82,7 +83,7 @@ TEST(CreateMission, ThePlayersOwnGroupMustFlyAFlyableAircraft) {
         w.cboPlyrPlane1.setText(notFlyable);
         request.expectRefused("Invalid Plane Selection");
         w.optIndividual.setValue(true);
-        request.layRoute(false, {"1 1", "2 2", "3 3"});
+        request.layRoute(Side::AI, {"1 1", "2 2", "3 3"});
         request.expectRefused("Non Flyable Plane Selected");
     }
     // Another group may have it.
@@ -101,7 +102,7 @@ TEST(CreateMission, IndividualWaypointsNeedThePlayersRouteAndAnAIRouteForAIPlane
     w.lstX.removeItem(1);
     request.expectRefused("Waypoints Error");  // the player's route
 
-    request.layRoute(true, {"1 1", "2 2", "3 3"});
+    request.layRoute(Side::Player, {"1 1", "2 2", "3 3"});
     request.expectRefused("Waypoints Error");  // AI planes without a route
     EXPECT_EQ(request.test.platform().messages().at(0).request.text,
               "There is a AI plane quantity but no AI points selected on the map!\r"
@@ -123,7 +124,7 @@ TEST(CreateMission, MultipleWaypointsNeedAttackPointsAndLandingPlaces) {
         Request request;
         fmQuickMis& w = request.window();
         w.optMultiple.setValue(true);
-        request.layRoute(false, {"1 1", "2 2", "3 3"});
+        request.layRoute(Side::AI, {"1 1", "2 2", "3 3"});
         w.chkPlyrBomb.setValue(1);
         request.expectRefused("Player Attack Point Not Set");
         EXPECT_EQ(
@@ -136,9 +137,9 @@ TEST(CreateMission, MultipleWaypointsNeedAttackPointsAndLandingPlaces) {
         // A vehicle attack by the red side: the American player's attack point is needed, not the AI's.
         w.optGroundAttack.setValue(true);
         w.shpTeam.setFillColor(ui::colours::red);
-        w.AIAttackIndex = -1;
+        w.routeMap->AIAttackIndex = -1;
         request.expectRefused("Player Attack Point Not Set");
-        w.PlyrAttackIndex = 1;
+        w.routeMap->PlyrAttackIndex = 1;
         EXPECT_TRUE(request.create().empty());
     }
     {
@@ -147,7 +148,7 @@ TEST(CreateMission, MultipleWaypointsNeedAttackPointsAndLandingPlaces) {
         fmQuickMis& w = request.window();
         request.chooseMap("Okinawa");
         w.optMultiple.setValue(true);
-        request.layRoute(false, {"1 1", "2 2", "3 3"});
+        request.layRoute(Side::AI, {"1 1", "2 2", "3 3"});
         quickMisSV().MultiVariableBaseMap = true;
         mainSV().CurBase1 = mainSV().CurBase2 = "Axis";
         request.expectRefused("Allied Landing Point Required.");
@@ -160,7 +161,7 @@ TEST(CreateMission, MultipleWaypointsNeedAttackPointsAndLandingPlaces) {
         Request request;
         request.chooseMap("Wake Island");
         request.window().optMultiple.setValue(true);
-        request.layRoute(false, {"1 1", "2 2", "3 3"});
+        request.layRoute(Side::AI, {"1 1", "2 2", "3 3"});
         mainSV().CurBase1 = "Axis";
         request.expectRefused("Carrier Landing Point Required.");
     }

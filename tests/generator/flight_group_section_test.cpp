@@ -93,8 +93,8 @@ TEST(FlightGroupSection, WaypointLinesAndTheirTargetFields) {
 }
 
 TEST(FlightGroupSection, LandingOnTheCarrierAndTheSeaplanesWaterPoints) {
-    EXPECT_EQ(CarrierLandingLine("5000.5 -12", true), "  LANDING 5000.5 -12 0 0 100_Chief 0");
-    EXPECT_EQ(CarrierLandingLine("7 8", false), "  LANDING 7 8 0 0 110_Chief 0");
+    EXPECT_EQ(CarrierLandingLine("5000.5 -12", Army::Allied), "  LANDING 5000.5 -12 0 0 100_Chief 0");
+    EXPECT_EQ(CarrierLandingLine("7 8", Army::Axis), "  LANDING 7 8 0 0 110_Chief 0");
 
     struct Case {
         int group;
@@ -108,11 +108,11 @@ TEST(FlightGroupSection, LandingOnTheCarrierAndTheSeaplanesWaterPoints) {
         {4, "  NORMFLY 14351.17 19639.55 0 0", "  NORMFLY 37568.62 38944.07 0 0"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(SeaplaneWaterPoint(c.group, true), c.allied) << c.group;
-        EXPECT_EQ(SeaplaneWaterPoint(c.group, false), c.axis) << c.group;
+        EXPECT_EQ(SeaplaneWaterPoint(c.group, Army::Allied), c.allied) << c.group;
+        EXPECT_EQ(SeaplaneWaterPoint(c.group, Army::Axis), c.axis) << c.group;
     }
-    EXPECT_EQ(SeaplaneWaterPoint(0, true), "");
-    EXPECT_EQ(SeaplaneWaterPoint(5, false), "");
+    EXPECT_EQ(SeaplaneWaterPoint(0, Army::Allied), "");
+    EXPECT_EQ(SeaplaneWaterPoint(5, Army::Axis), "");
 }
 
 }  // namespace

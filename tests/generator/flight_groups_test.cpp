@@ -6,9 +6,10 @@
 #include "catalogues/plane_lists.h"
 #include "generator/fmAdvanced.h"
 #include "generator/quick_mis_sv.h"
-#include "support/quick_mission_program.h"
+#include "generator/route_map/route_map.h"
 #include "shell/main_sv.h"
 #include "skins/fmQuickMisSkins.h"
+#include "support/quick_mission_program.h"
 #include "targets/ship_attacks.h"
 
 namespace sortiva {
@@ -27,12 +28,12 @@ Texts Loadouts(const std::string& classCode) {
 TEST(QuickMissionAircraft, AChosenAircraftBringsItsWeapons) {
     QuickMissionProgram program;
     fmQuickMis& w = program.window();
-    for (bool player : {true, false})
+    for (Side side : BothSides)
         for (int group : {1, 3}) {
-            w.planeCombo(player, group)->setText("BF_109G6");
-            EXPECT_EQ(Entries(*w.weaponsCombo(player, group)), Loadouts("BF_109G6")) << player << group;
-            EXPECT_GT(w.weaponsCombo(player, group)->listCount(), 2) << "more than the bare list";
-            EXPECT_EQ(w.weaponsCombo(player, group)->listIndex(), 0) << player << group;
+            w.planeCombo(side, group)->setText("BF_109G6");
+            EXPECT_EQ(Entries(*w.weaponsCombo(side, group)), Loadouts("BF_109G6")) << SideTag(side) << group;
+            EXPECT_GT(w.weaponsCombo(side, group)->listCount(), 2) << "more than the bare list";
+            EXPECT_EQ(w.weaponsCombo(side, group)->listIndex(), 0) << SideTag(side) << group;
         }
 
     // A user loadout file of the class replaces its list.
@@ -168,7 +169,7 @@ TEST(QuickMissionMatchLead, GroupsTwoToFourFollowTheLeadsAircraft) {
     // The AI has no player: all three follow.
     w.cboAIPlane1.setText("YAK_3");
     for (int group = 2; group <= 4; ++group)
-        EXPECT_EQ(w.planeCombo(false, group)->text(), "YAK_3") << group;
+        EXPECT_EQ(w.planeCombo(Side::AI, group)->text(), "YAK_3") << group;
 
     // Unticked, the lead leads no more.
     w.chkMatchLeadFlight.setValue(0);
@@ -186,8 +187,8 @@ TEST(QuickMissionMatchLead, CountsSkillsAndWeaponsFollowTheLead) {
     w.cboAIPlaneNum1.setText("3");
     w.cboAISkill1.setText("Ace");
     for (int group = 2; group <= 4; ++group) {
-        EXPECT_EQ(w.planeNumCombo(false, group)->text(), "3") << group;
-        EXPECT_EQ(w.skillCombo(false, group)->text(), "Ace") << group;
+        EXPECT_EQ(w.planeNumCombo(Side::AI, group)->text(), "3") << group;
+        EXPECT_EQ(w.skillCombo(Side::AI, group)->text(), "Ace") << group;
     }
 
     // A loadout that group 3's aircraft lacks leaves group 3's weapons alone; the others follow.
@@ -228,10 +229,10 @@ TEST(QuickMissionPlaneCounts, TheLastAIPlaneGoneUnticksTheAIsOptions) {
         w.cboAIPlaneNum2.setText("2");
         w.chkPlyrMeetAltitude.setValue(1);
         w.chkAIBomb.setValue(1);
-        w.planeNumCombo(false, lastGroup == 1 ? 2 : 1)->setText("0");
+        w.planeNumCombo(Side::AI, lastGroup == 1 ? 2 : 1)->setText("0");
         EXPECT_TRUE(w.chkAIBomb.ticked()) << "AI planes left";
         EXPECT_TRUE(w.chkPlyrMeetAltitude.ticked()) << "AI planes left";
-        w.planeNumCombo(false, lastGroup)->setText("0");
+        w.planeNumCombo(Side::AI, lastGroup)->setText("0");
         EXPECT_FALSE(w.chkAIBomb.ticked()) << lastGroup;
         EXPECT_FALSE(w.chkPlyrMeetAltitude.ticked()) << lastGroup;
     }
@@ -270,13 +271,13 @@ TEST(QuickMissionPlaneCounts, CompleteRoutesRebuildTheMissionOnACountChange) {
             w.lstFlyPnts.addItem("1000 2000");
         for (int point = 0; point < c.aiPoints; ++point)
             w.lstFlyPntsAI.addItem("3000 4000");
-        for (bool player : {true, false})
+        for (Side side : BothSides)
             for (int group : {1, 3}) {
                 w.lstQuickMisFile.clear();
                 w.lstQuickMisFile.addItem("stale");
-                w.planeNumCombo(player, group)->setText("2");
+                w.planeNumCombo(side, group)->setText("2");
                 EXPECT_EQ(w.lstQuickMisFile.list(0) == "[MAIN]", c.rebuilt)
-                    << c.union_ << c.playerPoints << c.aiPoints << player << group;
+                    << c.union_ << c.playerPoints << c.aiPoints << SideTag(side) << group;
             }
     }
 }
@@ -292,19 +293,20 @@ TEST(QuickMissionIcons, TheIconSizeSetsTheRouteMapsSizes) {
                  {1, 122, 90, 75, 85, 85},
                  {-1, 122, 90, 75, 85, 85}};
     for (const auto& c : cases) {
-        w.AttackPntRadius = w.RoutePntRadius = 0;
+        w.routeMap->AttackPntRadius = w.routeMap->RoutePntRadius = 0;
         w.cboIconSize.setListIndex(c.index);
-        if (c.index < 0) w.SortIconDisplay();  // nothing chosen: the map draws with the medium sizes
-        EXPECT_EQ(w.AttackPntRadius, c.attack) << c.index;
-        EXPECT_EQ(w.RoutePntRadius, c.route) << c.index;
-        EXPECT_EQ(w.RoutePntHitSize, c.routeHit) << c.index;
-        EXPECT_EQ(w.NavalPntSize, c.naval) << c.index;
-        EXPECT_EQ(w.NavalPntHitSize, c.navalHit) << c.index;
+        if (c.index < 0)
+            w.routeMap->SortIconDisplay();  // nothing chosen: the map draws with the medium sizes
+        EXPECT_EQ(w.routeMap->AttackPntRadius, c.attack) << c.index;
+        EXPECT_EQ(w.routeMap->RoutePntRadius, c.route) << c.index;
+        EXPECT_EQ(w.routeMap->RoutePntHitSize, c.routeHit) << c.index;
+        EXPECT_EQ(w.routeMap->NavalPntSize, c.naval) << c.index;
+        EXPECT_EQ(w.routeMap->NavalPntHitSize, c.navalHit) << c.index;
     }
     // The small radius is a choice, which drawing keeps.
     w.cboIconSize.setListIndex(0);
-    w.SortIconDisplay();
-    EXPECT_EQ(w.RoutePntRadius, 80);
+    w.routeMap->SortIconDisplay();
+    EXPECT_EQ(w.routeMap->RoutePntRadius, 80);
 }
 
 TEST(QuickMissionIcons, TheDrawStyleFillsOrEmptiesTheIcons) {

@@ -9,11 +9,12 @@
 #include "core/numbers.h"
 #include "generator/assembly_values.h"
 #include "generator/carried_group.h"
+#include "generator/flight_group_writers.h"
 #include "generator/fmMapList.h"
 #include "generator/quick_mis_sv.h"
-#include "support/quick_mission_program.h"
 #include "shell/main_sv.h"
 #include "skins/fmQuickMisSkins.h"
+#include "support/quick_mission_program.h"
 #include "targets/fmAddOptions.h"
 #include "targets/ship_attacks.h"
 
@@ -55,26 +56,26 @@ protected:
         for (const char* point : {"9000 8000", "8500 7500", "8000 7000"})
             w.lstFlyPntsAI.addItem(point);
 
-        values.PlyrGroupID[0] = "usa0100";
-        values.AIGroupID[0] = "g0100";
-        values.PlyrPlaneNum[0] = "2";
-        values.AIPlaneNum[0] = "3";
-        values.PlyrSkill[0] = "2";
-        values.AISkill[0] = "1";
-        values.PlyrPlane[0] = "P_51D20NA";
-        values.AIPlane[0] = "BF_109G6";
-        values.PlyrFuel[0] = "80";
-        values.AIFuel[0] = "60";
-        values.PlyrWeapons[0] = "default";
-        values.AIWeapons[0] = "1xSC500";
-        values.PlyrGroupAlt = "1500";
-        values.AIGroupAlt = "2500";
-        values.PlyrGroupSpd = "350";
-        values.AIGroupSpd = "400";
-        values.PlyrGroupTarget[0] = "g0100";
-        values.AIGroupTarget[0] = "usa0100";
-        values.PlyrPnt2 = "2100 3100";
-        values.AIPnt2 = "7900 6900";
+        values.side(Side::Player).GroupID[0] = "usa0100";
+        values.side(Side::AI).GroupID[0] = "g0100";
+        values.side(Side::Player).PlaneNum[0] = "2";
+        values.side(Side::AI).PlaneNum[0] = "3";
+        values.side(Side::Player).Skill[0] = "2";
+        values.side(Side::AI).Skill[0] = "1";
+        values.side(Side::Player).Plane[0] = "P_51D20NA";
+        values.side(Side::AI).Plane[0] = "BF_109G6";
+        values.side(Side::Player).Fuel[0] = "80";
+        values.side(Side::AI).Fuel[0] = "60";
+        values.side(Side::Player).Weapons[0] = "default";
+        values.side(Side::AI).Weapons[0] = "1xSC500";
+        values.side(Side::Player).GroupAlt = "1500";
+        values.side(Side::AI).GroupAlt = "2500";
+        values.side(Side::Player).GroupSpd = "350";
+        values.side(Side::AI).GroupSpd = "400";
+        values.side(Side::Player).GroupTarget[0] = "g0100";
+        values.side(Side::AI).GroupTarget[0] = "usa0100";
+        values.side(Side::Player).Pnt2 = "2100 3100";
+        values.side(Side::AI).Pnt2 = "7900 6900";
         values.AlliedLanding = AlliedHome;
         values.AlliedLanding1 = AlliedBase1;
         values.AlliedLanding2 = AlliedBase2;
@@ -84,19 +85,19 @@ protected:
     }
 
     // What a writer appends to the Mission Line Store, with fresh values.
-    Texts Written(bool player) {
+    Texts Written(Side side) {
         AssemblyValues copy = values;
         w.lstQuickMisFile.clear();
-        if (player)
-            w.SetPlayer1(copy);
+        if (side == Side::Player)
+            SetPlayer1(w, copy);
         else
-            w.SetAI1(copy);
+            SetAI1(w, copy);
         return Entries(w.lstQuickMisFile);
     }
 
     // The lines of the writer's first waypoint section, its landing line included.
-    Texts Waypoints(bool player) {
-        const Texts lines = Written(player);
+    Texts Waypoints(Side side) {
+        const Texts lines = Written(side);
         Texts waypoints;
         bool inWay = false;
         for (const std::string& line : lines) {
@@ -144,11 +145,11 @@ TEST_F(Group1Writers, EachGroupWritesItsWingSectionWithItsOwnSkins) {
     ASSERT_EQ(w.cboPlyrArmy.text(), "USA");
     ASSERT_EQ(w.cboAIArmy.text(), "Germany");
 
-    EXPECT_EQ(Written(true),
+    EXPECT_EQ(Written(Side::Player),
               Texts({"[usa0100]", "  Planes 2", "  Skill 2", "  skin0 P-51 Red Tail.bmp", "  numberOn1 0 ",
                      "  Class air.P_51D20NA", "  Fuel 80", "  weapons default", "[usa0100_Way]"}) +
                   PlayerHeadToHead + Texts{AlliedHome});
-    EXPECT_EQ(Written(false),
+    EXPECT_EQ(Written(Side::AI),
               Texts({"[g0100]", "  Planes 3", "  Skill 1", "  skin3 JG26.bmp", "  numberOn2 0 ",
                      "  Class air.BF_109G6", "  Fuel 60", "  weapons 1xSC500", "[g0100_Way]"}) +
                   AIHeadToHead + Texts{AxisHome});
@@ -160,17 +161,17 @@ TEST_F(Group1Writers, AGroupWithoutPlanesWritesNothingButStillPreparesItsTarget)
     w.cboAIPlaneNum1.setListIndex(0);
     // Even the composite aircraft's carried group stays out, for the group the user flies.
     w.optPlyr1.setValue(true);
-    values.PlyrPlane[0] = "FW_190A8MSTL";
+    values.side(Side::Player).Plane[0] = "FW_190A8MSTL";
     // (A count change with complete routes rebuilt the store.)
     w.lstQuickMisFile.clear();
     w.lstQuickMisFile.addItem("[Wing]");
 
     AssemblyValues after = values;
-    w.SetPlayer1(after);
-    w.SetAI1(after);
+    SetPlayer1(w, after);
+    SetAI1(w, after);
     EXPECT_EQ(Entries(w.lstQuickMisFile), Texts{"[Wing]"});
-    EXPECT_EQ(after.PlyrGroupTarget[0], "g0100 0");
-    EXPECT_EQ(after.AIGroupTarget[0], "usa0100 0");
+    EXPECT_EQ(after.side(Side::Player).GroupTarget[0], "g0100 0");
+    EXPECT_EQ(after.side(Side::AI).GroupTarget[0], "usa0100 0");
 }
 
 TEST_F(Group1Writers, TheAirTargetOfAWriter) {
@@ -183,12 +184,12 @@ TEST_F(Group1Writers, TheAirTargetOfAWriter) {
         {"  ", "", "  NORMFLY 1500 2500 1500 350 "},
     };
     for (const Case& c : cases) {
-        values.PlyrGroupTarget[0] = c.target;
-        EXPECT_EQ(Waypoints(true).at(1), c.midpoint) << "[" << c.target << "]";
+        values.side(Side::Player).GroupTarget[0] = c.target;
+        EXPECT_EQ(Waypoints(Side::Player).at(1), c.midpoint) << "[" << c.target << "]";
         AssemblyValues after = values;
-        w.SetPlayer1(after);
-        EXPECT_EQ(after.PlyrGroupTarget[0], c.prepared) << "[" << c.target << "]";
-        EXPECT_EQ(after.AIGroupTarget[0], "usa0100") << "only its own group's target changes";
+        SetPlayer1(w, after);
+        EXPECT_EQ(after.side(Side::Player).GroupTarget[0], c.prepared) << "[" << c.target << "]";
+        EXPECT_EQ(after.side(Side::AI).GroupTarget[0], "usa0100") << "only its own group's target changes";
     }
 }
 
@@ -196,50 +197,50 @@ TEST_F(Group1Writers, UnionWaypointsByTheAttackPosition) {
     // Positions of the attack-position list: 0 Enemy In Front, 1 Enemy Behind, 2 Head To Head, -1 none.
     struct Case {
         const char* name;
-        bool player;
+        Side side;
         int position;
         bool meet;
         Texts lines;
     };
     const Case cases[] = {
-        {"player, head to head", true, 2, false, PlayerHeadToHead + Texts{AlliedHome}},
+        {"player, head to head", Side::Player, 2, false, PlayerHeadToHead + Texts{AlliedHome}},
         {"player, head to head at the AI's altitude",
-         true,
+         Side::Player,
          2,
          true,
          {"  NORMFLY 1000 2000 1500 350", "  NORMFLY 1500 2500 2500 350 g0100 0",
           "  NORMFLY 2100 3100 2500 350", AlliedHome}},
         {"player, enemy in front at the AI's altitude",
-         true,
+         Side::Player,
          0,
          true,
          {"  NORMFLY 1000 2000 1500 350", "  NORMFLY 1500 2500 2500 350 g0100 0",
           "  NORMFLY 2100 3100 2500 350", AlliedHome}},
         {"player, enemy behind",
-         true,
+         Side::Player,
          1,
          true,
          {"  NORMFLY 1500 2500 1500 350 g0100 0", "  NORMFLY 2100 3100 1500 350", AlliedHome}},
-        {"player, no attack position", true, -1, false, {AlliedHome}},
-        {"AI, head to head", false, 2, true, AIHeadToHead + Texts{AxisHome}},
+        {"player, no attack position", Side::Player, -1, false, {AlliedHome}},
+        {"AI, head to head", Side::AI, 2, true, AIHeadToHead + Texts{AxisHome}},
         {"AI, enemy in front",
-         false,
+         Side::AI,
          0,
          false,
          {"  NORMFLY 1500 2500 2500 400 usa0100 0", "  NORMFLY 2100 3100 2500 400", AxisHome}},
         {"AI, enemy behind",
-         false,
+         Side::AI,
          1,
          false,
          {"  NORMFLY 1000 2000 2500 400", "  NORMFLY 1500 2500 1500 400 usa0100 0",
           "  NORMFLY 2100 3100 2500 400", AxisHome}},
-        {"AI, no attack position", false, -1, false, {AxisHome}},
+        {"AI, no attack position", Side::AI, -1, false, {AxisHome}},
     };
     ASSERT_TRUE(w.optUnion.value());
     for (const Case& c : cases) {
         w.cboAttackPos.setListIndex(c.position);
         w.chkPlyrMeetAltitude.setValue(c.meet ? 1 : 0);
-        EXPECT_EQ(Waypoints(c.player), c.lines) << c.name;
+        EXPECT_EQ(Waypoints(c.side), c.lines) << c.name;
     }
 }
 
@@ -248,39 +249,39 @@ TEST_F(Group1Writers, UnionWaypointsByTheAttackPosition) {
 TEST_F(Group1Writers, IndividualWaypointsOfARouteFlight) {
     struct Case {
         const char* name;
-        bool player;
+        Side side;
         std::function<void()> set;
         Texts lines;
     };
     const Case cases[] = {
         {"player",
-         true,
+         Side::Player,
          [] {},
          {"  NORMFLY 1000 2000 1500 350 ", "  NORMFLY 1500 2500 1500 350 g0100 0",
           "  NORMFLY 2100 3100 1500 350"}},
         {"player meeting the AI's altitude",
-         true,
+         Side::Player,
          [&] { w.chkPlyrMeetAltitude.setValue(1); },
          {"  NORMFLY 1000 2000 1500 350 ", "  NORMFLY 1500 2500 2500 350 g0100 0",
           "  NORMFLY 2100 3100 2500 350"}},
         {"player at an attack altitude",
-         true,
+         Side::Player,
          [&] { w.cboPlyrAttackAlt.setText("500"); },
          {"  NORMFLY 1000 2000 1500 350 ", "  NORMFLY 2100 3100 500 350 g0100 0"}},
         {"AI",
-         false,
+         Side::AI,
          [] {},
          {"  NORMFLY 9000 8000 2500 400", "  NORMFLY 8500 7500 2500 400 usa0100 0",
           "  NORMFLY 7900 6900 2500 400"}},
         {"AI at an attack altitude, no meeting for the AI",
-         false,
+         Side::AI,
          [&] {
              w.chkPlyrMeetAltitude.setValue(1);
              w.cboAIAttackAlt.setText("300");
          },
          {"  NORMFLY 9000 8000 2500 400", "  NORMFLY 7900 6900 300 400 usa0100 0"}},
         {"the other side's vehicle attack",
-         true,
+         Side::Player,
          [&] {
              w.optGroundAttack.setValue(true);
              w.shpTeam.setFillColor(ui::colours::blue);
@@ -289,11 +290,11 @@ TEST_F(Group1Writers, IndividualWaypointsOfARouteFlight) {
           "  NORMFLY 2100 3100 1500 350"}},
 
         {"bombing player",
-         true,
+         Side::Player,
          [&] { w.chkPlyrBomb.setValue(1); },
          {"  NORMFLY 1000 2000 1500 350 ", "  NORMFLY 1500 2500 1500 350", "  GATTACK 2100 3100 1500 350"}},
         {"bombing player excluded from the attack",
-         true,
+         Side::Player,
          [&] {
              w.chkPlyrBomb.setValue(1);
              options.chkExcludePlyrGrp1.setValue(1);
@@ -301,7 +302,7 @@ TEST_F(Group1Writers, IndividualWaypointsOfARouteFlight) {
          {"  NORMFLY 1000 2000 1500 350 ", "  NORMFLY 1500 2500 1500 350 g0100 0",
           "  NORMFLY 2100 3100 1500 350"}},
         {"bombing player on the AI's anchored ships",
-         true,
+         Side::Player,
          [&] {
              w.chkPlyrBomb.setValue(1);
              w.chkAttackShips.setValue(1);
@@ -309,7 +310,7 @@ TEST_F(Group1Writers, IndividualWaypointsOfARouteFlight) {
          {"  NORMFLY 1000 2000 1500 350 ", "  NORMFLY 1500 2500 1500 350",
           "  GATTACK 2100 3100 1500 350 73_Static 0"}},
         {"bombing player at an attack altitude on the AI's airbase",
-         true,
+         Side::Player,
          [&] {
              w.chkPlyrBomb.setValue(1);
              w.cboPlyrAttackAlt.setText("700");
@@ -318,7 +319,7 @@ TEST_F(Group1Writers, IndividualWaypointsOfARouteFlight) {
          },
          {"  NORMFLY 1000 2000 1500 350 ", "  GATTACK 2100 3100 700 350 15_Static 0"}},
         {"bombing player meeting the AI's altitude, airbase",
-         true,
+         Side::Player,
          [&] {
              w.chkPlyrBomb.setValue(1);
              w.chkPlyrMeetAltitude.setValue(1);
@@ -326,7 +327,7 @@ TEST_F(Group1Writers, IndividualWaypointsOfARouteFlight) {
          },
          {"  NORMFLY 1000 2000 1500 350 ", "  NORMFLY 1500 2500 2500 350", "  GATTACK 2100 3100 2500 350"}},
         {"bombing player meeting the AI's altitude, ships",
-         true,
+         Side::Player,
          [&] {
              w.chkPlyrBomb.setValue(1);
              w.chkPlyrMeetAltitude.setValue(1);
@@ -335,7 +336,7 @@ TEST_F(Group1Writers, IndividualWaypointsOfARouteFlight) {
          {"  NORMFLY 1000 2000 1500 350 ", "  NORMFLY 1500 2500 2500 350",
           "  GATTACK 2100 3100 2500 350 73_Static 0"}},
         {"bombing player meeting the AI's altitude, forced",
-         true,
+         Side::Player,
          [&] {
              w.chkPlyrBomb.setValue(1);
              w.chkPlyrMeetAltitude.setValue(1);
@@ -345,12 +346,12 @@ TEST_F(Group1Writers, IndividualWaypointsOfARouteFlight) {
           "  GATTACK 2100 3100 2500 350 0_Static 0"}},
 
         {"bombing AI",
-         false,
+         Side::AI,
          [&] { w.chkAIBomb.setValue(1); },
          {"  NORMFLY 9000 8000 2500 400", "  NORMFLY 8500 7500 2500 400 usa0100 0",
           "  GATTACK 7900 6900 2500 400"}},
         {"bombing AI on the player's airbase",
-         false,
+         Side::AI,
          [&] {
              w.chkAIBomb.setValue(1);
              w.chkAttackAirBase.setValue(1);
@@ -358,7 +359,7 @@ TEST_F(Group1Writers, IndividualWaypointsOfARouteFlight) {
          {"  NORMFLY 9000 8000 2500 400", "  NORMFLY 8500 7500 2500 400",
           "  GATTACK 7900 6900 2500 400 215_Static 0"}},
         {"bombing AI at an attack altitude on the player's ships",
-         false,
+         Side::AI,
          [&] {
              w.chkAIBomb.setValue(1);
              w.cboAIAttackAlt.setText("200");
@@ -367,7 +368,7 @@ TEST_F(Group1Writers, IndividualWaypointsOfARouteFlight) {
          },
          {"  NORMFLY 9000 8000 2500 400", "  GATTACK 7900 6900 200 400 310_Static 0"}},
         {"bombing AI, forced",
-         false,
+         Side::AI,
          [&] {
              w.chkAIBomb.setValue(1);
              options.chkForceGAttack.setValue(1);
@@ -375,7 +376,7 @@ TEST_F(Group1Writers, IndividualWaypointsOfARouteFlight) {
          {"  NORMFLY 9000 8000 2500 400", "  NORMFLY 8500 7500 2500 400 usa0100 0",
           "  GATTACK 7900 6900 2500 400 0_Static 0"}},
         {"the player's bomb point is not the AI's",
-         false,
+         Side::AI,
          [&] { w.chkPlyrBomb.setValue(1); },
          {"  NORMFLY 9000 8000 2500 400", "  NORMFLY 8500 7500 2500 400 usa0100 0",
           "  NORMFLY 7900 6900 2500 400"}},
@@ -384,7 +385,8 @@ TEST_F(Group1Writers, IndividualWaypointsOfARouteFlight) {
     for (const Case& c : cases) {
         ResetAttack();
         c.set();
-        EXPECT_EQ(Waypoints(c.player), c.lines + Texts{c.player ? AlliedHome : AxisHome}) << c.name;
+        EXPECT_EQ(Waypoints(c.side), c.lines + Texts{c.side == Side::Player ? AlliedHome : AxisHome})
+            << c.name;
     }
 }
 
@@ -399,39 +401,43 @@ TEST_F(Group1Writers, TheBombingTargetBelongsToTheAttackedSide) {
 
     struct Case {
         const char* name;
-        bool player;
+        Side side;
         bool ships;
         bool twoBases;
         const char* targetBase;
         std::string point2;
     };
     const Case cases[] = {
-        {"player on the Allied ships", true, true, false, "", "  GATTACK 2100 3100 1500 350 310_Static 0"},
-        {"player on the Allied airbase", true, false, false, "", "  GATTACK 2100 3100 1500 350 215_Static 0"},
-        {"AI on the Axis ships", false, true, false, "", "  GATTACK 7900 6900 2500 400 73_Static 0"},
-        {"AI on the Axis airbase", false, false, false, "", "  GATTACK 7900 6900 2500 400 15_Static 0"},
-        {"player, ships of base 2", true, true, true, "Base2", "  GATTACK 2100 3100 1500 350 73_Static 0"},
-        {"player, airbase 1", true, false, true, "Base1", "  GATTACK 2100 3100 1500 350 215_Static 0"},
-        {"player without a target base", true, true, true, "Null", "  NORMFLY 2100 3100 1500 350"},
-        {"AI, ships of base 1", false, true, true, "Base1", "  GATTACK 7900 6900 2500 400 310_Static 0"},
-        {"AI, airbase 2", false, false, true, "Base2", "  GATTACK 7900 6900 2500 400 15_Static 0"},
-        {"AI without a target base", false, false, true, "", "  NORMFLY 7900 6900 2500 400"},
+        {"player on the Allied ships", Side::Player, true, false, "",
+         "  GATTACK 2100 3100 1500 350 310_Static 0"},
+        {"player on the Allied airbase", Side::Player, false, false, "",
+         "  GATTACK 2100 3100 1500 350 215_Static 0"},
+        {"AI on the Axis ships", Side::AI, true, false, "", "  GATTACK 7900 6900 2500 400 73_Static 0"},
+        {"AI on the Axis airbase", Side::AI, false, false, "", "  GATTACK 7900 6900 2500 400 15_Static 0"},
+        {"player, ships of base 2", Side::Player, true, true, "Base2",
+         "  GATTACK 2100 3100 1500 350 73_Static 0"},
+        {"player, airbase 1", Side::Player, false, true, "Base1",
+         "  GATTACK 2100 3100 1500 350 215_Static 0"},
+        {"player without a target base", Side::Player, true, true, "Null", "  NORMFLY 2100 3100 1500 350"},
+        {"AI, ships of base 1", Side::AI, true, true, "Base1", "  GATTACK 7900 6900 2500 400 310_Static 0"},
+        {"AI, airbase 2", Side::AI, false, true, "Base2", "  GATTACK 7900 6900 2500 400 15_Static 0"},
+        {"AI without a target base", Side::AI, false, true, "", "  NORMFLY 7900 6900 2500 400"},
     };
     for (const Case& c : cases) {
         ResetAttack();
-        (c.player ? w.chkPlyrBomb : w.chkAIBomb).setValue(1);
+        w.bombBox(c.side).setValue(1);
         (c.ships ? w.chkAttackShips : w.chkAttackAirBase).setValue(1);
         sv.MultiVariableBaseMap = c.twoBases;
         sv.MultiVarPlyrTargetBase = sv.MultiVarAITargetBase = "";
-        (c.player ? sv.MultiVarPlyrTargetBase : sv.MultiVarAITargetBase) = c.targetBase;
+        (c.side == Side::Player ? sv.MultiVarPlyrTargetBase : sv.MultiVarAITargetBase) = c.targetBase;
         sv.MultiVarPlyrLandingBase = sv.MultiVarAILandingBase = "Base2";
 
-        const Texts lines = Waypoints(c.player);
+        const Texts lines = Waypoints(c.side);
         ASSERT_EQ(lines.size(), 4u) << c.name;
         EXPECT_EQ(lines[2], c.point2) << c.name;
         // The player is Axis now: each group lands at its own side's base.
-        const std::string landing =
-            c.twoBases ? (c.player ? AxisBase2 : AlliedBase2) : (c.player ? AxisHome : AlliedHome);
+        const std::string landing = c.twoBases ? (c.side == Side::Player ? AxisBase2 : AlliedBase2)
+                                               : (c.side == Side::Player ? AxisHome : AlliedHome);
         EXPECT_EQ(lines[3], landing) << c.name;
     }
 }
@@ -440,21 +446,21 @@ TEST_F(Group1Writers, AVehicleAttackOfTheGroupsOwnSide) {
     w.optIndividual.setValue(true);
     struct Case {
         const char* name;
-        bool player;
+        Side side;
         std::function<void()> set;
         Texts lines;
     };
     const Case cases[] = {
         {"the Allied player attacks the Axis column",
-         true,
+         Side::Player,
          [&] { w.cboPlyrAttackAlt.setText("300"); },
          {"  NORMFLY 1000 2000 1500 350", "  GATTACK 2100 3100 300 350 20_Chief 0"}},
         {"the Axis AI attacks the Allied column",
-         false,
+         Side::AI,
          [&] { w.shpTeam.setFillColor(ui::colours::blue); },
          {"  NORMFLY 9000 8000 2500 400", "  GATTACK 7900 6900 2500 400 30_Chief 0"}},
         {"an excluded group attacks nothing",
-         true,
+         Side::Player,
          [&] {
              options.chkExcludePlyrGrp1.setValue(1);
              w.cboPlyrAttackAlt.setText("400");
@@ -462,7 +468,7 @@ TEST_F(Group1Writers, AVehicleAttackOfTheGroupsOwnSide) {
          {"  NORMFLY 1000 2000 1500 350", "  GATTACK 1500 2500 400 350 g0100 0",
           "  GATTACK 2100 3100 400 350"}},
         {"an excluded AI group",
-         false,
+         Side::AI,
          [&] {
              w.shpTeam.setFillColor(ui::colours::blue);
              options.chkExcludeAIGrp1.setValue(1);
@@ -470,7 +476,7 @@ TEST_F(Group1Writers, AVehicleAttackOfTheGroupsOwnSide) {
          {"  NORMFLY 9000 8000 2500 400", "  GATTACK 8500 7500 2500 400 usa0100 0",
           "  GATTACK 7900 6900 2500 400"}},
         {"the AI while the player's side attacks",
-         false,
+         Side::AI,
          [] {},
          {"  NORMFLY 9000 8000 2500 400", "  NORMFLY 8500 7500 2500 400 usa0100 0",
           "  NORMFLY 7900 6900 2500 400"}},
@@ -479,7 +485,8 @@ TEST_F(Group1Writers, AVehicleAttackOfTheGroupsOwnSide) {
         ResetAttack();
         w.optGroundAttack.setValue(true);
         c.set();
-        EXPECT_EQ(Waypoints(c.player), c.lines + Texts{c.player ? AlliedHome : AxisHome}) << c.name;
+        EXPECT_EQ(Waypoints(c.side), c.lines + Texts{c.side == Side::Player ? AlliedHome : AxisHome})
+            << c.name;
     }
 }
 
@@ -525,7 +532,7 @@ TEST_F(Group1Writers, AVehicleAttackOnAMapWithVariableBases) {
         w.lstY.addItem("100");
         w.lstX.addItem(core::numberText(c.x));
         w.lstY.addItem(core::numberText(c.y));
-        EXPECT_EQ(Waypoints(true), (Texts{"  NORMFLY 1000 2000 1500 350", c.point2, AlliedBase1}))
+        EXPECT_EQ(Waypoints(Side::Player), (Texts{"  NORMFLY 1000 2000 1500 350", c.point2, AlliedBase1}))
             << c.map << " " << c.base1 << " " << c.base2 << " " << c.x << "," << c.y;
     }
 
@@ -544,7 +551,7 @@ TEST_F(Group1Writers, AVehicleAttackOnAMapWithVariableBases) {
         w.lstXAI.addItem(x);  // the AI's near reference point 1
     for (const char* y : {"100", "5000"})
         w.lstYAI.addItem(y);
-    EXPECT_EQ(Waypoints(false),
+    EXPECT_EQ(Waypoints(Side::AI),
               (Texts{"  NORMFLY 9000 8000 2500 400", "  GATTACK 7900 6900 2500 400 30_Chief 0", AxisBase2}));
 }
 
@@ -553,21 +560,21 @@ TEST_F(Group1Writers, AShippingAttackOfTheGroupsOwnSide) {
     ShipAttacks& ships = shipAttacks();
     struct Case {
         const char* name;
-        bool player;
+        Side side;
         std::function<void()> set;
         Texts lines;
     };
     const Case cases[] = {
         {"the Allied player on Axis ship 3",
-         true,
+         Side::Player,
          [&] { ships.AlliedShipAssign[1] = "3"; },
          {"  NORMFLY 1000 2000 1500 350", "  GATTACK 2100 3100 1500 350 52_Chief 0"}},
         {"a player without a ship",
-         true,
+         Side::Player,
          [&] { ships.AlliedShipAssign[1] = ""; },
          {"  NORMFLY 1000 2000 1500 350", "  GATTACK 2100 3100 1500 350  0"}},
         {"the Axis AI on Allied ship 2 at an attack altitude",
-         false,
+         Side::AI,
          [&] {
              w.shpTeam.setFillColor(ui::colours::blue);
              ships.AxisShipAssign[1] = "2";
@@ -575,7 +582,7 @@ TEST_F(Group1Writers, AShippingAttackOfTheGroupsOwnSide) {
          },
          {"  NORMFLY 9000 8000 2500 400", "  GATTACK 7900 6900 600 400 61_Chief 0"}},
         {"an excluded AI group",
-         false,
+         Side::AI,
          [&] {
              w.shpTeam.setFillColor(ui::colours::blue);
              ships.AxisShipAssign[1] = "2";
@@ -588,7 +595,8 @@ TEST_F(Group1Writers, AShippingAttackOfTheGroupsOwnSide) {
         ResetAttack();
         w.optAntiShip.setValue(true);
         c.set();
-        EXPECT_EQ(Waypoints(c.player), c.lines + Texts{c.player ? AlliedHome : AxisHome}) << c.name;
+        EXPECT_EQ(Waypoints(c.side), c.lines + Texts{c.side == Side::Player ? AlliedHome : AxisHome})
+            << c.name;
     }
     EXPECT_EQ(ships.PlyrShipTarget[1], "");
     EXPECT_EQ(ships.AIShipTarget[1], "61_Chief");
@@ -600,56 +608,56 @@ TEST_F(Group1Writers, TheLandingLine) {
     w.lstNavalPntsAI.addItem("7000 8000.25");
     struct Case {
         const char* name;
-        bool player;
+        Side side;
         std::function<void()> set;
         std::string landing;  // empty: none
     };
     const Case cases[] = {
-        {"player at home", true, [] {}, AlliedHome},
-        {"AI at home", false, [] {}, AxisHome},
-        {"player seaplane on the Pacific", true,
+        {"player at home", Side::Player, [] {}, AlliedHome},
+        {"AI at home", Side::AI, [] {}, AxisHome},
+        {"player seaplane on the Pacific", Side::Player,
          [&] {
-             values.PlyrPlane[0] = "AR_196A3";
+             values.side(Side::Player).Plane[0] = "AR_196A3";
              ChooseMap("Pacific");
          },
          "  NORMFLY 13787.31 19439.69 0 0"},
-        {"AI seaplane on its carrier on the Pacific with fewer palms", false,
+        {"AI seaplane on its carrier on the Pacific with fewer palms", Side::AI,
          [&] {
-             values.AIPlane[0] = "PBN1";
+             values.side(Side::AI).Plane[0] = "PBN1";
              sv.QuickMisAILandPnt = "Carrier";
              ChooseMap("Pacific (Reduced Palms)");
          },
          "  NORMFLY 37810.28 39461.91 0 0"},
-        {"seaplane elsewhere", true,
+        {"seaplane elsewhere", Side::Player,
          [&] {
-             values.PlyrPlane[0] = "MBR_2AM34";
+             values.side(Side::Player).Plane[0] = "MBR_2AM34";
              ChooseMap("Crimea");
          },
          ""},
-        {"player on the carrier", true, [&] { sv.QuickMisPlyrLandPnt = "Carrier"; },
+        {"player on the carrier", Side::Player, [&] { sv.QuickMisPlyrLandPnt = "Carrier"; },
          "  LANDING 5000.5 6000 0 0 100_Chief 0"},
-        {"AI on the carrier", false, [&] { sv.QuickMisAILandPnt = "Carrier"; },
+        {"AI on the carrier", Side::AI, [&] { sv.QuickMisAILandPnt = "Carrier"; },
          "  LANDING 7000 8000.25 0 0 110_Chief 0"},
-        {"the carrier before the variable bases", true,
+        {"the carrier before the variable bases", Side::Player,
          [&] {
              sv.QuickMisPlyrLandPnt = "Carrier";
              sv.MultiVariableBaseMap = true;
              sv.MultiVarPlyrLandingBase = "Base1";
          },
          "  LANDING 5000.5 6000 0 0 100_Chief 0"},
-        {"player at base 2", true,
+        {"player at base 2", Side::Player,
          [&] {
              sv.MultiVariableBaseMap = true;
              sv.MultiVarPlyrLandingBase = "Base2";
          },
          AlliedBase2},
-        {"AI at base 1", false,
+        {"AI at base 1", Side::AI,
          [&] {
              sv.MultiVariableBaseMap = true;
              sv.MultiVarAILandingBase = "Base1";
          },
          AxisBase1},
-        {"no landing base", true,
+        {"no landing base", Side::Player,
          [&] {
              sv.MultiVariableBaseMap = true;
              sv.MultiVarPlyrLandingBase = "Null";
@@ -664,8 +672,8 @@ TEST_F(Group1Writers, TheLandingLine) {
         sv.MultiVarPlyrLandingBase = sv.MultiVarAILandingBase = "";
         ChooseMap("Berlin");
         c.set();
-        const Texts route = c.player ? PlayerHeadToHead : AIHeadToHead;
-        EXPECT_EQ(Waypoints(c.player), c.landing.empty() ? route : route + Texts{c.landing}) << c.name;
+        const Texts route = c.side == Side::Player ? PlayerHeadToHead : AIHeadToHead;
+        EXPECT_EQ(Waypoints(c.side), c.landing.empty() ? route : route + Texts{c.landing}) << c.name;
     }
 }
 
@@ -681,21 +689,21 @@ const Texts CarriedGroup{"[g0120]",
 
 TEST_F(Group1Writers, TheCompositeAircraftCarriesAGroupOfItsOwn) {
     app().form<fmQuickMisSkins>().lstSkinPlyr1.setList(0, "False");
-    values.PlyrPlane[0] = "FW_190A8MSTL";
-    values.PlyrPlaneNum[0] = "4";
+    values.side(Side::Player).Plane[0] = "FW_190A8MSTL";
+    values.side(Side::Player).PlaneNum[0] = "4";
     w.cboPlyrPlaneNum1.setListIndex(4);
     ASSERT_TRUE(w.optPlyr1.value());
     EXPECT_TRUE(HasCarriedGroup(w, values));
 
     // Union Waypoints: group 1's lines do not name the carried group.
-    EXPECT_EQ(Written(true),
+    EXPECT_EQ(Written(Side::Player),
               Texts({"[usa0100]", "  Planes 4", "  Skill 2", "  numberOn0 0 ", "  Class air.FW_190A8MSTL",
                      "  Fuel 80", "  weapons default", "[usa0100_Way]"}) +
                   PlayerHeadToHead + Texts{AlliedHome} + CarriedGroup);
 
     // Individual Waypoints: the start of group 1's route names it.
     w.optIndividual.setValue(true);
-    EXPECT_EQ(Written(true),
+    EXPECT_EQ(Written(Side::Player),
               Texts({"[usa0100]", "  Planes 4", "  Skill 2", "  numberOn0 0 ", "  Class air.FW_190A8MSTL",
                      "  Fuel 80", "  weapons default", "[usa0100_Way]", "  NORMFLY 1000 2000 1500 350 g0120",
                      "  NORMFLY 1500 2500 1500 350 g0100 0", "  NORMFLY 2100 3100 1500 350", AlliedHome}) +
@@ -703,8 +711,8 @@ TEST_F(Group1Writers, TheCompositeAircraftCarriesAGroupOfItsOwn) {
 
     // It flies to the point 2 the writer is given, whatever the player's army.
     w.cboPlyrArmy.setText("Germany");
-    values.PlyrPnt2 = "2222.5 3333";
-    const Texts lines = Written(true);
+    values.side(Side::Player).Pnt2 = "2222.5 3333";
+    const Texts lines = Written(Side::Player);
     EXPECT_EQ(Texts(lines.end() - 2, lines.end()),
               (Texts{"  NORMFLY 1000 2000 1500 350", "  NORMFLY 2222.5 3333 1500 350"}));
     EXPECT_EQ(lines.at(lines.size() - 9), "[g0120]");
@@ -712,20 +720,20 @@ TEST_F(Group1Writers, TheCompositeAircraftCarriesAGroupOfItsOwn) {
 
 // The carried group is written only for a group 1 that the user flies; the first waypoint still names it.
 TEST_F(Group1Writers, AnAIFlownCompositeAircraftCarriesNoGroup) {
-    values.PlyrPlane[0] = "FW_190A8MSTL";
+    values.side(Side::Player).Plane[0] = "FW_190A8MSTL";
     w.optPlyr3.setValue(true);
     EXPECT_FALSE(HasCarriedGroup(w, values));
     w.optIndividual.setValue(true);
-    EXPECT_EQ(Written(true),
+    EXPECT_EQ(Written(Side::Player),
               Texts({"[usa0100]", "  Planes 2", "  Skill 2", "  Class air.FW_190A8MSTL", "  Fuel 80",
                      "  weapons default", "[usa0100_Way]", "  NORMFLY 1000 2000 1500 350 g0120",
                      "  NORMFLY 1500 2500 1500 350 g0100 0", "  NORMFLY 2100 3100 1500 350", AlliedHome}));
 
     // And no other aircraft carries one, whoever flies it.
-    values.PlyrPlane[0] = "FW_190A8";
+    values.side(Side::Player).Plane[0] = "FW_190A8";
     w.optPlyr1.setValue(true);
     EXPECT_FALSE(HasCarriedGroup(w, values));
-    EXPECT_EQ(Written(true).back(), AlliedHome);
+    EXPECT_EQ(Written(Side::Player).back(), AlliedHome);
 }
 
 }  // namespace

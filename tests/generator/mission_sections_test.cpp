@@ -7,10 +7,11 @@
 
 #include "data/pacific_airbase_sv.h"
 #include "generator/quick_mis_sv.h"
-#include "support/mission_program.h"
+#include "naval/escort_roads.h"
 #include "naval/fleet_classes.h"
 #include "naval/fmNavalProperties.h"
 #include "shell/language.h"
+#include "support/mission_program.h"
 #include "targets/fmAddOptions.h"
 
 namespace sortiva {
@@ -41,8 +42,8 @@ struct Mission : MissionProgram {
         w.chkMatchLeadFlight.setValue(0);
         w.cboPlyrPlane1.setText("P_51D20NA");
         w.cboAIPlane1.setText("BF_109G6");
-        layRoute(true, {"10000 20000", "15000 25000", "20000 30000"});
-        layRoute(false, {"40000 50000", "35000 45000", "30000 40000"});
+        layRoute(Side::Player, {"10000 20000", "15000 25000", "20000 30000"});
+        layRoute(Side::AI, {"40000 50000", "35000 45000", "30000 40000"});
     }
 };
 
@@ -328,14 +329,15 @@ TEST(MissionChiefs, EachEscortIsPlacedAheadOrBehindAndRightOrLeftOfItsLeadShip) 
         fleets.lstAlliedNavalProp.addItem(c.escort);
         w.lstNavalX.addItem("100");
         w.lstNavalX.addItem("200");
-        w.EscortFwdDist = w.EscortRearDist = w.EscortRHDist = w.EscortLHDist = -1;
+        EscortShip& e = escortShip();
+        e.EscortFwdDist = e.EscortRearDist = e.EscortRHDist = e.EscortLHDist = -1;
         mission.assemble();
-        EXPECT_EQ(w.EscortTeam, "Plyr") << c.escort;
-        EXPECT_EQ(w.EscortIndex, 1) << c.escort;
-        EXPECT_EQ(w.EscortFwdDist, c.fwd) << c.escort;
-        EXPECT_EQ(w.EscortRearDist, c.rear) << c.escort;
-        EXPECT_EQ(w.EscortRHDist, c.rightHand) << c.escort;
-        EXPECT_EQ(w.EscortLHDist, c.leftHand) << c.escort;
+        EXPECT_EQ(e.EscortTeam, Side::Player) << c.escort;
+        EXPECT_EQ(e.EscortIndex, 1) << c.escort;
+        EXPECT_EQ(e.EscortFwdDist, c.fwd) << c.escort;
+        EXPECT_EQ(e.EscortRearDist, c.rear) << c.escort;
+        EXPECT_EQ(e.EscortRHDist, c.rightHand) << c.escort;
+        EXPECT_EQ(e.EscortLHDist, c.leftHand) << c.escort;
     }
 
     // The AI's fleet of an American player is the Axis one.
@@ -348,10 +350,11 @@ TEST(MissionChiefs, EachEscortIsPlacedAheadOrBehindAndRightOrLeftOfItsLeadShip) 
     w.lstNavalXAI.addItem("100");
     w.lstNavalXAI.addItem("200");
     mission.assemble();
-    EXPECT_EQ(w.EscortTeam, "AI");
-    EXPECT_EQ(w.EscortIndex, 2);
-    EXPECT_EQ(w.EscortRearDist, 100);
-    EXPECT_EQ(w.EscortFwdDist, 100);
+    const EscortShip& e = escortShip();
+    EXPECT_EQ(e.EscortTeam, Side::AI);
+    EXPECT_EQ(e.EscortIndex, 2);
+    EXPECT_EQ(e.EscortRearDist, 100);
+    EXPECT_EQ(e.EscortFwdDist, 100);
 }
 
 // ---- Stationary objects and closing sections ----

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "generator/map_load_paths.h"
+#include "generator/takeoff_landing_lines.h"
 #include "generator/takeoff_landing_table.h"
-#include "support/mission_program.h"
 #include "shell/language.h"
 #include "shell/main_sv.h"
+#include "support/mission_program.h"
 
 namespace sortiva {
 namespace {
@@ -268,21 +269,20 @@ std::ostream& operator<<(std::ostream& out, const SixLines& l) {
                << "|" << l.allied2 << "]";
 }
 
-SixLines TakeOffLines(fmQuickMis& w) {
+SixLines TakeOffLines() {
     SixLines l;
-    w.SetTakeOffPoints(l.axis, l.axis1, l.axis2, l.allied, l.allied1, l.allied2);
+    SetTakeOffPoints(l.axis, l.axis1, l.axis2, l.allied, l.allied1, l.allied2);
     return l;
 }
 
-SixLines LandingLines(fmQuickMis& w) {
+SixLines LandingLines() {
     SixLines l;
-    w.SetLandingPoints(l.axis, l.axis1, l.axis2, l.allied, l.allied1, l.allied2);
+    SetLandingPoints(l.axis, l.axis1, l.axis2, l.allied, l.allied1, l.allied2);
     return l;
 }
 
 TEST(TakeOffAndLandingTable, MapsWithAFixedPairOrOneLandBaseGiveEachSideItsLines) {
     MissionProgram program;
-    fmQuickMis& w = program.window();
     EXPECT_EQ(BasePairTable().size(), basePairRows);
     // The base owners do not count on these maps.
     mainSV().CurBase1 = "Axis";
@@ -297,15 +297,14 @@ TEST(TakeOffAndLandingTable, MapsWithAFixedPairOrOneLandBaseGiveEachSideItsLines
             takeOff.allied = Line("TAKEOFF", row.cells[1]);
             landing.axis = Line("LANDING", row.cells[2]);
             landing.allied = Line("LANDING", row.cells[3]);
-            EXPECT_EQ(TakeOffLines(w), takeOff) << row.english << language;
-            EXPECT_EQ(LandingLines(w), landing) << row.english << language;
+            EXPECT_EQ(TakeOffLines(), takeOff) << row.english << language;
+            EXPECT_EQ(LandingLines(), landing) << row.english << language;
         }
     }
 }
 
 TEST(TakeOffAndLandingTable, EachBaseOfAMapWithVariableBasesGoesToItsOwner) {
     MissionProgram program;
-    fmQuickMis& w = program.window();
     EXPECT_EQ(TwoBaseTable().size(), std::size(baseRows) - basePairRows);
     const std::pair<const char*, const char*> owners[] = {
         {"Allied", "Axis"}, {"Axis", "Allied"}, {"Allied", "Allied"}, {"Axis", "Axis"}, {"", "axis"}};
@@ -327,8 +326,8 @@ TEST(TakeOffAndLandingTable, EachBaseOfAMapWithVariableBasesGoesToItsOwner) {
                 if (base1 == "Allied") landing.allied1 = Line("LANDING", row.cells[1]);
                 if (base2 == "Axis") landing.axis2 = Line("LANDING", row.cells[3]);
                 if (base2 == "Allied") landing.allied2 = Line("LANDING", row.cells[3]);
-                EXPECT_EQ(TakeOffLines(w), takeOff) << row.english << " " << owner1 << "/" << owner2;
-                EXPECT_EQ(LandingLines(w), landing) << row.english << " " << owner1 << "/" << owner2;
+                EXPECT_EQ(TakeOffLines(), takeOff) << row.english << " " << owner1 << "/" << owner2;
+                EXPECT_EQ(LandingLines(), landing) << row.english << " " << owner1 << "/" << owner2;
             }
         }
     }
@@ -336,15 +335,14 @@ TEST(TakeOffAndLandingTable, EachBaseOfAMapWithVariableBasesGoesToItsOwner) {
 
 TEST(TakeOffAndLandingTable, AMapWithoutARowLeavesEveryLineAsPassed) {
     MissionProgram program;
-    fmQuickMis& w = program.window();
     for (const char* unknown : {"", "crimea", "Crimea ", "Balaton"}) {
         program.chooseMap(unknown);
-        EXPECT_EQ(TakeOffLines(w), SixLines{}) << unknown;
-        EXPECT_EQ(LandingLines(w), SixLines{}) << unknown;
+        EXPECT_EQ(TakeOffLines(), SixLines{}) << unknown;
+        EXPECT_EQ(LandingLines(), SixLines{}) << unknown;
     }
     UseLanguage(1);
     program.chooseMap("Crimea");
-    EXPECT_EQ(TakeOffLines(w), SixLines{});
+    EXPECT_EQ(TakeOffLines(), SixLines{});
 }
 
 }  // namespace

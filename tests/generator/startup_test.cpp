@@ -6,12 +6,13 @@
 
 #include "catalogues/loadout_lists.h"
 #include "catalogues/plane_lists.h"
-#include "support/quick_mission_program.h"
+#include "generator/route_map/route_map.h"
 #include "shell/countries.h"
 #include "shell/language.h"
 #include "shell/main_sv.h"
 #include "shell/nations.h"
 #include "skins/fmQuickMisSkins.h"
+#include "support/quick_mission_program.h"
 
 namespace sortiva {
 namespace {
@@ -57,15 +58,15 @@ TEST(QuickMissionStartUp, EveryChoiceHasItsDefault) {
     // Each group flies the first aircraft of the plane list "All" with its first loadout; group 1 of each
     // side has one plane, the others none; every group is of average skill.
     const std::string first = Catalogue([](ui::ItemList& l) { PopulateAllPlanesCombo(l); })[0];
-    for (bool player : {true, false})
+    for (Side side : BothSides)
         for (int group = 1; group <= 4; ++group) {
-            const std::string id = (player ? "player " : "AI ") + std::to_string(group);
-            EXPECT_EQ(w.planeCombo(player, group)->text(), first) << id;
-            EXPECT_EQ(Entries(*w.weaponsCombo(player, group)), Loadouts(first)) << id;
-            EXPECT_EQ(w.weaponsCombo(player, group)->listIndex(), 0) << id;
-            EXPECT_EQ(w.planeNumCombo(player, group)->text(), group == 1 ? "1" : "0") << id;
-            EXPECT_EQ(w.skillCombo(player, group)->text(), "Average") << id;
-            EXPECT_EQ(w.groupLabel(player, group)->caption(), "Group " + std::to_string(group)) << id;
+            const std::string id = (side == Side::Player ? "player " : "AI ") + std::to_string(group);
+            EXPECT_EQ(w.planeCombo(side, group)->text(), first) << id;
+            EXPECT_EQ(Entries(*w.weaponsCombo(side, group)), Loadouts(first)) << id;
+            EXPECT_EQ(w.weaponsCombo(side, group)->listIndex(), 0) << id;
+            EXPECT_EQ(w.planeNumCombo(side, group)->text(), group == 1 ? "1" : "0") << id;
+            EXPECT_EQ(w.skillCombo(side, group)->text(), "Average") << id;
+            EXPECT_EQ(w.groupLabel(side, group)->caption(), "Group " + std::to_string(group)) << id;
         }
 
     // The player flies for the country of group 1's aircraft; the AI for the other side.
@@ -90,12 +91,12 @@ TEST(QuickMissionStartUp, EveryChoiceHasItsDefault) {
     EXPECT_EQ(w.caption(), "Sortiva - Quick Mission");
 
     // The route map: medium icons, filled, no route, no attack point, the first click of a route next.
-    EXPECT_EQ(w.RoutePntRadius, 90);
-    EXPECT_EQ(w.AttackPntRadius, 122);
+    EXPECT_EQ(w.routeMap->RoutePntRadius, 90);
+    EXPECT_EQ(w.routeMap->AttackPntRadius, 122);
     EXPECT_TRUE(w.picMap.fillSolid());
-    EXPECT_EQ(w.MapClickCount, 1);
-    EXPECT_EQ(w.PlyrAttackIndex, -1);
-    EXPECT_EQ(w.AIAttackIndex, -1);
+    EXPECT_EQ(w.routeMap->MapClickCount, 1);
+    EXPECT_EQ(w.routeMap->PlyrAttackIndex, -1);
+    EXPECT_EQ(w.routeMap->AIAttackIndex, -1);
     EXPECT_EQ(w.fraMap.height(), 8295);
     EXPECT_EQ(w.lstQuickMisFile.listCount(), 0);
     EXPECT_EQ(Entries(app().form<fmQuickMisSkins>().lstSkinPlyr1),
@@ -155,7 +156,7 @@ TEST(QuickMissionSettings, TheStoredPlaneListFillsTheAircraftAndTheArmy) {
     EXPECT_EQ(w.cboPlyrPlane1.text(), aceExpansion[0]);
     EXPECT_EQ(w.cboPlyrArmy.text(), NationToCountry(GetAircraftNation(aceExpansion[0])));
     EXPECT_EQ(w.cboPlyrArmy.listCount(), 7);
-    EXPECT_EQ(w.RoutePntRadius, 120);  // large icons
+    EXPECT_EQ(w.routeMap->RoutePntRadius, 120);  // large icons
     EXPECT_FALSE(w.mnuTools.enabled());
 }
 

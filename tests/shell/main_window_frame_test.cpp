@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "generator/fmQuickMis.h"
 #include "shell/fmFBDirectory.h"
 #include "shell/fmSortiva.h"
@@ -55,6 +58,24 @@ TEST(PictureButtons, ShowTheirPressedFaceFromMouseDownToMouseUp) {
         dialog.imgExit.userMouseUp(ui::LeftButton, 0, 5, 5, true);
     });
     main.imgRedirect.userClick();
+}
+
+// A window that gives a picture button mouse handlers of its own keeps the pressed face: the face is set
+// before the window's handler runs and put back on release, whichever handlers the window sets or
+// replaces.
+TEST(PictureButtons, KeepTheirPressedFaceBesideTheWindowsOwnMouseHandlers) {
+    Started program;
+    ui::Image& button = app().form<fmQuickMis>().imgCreate;
+    std::vector<std::string> seen;
+    button.MouseDown = [&](int, int, double, double) { seen.push_back("replaced"); };
+    button.MouseDown = [&](int, int, double, double) { seen.push_back("down " + faceOf(button)); };
+    button.MouseUp = [&](int, int, double, double) { seen.push_back("up " + faceOf(button)); };
+
+    button.userMouseDown(ui::LeftButton, 0, 5, 5);
+    EXPECT_EQ(faceOf(button), "ButtonDown.png");
+    button.userMouseUp(ui::LeftButton, 0, 5, 5, false);
+    EXPECT_EQ(faceOf(button), "ButtonUp.png");
+    EXPECT_EQ(seen, (std::vector<std::string>{"down ButtonDown.png", "up ButtonUp.png"}));
 }
 
 TEST(TitleBar, APressLooksPressedUntilItsRelease) {

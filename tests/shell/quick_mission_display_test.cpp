@@ -19,30 +19,29 @@ protected:
     AdvancedGroupsTest() {
         // The player flies none of the groups, so that any group can be left without planes.
         quickMis.optPlyr1.setValue(false);
-        for (bool player : {true, false})
+        for (Side side : BothSides)
             for (int group = 1; group <= 4; ++group) {
-                ui::ComboBox& count = *quickMis.planeNumCombo(player, group);
+                ui::ComboBox& count = *quickMis.planeNumCombo(side, group);
                 count.clear();
                 for (const char* number : {"0", "1", "2", "3", "4"})
                     count.addItem(number);
-                ui::ComboBox& plane = *quickMis.planeCombo(player, group);
+                ui::ComboBox& plane = *quickMis.planeCombo(side, group);
                 plane.clear();
-                plane.addItem(aircraft(player, group));
+                plane.addItem(aircraft(side, group));
                 plane.setListIndex(0);
             }
     }
-    static std::string aircraft(bool player, int group) {
-        return (player ? "P_51D20NA/" : "BF_109K4/") + std::to_string(group);
+    static std::string aircraft(Side side, int group) {
+        return (side == Side::Player ? "P_51D20NA/" : "BF_109K4/") + std::to_string(group);
     }
-    void setCount(bool player, int group, int planes) {
-        quickMis.planeNumCombo(player, group)->setListIndex(planes);
+    void setCount(Side side, int group, int planes) {
+        quickMis.planeNumCombo(side, group)->setListIndex(planes);
     }
-    void expectGroup(bool player, int group, bool shown) {
-        const std::string id = (player ? "Plyr" : "AI") + std::to_string(group);
-        EXPECT_EQ(advanced().groupIcon(player, group)->visible(), shown) << id;
-        EXPECT_EQ(advanced().groupShape(player, group)->visible(), !shown) << id;
-        EXPECT_EQ(advanced().groupPlaneLabel(player, group)->caption(),
-                  shown ? aircraft(player, group) : "None")
+    void expectGroup(Side side, int group, bool shown) {
+        const std::string id = std::string(SideTag(side)) + std::to_string(group);
+        EXPECT_EQ(advanced().groupIcon(side, group)->visible(), shown) << id;
+        EXPECT_EQ(advanced().groupShape(side, group)->visible(), !shown) << id;
+        EXPECT_EQ(advanced().groupPlaneLabel(side, group)->caption(), shown ? aircraft(side, group) : "None")
             << id;
     }
     fmAdvanced& advanced() { return test.app().form<fmAdvanced>(); }
@@ -52,44 +51,44 @@ protected:
 };
 
 TEST_F(AdvancedGroupsTest, GroupsWithoutPlanesAreCrossedOut) {
-    setCount(true, 1, 1);
-    setCount(true, 2, 0);
-    setCount(true, 3, 4);
-    setCount(false, 1, 2);
-    setCount(false, 3, 0);
+    setCount(Side::Player, 1, 1);
+    setCount(Side::Player, 2, 0);
+    setCount(Side::Player, 3, 4);
+    setCount(Side::AI, 1, 2);
+    setCount(Side::AI, 3, 0);
     // Player group 4 and AI groups 2 and 4 have no count chosen.
     ShowAdvancedGroupPlanes();
-    expectGroup(true, 1, true);
-    expectGroup(true, 2, false);
-    expectGroup(true, 3, true);
-    expectGroup(true, 4, false);
-    expectGroup(false, 1, true);
-    expectGroup(false, 2, false);
-    expectGroup(false, 3, false);
-    expectGroup(false, 4, false);
+    expectGroup(Side::Player, 1, true);
+    expectGroup(Side::Player, 2, false);
+    expectGroup(Side::Player, 3, true);
+    expectGroup(Side::Player, 4, false);
+    expectGroup(Side::AI, 1, true);
+    expectGroup(Side::AI, 2, false);
+    expectGroup(Side::AI, 3, false);
+    expectGroup(Side::AI, 4, false);
 
-    setCount(true, 2, 1);
-    setCount(true, 1, 0);
+    setCount(Side::Player, 2, 1);
+    setCount(Side::Player, 1, 0);
     quickMis.cboAIPlane1.addItem("YAK_3");
     quickMis.cboAIPlane1.setText("YAK_3");
     ShowAdvancedGroupPlanes();
-    expectGroup(true, 1, false);
-    expectGroup(true, 2, true);
+    expectGroup(Side::Player, 1, false);
+    expectGroup(Side::Player, 2, true);
     EXPECT_EQ(advanced().lblAIPlane1.caption(), "YAK_3") << "the aircraft of the moment";
 }
 
 TEST_F(AdvancedGroupsTest, CreatingTheWindowSetsTheDefaults) {
-    setCount(true, 1, 1);
-    setCount(false, 1, 1);
+    setCount(Side::Player, 1, 1);
+    setCount(Side::AI, 1, 1);
     fmAdvanced& window = advanced();
-    for (bool player : {true, false})
+    for (Side side : BothSides)
         for (int group = 1; group <= 4; ++group) {
-            EXPECT_EQ(window.groupIcon(player, group)->caption(), "") << "click areas have no caption";
-            EXPECT_EQ(window.targetList(player, group)->listCount(), 1);
+            EXPECT_EQ(window.groupIcon(side, group)->caption(), "") << "click areas have no caption";
+            EXPECT_EQ(window.targetList(side, group)->listCount(), 1);
         }
-    expectGroup(true, 1, true);
-    expectGroup(false, 1, true);
-    expectGroup(true, 2, false);
+    expectGroup(Side::Player, 1, true);
+    expectGroup(Side::AI, 1, true);
+    expectGroup(Side::Player, 2, false);
 }
 
 TEST_F(AdvancedGroupsTest, ResetGivesEachGroupTheOtherSidesGroupOfItsNumber) {
@@ -153,10 +152,10 @@ TEST(QuickMisSkinsWindow, GroupSkinListsStartWithMarkingsAndNoSkins) {
     fmQuickMisSkins& skins = test.app().form<fmQuickMisSkins>();
     const std::vector<std::string> initial = {"True",    "True",    "True",    "True",
                                               "default", "default", "default", "default"};
-    for (bool player : {true, false})
+    for (Side side : BothSides)
         for (int group = 1; group <= 4; ++group)
-            EXPECT_EQ(skins.groupSkinList(player, group)->items(), initial)
-                << skins.groupSkinList(player, group)->listName();
+            EXPECT_EQ(skins.groupSkinList(side, group)->items(), initial)
+                << skins.groupSkinList(side, group)->listName();
 }
 
 }  // namespace

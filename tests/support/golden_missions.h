@@ -35,7 +35,7 @@ inline void LayOutUnionMissionOnCrimea(MissionProgram& program) {
     w.cboAIWeapons1.setText("2xTank");
     w.cboAIAltitude.setText("3000");
     w.chkPlyrMeetAltitude.setValue(1);
-    program.layRoute(true, {"10000 20000", "15000.5 25000.25", "20001 30000.5"});
+    program.layRoute(Side::Player, {"10000 20000", "15000.5 25000.25", "20001 30000.5"});
 }
 
 // Individual Waypoints on Kiev with the advanced settings' speeds: the player's composite aircraft names
@@ -65,8 +65,8 @@ inline void LayOutIndividualMissionOnKiev(MissionProgram& program) {
     w.cboAIFuel.setListIndex(4);
     w.cboAIAltitude.setText("2500");
 
-    program.layRoute(true, {"-5000.5 12000", "-2500.25 14000.75", ".5 16001.5"});
-    program.layRoute(false, {"30000 40000", "25000 35000", "20000 30000"});
+    program.layRoute(Side::Player, {"-5000.5 12000", "-2500.25 14000.75", ".5 16001.5"});
+    program.layRoute(Side::AI, {"30000 40000", "25000 35000", "20000 30000"});
 }
 
 }  // namespace sortiva::testing

@@ -31,11 +31,11 @@ struct MissionProgram : QuickMissionProgram {
 
     // A two-click route of the player or the AI: its start, midpoint and point 2 in metres, and two
     // picture points.
-    void layRoute(bool player, const std::vector<std::string>& points) {
+    void layRoute(Side side, const std::vector<std::string>& points) {
         fmQuickMis& w = window();
-        ui::TextList& metres = player ? w.lstFlyPnts : w.lstFlyPntsAI;
-        ui::TextList& x = player ? w.lstX : w.lstXAI;
-        ui::TextList& y = player ? w.lstY : w.lstYAI;
+        ui::TextList& metres = w.flyPoints(side);
+        ui::TextList& x = w.pictureX(side);
+        ui::TextList& y = w.pictureY(side);
         metres.clear();
         x.clear();
         y.clear();

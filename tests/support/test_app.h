@@ -4,8 +4,8 @@
 #include <string>
 
 #include "shell/app.h"
+#include "support/scripted_platform.h"
 #include "support/temp_folder.h"
-#include "ui/scripted_platform.h"
 
 namespace sortiva::testing {
 

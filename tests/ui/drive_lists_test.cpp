@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 #include "ui/drive_lists.h"
-#include "ui/scripted_platform.h"
 #include "ui/session.h"
 
 namespace ui::testing {

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "recording_form.h"
-#include "ui/scripted_platform.h"
+#include "support/scripted_platform.h"
 
 namespace ui::testing {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "recording_form.h"
-#include "ui/scripted_platform.h"
+#include "support/scripted_platform.h"
 
 namespace ui::testing {
 namespace {

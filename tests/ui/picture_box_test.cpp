@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "recording_form.h"
+#include "support/scripted_platform.h"
 #include "ui/collation.h"
-#include "ui/scripted_platform.h"
 #include "ui/text_list.h"
 
 namespace ui::testing {

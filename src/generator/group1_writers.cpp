@@ -9,6 +9,7 @@
 #include "generator/carried_group.h"
 #include "generator/flight_group_landing.h"
 #include "generator/flight_group_section.h"
+#include "generator/flight_group_writers.h"
 #include "generator/fmQuickMis.h"
 #include "generator/quick_mis_sv.h"
 #include "generator/vehicle_target_points.h"
@@ -28,7 +29,8 @@ namespace {
 // One side's group 1 as its writer sees it: the assembly's values of the group and of the side, and the
 // window's controls that belong to the side.
 struct Group1 {
-    bool player;
+    Side side;
+    bool player() const { return side == Side::Player; }
     FlightGroupWing wing;
     std::string& target;
     const std::string& ownAlt;
@@ -46,39 +48,22 @@ struct Group1 {
     ui::TextList& pictureY;
 };
 
-Group1 PlayerGroup1(fmQuickMis& w, AssemblyValues& v) {
-    return {true,
-            {v.PlyrGroupID[0], v.PlyrPlaneNum[0], v.PlyrSkill[0], v.PlyrPlane[0], v.PlyrFuel[0],
-             v.PlyrWeapons[0]},
-            v.PlyrGroupTarget[0],
-            v.PlyrGroupAlt,
-            v.AIGroupAlt,
-            v.PlyrGroupSpd,
-            v.PlyrPnt2,
-            v.PlyrPnt2,
-            w.cboPlyrPlaneNum1,
-            w.cboPlyrAttackAlt,
-            w.chkPlyrBomb,
-            w.lstFlyPnts,
-            w.lstX,
-            w.lstY};
-}
-
-Group1 AIGroup1(fmQuickMis& w, AssemblyValues& v) {
-    return {false,
-            {v.AIGroupID[0], v.AIPlaneNum[0], v.AISkill[0], v.AIPlane[0], v.AIFuel[0], v.AIWeapons[0]},
-            v.AIGroupTarget[0],
-            v.AIGroupAlt,
-            v.PlyrGroupAlt,
-            v.AIGroupSpd,
-            v.AIPnt2,
-            v.PlyrPnt2,
-            w.cboAIPlaneNum1,
-            w.cboAIAttackAlt,
-            w.chkAIBomb,
-            w.lstFlyPntsAI,
-            w.lstXAI,
-            w.lstYAI};
+Group1 SideGroup1(fmQuickMis& w, AssemblyValues& v, Side side) {
+    SideValues& own = v.side(side);
+    return {side,
+            {own.GroupID[0], own.PlaneNum[0], own.Skill[0], own.Plane[0], own.Fuel[0], own.Weapons[0]},
+            own.GroupTarget[0],
+            own.GroupAlt,
+            v.side(OtherSide(side)).GroupAlt,
+            own.GroupSpd,
+            own.Pnt2,
+            v.side(Side::Player).Pnt2,
+            *w.planeNumCombo(side, 1),
+            w.attackAltCombo(side),
+            w.bombBox(side),
+            w.flyPoints(side),
+            w.pictureX(side),
+            w.pictureY(side)};
 }
 
 // Writes the waypoint lines of one group 1, between its waypoint header and its landing line.
@@ -99,7 +84,7 @@ private:
              std::string_view field = {}) {
         w_.lstQuickMisFile.addItem(WaypointLine(kind, point, altitude, g_.speed, field));
     }
-    bool excluded() const { return options_.excludeBox(g_.player, 1)->ticked(); }
+    bool excluded() const { return options_.excludeBox(g_.side, 1)->ticked(); }
     void OwnSideVehicleAttack(const std::string& S, const std::string& M, const std::string& A);
     void OwnSideShippingAttack(const std::string& S, const std::string& M, const std::string& A);
     void RouteFlight(const std::string& S, const std::string& M, const std::string& A);
@@ -121,7 +106,7 @@ void Group1Waypoints::Union() {
     const bool enemyInFront = !headToHead && attackPos == UIString(457);
     const bool enemyBehind = !headToHead && !enemyInFront && attackPos == UIString(458);
 
-    if (g_.player) {
+    if (g_.player()) {
         if (headToHead || enemyInFront) {
             const std::string& alt = w_.chkPlyrMeetAltitude.ticked() ? g_.otherAlt : g_.ownAlt;
             add(NormFly, S, g_.ownAlt);
@@ -151,7 +136,7 @@ void Group1Waypoints::Individual() {
     const std::string A = g_.attackAlt.listIndex() > 0 ? g_.attackAlt.text() : g_.ownAlt;
 
     // The attacking-army shape shows the writer's side: red for the Allied side, blue for the Axis side.
-    const bool sideAllied = g_.player == PlayerIsAllied();
+    const bool sideAllied = g_.player() == PlayerIsAllied();
     const bool ownSideAttacks = w_.shpTeam.fillColor() == (sideAllied ? ui::colours::red : ui::colours::blue);
     if (w_.optGroundAttack.value() && ownSideAttacks)
         OwnSideVehicleAttack(S, M, A);
@@ -203,18 +188,18 @@ void Group1Waypoints::OwnSideShippingAttack(const std::string& S, const std::str
     }
     const ShipAttacks& ships = shipAttacks();
     add(GroundAttack, g_.pnt2, A,
-        ChiefTargetField(g_.player ? ships.PlyrShipTarget[1] : ships.AIShipTarget[1]));
+        ChiefTargetField(g_.player() ? ships.PlyrShipTarget[1] : ships.AIShipTarget[1]));
 }
 
 // No attack of the group's own side: the group flies its route, bombing point 2 when it is a bomb-point
 // group.
 void Group1Waypoints::RouteFlight(const std::string& S, const std::string& M, const std::string& A) {
-    if (g_.player)
+    if (g_.player())
         add(NormFly, S, g_.ownAlt, " " + compositeTag_);
     else
         add(NormFly, S, g_.ownAlt);
 
-    const bool meet = g_.player && w_.chkPlyrMeetAltitude.ticked();
+    const bool meet = g_.player() && w_.chkPlyrMeetAltitude.ticked();
     const bool level = g_.attackAlt.listIndex() <= 0;
     if (!g_.bombPoint.ticked() || excluded()) {
         if (meet) {
@@ -243,7 +228,7 @@ void Group1Waypoints::RouteFlight(const std::string& S, const std::string& M, co
     } else if (!level) {
         BombPoint2(A);
     } else {
-        add(NormFly, M, g_.ownAlt, g_.player ? "" : wayTarget);
+        add(NormFly, M, g_.ownAlt, g_.player() ? "" : wayTarget);
         BombPoint2(g_.ownAlt);
     }
 }
@@ -256,8 +241,8 @@ void Group1Waypoints::BombPoint2(const std::string& altitude) {
     const QuickMisSV& sv = quickMisSV();
     const bool aiAxis = !w_.IsAlliedNation(w_.cboAIArmy.text());
     // The attacked side is the AI's for the player's group and the player's for the AI's group.
-    const bool attackedAxis = g_.player ? aiAxis : !aiAxis;
-    const std::string& targetBase = g_.player ? sv.MultiVarPlyrTargetBase : sv.MultiVarAITargetBase;
+    const bool attackedAxis = g_.player() ? aiAxis : !aiAxis;
+    const std::string& targetBase = g_.player() ? sv.MultiVarPlyrTargetBase : sv.MultiVarAITargetBase;
 
     // Base 2 stands for the Axis objects and base 1 for the Allied ones.
     auto staticTarget = [&](int axisObject, int alliedObject) {
@@ -287,30 +272,30 @@ bool WriteGroup1(fmQuickMis& w, const AssemblyValues& values, const Group1& grou
     if (group.planeNum.listIndex() <= 0) return false;
 
     ui::TextList& store = w.lstQuickMisFile;
-    AppendWingSection(store, group.wing, app().form<fmQuickMisSkins>().groupSkinList(group.player, 1));
+    AppendWingSection(store, group.wing, app().form<fmQuickMisSkins>().groupSkinList(group.side, 1));
     AppendWaypointHeader(store, group.wing.id);
     Group1Waypoints waypoints(w, group, compositeTag);
     if (w.optUnion.value())
         waypoints.Union();
     else
         waypoints.Individual();
-    AppendGroupLanding(w, group.player, 1, group.wing.classCode, values);
+    AppendGroupLanding(w, group.side, 1, group.wing.classCode, values);
     return true;
 }
 
 }  // namespace
 
-void fmQuickMis::SetPlayer1(AssemblyValues& values) {
-    const Group1 group = PlayerGroup1(*this, values);
+void SetPlayer1(fmQuickMis& window, AssemblyValues& values) {
+    const Group1 group = SideGroup1(window, values, Side::Player);
     const std::string compositeTag =
-        values.PlyrPlane[0] == CompositeAircraft ? std::string(CarriedGroupID) : "";
-    if (!WriteGroup1(*this, values, group, compositeTag)) return;
-    if (HasCarriedGroup(*this, values))
-        AppendCarriedGroupSection(lstQuickMisFile, values, lstFlyPnts.list(0));
+        values.side(Side::Player).Plane[0] == CompositeAircraft ? std::string(CarriedGroupID) : "";
+    if (!WriteGroup1(window, values, group, compositeTag)) return;
+    if (HasCarriedGroup(window, values))
+        AppendCarriedGroupSection(window.lstQuickMisFile, values, window.lstFlyPnts.list(0));
 }
 
-void fmQuickMis::SetAI1(AssemblyValues& values) {
-    WriteGroup1(*this, values, AIGroup1(*this, values), "");
+void SetAI1(fmQuickMis& window, AssemblyValues& values) {
+    WriteGroup1(window, values, SideGroup1(window, values, Side::AI), "");
 }
 
 }  // namespace sortiva

@@ -1,7 +1,8 @@
 // The take-off and landing lines of the current map's home airbases, for the mission writers.
+#include "generator/takeoff_landing_lines.h"
+
 #include <string>
 
-#include "generator/fmQuickMis.h"
 #include "generator/takeoff_landing_table.h"
 #include "shell/main_sv.h"
 #include "shell/maps.h"
@@ -41,17 +42,15 @@ void SetBaseLines(const LineColumns& columns, std::string& axis, std::string& ax
 
 }  // namespace
 
-void fmQuickMis::SetTakeOffPoints(std::string& AxisTOff, std::string& AxisTOff1, std::string& AxisTOff2,
-                                  std::string& AlliedTOff, std::string& AlliedTOff1,
-                                  std::string& AlliedTOff2) {
+void SetTakeOffPoints(std::string& AxisTOff, std::string& AxisTOff1, std::string& AxisTOff2,
+                      std::string& AlliedTOff, std::string& AlliedTOff1, std::string& AlliedTOff2) {
     SetBaseLines({&BasePairLines::axisTakeOff, &BasePairLines::alliedTakeOff, &TwoBaseLines::base1TakeOff,
                   &TwoBaseLines::base2TakeOff},
                  AxisTOff, AxisTOff1, AxisTOff2, AlliedTOff, AlliedTOff1, AlliedTOff2);
 }
 
-void fmQuickMis::SetLandingPoints(std::string& AxisLanding, std::string& AxisLanding1,
-                                  std::string& AxisLanding2, std::string& AlliedLanding,
-                                  std::string& AlliedLanding1, std::string& AlliedLanding2) {
+void SetLandingPoints(std::string& AxisLanding, std::string& AxisLanding1, std::string& AxisLanding2,
+                      std::string& AlliedLanding, std::string& AlliedLanding1, std::string& AlliedLanding2) {
     SetBaseLines({&BasePairLines::axisLanding, &BasePairLines::alliedLanding, &TwoBaseLines::base1Landing,
                   &TwoBaseLines::base2Landing},
                  AxisLanding, AxisLanding1, AxisLanding2, AlliedLanding, AlliedLanding1, AlliedLanding2);

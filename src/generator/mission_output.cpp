@@ -1,8 +1,11 @@
 // The quick mission's files in the single-mission folder, and opening them in the mission editor.
+#include "generator/mission_output.h"
+
 #include <string>
 #include <vector>
 
 #include "core/text_file.h"
+#include "editor/editing_lists.h"
 #include "editor/editor_lists.h"
 #include "editor/editor_sv.h"
 #include "editor/mission_loading.h"
@@ -40,27 +43,28 @@ bool WrittenFromTemplate(const std::string& line) {
 
 }  // namespace
 
-bool fmQuickMis::WriteQuickMisFileData() {
+bool WriteQuickMisFileData(fmQuickMis& window) {
+    const ui::TextList& store = window.lstQuickMisFile;
     std::vector<std::string> lines;
-    lines.reserve(lstQuickMisFile.listCount());
-    for (int index = 0; index < lstQuickMisFile.listCount(); ++index)
-        lines.push_back(lstQuickMisFile.list(index));
-    if (chkUseTemplate.ticked())
+    lines.reserve(store.listCount());
+    for (int index = 0; index < store.listCount(); ++index)
+        lines.push_back(store.list(index));
+    if (window.chkUseTemplate.ticked())
         for (const std::string& line : quickMisSV().TemplateLines)
             if (WrittenFromTemplate(line)) lines.push_back(line);
     return WriteIntoMissionFolder(QuickMisFilePath(), lines);
 }
 
-bool fmQuickMis::WriteQuickMisProperties() {
+bool WriteQuickMisProperties() {
     return WriteIntoMissionFolder(QuickMisPropsPath(),
                                   {" Name Sortiva Quick Mission", " Short Sortiva Quick Mission",
                                    " Description Sortiva Quick Mission"});
 }
 
-// This is the beginning of the editor link: the main window's editor gets the new mission's files, its
-// lines and its commands. The main window's fields that the mission fills, the all-flights dialog's lists
-// and its "Fly in this group" command, and the co-op save commands come with the mission editor.
-void fmQuickMis::OpenQuickMisEdit() {
+// Stand-in: the main window's fields that the mission fills, the all-flights dialog's lists and its "Fly in
+// this group" command, and the co-op save commands come with the mission editor; the editor gets the new
+// mission's files, its lines and its commands.
+void OpenQuickMisEdit() {
     fmSortiva& main = app().form<fmSortiva>();
     EditorSV& editor = editorSV();
     editor.MisUnsupported = false;
@@ -87,7 +91,7 @@ void fmQuickMis::OpenQuickMisEdit() {
     main.imgApply.setEnabled(supported);
     main.lblApply.setEnabled(supported);
     main.lblWeapons.setCaption(UIString(20) + " " + main.cboWeapons.text());
-    main.ManageComboVis(main.cboFlightPos);
+    ManageComboVis(main, main.cboFlightPos);
 }
 
 }  // namespace sortiva

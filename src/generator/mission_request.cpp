@@ -1,0 +1,251 @@
+// The checks of a Create Mission request and the warnings of the command.
+#include "generator/mission_request.h"
+
+#include <string>
+
+#include "catalogues/plane_lists.h"
+#include "generator/fmQuickMis.h"
+#include "generator/map_load_paths.h"
+#include "generator/quick_mis_sv.h"
+#include "generator/route_map/route_map.h"
+#include "generator/side_planes.h"
+#include "naval/naval_setup.h"
+#include "shell/aircraft_tests.h"
+#include "shell/app.h"
+#include "shell/countries.h"
+#include "shell/language.h"
+#include "shell/main_sv.h"
+#include "shell/maps.h"
+#include "shell/message_boxes.h"
+#include "shell/message_texts.h"
+
+namespace sortiva {
+namespace {
+
+// The messages stand in English here; in French they are put together from the string table.
+
+// A bomb box is ticked but its side has no attack point.
+void WarnBombPointMissing(fmQuickMis& window, Side side) {
+    const bool player = side == Side::Player;
+    const std::string caption = window.bombBox(side).caption();
+    if (IsFrench()) {
+        Warn(UIString(player ? 1042 : 1045), UIString(player ? 1037 : 1043) + "\r" +
+                                                 UIString(player ? 1038 : 1044) + Quoted(UIString(1039)) +
+                                                 "\r" + UIString(1040) + Quoted(caption) + UIString(1041));
+        return;
+    }
+    const std::string team = player ? "player" : "AI";
+    Warn(player ? "Player Attack Point Not Set" : "AI Attack Point Not Set",
+         "There is no " + team + " team attack point set!\rPlease right click over a " + team +
+             " waypoint and select \"Set Attack Point\" or uncheck the " + Quoted(caption) + " check box.");
+}
+
+// The attacking side of a vehicle attack has no attack point.
+void WarnVehicleAttackPointMissing(Side side) {
+    const bool player = side == Side::Player;
+    if (IsFrench()) {
+        Warn(UIString(player ? 1042 : 1045),
+             UIString(player ? 1037 : 1043) + "\r" + UIString(player ? 1038 : 1044) + Quoted(UIString(1039)));
+        return;
+    }
+    const std::string team = player ? "player" : "AI";
+    Warn(player ? "Player Attack Point Not Set" : "AI Attack Point Not Set",
+         "There is no " + team + " team attack point set!\rPlease right click over a " + team +
+             " waypoint and select \"Set Attack Point.\"");
+}
+
+// No land base of the side and no fleet to land on.
+void WarnLandingMissing(Army army) {
+    const bool allied = army == Army::Allied;
+    if (IsFrench()) {
+        Warn(UIString(allied ? 939 : 940) + ".", UIString(allied ? 895 : 896) + "\r" +
+                                                     UIString(allied ? 892 : 894) + "\r" +
+                                                     UIString(allied ? 1001 : 897));
+        return;
+    }
+    const std::string team = allied ? "allied" : "axis";
+    Warn(allied ? "Allied Landing Point Required." : "Axis Landing Point Required.",
+         "There must be a landing position for the " + team +
+             " team!\r\rPlease place naval waypoints for the " + team +
+             " carrier fleet to define a landing point\ror set one of the land bases to " + team + ".");
+}
+
+// The side has no land base on a map where the other side holds the only one.
+void WarnCarrierLandingMissing(Army army) {
+    const bool allied = army == Army::Allied;
+    if (IsFrench()) {
+        Warn(UIString(938) + ".", UIString(allied ? 891 : 893) + ".\r" + UIString(allied ? 892 : 894) + ".");
+        return;
+    }
+    const std::string team = allied ? "allied" : "axis";
+    Warn("Carrier Landing Point Required.", "There must be a carrier landing position for the " + team +
+                                                " team.\rPlease place naval waypoints for the " + team +
+                                                " carrier fleet to define a landing point.");
+}
+
+void WarnNoPlayerPoints(bool union_) {
+    if (IsFrench()) {
+        if (union_)
+            Warn(UIString(941) + ".", UIString(900) + "\r\r" + UIString(901) + ".");
+        else
+            Warn(UIString(944), UIString(900) + "\r" + UIString(901) + ".");
+        return;
+    }
+    const std::string text = "There is a player plane quantity but no player points selected on the map!";
+    if (union_)
+        Warn("No Points Selected", text + "\r\rPlease place player waypoints on the map.");
+    else
+        Warn("Waypoints Error", text + "\rPlease place player waypoints on the map.");
+}
+
+// The player's own group has an aircraft the player cannot fly.
+void WarnNotFlyable(bool union_) {
+    if (union_) {
+        if (IsFrench())
+            Warn(UIString(942) + ".", UIString(671));
+        else
+            Warn("Invalid Plane Selection",
+                 "The player aircraft selected is non flyable.\rPlease select one from the following list.");
+        return;
+    }
+    // The notice of a non-flyable aircraft, in a message box until its own window is built.
+    Warn(UIString(670), UIString(671));
+}
+
+// The player's group: the first "Player" option chosen, or 0.
+int PlayerGroup(fmQuickMis& window) {
+    for (int group = 1; group <= 4; ++group)
+        if (window.playerOption(group)->value()) return group;
+    return 0;
+}
+
+bool PlayerGroupFlyable(fmQuickMis& window) {
+    const int group = PlayerGroup(window);
+    return group == 0 || IsFlyable(window.planeCombo(Side::Player, group)->text());
+}
+
+// Multiple Waypoints: each bombing side and the attacking side of a vehicle attack need their attack
+// point; groups need a land base of their side or a fleet to land on.
+bool MultipleWaypointsPointsSet(fmQuickMis& window) {
+    if (window.chkPlyrBomb.ticked() && window.routeMap->PlyrAttackIndex == -1) {
+        WarnBombPointMissing(window, Side::Player);
+        return false;
+    }
+    if (window.chkAIBomb.ticked() && window.routeMap->AIAttackIndex == -1) {
+        WarnBombPointMissing(window, Side::AI);
+        return false;
+    }
+    if (window.optGroundAttack.value()) {
+        const bool redAttacks = window.shpTeam.fillColor() == ui::colours::red;
+        const bool blueAttacks = window.shpTeam.fillColor() == ui::colours::blue;
+        const bool playerAllied = PlayerIsAllied();
+        const bool playerAttacks = (redAttacks && playerAllied) || (blueAttacks && !playerAllied);
+        const bool aiAttacks = (redAttacks && !playerAllied) || (blueAttacks && playerAllied);
+        if (window.routeMap->PlyrAttackIndex == -1 && playerAttacks) {
+            WarnVehicleAttackPointMissing(Side::Player);
+            return false;
+        }
+        if (window.routeMap->AIAttackIndex == -1 && aiAttacks) {
+            WarnVehicleAttackPointMissing(Side::AI);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool MultipleWaypointsLandingsSet(fmQuickMis& window) {
+    const bool playerAllied = PlayerIsAllied();
+    const int alliedFleetPoints = (playerAllied ? window.lstNavalX : window.lstNavalXAI).listCount();
+    const int axisFleetPoints = (playerAllied ? window.lstNavalXAI : window.lstNavalX).listCount();
+    const std::string& base1 = mainSV().CurBase1;
+    const std::string& base2 = mainSV().CurBase2;
+    if (quickMisSV().MultiVariableBaseMap) {
+        if (base1 == "Axis" && base2 == "Axis" && AlliedGroupsHavePlanes() && alliedFleetPoints < 2) {
+            WarnLandingMissing(Army::Allied);
+            return false;
+        }
+        if (base1 == "Allied" && base2 == "Allied" && AxisGroupsHavePlanes() && axisFleetPoints < 2) {
+            WarnLandingMissing(Army::Axis);
+            return false;
+        }
+    } else if (IsCarrierStartMap(CurrentMap())) {
+        if (base1 == "Axis" && AlliedGroupsHavePlanes() && alliedFleetPoints < 2) {
+            WarnCarrierLandingMissing(Army::Allied);
+            return false;
+        }
+        if (base1 == "Allied" && AxisGroupsHavePlanes() && axisFleetPoints < 2) {
+            WarnCarrierLandingMissing(Army::Axis);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool QuickMissionRequestAccepted(fmQuickMis& window) {
+    if (window.optMultiple.value() &&
+        (!MultipleWaypointsPointsSet(window) || !MultipleWaypointsLandingsSet(window)))
+        return false;
+    if (window.optUnion.value()) {
+        if (window.lstX.listCount() != 2) {
+            WarnNoPlayerPoints(true);
+            return false;
+        }
+        // The pick list of flyable aircraft follows once its window has its commands.
+        if (!PlayerGroupFlyable(window)) {
+            WarnNotFlyable(true);
+            return false;
+        }
+        return true;
+    }
+    if (window.optMultiple.value() && window.cboPlyrPlane1.text() == CompositeAircraft) {
+        if (IsFrench())
+            Warn(UIString(943) + ".", UIString(902));
+        else
+            Warn("Unsupported Aircraft Type.",
+                 "Sorry, the Mistel is not supported in multiple waypoints mode at this time.");
+        return false;
+    }
+    if (window.lstX.listCount() < 2) {
+        WarnNoPlayerPoints(false);
+        return false;
+    }
+    if (!PlayerGroupFlyable(window)) {
+        WarnNotFlyable(false);
+        return false;
+    }
+    if (window.lstXAI.listCount() == 0 && !window.routeMap->NoAIPlanes()) {
+        if (IsFrench())
+            Warn(UIString(944), UIString(903) + "\r" + UIString(904) + ".");
+        else
+            Warn("Waypoints Error",
+                 "There is a AI plane quantity but no AI points selected on the map!\rPlease place AI "
+                 "waypoints or set AI aircraft quantity to zero.");
+        return false;
+    }
+    return true;
+}
+
+bool MapLoadPathKnown() {
+    const std::string map = CurrentMap();
+    if (!MapLoadPathLine(map).empty()) return true;
+    if (map.empty()) {
+        if (IsFrench())
+            Warn(UIString(1183), UIString(1184) + ".");
+        else
+            Warn("No Map Selected", "Please choose a map from the map list.");
+    } else if (IsFrench()) {
+        Warn(UIString(1180), UIString(1181) + " " + Quoted(map) + ".\r" + UIString(1182) + ".");
+    } else {
+        Warn("Map Not Supported", "Sortiva does not know the load file of the map " + Quoted(map) +
+                                      ".\rPlease choose another map.");
+    }
+    return false;
+}
+
+void WarnNotWritten(const std::string& path) {
+    app().platform().messageBox(NotWrittenMessage(path));
+}
+
+}  // namespace sortiva

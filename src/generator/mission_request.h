@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace sortiva {
+
+class fmQuickMis;
+
+// The checks of a Create Mission request, in their order: the points and landings of Multiple Waypoints,
+// the routes, a flyable aircraft for the player's group and the AI's route. False after the warning of the
+// first that fails.
+bool QuickMissionRequestAccepted(fmQuickMis& window);
+
+// A mission names its map by the map's load file: without one the simulator could not load it. False,
+// after a warning, when no map is chosen or the chosen map's load file is not known.
+bool MapLoadPathKnown();
+
+// Warns that a mission file could not be written; an earlier file of that name is whole.
+void WarnNotWritten(const std::string& path);
+
+}  // namespace sortiva

@@ -1,0 +1,63 @@
+#include "shell/window_style.h"
+
+namespace sortiva {
+namespace {
+
+template <class Box>
+void designAnyBox(Box& box, int left, int top, int width, int height, const ui::Font& font,
+                  const std::string& tag, const std::string& caption) {
+    box.move(left, top, width, height);
+    box.setBackColor(ui::colours::darkGrey);
+    box.setForeColor(ui::colours::white);
+    box.setFont(font);
+    box.setTag(tag);
+    box.setCaption(caption);
+}
+
+}  // namespace
+
+void designFrame(ui::Frame& frame, int left, int top, int width, int height, const std::string& tag,
+                 const std::string& caption) {
+    frame.move(left, top, width, height);
+    frame.setBackColor(ui::colours::darkGrey);
+    frame.setForeColor(ui::colours::white);
+    frame.setFont(style::boldFont);
+    frame.setTag(tag);
+    frame.setCaption(caption);
+}
+
+void designLabel(ui::Label& label, int left, int top, const ui::Font& font, ui::Colour colour,
+                 const std::string& tag, const std::string& caption) {
+    label.setTransparent(true);
+    label.setForeColor(colour);
+    label.setFont(font);
+    label.setAutoSize(true);
+    label.move(left, top);
+    label.setTag(tag);
+    label.setCaption(caption);
+}
+
+void designCombo(ui::ComboBox& combo, int left, int top, int width, const std::string& tag) {
+    combo.setStyle(ui::ComboBox::Style::DropDownList);
+    combo.setBackColor(ui::colours::black);
+    combo.setForeColor(ui::colours::white);
+    combo.setFont(style::comboFont);
+    combo.move(left, top, width, style::comboHeight);
+    combo.setTag(tag);
+}
+
+void designBox(ui::CheckBox& box, int left, int top, int width, int height, const ui::Font& font,
+               const std::string& tag, const std::string& caption) {
+    designAnyBox(box, left, top, width, height, font, tag, caption);
+}
+
+void designBox(ui::OptionButton& box, int left, int top, int width, int height, const ui::Font& font,
+               const std::string& tag, const std::string& caption) {
+    designAnyBox(box, left, top, width, height, font, tag, caption);
+}
+
+void designButton(ui::Image& button, int left, int top) {
+    button.move(left, top, style::buttonWidth, style::buttonHeight);
+}
+
+}  // namespace sortiva
