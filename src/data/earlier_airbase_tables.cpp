@@ -9,13 +9,13 @@ namespace {
 void AppendAxis(ui::ItemList& store, const std::string& army, const AirbasePopulationOptions& options,
                 const PlaneClasses& germany, const AirbaseLines& lines) {
     const auto nations = AxisNationRows(germany);
-    AppendAirbaseTable(store, ArmySide::Axis, nations, lines, army, options);
+    AppendAirbaseTable(store, Army::Axis, nations, lines, army, options);
 }
 
 void AppendAllied(ui::ItemList& store, const std::string& army, const AirbasePopulationOptions& options,
                   const AlliedPlaneClasses& classes, const AirbaseLines& lines) {
     const auto nations = AlliedNationRows(classes);
-    AppendAirbaseTable(store, ArmySide::Allied, nations, lines, army, options);
+    AppendAirbaseTable(store, Army::Allied, nations, lines, army, options);
 }
 
 constexpr AlliedPlaneClasses pacificClasses{

@@ -15,6 +15,7 @@
 #include "shell/maps.h"
 #include "shell/nations.h"
 #include "shell/program_paths.h"
+#include "targets/army_side.h"
 #include "targets/base_flight_types.h"
 #include "targets/fmAddOptions.h"
 #include "targets/ship_attacks.h"
@@ -48,8 +49,7 @@ bool MapListHeights(const std::string& planeList, int& FmHt, int& LstHt) {
 }  // namespace
 
 bool fmQuickMis::IsAlliedNation(const std::string& army) const {
-    const Country* country = FindCountry(army);
-    return !country || country->allied;
+    return !IsAxisArmy(army);
 }
 
 bool fmQuickMis::ChooseArmy(ui::ComboBox& armies, const std::string& army) {

@@ -95,7 +95,7 @@ const AirbaseDispatchRow dispatchRows[] = {
 
 #undef SORTIVA_TABLE
 
-void RunTables(ArmySide side, ui::ItemList& store, const std::string& map, const std::string& army,
+void RunTables(Army side, ui::ItemList& store, const std::string& map, const std::string& army,
                const BaseOwners& owners, const AirbasePopulationOptions& options) {
     for (const NamedAirbaseTable& table : AirbaseTablesFor(side, map, owners))
         table.table(store, army, options);
@@ -107,14 +107,14 @@ std::span<const AirbaseDispatchRow> AirbaseDispatchTable() {
     return dispatchRows;
 }
 
-std::vector<NamedAirbaseTable> AirbaseTablesFor(ArmySide side, const std::string& map,
+std::vector<NamedAirbaseTable> AirbaseTablesFor(Army side, const std::string& map,
                                                 const BaseOwners& owners) {
     for (const AirbaseDispatchRow& row : dispatchRows) {
         if (MapDisplayName(row.map) != map) continue;
         const std::string_view sideName = SideName(side);
         switch (row.ownership) {
             case BaseOwnership::Fixed:
-                return {side == ArmySide::Axis ? row.first : row.second};
+                return {side == Army::Axis ? row.first : row.second};
             case BaseOwnership::OneBase:
                 if (owners.base1 == sideName) return {row.first};
                 return {};
@@ -131,12 +131,12 @@ std::vector<NamedAirbaseTable> AirbaseTablesFor(ArmySide side, const std::string
 
 void PopulateAxisAirBase(ui::ItemList& store, const std::string& map, const std::string& army,
                          const BaseOwners& owners, const AirbasePopulationOptions& options) {
-    RunTables(ArmySide::Axis, store, map, army, owners, options);
+    RunTables(Army::Axis, store, map, army, owners, options);
 }
 
 void PopulateAlliedAirBase(ui::ItemList& store, const std::string& map, const std::string& army,
                            const BaseOwners& owners, const AirbasePopulationOptions& options) {
-    RunTables(ArmySide::Allied, store, map, army, owners, options);
+    RunTables(Army::Allied, store, map, army, owners, options);
 }
 
 }  // namespace sortiva

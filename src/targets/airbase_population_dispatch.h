@@ -45,7 +45,7 @@ std::span<const AirbaseDispatchRow> AirbaseDispatchTable();
 
 // The tables that populate `side`'s airbases on `map`, in the order they run: none for a map without a
 // row, and none for a base whose owner is not `side` ("Axis" and "Allied" compared exactly).
-std::vector<NamedAirbaseTable> AirbaseTablesFor(ArmySide side, const std::string& map,
+std::vector<NamedAirbaseTable> AirbaseTablesFor(Army side, const std::string& map,
                                                 const BaseOwners& owners);
 
 // Appends the Axis side's airbases of `map`, populated for the Axis nation `army`.

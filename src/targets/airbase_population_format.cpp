@@ -57,19 +57,19 @@ std::array<NationRow, 6> AlliedNationRows(const AlliedPlaneClasses& classes) {
     }};
 }
 
-void AppendAirbaseTable(ui::ItemList& store, ArmySide side, std::span<const NationRow> nations,
+void AppendAirbaseTable(ui::ItemList& store, Army side, std::span<const NationRow> nations,
                         const AirbaseLines& lines, const std::string& army,
                         const AirbasePopulationOptions& options) {
     const NationRow& nation = FindNationRow(nations, army);
     for (const StaticPlaneLine& plane : lines.planes)
         store.addItem(PlaneLine(plane, ClassOf(nation.classes, plane.group), nation.countryCode));
 
-    const int truckNation = side == ArmySide::Axis ? 160 : 157;  // Japan, Russia
+    const int truckNation = side == Army::Axis ? 160 : 157;  // Japan, Russia
     AppendAll(store, army == UIString(truckNation) ? lines.nationTrucks : lines.otherTrucks);
 
     if (options.unionWaypoints) return;
 
-    const AirbaseDefenceBoxes& boxes = side == ArmySide::Axis ? options.axis : options.allied;
+    const AirbaseDefenceBoxes& boxes = side == Army::Axis ? options.axis : options.allied;
     if (boxes.antiAircraft) {
         const auto& guns = boxes.light ? lines.lightGuns : lines.heavyGuns;
         for (std::size_t gun = 0; gun < boxes.guns.size(); ++gun)

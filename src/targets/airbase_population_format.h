@@ -81,7 +81,7 @@ std::array<NationRow, 6> AlliedNationRows(const AlliedPlaneClasses& classes);
 
 // Runs one airbase table of `side` for `army`: appends its lines to `store`. The truck set of Japan
 // (Axis) or Russia (Allied) is chosen by that nation's name alone; every other text gets the other set.
-void AppendAirbaseTable(ui::ItemList& store, ArmySide side, std::span<const NationRow> nations,
+void AppendAirbaseTable(ui::ItemList& store, Army side, std::span<const NationRow> nations,
                         const AirbaseLines& lines, const std::string& army,
                         const AirbasePopulationOptions& options);
 

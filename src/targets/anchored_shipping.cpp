@@ -19,9 +19,9 @@ void AppendGroup(ui::ItemList& store, std::span<const std::string_view> ships) {
 void AppendOwnedGroup(ui::ItemList& store, const std::string& owner,
                       std::span<const std::string_view> axisOwned,
                       std::span<const std::string_view> alliedOwned) {
-    if (owner == SideName(ArmySide::Axis))
+    if (owner == SideName(Army::Axis))
         AppendGroup(store, axisOwned);
-    else if (owner == SideName(ArmySide::Allied))
+    else if (owner == SideName(Army::Allied))
         AppendGroup(store, alliedOwned);
 }
 
@@ -36,7 +36,7 @@ void AddAnchoredShipping(ui::ItemList& store, const std::string& map, const Base
                 AppendGroup(store, row.groups[1]);
                 break;
             case ShippingMapKind::OneBase:
-                AppendGroup(store, owners.base1 == SideName(ArmySide::Axis) ? row.groups[0] : row.groups[1]);
+                AppendGroup(store, owners.base1 == SideName(Army::Axis) ? row.groups[0] : row.groups[1]);
                 break;
             case ShippingMapKind::TwoBases:
                 AppendOwnedGroup(store, owners.base1, row.groups[0], row.groups[1]);

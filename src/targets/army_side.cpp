@@ -1,23 +1,25 @@
 #include "targets/army_side.h"
 
-#include "shell/language.h"
+#include "shell/countries.h"
 
 namespace sortiva {
 
-std::string_view SideName(ArmySide side) {
-    return side == ArmySide::Axis ? "Axis" : "Allied";
+std::string_view SideName(Army side) {
+    return side == Army::Axis ? "Axis" : "Allied";
 }
 
-std::string_view ArmyDigit(ArmySide side) {
-    return side == ArmySide::Axis ? "2" : "1";
+std::string_view ArmyDigit(Army side) {
+    return side == Army::Axis ? "2" : "1";
 }
 
 bool IsRomaniaName(const std::string& army) {
-    return army == "Romania" || army == UIString(553);
+    const Country* country = FindCountry(army);
+    return country && country->fixedName == "Romania";
 }
 
 bool IsAxisArmy(const std::string& army) {
-    return army == UIString(161) || army == UIString(160) || army == UIString(162) || IsRomaniaName(army);
+    const Country* country = FindCountry(army);
+    return country && !country->allied;
 }
 
 }  // namespace sortiva

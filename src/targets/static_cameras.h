@@ -8,8 +8,8 @@ class ItemList;
 
 namespace sortiva {
 
-// Stand-in: called by the mission assembly until the window passes its choices to the camera writer
-// below; writes nothing.
+// Called by the mission assembly until the window passes its choices to the camera writer below; writes
+// nothing.
 void WriteStaticCameras();
 
 // The camera choices as they stand when the mission is built.

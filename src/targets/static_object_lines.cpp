@@ -13,7 +13,7 @@ std::string PlaneLine(const StaticPlaneLine& plane, std::string_view classCode,
     return line;
 }
 
-std::string PlacedObjectLine(int id, std::string_view classPath, ArmySide army, double x, double y) {
+std::string PlacedObjectLine(int id, std::string_view classPath, Army army, double x, double y) {
     std::string line = "  " + std::to_string(id) + "_Static ";
     line += classPath;
     line += ' ';

@@ -35,6 +35,6 @@ std::string PlaneLine(const StaticPlaneLine& plane, std::string_view classCode, 
 
 // An object placed at a computed point, facing 360.00: "  <id>_Static <class path> <army> <x> <y> 360.00
 // 0.0", x and y in their shortest decimal form.
-std::string PlacedObjectLine(int id, std::string_view classPath, ArmySide army, double x, double y);
+std::string PlacedObjectLine(int id, std::string_view classPath, Army army, double x, double y);
 
 }  // namespace sortiva

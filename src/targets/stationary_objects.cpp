@@ -17,18 +17,18 @@ struct Offset {
 // The places around an attack point, from the point. The enemies of an Axis side stand in one pattern,
 // those of any other side in another.
 struct DefencePlan {
-    ArmySide army;
+    Army army;
     std::array<Offset, 4> searchLights;
     std::array<Offset, 4> guns;
     std::string_view lightGun, heavyGun;
 };
 
-constexpr DefencePlan alliedDefence{ArmySide::Allied,
+constexpr DefencePlan alliedDefence{Army::Allied,
                                     {{{300, 200}, {200, -300}, {-300, 200}, {-200, -300}}},
                                     {{{310, 210}, {210, -315}, {-305, 215}, {-205, -310}}},
                                     AlliedLightGun,
                                     AlliedHeavyGun};
-constexpr DefencePlan axisDefence{ArmySide::Axis,
+constexpr DefencePlan axisDefence{Army::Axis,
                                   {{{200, 300}, {300, -200}, {-300, 200}, {-200, -300}}},
                                   {{{210, 305}, {310, -215}, {-310, 205}, {-205, -315}}},
                                   AxisLightGun,

@@ -24,13 +24,13 @@ const TargetStaticIds& GroupTargets(int group) {
 
 }  // namespace
 
-int AirbaseTargetStatic(int group, ArmySide attacked, const std::string& map) {
+int AirbaseTargetStatic(int group, Army attacked, const std::string& map) {
     if (map == UIString(DesertMapEntry)) {
-        if (group == 2 && attacked == ArmySide::Axis) return DesertAxisPlaneForGroup2;
-        if (group == 3 && attacked == ArmySide::Allied) return DesertAlliedPlaneForGroup3;
+        if (group == 2 && attacked == Army::Axis) return DesertAxisPlaneForGroup2;
+        if (group == 3 && attacked == Army::Allied) return DesertAlliedPlaneForGroup3;
     }
     const TargetStaticIds& ids = GroupTargets(group);
-    return attacked == ArmySide::Axis ? ids.axisAirbase : ids.alliedAirbase;
+    return attacked == Army::Axis ? ids.axisAirbase : ids.alliedAirbase;
 }
 
 }  // namespace sortiva

@@ -30,6 +30,6 @@ inline constexpr int ForcedAttackStatic = 0;
 // The airbase object group `group` (1 to 4) bombs at the airbase of `attacked` on `map`, from the group's
 // TargetStaticIds. The Desert airbases hold 23 planes and neither plane 25 nor plane 235: there group 2
 // bombs the Axis plane 20 and group 3 the Allied plane 230 instead.
-int AirbaseTargetStatic(int group, ArmySide attacked, const std::string& map);
+int AirbaseTargetStatic(int group, Army attacked, const std::string& map);
 
 }  // namespace sortiva

@@ -92,7 +92,7 @@ TEST(AirbaseTableRules, TargetIdsStandBeforeTheUnionStop) {
                                         : std::vector<int>{215, 225, desert ? 230 : 235, 260, 255};
         for (int group = 1; group <= 4; ++group)
             targets.push_back(
-                AirbaseTargetStatic(group, axis ? ArmySide::Axis : ArmySide::Allied, table.map));
+                AirbaseTargetStatic(group, axis ? Army::Axis : Army::Allied, table.map));
         for (const char* army : axis ? std::vector<const char*>{"Japan", "Germany", "Italy", "Romania"}
                                      : std::vector<const char*>{"Russia", "USA", "France", "RAAF"}) {
             const Violations found = CheckTargetIds(AirbaseLinesWritten(table.procedure, army, unionOnly),

@@ -137,8 +137,8 @@ TEST(AssemblyGathering, AFrenchPlayerFlyingForRomaniaGetsTheRomanianIds) {
     EXPECT_FALSE(w.IsAlliedNation("Roumanie"));
     EXPECT_TRUE(w.IsAlliedNation(w.cboAIArmy.text())) << "the AI flies for the other side";
     const AssemblyValues values = g.gather();
-    EXPECT_EQ(values.PlyrGroupID[0], "ro0100");
-    EXPECT_EQ(values.PlyrGroupID[3], "ro0103");
+    EXPECT_EQ(values.side(Side::Player).GroupID[0], "ro0100");
+    EXPECT_EQ(values.side(Side::Player).GroupID[3], "ro0103");
     EXPECT_EQ(values.PlayerArmyNumber, "2");
 }
 

@@ -15,7 +15,7 @@
 namespace sortiva {
 namespace {
 
-std::vector<std::string> TableNames(ArmySide side, const std::string& map, const BaseOwners& owners = {}) {
+std::vector<std::string> TableNames(Army side, const std::string& map, const BaseOwners& owners = {}) {
     std::vector<std::string> names;
     for (const NamedAirbaseTable& table : AirbaseTablesFor(side, map, owners))
         names.emplace_back(table.name);
@@ -74,8 +74,8 @@ TEST(AirbaseDispatch, EachMapWithFixedBasesHasATablePerSide) {
     };
     for (const Case& c : cases) {
         // The owners of variable bases play no part here.
-        EXPECT_EQ(TableNames(ArmySide::Axis, c.map, {"Allied", "Allied"}), Names{c.axis}) << c.map;
-        EXPECT_EQ(TableNames(ArmySide::Allied, c.map, {"Axis", "Axis"}), Names{c.allied}) << c.map;
+        EXPECT_EQ(TableNames(Army::Axis, c.map, {"Allied", "Allied"}), Names{c.axis}) << c.map;
+        EXPECT_EQ(TableNames(Army::Allied, c.map, {"Axis", "Axis"}), Names{c.allied}) << c.map;
     }
 }
 
@@ -101,28 +101,28 @@ TEST(AirbaseDispatch, VariableBasesGoToTheSideThatOwnsThem) {
         {"The Slot 1944", {"", "Allied"}, {}, {"PopulateSlotBase2"}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(TableNames(ArmySide::Axis, c.map, c.owners), c.axis) << c.map;
-        EXPECT_EQ(TableNames(ArmySide::Allied, c.map, c.owners), c.allied) << c.map;
+        EXPECT_EQ(TableNames(Army::Axis, c.map, c.owners), c.axis) << c.map;
+        EXPECT_EQ(TableNames(Army::Allied, c.map, c.owners), c.allied) << c.map;
     }
 }
 
 TEST(AirbaseDispatch, UnknownMapsGetNoTable) {
     testing::TestApp test;
     for (const char* map : {"", "berlin", "Balaton", "Kursk", "Online Mountains"}) {
-        EXPECT_TRUE(TableNames(ArmySide::Axis, map).empty()) << map;
-        EXPECT_TRUE(TableNames(ArmySide::Allied, map).empty()) << map;
+        EXPECT_TRUE(TableNames(Army::Axis, map).empty()) << map;
+        EXPECT_TRUE(TableNames(Army::Allied, map).empty()) << map;
     }
 }
 
 TEST(AirbaseDispatch, StringTableMapsCompareInTheInterfaceLanguage) {
     testing::TestApp test;
     modVar().LanguageOffset = 5000;
-    EXPECT_EQ(TableNames(ArmySide::Axis, "Ardennes en Eté"), Names{"PopulateAxisArdennesBase"});
-    EXPECT_EQ(TableNames(ArmySide::Allied, "Normandie"), Names{"PopulateAlliedNormandyBase"});
-    EXPECT_EQ(TableNames(ArmySide::Allied, "Normandy March (Brit Base)"),
+    EXPECT_EQ(TableNames(Army::Axis, "Ardennes en Eté"), Names{"PopulateAxisArdennesBase"});
+    EXPECT_EQ(TableNames(Army::Allied, "Normandie"), Names{"PopulateAlliedNormandyBase"});
+    EXPECT_EQ(TableNames(Army::Allied, "Normandy March (Brit Base)"),
               Names{"PopulateAlliedNormandyBritBase"});
-    EXPECT_EQ(TableNames(ArmySide::Axis, "Ile de Wake", {"Axis", ""}), Names{"PopulateWakeIslandBase"});
-    EXPECT_TRUE(TableNames(ArmySide::Axis, "Ardennes Summer").empty());
+    EXPECT_EQ(TableNames(Army::Axis, "Ile de Wake", {"Axis", ""}), Names{"PopulateWakeIslandBase"});
+    EXPECT_TRUE(TableNames(Army::Axis, "Ardennes Summer").empty());
 }
 
 TEST(AirbaseDispatch, EachSideRunsItsTablesWithItsOwnNation) {

@@ -125,12 +125,12 @@ TEST(AttackPointDefences, TheSidesNationDecidesWhoDefendsThePoint) {
     }
 }
 
-TEST(AttackPointDefences, NationsCompareInTheInterfaceLanguage) {
+TEST(AttackPointDefences, NationsCompareByTheCountryInEitherLanguage) {
     testing::TestApp test;
     modVar().LanguageOffset = 5000;
-    for (const char* axis : {"Allemagne", "Japon", "Italie", "Romania", "Roumanie"})
+    for (const char* axis : {"Allemagne", "Japon", "Italie", "Romania", "Roumanie", "Germany"})
         EXPECT_TRUE(IsAxisArmy(axis)) << axis;
-    for (const char* notAxis : {"Germany", "Russie", "USA"})
+    for (const char* notAxis : {"Russie", "USA", "Russia", ""})
         EXPECT_FALSE(IsAxisArmy(notAxis)) << notAxis;
 }
 

@@ -23,13 +23,13 @@ TEST(TargetStaticIds, AirbaseTargetsPerGroupAndSide) {
     };
     for (const Case& c : cases)
         for (int group = 1; group <= 4; ++group) {
-            EXPECT_EQ(AirbaseTargetStatic(group, ArmySide::Axis, c.map), c.axis[group - 1]) << c.map << group;
-            EXPECT_EQ(AirbaseTargetStatic(group, ArmySide::Allied, c.map), c.allied[group - 1])
+            EXPECT_EQ(AirbaseTargetStatic(group, Army::Axis, c.map), c.axis[group - 1]) << c.map << group;
+            EXPECT_EQ(AirbaseTargetStatic(group, Army::Allied, c.map), c.allied[group - 1])
                 << c.map << group;
         }
     modVar().LanguageOffset = 5000;
-    EXPECT_EQ(AirbaseTargetStatic(2, ArmySide::Axis, "Désert"), 20);
-    EXPECT_EQ(AirbaseTargetStatic(2, ArmySide::Axis, "Desert"), 25);
+    EXPECT_EQ(AirbaseTargetStatic(2, Army::Axis, "Désert"), 20);
+    EXPECT_EQ(AirbaseTargetStatic(2, Army::Axis, "Desert"), 25);
 }
 
 }  // namespace
