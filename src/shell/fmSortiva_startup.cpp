@@ -116,7 +116,6 @@ void fmSortiva::Form_Initialize() {
 
     sv.ActiveFlightList = "Flyable";
     sv.MisFileOpening = false;
-    sv.PlayerPlaneUnsupported = false;
     sv.EditSettingsEnabled = false;
     sv.AITakeOff.clear();
     sv.PlyrTakeOff.clear();
@@ -194,6 +193,8 @@ void fmSortiva::installSimulatorFolders() {
     if (FolderExists(sv.SkinsDir)) CreateMissingSkinFolders();
 
     PopulateEditorPlaneLists();
+    // Choosing the first aircraft wrote values behind the labels; with no mission open they read bare.
+    ManageComboVis(*this, cboFlightPos);
 
     ui::ListBox& flyable = app().form<fmFlyableList>().lstFly;
     if (EndsWithFolder(sv.FBPath, "Pacific Fighters"))

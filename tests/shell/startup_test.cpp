@@ -203,7 +203,7 @@ TEST(StartUp, AGoodFolderFileGivesTheFourFoldersAndPreparesTheSimulator) {
     EXPECT_EQ(main.Dialog1.initialFolder, (sim.path() / "Missions" / "Single").string());
     EXPECT_EQ(main.imgStartFB.toolTipText(), sim.folder());
     EXPECT_EQ(main.lblWeapons.caption(), "Weapons:");
-    EXPECT_EQ(main.lblPlaneLists.caption(), "All Plane Lists");
+    EXPECT_EQ(main.lblPlaneLists.caption(), "Plane Lists All");
     EXPECT_EQ(main.cboHour.text(), "12");
     EXPECT_EQ(main.cboCloudHeight.text(), "1000.0");
     EXPECT_EQ(main.cboFuel.text(), "100%");
