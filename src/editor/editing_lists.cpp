@@ -77,12 +77,15 @@ void ShowAircraftChoice(fmSortiva& window) {
     window.cboAircraft.setVisible(false);
 }
 
+// The list hides last: hiding it takes the focus from it, which stores the player's flight, and the
+// position chosen here belongs to what is stored.
 void ShowPlanesChoice(fmSortiva& window) {
-    ShowPairChoice(window.cboPlanes, window.lblPlanes, 22);
+    window.lblPlanes.setCaption(PairCaption(22, window.cboPlanes.text()));
     ui::ComboBox& positions = window.cboFlightPos;
     PopulateFlightPosByPlanes(positions, window.cboPlanes);
-    if (positions.listCount() == 0) return;
-    positions.setListIndex(PositionAfterPlanesChoice(positions.listCount(), GetPlayerNum(window.editorStore.misLines)));
+    if (positions.listCount() > 0)
+        positions.setListIndex(PositionAfterPlanesChoice(positions.listCount(), GetPlayerNum(window.editorStore.misLines)));
+    window.cboPlanes.setVisible(false);
 }
 
 void ShowPairChoice(ui::ComboBox& list, ui::Label& label, int captionEntry) {

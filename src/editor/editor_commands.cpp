@@ -16,7 +16,7 @@
 namespace sortiva {
 namespace {
 
-// Set while the window shows a mission being opened: the lists' handlers then leave its lines alone.
+// Set while the window shows a mission being opened (MisFileOpening).
 class MisFileOpeningFlag {
 public:
     MisFileOpeningFlag() { mainSV().MisFileOpening = true; }
@@ -62,11 +62,10 @@ bool OpenInEditor(fmSortiva& window, const MissionFiles& files) {
     ShowMessages(opening.messages);
     if (!opening.store) return false;
 
+    // The lists' handlers that run while the window shows the mission leave its lines as they were read.
+    const MisFileOpeningFlag showing;
     window.editorStore = std::move(*opening.store);
-    {
-        const MisFileOpeningFlag opening_;
-        ShowEditValues(window, opening.shown);
-    }
+    ShowEditValues(window, opening.shown);
     if (opening.mapCaption) window.lblMap.setCaption(*opening.mapCaption);
     window.lblMisName.setCaption(opening.nameCaption);
 

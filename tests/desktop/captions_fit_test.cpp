@@ -11,6 +11,8 @@
 
 #include "desktop/fonts.h"
 #include "desktop/units.h"
+#include "editor/fmCreateCoop.h"
+#include "editor/fmCreateSingle.h"
 #include "editor/fmFlyable.h"
 #include "generator/fmAdvanced.h"
 #include "generator/fmFlyableList.h"
@@ -121,6 +123,8 @@ TEST_P(CaptionsFit, EveryCaptionFitsItsControl) {
         {"fmMultiSettings", [](App& app) -> ui::Form& { return app.form<fmMultiSettings>(); }},
         {"fmMapList", [](App& app) -> ui::Form& { return app.form<fmMapList>(); }},
         {"fmFlyable", [](App& app) -> ui::Form& { return app.form<fmFlyable>(); }},
+        {"fmCreateSingle", [](App& app) -> ui::Form& { return app.form<fmCreateSingle>(); }},
+        {"fmCreateCoop", [](App& app) -> ui::Form& { return app.form<fmCreateCoop>(); }},
         {"fmFlyableList", [](App& app) -> ui::Form& { return app.form<fmFlyableList>(); }},
         {"fmMisDescription", [](App& app) -> ui::Form& { return app.form<fmMisDescription>(); }},
         {"Form_Mother", [](App& app) -> ui::Form& { return app.form<Form_Mother>(); }},

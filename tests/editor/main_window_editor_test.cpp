@@ -72,6 +72,21 @@ TEST(EditMission, ASinglePlayerMissionIsShownInTheWindow) {
     EXPECT_TRUE(mainSV().EditSettingsEnabled);
 }
 
+// A list of the player's flight that holds the focus when another mission opens loses it as the window
+// shows the new mission; the new mission's lines stay as they were read (its fuel 33 shows 35%).
+TEST(EditMission, TheOpenedMissionsLinesStayAsReadWhileTheWindowShowsThem) {
+    EditorProgram program;
+    fmSortiva& w = program.main();
+    program.open("single.mis");
+    w.lblFuel.userMouseMove(0, 0, 10, 10);
+    w.cboFuel.userGotFocus();
+    program.open("single.mis");
+    EXPECT_FALSE(w.cboFuel.visible());
+    EXPECT_EQ(w.cboFuel.text(), "35%");
+    EXPECT_EQ(w.editorStore.misLines.at(29), "  Fuel 33");
+    EXPECT_FALSE(mainSV().MisFileOpening);
+}
+
 TEST(EditMission, ACoopMissionShowsBareCaptionsAndNoSaveCommands) {
     const struct {
         const char* folder;
