@@ -84,7 +84,8 @@ void ShowPlanesChoice(fmSortiva& window) {
     ui::ComboBox& positions = window.cboFlightPos;
     PopulateFlightPosByPlanes(positions, window.cboPlanes);
     if (positions.listCount() > 0)
-        positions.setListIndex(PositionAfterPlanesChoice(positions.listCount(), GetPlayerNum(window.editorStore.misLines)));
+        positions.setListIndex(
+            PositionAfterPlanesChoice(positions.listCount(), GetPlayerNum(window.editorStore.misLines)));
     window.cboPlanes.setVisible(false);
 }
 

@@ -58,7 +58,8 @@ void OpenMissionFile(fmSortiva& window) {
 }
 
 bool OpenInEditor(fmSortiva& window, const MissionFiles& files) {
-    MissionOpening opening = OpenMission(files, window.editorStore, ShownEditValues(window), OfferedChoices(window));
+    MissionOpening opening =
+        OpenMission(files, window.editorStore, ShownEditValues(window), OfferedChoices(window));
     ShowMessages(opening.messages);
     if (!opening.store) return false;
 
@@ -93,7 +94,8 @@ void ApplyEditCommand(fmSortiva& window) {
 
 void StorePlayerFlight(fmSortiva& window) {
     if (mainSV().MisFileOpening) return;
-    if (const auto refusal = UpdatePlayerGroup(window.editorStore, ShownEditValues(window))) ShowMessage(*refusal);
+    if (const auto refusal = UpdatePlayerGroup(window.editorStore, ShownEditValues(window)))
+        ShowMessage(*refusal);
 }
 
 bool SaveAsSingleMis(const std::string& title) {
@@ -106,8 +108,8 @@ bool SaveAsCoopMis(const std::string& title) {
 
 void SortCoopButtonVis(fmSortiva& window) {
     const bool offered = SaveCommandsShown(window.editorStore);
-    for (ui::Control* control : std::initializer_list<ui::Control*>{&window.imgSaveAsCoop, &window.lblSaveAsCoop,
-                                                                    &window.imgSaveSingle, &window.lblSaveSingle}) {
+    for (ui::Control* control : std::initializer_list<ui::Control*>{
+             &window.imgSaveAsCoop, &window.lblSaveAsCoop, &window.imgSaveSingle, &window.lblSaveSingle}) {
         control->setVisible(offered);
         control->setEnabled(offered);
     }

@@ -3,6 +3,7 @@
 namespace sortiva {
 
 fmCreateCoop::fmCreateCoop(ui::Session& session)
-    : MissionTitleDialog(session, "fmCreateCoop", "txtCoopName", SaveKind::Coop, "|64", "Create Co-op Mission") {}
+    : MissionTitleDialog(session, "fmCreateCoop", "txtCoopName", SaveKind::Coop, "|64",
+                         "Create Co-op Mission") {}
 
 }  // namespace sortiva

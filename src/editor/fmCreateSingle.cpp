@@ -3,6 +3,7 @@
 namespace sortiva {
 
 fmCreateSingle::fmCreateSingle(ui::Session& session)
-    : MissionTitleDialog(session, "fmCreateSingle", "txtSingleName", SaveKind::SinglePlayer, "|65", "Create Single Player Mission") {}
+    : MissionTitleDialog(session, "fmCreateSingle", "txtSingleName", SaveKind::SinglePlayer, "|65",
+                         "Create Single Player Mission") {}
 
 }  // namespace sortiva

@@ -230,11 +230,7 @@ void fmSortiva::wireHandlers() {
     cboWeather.Click = [this] { cboWeather_Click(); };
     for (ui::ComboBox* list : {&cboAircraft, &cboFlightPos, &cboFuel, &cboPlanes, &cboSkill, &cboWeapons})
         list->LostFocus = [this, list] { playerList_LostFocus(*list); };
-    const std::pair<ui::Label*, ui::ComboBox*> pairs[] = {
-        {&lblPlaneLists, &cboPlaneLists}, {&lblFlightPos, &cboFlightPos}, {&lblWeapons, &cboWeapons},
-        {&lblAircraft, &cboAircraft},     {&lblPlanes, &cboPlanes},       {&lblSkill, &cboSkill},
-        {&lblFuel, &cboFuel}};
-    for (const auto& [label, list] : pairs)
+    for (const auto& [label, list] : pairedLists())
         label->MouseMove = [this, list](int, int, double, double) { ManageComboVis(*this, *list); };
     Timer1.TimerEvent = [this] { Timer1_Timer(); };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <utility>
 
 #include "editor/editor_store.h"
 #include "ui/controls.h"
@@ -124,6 +126,9 @@ public:
 
     // The colours of the editor's value lists.
     void SetComboColours();
+
+    // The seven labels that show a value, each with the list that shows over the value, in design order.
+    std::array<std::pair<ui::Label*, ui::ComboBox*>, 7> pairedLists();
 
 protected:
     void Form_Initialize() override;

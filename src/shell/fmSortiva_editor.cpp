@@ -47,7 +47,8 @@ void fmSortiva::cboWeather_Click() {
 
 // The aircraft and the weapons show the loadout in its label at once, before the flight is stored.
 void fmSortiva::playerList_LostFocus(ui::ComboBox& list) {
-    if (&list == &cboAircraft || &list == &cboWeapons) lblWeapons.setCaption(PairCaption(20, cboWeapons.text()));
+    if (&list == &cboAircraft || &list == &cboWeapons)
+        lblWeapons.setCaption(PairCaption(20, cboWeapons.text()));
     StorePlayerFlight(*this);
 }
 

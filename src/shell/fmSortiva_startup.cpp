@@ -141,11 +141,13 @@ void fmSortiva::Form_Initialize() {
     PopulateSkillList(cboSkill);
 
     lblWeapons.setCaption(UIString(20) + " default");
-    ManageComboVis(*this, cboFlightPos);
     sv.PlayerSide = PlayerSideName();
     sv.StartupComplete = true;
 
     TranslateForm(*this, modVar().LanguageIndex);
+    // The fills and the translation chose entries, whose handling wrote values behind the labels: with no
+    // mission open they read their bare captions, by which the lists are placed.
+    ManageComboVis(*this, cboFlightPos);
     Line16.setX2(lnlEnvironment.left() - 50);
     Line13.setX1(lnlEnvironment.left() + lnlEnvironment.width() + 50);
     PositionCombos();
@@ -193,8 +195,6 @@ void fmSortiva::installSimulatorFolders() {
     if (FolderExists(sv.SkinsDir)) CreateMissingSkinFolders();
 
     PopulateEditorPlaneLists();
-    // Choosing the first aircraft wrote values behind the labels; with no mission open they read bare.
-    ManageComboVis(*this, cboFlightPos);
 
     ui::ListBox& flyable = app().form<fmFlyableList>().lstFly;
     if (EndsWithFolder(sv.FBPath, "Pacific Fighters"))

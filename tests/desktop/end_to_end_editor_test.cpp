@@ -13,7 +13,8 @@ TEST_F(EndToEnd, AMissionIsOpenedEditedAppliedAndSavedWithTheMouse) {
     sortiva::fmSortiva& main = app().form<sortiva::fmSortiva>();
     const fs::path mission = simulator.path() / "Missions/Single/DE/single.mis";
     fs::copy_file(sortiva::testing::EditorFixture("single.mis"), mission);
-    fs::copy_file(sortiva::testing::EditorFixture("single.properties"), mission.parent_path() / "single.properties");
+    fs::copy_file(sortiva::testing::EditorFixture("single.properties"),
+                  mission.parent_path() / "single.properties");
     const fs::path saveFolder = fs::path(mainSV().SingleMisDir).parent_path();
     fs::create_directories(saveFolder);
     ASSERT_FALSE(platform().widgetOf(main.imgApply)->isEnabled());
@@ -43,7 +44,8 @@ TEST_F(EndToEnd, AMissionIsOpenedEditedAppliedAndSavedWithTheMouse) {
         << "the note goes after five seconds";
 
     saveThroughTitleDialog<sortiva::fmCreateSingle>(main.imgSaveSingle, "Raid");
-    EXPECT_EQ(sortiva::testing::FileBytes(saveFolder / "Raid.Mis"), sortiva::testing::EditorGolden("single_apply_edit.mis"));
+    EXPECT_EQ(sortiva::testing::FileBytes(saveFolder / "Raid.Mis"),
+              sortiva::testing::EditorGolden("single_apply_edit.mis"));
     const std::string props = sortiva::testing::FileBytes(saveFolder / "Raid.properties");
     EXPECT_TRUE(props.starts_with(" Name Raid\r\n Short Two schw")) << props;
     EXPECT_FALSE(app().formExists<sortiva::fmCreateSingle>() &&

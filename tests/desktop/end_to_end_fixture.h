@@ -10,8 +10,8 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -125,18 +125,19 @@ protected:
     void whenShown(std::function<QWidget*()> find, std::function<void(QWidget&)> act) {
         auto* poll = new QTimer(&pollContext_);
         auto attempts = std::make_shared<int>(0);
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, attempts, find = std::move(find), act = std::move(act)] {
-            if (QWidget* window = find(); window && window->isVisible()) {
-                poll->deleteLater();
-                poll->stop();
-                act(*window);
-            } else if (++*attempts > 500) {
-                poll->deleteLater();
-                poll->stop();
-                ADD_FAILURE() << "the expected modal window did not show";
-                if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-            }
-        });
+        QObject::connect(poll, &QTimer::timeout, poll,
+                         [poll, attempts, find = std::move(find), act = std::move(act)] {
+                             if (QWidget* window = find(); window && window->isVisible()) {
+                                 poll->deleteLater();
+                                 poll->stop();
+                                 act(*window);
+                             } else if (++*attempts > 500) {
+                                 poll->deleteLater();
+                                 poll->stop();
+                                 ADD_FAILURE() << "the expected modal window did not show";
+                                 if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+                             }
+                         });
         poll->start(10);
     }
 
@@ -168,9 +169,11 @@ protected:
         ASSERT_EQ(list.form().activeControl(), &list) << "the list takes the focus";
         QAbstractItemView* entries = combo->view();
         ASSERT_TRUE(QTest::qWaitFor([entries] { return entries->isVisible(); })) << list.name();
-        const QModelIndex entry = entries->model()->index(index, combo->modelColumn(), combo->rootModelIndex());
+        const QModelIndex entry =
+            entries->model()->index(index, combo->modelColumn(), combo->rootModelIndex());
         entries->scrollTo(entry);
-        // The entries may be wider than a narrow list's drop-down: the click goes to the middle of what shows.
+        // The entries may be wider than a narrow list's drop-down: the click goes to the middle of what
+        // shows.
         const QPoint at(entries->viewport()->width() / 2, entries->visualRect(entry).center().y());
         QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, at);
         QTest::qWait(0);

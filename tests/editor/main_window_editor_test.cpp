@@ -28,8 +28,8 @@ std::vector<std::string> MessageTitles(const ui::ScriptedPlatform& platform) {
 // The seven lists behind labels that are shown now.
 std::vector<std::string> ShownPairLists(const fmSortiva& w) {
     std::vector<std::string> shown;
-    for (const ui::ComboBox* list : {&w.cboPlaneLists, &w.cboFlightPos, &w.cboWeapons, &w.cboAircraft, &w.cboPlanes,
-                                     &w.cboSkill, &w.cboFuel})
+    for (const ui::ComboBox* list : {&w.cboPlaneLists, &w.cboFlightPos, &w.cboWeapons, &w.cboAircraft,
+                                     &w.cboPlanes, &w.cboSkill, &w.cboFuel})
         if (list->visible()) shown.push_back(list->name());
     return shown;
 }
@@ -50,22 +50,25 @@ TEST(EditMission, ASinglePlayerMissionIsShownInTheWindow) {
     EXPECT_EQ(w.editorStore.title, "single.mis");
     EXPECT_EQ(w.editorStore.misLines.size(), core::splitLines(FileBytes(path)).size());
     EXPECT_EQ(w.editorStore.flights.flyableGroups.size(), 3u);
-    const Lines shown{w.cboHour.text(),  w.cboMins.text(),   w.cboWeather.text(),  w.cboCloudHeight.text(),
-                      w.cboPlanes.text(), w.cboFlightPos.text(), w.cboSkill.text(), w.cboFuel.text(),
-                      w.cboAircraft.text(), w.cboWeapons.text()};
-    EXPECT_EQ(shown, (Lines{"09", "15", "Hazy", "1200.0", "3", "Wingman", "Veteran", "35%", "BF_109G6", "R3-DROPTANK"}));
+    const Lines shown{w.cboHour.text(),        w.cboMins.text(),   w.cboWeather.text(),
+                      w.cboCloudHeight.text(), w.cboPlanes.text(), w.cboFlightPos.text(),
+                      w.cboSkill.text(),       w.cboFuel.text(),   w.cboAircraft.text(),
+                      w.cboWeapons.text()};
+    EXPECT_EQ(shown, (Lines{"09", "15", "Hazy", "1200.0", "3", "Wingman", "Veteran", "35%", "BF_109G6",
+                            "R3-DROPTANK"}));
     // Three planes: three positions.
     EXPECT_EQ(Entries(w.cboFlightPos), (Lines{"Leader", "Wingman", "No.3"}));
     const Lines captions{w.lblFlightPos.caption(), w.lblWeapons.caption(), w.lblAircraft.caption(),
                          w.lblPlanes.caption(),    w.lblSkill.caption(),   w.lblFuel.caption(),
                          w.lblMisName.caption(),   w.lblMap.caption()};
-    EXPECT_EQ(captions, (Lines{"Flight Position: Wingman", "Weapons: R3-DROPTANK", "Aircraft: BF_109G6", "Planes: 3",
-                               "AI Skill: Veteran", "Fuel: 35%", "Mission -  Raid d'été!", "Map: Moscow Summer"}));
+    EXPECT_EQ(captions,
+              (Lines{"Flight Position: Wingman", "Weapons: R3-DROPTANK", "Aircraft: BF_109G6", "Planes: 3",
+                     "AI Skill: Veteran", "Fuel: 35%", "Mission -  Raid d'été!", "Map: Moscow Summer"}));
     // The flight position shows over its label; every command of the mission is offered.
     EXPECT_EQ(ShownPairLists(w), Lines{"cboFlightPos"});
     for (const ui::Control* command : std::initializer_list<const ui::Control*>{
-             &w.imgApply, &w.lblApply, &w.imgEdSettings, &w.lblOtherFlights, &w.imgSaveSingle, &w.lblSaveSingle,
-             &w.imgSaveAsCoop, &w.lblSaveAsCoop})
+             &w.imgApply, &w.lblApply, &w.imgEdSettings, &w.lblOtherFlights, &w.imgSaveSingle,
+             &w.lblSaveSingle, &w.imgSaveAsCoop, &w.lblSaveAsCoop})
         EXPECT_TRUE(command->visible() && command->enabled()) << command->name();
     EXPECT_TRUE(w.cboCloudHeight.enabled());
     EXPECT_FALSE(mainSV().MisFileOpening);
@@ -107,12 +110,14 @@ TEST(EditMission, ACoopMissionShowsBareCaptionsAndNoSaveCommands) {
         EXPECT_FALSE(w.cboCloudHeight.enabled() || w.lblCloudHeight.enabled());
         EXPECT_TRUE(w.imgApply.enabled() && w.lblApply.enabled());
         EXPECT_TRUE(w.imgEdSettings.enabled());
-        for (const ui::Control* save : std::initializer_list<const ui::Control*>{&w.imgSaveSingle, &w.lblSaveSingle,
-                                                                                 &w.imgSaveAsCoop, &w.lblSaveAsCoop})
+        for (const ui::Control* save : std::initializer_list<const ui::Control*>{
+                 &w.imgSaveSingle, &w.lblSaveSingle, &w.imgSaveAsCoop, &w.lblSaveAsCoop})
             EXPECT_FALSE(save->visible() || save->enabled()) << save->name();
         EXPECT_EQ((Lines{w.lblFlightPos.caption(), w.lblWeapons.caption(), w.lblAircraft.caption(),
-                         w.lblPlanes.caption(), w.lblSkill.caption(), w.lblFuel.caption(), w.lblPlaneLists.caption()}),
-                  (Lines{"Flight Position:", "Weapons:", "Aircraft:", "Planes:", "AI Skill:", "Fuel:", "Plane Lists All"}));
+                         w.lblPlanes.caption(), w.lblSkill.caption(), w.lblFuel.caption(),
+                         w.lblPlaneLists.caption()}),
+                  (Lines{"Flight Position:", "Weapons:", "Aircraft:", "Planes:", "AI Skill:", "Fuel:",
+                         "Plane Lists All"}));
         // No list of the player's flight shows over its label.
         w.lblAircraft.userMouseMove(0, 0, 10, 10);
         EXPECT_TRUE(ShownPairLists(w).empty());
@@ -125,10 +130,11 @@ TEST(EditMission, TheCompositePlayerAircraftLeavesThePlayersListsEmpty) {
     program.openMission(program.place("composite_player.mis"));
     EXPECT_EQ(MessageTitles(program.platform()), Lines{"Unsupported Mission File"});
     EXPECT_TRUE(w.editorStore.playerPlaneUnsupported);
-    for (const ui::ComboBox* list : {&w.cboFlightPos, &w.cboPlanes, &w.cboFuel, &w.cboSkill, &w.cboAircraft,
-                                     &w.cboWeapons})
+    for (const ui::ComboBox* list :
+         {&w.cboFlightPos, &w.cboPlanes, &w.cboFuel, &w.cboSkill, &w.cboAircraft, &w.cboWeapons})
         EXPECT_EQ(list->listIndex(), -1) << list->name();
-    EXPECT_EQ((Lines{w.lblFlightPos.caption(), w.lblPlanes.caption(), w.lblAircraft.caption(), w.lblWeapons.caption()}),
+    EXPECT_EQ((Lines{w.lblFlightPos.caption(), w.lblPlanes.caption(), w.lblAircraft.caption(),
+                     w.lblWeapons.caption()}),
               (Lines{"Flight Position: ", "Planes: ", "Aircraft: ", "Weapons: "}));
     EXPECT_FALSE(w.imgEdSettings.enabled() || w.lblOtherFlights.enabled());
     EXPECT_TRUE(w.imgApply.enabled());
@@ -255,7 +261,8 @@ TEST(ApplyEdit, RefusalsWriteNothingAndShowNoNote) {
     EXPECT_EQ(MessageTitles(program.platform()), Lines{"Player Flight Not Found"});
     program.choose(w.cboHour, "07");
     w.imgApply.userClick();
-    EXPECT_EQ(MessageTitles(program.platform()), (Lines{"Player Flight Not Found", "Player Flight Not Found"}));
+    EXPECT_EQ(MessageTitles(program.platform()),
+              (Lines{"Player Flight Not Found", "Player Flight Not Found"}));
     const Lines written = core::splitLines(FileBytes(notFlyable));
     const Lines original = core::splitLines(FileBytes(testing::EditorFixture("player_not_flyable.mis")));
     ASSERT_EQ(written.size(), original.size());
@@ -311,7 +318,8 @@ TEST(EditLists, EachChoiceKeepsTheListsThatFollowItCurrent) {
     EXPECT_EQ(w.cboMins.text(), "00");
 
     // Clear weather: no cloud height.
-    for (const auto& [weather, enabled] : {std::pair{"Clear", false}, {"Rain/Snow", true}, {"Clear", false}}) {
+    for (const auto& [weather, enabled] :
+         {std::pair{"Clear", false}, {"Rain/Snow", true}, {"Clear", false}}) {
         program.choose(w.cboWeather, weather);
         EXPECT_EQ(w.cboCloudHeight.enabled(), enabled) << weather;
         EXPECT_EQ(w.lblCloudHeight.enabled(), enabled) << weather;

@@ -52,7 +52,8 @@ struct EditorProgram {
     std::filesystem::path open(const std::string& mission, const std::string& into = "Missions/Single/DE") {
         const std::filesystem::path path = place(mission, into);
         openMission(path);
-        EXPECT_TRUE(platform().messages().empty()) << mission << ": " << platform().messages().at(0).request.text;
+        EXPECT_TRUE(platform().messages().empty())
+            << mission << ": " << platform().messages().at(0).request.text;
         return path;
     }
 
@@ -92,17 +93,20 @@ inline std::string EditorWindowState(const fmSortiva& w) {
         state += "  flight " + flight + "\n";
     for (const FlightItem& item : store.flights.flyableGroups)
         state += "  flyable " + item.text + " " + std::to_string(item.itemData) + "\n";
-    for (const ui::ComboBox* list : {&w.cboHour, &w.cboMins, &w.cboWeather, &w.cboCloudHeight, &w.cboPlaneLists,
-                                     &w.cboFlightPos, &w.cboWeapons, &w.cboAircraft, &w.cboPlanes, &w.cboSkill,
-                                     &w.cboFuel})
-        state += list->name() + " " + std::to_string(list->listIndex()) + "/" + std::to_string(list->listCount()) +
-                 " " + list->text() + (list->visible() ? " shown" : "") + (list->enabled() ? "" : " disabled") + "\n";
-    for (const ui::Label* label : {&w.lblPlaneLists, &w.lblFlightPos, &w.lblWeapons, &w.lblAircraft, &w.lblPlanes,
-                                   &w.lblSkill, &w.lblFuel, &w.lblMisName, &w.lblMap, &w.lblMisRewrite})
-        state += label->name() + " \"" + label->caption() + "\"" + (label->enabled() ? "" : " disabled") + "\n";
+    for (const ui::ComboBox* list :
+         {&w.cboHour, &w.cboMins, &w.cboWeather, &w.cboCloudHeight, &w.cboPlaneLists, &w.cboFlightPos,
+          &w.cboWeapons, &w.cboAircraft, &w.cboPlanes, &w.cboSkill, &w.cboFuel})
+        state += list->name() + " " + std::to_string(list->listIndex()) + "/" +
+                 std::to_string(list->listCount()) + " " + list->text() + (list->visible() ? " shown" : "") +
+                 (list->enabled() ? "" : " disabled") + "\n";
+    for (const ui::Label* label :
+         {&w.lblPlaneLists, &w.lblFlightPos, &w.lblWeapons, &w.lblAircraft, &w.lblPlanes, &w.lblSkill,
+          &w.lblFuel, &w.lblMisName, &w.lblMap, &w.lblMisRewrite})
+        state +=
+            label->name() + " \"" + label->caption() + "\"" + (label->enabled() ? "" : " disabled") + "\n";
     for (const ui::Control* command : std::initializer_list<const ui::Control*>{
-             &w.imgApply, &w.lblApply, &w.imgEdSettings, &w.lblOtherFlights, &w.imgSaveSingle, &w.lblSaveSingle,
-             &w.imgSaveAsCoop, &w.lblSaveAsCoop, &w.Timer1})
+             &w.imgApply, &w.lblApply, &w.imgEdSettings, &w.lblOtherFlights, &w.imgSaveSingle,
+             &w.lblSaveSingle, &w.imgSaveAsCoop, &w.lblSaveAsCoop, &w.Timer1})
         state += command->name() + (command->visible() ? " shown" : " hidden") +
                  (command->enabled() ? " enabled" : " disabled") + "\n";
     return state;

@@ -139,10 +139,13 @@ TEST(SaveAs, TheDialogsInBothLanguages) {
         int language;
         Lines single, coop;
     } cases[] = {
-        {0, {"Create Single Player Mission", "Enter Mission Title", "Create Mission", "Close", "Apply Mission Changes"},
+        {0,
+         {"Create Single Player Mission", "Enter Mission Title", "Create Mission", "Close",
+          "Apply Mission Changes"},
          {"Create Co-op Mission", "Enter Mission Title", "Create Mission", "Close", "Apply Mission Changes"}},
-        {1, {"Créer une Mission Solo", "Entrez le Titre de la Mission", "Créer la Mission", "Fermer",
-             "Appliquer les Modifications de la Mission"},
+        {1,
+         {"Créer une Mission Solo", "Entrez le Titre de la Mission", "Créer la Mission", "Fermer",
+          "Appliquer les Modifications de la Mission"},
          {"Créer une Mission Co-op", "Entrez le Titre de la Mission", "Créer la Mission", "Fermer",
           "Appliquer les Modifications de la Mission"}},
     };
