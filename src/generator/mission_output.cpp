@@ -5,26 +5,23 @@
 #include <vector>
 
 #include "core/text_file.h"
-#include "editor/editing_lists.h"
-#include "editor/editor_lists.h"
-#include "editor/editor_sv.h"
-#include "editor/mission_loading.h"
+#include "editor/editor_commands.h"
+#include "editor/mission_opening.h"
 #include "generator/fmQuickMis.h"
 #include "generator/quick_mis_sv.h"
 #include "shell/app.h"
 #include "shell/fmSortiva.h"
-#include "shell/language.h"
 #include "shell/main_sv.h"
 
 namespace sortiva {
 namespace {
 
 std::string QuickMisFilePath() {
-    return mainSV().SingleMisDir + "SortivaQuick.mis";
+    return QuickMissionFiles(mainSV().SingleMisDir, {}).misPath;
 }
 
 std::string QuickMisPropsPath() {
-    return mainSV().SingleMisDir + "SortivaQuick.properties";
+    return QuickMissionFiles(mainSV().SingleMisDir, {}).propsPath;
 }
 
 // The files go into the single-mission folder only, never into the folder the program runs in.
@@ -61,37 +58,10 @@ bool WriteQuickMisProperties() {
                                    " Description Sortiva Quick Mission"});
 }
 
-// Stand-in: the main window's fields that the mission fills, the all-flights dialog's lists and its "Fly in
-// this group" command, and the co-op save commands come with the mission editor; the editor gets the new
-// mission's files, its lines and its commands.
 void OpenQuickMisEdit() {
     fmSortiva& main = app().form<fmSortiva>();
-    EditorSV& editor = editorSV();
-    editor.MisUnsupported = false;
-    PopulateFlightPosList(main.cboFlightPos);
-    mainSV().MisFileOpening = true;
-    editor.OpenMisPath = QuickMisFilePath();
-    editor.OpenPropsPath = QuickMisPropsPath();
-    LoadMisFile();
-    LoadPropsFile();
-    main.lblMisName.setCaption("Mission - Sortiva Quick Mission!");
-    main.lblApply.setEnabled(true);
-    SortFlyableFlights();
-    mainSV().MisFileOpening = false;
-
-    const bool supported = !editor.MisUnsupported;
-    for (ui::Control* command :
-         {static_cast<ui::Control*>(&main.lblOtherFlights), static_cast<ui::Control*>(&main.imgEdSettings)})
-        command->setEnabled(supported);
-    if (!supported) {
-        main.cboPlaneLists.setEnabled(false);
-        main.lblMisName.setCaption("Mission File Unsupported!");
-        main.lblMap.setCaption("");
-    }
-    main.imgApply.setEnabled(supported);
-    main.lblApply.setEnabled(supported);
-    main.lblWeapons.setCaption(UIString(20) + " " + main.cboWeapons.text());
-    ManageComboVis(main, main.cboFlightPos);
+    const MissionFiles files = QuickMissionFiles(mainSV().SingleMisDir, main.editorStore.title);
+    if (OpenInEditor(main, files)) main.lblMisName.setCaption("Mission - Sortiva Quick Mission!");
 }
 
 }  // namespace sortiva

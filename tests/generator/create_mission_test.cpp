@@ -6,7 +6,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "editor/editor_sv.h"
 #include "generator/quick_mis_sv.h"
 #include "generator/route_map/route_map.h"
 #include "shell/aircraft_tests.h"
@@ -241,9 +240,9 @@ TEST(CreateMission, WritesTheMissionAndItsTextFileAndOpensThemInTheEditor) {
 
     // The editor holds the files just written.
     fmSortiva& main = app().form<fmSortiva>();
-    EXPECT_EQ(Entries(main.lstMisFile), store);
-    EXPECT_EQ(main.lstPropsFile.listCount(), 3);
-    EXPECT_EQ(editorSV().OpenMisPath, mainSV().SingleMisDir + "SortivaQuick.mis");
+    EXPECT_EQ(main.editorStore.misLines, store);
+    EXPECT_EQ(main.editorStore.propsLines.size(), 3u);
+    EXPECT_EQ(main.editorStore.misPath, mainSV().SingleMisDir + "SortivaQuick.mis");
     EXPECT_EQ(main.lblMisName.caption(), "Mission - Sortiva Quick Mission!");
     EXPECT_TRUE(main.imgApply.enabled() && main.lblApply.enabled() && main.imgEdSettings.enabled());
     EXPECT_EQ(main.lblWeapons.caption(), "Weapons: " + main.cboWeapons.text());
@@ -261,7 +260,7 @@ TEST(CreateMission, TheEditorIsLeftAloneWithoutTheLinkOrWithTheCompositeAircraft
         Request request;
         request.window().chkEditLink.setValue(0);
         EXPECT_TRUE(request.create().empty());
-        EXPECT_EQ(app().form<fmSortiva>().lstMisFile.listCount(), 0);
+        EXPECT_TRUE(app().form<fmSortiva>().editorStore.misLines.empty());
         EXPECT_TRUE(request.window().imgEditor.enabled());
     }
     Request request;
@@ -269,7 +268,7 @@ TEST(CreateMission, TheEditorIsLeftAloneWithoutTheLinkOrWithTheCompositeAircraft
     w.cboPlyrPlane1.setText("FW_190A8MSTL");
     EXPECT_TRUE(request.create().empty());
     EXPECT_TRUE(request.written());
-    EXPECT_EQ(app().form<fmSortiva>().lstMisFile.listCount(), 0);
+    EXPECT_TRUE(app().form<fmSortiva>().editorStore.misLines.empty());
     EXPECT_TRUE(w.imgSaveAs.enabled());
     EXPECT_FALSE(w.imgEditor.enabled());
 }
