@@ -60,17 +60,31 @@ std::optional<std::string> readBytes(std::string_view path) {
     return bytes;
 }
 
-bool writeLines(std::string_view path, const std::vector<std::string>& lines) {
+namespace {
+
+// The bytes of a file of these lines: converted in one pass into one buffer.
+template <class Lines>
+std::string fileBytes(const Lines& lines) {
     std::size_t size = 0;
-    for (const std::string& line : lines)
+    for (std::string_view line : lines)
         size += line.size() + 2;
     std::string content;
     content.reserve(size);
-    for (const std::string& line : lines) {
+    for (std::string_view line : lines) {
         appendCp1252(content, line);
         content += "\r\n";
     }
-    return replaceFile(path, std::string_view(content));
+    return content;
+}
+
+}  // namespace
+
+bool writeLines(std::string_view path, const std::vector<std::string>& lines) {
+    return replaceFile(path, std::string_view(fileBytes(lines)));
+}
+
+bool writeLineViews(std::string_view path, std::span<const std::string_view> lines) {
+    return replaceFile(path, std::string_view(fileBytes(lines)));
 }
 
 bool writeBytes(std::string_view path, std::string_view bytes) {

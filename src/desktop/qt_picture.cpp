@@ -1,5 +1,7 @@
 #include "desktop/qt_picture.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QImageReader>
 
 #include "desktop/units.h"
@@ -16,9 +18,28 @@ ui::Colour QtPictureData::pixel(int x, int y) const {
     return ui::rgb(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
+namespace {
+
+// The format of a PNG, BMP or JPEG picture by its first bytes; empty for any other content. Naming the
+// format spares the reader from loading every image plugin to ask which one knows the content.
+QByteArray formatOfContent(QFile& file) {
+    const QByteArray start = file.peek(8);
+    if (start.startsWith("\x89PNG\r\n\x1a\n")) return "png";
+    if (start.startsWith("BM")) return "bmp";
+    if (start.startsWith("\xff\xd8\xff")) return "jpeg";
+    return {};
+}
+
+}  // namespace
+
 ui::Picture loadPictureFile(const std::string& nativePath) {
-    QImageReader reader(toQString(nativePath));
-    reader.setDecideFormatFromContent(true);
+    QFile file(toQString(nativePath));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QImageReader reader(&file);
+    if (const QByteArray format = formatOfContent(file); !format.isEmpty())
+        reader.setFormat(format);
+    else
+        reader.setDecideFormatFromContent(true);
     QImage image = reader.read();
     if (image.isNull()) return {};
     return ui::Picture(std::make_shared<QtPictureData>(std::move(image), nativePath));

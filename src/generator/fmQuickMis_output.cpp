@@ -1,5 +1,7 @@
 // The quick mission's files in the single-mission folder, and opening them in the mission editor.
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/text_file.h"
@@ -25,8 +27,8 @@ std::string QuickMisPropsPath() {
 }
 
 // The files go into the single-mission folder only, never into the folder the program runs in.
-bool WriteIntoMissionFolder(const std::string& path, const std::vector<std::string>& lines) {
-    return !mainSV().SingleMisDir.empty() && core::writeLines(path, lines);
+bool WriteIntoMissionFolder(const std::string& path, std::span<const std::string_view> lines) {
+    return !mainSV().SingleMisDir.empty() && core::writeLineViews(path, lines);
 }
 
 // A template line is written unless it is empty or its header line, blanks around it aside (a tab counts
@@ -41,10 +43,9 @@ bool WrittenFromTemplate(const std::string& line) {
 }  // namespace
 
 bool fmQuickMis::WriteQuickMisFileData() {
-    std::vector<std::string> lines;
-    lines.reserve(lstQuickMisFile.listCount());
-    for (int index = 0; index < lstQuickMisFile.listCount(); ++index)
-        lines.push_back(lstQuickMisFile.list(index));
+    // The store's lines as they stand, without a copy.
+    const std::vector<std::string>& store = lstQuickMisFile.items();
+    std::vector<std::string_view> lines(store.begin(), store.end());
     if (chkUseTemplate.ticked())
         for (const std::string& line : quickMisSV().TemplateLines)
             if (WrittenFromTemplate(line)) lines.push_back(line);
@@ -52,9 +53,9 @@ bool fmQuickMis::WriteQuickMisFileData() {
 }
 
 bool fmQuickMis::WriteQuickMisProperties() {
-    return WriteIntoMissionFolder(QuickMisPropsPath(),
-                                  {" Name Sortiva Quick Mission", " Short Sortiva Quick Mission",
-                                   " Description Sortiva Quick Mission"});
+    constexpr std::string_view properties[] = {" Name Sortiva Quick Mission", " Short Sortiva Quick Mission",
+                                               " Description Sortiva Quick Mission"};
+    return WriteIntoMissionFolder(QuickMisPropsPath(), properties);
 }
 
 // This is the beginning of the editor link: the main window's editor gets the new mission's files, its

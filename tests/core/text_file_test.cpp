@@ -74,6 +74,15 @@ TEST_F(TextFile, WritesWindows1252WithCrLfAfterEveryLine) {
     EXPECT_EQ(folder.read("out.txt"), "");
 }
 
+TEST_F(TextFile, LinesSeenInPlaceAreWrittenAsCopiedOnes) {
+    const Lines lines{"caf\u00E9", "", "\u20AC \u0100", std::string(70, 'x')};
+    const std::vector<std::string_view> views(lines.begin(), lines.end());
+    ASSERT_TRUE(writeLines(folder.text("copied.txt"), lines));
+    ASSERT_TRUE(writeLineViews(folder.text("seen.txt"), views));
+    EXPECT_EQ(folder.read("seen.txt"), folder.read("copied.txt"));
+    EXPECT_EQ(folder.read("seen.txt"), "caf\xE9\r\n\r\n\x80 ?\r\n" + std::string(70, 'x') + "\r\n");
+}
+
 TEST_F(TextFile, WrittenLinesReadBackUnchanged) {
     const Lines lines{"  [MAIN]", "  MAP Berlin/load.ini ", "\u00C9t\u00E9 \u2013 \u0081", ""};
     ASSERT_TRUE(writeLines(folder.text("round.txt"), lines));
