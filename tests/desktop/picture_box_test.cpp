@@ -183,6 +183,43 @@ TEST(PictureFiles, LoadByContentWithColoursInTheToolkitsOrder) {
     EXPECT_TRUE(loadPictureFile(folder.filePath(QStringLiteral("missing.png")).toStdString()).isNull());
 }
 
+TEST(PictureFiles, ALargePictureReadsBackWhateverItsKind) {
+    // Large pictures are decoded into memory of their own; every kind must come out as Qt reads it.
+    QTemporaryDir folder;
+    QImage opaque(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < opaque.height(); ++y)
+        for (int x = 0; x < opaque.width(); ++x)
+            opaque.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    QImage translucent = opaque.convertToFormat(QImage::Format_ARGB32);
+    translucent.setPixel(7, 9, qRgba(10, 20, 30, 0));
+    const struct {
+        const char* name;
+        QImage image;
+        const char* format;
+    } cases[] = {
+        {"opaque.png", opaque, "PNG"},
+        {"translucent.png", translucent, "PNG"},
+        {"grey.png", opaque.convertToFormat(QImage::Format_Grayscale8), "PNG"},
+        {"palette.png", opaque.convertToFormat(QImage::Format_Indexed8), "PNG"},
+        {"opaque.bmp", opaque, "BMP"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QLatin1String(c.name));
+        ASSERT_TRUE(c.image.save(path, c.format));
+        const QImage expected(path);
+        ui::Picture picture = loadPictureFile(path.toStdString());
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.widthPixels(), 400);
+        EXPECT_EQ(picture.heightPixels(), 300);
+        const QImage read = imageOf(picture);
+        for (const QPoint at : {QPoint(0, 0), QPoint(7, 9), QPoint(255, 128), QPoint(399, 299)})
+            EXPECT_EQ(read.pixel(at), expected.pixel(at)) << at.x() << "," << at.y();
+        EXPECT_EQ(read.convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));
+        picture = ui::Picture();  // its memory goes with its last holder
+    }
+}
+
 TEST(RegionDrawing, PaintsWhatOneClippedDrawingWouldPaint) {
     QImage picture(40, 30, QImage::Format_RGB32);
     for (int y = 0; y < picture.height(); ++y)
