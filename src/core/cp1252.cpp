@@ -108,18 +108,27 @@ std::string utf8ToCp1252(std::string_view text) {
 }
 
 void appendCp1252(std::string& out, std::string_view text) {
+    const std::size_t start = out.size();
+    out.resize(start + text.size());
+    out.resize(start + writeCp1252(out.data() + start, text));
+}
+
+std::size_t writeCp1252(char* out, std::string_view text) {
+    char* const begin = out;
     for (std::size_t pos = 0; pos < text.size();) {
         // Plain ASCII, most of any mission, is the same in both: it goes over a run at a time.
         const std::size_t run = asciiRunAt(text, pos);
         if (run > 0) {
-            out.append(text, pos, run);
+            std::memcpy(out, text.data() + pos, run);
+            out += run;
             pos += run;
             continue;
         }
         const Decoded d = decodeAt(text, pos);
-        out += d.valid ? byteFor(d.codePoint) : '?';
+        *out++ = d.valid ? byteFor(d.codePoint) : '?';
         pos += d.length;
     }
+    return std::size_t(out - begin);
 }
 
 bool fitsCp1252(std::string_view text) {

@@ -1,7 +1,6 @@
 // The quick mission's files in the single-mission folder, and opening them in the mission editor.
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/text_file.h"
@@ -27,8 +26,9 @@ std::string QuickMisPropsPath() {
 }
 
 // The files go into the single-mission folder only, never into the folder the program runs in.
-bool WriteIntoMissionFolder(const std::string& path, std::span<const std::string_view> lines) {
-    return !mainSV().SingleMisDir.empty() && core::writeLineViews(path, lines);
+bool WriteIntoMissionFolder(const std::string& path, std::span<const std::string> lines,
+                            std::span<const std::string> moreLines = {}) {
+    return !mainSV().SingleMisDir.empty() && core::writeLines(path, lines, moreLines);
 }
 
 // A template line is written unless it is empty or its header line, blanks around it aside (a tab counts
@@ -43,18 +43,17 @@ bool WrittenFromTemplate(const std::string& line) {
 }  // namespace
 
 bool fmQuickMis::WriteQuickMisFileData() {
-    // The store's lines as they stand, without a copy.
-    const std::vector<std::string>& store = lstQuickMisFile.items();
-    std::vector<std::string_view> lines(store.begin(), store.end());
+    // The store's lines go as they stand, without a copy, then the template's.
+    std::vector<std::string> templateLines;
     if (chkUseTemplate.ticked())
         for (const std::string& line : quickMisSV().TemplateLines)
-            if (WrittenFromTemplate(line)) lines.push_back(line);
-    return WriteIntoMissionFolder(QuickMisFilePath(), lines);
+            if (WrittenFromTemplate(line)) templateLines.push_back(line);
+    return WriteIntoMissionFolder(QuickMisFilePath(), lstQuickMisFile.items(), templateLines);
 }
 
 bool fmQuickMis::WriteQuickMisProperties() {
-    constexpr std::string_view properties[] = {" Name Sortiva Quick Mission", " Short Sortiva Quick Mission",
-                                               " Description Sortiva Quick Mission"};
+    const std::vector<std::string> properties{" Name Sortiva Quick Mission", " Short Sortiva Quick Mission",
+                                              " Description Sortiva Quick Mission"};
     return WriteIntoMissionFolder(QuickMisPropsPath(), properties);
 }
 
