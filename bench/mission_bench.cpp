@@ -136,7 +136,8 @@ void WriteMission(benchmark::State& state, Place place, Size size) {
     QuickMission mission(place, size);
     const std::size_t bytes = mission.missionBytes().size();
     for (auto _ : state)
-        if (!mission.window().WriteQuickMisFileData()) state.SkipWithError("the mission could not be written");
+        if (!mission.window().WriteQuickMisFileData())
+            state.SkipWithError("the mission could not be written");
     state.SetBytesProcessed(state.iterations() * std::int64_t(bytes));
 }
 
@@ -166,18 +167,24 @@ void CopyMissionBytes(benchmark::State& state, Place place, Size size) {
 
 // Every case in microseconds, with the extremes of its repetitions.
 benchmark::internal::Benchmark* Measured(benchmark::internal::Benchmark* benchmark) {
-    return benchmark->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Least)->ComputeStatistics("max", Most);
+    return benchmark->Unit(benchmark::kMicrosecond)
+        ->ComputeStatistics("min", Least)
+        ->ComputeStatistics("max", Most);
 }
 
 const bool registered = [] {
     for (const auto& [name, place] : {std::pair{"memory", Place::Memory}, std::pair{"disk", Place::Disk}}) {
-        Measured(benchmark::RegisterBenchmark((std::string("CreateMission/") + name).c_str(), CreateMission, place));
-        for (const auto& [sizeName, size] : {std::pair{"small", Size::Small}, std::pair{"3MB", Size::Large}}) {
+        Measured(benchmark::RegisterBenchmark((std::string("CreateMission/") + name).c_str(), CreateMission,
+                                              place));
+        for (const auto& [sizeName, size] :
+             {std::pair{"small", Size::Small}, std::pair{"3MB", Size::Large}}) {
             const std::string suffix = std::string("/") + name + "_" + sizeName;
-            Measured(benchmark::RegisterBenchmark(("WriteMission" + suffix).c_str(), WriteMission, place, size));
-            Measured(benchmark::RegisterBenchmark(("SafePlainWriteOfMission" + suffix).c_str(), SafePlainWriteOfMission,
+            Measured(
+                benchmark::RegisterBenchmark(("WriteMission" + suffix).c_str(), WriteMission, place, size));
+            Measured(benchmark::RegisterBenchmark(("SafePlainWriteOfMission" + suffix).c_str(),
+                                                  SafePlainWriteOfMission, place, size));
+            Measured(benchmark::RegisterBenchmark(("CopyMissionBytes" + suffix).c_str(), CopyMissionBytes,
                                                   place, size));
-            Measured(benchmark::RegisterBenchmark(("CopyMissionBytes" + suffix).c_str(), CopyMissionBytes, place, size));
         }
     }
     return true;

@@ -51,7 +51,8 @@ std::string uniquePart() {
     static std::atomic<unsigned> counter{0};
     thread_local std::mt19937 generator{std::random_device{}()};
     std::uniform_int_distribution<unsigned> digits(0, 0xFFFFFF);
-    static const pid_t process = ::getpid();  // a forked copy shares it: the exclusive creation tells them apart
+    // A forked copy of the process shares it; the exclusive creation tells their files apart.
+    static const pid_t process = ::getpid();
     return std::to_string(process) + "-" + std::to_string(counter.fetch_add(1)) + "-" +
            std::to_string(digits(generator));
 }
@@ -68,8 +69,8 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// The folder of the target, open for the whole replacement: the temporary file is made, checked and
-// renamed relative to it, and its entries are read and it is flushed through it. A folder that may be
+// The folder of the target, open for the whole replacement: the temporary file is made and renamed
+// relative to it, and its entries are read and it is flushed through it. A folder that may be
 // written but not read is still written: its entries are then not looked at and it is not flushed.
 class Folder {
 public:
@@ -130,16 +131,17 @@ bool createTemporary(const Folder& folder, const std::string& targetName, mode_t
                      Temporary& temporary) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string candidate = targetName + std::string(kTemporaryMark) + uniquePart();
-        Descriptor file(::openat(folder.fd(), candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                                 mode));
+        Descriptor file(::openat(folder.fd(), candidate.c_str(),
+                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
         if (!file.valid()) {
             if (errno == EEXIST || errno == EINTR) continue;
             return false;
         }
         // The creation mask may have taken bits of the replaced file's permissions away.
         struct stat own {};
-        const bool modeKept = !exactMode || (::fstat(file.get(), &own) == 0 && ((own.st_mode & 07777) == mode ||
-                                                                                ::fchmod(file.get(), mode) == 0));
+        const bool modeKept =
+            !exactMode || (::fstat(file.get(), &own) == 0 &&
+                           ((own.st_mode & 07777) == mode || ::fchmod(file.get(), mode) == 0));
         if (!modeKept || ::flock(file.get(), LOCK_EX) != 0) {
             ::unlinkat(folder.fd(), candidate.c_str(), 0);
             return false;
@@ -166,7 +168,8 @@ bool replaceFile(std::string_view path, std::string_view content) {
     // The look-up tells whether there is a file to replace; a status it could not read means no write.
     if (status.type() == fs::file_type::none) return false;
     const bool replacing = fs::exists(status);
-    if (replacing && (!fs::is_regular_file(status) || (status.permissions() & fs::perms::owner_write) == fs::perms::none))
+    if (replacing &&
+        (!fs::is_regular_file(status) || (status.permissions() & fs::perms::owner_write) == fs::perms::none))
         return false;
     const mode_t mode = replacing ? mode_t(status.permissions() & fs::perms::mask) : 0666;
 
@@ -182,7 +185,8 @@ bool replaceFile(std::string_view path, std::string_view content) {
         Descriptor file(temporary.fd);
         const bool written = writeAll(file.get(), content) && ::fsync(file.get()) == 0;
         // The rename happens while the file is still locked, so no clean-up can take it from then on.
-        if (written && ::renameat(folder.fd(), temporary.name.c_str(), folder.fd(), targetName.c_str()) == 0) {
+        if (written &&
+            ::renameat(folder.fd(), temporary.name.c_str(), folder.fd(), targetName.c_str()) == 0) {
             folder.flush();
             return true;
         }

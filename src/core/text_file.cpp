@@ -104,7 +104,8 @@ bool writeLines(std::string_view path, const std::vector<std::string>& lines) {
     return replaceWithLines(path, {lines});
 }
 
-bool writeLines(std::string_view path, std::span<const std::string> lines, std::span<const std::string> moreLines) {
+bool writeLines(std::string_view path, std::span<const std::string> lines,
+                std::span<const std::string> moreLines) {
     return replaceWithLines(path, {lines, moreLines});
 }
 

@@ -29,7 +29,8 @@ void ImageWidget::setBorder(bool border) {
 void ImageWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (!image_.isNull())
-        drawImageInRegion(painter, stretch_ ? rect() : QRect(QPoint(0, 0), image_.size()), image_, event->region());
+        drawImageInRegion(painter, stretch_ ? rect() : QRect(QPoint(0, 0), image_.size()), image_,
+                          event->region());
     if (border_) qDrawPlainRect(&painter, rect(), palette().color(QPalette::WindowText), 1);
 }
 

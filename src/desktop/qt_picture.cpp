@@ -1,9 +1,9 @@
 #include "desktop/qt_picture.h"
 
+#include <sys/mman.h>
 #include <QByteArray>
 #include <QFile>
 #include <QImageReader>
-#include <sys/mman.h>
 
 #include <cstddef>
 
@@ -40,10 +40,12 @@ QByteArray formatOfContent(QFile& file) {
 QImage preparedImage(QSize size, QImage::Format format) {
     constexpr qsizetype kLargePicture = 256 * 1024;
     if (!size.isValid() || format == QImage::Format_Invalid) return {};
-    const qsizetype bytesPerLine = (qsizetype(size.width()) * QImage::toPixelFormat(format).bitsPerPixel() + 31) / 32 * 4;
+    const qsizetype bytesPerLine =
+        (qsizetype(size.width()) * QImage::toPixelFormat(format).bitsPerPixel() + 31) / 32 * 4;
     const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(size.height());
     if (qsizetype(bytes) < kLargePicture) return {};
-    void* memory = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    void* memory =
+        ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     if (memory == MAP_FAILED) return {};
     struct Mapping {
         void* memory;

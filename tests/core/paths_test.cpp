@@ -83,10 +83,14 @@ TEST_F(Paths, ResolvesWhereverTheWrittenPathStopsMatching) {
         const char* written;
         const char* resolved;
     } cases[] = {
-        {"IL2/files/com/maddox/IL2/objects/AIR.INI", "IL2/files/com/maddox/IL2/objects/AIR.INI"},  // as written
-        {"IL2/files/com/maddox/IL2/objects/Air.ini", "IL2/files/com/maddox/IL2/objects/AIR.INI"},  // last name
-        {"IL2/Files/com/maddox/IL2/objects/AIR.INI", "IL2/files/com/maddox/IL2/objects/AIR.INI"},  // one folder
-        {"IL2/files/com/maddox/IL2/objects/new.ini", "IL2/files/com/maddox/IL2/objects/new.ini"},  // a new file
+        {"IL2/files/com/maddox/IL2/objects/AIR.INI",
+         "IL2/files/com/maddox/IL2/objects/AIR.INI"},  // as written
+        {"IL2/files/com/maddox/IL2/objects/Air.ini",
+         "IL2/files/com/maddox/IL2/objects/AIR.INI"},  // last name
+        {"IL2/Files/com/maddox/IL2/objects/AIR.INI",
+         "IL2/files/com/maddox/IL2/objects/AIR.INI"},  // one folder
+        {"IL2/files/com/maddox/IL2/objects/new.ini",
+         "IL2/files/com/maddox/IL2/objects/new.ini"},  // a new file
         {"IL2/files/COM/maddox/IL2/objects/new.ini", "IL2/files/com/maddox/IL2/objects/new.ini"},
         {"IL2/Skins/./../missions/lower.mis", "IL2/Skins/./../missions/lower.mis"},
         {"IL2/SKINS/../Missions/../MISSIONS/upper.mis", "IL2/Skins/../Missions/../Missions/upper.mis"},

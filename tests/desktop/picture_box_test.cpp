@@ -151,8 +151,8 @@ TEST(PictureFiles, LoadByContentWithColoursInTheToolkitsOrder) {
     for (int y = 0; y < 16; ++y)
         for (int x = 16; x < 32; ++x)
             image.setPixel(x, y, qRgb(0, 0, 255));
-    for (const FormatCase& c :
-         {FormatCase{"PNG", true}, FormatCase{"BMP", true}, FormatCase{"JPEG", false}, FormatCase{"PPM", true}}) {
+    for (const FormatCase& c : {FormatCase{"PNG", true}, FormatCase{"BMP", true}, FormatCase{"JPEG", false},
+                                FormatCase{"PPM", true}}) {
         SCOPED_TRACE(c.format);
         // The name says nothing of the format.
         const QString path = folder.filePath(QStringLiteral("picture_%1.dat").arg(c.format));
@@ -215,7 +215,8 @@ TEST(PictureFiles, ALargePictureReadsBackWhateverItsKind) {
         const QImage read = imageOf(picture);
         for (const QPoint at : {QPoint(0, 0), QPoint(7, 9), QPoint(255, 128), QPoint(399, 299)})
             EXPECT_EQ(read.pixel(at), expected.pixel(at)) << at.x() << "," << at.y();
-        EXPECT_EQ(read.convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));
+        EXPECT_EQ(read.convertToFormat(QImage::Format_ARGB32),
+                  expected.convertToFormat(QImage::Format_ARGB32));
         picture = ui::Picture();  // its memory goes with its last holder
     }
 }
