@@ -1,6 +1,8 @@
 #include "generator/fmMapList.h"
 
+#include "generator/map_choice.h"
 #include "shell/language.h"
+#include "ui/keys.h"
 
 namespace sortiva {
 
@@ -29,10 +31,26 @@ fmMapList::fmMapList(ui::Session& session) : ui::Form(session, "fmMapList") {
     lstMaps.setBackColor(ui::colours::black);
     lstMaps.setForeColor(ui::colours::white);
     lstMaps.setFont(ui::Font{"Arial", 8.25, true});
+
+    lstMaps.Click = [this] { ProcessMapChoice(); };
+    lstMaps.KeyDown = [this](int& keyCode, int shift) { lstMaps_KeyDown(keyCode, shift); };
+}
+
+void fmMapList::ProcessMapChoice() {
+    sortiva::ProcessMapChoice(*this);
 }
 
 void fmMapList::Form_Load() {
     TranslateForm(*this, modVar().LanguageIndex);
+}
+
+void fmMapList::Form_Activate() {
+    setCaption(UIString(180));
+}
+
+// Esc closes the list; every other key moves the choice as the list does, each move choosing a map.
+void fmMapList::lstMaps_KeyDown(int& keyCode, int) {
+    if (keyCode == ui::keys::Escape && visible()) hide();
 }
 
 }  // namespace sortiva
