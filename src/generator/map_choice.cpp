@@ -65,9 +65,10 @@ void CaptionMap(fmQuickMis& w, const std::string& map) {
     CentreMapName(w);
 }
 
-// A kind left from the previous map that names a carrier the new map does not give: every fleet route was
-// emptied with the previous map, so only the carrier-start maps, whose own rule follows, keep "Carrier".
-// "Base" (an empty kind of the take-off and landing state counts as such) serves everywhere.
+// On a map that is not a carrier-start map, a kind left from the previous map that names a carrier: every
+// fleet route went with the previous map, so there is no carrier to take off from or land on. It goes back
+// to the base, which serves on every map (an empty kind of the take-off and landing state counts as the
+// base).
 void ResetCarrierKinds() {
     MainSV& main = mainSV();
     for (std::string* kind : {&main.PlyrTakeOff, &main.PlyrLanding, &main.AITakeOff, &main.AILanding})
@@ -122,10 +123,11 @@ void ProcessMapChoice(fmMapList& maps) {
     if (!quickMisSV().QuickMisFileLoading) ResetAdvancedTargets();
     SortAerialSettings(w);
     ResetNavalSetup();
-    ResetCarrierKinds();
     if (IsCarrierStartMap(map)) {
         main.PlyrLanding = main.PlyrTakeOff = "Carrier";
         main.AILanding = main.AITakeOff = "Base";
+    } else {
+        ResetCarrierKinds();
     }
     app().form<fmNavalProperties>().ResetDefaultFleet();
     w.routeMap->SortIconDisplay();
