@@ -356,6 +356,7 @@ private:
     // Option boxes.
     void chkPlyrBomb_Click();
     void chkAIBomb_Click();
+    void EnableAttackTargets(bool bombPoint);
     void BombBoxReleased();
     void chkPlyrMeetAltitude_MouseUp();
     void chkAirbase_Click();

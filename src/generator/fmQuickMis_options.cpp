@@ -23,24 +23,39 @@ bool TemplateTooLargeForEditor() {
     return quickMisSV().TemplateLines.size() > 32001;
 }
 
+// The level-bombing tweak and the forced ground attack belong to a second bomb point.
+void OfferBombingOptions(fmAddOptions& options, bool offered) {
+    options.fraTwkRange.setEnabled(offered);
+    options.chkForceGAttack.setEnabled(offered);
+    if (!offered) options.chkForceGAttack.setValue(0);
+}
+
 }  // namespace
+
+// The "Attack" boxes of the anchored ships and of the populated airbase, offered with a second bomb point
+// where those targets are; without one both are out of reach (their values stay).
+void fmQuickMis::EnableAttackTargets(bool bombPoint) {
+    if (!bombPoint) {
+        chkAttackShips.setEnabled(false);
+        chkAttackAirBase.setEnabled(false);
+        return;
+    }
+    if (chkShipping.ticked()) chkAttackShips.setEnabled(true);
+    if (chkAirbase.ticked()) chkAttackAirBase.setEnabled(true);
+}
 
 // At most one side has a second bomb point, and a bombing mission is air to air.
 void fmQuickMis::chkPlyrBomb_Click() {
     fmAddOptions& options = app().form<fmAddOptions>();
     options.ResetBombTweak();
     if (chkPlyrBomb.value() == 0) {
-        options.fraTwkRange.setEnabled(false);
-        options.chkForceGAttack.setEnabled(false);
-        options.chkForceGAttack.setValue(0);
+        OfferBombingOptions(options, false);
         chkPlyrMeetAltitude.setEnabled(true);
-        chkAttackShips.setEnabled(false);
-        chkAttackAirBase.setEnabled(false);
+        EnableAttackTargets(false);
         return;
     }
     chkAIBomb.setValue(0);
-    options.fraTwkRange.setEnabled(true);
-    options.chkForceGAttack.setEnabled(true);
+    OfferBombingOptions(options, true);
     // In the individual mode the player's groups bomb at an altitude of their own.
     if (!optMultiple.value()) {
         lblPlyrAttackAlt.setEnabled(true);
@@ -49,8 +64,7 @@ void fmQuickMis::chkPlyrBomb_Click() {
     optGroundAttack.setValue(false);
     optAntiShip.setValue(false);
     untickAndDisable(chkPlyrMeetAltitude);
-    if (chkShipping.ticked()) chkAttackShips.setEnabled(true);
-    if (chkAirbase.ticked()) chkAttackAirBase.setEnabled(true);
+    EnableAttackTargets(true);
     optAirToAir.setValue(true);
 }
 
@@ -58,21 +72,16 @@ void fmQuickMis::chkAIBomb_Click() {
     fmAddOptions& options = app().form<fmAddOptions>();
     options.ResetBombTweak();
     if (chkAIBomb.value() == 0) {
-        options.fraTwkRange.setEnabled(false);
-        options.chkForceGAttack.setEnabled(false);
-        options.chkForceGAttack.setValue(0);
-        chkAttackShips.setEnabled(false);
-        chkAttackAirBase.setEnabled(false);
+        OfferBombingOptions(options, false);
+        EnableAttackTargets(false);
         return;
     }
     chkPlyrBomb.setValue(0);
-    options.fraTwkRange.setEnabled(true);
-    options.chkForceGAttack.setEnabled(true);
+    OfferBombingOptions(options, true);
     optGroundAttack.setValue(false);
     optAntiShip.setValue(false);
     chkPlyrMeetAltitude.setEnabled(true);
-    if (chkShipping.ticked()) chkAttackShips.setEnabled(true);
-    if (chkAirbase.ticked()) chkAttackAirBase.setEnabled(true);
+    EnableAttackTargets(true);
     optAirToAir.setValue(true);
     // The AI's second bomb point needs an AI group with planes.
     if (!SampleFileOpening && routeMap->NoAIPlanes()) chkAIBomb.setValue(0);
