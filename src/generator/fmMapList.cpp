@@ -13,15 +13,18 @@ fmMapList::fmMapList(ui::Session& session) : ui::Form(session, "fmMapList") {
     setBorderStyle(ui::BorderStyle::FixedSingle);
     setControlBox(false);
     setBackColor(ui::colours::darkGrey);
+    // Its callers place it beside what opened it.
+    setStartPosition(ui::StartPosition::Manual);
 
     lblSelMap.setTag("|181");
-    lblSelMap.setCaption("Select Desired Map");
     lblSelMap.setAlignment(ui::Alignment::Center);
-    lblSelMap.setAutoSize(true);
     lblSelMap.setFont(ui::Font{"Tahoma", 8.25, true});
     lblSelMap.setForeColor(ui::colours::white);
     lblSelMap.setTransparent(true);
     lblSelMap.move(960, 15, 1245, 195);
+    lblSelMap.setAutoSize(true);
+    lblSelMap.setCaption("Select Desired Map");
+    CentreTitle();
 
     Line1.setPoints(30, 240, 3120, 240);
     Line1.setBorderColor(ui::colours::white);
@@ -42,6 +45,12 @@ void fmMapList::ProcessMapChoice() {
 
 void fmMapList::Form_Load() {
     TranslateForm(*this, modVar().LanguageIndex);
+    CentreTitle();
+}
+
+// The title, sized to its text, over the middle of the window.
+void fmMapList::CentreTitle() {
+    lblSelMap.setLeft((width() - lblSelMap.width()) / 2);
 }
 
 void fmMapList::Form_Activate() {

@@ -26,6 +26,7 @@ protected:
     void Form_Activate() override;
 
 private:
+    void CentreTitle();
     void lstMaps_KeyDown(int& keyCode, int shift);
 };
 

@@ -17,6 +17,17 @@ TEST_F(EndToEnd, ChoosingAMapInTheListChangesTheMapNameAndTheMapArea) {
     ASSERT_TRUE(name && map);
     EXPECT_EQ(name->text().toStdString(), "Ardennes Summer - (\"Scroll Mouse Wheel\" to move map)");
 
+    // The list opens over the top left of the map.
+    QPoint listCorner, windowCorner;
+    withMapList([&] { click(quickMis.lblMapName); },
+                [&] {
+                    listCorner = platform().windowOf(app().form<sortiva::fmMapList>())->geometry().topLeft();
+                    windowCorner = platform().windowOf(quickMis)->geometry().topLeft();
+                    clickInMapList("Kiev");
+                });
+    EXPECT_EQ(listCorner - windowCorner, QPoint(toPixels(220), toPixels(2000)));
+    EXPECT_EQ(sortiva::CurrentMap(), "Kiev");
+
     // A picture higher than the frame, which starts scrolled to its end.
     chooseMap("Manchuria");
     EXPECT_EQ(sortiva::CurrentMap(), "Manchuria");

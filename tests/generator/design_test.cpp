@@ -140,6 +140,8 @@ TEST(QuickMissionDesign, TheCommandsStartAsDesigned) {
     EXPECT_EQ(w.lblCreate.foreColor(), ui::rgb(0, 192, 0));
     EXPECT_TRUE(w.lblCreate.font().italic);
     EXPECT_EQ(w.shpTeam.fillColor(), ui::colours::red);
+    // The map area is grey where no map picture covers it.
+    EXPECT_EQ(w.picMap.backColor(), ui::rgb(192, 192, 192));
     EXPECT_EQ(w.backColor(), ui::colours::darkGrey);
     for (const ui::Control* control : w.controls())
         if (control->kind() == ui::ControlKind::ComboBox) {

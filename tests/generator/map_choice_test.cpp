@@ -393,6 +393,18 @@ TEST(MapChoice, TheListOpensFromTheMapsNameAndClosesWithEsc) {
     EXPECT_EQ(program.test.platform().modalForms().size(), 2u);
 }
 
+TEST(MapChoice, TheListsTitleStandsOverItsMiddleInBothLanguages) {
+    for (const bool french : {false, true}) {
+        MapChoiceProgram program(french);
+        const fmMapList& maps = program.maps();
+        EXPECT_EQ(maps.lblSelMap.caption(),
+                  french ? "Sélectionnez la Carte Souhaitée" : "Select Desired Map");
+        EXPECT_EQ(maps.lblSelMap.width(),
+                  program.test.platform().measureText(maps.lblSelMap.caption(), maps.lblSelMap.font()).width);
+        EXPECT_LE(std::abs(2 * maps.lblSelMap.left() + maps.lblSelMap.width() - maps.width()), 1);
+    }
+}
+
 // The middle button on the map opens the list beside the press, unless a route has been begun; where the
 // list stands depends on the mode, the plane list and the map.
 TEST(MapChoice, TheMiddleButtonOnTheMapOpensTheListBesideThePress) {
