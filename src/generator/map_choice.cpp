@@ -50,7 +50,6 @@ void PrepareShownWindow(fmQuickMis& w, const std::string& map) {
 }
 
 void PlacePictures(fmQuickMis& w, const std::string& map) {
-    w.picMap.move(0, 0);
     const MapPictureGeometry geometry = MapPictureGeometryFor(map);
     w.picMap.move(geometry.left, geometry.top, geometry.map.width, geometry.map.height);
     if (geometry.navSupport) {
@@ -97,6 +96,8 @@ void ProcessMapChoice(fmMapList& maps) {
     PlacePictures(w, map);
     CaptionMap(w, map);
 
+    // The fleet routes of the previous map go, in picture units and in metres alike, so that the two never
+    // disagree.
     for (ui::TextList* fleet :
          {&w.lstNavalX, &w.lstNavalY, &w.lstNavalXAI, &w.lstNavalYAI, &w.lstNavalPnts, &w.lstNavalPntsAI})
         fleet->clear();
