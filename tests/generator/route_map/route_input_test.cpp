@@ -91,8 +91,8 @@ TEST(RouteInput, TwoClickRoutesInEachModeGiveTheirMetres) {
         EXPECT_EQ(Entries(w.lstFlyPntsAI), r.ai) << r.map;
 
         // A new route's first press keeps the old metres until its second.
-        program.press(ui::LeftButton, aiStart);
-        EXPECT_EQ(Entries(w.lstX), Texts{"2500"}) << r.map;
+        program.press(ui::LeftButton, {3500, 3500});
+        EXPECT_EQ(Entries(w.lstX), Texts{"3500"}) << r.map;
         EXPECT_EQ(Entries(w.lstFlyPnts), r.player) << r.map;
     }
 }
