@@ -152,6 +152,18 @@ protected:
         }
     }
 
+    // Presses and releases the mouse on the map picture's widget at each point (pixels of the picture),
+    // the pointer moved there first, as a user lays a route point by point.
+    void clickOnMap(Qt::MouseButton button, const std::vector<QPoint>& points) {
+        QWidget* map = platform().widgetOf(app().form<sortiva::fmQuickMis>().picMap);
+        ASSERT_NE(map, nullptr);
+        for (const QPoint& point : points) {
+            QTest::mouseMove(map, point);
+            QTest::mousePress(map, button, {}, point);
+            QTest::mouseRelease(map, button, {}, point);
+        }
+    }
+
     // ---- Steps of the mission editor ----
 
     // Runs `act` on a modal window once `find` finds it shown, looking every few milliseconds while the

@@ -1,20 +1,313 @@
-// The mouse on the map picture: laying routes with clicks, dragging route points, the point menu.
+// The mouse on the map picture: the hover over route points, dragging a point, laying routes with presses
+// and closing their entry on release.
+#include "core/numbers.h"
+#include "generator/fmQuickMis.h"
+#include "generator/route_map/point_conversion.h"
 #include "generator/route_map/route_map.h"
+#include "shell/app.h"
+#include "targets/fmAddOptions.h"
+#include "ui/picture_box.h"
 #include "ui/types.h"
 
 namespace sortiva {
+namespace {
 
-// Stand-in: laying a route point, choosing a point and its menu, and a base's options on the middle
-// button come with the route map's editing; the middle button opens the map list.
-void RouteMap::MouseDown(int button, int shift, double x, double y) {
-    if (shift == ui::CtrlKey) return;
-    if (button == ui::MiddleButton) ShowMapList(x, y);
+constexpr ui::Colour green = 65280, black = 0;
+
+float ItemValue(const ui::TextList& list, int index) {
+    return static_cast<float>(core::valueOf(list.list(index)));
 }
 
-// Stand-in: the hover marks and the dragging of a route point come with the route map's editing.
-void RouteMap::MouseMove(int, int, double, double) {}
+// Whether the pointer lies strictly inside the hit box of half-width h around a route point.
+bool PointUnderPointer(float px, float py, int h, float x, float y) {
+    return static_cast<float>(double(px) - h) < x && static_cast<float>(double(px) + h) > x &&
+           static_cast<float>(double(py) - h) < y && static_cast<float>(double(py) + h) > y;
+}
 
-// Stand-in: dropping a dragged route point comes with the route map's editing.
-void RouteMap::MouseUp(int, int, double, double) {}
+// The first point of a route under the pointer, or -1.
+int HitPoint(const ui::TextList& xs, const ui::TextList& ys, int h, float x, float y) {
+    for (int i = 0; i < xs.listCount(); ++i)
+        if (PointUnderPointer(ItemValue(xs, i), ItemValue(ys, i), h, x, y)) return i;
+    return -1;
+}
+
+}  // namespace
+
+// ---- The three events of the map picture ----
+
+// Stand-in: the water tests of a fleet press, the carrier menu and the fleet handler's hover, insertion
+// and waypoint menu come with the fleet editing; a fleet press goes straight to the fleet route entry.
+void RouteMap::MouseDown(int button, int shift, double x, double y) {
+    if (shift == ui::CtrlKey) return;
+    if (!window_.chkNaval.ticked()) {
+        MapMouseDown(button, shift, float(x), float(y));
+    } else if (!PntDragging) {
+        DoNavalMapPoints(button, shift, float(x), float(y));
+    }
+}
+
+// Stand-in: the base under the pointer and the carrier hover come with the airbases; the fleet handler's
+// hover and drag come with the fleet editing.
+void RouteMap::MouseMove(int button, int shift, double x, double y) {
+    const auto px = float(x), py = float(y);
+    if (AddPntMode) {
+        if (!window_.chkNaval.ticked()) DrawAddRubberBand(px, py);
+        return;
+    }
+    HoverPntKind.clear();
+    if (HoverAllowed(button)) HoverScan(px, py);
+    if (!window_.chkNaval.ticked()) {
+        MapMouseMove(button, shift, px, py);
+    } else if (!MapPressIgnored) {
+        DoNavalPointsMove(px, py);
+    }
+}
+
+// Stand-in: the water test of a fleet release and the attack bases of the two-base maps come with the
+// fleet editing and the airbases; a fleet release closes the entry as an air release does.
+void RouteMap::MouseUp(int button, int shift, double x, double y) {
+    MapMouseUp(button, shift, float(x), float(y));
+}
+
+// ---- Hover ----
+
+bool RouteMap::HoverAllowed(int button) const {
+    const bool multiple = window_.optMultiple.value();
+    return (button == ui::NoButton && multiple && !AllowDrawIcon) ||
+           (window_.picMap.drawMode() != ui::DrawMode::Invert && RouteEditReady);
+}
+
+void RouteMap::HoverScan(float x, float y) {
+    fmQuickMis& w = window_;
+    const struct {
+        ui::TextList &xs, &ys;
+        int hitSize;
+        bool fleet;
+        const char* kind;
+    } routes[] = {
+        {w.lstX, w.lstY, RoutePntHitSize, false, "PlyrPlane"},
+        {w.lstXAI, w.lstYAI, RoutePntHitSize, false, "AIPlane"},
+        {w.lstNavalX, w.lstNavalY, NavalPntHitSize, true, "PlyrNaval"},
+        {w.lstNavalXAI, w.lstNavalYAI, NavalPntHitSize, true, "AINaval"},
+    };
+    for (const auto& route : routes) {
+        if (route.fleet && !w.optMultiple.value()) break;
+        const int hit = HitPoint(route.xs, route.ys, route.hitSize, x, y);
+        if (hit < 0) continue;
+        w.chkNaval.setValue(route.fleet ? 1 : 0);
+        CurPntIndex = hit;
+        CursorOnBase = false;
+        HoverPntKind = route.kind;
+        return;
+    }
+}
+
+// ---- Air routes ----
+
+// Stand-in: Add Point mode's insertion and the waypoint menu on a right press come with the waypoint
+// menu; a right press on a point under the edit pointer opens nothing yet.
+void RouteMap::MapMouseDown(int button, int shift, float x, float y) {
+    fmQuickMis& w = window_;
+    if (AddPntMode && ((button == ui::RightButton && PlyrPntSelected) ||
+                       (button == ui::LeftButton && AIPntSelected)))
+        return;
+    if (WayPntsPopupShown) return;
+    if (EditCursorShown && button == ui::LeftButton && !PntDragging) {
+        w.picMap.setDrawMode(ui::DrawMode::CopyPen);
+        PntDragging = true;
+        DragPlyrAttackPnt = PlyrPntSelected && ItemValue(w.lstX, CurPntIndex) == PlyrAttackX &&
+                            ItemValue(w.lstY, CurPntIndex) == PlyrAttackY;
+        DragAIAttackPnt = AIPntSelected && ItemValue(w.lstXAI, CurPntIndex) == AIAttackX &&
+                          ItemValue(w.lstYAI, CurPntIndex) == AIAttackY;
+        DragPlyrX = ItemValue(w.lstX, CurPntIndex);
+        DragPlyrY = ItemValue(w.lstY, CurPntIndex);
+        DragAIX = ItemValue(w.lstXAI, CurPntIndex);
+        DragAIY = ItemValue(w.lstYAI, CurPntIndex);
+        // The first drawing of the drag marks the point's old place in green.
+        w.picMap.setFillColor(green);
+        return;
+    }
+    if (EditCursorShown && !w.optUnion.value() && button == ui::RightButton) return;
+    DoMapPoints(button, shift, x, y);
+}
+
+void RouteMap::MapMouseMove(int button, int shift, float x, float y) {
+    WayPntsPopupShown = false;
+    if (MapPressIgnored) return;
+    if (HoverAllowed(button)) {
+        if (HoverPntKind == "PlyrPlane") {
+            EditCursorShown = true;
+            PlyrPntSelected = true;
+            AIPntSelected = false;
+            if (!PntDragging) return;
+        } else if (HoverPntKind == "AIPlane" && !window_.optUnion.value()) {
+            EditCursorShown = true;
+            AIPntSelected = true;
+            PlyrPntSelected = false;
+            if (!PntDragging) return;
+        }
+    }
+    if (PntDragging)
+        DrawDragRubberBand(x, y);
+    else
+        DoPointsMove(x, y);
+    ShiftOnMove = shift == ui::ShiftKey;
+}
+
+bool RouteMap::DropOnePointRoutes() {
+    fmQuickMis& w = window_;
+    if (w.lstX.listCount() == 1) {
+        w.lstX.clear();
+        w.lstY.clear();
+        PlyrRouteOpen = false;
+        SortIconDisplay();
+        return true;
+    }
+    if (w.lstXAI.listCount() == 1) {
+        w.lstXAI.clear();
+        w.lstYAI.clear();
+        AIRouteOpen = false;
+        SortIconDisplay();
+        return true;
+    }
+    return false;
+}
+
+void RouteMap::MapMouseUp(int button, int shift, float x, float y) {
+    fmQuickMis& w = window_;
+    ui::PictureBox& map = w.picMap;
+    const bool multiple = w.optMultiple.value();
+    if (WayPntsPopupShown) {
+        WayPntsPopupShown = false;
+        return;
+    }
+    if (AddPntMode) {
+        if (!((button == ui::RightButton && PlyrPntSelected) || (button == ui::LeftButton && AIPntSelected)))
+            AddPntMode = false;
+        return;
+    }
+    if (PntDragging && (PlyrPntSelected || AIPntSelected)) {
+        // The dropped point keeps its index; the route's metres follow it.
+        const Side side = PlyrPntSelected ? Side::Player : Side::AI;
+        w.pictureX(side).setList(CurPntIndex, PictureItemText(x));
+        w.pictureY(side).setList(CurPntIndex, PictureItemText(y));
+        MoveMapPoints();
+        map.setDrawMode(ui::DrawMode::CopyPen);
+        map.cls();
+        bool& dragAttack = side == Side::Player ? DragPlyrAttackPnt : DragAIAttackPnt;
+        if (dragAttack) {
+            (side == Side::Player ? PlyrAttackX : AIAttackX) = x;
+            (side == Side::Player ? PlyrAttackY : AIAttackY) = y;
+            app().form<fmAddOptions>().ResetBombTweak();
+        }
+        SortIconDisplay();
+        dragAttack = false;
+        PntDragging = false;
+        (side == Side::Player ? PlyrPntSelected : AIPntSelected) = false;
+        return;
+    }
+    EditCursorShown = false;
+    if (MapPressIgnored) {
+        if (!w.chkNaval.ticked()) DropOnePointRoutes() || DropOnePointRoutes();
+        return;
+    }
+    if (button == ui::MiddleButton) return;
+    if (AllowDrawIcon) {
+        if (multiple && shift == ui::ShiftKey && AllowClickCount) {
+            if (ShiftOnMove) return;
+            MapClickCount = 1;
+            map.setDrawMode(ui::DrawMode::CopyPen);
+            const ui::Colour outline = map.fillSolid() ? black : map.fillColor();
+            map.line(LastPntX, LastPntY, BandEndX, BandEndY, map.foreColor());
+            map.circle(LastPntX, LastPntY, RoutePntRadius, outline);
+            map.circle(BandEndX, BandEndY, RoutePntRadius, outline);
+        }
+        if (AllowClickCount) ++MapClickCount;
+    } else if (multiple) {
+        PlyrRouteOpen = AIRouteOpen = false;
+        if (!w.chkNaval.ticked() && DropOnePointRoutes()) return;
+        if (BandShown) {
+            // The band goes as it came: its strokes drawn once more in the invert mode.
+            map.setDrawMode(ui::DrawMode::Invert);
+            DrawRoutePoint(BandEndX, BandEndY);
+            map.line(LastPntX, LastPntY, BandEndX, BandEndY, map.foreColor());
+            BandShown = false;
+        }
+        map.setDrawMode(ui::DrawMode::CopyPen);
+        if (button == ui::RightButton) map.setFillColor(SideColour(Side::AI));
+        // The route's last point, which the band's end covered, in its side's colour.
+        const struct {
+            ui::TextList &xs, &ys;
+            Side side;
+        } ends[] = {{w.lstX, w.lstY, Side::Player}, {w.lstXAI, w.lstYAI, Side::AI}};
+        for (const auto& end : ends) {
+            const int last = end.xs.listCount() - 1;
+            if (last < 0 || ItemValue(end.xs, last) != LastPntX || ItemValue(end.ys, last) != LastPntY) continue;
+            const ui::Colour fill = map.fillColor();
+            map.setFillColor(SideColour(end.side));
+            DrawRoutePoint(LastPntX, LastPntY);
+            map.setFillColor(fill);
+        }
+        MapClickCount = 1;
+    }
+    if (!multiple && (w.lstX.listCount() == 2 || w.lstXAI.listCount() == 2)) RouteEditReady = true;
+    WayPntsPopupShown = false;
+}
+
+// ---- The moving point of a drag or an insertion ----
+
+void RouteMap::DrawMovingPoint(int before, int after) {
+    fmQuickMis& w = window_;
+    ui::PictureBox& map = w.picMap;
+    const Side side = PlyrPntSelected ? Side::Player : Side::AI;
+    const ui::TextList& xs = w.pictureX(side);
+    const ui::TextList& ys = w.pictureY(side);
+    float& cx = side == Side::Player ? DragPlyrX : DragAIX;
+    float& cy = side == Side::Player ? DragPlyrY : DragAIY;
+    const auto leg = [&](int neighbour) {
+        if (neighbour >= 0 && neighbour < xs.listCount())
+            map.line(ItemValue(xs, neighbour), ItemValue(ys, neighbour), cx, cy, map.foreColor());
+    };
+    const auto figure = [&](bool reversed) {
+        if (reversed) {
+            map.circle(cx, cy, RoutePntRadius, map.foreColor());
+            leg(after);
+            leg(before);
+        } else {
+            leg(before);
+            leg(after);
+            map.circle(cx, cy, RoutePntRadius, map.foreColor());
+        }
+    };
+    // The figure drawn last goes: in the invert mode its strokes in reverse order, each meeting its twin;
+    // right after the press it is painted for good where the point stood.
+    figure(map.drawMode() == ui::DrawMode::Invert);
+    map.setDrawMode(ui::DrawMode::Invert);
+}
+
+void RouteMap::DrawDragRubberBand(float x, float y) {
+    if (!PlyrPntSelected && !AIPntSelected) return;
+    const int before = CurPntIndex > 0 ? CurPntIndex - 1 : -1;
+    MoveBand(before, CurPntIndex + 1, x, y);
+}
+
+void RouteMap::DrawAddRubberBand(float x, float y) {
+    if (!PlyrPntSelected && !AIPntSelected) return;
+    MoveBand(CurPntIndex, CurPntIndex + 1, x, y);
+}
+
+void RouteMap::MoveBand(int before, int after, float x, float y) {
+    fmQuickMis& w = window_;
+    ui::PictureBox& map = w.picMap;
+    DrawMovingPoint(before, after);
+    (PlyrPntSelected ? DragPlyrX : DragAIX) = x;
+    (PlyrPntSelected ? DragPlyrY : DragAIY) = y;
+    const Side side = PlyrPntSelected ? Side::Player : Side::AI;
+    for (const int neighbour : {before, after})
+        if (neighbour >= 0 && neighbour < w.pictureX(side).listCount())
+            map.line(ItemValue(w.pictureX(side), neighbour), ItemValue(w.pictureY(side), neighbour), x, y,
+                     map.foreColor());
+    map.circle(x, y, RoutePntRadius, map.foreColor());
+}
 
 }  // namespace sortiva

@@ -1,8 +1,18 @@
 #pragma once
 
+#include <string>
+
+#include "generator/side.h"
+#include "ui/types.h"
+
+namespace ui {
+class TextList;
+}
+
 namespace sortiva {
 
 class fmQuickMis;
+struct MapCalibration;
 
 // The route map of the quick-mission window: the map picture (picMap) with the bases, targets, routes and
 // fleets drawn over it, and the editing of the routes with the mouse. Owned by the window and wired to
@@ -53,6 +63,62 @@ public:
     // Whether all four AI groups are without planes.
     bool NoAIPlanes() const;
 
+    // ---- Route input: presses, the rubber bands, the point pickers and the rebuild ----
+    // The mouse-up may count the current press; the button (1 or 2) that began the route being entered in
+    // the Individual and Multiple modes.
+    bool AllowClickCount = false;
+    int MseBottonInUse = 0;
+    // The current press was not taken: the rest of its gesture is skipped. Points of a complete two-click
+    // route may be offered for editing.
+    bool MapPressIgnored = false;
+    bool RouteEditReady = false;
+    // A Multiple-mode route of the player or of the AI is being entered.
+    bool PlyrRouteOpen = false, AIRouteOpen = false;
+    // The anchor of the rubber band (the last point placed) and its free end; whether a band is shown.
+    float LastPntX = 0, LastPntY = 0;
+    float BandEndX = 0, BandEndY = 0;
+    bool BandShown = false;
+    // The side whose route point is under the pointer, dragged or edited; what the last hover found
+    // ("PlyrPlane", "AIPlane" or empty); whether the edit pointer is shown (a point is under it).
+    bool PlyrPntSelected = false, AIPntSelected = false;
+    std::string HoverPntKind;
+    bool EditCursorShown = false;
+    // Where the moving point of each side was last drawn, and whether the dragged point is the side's
+    // attack point.
+    float DragPlyrX = 0, DragPlyrY = 0, DragAIX = 0, DragAIY = 0;
+    bool DragPlyrAttackPnt = false, DragAIAttackPnt = false;
+    // Shift alone was held at the last move; the waypoint menu was opened by the current press; Add
+    // Point mode.
+    bool ShiftOnMove = false;
+    bool WayPntsPopupShown = false;
+    bool AddPntMode = false;
+    // The pointer rests on a base square of a two-base map.
+    bool CursorOnBase = false;
+
+    // A press that adds a point to the air routes (left: the player's, right: the AI's) or to the fleet
+    // routes, and the rubber band that follows the pointer while a route is entered.
+    void DoMapPoints(int button, int shift, float x, float y);
+    void DoNavalMapPoints(int button, int shift, float x, float y);
+    void DoPointsMove(float x, float y);
+    void DoNavalPointsMove(float x, float y);
+    // The press handed on to the point picker of the waypoint mode with the current map's calibration.
+    void MapClick(int button, int shift, float x, float y);
+    void MapNavalClick(int button, int shift, float x, float y);
+    // The point pickers: the two-click route, a Multiple-mode air point, a fleet point.
+    void PickMapPnts(float x, float y, int button, const MapCalibration& row);
+    void MultiMapPnts(float x, float y, int button, const MapCalibration& row);
+    void MultiNavalMapPnts(float x, float y, int button, const MapCalibration& row);
+    // Rebuilds the metre list of the route being edited (named by PlyrPntSelected or AIPntSelected and
+    // chkNaval) from its picture lists.
+    void MoveMapPoints();
+    // The midpoint of a two-click route as map point text; empty unless the side's picture route holds
+    // exactly two points.
+    std::string GetMidPoint(float xStart, float yStart, float xFin, float yFin) const;
+    std::string GetMidPointAI(float xStart, float yStart, float xFin, float yFin) const;
+    // The moving point and its legs while a point is dragged or inserted.
+    void DrawDragRubberBand(float x, float y);
+    void DrawAddRubberBand(float x, float y);
+
 private:
     // ---- Mouse input on the map picture ----
     void MouseDown(int button, int shift, double x, double y);
@@ -61,6 +127,30 @@ private:
     void ShowMapList(double x, double y);
     void MouseMove(int button, int shift, double x, double y);
     void MouseUp(int button, int shift, double x, double y);
+    // The air-route handling of the three events.
+    void MapMouseDown(int button, int shift, float x, float y);
+    void MapMouseMove(int button, int shift, float x, float y);
+    void MapMouseUp(int button, int shift, float x, float y);
+    // Whether the hover test may offer route points for editing.
+    bool HoverAllowed(int button) const;
+    // The route point of the air routes under the pointer; sets the hover state.
+    void HoverScan(float x, float y);
+    // The start-of-route redraw of a press that begins a route.
+    void RedrawForRouteStart(int button);
+    // The marks of the newest point that the overlay owns (start flag, attack rings).
+    void DrawNewPointMarks();
+    // The circle of a route point as a press draws it, in the current fill colour and style.
+    void DrawRoutePoint(float x, float y);
+    // The number of a route point to its right.
+    void DrawPointNumber(float x, float y, int number);
+    // The drag and insertion bands on one side's route: legs from the neighbours `before` and `after`
+    // (-1 for none) to the moving point.
+    void DrawMovingPoint(int before, int after);
+    void MoveBand(int before, int after, float x, float y);
+    // Drops an air route that holds a single point; true when one was dropped.
+    bool DropOnePointRoutes();
+    // The colour of a side's routes.
+    ui::Colour SideColour(Side side) const;
 
     fmQuickMis& window_;
 };

@@ -1,0 +1,125 @@
+// Entering a fleet route on the map picture while "Naval Waypoints" is ticked: the presses that place its
+// points as squares and the rubber band from the last one.
+#include "generator/fmQuickMis.h"
+#include "generator/route_map/route_map.h"
+#include "ui/picture_box.h"
+#include "ui/types.h"
+
+namespace sortiva {
+namespace {
+
+constexpr ui::Colour white = 16777215;
+
+// The square of a fleet point: solid, filled in the fill colour, outlined in `outline` and crossed in
+// `cross`; transparent, its outline in the fill colour.
+// Taken away (`reversed`), its strokes come in the reverse order, so that each meets its twin.
+void DrawFleetPoint(ui::PictureBox& map, float x, float y, int size, ui::Colour outline, ui::Colour cross,
+                    bool reversed = false) {
+    if (map.fillSolid()) {
+        const int d = size - 30;
+        const auto square = [&] {
+            map.box(x - size, y - size, x + size, y + size, map.fillColor(), true);
+            map.box(x - size, y - size, x + size, y + size, outline, false);
+        };
+        const auto crossLines = [&] {
+            map.line(x - d, y - d, x + d, y + d, cross);
+            map.line(x - d, y + d, x + d, y - d, cross);
+        };
+        if (!reversed) {
+            square();
+            crossLines();
+            return;
+        }
+        map.line(x - d, y + d, x + d, y - d, cross);
+        map.line(x - d, y - d, x + d, y + d, cross);
+        map.box(x - size, y - size, x + size, y + size, outline, false);
+        map.box(x - size, y - size, x + size, y + size, map.fillColor(), true);
+    } else {
+        map.box(x - size, y - size, x + size, y + size, map.fillColor(), false);
+    }
+}
+
+// A fleet leg: one pixel wide in the fill colour, the draw width put back.
+void DrawFleetLeg(ui::PictureBox& map, float x1, float y1, float x2, float y2) {
+    const int width = map.drawWidth();
+    map.setDrawWidth(1);
+    map.line(x1, y1, x2, y2, map.fillColor());
+    map.setDrawWidth(width);
+}
+
+}  // namespace
+
+void RouteMap::DoNavalMapPoints(int button, int shift, float x, float y) {
+    fmQuickMis& w = window_;
+    ui::PictureBox& map = w.picMap;
+    const bool multiple = w.optMultiple.value();
+    RouteEditReady = false;
+    EditCursorShown = false;
+    MapPressIgnored = false;
+    if (shift == ui::ShiftKey && multiple && MapClickCount == 1) {
+        MapPressIgnored = true;
+        return;
+    }
+    if (button == ui::MiddleButton) {
+        ShowMapList(x, y);
+        return;
+    }
+    AllowClickCount = true;
+    if (!w.optUnion.value() && MapClickCount == 1) MseBottonInUse = button;
+    if (multiple) {
+        if ((button == ui::RightButton && MseBottonInUse == ui::LeftButton) ||
+            (button == ui::LeftButton && MseBottonInUse == ui::RightButton)) {
+            AllowClickCount = false;
+            return;
+        }
+        if ((button == ui::RightButton && PlyrRouteOpen) || (button == ui::LeftButton && AIRouteOpen)) {
+            MapPressIgnored = true;
+            return;
+        }
+        if (shift == ui::ShiftKey) {
+            AllowDrawIcon = false;
+            return;
+        }
+    }
+    AllowDrawIcon = true;
+    if (MapClickCount == 1) {
+        RedrawForRouteStart(button);
+        LastPntX = LastPntY = 0;
+    }
+    map.setDrawMode(ui::DrawMode::CopyPen);
+    const ui::Colour routeColour = SideColour(button == ui::LeftButton ? Side::Player : Side::AI);
+    if (LastPntX > 0 && LastPntY > 0) {
+        DrawFleetLeg(map, LastPntX, LastPntY, BandEndX, BandEndY);
+        map.setFillColor(routeColour);
+        DrawFleetPoint(map, LastPntX, LastPntY, NavalPntSize, map.foreColor(), white);
+    }
+    LastPntX = BandEndX = x;
+    LastPntY = BandEndY = y;
+    DrawFleetLeg(map, x, y, x, y);
+    map.setFillColor(routeColour);
+    DrawFleetPoint(map, x, y, NavalPntSize, map.foreColor(), white);
+    DrawFleetPoint(map, x, y, NavalPntSize, map.foreColor(), white);
+    MapNavalClick(button, shift, x, y);
+    DrawPointNumber(x, y, (MseBottonInUse == ui::LeftButton ? w.lstNavalX : w.lstNavalXAI).listCount());
+    DrawNewPointMarks();
+}
+
+void RouteMap::DoNavalPointsMove(float x, float y) {
+    ui::PictureBox& map = window_.picMap;
+    EditCursorShown = false;
+    if (!AllowDrawIcon) return;
+    BandShown = true;
+    // The band drawn last is taken away; right after a press the new point is repainted. In the invert
+    // mode the colour of the cross plays no part.
+    const bool erasing = map.drawMode() == ui::DrawMode::Invert;
+    DrawFleetPoint(map, BandEndX, BandEndY, NavalPntSize, map.foreColor(), erasing ? map.foreColor() : white,
+                   erasing);
+    DrawFleetLeg(map, LastPntX, LastPntY, BandEndX, BandEndY);
+    map.setDrawMode(ui::DrawMode::Invert);
+    BandEndX = x;
+    BandEndY = y;
+    DrawFleetLeg(map, LastPntX, LastPntY, x, y);
+    DrawFleetPoint(map, x, y, NavalPntSize, map.foreColor(), map.foreColor());
+}
+
+}  // namespace sortiva

@@ -1,0 +1,199 @@
+// Routes laid, dragged and followed by the rubber band with the mouse on the map picture, through the
+// forms kit.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "generator/route_map/route_map.h"
+#include "support/list_entries.h"
+#include "support/map_choice_program.h"
+#include "ui/picture_box.h"
+#include "ui/types.h"
+
+namespace sortiva {
+namespace {
+
+using testing::Entries;
+using Texts = std::vector<std::string>;
+
+struct Point {
+    double x, y;
+};
+
+struct RouteMapProgram : testing::MapChoiceProgram {
+    ui::PictureBox& map() { return window().picMap; }
+    void chooseMap(const std::string& name) {
+        ASSERT_GE(maps().lstMaps.findExact(name), 0) << name;
+        applyHidden(name);
+    }
+    void press(int button, Point p, int shift = 0) {
+        map().userMouseMove(ui::NoButton, 0, p.x, p.y);
+        map().userMouseDown(button, shift, p.x, p.y);
+        map().userMouseUp(button, shift, p.x, p.y, true);
+    }
+    void drag(Point from, Point to) {
+        map().userMouseMove(ui::NoButton, 0, from.x, from.y);
+        map().userMouseDown(ui::LeftButton, 0, from.x, from.y);
+        map().userMouseMove(ui::LeftButton, 0, (from.x + to.x) / 2, (from.y + to.y) / 2);
+        map().userMouseMove(ui::LeftButton, 0, to.x, to.y);
+        map().userMouseUp(ui::LeftButton, 0, to.x, to.y, true);
+    }
+};
+
+constexpr Point plyrStart{700, 3001}, plyrPoint2{2000, 6000}, aiStart{2500, 1200}, aiPoint2{900, 4100};
+
+// Metres of the routes above on three maps: start, midpoint, point 2; and the Multiple route through the
+// player's two points and the AI's start.
+const struct {
+    const char* map;
+    Texts player, ai, multiple;
+} routes[] = {
+    {"Berlin",
+     {"7006.3 53157.65", "13512.15 38149.15", "20018 23140.66"},
+     {"25022.5 71183.86", "17015.3 56670.81", "9008.1 42157.76"},
+     {"7006.3 53157.65", "20018 23140.66", "25022.5 71183.86"}},
+    {"Slovakia",
+     {"11163.9 86899.84", "21791.95 62323.02", "32420 37746.2"},
+     {"40642.5 116394.8", "27533.25 92612.52", "14424 68830.2"},
+     {"11163.9 86899.84", "32454 37785.21", "40642.5 116394.8"}},
+    {"Okinawa",
+     {"-3317 73480.98", "7531.5 48484.32", "18380 23487.66"},
+     {"26725 103503.7", "13373 79332.16", "21 55160.66"},
+     {"-3317 73480.98", "18380 23487.66", "26725 103503.7"}},
+};
+
+TEST(RouteInput, TwoClickRoutesInEachModeGiveTheirMetres) {
+    for (const auto& r : routes) {
+        RouteMapProgram program;
+        program.chooseMap(r.map);
+        fmQuickMis& w = program.window();
+
+        w.optUnion.setValue(true);
+        program.press(ui::LeftButton, plyrStart);
+        EXPECT_TRUE(Entries(w.lstFlyPnts).empty()) << r.map;
+        program.press(ui::RightButton, aiStart);  // no role in the Union mode
+        program.press(ui::LeftButton, plyrPoint2);
+        EXPECT_EQ(Entries(w.lstFlyPnts), r.player) << r.map;
+        EXPECT_EQ(Entries(w.lstX), (Texts{"700", "2000"})) << r.map;
+        EXPECT_TRUE(Entries(w.lstXAI).empty()) << r.map;
+        // The mission is rebuilt as soon as the route is complete.
+        EXPECT_GT(w.lstQuickMisFile.listCount(), 0) << r.map;
+
+        w.optIndividual.setValue(true);
+        program.press(ui::LeftButton, plyrStart);
+        program.press(ui::RightButton, aiStart);  // refused while the player's route holds one point
+        EXPECT_TRUE(Entries(w.lstXAI).empty()) << r.map;
+        program.press(ui::LeftButton, plyrPoint2);
+        program.press(ui::RightButton, aiStart);
+        program.press(ui::RightButton, aiPoint2);
+        EXPECT_EQ(Entries(w.lstFlyPnts), r.player) << r.map;
+        EXPECT_EQ(Entries(w.lstFlyPntsAI), r.ai) << r.map;
+
+        // A new route's first press keeps the old metres until its second.
+        program.press(ui::LeftButton, {3500, 3500});
+        EXPECT_EQ(Entries(w.lstX), Texts{"3500"}) << r.map;
+        EXPECT_EQ(Entries(w.lstFlyPnts), r.player) << r.map;
+    }
+}
+
+TEST(RouteInput, MultipleRouteTakesEachPointWithTheStartFactorsAndEndsOnShift) {
+    for (const auto& r : routes) {
+        RouteMapProgram program;
+        program.chooseMap(r.map);
+        fmQuickMis& w = program.window();
+        w.optMultiple.setValue(true);
+        program.press(ui::LeftButton, plyrStart, ui::ShiftKey);  // Shift cannot begin a route
+        EXPECT_TRUE(Entries(w.lstX).empty()) << r.map;
+        for (const Point p : {plyrStart, plyrPoint2, aiStart})
+            program.press(ui::LeftButton, p);
+        program.press(ui::RightButton, aiPoint2);  // the player's route is being entered
+        program.press(ui::LeftButton, {5000, 5000}, ui::ShiftKey);
+        EXPECT_EQ(Entries(w.lstFlyPnts), r.multiple) << r.map;
+        EXPECT_TRUE(Entries(w.lstXAI).empty()) << r.map;
+        EXPECT_EQ(w.routeMap->MapClickCount, 1) << r.map;
+        EXPECT_FALSE(w.routeMap->PlyrRouteOpen) << r.map;
+    }
+}
+
+TEST(RouteInput, DraggedPointKeepsItsIndexAndRebuildsTheMetres) {
+    RouteMapProgram program;
+    program.chooseMap("Okinawa");
+    fmQuickMis& w = program.window();
+    w.optIndividual.setValue(true);
+    program.press(ui::LeftButton, plyrStart);
+    program.press(ui::LeftButton, plyrPoint2);
+    program.drag(plyrPoint2, {2600, 5200});
+    EXPECT_EQ(Entries(w.lstX), (Texts{"700", "2600"}));
+    EXPECT_EQ(Entries(w.lstY), (Texts{"3001", "5200"}));
+    EXPECT_EQ(Entries(w.lstFlyPnts), (Texts{"-3317 73480.98", "12538.5 55152.32", "28394 36823.66"}));
+    EXPECT_FALSE(w.routeMap->PntDragging);
+    EXPECT_FALSE(w.routeMap->PlyrPntSelected);
+}
+
+TEST(RouteInput, PointerJustOutsideTheHitBoxDragsNothing) {
+    RouteMapProgram program;
+    program.chooseMap("Berlin");
+    fmQuickMis& w = program.window();
+    w.optIndividual.setValue(true);
+    program.press(ui::LeftButton, plyrStart);
+    program.press(ui::LeftButton, plyrPoint2);
+    const int h = w.routeMap->RoutePntHitSize;
+    ASSERT_GT(h, 0);
+    program.map().userMouseMove(ui::NoButton, 0, plyrPoint2.x - h, plyrPoint2.y);
+    EXPECT_FALSE(w.routeMap->EditCursorShown);
+    program.map().userMouseMove(ui::NoButton, 0, plyrPoint2.x - h + 1, plyrPoint2.y);
+    EXPECT_TRUE(w.routeMap->EditCursorShown);
+    EXPECT_EQ(w.routeMap->CurPntIndex, 1);
+}
+
+TEST(RouteInput, RubberBandLeavesThePictureAsItWas) {
+    RouteMapProgram program;
+    program.chooseMap("Berlin");
+    fmQuickMis& w = program.window();
+    w.optMultiple.setValue(true);
+    program.press(ui::LeftButton, plyrStart);
+    program.press(ui::LeftButton, plyrPoint2);
+    program.map().userMouseMove(ui::NoButton, 0, 3000, 3000);
+    const std::vector<ui::DrawOp> withBandAtA = program.map().drawOps();
+    program.map().userMouseMove(ui::NoButton, 0, 4000, 1000);
+    EXPECT_NE(program.map().drawOps(), withBandAtA);
+    program.map().userMouseMove(ui::NoButton, 0, 3000, 3000);
+    EXPECT_EQ(program.map().drawOps(), withBandAtA);
+
+    // Ending the route takes the band away (no redraw follows for a route of two points): no inverted
+    // stroke reaches the pointer's last place.
+    program.map().userMouseMove(ui::NoButton, 0, 4500, 1500);
+    program.map().userMouseDown(ui::LeftButton, ui::ShiftKey, 4500, 1500);
+    program.map().userMouseUp(ui::LeftButton, ui::ShiftKey, 4500, 1500, true);
+    for (const ui::DrawOp& op : program.map().drawOps()) {
+        if (op.mode != ui::DrawMode::Invert) continue;
+        EXPECT_FALSE((op.x2 == 4500 && op.y2 == 1500) || (op.x1 == 4500 && op.y1 == 1500));
+    }
+    EXPECT_FALSE(w.routeMap->BandShown);
+    EXPECT_EQ(Entries(w.lstX), (Texts{"700", "2000"}));
+}
+
+TEST(RouteInput, RefusedPictureItemIsReportedAndLeavesTheMetres) {
+    RouteMapProgram program;
+    program.chooseMap("Berlin");
+    fmQuickMis& w = program.window();
+    w.optIndividual.setValue(true);
+    program.press(ui::LeftButton, plyrStart);
+    program.press(ui::LeftButton, plyrPoint2);
+    const Texts before = Entries(w.lstFlyPnts);
+    for (const char* y : {"40000", "x"}) {
+        w.lstY.setList(0, y);
+        w.routeMap->PlyrPntSelected = true;
+        w.routeMap->MoveMapPoints();
+        EXPECT_EQ(Entries(w.lstFlyPnts), before) << y;
+    }
+    const auto& messages = program.test.platform().messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].request.title, "Route Point Refused");
+    EXPECT_NE(messages[0].request.text.find("(32767 twips): \"40000\""), std::string::npos);
+    EXPECT_NE(messages[1].request.text.find("is not a number: \"x\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace sortiva
