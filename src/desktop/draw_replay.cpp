@@ -52,9 +52,8 @@ void drawOperation(QPainter& painter, const ui::DrawOp& op, const ui::PictureBox
             break;
         case ui::DrawOp::Kind::Box: {
             const QRectF rect = QRectF(p1, p2).normalized();
-            if (op.filled) {
-                painter.fillRect(rect.toRect().adjusted(0, 0, 1, 1), toQColor(op.fillColour));
-            } else {
+            if (op.filled) painter.fillRect(rect.toRect().adjusted(0, 0, 1, 1), toQColor(op.fillColour));
+            if (op.outlined) {
                 painter.setPen(penOf(op));
                 painter.setBrush(Qt::NoBrush);
                 painter.drawRect(rect);

@@ -11,6 +11,7 @@ namespace {
 
 constexpr ui::Colour createGreen = ui::rgb(0, 192, 0);
 constexpr ui::Colour mapBackground = ui::rgb(192, 192, 192);
+constexpr ui::Colour mapPen = ui::rgb(0, 64, 0);
 using style::boldFont;
 using style::windowFont;
 
@@ -143,6 +144,11 @@ void fmQuickMis::designMap() {
     picMap.setBorder(false);
     // Grey where no map picture covers it.
     picMap.setBackColor(mapBackground);
+    // The overlay's standing pen and fill: dark green, two pixels wide, solid.
+    picMap.setForeColor(mapPen);
+    picMap.setDrawWidth(2);
+    picMap.setFillSolid(true);
+    picMap.setFillColor(mapPen);
     lblLoading.setTransparent(true);
     lblLoading.setForeColor(ui::colours::white);
     lblLoading.setFont(ui::Font{"Tahoma", 9.75, true});

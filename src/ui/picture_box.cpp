@@ -14,8 +14,8 @@ constexpr int borderTwips = 2 * twipsPerPixel;
 bool DrawOp::operator==(const DrawOp& o) const {
     return kind == o.kind && x1 == o.x1 && y1 == o.y1 && x2 == o.x2 && y2 == o.y2 && radius == o.radius &&
            colour == o.colour && width == o.width && mode == o.mode && filled == o.filled &&
-           fillColour == o.fillColour && text == o.text && font == o.font && angle == o.angle &&
-           picture == o.picture;
+           fillColour == o.fillColour && outlined == o.outlined && text == o.text && font == o.font &&
+           angle == o.angle && picture == o.picture;
 }
 
 PictureBox::PictureBox(Form& form, std::string name, Control* container, int index)
@@ -139,8 +139,9 @@ void PictureBox::box(double x1, double y1, double x2, double y2, Colour colour, 
     op.colour = colour;
     op.width = drawWidth_;
     op.mode = drawMode_;
-    op.filled = filled;
-    op.fillColour = colour;
+    op.filled = filled || fillSolid_;
+    op.fillColour = filled ? colour : fillColor_;
+    op.outlined = !filled;
     currentX_ = x2;
     currentY_ = y2;
     draw(std::move(op));

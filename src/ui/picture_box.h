@@ -30,8 +30,9 @@ struct DrawOp {
     Colour colour = 0;
     int width = 1;  // pen width in pixels
     DrawMode mode = DrawMode::CopyPen;
-    bool filled = false;  // boxes and circles
+    bool filled = false;  // boxes and circles: the inside painted in fillColour
     Colour fillColour = 0;
+    bool outlined = true;  // boxes and circles: the outline drawn in colour
     std::string text;
     Font font;
     double angle = 0;  // text angle in degrees, counter-clockwise
@@ -86,7 +87,10 @@ public:
     // rubber-band drawing leaves nothing behind.
     void cls();
     void line(double x1, double y1, double x2, double y2, Colour colour);
+    // A box outlined in `colour` whose inside follows the fill style (solid with the fill colour, or
+    // transparent); `filled` paints the whole box in `colour` instead, without a separate outline.
     void box(double x1, double y1, double x2, double y2, Colour colour, bool filled);
+    // A circle outlined in `colour` whose inside follows the fill style.
     void circle(double x, double y, double radius, Colour colour);
     // Writes text at the current point and moves the current point below it.
     void print(const std::string& text);

@@ -118,6 +118,22 @@ TEST_F(PictureBoxDrawing, OperationsLandWhereTheScalePutsThem) {
     EXPECT_TRUE(textDrawn);
 }
 
+TEST_F(PictureBoxDrawing, AnOutlinedBoxIsFilledAfterTheFillStyle) {
+    TestForm& form = showForm();
+    form.picMap.setBackColor(ui::colours::white);
+    form.picMap.setDrawWidth(2);
+    form.picMap.setFillColor(ui::colours::blue);
+    form.picMap.setFillSolid(true);
+    form.picMap.box(10 * 15, 10 * 15, 40 * 15, 40 * 15, ui::colours::red, false);
+    form.picMap.setFillSolid(false);
+    form.picMap.box(60 * 15, 10 * 15, 90 * 15, 40 * 15, ui::colours::red, false);
+    const QImage image = canvas(form);
+    EXPECT_EQ(image.pixel(10, 25), qRgb(255, 0, 0)) << "outline";
+    EXPECT_EQ(image.pixel(25, 25), qRgb(0, 0, 255)) << "solid inside";
+    EXPECT_EQ(image.pixel(60, 25), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(75, 25), qRgb(255, 255, 255)) << "transparent inside";
+}
+
 TEST_F(PictureBoxDrawing, PictureSitsAtTheTopLeftAtItsNaturalSize) {
     TestForm& form = showForm();
     form.picMap.setBackColor(ui::colours::white);

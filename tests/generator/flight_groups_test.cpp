@@ -295,8 +295,13 @@ TEST(QuickMissionIcons, TheIconSizeSetsTheRouteMapsSizes) {
     for (const auto& c : cases) {
         w.routeMap->AttackPntRadius = w.routeMap->RoutePntRadius = 0;
         w.cboIconSize.setListIndex(c.index);
-        if (c.index < 0)
-            w.routeMap->SortIconDisplay();  // nothing chosen: the map draws with the medium sizes
+        if (c.index < 0) {
+            // Nothing chosen: the numbers of a route drawn in the Individual mode take the medium sizes.
+            w.optIndividual.setValue(true);
+            w.lstX.addItem("1000");
+            w.lstY.addItem("1000");
+            w.routeMap->SortIconDisplay();
+        }
         EXPECT_EQ(w.routeMap->AttackPntRadius, c.attack) << c.index;
         EXPECT_EQ(w.routeMap->RoutePntRadius, c.route) << c.index;
         EXPECT_EQ(w.routeMap->RoutePntHitSize, c.routeHit) << c.index;

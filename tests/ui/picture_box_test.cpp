@@ -30,6 +30,31 @@ TEST_F(PictureBoxTest, KeepsDrawingOperationsInOrder) {
     EXPECT_TRUE(box.drawOps().empty());
 }
 
+TEST_F(PictureBoxTest, BoxesFillAfterTheFillStyleUnlessPaintedWhole) {
+    box.setFillColor(colours::blue);
+    box.setFillSolid(true);
+    box.box(0, 0, 10, 10, colours::red, false);
+    box.setFillSolid(false);
+    box.box(0, 0, 10, 10, colours::red, false);
+    box.box(0, 0, 10, 10, colours::red, true);
+    const struct {
+        bool filled;
+        Colour fill;
+        bool outlined;
+    } expected[] = {{true, colours::blue, true}, {false, colours::blue, true}, {true, colours::red, false}};
+    ASSERT_EQ(box.drawOps().size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const DrawOp& op = box.drawOps()[i];
+        EXPECT_EQ(op.colour, colours::red);
+        EXPECT_EQ(op.filled, expected[i].filled);
+        if (op.filled) {
+            EXPECT_EQ(op.fillColour, expected[i].fill);
+        }
+        EXPECT_EQ(op.outlined, expected[i].outlined);
+    }
+}
+
 TEST_F(PictureBoxTest, XorDrawingTwiceLeavesNothing) {
     box.line(0, 0, 10, 10, colours::black);
     const auto revision = box.drawRevision();

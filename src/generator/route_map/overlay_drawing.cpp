@@ -1,6 +1,10 @@
-// The overlay of the map picture: the sizes of its icons and its drawing.
+// The overlay of the map picture: the sizes of its icons, the full redraw in its stacking order and the
+// drawing of each route, flag and attack ring.
 #include "generator/fmQuickMis.h"
+#include "generator/route_map/overlay_layers.h"
+#include "generator/route_map/overlay_shapes.h"
 #include "generator/route_map/route_map.h"
+#include "shell/countries.h"
 
 namespace sortiva {
 namespace {
@@ -11,6 +15,66 @@ struct IconSizes {
 constexpr IconSizes smallIcons{108, 80, 67, 65, 65};
 constexpr IconSizes mediumIcons{122, 90, 75, 85, 85};
 constexpr IconSizes largeIcons{162, 120, 100, 115, 115};
+
+// Allied routes are red and Axis routes blue, whichever side the player flies for.
+ui::Colour SideColour(Side side) {
+    const bool allied = (side == Side::Player) == PlayerIsAllied();
+    return allied ? ui::colours::red : ui::colours::blue;
+}
+
+// The numbers 1, 2, ... beside a route's points, in the size of the route-point icons (the medium one
+// while no size has been chosen).
+void NumberPoints(RouteMap& routeMap, ui::PictureBox& map, const std::vector<PicturePoint>& points) {
+    if (routeMap.RoutePntRadius < 80) routeMap.SetDefaultIconSize();
+    for (std::size_t i = 0; i < points.size(); ++i)
+        DrawPointNumber(map, points[i], int(i) + 1, routeMap.RoutePntRadius);
+}
+
+void DrawAirRoute(RouteMap& routeMap, fmQuickMis& w, Side side) {
+    ui::PictureBox& map = w.picMap;
+    const bool player = side == Side::Player;
+    const std::vector<PicturePoint> points =
+        player ? PicturePoints(w.lstX, w.lstY) : PicturePoints(w.lstXAI, w.lstYAI);
+    map.setFillColor(SideColour(side));
+    map.setDrawMode(ui::DrawMode::CopyPen);
+    // In the Union mode the player's route starts in the player's colour and goes on in the AI's.
+    const bool unionRoute = player && w.optUnion.value();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (i + 1 < points.size()) DrawAirLeg(map, points[i], points[i + 1]);
+        DrawAirPoint(map, points[i], routeMap.RoutePntRadius);
+        if (unionRoute) map.setFillColor(SideColour(Side::AI));
+    }
+    if (w.optIndividual.value() || w.optMultiple.value()) NumberPoints(routeMap, map, points);
+}
+
+void DrawFleetRoute(RouteMap& routeMap, fmQuickMis& w, Side side) {
+    ui::PictureBox& map = w.picMap;
+    const std::vector<PicturePoint> points = side == Side::Player
+                                                 ? PicturePoints(w.lstNavalX, w.lstNavalY)
+                                                 : PicturePoints(w.lstNavalXAI, w.lstNavalYAI);
+    map.setFillColor(SideColour(side));
+    map.setDrawMode(ui::DrawMode::CopyPen);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (i + 1 < points.size()) DrawFleetLeg(map, points[i], points[i + 1]);
+        DrawFleetPoint(map, points[i], routeMap.NavalPntSize);
+    }
+    NumberPoints(routeMap, map, points);
+}
+
+// The full redraw up to the fill style it leaves.
+void RedrawOverlay(RouteMap& routeMap, fmQuickMis& w) {
+    w.picMap.cls();
+    DrawAirbaseIcons(w);
+    routeMap.AllowDrawIcon = false;
+    routeMap.MapClickCount = 1;
+    if (w.optGroundAttack.value()) DrawColumnStartFinish(w);
+    if (w.optAntiShip.value()) DrawShipStartFinish(w);
+    if (w.lstNavalX.listCount() > 0) routeMap.DrawNavalPlyrPoints();
+    if (w.lstNavalXAI.listCount() > 0) routeMap.DrawNavalAIPoints();
+    if (w.lstXAI.listCount() > 0) routeMap.DrawAIPoints();
+    if (w.lstX.listCount() > 0) routeMap.DrawPlyrPoints();
+    routeMap.DrawAttackPntIcons();
+}
 
 }  // namespace
 
@@ -27,12 +91,67 @@ void RouteMap::SetIconSize(int index) {
     NavalPntHitSize = sizes.navalPntHitSize;
 }
 
-// Stand-in: the bases, targets, routes, fleets and attack points are drawn once the route map is built;
-// the overlay takes its icon sizes (the medium ones until a size is chosen; the small route-point radius
-// of 80 is a choice) and clears the map.
+// ---- Full redraw ----
+
 void RouteMap::SortIconDisplay() {
-    if (RoutePntRadius < 80) SetDefaultIconSize();
-    window_.picMap.cls();
+    if (window_.cboDrawStyle.listIndex() == 0)
+        IconsSolid();
+    else
+        IconsTransparent();
+}
+
+void RouteMap::IconsSolid() {
+    RedrawOverlay(*this, window_);
+    window_.picMap.setFillSolid(true);
+}
+
+void RouteMap::IconsTransparent() {
+    RedrawOverlay(*this, window_);
+    window_.picMap.setFillSolid(false);
+}
+
+// ---- Routes ----
+
+void RouteMap::DrawPlyrPoints() {
+    DrawAirRoute(*this, window_, Side::Player);
+    if (window_.lstX.listCount() > 0) DrawFlag();
+}
+
+void RouteMap::DrawAIPoints() {
+    DrawAirRoute(*this, window_, Side::AI);
+}
+
+void RouteMap::DrawNavalPlyrPoints() {
+    DrawFleetRoute(*this, window_, Side::Player);
+    if (window_.lstNavalX.listCount() > 0) DrawNavalFlag();
+    DrawNavalPlyrTOffLandPoints(window_);
+}
+
+void RouteMap::DrawNavalAIPoints() {
+    DrawFleetRoute(*this, window_, Side::AI);
+    DrawNavalAITOffLandPoints(window_);
+}
+
+// ---- Flags and attack rings ----
+
+void RouteMap::DrawFlag() {
+    const std::vector<PicturePoint> points = PicturePoints(window_.lstX, window_.lstY);
+    if (!points.empty())
+        DrawStartFlag(window_.picMap, points.front(), RoutePntRadius, SideColour(Side::Player));
+}
+
+void RouteMap::DrawNavalFlag() {
+    const std::vector<PicturePoint> points = PicturePoints(window_.lstNavalX, window_.lstNavalY);
+    if (!points.empty())
+        DrawStartFlag(window_.picMap, points.front(), RoutePntRadius, SideColour(Side::Player));
+}
+
+void RouteMap::DrawAttackPntIcons() {
+    fmQuickMis& w = window_;
+    if (PlyrAttackX != 0 && w.lstX.listCount() > 0)
+        DrawAttackRing(w.picMap, {PlyrAttackX, PlyrAttackY}, AttackPntRadius);
+    if (AIAttackX != 0 && w.lstXAI.listCount() > 0)
+        DrawAttackRing(w.picMap, {AIAttackX, AIAttackY}, AttackPntRadius);
 }
 
 }  // namespace sortiva

@@ -1,6 +1,8 @@
 // Entering a route on the map picture: the presses that place its points and the rubber band that
 // follows the pointer from the last one.
 #include "generator/fmQuickMis.h"
+#include "generator/route_map/overlay_layers.h"
+#include "generator/route_map/overlay_shapes.h"
 #include "generator/route_map/route_map.h"
 #include "shell/countries.h"
 #include "ui/picture_box.h"
@@ -9,7 +11,8 @@
 namespace sortiva {
 namespace {
 
-constexpr ui::Colour red = 255, blue = 16711680, black = 0, white = 16777215;
+using ui::colours::blue;
+using ui::colours::red;
 
 // Two-click routes take a new point only while they do not hold two.
 bool RouteComplete(const ui::TextList& x) {
@@ -24,42 +27,69 @@ ui::Colour RouteMap::SideColour(Side side) const {
 }
 
 void RouteMap::DrawRoutePoint(float x, float y) {
-    ui::PictureBox& map = window_.picMap;
-    map.circle(x, y, RoutePntRadius, map.fillSolid() ? black : map.fillColor());
+    DrawAirPoint(window_.picMap, {x, y}, RoutePntRadius);
 }
 
 void RouteMap::DrawPointNumber(float x, float y, int number) {
-    ui::PictureBox& map = window_.picMap;
     if (RoutePntRadius < 80) SetDefaultIconSize();
-    ui::Font font;
-    font.name = "Arial";
-    font.bold = true;
-    font.size = RoutePntRadius / 10;
-    map.setFont(font);
-    map.printAt(x + 1.5 * RoutePntRadius, y - 1.1 * RoutePntRadius, std::to_string(number));
+    sortiva::DrawPointNumber(window_.picMap, {x, y}, number, RoutePntRadius);
 }
 
-// Stand-in: the start-of-route redraw goes through the full redraw (the route being begun emptied first,
-// as its point picker empties it) until the overlay's single drawings are there to draw the other routes,
-// the fleets, the bases and the target markers in the order of each mode.
+// The picture as a route's first press finds it: every drawing but the route the press begins, which its
+// point picker empties, in the order of the waypoint mode (the fleet presses have an order of their own).
 void RouteMap::RedrawForRouteStart(int button) {
     fmQuickMis& w = window_;
-    const Side side = button == ui::LeftButton ? Side::Player : Side::AI;
-    const bool naval = w.chkNaval.ticked();
-    ui::TextList& x = naval ? (side == Side::Player ? w.lstNavalX : w.lstNavalXAI) : w.pictureX(side);
-    ui::TextList& y = naval ? (side == Side::Player ? w.lstNavalY : w.lstNavalYAI) : w.pictureY(side);
-    const bool pickerEmpties = w.optMultiple.value() || (!naval && RouteComplete(x));
-    if (pickerEmpties) {
-        x.clear();
-        y.clear();
+    ui::PictureBox& map = w.picMap;
+    const bool left = button == ui::LeftButton;
+    const auto targetMarkers = [&] {
+        if (w.optGroundAttack.value()) DrawColumnStartFinish(w);
+        if (w.optAntiShip.value()) DrawShipStartFinish(w);
+    };
+    const auto otherRoute = [&] { left ? DrawAIPoints() : DrawPlyrPoints(); };
+    const auto bothFleets = [&] {
+        DrawNavalPlyrPoints();
+        DrawNavalAIPoints();
+    };
+    if (w.chkNaval.ticked()) {
+        map.cls();
+        DrawPlyrPoints();
+        DrawAIPoints();
+        targetMarkers();
+        DrawAirbaseIcons(w);
+        left ? DrawNavalAIPoints() : DrawNavalPlyrPoints();
+    } else if (w.optUnion.value()) {
+        map.cls();
+        targetMarkers();
+        DrawAirbaseIcons(w);
+        bothFleets();
+    } else if (w.optIndividual.value()) {
+        if (RouteComplete(left ? w.lstX : w.lstXAI)) {
+            map.cls();
+            targetMarkers();
+        }
+        DrawAirbaseIcons(w);
+        otherRoute();
+        bothFleets();
+    } else {
+        map.cls();
+        bothFleets();
+        targetMarkers();
+        DrawAirbaseIcons(w);
+        otherRoute();
     }
-    SortIconDisplay();
-    AllowDrawIcon = true;
 }
 
-// Stand-in: the start flag and, in the Multiple mode, the attack rings of the overlay are drawn over the
-// new point once the overlay's single drawings are there; until then they come with the next full redraw.
-void RouteMap::DrawNewPointMarks() {}
+// The marks a new point brings: the start flag of the player's route (of the player's fleet for a fleet
+// point) and, in the Multiple mode, the attack rings.
+void RouteMap::DrawNewPointMarks() {
+    fmQuickMis& w = window_;
+    if (w.chkNaval.ticked()) {
+        if (w.lstNavalX.listCount() > 0) DrawNavalFlag();
+    } else if (w.lstX.listCount() > 0) {
+        DrawFlag();
+    }
+    if (w.optMultiple.value()) DrawAttackPntIcons();
+}
 
 void RouteMap::DoMapPoints(int button, int shift, float x, float y) {
     fmQuickMis& w = window_;

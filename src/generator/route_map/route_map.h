@@ -57,8 +57,24 @@ public:
     // The icon sizes of an entry of the icon-size list: 0 small, 1 medium, 2 large; any other index gives
     // the medium sizes.
     void SetIconSize(int index);
-    // Redraws the map overlay.
+    // The full redraw of the overlay, in its stacking order: airbases, target markers, the player's fleet,
+    // the AI's fleet, the AI's air route, the player's air route, the attack rings. IconsSolid while the
+    // draw style is "Coloured", IconsTransparent otherwise (also with no style chosen); each leaves the
+    // picture's fill style solid or transparent for the single drawings that follow, and ends any route
+    // being entered.
     void SortIconDisplay();
+    void IconsSolid();
+    void IconsTransparent();
+    // The single drawings, painted over what is there in the picture's fill style: each route with its
+    // points and numbers (the player's with its start flag, a fleet with its carrier marks), the start
+    // flags, and the attack rings of both sides.
+    void DrawPlyrPoints();
+    void DrawAIPoints();
+    void DrawNavalPlyrPoints();
+    void DrawNavalAIPoints();
+    void DrawFlag();
+    void DrawNavalFlag();
+    void DrawAttackPntIcons();
 
     // Whether all four AI groups are without planes.
     bool NoAIPlanes() const;

@@ -97,6 +97,50 @@ TEST(RouteInput, TwoClickRoutesInEachModeGiveTheirMetres) {
     }
 }
 
+// Whether the picture shows a route point (a circle) at `p`.
+bool HasCircleAt(const ui::PictureBox& map, Point p) {
+    for (const ui::DrawOp& op : map.drawOps())
+        if (op.kind == ui::DrawOp::Kind::Circle && op.x1 == p.x && op.y1 == p.y) return true;
+    return false;
+}
+
+TEST(RouteInput, FirstPressOfANewRouteRedrawsTheOtherRouteAndFlagsTheNewStart) {
+    RouteMapProgram program;
+    program.chooseMap("Berlin");
+    fmQuickMis& w = program.window();
+    w.optIndividual.setValue(true);
+    program.press(ui::LeftButton, plyrStart);
+    program.press(ui::LeftButton, plyrPoint2);
+    program.press(ui::RightButton, aiStart);
+    program.press(ui::RightButton, aiPoint2);
+
+    constexpr Point newStart{3500, 3500};
+    program.press(ui::LeftButton, newStart);
+    // The picture was cleared: the old player route is gone, the AI's route is drawn again.
+    EXPECT_FALSE(HasCircleAt(program.map(), plyrPoint2));
+    EXPECT_TRUE(HasCircleAt(program.map(), aiStart));
+    EXPECT_TRUE(HasCircleAt(program.map(), aiPoint2));
+    EXPECT_TRUE(HasCircleAt(program.map(), newStart));
+    // The start flag's pole rises from the new first point.
+    const double r = w.routeMap->RoutePntRadius;
+    bool pole = false;
+    for (const ui::DrawOp& op : program.map().drawOps())
+        pole |= op.kind == ui::DrawOp::Kind::Line && op.x1 == newStart.x && op.y1 == newStart.y &&
+                op.x2 == newStart.x && op.y2 == newStart.y - 3 * r;
+    EXPECT_TRUE(pole);
+
+    // In the Multiple mode the AI's new route clears the picture and draws the player's route again.
+    w.optMultiple.setValue(true);
+    program.press(ui::LeftButton, plyrStart);
+    program.press(ui::LeftButton, plyrPoint2);
+    program.press(ui::LeftButton, newStart, ui::ShiftKey);
+    program.press(ui::RightButton, aiStart);
+    EXPECT_TRUE(HasCircleAt(program.map(), plyrStart));
+    EXPECT_TRUE(HasCircleAt(program.map(), plyrPoint2));
+    EXPECT_FALSE(HasCircleAt(program.map(), aiPoint2));
+    EXPECT_TRUE(HasCircleAt(program.map(), aiStart));
+}
+
 TEST(RouteInput, MultipleRouteTakesEachPointWithTheStartFactorsAndEndsOnShift) {
     for (const auto& r : routes) {
         RouteMapProgram program;
