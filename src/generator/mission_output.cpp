@@ -1,6 +1,7 @@
 // The quick mission's files in the single-mission folder, and opening them in the mission editor.
 #include "generator/mission_output.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,9 @@ std::string QuickMisPropsPath() {
 }
 
 // The files go into the single-mission folder only, never into the folder the program runs in.
-bool WriteIntoMissionFolder(const std::string& path, const std::vector<std::string>& lines) {
-    return !mainSV().SingleMisDir.empty() && core::writeLines(path, lines);
+bool WriteIntoMissionFolder(const std::string& path, std::span<const std::string> lines,
+                            std::span<const std::string> moreLines = {}) {
+    return !mainSV().SingleMisDir.empty() && core::writeLines(path, lines, moreLines);
 }
 
 // A template line is written unless it is empty or its header line, blanks around it aside (a tab counts
@@ -41,21 +43,18 @@ bool WrittenFromTemplate(const std::string& line) {
 }  // namespace
 
 bool WriteQuickMisFileData(fmQuickMis& window) {
-    const ui::TextList& store = window.lstQuickMisFile;
-    std::vector<std::string> lines;
-    lines.reserve(store.listCount());
-    for (int index = 0; index < store.listCount(); ++index)
-        lines.push_back(store.list(index));
+    // The store's lines go as they stand, without a copy, then the template's.
+    std::vector<std::string> templateLines;
     if (window.chkUseTemplate.ticked())
         for (const std::string& line : quickMisSV().TemplateLines)
-            if (WrittenFromTemplate(line)) lines.push_back(line);
-    return WriteIntoMissionFolder(QuickMisFilePath(), lines);
+            if (WrittenFromTemplate(line)) templateLines.push_back(line);
+    return WriteIntoMissionFolder(QuickMisFilePath(), window.lstQuickMisFile.items(), templateLines);
 }
 
 bool WriteQuickMisProperties() {
-    return WriteIntoMissionFolder(QuickMisPropsPath(),
-                                  {" Name Sortiva Quick Mission", " Short Sortiva Quick Mission",
-                                   " Description Sortiva Quick Mission"});
+    const std::vector<std::string> properties{" Name Sortiva Quick Mission", " Short Sortiva Quick Mission",
+                                              " Description Sortiva Quick Mission"};
+    return WriteIntoMissionFolder(QuickMisPropsPath(), properties);
 }
 
 void OpenQuickMisEdit() {

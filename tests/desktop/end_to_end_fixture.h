@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
@@ -93,14 +94,48 @@ protected:
         return quickMis;
     }
 
-    // Makes `map` the only and selected entry of the map list, as choosing it there would.
+    // Chooses a map as the user does: a click on the map's name over the map opens the map list, a click on
+    // the map there chooses it and closes the list.
     void chooseMap(const std::string& map) {
-        platform().dispatch([&] {
-            ui::ListBox& maps = app().form<sortiva::fmMapList>().lstMaps;
-            maps.clear();
-            maps.addItem(map);
-            maps.setListIndex(0);
+        bool clicked = false;
+        withMapList([&] { click(app().form<sortiva::fmQuickMis>().lblMapName); },
+                    [&] { clicked = clickInMapList(map); });
+        EXPECT_TRUE(clicked) << map;
+        EXPECT_FALSE(app().form<sortiva::fmMapList>().visible());
+    }
+
+    // A click on a map in the open map list's Qt widget; false when the list or the map is not shown.
+    bool clickInMapList(const std::string& map) {
+        sortiva::fmMapList& maps = app().form<sortiva::fmMapList>();
+        if (!shownWindow(maps)) return false;
+        auto* list = qobject_cast<QListWidget*>(platform().widgetOf(maps.lstMaps));
+        if (!list) return false;
+        const QList<QListWidgetItem*> items = list->findItems(QString::fromStdString(map), Qt::MatchExactly);
+        if (items.size() != 1) return false;
+        list->scrollToItem(items[0]);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items[0]).center());
+        return true;
+    }
+
+    // Runs a step that opens the map list modally, and `inList` once the list is open; should the list
+    // stay open, it is closed after a few seconds so that the test goes on (and fails).
+    template <class Opens, class InList>
+    void withMapList(Opens opens, InList inList) {
+        sortiva::fmMapList& maps = app().form<sortiva::fmMapList>();
+        // The step's own events may run before the list opens: the list is looked for until it is there.
+        QTimer inside, guard;
+        guard.setSingleShot(true);
+        QObject::connect(&inside, &QTimer::timeout, [&] {
+            if (!maps.visible()) return;
+            inside.stop();
+            inList();
         });
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            if (maps.visible()) platform().dispatch([&] { maps.hide(); });
+        });
+        inside.start(10);
+        guard.start(5000);
+        opens();
     }
 
     // A route of two clicks, as the route map leaves it: start, midpoint and point 2 in metres, and two

@@ -31,8 +31,14 @@ struct Request : MissionProgram {
         chooseMap("Crimea");
         window().cboPlyrPlane1.setText("P_51D20NA");
         window().cboAIPlane1.setText("BF_109G6");
-        layRoute(Side::Player, {"10000 20000", "15000 25000", "20000 30000"});
+        layPlayersRoute();
         window().lstQuickMisFile.addItem("stale");
+    }
+    void layPlayersRoute() { layRoute(Side::Player, {"10000 20000", "15000 25000", "20000 30000"}); }
+    // Another waypoint mode, which starts the routes afresh, and the player's route again.
+    void chooseMode(ui::OptionButton& mode) {
+        mode.setValue(true);
+        layPlayersRoute();
     }
 
     // Create Mission, as the user clicks it; the titles of the messages it showed.
@@ -81,7 +87,7 @@ TEST(CreateMission, ThePlayersOwnGroupMustFlyAFlyableAircraft) {
         w.cboPlyrPlane1.addItem(notFlyable);
         w.cboPlyrPlane1.setText(notFlyable);
         request.expectRefused("Invalid Plane Selection");
-        w.optIndividual.setValue(true);
+        request.chooseMode(w.optIndividual);
         request.layRoute(Side::AI, {"1 1", "2 2", "3 3"});
         request.expectRefused("Non Flyable Plane Selected");
     }
@@ -97,7 +103,7 @@ TEST(CreateMission, ThePlayersOwnGroupMustFlyAFlyableAircraft) {
 TEST(CreateMission, IndividualWaypointsNeedThePlayersRouteAndAnAIRouteForAIPlanes) {
     Request request;
     fmQuickMis& w = request.window();
-    w.optIndividual.setValue(true);
+    request.chooseMode(w.optIndividual);
     w.lstX.removeItem(1);
     request.expectRefused("Waypoints Error");  // the player's route
 
@@ -115,14 +121,14 @@ TEST(CreateMission, IndividualWaypointsNeedThePlayersRouteAndAnAIRouteForAIPlane
 TEST(CreateMission, MultipleWaypointsNeedAttackPointsAndLandingPlaces) {
     {
         Request request;
-        request.window().optMultiple.setValue(true);
+        request.chooseMode(request.window().optMultiple);
         request.window().cboPlyrPlane1.setText("FW_190A8MSTL");
         request.expectRefused("Unsupported Aircraft Type.");
     }
     {
         Request request;
         fmQuickMis& w = request.window();
-        w.optMultiple.setValue(true);
+        request.chooseMode(w.optMultiple);
         request.layRoute(Side::AI, {"1 1", "2 2", "3 3"});
         w.chkPlyrBomb.setValue(1);
         request.expectRefused("Player Attack Point Not Set");
@@ -146,7 +152,7 @@ TEST(CreateMission, MultipleWaypointsNeedAttackPointsAndLandingPlaces) {
         Request request;
         fmQuickMis& w = request.window();
         request.chooseMap("Okinawa");
-        w.optMultiple.setValue(true);
+        request.chooseMode(w.optMultiple);
         request.layRoute(Side::AI, {"1 1", "2 2", "3 3"});
         quickMisSV().MultiVariableBaseMap = true;
         mainSV().CurBase1 = mainSV().CurBase2 = "Axis";
@@ -159,7 +165,7 @@ TEST(CreateMission, MultipleWaypointsNeedAttackPointsAndLandingPlaces) {
         // Wake Island's only land base is Axis.
         Request request;
         request.chooseMap("Wake Island");
-        request.window().optMultiple.setValue(true);
+        request.chooseMode(request.window().optMultiple);
         request.layRoute(Side::AI, {"1 1", "2 2", "3 3"});
         mainSV().CurBase1 = "Axis";
         request.expectRefused("Carrier Landing Point Required.");
