@@ -121,22 +121,25 @@ std::string WaypointValueText(const std::string& value) {
     return trimmed.find('.') == std::string::npos ? trimmed + ".00" : trimmed;
 }
 
-std::string RebuildWaypointLine(const WaypointRow& row, const std::string& altitude, const std::string& speed) {
-    return std::string(TrimRight(row.prefix)) + " " + WaypointValueText(altitude) + " " + WaypointValueText(speed) +
-           " " + std::string(TrimLeft(row.suffix));
+std::string RebuildWaypointLine(const WaypointRow& row, const std::string& altitude,
+                                const std::string& speed) {
+    return std::string(TrimRight(row.prefix)) + " " + WaypointValueText(altitude) + " " +
+           WaypointValueText(speed) + " " + std::string(TrimLeft(row.suffix));
 }
 
 std::optional<WaypointStats> WaypointStatsOf(const WaypointRow& row) {
     const auto kind = WaypointKindOf(row.line);
     if (kind == WaypointKind::GroundAttack) return WaypointStats{"Ground Attack!", ui::colours::red};
     if (kind != WaypointKind::NormalFlight) return std::nullopt;
-    const std::string_view fromSpeed = DropFields(TrimBlanks(row.line), 4);
+    const std::string trimmed = TrimBlanks(row.line);
+    const std::string_view fromSpeed = DropFields(trimmed, 4);
     const bool attack = fromSpeed.find(' ') != std::string_view::npos && !fromSpeed.ends_with("&0");
     if (attack) return WaypointStats{UIString(959), ui::colours::red};
     return WaypointStats{UIString(958), ui::colours::white};
 }
 
-bool WriteGroupWaypoints(std::vector<std::string>& lines, const std::string& group, const std::vector<WaypointRow>& rows) {
+bool WriteGroupWaypoints(std::vector<std::string>& lines, const std::string& group,
+                         const std::vector<WaypointRow>& rows) {
     const std::vector<std::size_t> indexes = FlightWaypointLines(lines, group);
     if (indexes.empty() || indexes.size() != rows.size()) return false;
     for (std::size_t i = 0; i < rows.size(); ++i)
