@@ -37,7 +37,9 @@ ListBoxView::ListBoxView(FormWindow& window, ui::ListBox& box, QWidget* parent)
         if (!box.checkBoxes() || row < 0 || row >= box.listCount()) return;
         const bool ticked = item->checkState() == Qt::Checked;
         if (ticked == box.checked(row)) return;
-        dispatch([row, ticked](ui::Control& control) { static_cast<ui::ListBox&>(control).userSetChecked(row, ticked); });
+        dispatch([row, ticked](ui::Control& control) {
+            static_cast<ui::ListBox&>(control).userSetChecked(row, ticked);
+        });
         modelChanged(ui::prop::Value);
     });
     // A press on the entry that was current already changes nothing in Qt; the model hears it all the same.

@@ -36,7 +36,8 @@ constexpr std::size_t playerLine = 5;
 
 }  // namespace
 
-AircraftChangeOutcome ChangeFlightAircraft(EditorStore& store, const AircraftChange& change, const AskYesNo& ask) {
+AircraftChangeOutcome ChangeFlightAircraft(EditorStore& store, const AircraftChange& change,
+                                           const AskYesNo& ask) {
     AircraftChangeOutcome outcome;
     FlightLists& lists = store.flights;
     std::vector<FlightItem>& sourceAircraft = AircraftOf(lists, change.source);
@@ -53,7 +54,8 @@ AircraftChangeOutcome ChangeFlightAircraft(EditorStore& store, const AircraftCha
         outcome.messages.push_back(PlayerNeedsFlyableMessage());
         return outcome;
     }
-    const std::string oldAircraft = change.source == FlightListKind::Flyable ? WithoutPlayerMarker(entry.text) : entry.text;
+    const std::string oldAircraft =
+        change.source == FlightListKind::Flyable ? WithoutPlayerMarker(entry.text) : entry.text;
 
     std::string name = oldName;
     if (const auto nation = NewNation(change, oldAircraft)) {
@@ -88,10 +90,12 @@ AircraftChangeOutcome ChangeFlightAircraft(EditorStore& store, const AircraftCha
         targetGroupIndex = targetGroups.size() - 1;
     }
     // The flight is the current one of its new list; the other list keeps a current row while it has rows.
-    (change.target == FlightListKind::Flyable ? lists.currentFlyable : lists.currentNonFlyable) = int(targetGroupIndex);
+    (change.target == FlightListKind::Flyable ? lists.currentFlyable : lists.currentNonFlyable) =
+        int(targetGroupIndex);
     lists.currentFlyable = std::min(lists.currentFlyable, int(lists.flyableGroups.size()) - 1);
     lists.currentNonFlyable = std::min(lists.currentNonFlyable, int(lists.nonFlyableGroups.size()) - 1);
-    const std::string shown = change.aircraft + (outcome.playerFlight ? std::string(playerMarker) : std::string());
+    const std::string shown =
+        change.aircraft + (outcome.playerFlight ? std::string(playerMarker) : std::string());
     outcome.row = InsertSorted(AircraftOf(lists, change.target), {shown, entry.itemData});
 
     if (outcome.playerFlight && outcome.renamed) {

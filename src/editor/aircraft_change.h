@@ -60,6 +60,7 @@ struct AircraftChangeOutcome {
 // weapons line the new aircraft's first loadout, while its planes, skill and fuel keep their values; its
 // skin lines go. A new name renames the group's lines and the waypoint targets that name it, and for the
 // player's flight the player line.
-AircraftChangeOutcome ChangeFlightAircraft(EditorStore& store, const AircraftChange& change, const AskYesNo& ask);
+AircraftChangeOutcome ChangeFlightAircraft(EditorStore& store, const AircraftChange& change,
+                                           const AskYesNo& ask);
 
 }  // namespace sortiva

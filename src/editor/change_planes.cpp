@@ -136,7 +136,8 @@ void ApplyPlaneChange(fmFlyable& dialog) {
     const FlightListKind source = fromNonFlyable ? FlightListKind::NonFlyable : FlightListKind::Flyable;
     const auto target = NewAircraftKind(dialog, source);
     if (!target) return;
-    const ui::ListBox& aircraft = *target == FlightListKind::Flyable ? dialog.lstFlyable : dialog.lstNonFlyable;
+    const ui::ListBox& aircraft =
+        *target == FlightListKind::Flyable ? dialog.lstFlyable : dialog.lstNonFlyable;
     if (aircraft.listIndex() < 0) return;
 
     AircraftChange change;

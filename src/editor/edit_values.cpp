@@ -21,7 +21,8 @@ bool CloudHeightEnabled(const std::string& weatherText) {
 std::string FuelEntry(std::string_view value) {
     std::string shown(value);
     const bool onStep = !value.empty() && (value.back() == '5' || value.back() == '0');
-    if (core::valueOf(value) < 100 && !onStep) shown = value.size() < 2 ? "5" : std::string(1, value.front()) + "5";
+    if (core::valueOf(value) < 100 && !onStep)
+        shown = value.size() < 2 ? "5" : std::string(1, value.front()) + "5";
     return shown + "%";
 }
 

@@ -46,7 +46,8 @@ FlightDetails ReadFlightDetails(const std::vector<std::string>& lines, const std
             details.fuel.push_back(FuelEntry(After(line, fuelKey)));
         } else if (line.starts_with(skillKey)) {
             const std::string value = After(line, skillKey);
-            if (value.size() == 1 && value[0] >= '0' && value[0] <= '3') details.skill.push_back(value[0] - '0');
+            if (value.size() == 1 && value[0] >= '0' && value[0] <= '3')
+                details.skill.push_back(value[0] - '0');
         } else if (line.starts_with(weaponsKey)) {
             details.weapons.push_back(After(line, weaponsKey));
         } else if (WaypointKindOf(line)) {
@@ -56,7 +57,8 @@ FlightDetails ReadFlightDetails(const std::vector<std::string>& lines, const std
     return details;
 }
 
-std::vector<std::size_t> FlightWaypointLines(const std::vector<std::string>& lines, const std::string& group) {
+std::vector<std::size_t> FlightWaypointLines(const std::vector<std::string>& lines,
+                                             const std::string& group) {
     std::vector<std::size_t> indexes;
     ForEachFlightLine(lines, group, [&](std::size_t index) {
         if (WaypointKindOf(lines[index])) indexes.push_back(index);

@@ -120,8 +120,8 @@ std::optional<std::size_t> ItemIndex(const std::vector<FlightItem>& list, int it
 }
 
 std::size_t InsertSorted(std::vector<FlightItem>& list, FlightItem item) {
-    const std::size_t position =
-        ui::sortedPosition(list, item.text, [](const FlightItem& entry) -> const std::string& { return entry.text; });
+    const std::size_t position = ui::sortedPosition(
+        list, item.text, [](const FlightItem& entry) -> const std::string& { return entry.text; });
     list.insert(list.begin() + std::ptrdiff_t(position), std::move(item));
     return position;
 }

@@ -27,7 +27,8 @@ namespace {
 
 // The main window's lists of the player's flight, in the order the dialog hides and enables them.
 std::array<ui::ComboBox*, 6> PlayerFlightLists(fmSortiva& main) {
-    return {&main.cboFlightPos, &main.cboWeapons, &main.cboAircraft, &main.cboPlanes, &main.cboSkill, &main.cboFuel};
+    return {&main.cboFlightPos, &main.cboWeapons, &main.cboAircraft,
+            &main.cboPlanes,    &main.cboSkill,   &main.cboFuel};
 }
 
 bool AnyChecked(const ui::ListBox& list) {
@@ -97,8 +98,8 @@ void TuneFlightSettings(fmFlightOptions& dialog, FlightListKind kind) {
     ui::ListBox& list = FlightList(dialog, kind);
     const int current = list.listIndex();
     if (MayEdit(store)) {
-        const FlightSettingChoices choices{dialog.cboPlanes.text(), dialog.cboSkill.listIndex(), dialog.cboFuel.text(),
-                                           dialog.cboWeapons.text()};
+        const FlightSettingChoices choices{dialog.cboPlanes.text(), dialog.cboSkill.listIndex(),
+                                           dialog.cboFuel.text(), dialog.cboWeapons.text()};
         const SettingsApplied applied = ApplyFlightSettings(store, kind, RowsOf(list), choices);
         if (applied.playerChecked) {
             fmSortiva& main = app().form<fmSortiva>();
@@ -205,18 +206,17 @@ void FlyInThisGroup(fmFlightOptions& dialog) {
     SelectRowOf(flyable, itemData);
     main.lblWeapons.setCaption(PairCaption(20, main.cboWeapons.text()));
 
-    for (const auto& [target, source] : {std::pair{&main.cboWeapons, &dialog.cboWeapons},
-                                         std::pair{&main.cboPlanes, &dialog.cboPlanes},
-                                         std::pair{&main.cboSkill, &dialog.cboSkill},
-                                         std::pair{&main.cboFuel, &dialog.cboFuel}})
+    for (const auto& [target, source] :
+         {std::pair{&main.cboWeapons, &dialog.cboWeapons}, std::pair{&main.cboPlanes, &dialog.cboPlanes},
+          std::pair{&main.cboSkill, &dialog.cboSkill}, std::pair{&main.cboFuel, &dialog.cboFuel}})
         ChooseEntryIfHeld(*target, source->text());
     ApplySingleMisEdit(store, ShownEditValues(main));
 }
 
 void SkinsCommand(fmFlightOptions& dialog) {
     const bool flyable = dialog.lstAllFlightsFly.enabled();
-    const std::string aircraft = flyable ? WithoutPlayerMarker(dialog.lstAllFlightsFly.text())
-                                         : dialog.lstAllFlightsNonFly.text();
+    const std::string aircraft =
+        flyable ? WithoutPlayerMarker(dialog.lstAllFlightsFly.text()) : dialog.lstAllFlightsNonFly.text();
     mainSV().SkinWindowOpen = true;
     const std::string folder = GetSkinFolderName(aircraft);
     if (folder.empty()) {

@@ -34,7 +34,8 @@ bool PlayerRowIsCurrent(const fmFlightOptions& dialog) {
 // Sets the current row of the main window's hidden list of a kind to the flight of the dialog's row.
 void FollowInGroupList(const fmFlightOptions& dialog, FlightListKind kind) {
     FlightLists& lists = OpenMissionStore().flights;
-    const ui::ListBox& list = kind == FlightListKind::Flyable ? dialog.lstAllFlightsFly : dialog.lstAllFlightsNonFly;
+    const ui::ListBox& list =
+        kind == FlightListKind::Flyable ? dialog.lstAllFlightsFly : dialog.lstAllFlightsNonFly;
     const std::vector<FlightItem>& groups = GroupsOf(lists, kind);
     if (list.listIndex() < 0 || groups.empty()) return;
     const int index = FindItemDataIndex(groups, int(list.itemData(list.listIndex())));
@@ -54,7 +55,8 @@ void EnableFlyInGroup(fmFlightOptions& dialog, bool enabled) {
 // The settings and waypoints of the shown flight (ShowFlightGroupDetails).
 void ShowFlightGroupDetails(fmFlightOptions& dialog) {
     const std::optional<std::string> group = ShownFlightGroup(dialog);
-    const FlightDetails details = group ? ReadFlightDetails(OpenMissionStore().misLines, *group) : FlightDetails{};
+    const FlightDetails details =
+        group ? ReadFlightDetails(OpenMissionStore().misLines, *group) : FlightDetails{};
     for (const std::string& planes : details.planes)
         ChooseEntryIfHeld(dialog.cboPlanes, planes);
     for (const std::string& fuel : details.fuel)
@@ -96,7 +98,8 @@ void SortNonFlyGroups(fmFlightOptions& dialog) {
 
 // A weapons list left without a choice chooses its first loadout.
 void ChooseSomeWeapons(fmFlightOptions& dialog) {
-    if (dialog.cboWeapons.listIndex() < 0 && dialog.cboWeapons.listCount() > 0) dialog.cboWeapons.setListIndex(0);
+    if (dialog.cboWeapons.listIndex() < 0 && dialog.cboWeapons.listCount() > 0)
+        dialog.cboWeapons.setListIndex(0);
 }
 
 }  // namespace
@@ -116,7 +119,8 @@ std::optional<FlightListKind> ActiveFlightKind(const fmFlightOptions& dialog) {
 }
 
 std::optional<std::string> CurrentGroup(const fmFlightOptions& dialog, FlightListKind kind) {
-    const ui::ListBox& list = kind == FlightListKind::Flyable ? dialog.lstAllFlightsFly : dialog.lstAllFlightsNonFly;
+    const ui::ListBox& list =
+        kind == FlightListKind::Flyable ? dialog.lstAllFlightsFly : dialog.lstAllFlightsNonFly;
     if (list.listIndex() < 0) return std::nullopt;
     const std::vector<FlightItem>& groups = GroupsOf(OpenMissionStore().flights, kind);
     const auto index = ItemIndex(groups, int(list.itemData(list.listIndex())));
@@ -142,8 +146,9 @@ void SyncFlightList(ui::ListBox& list, const std::vector<FlightItem>& entries) {
         }
         // A row that no later entry matches has gone; otherwise the entry is new and comes before it.
         if (row < list.listCount()) {
-            const bool later = std::any_of(entries.begin() + std::min<std::ptrdiff_t>(row, std::ptrdiff_t(entries.size())),
-                                           entries.end(), [&](const FlightItem& entry) { return rowIs(row, entry); });
+            const bool later =
+                std::any_of(entries.begin() + std::min<std::ptrdiff_t>(row, std::ptrdiff_t(entries.size())),
+                            entries.end(), [&](const FlightItem& entry) { return rowIs(row, entry); });
             if (!later || !inEntries) {
                 list.removeItem(row);
                 continue;
@@ -179,7 +184,8 @@ void ShowFlyableFlight(fmFlightOptions& dialog) {
     PopulateLoadoutList(dialog.cboWeapons, WithoutPlayerMarker(list.text()));
     SortFlightGroups(dialog);
     ChooseSomeWeapons(dialog);
-    if (dialog.cboFlightPos.enabled()) ChoosePositionOrFirst(dialog.cboFlightPos, GetPlayerNum(OpenMissionStore().misLines));
+    if (dialog.cboFlightPos.enabled())
+        ChoosePositionOrFirst(dialog.cboFlightPos, GetPlayerNum(OpenMissionStore().misLines));
     const std::string group = CurrentGroup(dialog, FlightListKind::Flyable).value_or(std::string());
     dialog.setCaption(FlightWindowTitle(group));
     dialog.lblFlightPos.setCaption(
@@ -194,7 +200,8 @@ void ShowNonFlyableFlight(fmFlightOptions& dialog) {
     PopulateLoadoutList(dialog.cboWeapons, list.text());
     SortNonFlyGroups(dialog);
     ChooseSomeWeapons(dialog);
-    dialog.setCaption(FlightWindowTitle(CurrentGroup(dialog, FlightListKind::NonFlyable).value_or(std::string())));
+    dialog.setCaption(
+        FlightWindowTitle(CurrentGroup(dialog, FlightListKind::NonFlyable).value_or(std::string())));
     dialog.lblFlightPos.setCaption(UIString(19));
 }
 
@@ -234,8 +241,10 @@ void ApplyPlayerChanges(fmFlightOptions& dialog) {
     if (!PlayerRowIsCurrent(dialog)) return;
     fmSortiva& main = app().form<fmSortiva>();
     const std::pair<ui::ComboBox*, const ui::ComboBox*> copies[] = {
-        {&main.cboWeapons, &dialog.cboWeapons}, {&main.cboFlightPos, &dialog.cboFlightPos},
-        {&main.cboFuel, &dialog.cboFuel},       {&main.cboSkill, &dialog.cboSkill},
+        {&main.cboWeapons, &dialog.cboWeapons},
+        {&main.cboFlightPos, &dialog.cboFlightPos},
+        {&main.cboFuel, &dialog.cboFuel},
+        {&main.cboSkill, &dialog.cboSkill},
         {&main.cboPlanes, &dialog.cboPlanes}};
     ChooseEntryIfHeld(main.cboAircraft, WithoutPlayerMarker(dialog.lstAllFlightsFly.text()));
     for (const auto& [target, source] : copies)

@@ -25,8 +25,8 @@ std::optional<int> MarkingsLinePlane(const std::string& line) {
 }
 
 // The section's lines from the skin position on.
-std::vector<std::size_t> LinesFromSkinPosition(const std::vector<std::string>& lines, const std::string& group,
-                                               std::size_t position) {
+std::vector<std::size_t> LinesFromSkinPosition(const std::vector<std::string>& lines,
+                                               const std::string& group, std::size_t position) {
     std::vector<std::size_t> section = GroupSectionLines(lines, group);
     std::erase_if(section, [position](std::size_t index) { return index < position; });
     return section;
@@ -36,8 +36,8 @@ std::vector<std::size_t> LinesFromSkinPosition(const std::vector<std::string>& l
 // size when the block ends it); nothing without such a line.
 std::optional<std::size_t> SkillBlockEnd(const std::vector<std::string>& lines, const std::string& group) {
     const std::vector<std::size_t> section = GroupSectionLines(lines, group);
-    const auto skill =
-        std::ranges::find_if(section, [&lines](std::size_t index) { return lines[index].starts_with("  Skill"); });
+    const auto skill = std::ranges::find_if(
+        section, [&lines](std::size_t index) { return lines[index].starts_with("  Skill"); });
     if (skill == section.end()) return std::nullopt;
     std::size_t end = *skill;
     while (end < lines.size() && lines[end].starts_with("  Skill"))
@@ -75,8 +75,11 @@ std::string SkinFileOf(const std::string& entry) {
 }
 
 bool GroupSkinsAlike(const GroupSkins& skins) {
-    const auto tail = [](const std::string& entry) { return entry.size() > 7 ? entry.substr(7) : std::string(); };
-    return std::ranges::all_of(skins.entries, [&](const std::string& entry) { return tail(entry) == tail(skins.entries[0]); });
+    const auto tail = [](const std::string& entry) {
+        return entry.size() > 7 ? entry.substr(7) : std::string();
+    };
+    return std::ranges::all_of(
+        skins.entries, [&](const std::string& entry) { return tail(entry) == tail(skins.entries[0]); });
 }
 
 std::array<bool, 4> DefaultSkinChecks(const GroupSkins& skins) {

@@ -44,11 +44,11 @@ std::string FlightWindowTitle(const std::string& name) {
     if (TrimBlanks(std::string_view(name).substr(0, 11)) == "RAF_No486SQ") {
         const std::string squadron = TrimBlanks(std::string_view(name).substr(0, name.size() - 3));
         const std::string group = GroupSuffixToPlaneB(LastPair(name));
-        return allFlights + " : Squadron " + squadron + " - Group No." + (group.empty() ? "" : "0" + group) + " - (" +
-               country + ")";
+        return allFlights + " : Squadron " + squadron + " - Group No." + (group.empty() ? "" : "0" + group) +
+               " - (" + country + ")";
     }
-    return allFlights + " : Squadron " + GroupSuffixToPlaneC(name) + " - Group " + GroupSuffixToPlaneA(name) + " - (" +
-           country + ")";
+    return allFlights + " : Squadron " + GroupSuffixToPlaneC(name) + " - Group " + GroupSuffixToPlaneA(name) +
+           " - (" + country + ")";
 }
 
 std::string FlightPositionCaption(const std::string& name, int position, bool playerFlight) {

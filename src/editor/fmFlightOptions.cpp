@@ -118,7 +118,8 @@ void fmFlightOptions::setUpDesign() {
 }
 
 void fmFlightOptions::wireHandlers() {
-    for (ui::Image* button : {&imgApply, &imgFlyInGroup, &imgChangePlane, &imgSaveMis, &imgSkins, &imgAliases})
+    for (ui::Image* button :
+         {&imgApply, &imgFlyInGroup, &imgChangePlane, &imgSaveMis, &imgSkins, &imgAliases})
         SetUpPictureButton(*button, ButtonFace::Normal);
     SetUpPictureButton(imgClose, ButtonFace::Red);
 

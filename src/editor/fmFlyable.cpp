@@ -36,7 +36,7 @@ void fmFlyable::setUpDesign() {
         const char* tag;
         const char* caption;
     } options[] = {
-        {optUSA, 180, 240, 780, "|155", "USA"},          {optGB, 1140, 180, 1260, "|156", "Great Britain"},
+        {optUSA, 180, 240, 780, "|155", "USA"},           {optGB, 1140, 180, 1260, "|156", "Great Britain"},
         {optRussia, 2460, 240, 960, "|157", "Russia"},    {optFrance, 3480, 240, 960, "|158", "France"},
         {optNZ, 4500, 180, 1065, "|159", "RNZAF"},        {optJapan, 180, 570, 1380, "|160", "Japan"},
         {optGermany, 1620, 600, 1620, "|161", "Germany"}, {optItaly, 3300, 600, 1140, "|162", "Italy"},
@@ -48,7 +48,8 @@ void fmFlyable::setUpDesign() {
     }
 
     designLabel(lblFlyable, 90, 1260, style::windowFont, ui::colours::white, "|150", "Flyable Aircraft");
-    designLabel(lnlNonFlyable, 2940, 1260, style::windowFont, ui::colours::white, "|154", "NonFlyable Aircraft");
+    designLabel(lnlNonFlyable, 2940, 1260, style::windowFont, ui::colours::white, "|154",
+                "NonFlyable Aircraft");
     for (ui::ListBox* list : {&lstFlyable, &lstNonFlyable}) {
         list->setBackColor(ui::colours::black);
         list->setForeColor(ui::colours::white);
@@ -83,13 +84,13 @@ void fmFlyable::Form_Load() {
 }
 
 const std::array<fmFlyable::ArmyOption, 9> fmFlyable::armyOptions = {{{&fmFlyable::optFrance, "FR"},
-                                                                     {&fmFlyable::optGermany, "GER"},
-                                                                     {&fmFlyable::optGB, "UK"},
-                                                                     {&fmFlyable::optItaly, "IT"},
-                                                                     {&fmFlyable::optJapan, "JA"},
-                                                                     {&fmFlyable::optNZ, "RZ"},
-                                                                     {&fmFlyable::optAus, "RA"},
-                                                                     {&fmFlyable::optRussia, "RU"},
-                                                                     {&fmFlyable::optUSA, "USA"}}};
+                                                                      {&fmFlyable::optGermany, "GER"},
+                                                                      {&fmFlyable::optGB, "UK"},
+                                                                      {&fmFlyable::optItaly, "IT"},
+                                                                      {&fmFlyable::optJapan, "JA"},
+                                                                      {&fmFlyable::optNZ, "RZ"},
+                                                                      {&fmFlyable::optAus, "RA"},
+                                                                      {&fmFlyable::optRussia, "RU"},
+                                                                      {&fmFlyable::optUSA, "USA"}}};
 
 }  // namespace sortiva

@@ -30,7 +30,8 @@ void RewriteGroupSettings(std::vector<std::string>& lines, const std::string& gr
     }
 }
 
-std::string GetGroupSetting(const std::vector<std::string>& lines, const std::string& group, std::string_view key) {
+std::string GetGroupSetting(const std::vector<std::string>& lines, const std::string& group,
+                            std::string_view key) {
     std::string value;
     for (const std::size_t index : GroupSectionLines(lines, group))
         if (lines[index].starts_with(key)) value = lines[index].substr(key.size());
@@ -51,7 +52,8 @@ std::string GetGroupPlanes(const std::vector<std::string>& lines, const std::str
 
 void ApplyGroupSettings(std::vector<std::string>& lines, const std::string& group,
                         const FlightSettingChoices& choices, WithWeapons withWeapons) {
-    const std::string fuel = choices.fuel.empty() ? std::string() : choices.fuel.substr(0, choices.fuel.size() - 1);
+    const std::string fuel =
+        choices.fuel.empty() ? std::string() : choices.fuel.substr(0, choices.fuel.size() - 1);
     const SettingLine settings[] = {
         {planesKey, choices.planes},
         {skillKey, choices.skill < 0 ? std::string() : std::to_string(choices.skill)},

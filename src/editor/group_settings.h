@@ -34,7 +34,8 @@ void RewriteGroupSettings(std::vector<std::string>& lines, const std::string& gr
 
 // The value of the last line of the group's section that begins with `key` (the line less the key);
 // empty when the section has none or the mission has no such section.
-std::string GetGroupSetting(const std::vector<std::string>& lines, const std::string& group, std::string_view key);
+std::string GetGroupSetting(const std::vector<std::string>& lines, const std::string& group,
+                            std::string_view key);
 
 // The flight's fuel, skill and number of planes as its lines give them (the aircraft change keeps them).
 std::string GetGroupFuel(const std::vector<std::string>& lines, const std::string& group);

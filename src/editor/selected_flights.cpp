@@ -6,12 +6,13 @@
 
 namespace sortiva {
 
-SettingsApplied ApplyFlightSettings(EditorStore& store, FlightListKind kind, const std::vector<FlightRow>& rows,
-                                    const FlightSettingChoices& choices) {
+SettingsApplied ApplyFlightSettings(EditorStore& store, FlightListKind kind,
+                                    const std::vector<FlightRow>& rows, const FlightSettingChoices& choices) {
     SettingsApplied applied;
     const auto first = std::ranges::find_if(rows, [](const FlightRow& row) { return row.checked; });
     if (first == rows.end() || store.misLines.empty()) return applied;
-    const std::string firstAircraft = kind == FlightListKind::Flyable ? WithoutPlayerMarker(first->text) : first->text;
+    const std::string firstAircraft =
+        kind == FlightListKind::Flyable ? WithoutPlayerMarker(first->text) : first->text;
     const std::vector<FlightItem>& groups = GroupsOf(store.flights, kind);
     for (const FlightRow& row : rows) {
         if (!row.checked) continue;
@@ -23,7 +24,8 @@ SettingsApplied ApplyFlightSettings(EditorStore& store, FlightListKind kind, con
             applied.playerChecked = true;
             applied.playerWeapons = sameAircraft;
         }
-        ApplyGroupSettings(store.misLines, groups[*index].text, choices, sameAircraft ? WithWeapons::Yes : WithWeapons::No);
+        ApplyGroupSettings(store.misLines, groups[*index].text, choices,
+                           sameAircraft ? WithWeapons::Yes : WithWeapons::No);
     }
     return applied;
 }

@@ -31,7 +31,7 @@ struct SettingsApplied {
 // that show the aircraft of the first checked row (the player's row compared without its marker)
 // receive the loadout too. Each row names its group through its number in the mission's group list of
 // that kind.
-SettingsApplied ApplyFlightSettings(EditorStore& store, FlightListKind kind, const std::vector<FlightRow>& rows,
-                                    const FlightSettingChoices& choices);
+SettingsApplied ApplyFlightSettings(EditorStore& store, FlightListKind kind,
+                                    const std::vector<FlightRow>& rows, const FlightSettingChoices& choices);
 
 }  // namespace sortiva

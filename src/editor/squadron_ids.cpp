@@ -10,15 +10,9 @@ namespace sortiva {
 namespace {
 
 constexpr SquadronNation squadronNations[] = {
-    {"USA", "usa", "01", 155, ""},
-    {"UK", "gb", "01", 156, ""},
-    {"RU", "r", "01", 157, ""},
-    {"FR", "fr", "01", 158, ""},
-    {"RZ", "RZ_", "NN", 159, ""},
-    {"RA", "RA_", "NN", 163, ""},
-    {"JA", "ja", "01", 160, ""},
-    {"GER", "g", "01", 161, ""},
-    {"IT", "i", "01", 162, ""},
+    {"USA", "usa", "01", 155, ""},    {"UK", "gb", "01", 156, ""},  {"RU", "r", "01", 157, ""},
+    {"FR", "fr", "01", 158, ""},      {"RZ", "RZ_", "NN", 159, ""}, {"RA", "RA_", "NN", 163, ""},
+    {"JA", "ja", "01", 160, ""},      {"GER", "g", "01", 161, ""},  {"IT", "i", "01", 162, ""},
     {"RO", "ro", "01", 0, "Romania"},
 };
 
@@ -79,8 +73,9 @@ bool IsKnownSquadronPrefix(const std::string& name) {
     const auto prefix = CountryPrefixOf(name);
     if (!prefix) return false;
     const std::string upper = UpperCase(*prefix);
-    return std::ranges::any_of(squadronNations,
-                               [&upper](const SquadronNation& row) { return UpperCase(row.countryPrefix) == upper; });
+    return std::ranges::any_of(squadronNations, [&upper](const SquadronNation& row) {
+        return UpperCase(row.countryPrefix) == upper;
+    });
 }
 
 std::string SquadronPrefixToCountry(const std::string& name) {
@@ -94,34 +89,39 @@ std::string SquadronPrefixToCountry(const std::string& name) {
     return {};
 }
 
-std::optional<std::string> GetUnusedSquadronId(std::string_view nation, const std::vector<std::string>& groups) {
+std::optional<std::string> GetUnusedSquadronId(std::string_view nation,
+                                               const std::vector<std::string>& groups) {
     const SquadronNation* row = FindSquadronNation(nation);
     if (!row) return std::nullopt;
     for (std::string_view ending : unusedEndings) {
-        const bool taken = std::ranges::any_of(
-            groups, [&](const std::string& group) { return HasPrefixAndEnding(group, row->countryPrefix, ending); });
+        const bool taken = std::ranges::any_of(groups, [&](const std::string& group) {
+            return HasPrefixAndEnding(group, row->countryPrefix, ending);
+        });
         if (!taken) return GenericId(*row) + std::string(ending);
     }
     return std::nullopt;
 }
 
-SquadronRename NewSquadronName(std::string_view nation, const std::string& name, const std::vector<std::string>& groups,
-                               const AskYesNo& ask) {
+SquadronRename NewSquadronName(std::string_view nation, const std::string& name,
+                               const std::vector<std::string>& groups, const AskYesNo& ask) {
     const SquadronNation* row = FindSquadronNation(nation);
     if (!row) return {SquadronRename::Outcome::NoName, {}};
     if (IsKnownSquadronPrefix(name)) {
         const std::string ending = std::string(row->squadronNumber) + name.substr(name.size() - 2);
-        const bool collides = std::ranges::any_of(
-            groups, [&](const std::string& group) { return HasPrefixAndEnding(group, row->countryPrefix, ending); });
+        const bool collides = std::ranges::any_of(groups, [&](const std::string& group) {
+            return HasPrefixAndEnding(group, row->countryPrefix, ending);
+        });
         if (!collides) return {SquadronRename::Outcome::Renamed, std::string(row->countryPrefix) + ending};
     } else if (!ask(UnsupportedSquadronQuestion())) {
         return {SquadronRename::Outcome::Declined, {}};
     }
-    if (auto unused = GetUnusedSquadronId(nation, groups)) return {SquadronRename::Outcome::Renamed, std::move(*unused)};
+    if (auto unused = GetUnusedSquadronId(nation, groups))
+        return {SquadronRename::Outcome::Renamed, std::move(*unused)};
     return {SquadronRename::Outcome::NoName, {}};
 }
 
-void RenameFlightGroup(std::vector<std::string>& lines, const std::string& oldName, const std::string& newName) {
+void RenameFlightGroup(std::vector<std::string>& lines, const std::string& oldName,
+                       const std::string& newName) {
     if (oldName.empty() || newName.empty() || oldName == newName) return;
     const std::string wing = "  " + oldName;
     const std::string header = "[" + oldName + "]";

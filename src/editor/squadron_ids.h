@@ -47,7 +47,8 @@ std::string SquadronPrefixToCountry(const std::string& name);
 // followed by the first free ending of 00, 01, 02, 03, 10 ... 32 (an ending is taken by any group of the
 // nation's prefix, whatever its squadron number); nothing when all fifteen are taken or the nation code is
 // none of the ten.
-std::optional<std::string> GetUnusedSquadronId(std::string_view nation, const std::vector<std::string>& groups);
+std::optional<std::string> GetUnusedSquadronId(std::string_view nation,
+                                               const std::vector<std::string>& groups);
 
 // What becomes of a group's name when it changes to `nation`.
 struct SquadronRename {
@@ -67,12 +68,13 @@ struct SquadronRename {
 // is a known one and no group already has that name (the group itself included), otherwise a free generic
 // name. A group with an unknown prefix asks first (`ask`, UnsupportedSquadronQuestion of
 // flight_messages.h).
-SquadronRename NewSquadronName(std::string_view nation, const std::string& name, const std::vector<std::string>& groups,
-                               const AskYesNo& ask);
+SquadronRename NewSquadronName(std::string_view nation, const std::string& name,
+                               const std::vector<std::string>& groups, const AskYesNo& ask);
 
 // Renames a group in the mission's lines: its wing entry ("  " and the name), its section header and its
 // waypoint section header, every line that equals one of them; and every waypoint target that names the
 // group (a field after the speed equal to the name) in the waypoint sections. Nothing else changes.
-void RenameFlightGroup(std::vector<std::string>& lines, const std::string& oldName, const std::string& newName);
+void RenameFlightGroup(std::vector<std::string>& lines, const std::string& oldName,
+                       const std::string& newName);
 
 }  // namespace sortiva

@@ -72,7 +72,8 @@ void WaypointChosen(fmFlightOptions& dialog, ui::ListBox& list) {
     dialog.txtSpeed.setText(editable ? dialog.lstSpeeds.list(row) : std::string());
     SortWayPointStats(dialog, waypoint);
     // AdjustWayPointStats: the row's line as the boxes give it.
-    if (editable) waypoint.line = RebuildWaypointLine(waypoint, dialog.txtSelAltitude.text(), dialog.txtSpeed.text());
+    if (editable)
+        waypoint.line = RebuildWaypointLine(waypoint, dialog.txtSelAltitude.text(), dialog.txtSpeed.text());
 }
 
 void FilterWaypointKey(const fmFlightOptions& dialog, int& key) {

@@ -58,7 +58,8 @@ std::string WaypointValueText(const std::string& value);
 
 // The line of a row rebuilt with an altitude and a speed: its prefix, the altitude, the speed and its
 // suffix, separated by single blanks (a waypoint without further fields ends with a blank).
-std::string RebuildWaypointLine(const WaypointRow& row, const std::string& altitude, const std::string& speed);
+std::string RebuildWaypointLine(const WaypointRow& row, const std::string& altitude,
+                                const std::string& speed);
 
 // What the "Way Point Stats" label says about a row: "Ground Attack!" in red for a ground attack;
 // "Attack Enemy!" (string-table entry 959) in red for a normal flight with fields after its speed that
@@ -73,6 +74,7 @@ std::optional<WaypointStats> WaypointStatsOf(const WaypointRow& row);
 // Writes the rows' lines over the flight's waypoint lines, row i over the i-th line that
 // ReadFlightDetails read, and no other line. Nothing is written (false) when the flight's waypoint lines
 // are no longer as many as the rows.
-bool WriteGroupWaypoints(std::vector<std::string>& lines, const std::string& group, const std::vector<WaypointRow>& rows);
+bool WriteGroupWaypoints(std::vector<std::string>& lines, const std::string& group,
+                         const std::vector<WaypointRow>& rows);
 
 }  // namespace sortiva
