@@ -58,8 +58,9 @@ void ListBoxView::syncChecks(const ui::ListBox& box) {
         QListWidgetItem* item = list_->item(i);
         if (box.checkBoxes()) {
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            // An entry shows its box only once it holds a state, unchecked included.
             const Qt::CheckState state = box.checked(i) ? Qt::Checked : Qt::Unchecked;
-            if (item->checkState() != state) item->setCheckState(state);
+            if (!item->data(Qt::CheckStateRole).isValid() || item->checkState() != state) item->setCheckState(state);
         } else if (item->flags() & Qt::ItemIsUserCheckable) {
             item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
             item->setData(Qt::CheckStateRole, QVariant());

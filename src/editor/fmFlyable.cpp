@@ -36,11 +36,12 @@ void fmFlyable::setUpDesign() {
         const char* tag;
         const char* caption;
     } options[] = {
-        {optUSA, 180, 240, 780, "|155", "USA"},           {optGB, 1140, 180, 1260, "|156", "Great Britain"},
-        {optRussia, 2460, 240, 960, "|157", "Russia"},    {optFrance, 3480, 240, 960, "|158", "France"},
-        {optNZ, 4500, 180, 1065, "|159", "RNZAF"},        {optJapan, 180, 570, 1380, "|160", "Japan"},
-        {optGermany, 1620, 600, 1620, "|161", "Germany"}, {optItaly, 3300, 600, 1140, "|162", "Italy"},
-        {optAus, 4500, 600, 1065, "|163", "RAAF"},
+        // The top row is spread wider than the design so that the French names fit.
+        {optUSA, 180, 240, 780, "|155", "USA"},           {optGB, 990, 180, 1590, "|156", "Great Britain"},
+        {optRussia, 2610, 240, 900, "|157", "Russia"},    {optFrance, 3540, 240, 840, "|158", "France"},
+        {optNZ, 4410, 180, 1200, "|159", "RNZAF"},        {optJapan, 180, 570, 1380, "|160", "Japan"},
+        {optGermany, 1620, 600, 1620, "|161", "Germany"}, {optItaly, 3300, 600, 1080, "|162", "Italy"},
+        {optAus, 4410, 600, 1200, "|163", "RAAF"},
     };
     for (const auto& o : options) {
         designBox(o.option, o.left, o.top, o.width, 255, style::windowFont, o.tag, o.caption);

@@ -20,6 +20,14 @@ TEST_F(EndToEnd, FlightsAreCheckedChangedAndTheMissionUpdatedWithTheMouse) {
     EXPECT_EQ(flights.lstAllFlightsFly.text(), "BF_109G6 - Player");
     EXPECT_FALSE(platform().widgetOf(main.cboAircraft)->isEnabled()) << "the main window's lists wait";
 
+    // Every flight shows its check box.
+    auto* rows = qobject_cast<QListWidget*>(platform().widgetOf(flights.lstAllFlightsFly));
+    ASSERT_NE(rows, nullptr);
+    for (int row = 0; row < rows->count(); ++row) {
+        EXPECT_TRUE(rows->item(row)->data(Qt::CheckStateRole).isValid()) << row;
+        EXPECT_EQ(rows->item(row)->checkState(), Qt::Unchecked) << row;
+    }
+
     // A flight shown by a click on its row.
     clickRow(flights.lstAllFlightsFly, "P_40B");
     EXPECT_EQ(flights.caption(), "All Flights : Squadron 1 - Group 1 - (USA)");
