@@ -23,6 +23,8 @@ protected:
 
 private:
     void userChose(int row);
+    // Shows the model's check boxes and their marks.
+    void syncChecks(const ui::ListBox& box);
 
     QListWidget* list_;
     int rowBeforePress_ = -1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "catalogues/loadout_lists.h"
+#include "core/numbers.h"
 #include "editor/editor_store.h"
 #include "shell/language.h"
 #include "ui/text_list.h"
@@ -15,6 +16,14 @@ std::string MinutesAfterChoice(const std::string& hour, const std::string& minut
 
 bool CloudHeightEnabled(const std::string& weatherText) {
     return weatherText != UIString(32);
+}
+
+std::string FuelEntry(std::string_view value) {
+    std::string shown(value);
+    const bool onStep = !value.empty() && (value.back() == '5' || value.back() == '0');
+    if (core::valueOf(value) < 100 && !onStep)
+        shown = value.size() < 2 ? "5" : std::string(1, value.front()) + "5";
+    return shown + "%";
 }
 
 int PositionAfterPlanesChoice(int positions, int playerNum) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sortiva {
@@ -53,6 +54,10 @@ EditControlValues WithoutPlayerFlight(EditControlValues values);
 // line is open, its player's aircraft is one the editor edits, and the All Flights dialog is closed.
 // Otherwise the labels show their bare captions when the mission is co-op or none is open.
 bool PlayerListsMayShow(const EditorStore& store, bool flightsDialogVisible);
+
+// The fuel entry a fuel value of a mission shows: a value below 100 that does not end in 5 or 0 becomes
+// its tens digit followed by 5 (33 and 37 show 35; a value below 10 shows 5), then "%".
+std::string FuelEntry(std::string_view value);
 
 // A label's caption: its bare caption (string-table entry), a blank and the list's text.
 std::string PairCaption(int captionEntry, const std::string& value);

@@ -55,6 +55,11 @@ void PopulateFlightPosByPlanes(ui::ComboBox& flightPos, const ui::ComboBox& plan
     if (const auto positions = FlightPosListForPlanes(planes.text())) FillFromValueList(flightPos, *positions);
 }
 
+void ChooseEntryIfHeld(ui::ComboBox& combo, const std::string& text) {
+    const int index = combo.findExact(text);
+    if (index >= 0) combo.setListIndex(index);
+}
+
 void PopulateEditorPlaneLists() {
     FillFromValueList(app().form<fmSortiva>().cboPlaneLists, EditorPlaneLists(mainSV().FBPath));
 }

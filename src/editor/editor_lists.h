@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace ui {
 class ComboBox;
 }
@@ -28,6 +30,9 @@ void PopulateGenericWeapons(ui::ComboBox& combo);
 // Cuts a flight-position combo box to the number of planes its planes combo box shows ("1" to "4"),
 // selecting nothing; any other planes text leaves it unchanged.
 void PopulateFlightPosByPlanes(ui::ComboBox& flightPos, const ui::ComboBox& planes);
+
+// Chooses the entry with `text` in a list (its Click runs); a text the list lacks leaves the list as it is.
+void ChooseEntryIfHeld(ui::ComboBox& combo, const std::string& text);
 
 // Fills the main window's plane-list choice (see EditorPlaneLists) and selects its first entry, which runs
 // the main window's plane-list handling.

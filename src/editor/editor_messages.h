@@ -1,10 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "ui/platform.h"
 
 namespace sortiva {
+
+// A question to the user; true for Yes.
+using AskYesNo = std::function<bool(const ui::MessageBoxRequest&)>;
 
 // The two ways of saving the open mission under a new title.
 enum class SaveKind { SinglePlayer, Coop };

@@ -23,9 +23,14 @@ struct FlightLists {
     std::vector<FlightItem> nonFlyableGroups;
     std::vector<FlightItem> flyableAircraft;
     std::vector<FlightItem> nonFlyableAircraft;
-    // The index in flyableGroups of the flight the editor works on; -1 while the list is empty.
+    // The index in flyableGroups of the flight the editor works on; -1 while the list is empty. The same
+    // for nonFlyableGroups (-1 until the All Flights dialog shows one of them).
     int currentFlyable = -1;
+    int currentNonFlyable = -1;
 };
+
+// The two kinds of flight list (the program's ActiveFlightList: "Flyable" or "NonFlyable").
+enum class FlightListKind { Flyable, NonFlyable };
 
 // The mission open in the editor: its files, every line of the mission as the editor holds it, the lines
 // of its properties file, its flight groups and the flight lists built from them. Empty while no mission

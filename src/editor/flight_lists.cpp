@@ -87,4 +87,47 @@ bool SaveCommandsShown(const EditorStore& store) {
     return !IsCoopMis(store.misLines);
 }
 
+bool HoldsPlayerMarker(std::string_view text) {
+    return text.find("- Player") != std::string_view::npos;
+}
+
+std::string WithoutPlayerMarker(const std::string& text) {
+    if (!HoldsPlayerMarker(text)) return text;
+    return text.substr(0, text.size() > playerMarker.size() ? text.size() - playerMarker.size() : 0);
+}
+
+std::vector<FlightItem>& GroupsOf(FlightLists& lists, FlightListKind kind) {
+    return kind == FlightListKind::Flyable ? lists.flyableGroups : lists.nonFlyableGroups;
+}
+
+const std::vector<FlightItem>& GroupsOf(const FlightLists& lists, FlightListKind kind) {
+    return kind == FlightListKind::Flyable ? lists.flyableGroups : lists.nonFlyableGroups;
+}
+
+std::vector<FlightItem>& AircraftOf(FlightLists& lists, FlightListKind kind) {
+    return kind == FlightListKind::Flyable ? lists.flyableAircraft : lists.nonFlyableAircraft;
+}
+
+const std::vector<FlightItem>& AircraftOf(const FlightLists& lists, FlightListKind kind) {
+    return kind == FlightListKind::Flyable ? lists.flyableAircraft : lists.nonFlyableAircraft;
+}
+
+std::optional<std::size_t> ItemIndex(const std::vector<FlightItem>& list, int itemData) {
+    std::optional<std::size_t> found;
+    for (std::size_t index = 0; index < list.size(); ++index)
+        if (list[index].itemData == itemData) found = index;
+    return found;
+}
+
+std::size_t InsertSorted(std::vector<FlightItem>& list, FlightItem item) {
+    const std::size_t position = ui::sortedPosition(
+        list, item.text, [](const FlightItem& entry) -> const std::string& { return entry.text; });
+    list.insert(list.begin() + std::ptrdiff_t(position), std::move(item));
+    return position;
+}
+
+void RemoveItemData(std::vector<FlightItem>& list, int itemData) {
+    std::erase_if(list, [itemData](const FlightItem& item) { return item.itemData == itemData; });
+}
+
 }  // namespace sortiva

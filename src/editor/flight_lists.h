@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editor/editor_store.h"
@@ -31,5 +32,32 @@ std::optional<int> PlayerMarkedItemData(const FlightLists& flights);
 
 // Whether the main window offers Save As... and Save As Co-op...: only for a mission with a player line.
 bool SaveCommandsShown(const EditorStore& store);
+
+// ---- Working on the lists ----
+
+// The text the player's aircraft entry ends with.
+inline constexpr std::string_view playerMarker = " - Player";
+
+// Whether an aircraft entry is the player's: its text holds "- Player".
+bool HoldsPlayerMarker(std::string_view text);
+// The aircraft of an entry: its text less its last nine characters when it is the player's.
+std::string WithoutPlayerMarker(const std::string& text);
+
+// The group names and the aircraft entries of one kind of list.
+std::vector<FlightItem>& GroupsOf(FlightLists& lists, FlightListKind kind);
+const std::vector<FlightItem>& GroupsOf(const FlightLists& lists, FlightListKind kind);
+std::vector<FlightItem>& AircraftOf(FlightLists& lists, FlightListKind kind);
+const std::vector<FlightItem>& AircraftOf(const FlightLists& lists, FlightListKind kind);
+
+// The entry of `list` that carries `itemData` (the last such entry, as FindItemDataIndex finds it);
+// nothing when none does.
+std::optional<std::size_t> ItemIndex(const std::vector<FlightItem>& list, int itemData);
+
+// Adds an entry to a sorted aircraft list where a sorted list box puts it (after every entry that does
+// not collate after it) and gives its index.
+std::size_t InsertSorted(std::vector<FlightItem>& list, FlightItem item);
+
+// Removes the entries that carry `itemData`.
+void RemoveItemData(std::vector<FlightItem>& list, int itemData);
 
 }  // namespace sortiva

@@ -1,16 +1,23 @@
 #include "editor/flight_options_link.h"
 
+#include "editor/flight_options_display.h"
+#include "editor/fmFlightOptions.h"
+#include "shell/app.h"
+
 namespace sortiva {
 
-// Stand-in: the All Flights dialog comes with its window; until then it is never shown.
 bool FlightOptionsVisible() {
-    return false;
+    return app().formExists<fmFlightOptions>() && app().formObject<fmFlightOptions>().visible();
 }
 
-// Stand-in: the All Flights dialog's lists and its "Fly in this group" come with its window.
-void ShowOpenedMissionInFlightOptions(const EditorStore&) {}
+void ShowOpenedMissionInFlightOptions(const EditorStore& store) {
+    ShowOpenedMission(app().form<fmFlightOptions>(), store);
+}
 
-// Stand-in: the All Flights dialog's weapons list comes with its window.
-void SelectFlightOptionsWeapons() {}
+void SelectFlightOptionsWeapons() {
+    if (!app().formExists<fmFlightOptions>()) return;
+    ui::ComboBox& weapons = app().formObject<fmFlightOptions>().cboWeapons;
+    if (weapons.listIndex() < 0 && weapons.listCount() > 0) weapons.setListIndex(0);
+}
 
 }  // namespace sortiva

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/numbers.h"
 #include "core/text_file.h"
 #include "editor/editor_store.h"
 #include "editor/value_lists.h"
@@ -31,15 +30,6 @@ std::optional<int> LastCharacterPosition(std::string_view line, int count) {
 
 bool Offers(const std::vector<std::string>& entries, std::string_view text) {
     return std::ranges::find(entries, text) != entries.end();
-}
-
-// The fuel entry a fuel value shows: a value below 100 that does not end in 5 or 0 becomes its tens digit
-// followed by 5 (33 and 37 show 35; a value below 10 shows 5).
-std::string FuelEntry(std::string_view value) {
-    std::string shown(value);
-    const bool onStep = !value.empty() && (value.back() == '5' || value.back() == '0');
-    if (core::valueOf(value) < 100 && !onStep) shown = value.size() < 2 ? "5" : std::string(1, value.front()) + "5";
-    return shown + "%";
 }
 
 // One reading: the lines in order, each examined once, the state of the sections it is in.

@@ -36,9 +36,6 @@ std::string PropsPathOf(const std::string& misPath);
 // properties lines from the second on.
 std::vector<std::string> SavedPropsLines(const std::string& title, const std::vector<std::string>& propsLines);
 
-// A question to the user; true for Yes.
-using AskYesNo = std::function<bool(const ui::MessageBoxRequest&)>;
-
 struct SaveOutcome {
     // Both files were written.
     bool saved = false;

@@ -219,6 +219,7 @@ void fmSortiva::wireHandlers() {
     imgApply.Click = [this] { imgApply_Click(); };
     imgSaveSingle.Click = [this] { imgSaveSingle_Click(); };
     imgSaveAsCoop.Click = [this] { imgSaveAsCoop_Click(); };
+    imgEdSettings.Click = [this] { imgEdSettings_Click(); };
     cboPlaneLists.Click = [this] { ShowEditorPlaneList(*this); };
     cboAircraft.Click = [this] { cboAircraft_Click(); };
     cboWeapons.Click = [this] { cboWeapons_Click(); };

@@ -127,6 +127,9 @@ public:
     // The colours of the editor's value lists.
     void SetComboColours();
 
+    // Opens the All Flights dialog (Edit Settings...; also the quick-mission window's editor command).
+    void EditFlightSettings();
+
     // The seven labels that show a value, each with the list that shows over the value, in design order.
     std::array<std::pair<ui::Label*, ui::ComboBox*>, 7> pairedLists();
 
@@ -151,6 +154,7 @@ private:
     void imgApply_Click();
     void imgSaveSingle_Click();
     void imgSaveAsCoop_Click();
+    void imgEdSettings_Click();
     void cboAircraft_Click();
     void cboWeapons_Click();
     void cboPlanes_Click();

@@ -2,6 +2,7 @@
 #include "editor/edit_values.h"
 #include "editor/editing_lists.h"
 #include "editor/editor_commands.h"
+#include "editor/flight_options_commands.h"
 #include "editor/fmCreateCoop.h"
 #include "editor/fmCreateSingle.h"
 #include "shell/app.h"
@@ -23,6 +24,14 @@ void fmSortiva::imgSaveSingle_Click() {
 
 void fmSortiva::imgSaveAsCoop_Click() {
     app().form<fmCreateCoop>().showModal(this);
+}
+
+void fmSortiva::imgEdSettings_Click() {
+    EditFlightSettings();
+}
+
+void fmSortiva::EditFlightSettings() {
+    sortiva::EditFlightSettings(*this);
 }
 
 void fmSortiva::cboAircraft_Click() {

@@ -34,6 +34,8 @@ struct MainSV {
     std::string ActiveFlightList;
     bool MisFileOpening = false;
     bool EditSettingsEnabled = false;
+    // The All Flights dialog's Skins... has opened the skins window, which then follows the shown flight.
+    bool SkinWindowOpen = false;
     // The quick mission's take-off and landing kinds ("Base" or "Carrier" once chosen), fleet speeds in
     // km/h and fleet rate-of-fire codes.
     std::string AITakeOff;

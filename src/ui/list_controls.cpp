@@ -27,6 +27,17 @@ void ListControl::setItemData(int index, long data) {
     items_[std::size_t(index)].data = data;
 }
 
+bool ListControl::checked(int index) const {
+    if (index < 0 || index >= listCount()) throw InvalidValue("Invalid property array index in " + name());
+    return items_[std::size_t(index)].checked;
+}
+
+void ListControl::setChecked(int index, bool checked) {
+    if (index < 0 || index >= listCount()) throw InvalidValue("Invalid property array index in " + name());
+    items_[std::size_t(index)].checked = checked;
+    changed(prop::Value);
+}
+
 void ListControl::addItem(const std::string& text, int index) {
     std::size_t position;
     if (sorted_) {
@@ -97,6 +108,16 @@ ListBox::ListBox(Form& form, std::string name, Control* container, int index)
     : ListControl(form, std::move(name), container, index) {
     setBackColor(colours::windowBackground);
     setForeColor(colours::windowText);
+}
+
+void ListBox::setCheckBoxes(bool shown) {
+    checkBoxes_ = shown;
+    changed(prop::Style | prop::Value);
+}
+
+void ListBox::userSetChecked(int index, bool checked) {
+    if (!checkBoxes_ || !effectivelyEnabled() || index < 0 || index >= listCount()) return;
+    setChecked(index, checked);
 }
 
 void ListBox::setTopIndex(int index) {

@@ -22,6 +22,10 @@ public:
     void setList(int index, const std::string& text);
     long itemData(int index) const;
     void setItemData(int index, long data);
+    // The check mark of an entry of a list with check boxes (the old toolkit's Selected); false for any
+    // entry of a list without them. Setting it from code runs nothing.
+    bool checked(int index) const;
+    void setChecked(int index, bool checked);
     // Adds an entry at the end, or before `index`; a sorted list ignores `index` and keeps its order.
     void addItem(const std::string& text, int index = -1) override;
     void removeItem(int index) override;
@@ -49,6 +53,7 @@ protected:
     struct Item {
         std::string text;
         long data = 0;
+        bool checked = false;
     };
     void selectWithoutEvent(int index);
     const std::vector<Item>& items() const { return items_; }
@@ -73,8 +78,16 @@ public:
     int topIndex() const { return topIndex_; }
     void setTopIndex(int index);
 
+    // A check box before every entry (the old toolkit's check-box style); a new entry comes unchecked.
+    bool checkBoxes() const { return checkBoxes_; }
+    void setCheckBoxes(bool shown);
+    // The user ticked or cleared the check box of an entry. The click that does it also selects the
+    // entry, which the backend reports on its own (userSelect).
+    void userSetChecked(int index, bool checked);
+
 private:
     int topIndex_ = 0;
+    bool checkBoxes_ = false;
 };
 
 // A combo box. A choose-only list (the usual kind) takes as text only the text of one of its entries;

@@ -1,6 +1,5 @@
 // The mission editor on the desktop: a mission chosen in Qt's open dialog, edited in the main window's
 // lists, applied and saved as a new mission through its title dialog, all with real mouse clicks.
-#include "editor/editor_fixtures.h"
 #include "end_to_end_fixture.h"
 
 namespace desktop::testing {
@@ -11,10 +10,7 @@ namespace fs = std::filesystem;
 
 TEST_F(EndToEnd, AMissionIsOpenedEditedAppliedAndSavedWithTheMouse) {
     sortiva::fmSortiva& main = app().form<sortiva::fmSortiva>();
-    const fs::path mission = simulator.path() / "Missions/Single/DE/single.mis";
-    fs::copy_file(sortiva::testing::EditorFixture("single.mis"), mission);
-    fs::copy_file(sortiva::testing::EditorFixture("single.properties"),
-                  mission.parent_path() / "single.properties");
+    const fs::path mission = placeSingleMission();
     const fs::path saveFolder = fs::path(mainSV().SingleMisDir).parent_path();
     fs::create_directories(saveFolder);
     ASSERT_FALSE(platform().widgetOf(main.imgApply)->isEnabled());

@@ -9,6 +9,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
@@ -18,8 +20,10 @@
 
 #include "desktop/program_start.h"
 #include "desktop_fixture.h"
+#include "editor/editor_fixtures.h"
 #include "editor/fmCreateCoop.h"
 #include "editor/fmCreateSingle.h"
+#include "editor/fmFlightOptions.h"
 #include "editor/fmFlyable.h"
 #include "generator/fmAdvanced.h"
 #include "generator/fmFlyableList.h"
@@ -188,6 +192,15 @@ protected:
         poll->start(10);
     }
 
+    // The editor's fixture single.mis with its properties file in the simulator's single-mission folder.
+    std::filesystem::path placeSingleMission() {
+        const std::filesystem::path mission = simulator.path() / "Missions/Single/DE/single.mis";
+        std::filesystem::copy_file(sortiva::testing::EditorFixture("single.mis"), mission);
+        std::filesystem::copy_file(sortiva::testing::EditorFixture("single.properties"),
+                                   mission.parent_path() / "single.properties");
+        return mission;
+    }
+
     // Edit Mission... with `path` chosen in Qt's own open dialog.
     void openEditorMission(const std::filesystem::path& path) {
         platform().setNativeDialogs(false);
@@ -257,6 +270,38 @@ protected:
                 click(dialog.imgCancel);
             });
         click(button);
+    }
+
+    // A click on the row `text` of a list's Qt widget: on the row's text, or on its check box.
+    enum class RowPart { Text, CheckBox };
+    void clickRow(const ui::ListBox& list, const std::string& text, RowPart part = RowPart::Text) {
+        auto* widget = qobject_cast<QListWidget*>(platform().widgetOf(list));
+        ASSERT_NE(widget, nullptr) << list.name();
+        const QList<QListWidgetItem*> items =
+            widget->findItems(QString::fromStdString(text), Qt::MatchExactly);
+        ASSERT_FALSE(items.isEmpty()) << text << " in " << list.name();
+        widget->scrollToItem(items[0]);
+        const QRect row = widget->visualItemRect(items[0]);
+        QStyleOptionViewItem option;
+        option.initFrom(widget);
+        option.rect = row;
+        option.features = QStyleOptionViewItem::HasCheckIndicator;
+        const QRect box =
+            widget->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, widget);
+        QTest::mouseClick(widget->viewport(), Qt::LeftButton, {},
+                          part == RowPart::CheckBox ? box.center() : row.center());
+        QTest::qWait(0);
+    }
+
+    // The Change Planes dialog, opened modally by `opener`; `inDialog` runs once it shows.
+    void withChangePlanes(const ui::Control& opener, std::function<void(sortiva::fmFlyable&)> inDialog) {
+        whenShown(
+            [this]() -> QWidget* {
+                if (!app().formExists<sortiva::fmFlyable>()) return nullptr;
+                return platform().windowOf(app().formObject<sortiva::fmFlyable>());
+            },
+            [this, inDialog](QWidget&) { inDialog(app().form<sortiva::fmFlyable>()); });
+        click(opener);
     }
 
     std::filesystem::path missionFile() const {

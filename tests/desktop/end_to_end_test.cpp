@@ -21,6 +21,7 @@ TEST_F(EndToEnd, StartUpShowsTheMainWindowAndEveryWindowOpens) {
     openAndClose<sortiva::fmAddOptions>();
     openAndClose<sortiva::fmVarAirbaseOpts>();
     openAndClose<sortiva::fmNavalProperties>();
+    openAndClose<sortiva::fmFlightOptions>();
     openAndClose<sortiva::fmFlyable>();
     openAndClose<sortiva::fmCreateSingle>();
     openAndClose<sortiva::fmCreateCoop>();
