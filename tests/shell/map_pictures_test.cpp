@@ -86,6 +86,8 @@ class MapPicturesTest : public ::testing::TestWithParam<Case> {};
 TEST_P(MapPicturesTest, LoadsTheFilesOfTheMapOrSaysWhichIsMissing) {
     const Case& c = GetParam();
     MapChoiceProgram program(c.french);
+    // Only the files of the case.
+    std::filesystem::remove_all(program.test.programFolder().path() / "Maps");
     program.test.platform().pixelsPerInch = c.pixelsPerInch;
     const bool normal = c.pixelsPerInch == 96;
     program.test.programFolder().write(normal ? "Maps/Kyushu Map.jpg" : "Maps/KyushuDPI120 Map.jpg", "jpeg");

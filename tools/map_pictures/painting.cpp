@@ -55,8 +55,9 @@ void drawGrid(QPainter& painter, const sortiva::MapCalibration& c, PixelSize siz
         const int py = int(std::lround(PixelY(c, y)));
         painter.setPen(line);
         painter.drawLine(0, py, size.width, py);
+        // A row cut by the top edge keeps its number out of the way of the column letters.
         const double centre = PixelY(c, y + squareMetres / 2);
-        if (y < 0 || centre < 0 || centre >= size.height) continue;
+        if (y < 0 || centre < 16 || centre >= size.height) continue;
         painter.setPen(labelColour);
         painter.drawText(QRectF(2, centre - 7, 30, 14), Qt::AlignLeft | Qt::AlignVCenter,
                          QString::number(long(y / squareMetres) + 1));
