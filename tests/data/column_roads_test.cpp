@@ -10,6 +10,7 @@
 #include "core/numbers.h"
 #include "data/road_validator.h"
 #include "data/target_column_roads.h"
+#include "support/test_app.h"
 #include "targets/chief_roads.h"
 #include "ui/text_list.h"
 
@@ -61,6 +62,8 @@ TEST(TargetColumnRoadTables, EveryRulesFileHasItsTableChecked) {
 }
 
 TEST(TargetColumnRoadTables, KeepEveryRuleOfTheirRulesFile) {
+    // The map names of the picture areas are read in the application's language.
+    const testing::TestApp test;
     for (const TableCase& t : tables) {
         const RoadRules rules = readRoadRules(rulesPath(t.rulesFile));
         const std::vector<std::string> lines = appended(t.append);

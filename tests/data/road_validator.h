@@ -17,6 +17,8 @@
 
 #include "core/numbers.h"
 #include "data/road_rules.h"
+#include "generator/map_picture_geometry.h"
+#include "generator/route_map/map_calibration.h"
 
 namespace sortiva::testing::roads {
 
@@ -81,11 +83,17 @@ inline std::vector<Fault> checkInsideMapArea(const Sections& sections, const Map
     return faults;
 }
 
-// Stand-in: the picture area of a map comes from the map picture geometry rows and the Map Calibration
-// Table, which the route map brings; until they are built no map has a known area and the map-area
-// check is not run on the tables.
-inline std::optional<MapArea> mapPictureArea(const std::string& /*map*/) {
-    return std::nullopt;
+// The area of the map that its picture shows, in metres: the route map's conversion of the picture's
+// corners (twips of the picture geometry, the air calibration's start factors, negative values held at 0
+// before the offset); none for a map without a calibration. Needs the application for the map names.
+inline std::optional<MapArea> mapPictureArea(const std::string& map) {
+    const MapCalibration* c = AirCalibration(map);
+    if (!c) return std::nullopt;
+    const MapPictureGeometry g = MapPictureGeometryFor(map);
+    const double origin = c->MapYSclFact;
+    return MapArea{c->xOffset, double(g.map.width) * c->StXSclFact + c->xOffset,
+                   std::max(0.0, origin - g.map.height) * c->StYSclFact + c->yOffset,
+                   origin * c->StYSclFact + c->yOffset};
 }
 
 class RoadValidator {

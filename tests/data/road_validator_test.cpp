@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/road_validator.h"
+#include "support/test_app.h"
 
 namespace sortiva::testing::roads {
 namespace {
@@ -42,14 +43,20 @@ std::string describe(const std::vector<Fault>& faults) {
     return text;
 }
 
-TEST(RoadValidator, PassesATableThatKeepsEveryRule) {
+// The validator finds each map's picture area through the map names of the running application.
+class RoadValidatorTest : public ::testing::Test {
+protected:
+    TestApp test;
+};
+
+TEST_F(RoadValidatorTest, PassesATableThatKeepsEveryRule) {
     const RoadRules rules = tinyRules();
     const std::vector<std::string> lines = tinyTable();
     const std::vector<Fault> faults = RoadValidator(rules, lines).check();
     EXPECT_TRUE(faults.empty()) << describe(faults);
 }
 
-TEST(RoadValidator, NamesTheRuleThatABrokenTableBreaks) {
+TEST_F(RoadValidatorTest, NamesTheRuleThatABrokenTableBreaks) {
     struct Case {
         const char* rule;
         const char* broken;
@@ -92,7 +99,7 @@ TEST(RoadValidator, NamesTheRuleThatABrokenTableBreaks) {
     }
 }
 
-TEST(RoadValidator, RefusesAPointOutsideTheMapPicture) {
+TEST_F(RoadValidatorTest, RefusesAPointOutsideTheMapPicture) {
     const RoadRules rules = tinyRules();
     const std::vector<std::string> lines = tinyTable();
     RoadValidator validator(rules, lines);
@@ -103,7 +110,25 @@ TEST(RoadValidator, RefusesAPointOutsideTheMapPicture) {
     EXPECT_EQ(outside[0].rule, "map-area");
 }
 
-TEST(RoadValidator, ChecksTheTurnsOfTablesThatAskForThem) {
+TEST_F(RoadValidatorTest, RefusesAPointBeyondTheAreaOfTheMapsPicture) {
+    // Berlin's picture reaches down to y 170 m (its origin row plus the y offset).
+    RoadRules rules = tinyRules();
+    std::vector<std::string> lines = tinyTable();
+    lines[15] = "  2050.20 171.00 120.00";
+    const auto ruleNames = [&] {
+        std::set<std::string> names;
+        for (const Fault& f : RoadValidator(rules, lines).check()) names.insert(f.rule);
+        return names;
+    };
+    rules.map = "Berlin";
+    EXPECT_FALSE(ruleNames().contains("map-area"));
+    lines[15] = "  2050.20 169.00 120.00";
+    EXPECT_TRUE(ruleNames().contains("map-area"));
+    rules.map = "No Such Map";
+    EXPECT_FALSE(ruleNames().contains("map-area"));
+}
+
+TEST_F(RoadValidatorTest, ChecksTheTurnsOfTablesThatAskForThem) {
     RoadRules rules = tinyRules();
     rules.turns45 = true;
     std::vector<std::string> lines = tinyTable();

@@ -51,6 +51,8 @@ class EndToEnd : public ::testing::Test {
 protected:
     EndToEnd() {
         programFolder.write("FBPath.txt", simulator.fbPathFile());
+        // The map pictures the build drew, as the program folder holds them.
+        std::filesystem::create_directory_symlink(SORTIVA_MAPS_FOLDER, programFolder.path() / "Maps");
         program.start();
     }
 

@@ -1,6 +1,8 @@
 // The program's own windows under the Qt backend, as a window manager and a screen treat them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QApplication>
 #include <QCloseEvent>
@@ -39,6 +41,7 @@ protected:
     ProgramWindows() {
         programFolder.write("FBPath.txt", sim.fbPathFile());
         programFolder.write("Sortiva.ini", settings);
+        std::filesystem::create_directory_symlink(SORTIVA_MAPS_FOLDER, programFolder.path() / "Maps");
         auto platform = std::make_unique<desktop::QtPlatform>(*static_cast<QApplication*>(QCoreApplication::instance()));
         qt = platform.get();
         program = std::make_unique<App>(std::move(platform), programFolder.text(), "");

@@ -9,7 +9,8 @@
 
 namespace sortiva::testing {
 
-// A fresh application for one test: a scripted platform and an empty temporary program folder.
+// A fresh application for one test: a scripted platform and a temporary program folder that holds the
+// map pictures alone.
 class TestApp {
 public:
     explicit TestApp(std::string commandLine = {});

@@ -1,0 +1,77 @@
+// Writes the map pictures and naval-support pictures of every row of the map picture table into a folder,
+// the folder "Maps" of the program folder. Both density sets hold the same pictures: the program measures
+// its windows in logical pixels at 15 twips each on every screen, so a picture has the same size in both.
+// The same tables always give the same files.
+//
+//   sortiva_map_pictures <folder>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <cstdio>
+
+#include "tools/map_pictures/painting.h"
+
+namespace {
+
+using sortiva::MapDensity;
+using sortiva::MapPictureKind;
+
+QByteArray jpeg(const QImage& picture, int quality) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpg");
+    writer.setQuality(quality);
+    writer.setOptimizedWrite(false);
+    writer.setProgressiveScanWrite(false);
+    if (!writer.write(picture)) return {};
+    return bytes;
+}
+
+// Writes the file only when its bytes change, so that an unchanged picture keeps its time stamp.
+bool writeFile(const QDir& folder, const std::string& name, const QByteArray& bytes) {
+    QFile file(folder.filePath(QString::fromStdString(name)));
+    if (file.open(QIODevice::ReadOnly) && file.readAll() == bytes) return true;
+    file.close();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() &&
+           file.flush();
+}
+
+bool writePictures(const QDir& folder, const sortiva::MapPictureFiles& row, MapPictureKind kind,
+                   const QByteArray& bytes) {
+    if (bytes.isEmpty()) return false;
+    bool written = writeFile(folder, sortiva::MapPictureFileName(row, kind, MapDensity::Normal), bytes);
+    if (row.high) written = written && writeFile(folder, sortiva::MapPictureFileName(row, kind, MapDensity::High), bytes);
+    return written;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: sortiva_map_pictures <folder>\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "sortiva_map_pictures: cannot make the folder %s\n", argv[1]);
+        return 1;
+    }
+    for (const sortiva::MapPictureFiles& row : sortiva::MapPictureTable()) {
+        const map_pictures::MapFacts facts = map_pictures::FactsOf(row);
+        bool written = writePictures(folder, row, MapPictureKind::Map, jpeg(map_pictures::MapPicture(facts), 90));
+        // At quality 100 a block of one grey is coded without loss: the mask decodes to pure black and white.
+        if (facts.navalSupport)
+            written = written && writePictures(folder, row, MapPictureKind::NavalSupport,
+                                               jpeg(map_pictures::NavalSupportPicture(facts), 100));
+        if (!written) {
+            std::fprintf(stderr, "sortiva_map_pictures: cannot write the pictures of %s\n", facts.title.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
