@@ -1,12 +1,21 @@
-// The cost of Create Mission's work on the largest reviewed quick mission: assembling it in the Mission
-// Line Store and writing it safely as SortivaQuick.mis, beside a plain copy of the same bytes into the
-// same folder.
+// The cost of Create Mission's work and of writing a quick mission, beside the plainest ways of writing
+// the same bytes: a safe plain write (a temporary file written in one call, flushed to the disk and
+// renamed over the target) and a plain copy (the target opened, written and closed in place). Each runs
+// with the mission folder on the disk (below the folder the benchmark runs in) and in memory (/dev/shm),
+// for the largest reviewed quick mission (908 bytes) and for the same mission grown to 3 MB.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "generator/fmQuickMis.h"
 #include "generator/mission_output.h"
@@ -19,28 +28,135 @@ namespace {
 namespace fs = std::filesystem;
 using testing::MissionProgram;
 
-void AssembleAndWriteMission(benchmark::State& state) {
-    MissionProgram mission;
-    testing::LayOutUnionMissionOnCrimea(mission);
+enum class Place { Disk, Memory };
+enum class Size { Small, Large };
+
+constexpr std::size_t largeMissionSize = 3 * 1024 * 1024;
+
+// The test support's temporary folders (the sample simulator and its mission folder) lie below `place`
+// while this lives.
+class TemporaryRoot {
+public:
+    explicit TemporaryRoot(Place place) {
+        if (const char* previous = std::getenv("TMPDIR")) previous_ = previous;
+        const fs::path root = place == Place::Memory ? fs::path("/dev/shm") : fs::current_path();
+        ::setenv("TMPDIR", root.c_str(), 1);
+    }
+    ~TemporaryRoot() {
+        if (previous_)
+            ::setenv("TMPDIR", previous_->c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+    }
+    TemporaryRoot(const TemporaryRoot&) = delete;
+    TemporaryRoot& operator=(const TemporaryRoot&) = delete;
+
+private:
+    std::optional<std::string> previous_;
+};
+
+// The Union mission on Crimea assembled in the Mission Line Store, grown for the large size with
+// stationary objects to 3 MB.
+struct QuickMission {
+    TemporaryRoot root;
+    MissionProgram program;
+
+    QuickMission(Place place, Size size) : root(place) {
+        testing::LayOutUnionMissionOnCrimea(program);
+        window().CreateQuickMisFileList();
+        if (size == Size::Large) growToLargeSize();
+    }
+
+    fmQuickMis& window() { return program.window(); }
+
+    // The bytes Create Mission writes for the store as it stands.
+    std::string missionBytes() {
+        if (!WriteQuickMisFileData(window())) return {};
+        std::ifstream in(program.missionFile(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+private:
+    void growToLargeSize() {
+        ui::TextList& store = window().lstQuickMisFile;
+        std::size_t size = 0;
+        for (int index = 0; index < store.listCount(); ++index)
+            size += store.list(index).size() + 2;
+        for (int object = 0; size < largeMissionSize; ++object) {
+            const std::string line = "  " + std::to_string(object) +
+                                     "_Static vehicles.artillery.Artillery$Flak18_88mm 2 " +
+                                     std::to_string(10000 + object % 9000) + ".25 " +
+                                     std::to_string(20000 + object % 7000) + ".75 360.00 0.0";
+            store.addItem(line);
+            size += line.size() + 2;
+        }
+    }
+};
+
+// The minimum and maximum of the repetitions, beside the mean and median that the runner gives.
+double Least(const std::vector<double>& v) {
+    return *std::min_element(v.begin(), v.end());
+}
+double Most(const std::vector<double>& v) {
+    return *std::max_element(v.begin(), v.end());
+}
+
+bool WriteWhole(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written <= 0) return false;
+        bytes.remove_prefix(std::size_t(written));
+    }
+    return true;
+}
+
+// A safe plain write: a temporary file beside the target, written, flushed to the disk and renamed over it.
+bool SafePlainWrite(const fs::path& target, std::string_view bytes) {
+    fs::path temporary = target;
+    temporary += ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    const bool flushed = WriteWhole(fd, bytes) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    return flushed && closed && ::rename(temporary.c_str(), target.c_str()) == 0;
+}
+
+// Create Mission's own work: the assembly of the store and the mission file written from it.
+void CreateMission(benchmark::State& state, Place place) {
+    QuickMission mission(place, Size::Small);
     fmQuickMis& w = mission.window();
     for (auto _ : state) {
         w.CreateQuickMisFileList();
         if (!WriteQuickMisFileData(w)) state.SkipWithError("the mission could not be written");
     }
-    state.SetBytesProcessed(state.iterations() * std::int64_t(fs::file_size(mission.missionFile())));
+    state.SetBytesProcessed(state.iterations() * std::int64_t(fs::file_size(mission.program.missionFile())));
 }
-BENCHMARK(AssembleAndWriteMission);
 
-// The same bytes copied plainly: opened, written and closed in place.
-void CopyMissionBytes(benchmark::State& state) {
-    MissionProgram mission;
-    testing::LayOutUnionMissionOnCrimea(mission);
-    fmQuickMis& w = mission.window();
-    w.CreateQuickMisFileList();
-    if (!WriteQuickMisFileData(w)) state.SkipWithError("the mission could not be written");
-    std::ifstream in(mission.missionFile(), std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const fs::path to = mission.missionFolder() / "Copy.mis";
+// The mission file written from the store, as Create Mission writes it.
+void WriteMission(benchmark::State& state, Place place, Size size) {
+    QuickMission mission(place, size);
+    const std::size_t bytes = mission.missionBytes().size();
+    for (auto _ : state)
+        if (!WriteQuickMisFileData(mission.window()))
+            state.SkipWithError("the mission could not be written");
+    state.SetBytesProcessed(state.iterations() * std::int64_t(bytes));
+}
+
+// The same bytes written safely and plainly into the same folder.
+void SafePlainWriteOfMission(benchmark::State& state, Place place, Size size) {
+    QuickMission mission(place, size);
+    const std::string bytes = mission.missionBytes();
+    const fs::path to = mission.program.missionFolder() / "Plain.mis";
+    for (auto _ : state)
+        if (!SafePlainWrite(to, bytes)) state.SkipWithError("the bytes could not be written");
+    state.SetBytesProcessed(state.iterations() * std::int64_t(bytes.size()));
+}
+
+// The same bytes copied plainly: opened, written and closed in place, with nothing flushed.
+void CopyMissionBytes(benchmark::State& state, Place place, Size size) {
+    QuickMission mission(place, size);
+    const std::string bytes = mission.missionBytes();
+    const fs::path to = mission.program.missionFolder() / "Copy.mis";
     for (auto _ : state) {
         std::ofstream out(to, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), std::streamsize(bytes.size()));
@@ -49,7 +165,31 @@ void CopyMissionBytes(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * std::int64_t(bytes.size()));
 }
-BENCHMARK(CopyMissionBytes);
+
+// Every case in microseconds, with the extremes of its repetitions.
+benchmark::internal::Benchmark* Measured(benchmark::internal::Benchmark* benchmark) {
+    return benchmark->Unit(benchmark::kMicrosecond)
+        ->ComputeStatistics("min", Least)
+        ->ComputeStatistics("max", Most);
+}
+
+const bool registered = [] {
+    for (const auto& [name, place] : {std::pair{"memory", Place::Memory}, std::pair{"disk", Place::Disk}}) {
+        Measured(benchmark::RegisterBenchmark((std::string("CreateMission/") + name).c_str(), CreateMission,
+                                              place));
+        for (const auto& [sizeName, size] :
+             {std::pair{"small", Size::Small}, std::pair{"3MB", Size::Large}}) {
+            const std::string suffix = std::string("/") + name + "_" + sizeName;
+            Measured(
+                benchmark::RegisterBenchmark(("WriteMission" + suffix).c_str(), WriteMission, place, size));
+            Measured(benchmark::RegisterBenchmark(("SafePlainWriteOfMission" + suffix).c_str(),
+                                                  SafePlainWriteOfMission, place, size));
+            Measured(benchmark::RegisterBenchmark(("CopyMissionBytes" + suffix).c_str(), CopyMissionBytes,
+                                                  place, size));
+        }
+    }
+    return true;
+}();
 
 }  // namespace
 }  // namespace sortiva

@@ -2,6 +2,7 @@
 #include "catalogues/plane_lists.h"
 
 #include <span>
+#include <unordered_set>
 
 #include "catalogues/plane_list_ace_variants.h"
 #include "catalogues/plane_list_all_data.h"
@@ -48,11 +49,17 @@ void addAIOnly(ui::ItemList& target, bool wholeCatalogue) {
     const fmQuickMis& quickMis = app().form<fmQuickMis>();
     const std::pair<std::span<const AIOnlyTableName>, const ui::TextList*> sides[] = {
         {AlliedAIOnlyTable(), &quickMis.lstAlliedFlyable}, {AxisAIOnlyTable(), &quickMis.lstAxisFlyable}};
-    for (const auto& [table, flyable] : sides)
+    for (const auto& [table, flyable] : sides) {
+        // The side's flyable names in lower case, looked up once each instead of the list searched anew.
+        std::unordered_set<std::string> flyableNames;
+        for (const std::string& name : flyable->items())
+            flyableNames.insert(LowerCase(name));
         for (const AIOnlyTableName& entry : table) {
             if (entry.catalogueOnly && !wholeCatalogue) continue;
-            if (entry.addedAlways || NotInList(*flyable, entry.name)) target.addItem(std::string(entry.name));
+            if (entry.addedAlways || !flyableNames.contains(LowerCase(entry.name)))
+                target.addItem(std::string(entry.name));
         }
+    }
 }
 
 }  // namespace

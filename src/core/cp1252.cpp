@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 
 namespace sortiva::core {
@@ -74,6 +75,19 @@ Decoded decodeAt(std::string_view text, std::size_t pos) {
     return {cp, length, true};
 }
 
+// The length of the run of ASCII bytes at text[pos], looked at eight bytes at a time.
+std::size_t asciiRunAt(std::string_view text, std::size_t pos) {
+    constexpr std::uint64_t highBits = 0x8080808080808080ULL;
+    std::size_t end = pos;
+    for (std::uint64_t word; end + sizeof word <= text.size(); end += sizeof word) {
+        std::memcpy(&word, text.data() + end, sizeof word);
+        if (word & highBits) break;
+    }
+    while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80)
+        ++end;
+    return end - pos;
+}
+
 }  // namespace
 
 std::string cp1252ToUtf8(std::string_view bytes) {
@@ -94,11 +108,27 @@ std::string utf8ToCp1252(std::string_view text) {
 }
 
 void appendCp1252(std::string& out, std::string_view text) {
+    const std::size_t start = out.size();
+    out.resize(start + text.size());
+    out.resize(start + writeCp1252(out.data() + start, text));
+}
+
+std::size_t writeCp1252(char* out, std::string_view text) {
+    char* const begin = out;
     for (std::size_t pos = 0; pos < text.size();) {
+        // Plain ASCII, most of any mission, is the same in both: it goes over a run at a time.
+        const std::size_t run = asciiRunAt(text, pos);
+        if (run > 0) {
+            std::memcpy(out, text.data() + pos, run);
+            out += run;
+            pos += run;
+            continue;
+        }
         const Decoded d = decodeAt(text, pos);
-        out += d.valid ? byteFor(d.codePoint) : '?';
+        *out++ = d.valid ? byteFor(d.codePoint) : '?';
         pos += d.length;
     }
+    return std::size_t(out - begin);
 }
 
 bool fitsCp1252(std::string_view text) {

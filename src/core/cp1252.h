@@ -16,6 +16,9 @@ std::string cp1252ToUtf8(std::string_view bytes);
 std::string utf8ToCp1252(std::string_view text);
 // The same, appended to `out`.
 void appendCp1252(std::string& out, std::string_view text);
+// The same, written to `out`, which has room for text.size() bytes (a character never takes more bytes
+// than in UTF-8); gives the number of bytes written.
+std::size_t writeCp1252(char* out, std::string_view text);
 
 // Whether every character of the UTF-8 text has a Windows-1252 byte (so utf8ToCp1252 keeps it whole).
 bool fitsCp1252(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <vector>
 
 #include "core/text_file.h"
 
@@ -16,9 +17,10 @@ fs::path fromUtf8(std::string_view text) {
     return fs::path(u8);
 }
 
-bool existsExactly(const fs::path& path) {
+// What the path names, a final link not followed.
+fs::file_status statusOf(const fs::path& path) {
     std::error_code ec;
-    return fs::exists(fs::symlink_status(path, ec));
+    return fs::symlink_status(path, ec);
 }
 
 char asciiLower(char c) {
@@ -45,25 +47,51 @@ std::optional<std::string> findIgnoringCase(const fs::path& folder, std::string_
 
 }  // namespace
 
-fs::path resolvePath(std::string_view text) {
+fs::path resolvePath(std::string_view text, fs::file_status* found) {
     std::string slashed(text);
     std::replace(slashed.begin(), slashed.end(), '\\', '/');
     const fs::path written = fromUtf8(slashed);
+    std::vector<fs::path> parts;
+    for (const fs::path& part : written.relative_path())
+        if (!part.empty()) parts.push_back(part);
 
-    fs::path result = written.root_path();
+    // The written path is looked up as a whole first, then shorter and shorter: the system finds a path
+    // only through every folder above it, so the longest one that exists as written stands as written.
+    // Usually that is the whole path, found with one look-up; a new file costs one more.
+    std::size_t existing = parts.size();
+    fs::path result;
+    fs::file_status status;
+    for (;; --existing) {
+        fs::path prefix = written.root_path();
+        for (std::size_t index = 0; index < existing; ++index)
+            prefix /= parts[index];
+        if (existing == 0 || fs::exists(status = statusOf(prefix))) {
+            result = std::move(prefix);
+            break;
+        }
+    }
+    if (existing == parts.size()) {
+        if (found) *found = existing == 0 ? statusOf(result) : status;
+        return result.make_preferred();
+    }
+
+    // Below it, each component is looked for without regard to letter case; the first one is known not
+    // to exist as written.
     bool searching = true;  // false once a component is missing: nothing below it can exist
-    for (const fs::path& part : written.relative_path()) {
+    for (std::size_t index = existing; index < parts.size(); ++index) {
+        const fs::path& part = parts[index];
         const std::string name = pathText(part);
-        if (name.empty()) continue;
-        if (searching && name != "." && name != ".." && !existsExactly(result / part)) {
-            if (const auto found = findIgnoringCase(result, name)) {
-                result /= fromUtf8(*found);
+        if (searching && name != "." && name != ".." &&
+            (index == existing || !fs::exists(statusOf(result / part)))) {
+            if (const auto entry = findIgnoringCase(result, name)) {
+                result /= fromUtf8(*entry);
                 continue;
             }
             searching = false;
         }
         result /= part;
     }
+    if (found) *found = searching ? statusOf(result) : fs::file_status(fs::file_type::not_found);
     return result.make_preferred();
 }
 

@@ -19,7 +19,9 @@ namespace sortiva::core {
 // when several entries match, the one that sorts first by bytes is used. A component that does not exist
 // in any case is kept as written, and so is everything after it, so that the path can be created.
 // "." and ".." are kept as written. A trailing separator is dropped. The empty text gives the empty path.
-std::filesystem::path resolvePath(std::string_view text);
+// `found`, when given, receives what the resolved path names, a final link not followed (not_found when
+// nothing is there), as the look-up found it.
+std::filesystem::path resolvePath(std::string_view text, std::filesystem::file_status* found = nullptr);
 
 // The UTF-8 text of a native path, with native separators.
 std::string pathText(const std::filesystem::path& path);

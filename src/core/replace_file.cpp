@@ -1,5 +1,6 @@
 #include "core/replace_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -50,7 +51,9 @@ std::string uniquePart() {
     static std::atomic<unsigned> counter{0};
     thread_local std::mt19937 generator{std::random_device{}()};
     std::uniform_int_distribution<unsigned> digits(0, 0xFFFFFF);
-    return std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1)) + "-" +
+    // A forked copy of the process shares it; the exclusive creation tells their files apart.
+    static const pid_t process = ::getpid();
+    return std::to_string(process) + "-" + std::to_string(counter.fetch_add(1)) + "-" +
            std::to_string(digits(generator));
 }
 
@@ -66,60 +69,84 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-bool syncFolder(const fs::path& folder) {
-    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return dir.valid() && ::fsync(dir.get()) == 0;
+// The folder of the target, open for the whole replacement: the temporary file is made and renamed
+// relative to it, and its entries are read and it is flushed through it. A folder that may be
+// written but not read is still written: its entries are then not looked at and it is not flushed.
+class Folder {
+public:
+    explicit Folder(const fs::path& path) {
+        const char* name = path.empty() ? "." : path.c_str();
+        entries_ = ::opendir(name);
+        if (!entries_ && errno == EACCES) pathOnly_ = ::open(name, O_PATH | O_DIRECTORY | O_CLOEXEC);
+    }
+    ~Folder() {
+        if (entries_) ::closedir(entries_);
+        if (pathOnly_ >= 0) ::close(pathOnly_);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    bool valid() const { return entries_ || pathOnly_ >= 0; }
+    int fd() const { return entries_ ? ::dirfd(entries_) : pathOnly_; }
+    // Null when the folder may not be read.
+    DIR* entries() const { return entries_; }
+    void flush() const {
+        if (entries_) ::fsync(fd());
+    }
+
+private:
+    DIR* entries_ = nullptr;
+    int pathOnly_ = -1;
+};
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Removes the temporary files of ours beside `target` whose writer is gone: a live writer holds the
+// Removes the temporary files of ours beside the target whose writer is gone: a live writer holds the
 // lock of its file, so a file whose lock can be taken belongs to a write that died.
-void removeStaleTemporaries(const fs::path& target) {
-    const std::string prefix = target.filename().string() + std::string(kTemporaryMark);
-    std::error_code ec;
-    for (fs::directory_iterator it(target.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::path candidate = it->path();
-        if (!candidate.filename().string().starts_with(prefix)) continue;
-        Descriptor file(::open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+void removeStaleTemporaries(const Folder& folder, const std::string& targetName) {
+    if (!folder.entries()) return;
+    const std::string prefix = targetName + std::string(kTemporaryMark);
+    while (const dirent* entry = ::readdir(folder.entries())) {
+        const std::string_view name = entry->d_name;
+        if (!name.starts_with(prefix)) continue;
+        Descriptor file(::openat(folder.fd(), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         if (!file.valid()) continue;
         struct stat info {};
         if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
         if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) continue;  // its writer is at work
         // Remove it only when the name still leads to the file that was locked.
         struct stat now {};
-        if (::lstat(candidate.c_str(), &now) == 0 && now.st_dev == info.st_dev && now.st_ino == info.st_ino)
-            ::unlink(candidate.c_str());
+        if (::fstatat(folder.fd(), entry->d_name, &now, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(now, info))
+            ::unlinkat(folder.fd(), entry->d_name, 0);
     }
 }
 
-// Our temporary file beside the target, created exclusively with `mode` and locked. Another write's
-// clean-up may remove a file between its creation and its lock; such a file is left and another made.
+// Our temporary file beside the target, created exclusively with `mode` and locked.
 struct Temporary {
     int fd = -1;
-    fs::path path;
+    std::string name;
 };
-bool createTemporary(const fs::path& target, mode_t mode, bool exactMode, Temporary& temporary) {
+bool createTemporary(const Folder& folder, const std::string& targetName, mode_t mode, bool exactMode,
+                     Temporary& temporary) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path candidate = target;
-        candidate += std::string(kTemporaryMark) + uniquePart();
-        Descriptor file(
-            ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        std::string candidate = targetName + std::string(kTemporaryMark) + uniquePart();
+        Descriptor file(::openat(folder.fd(), candidate.c_str(),
+                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
         if (!file.valid()) {
             if (errno == EEXIST || errno == EINTR) continue;
             return false;
         }
         // The creation mask may have taken bits of the replaced file's permissions away.
-        if (exactMode && ::fchmod(file.get(), mode) != 0) {
-            ::unlink(candidate.c_str());
+        struct stat own {};
+        const bool modeKept =
+            !exactMode || (::fstat(file.get(), &own) == 0 &&
+                           ((own.st_mode & 07777) == mode || ::fchmod(file.get(), mode) == 0));
+        if (!modeKept || ::flock(file.get(), LOCK_EX) != 0) {
+            ::unlinkat(folder.fd(), candidate.c_str(), 0);
             return false;
         }
-        struct stat own {}, named {};
-        if (::flock(file.get(), LOCK_EX) != 0 || ::fstat(file.get(), &own) != 0) {
-            ::unlink(candidate.c_str());
-            return false;
-        }
-        if (::lstat(candidate.c_str(), &named) != 0 || named.st_dev != own.st_dev || named.st_ino != own.st_ino)
-            continue;  // removed by another write's clean-up before the lock: not ours any more
-        temporary.path = std::move(candidate);
+        temporary.name = std::move(candidate);
         temporary.fd = file.release();
         return true;
     }
@@ -130,31 +157,44 @@ bool createTemporary(const fs::path& target, mode_t mode, bool exactMode, Tempor
 
 bool replaceFile(std::string_view path, std::string_view content) {
     if (path.empty()) return false;
-    std::error_code ec;
-    fs::path target = resolvePath(path);
-    if (fs::is_symlink(fs::symlink_status(target, ec))) {
+    fs::file_status status;
+    fs::path target = resolvePath(path, &status);
+    if (fs::is_symlink(status)) {
+        std::error_code ec;
         target = fs::canonical(target, ec);  // replace the file that the link points to
         if (ec) return false;
+        status = fs::status(target, ec);
     }
-
-    struct stat old {};
-    const bool replacing = ::stat(target.c_str(), &old) == 0;
-    if (replacing && (!S_ISREG(old.st_mode) || (old.st_mode & S_IWUSR) == 0)) return false;
-    if (!replacing && errno != ENOENT) return false;
-    const mode_t mode = replacing ? (old.st_mode & 07777) : 0666;
-
-    removeStaleTemporaries(target);
-    Temporary temporary;
-    if (!createTemporary(target, mode, replacing, temporary)) return false;
-    Descriptor file(temporary.fd);
-    const bool written = writeAll(file.get(), content) && ::fsync(file.get()) == 0;
-    // The rename happens while the file is still locked, so no clean-up can take it first.
-    if (!written || ::rename(temporary.path.c_str(), target.c_str()) != 0) {
-        ::unlink(temporary.path.c_str());
+    // The look-up tells whether there is a file to replace; a status it could not read means no write.
+    if (status.type() == fs::file_type::none) return false;
+    const bool replacing = fs::exists(status);
+    if (replacing &&
+        (!fs::is_regular_file(status) || (status.permissions() & fs::perms::owner_write) == fs::perms::none))
         return false;
+    const mode_t mode = replacing ? mode_t(status.permissions() & fs::perms::mask) : 0666;
+
+    Folder folder(target.parent_path());
+    if (!folder.valid()) return false;
+    const std::string targetName = target.filename().string();
+    removeStaleTemporaries(folder, targetName);
+    // Another write's clean-up may take a temporary file between its creation and its lock; its rename
+    // then finds nothing, and the content is written into a new one.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        Temporary temporary;
+        if (!createTemporary(folder, targetName, mode, replacing, temporary)) return false;
+        Descriptor file(temporary.fd);
+        const bool written = writeAll(file.get(), content) && ::fsync(file.get()) == 0;
+        // The rename happens while the file is still locked, so no clean-up can take it from then on.
+        if (written &&
+            ::renameat(folder.fd(), temporary.name.c_str(), folder.fd(), targetName.c_str()) == 0) {
+            folder.flush();
+            return true;
+        }
+        const bool taken = written && errno == ENOENT;
+        ::unlinkat(folder.fd(), temporary.name.c_str(), 0);
+        if (!taken) return false;
     }
-    syncFolder(target.parent_path());
-    return true;
+    return false;
 }
 
 bool replaceFile(std::string_view path, const ContentWriter& write) {

@@ -1,7 +1,9 @@
 #include "core/text_file.h"
 
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <system_error>
 
 #include "core/cp1252.h"
@@ -60,17 +62,51 @@ std::optional<std::string> readBytes(std::string_view path) {
     return bytes;
 }
 
-bool writeLines(std::string_view path, const std::vector<std::string>& lines) {
-    std::size_t size = 0;
-    for (const std::string& line : lines)
-        size += line.size() + 2;
-    std::string content;
-    content.reserve(size);
-    for (const std::string& line : lines) {
-        appendCp1252(content, line);
-        content += "\r\n";
+namespace {
+
+// Room for the bytes of a file of lines, each line's UTF-8 size and two bytes more; it is not cleared
+// first, since every byte of it that counts is written.
+class FileBytes {
+public:
+    explicit FileBytes(std::size_t capacity) : data_(std::make_unique_for_overwrite<char[]>(capacity)) {}
+
+    // Adds a line in Windows-1252 and its CR LF.
+    void addLine(std::string_view line) {
+        char* out = data_.get() + size_;
+        out += writeCp1252(out, line);
+        *out++ = '\r';
+        *out++ = '\n';
+        size_ = std::size_t(out - data_.get());
     }
-    return replaceFile(path, std::string_view(content));
+    std::string_view bytes() const { return {data_.get(), size_}; }
+
+private:
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0;
+};
+
+// Converts the lines in one pass into one buffer and replaces the file with it in one write.
+bool replaceWithLines(std::string_view path, std::initializer_list<std::span<const std::string>> parts) {
+    std::size_t capacity = 0;
+    for (const auto& part : parts)
+        for (const std::string& line : part)
+            capacity += line.size() + 2;
+    FileBytes content(capacity);
+    for (const auto& part : parts)
+        for (const std::string& line : part)
+            content.addLine(line);
+    return replaceFile(path, content.bytes());
+}
+
+}  // namespace
+
+bool writeLines(std::string_view path, const std::vector<std::string>& lines) {
+    return replaceWithLines(path, {lines});
+}
+
+bool writeLines(std::string_view path, std::span<const std::string> lines,
+                std::span<const std::string> moreLines) {
+    return replaceWithLines(path, {lines, moreLines});
 }
 
 bool writeBytes(std::string_view path, std::string_view bytes) {

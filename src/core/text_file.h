@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,10 @@ std::optional<std::string> readBytes(std::string_view path);
 // Replaces the file with the lines in Windows-1252 (see utf8ToCp1252), each followed by CR LF, safely
 // (see replaceFile). False when it could not be written; the old file is then whole.
 [[nodiscard]] bool writeLines(std::string_view path, const std::vector<std::string>& lines);
+// The same with the lines of two lists one after the other, which stay where they are: a large store is
+// written without a copy of its lines.
+[[nodiscard]] bool writeLines(std::string_view path, std::span<const std::string> lines,
+                              std::span<const std::string> moreLines);
 
 // Replaces the file with the bytes unchanged, safely (see replaceFile).
 [[nodiscard]] bool writeBytes(std::string_view path, std::string_view bytes);

@@ -51,30 +51,53 @@ void provideFamily(const DesignFamily& family) {
     }
 }
 
+// Widths are compared at this size, where hinting does not change them.
+constexpr int kProbePixels = 100;
+
+QFont probeFont(const QString& family, bool bold) {
+    QFont font(family);
+    font.setPixelSize(kProbePixels);
+    font.setBold(bold);
+    return font;
+}
+
+// The stretch that brings a font at the probe size to the design font's width of the sample caption: 100
+// when it is no wider.
+int designStretch(const QFont& probe, bool bold, const DesignFamily& design) {
+    const double width = QFontMetricsF(probe).horizontalAdvance(QLatin1String(kSampleCaption)) / kProbePixels;
+    const double designWidth = bold ? design.boldWidth : design.regularWidth;
+    if (width <= designWidth * 1.01) return 100;
+    // Small sizes draw a little wider than the outlines say: a margin of two percent keeps them within.
+    return std::max(50, int(std::floor(100.0 * designWidth / width)) - 2);
+}
+
 ResolvedFamily resolve(const std::string& name, bool bold) {
     const QString asked = QString::fromStdString(name);
     const DesignFamily* design = designFamily(name);
     if (!design) return {asked, 100};
     provideFamily(*design);
-    QFont font(asked);
-    font.setBold(bold);
-    return fitToDesignWidth(QFontInfo(font).family(), bold, name);
+    // One font serves both questions, which family answers to the name and how wide it draws, so that
+    // the system matches and loads it once.
+    const QFont probe = probeFont(asked, bold);
+    return {QFontInfo(probe).family(), designStretch(probe, bold, *design)};
 }
 
 }  // namespace
 
+FontPreparation::FontPreparation()
+    : worker_([] {
+          // Reads only: whether the system has each design family, which makes the system load its font
+          // configuration and list its fonts. Registering fonts stays with the program's own thread.
+          for (const DesignFamily& family : kDesignFamilies)
+              QFontDatabase::hasFamily(QLatin1String(family.name));
+      }) {}
+
+FontPreparation::~FontPreparation() = default;
+
 ResolvedFamily fitToDesignWidth(const QString& family, bool bold, const std::string& designFamilyName) {
     const DesignFamily* design = designFamily(designFamilyName);
     if (!design) return {family, 100};
-    // The sample caption in the font that answers, against the design font's width.
-    QFont font(family);
-    font.setPixelSize(100);
-    font.setBold(bold);
-    const double width = QFontMetricsF(font).horizontalAdvance(QLatin1String(kSampleCaption)) / 100.0;
-    const double designWidth = bold ? design->boldWidth : design->regularWidth;
-    if (width <= designWidth * 1.01) return {family, 100};
-    // Small sizes draw a little wider than the outlines say: a margin of two percent keeps them within.
-    return {family, std::max(50, int(std::floor(100.0 * designWidth / width)) - 2)};
+    return {family, designStretch(probeFont(family, bold), bold, *design)};
 }
 
 ResolvedFamily resolvedFamily(const std::string& designFamily, bool bold) {

@@ -3,10 +3,27 @@
 #include <QFont>
 #include <QString>
 #include <string>
+#include <thread>
 
 #include "ui/types.h"
 
 namespace desktop {
+
+// Prepares the system's font list beside the program's start: the first look-up of a family loads the
+// system's font configuration and lists its fonts, the largest part of the first measure of a caption.
+// Qt's font database is shared by every thread and locked while it is used, so the program's own first
+// look-up waits for this one, or finds the work done. Made once the Qt application exists; done with
+// before it goes.
+class FontPreparation {
+public:
+    FontPreparation();
+    ~FontPreparation();
+    FontPreparation(const FontPreparation&) = delete;
+    FontPreparation& operator=(const FontPreparation&) = delete;
+
+private:
+    std::jthread worker_;
+};
 
 // The font of a design font. The windows are designed in Tahoma and Arial, and their captions only fit
 // their controls in fonts of those widths. Each family is asked for by name; Tahoma, which Debian's

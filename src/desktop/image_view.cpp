@@ -1,9 +1,11 @@
 #include "desktop/image_view.h"
 
 #include <qdrawutil.h>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "desktop/qt_picture.h"
+#include "desktop/region_drawing.h"
 
 namespace desktop {
 
@@ -24,14 +26,11 @@ void ImageWidget::setBorder(bool border) {
     update();
 }
 
-void ImageWidget::paintEvent(QPaintEvent*) {
+void ImageWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    if (!image_.isNull()) {
-        if (stretch_)
-            painter.drawImage(rect(), image_);
-        else
-            painter.drawImage(0, 0, image_);
-    }
+    if (!image_.isNull())
+        drawImageInRegion(painter, stretch_ ? rect() : QRect(QPoint(0, 0), image_.size()), image_,
+                          event->region());
     if (border_) qDrawPlainRect(&painter, rect(), palette().color(QPalette::WindowText), 1);
 }
 

@@ -1,12 +1,14 @@
 #include "desktop/picture_box_view.h"
 
 #include <qdrawutil.h>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "desktop/colours.h"
 #include "desktop/draw_replay.h"
 #include "desktop/form_window.h"
 #include "desktop/qt_picture.h"
+#include "desktop/region_drawing.h"
 #include "desktop/units.h"
 
 namespace desktop {
@@ -23,11 +25,12 @@ const QImage& PictureBoxWidget::canvas() {
     return view_.syncCanvas();
 }
 
-void PictureBoxWidget::paintEvent(QPaintEvent*) {
+void PictureBoxWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const int border = view_.borderPixels();
     painter.fillRect(rect(), palette().color(QPalette::Window));
-    painter.drawImage(border, border, view_.syncCanvas());
+    const QImage& canvas = view_.syncCanvas();
+    drawImageInRegion(painter, QRect(QPoint(border, border), canvas.size()), canvas, event->region());
     if (border > 0) qDrawWinPanel(&painter, rect(), palette(), true);
 }
 

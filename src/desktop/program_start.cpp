@@ -1,6 +1,8 @@
 #include "desktop/program_start.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QStringList>
 
 #include "shell/app.h"
 #include "shell/startup.h"
@@ -23,6 +25,20 @@ void DesktopProgram::start() {
 
 int DesktopProgram::run() {
     return platform_->run();
+}
+
+int runProgram(QApplication& application) {
+    QApplication::setApplicationName("Sortiva");
+
+    // Everything after the program's name, as one text.
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    const std::string commandLine = arguments.join(' ').toStdString();
+    const std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
+
+    DesktopProgram program(application, programFolder, commandLine);
+    program.start();
+    return program.run();
 }
 
 }  // namespace desktop

@@ -36,4 +36,8 @@ private:
     std::unique_ptr<sortiva::App> app_;
 };
 
+// Runs the program in a Qt application that its caller made, with the program folder of the program
+// file and the command line after its name: the start-up, then the event loop. Gives the exit code.
+int runProgram(QApplication& application);
+
 }  // namespace desktop

@@ -50,7 +50,8 @@ private:
     QtPlatform& platform_;
 };
 
-QtPlatform::QtPlatform(QApplication& application) : application_(application) {
+QtPlatform::QtPlatform(QApplication& application)
+    : application_(application), fonts_(std::make_unique<FontPreparation>()) {
     // One look on every desktop, and one that draws the colours the windows ask for.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     // The program decides when it ends, not the last window that closes.

@@ -22,6 +22,7 @@ class Session;
 
 namespace desktop {
 
+class FontPreparation;
 class FormWindow;
 
 // The machine as Qt gives it: windows for the forms, message boxes, file dialogs, modal loops, timers,
@@ -102,6 +103,7 @@ private:
     std::unordered_set<ui::Timer*> firing_;
     QObject context_;
     std::unique_ptr<QTranslator> qtTranslator_;
+    std::unique_ptr<FontPreparation> fonts_;
     int loopsEntered_ = 0;
     int loopDepth_ = 0;
     bool running_ = false;

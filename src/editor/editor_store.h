@@ -29,24 +29,30 @@ struct FlightLists {
 
 // The mission open in the editor: its files, every line of the mission as the editor holds it, the lines
 // of its properties file, its flight groups and the flight lists built from them. Empty while no mission
-// is open. A mission is replaced only as a whole, by a complete reading of another one.
+// is open. A mission is replaced only as a whole, by a complete reading of another one. The main window
+// holds it (fmSortiva::editorStore); the program's names of its parts follow each field.
 struct EditorStore {
-    // The mission file, its properties file (the mission's path less its last four characters, followed
-    // by ".properties") and the mission file's name as the open dialog gave it.
+    // The mission file (OpenMisPath), its properties file (OpenPropsPath: the mission's path less its last
+    // four characters, followed by ".properties") and the mission file's name as the open dialog gave it
+    // (OpenMisTitle).
     std::string misPath;
     std::string propsPath;
     std::string title;
     // One entry per line of the mission file, in order, without line ends, blank lines included; every
-    // aircraft class line holds the class's display name. Entry n - 1 is line n.
+    // aircraft class line holds the class's display name. Entry n - 1 is line n. The mission store
+    // lstMisFile.
     std::vector<std::string> misLines;
-    // The lines of the properties file; empty when it is missing or empty.
+    // The lines of the properties file (lstPropsFile); empty when it is missing or empty.
     std::vector<std::string> propsLines;
-    // The flight group names: the player's first when line 6 names one, then the wing section's others.
+    // The flight group names (lstAllFlights): the player's first when line 6 names one, then the wing
+    // section's others.
     std::vector<std::string> allFlights;
-    // The player's flight group. Kept from the mission opened before when this one names none.
+    // The player's flight group (PlayerGroup). Kept from the mission opened before when this one names
+    // none.
     std::string playerGroup;
-    // The player flies the composite aircraft, which the editor does not edit.
+    // The player flies the composite aircraft, which the editor does not edit (PlayerPlaneUnsupported).
     bool playerPlaneUnsupported = false;
+    // The flight lists: flyableGroups and nonFlyableGroups are lstAllFlightsFly and lstAllFlightsNonFly.
     FlightLists flights;
 };
 

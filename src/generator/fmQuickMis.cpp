@@ -113,8 +113,34 @@ void fmQuickMis::wireHandlers() {
     cboIconSize.Click = [this] { cboIconSize_Click(); };
     cboDrawStyle.Click = [this] { cboDrawStyle_Click(); };
 
+    for (ui::OptionButton* mode : {&optUnion, &optIndividual, &optMultiple})
+        mode->Click = [this, mode] { WaypointModeChosen(*mode); };
+    for (ui::OptionButton* kind : {&optAirToAir, &optGroundAttack, &optAntiShip, &optCarrier}) {
+        kind->MouseDown = [this, kind](int, int, double, double) { AttackKindPressed(*kind); };
+        kind->Click = [this, kind] { AttackKindChosen(*kind); };
+    }
+    for (int group = 1; group <= 4; ++group)
+        playerOption(group)->Click = [this, group] { PlayerGroupChosen(group); };
+
+    chkPlyrBomb.Click = [this] { chkPlyrBomb_Click(); };
+    chkAIBomb.Click = [this] { chkAIBomb_Click(); };
+    for (ui::CheckBox* bomb : {&chkPlyrBomb, &chkAIBomb})
+        bomb->MouseUp = [this](int, int, double, double) { BombBoxReleased(); };
+    chkPlyrMeetAltitude.MouseUp = [this](int, int, double, double) { chkPlyrMeetAltitude_MouseUp(); };
+    chkAirbase.Click = [this] { chkAirbase_Click(); };
+    chkShipping.Click = [this] { chkShipping_Click(); };
+    chkAttackAirBase.Click = [this] { AttackBoxClicked(chkAttackAirBase, chkAttackShips); };
+    chkAttackShips.Click = [this] { AttackBoxClicked(chkAttackShips, chkAttackAirBase); };
     chkPlyrTakeOff.Click = [this] { chkPlyrTakeOff_Click(); };
     chkAITakeOff.Click = [this] { chkAITakeOff_Click(); };
+    chkUseAdvanced.Click = [this] { chkUseAdvanced_Click(); };
+    chkEditLink.Click = [this] { chkEditLink_Click(); };
+    chkUseTemplate.Click = [this] { chkUseTemplate_Click(); };
+
+    // The map list opens from the map's name, and from anywhere in the window with Ctrl+M.
+    lblMapName.Click = [this] { lblMapName_Click(); };
+    setKeyPreview(true);
+    KeyDown = [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); };
 
     // The map takes the keys from the first activation or the first mouse movement over the window.
     auto giveFocus = [this](int, int, double, double) { GiveMapFocus(); };

@@ -20,9 +20,10 @@ class RouteMap;
 // The window holds its controls, its handlers and its form-level state; its files are split by purpose:
 // the design (fmQuickMis_design.cpp), creation, load and the commands that close it
 // (fmQuickMis_startup.cpp), the choice lists (fmQuickMis_lists.cpp), the army rules
-// (fmQuickMis_armies.cpp), the flight-group handlers (fmQuickMis_groups.cpp), the option boxes
-// (fmQuickMis_options.cpp) and Create Mission (fmQuickMis_create.cpp). The route map is a class of its
-// own (route_map/); the mission's assembly, writers and files are modules of the generator
+// (fmQuickMis_armies.cpp), the flight-group handlers (fmQuickMis_groups.cpp), the waypoint modes, attack
+// kinds and player's group (fmQuickMis_modes.cpp), the option boxes (fmQuickMis_options.cpp), the map
+// list's opening (fmQuickMis_map.cpp) and Create Mission (fmQuickMis_create.cpp). The route map is a class of
+// its own (route_map/); the mission's assembly, writers and files are modules of the generator
 // (mission_assembly.h, flight_group_writers.h, mission_output.h, mission_request.h).
 class fmQuickMis : public ui::Form {
 public:
@@ -239,6 +240,8 @@ public:
     // Where the map picture stood when the window was made (twips).
     int MapInitialLeft = 0;
     int MapInitialTop = 0;
+    // A sample parameter file is being opened: "AI Bomb Point 2" stays ticked without AI planes.
+    bool SampleFileOpening = false;
     // The route map on picMap, with its editing state; made when the handlers are wired.
     std::unique_ptr<RouteMap> routeMap;
 
@@ -313,7 +316,6 @@ private:
     void ReadSettings();
     void GiveMapFocus();
     void WidenFrenchLayout();
-    void CentreMapName();
     void imgExit_Click();
     void mnuClose_Click();
     void mnuFR_Click();
@@ -341,9 +343,31 @@ private:
     void cboIconSize_Click();
     void cboDrawStyle_Click();
 
+    // The map list, opened by the map's name or its key.
+    void lblMapName_Click();
+    void Form_KeyDown(int& keyCode, int shift);
+
+    // Waypoint modes, attack kinds and the player's group.
+    void WaypointModeChosen(const ui::OptionButton& mode);
+    void AttackKindPressed(const ui::OptionButton& pressed);
+    void AttackKindChosen(ui::OptionButton& kind);
+    void PlayerGroupChosen(int group);
+
     // Option boxes.
+    void chkPlyrBomb_Click();
+    void chkAIBomb_Click();
+    void EnableAttackTargets(bool bombPoint);
+    void BombBoxReleased();
+    void chkPlyrMeetAltitude_MouseUp();
+    void chkAirbase_Click();
+    void chkShipping_Click();
+    void AttackBoxClicked(ui::CheckBox& box, ui::CheckBox& other);
     void chkPlyrTakeOff_Click();
     void chkAITakeOff_Click();
+    void TakeOffChosen(Side side);
+    void chkUseAdvanced_Click();
+    void chkEditLink_Click();
+    void chkUseTemplate_Click();
 
     // picMap has had the keyboard focus once.
     bool MapFocusGiven = false;
@@ -351,6 +375,9 @@ private:
     int PlaneListStartCalls = 0;
     // The player's side after the last choice of player group 1's aircraft: "Allied", "Axis" or empty.
     std::string LastPlyrSide;
+    // The attack kind that was chosen when the mouse was last pressed on another attack kind; none until
+    // then. A change of attack kind that a route edit refuses goes back to it.
+    ui::OptionButton* LastAttackOption = nullptr;
 };
 
 }  // namespace sortiva

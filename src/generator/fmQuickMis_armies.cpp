@@ -1,5 +1,6 @@
 // The army rules of the quick-mission window: the player's and the AI's armies stay on opposite sides, the
 // airbase-flight types and target columns follow the armies, and the plane list decides the catalogues.
+#include <optional>
 #include <string>
 
 #include "generator/fmMapList.h"
@@ -25,23 +26,27 @@ namespace sortiva {
 namespace {
 
 // The map-list window's height and its list's height for a plane list, in twips; false for a text that
-// names no plane list.
+// names no plane list. "Mods" has its heights whether or not mod content is allowed.
 bool MapListHeights(const std::string& planeList, int& FmHt, int& LstHt) {
-    const StringTable& strings = app().strings();
     if (EndsWithFolder(mainSV().FBPath, "Pacific Fighters")) {
         FmHt = 3200, LstHt = 1985;
-    } else if (planeList == UIString(482) || planeList == strings.text(482) ||
-               planeList == strings.text(482 + GetLanguageOffset(1))) {
-        // "All" was put into the list in the language of the start, which may not be the interface's.
-        FmHt = 8100, LstHt = 7305;
-    } else if (planeList == "Ace Expansion") {
-        FmHt = 4500, LstHt = 3750;
-    } else if (planeList == "Pacific Fighters") {
-        FmHt = 2850, LstHt = 1985;
-    } else if (planeList == "Mods") {
-        FmHt = 3450, LstHt = 2700;
-    } else {
-        return false;
+        return true;
+    }
+    const std::optional<PlaneList> list = PlaneListNamed(planeList, true);
+    if (!list) return false;
+    switch (*list) {
+        case PlaneList::All:
+            FmHt = 8100, LstHt = 7305;
+            break;
+        case PlaneList::AceExpansion:
+            FmHt = 4500, LstHt = 3750;
+            break;
+        case PlaneList::PacificFighters:
+            FmHt = 2850, LstHt = 1985;
+            break;
+        case PlaneList::Mods:
+            FmHt = 3450, LstHt = 2700;
+            break;
     }
     return true;
 }

@@ -10,6 +10,7 @@ namespace sortiva {
 namespace {
 
 constexpr ui::Colour createGreen = ui::rgb(0, 192, 0);
+constexpr ui::Colour mapBackground = ui::rgb(192, 192, 192);
 using style::boldFont;
 using style::windowFont;
 
@@ -140,7 +141,8 @@ void fmQuickMis::designMap() {
     fraMap.setBackColor(ui::colours::darkGrey);
     picMap.move(0, 0, 7875, 8295);
     picMap.setBorder(false);
-    picMap.setBackColor(ui::colours::black);
+    // Grey where no map picture covers it.
+    picMap.setBackColor(mapBackground);
     lblLoading.setTransparent(true);
     lblLoading.setForeColor(ui::colours::white);
     lblLoading.setFont(ui::Font{"Tahoma", 9.75, true});

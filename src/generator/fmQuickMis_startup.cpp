@@ -1,9 +1,9 @@
 // The quick-mission window's creation, load and activation, and the commands that close it.
 #include "catalogues/plane_lists.h"
-#include "core/numbers.h"
 #include "editor/editor_lists.h"
 #include "generator/fmMultiSettings.h"
 #include "generator/fmQuickMis.h"
+#include "generator/map_choice.h"
 #include "generator/route_map/route_map.h"
 #include "naval/fmNavalProperties.h"
 #include "shell/app.h"
@@ -77,7 +77,7 @@ void fmQuickMis::Form_Load() {
     for (Side side : BothSides)
         for (int group = 1; group <= 4; ++group)
             skillCombo(side, group)->setListIndex(1);
-    CentreMapName();
+    CentreMapName(*this);
     mnuModTools.setVisible(mainSV().AllowModContent != 0);
 }
 
@@ -96,16 +96,6 @@ void fmQuickMis::WidenFrenchLayout() {
     for (ui::Control* box :
          std::initializer_list<ui::Control*>{&chkPlyrMeetAltitude, &chkPlyrTakeOff, &chkAITakeOff})
         box->move(box->left() + 300, box->top(), box->width() - 300);
-}
-
-// The map name over the middle of the map, with a line on each side of it.
-void fmQuickMis::CentreMapName() {
-    const double middle = fraMap.width() / 2.0;
-    const double halfName = lblMapName.width() / 2.0;
-    const int left = int(core::roundToWhole(middle - halfName));
-    lblMapName.setLeft(left);
-    linLeftMapName.setX2(left - 100);
-    linRightMapName.setX1(int(core::roundToWhole(halfName + middle + 80)));
 }
 
 void fmQuickMis::Form_Activate() {

@@ -1,35 +1,34 @@
 // The quick mission's files in the single-mission folder, and opening them in the mission editor.
 #include "generator/mission_output.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/text_file.h"
-#include "editor/editing_lists.h"
-#include "editor/editor_lists.h"
-#include "editor/editor_sv.h"
-#include "editor/mission_loading.h"
+#include "editor/editor_commands.h"
+#include "editor/mission_opening.h"
 #include "generator/fmQuickMis.h"
 #include "generator/quick_mis_sv.h"
 #include "shell/app.h"
 #include "shell/fmSortiva.h"
-#include "shell/language.h"
 #include "shell/main_sv.h"
 
 namespace sortiva {
 namespace {
 
 std::string QuickMisFilePath() {
-    return mainSV().SingleMisDir + "SortivaQuick.mis";
+    return QuickMissionFiles(mainSV().SingleMisDir, {}).misPath;
 }
 
 std::string QuickMisPropsPath() {
-    return mainSV().SingleMisDir + "SortivaQuick.properties";
+    return QuickMissionFiles(mainSV().SingleMisDir, {}).propsPath;
 }
 
 // The files go into the single-mission folder only, never into the folder the program runs in.
-bool WriteIntoMissionFolder(const std::string& path, const std::vector<std::string>& lines) {
-    return !mainSV().SingleMisDir.empty() && core::writeLines(path, lines);
+bool WriteIntoMissionFolder(const std::string& path, std::span<const std::string> lines,
+                            std::span<const std::string> moreLines = {}) {
+    return !mainSV().SingleMisDir.empty() && core::writeLines(path, lines, moreLines);
 }
 
 // A template line is written unless it is empty or its header line, blanks around it aside (a tab counts
@@ -44,54 +43,24 @@ bool WrittenFromTemplate(const std::string& line) {
 }  // namespace
 
 bool WriteQuickMisFileData(fmQuickMis& window) {
-    const ui::TextList& store = window.lstQuickMisFile;
-    std::vector<std::string> lines;
-    lines.reserve(store.listCount());
-    for (int index = 0; index < store.listCount(); ++index)
-        lines.push_back(store.list(index));
+    // The store's lines go as they stand, without a copy, then the template's.
+    std::vector<std::string> templateLines;
     if (window.chkUseTemplate.ticked())
         for (const std::string& line : quickMisSV().TemplateLines)
-            if (WrittenFromTemplate(line)) lines.push_back(line);
-    return WriteIntoMissionFolder(QuickMisFilePath(), lines);
+            if (WrittenFromTemplate(line)) templateLines.push_back(line);
+    return WriteIntoMissionFolder(QuickMisFilePath(), window.lstQuickMisFile.items(), templateLines);
 }
 
 bool WriteQuickMisProperties() {
-    return WriteIntoMissionFolder(QuickMisPropsPath(),
-                                  {" Name Sortiva Quick Mission", " Short Sortiva Quick Mission",
-                                   " Description Sortiva Quick Mission"});
+    const std::vector<std::string> properties{" Name Sortiva Quick Mission", " Short Sortiva Quick Mission",
+                                              " Description Sortiva Quick Mission"};
+    return WriteIntoMissionFolder(QuickMisPropsPath(), properties);
 }
 
-// Stand-in: the main window's fields that the mission fills, the all-flights dialog's lists and its "Fly in
-// this group" command, and the co-op save commands come with the mission editor; the editor gets the new
-// mission's files, its lines and its commands.
 void OpenQuickMisEdit() {
     fmSortiva& main = app().form<fmSortiva>();
-    EditorSV& editor = editorSV();
-    editor.MisUnsupported = false;
-    PopulateFlightPosList(main.cboFlightPos);
-    mainSV().MisFileOpening = true;
-    editor.OpenMisPath = QuickMisFilePath();
-    editor.OpenPropsPath = QuickMisPropsPath();
-    LoadMisFile();
-    LoadPropsFile();
-    main.lblMisName.setCaption("Mission - Sortiva Quick Mission!");
-    main.lblApply.setEnabled(true);
-    SortFlyableFlights();
-    mainSV().MisFileOpening = false;
-
-    const bool supported = !editor.MisUnsupported;
-    for (ui::Control* command :
-         {static_cast<ui::Control*>(&main.lblOtherFlights), static_cast<ui::Control*>(&main.imgEdSettings)})
-        command->setEnabled(supported);
-    if (!supported) {
-        main.cboPlaneLists.setEnabled(false);
-        main.lblMisName.setCaption("Mission File Unsupported!");
-        main.lblMap.setCaption("");
-    }
-    main.imgApply.setEnabled(supported);
-    main.lblApply.setEnabled(supported);
-    main.lblWeapons.setCaption(UIString(20) + " " + main.cboWeapons.text());
-    ManageComboVis(main, main.cboFlightPos);
+    const MissionFiles files = QuickMissionFiles(mainSV().SingleMisDir, main.editorStore.title);
+    if (OpenInEditor(main, files)) main.lblMisName.setCaption("Mission - Sortiva Quick Mission!");
 }
 
 }  // namespace sortiva

@@ -23,10 +23,12 @@ struct QuickMisSV {
     std::string QuickMisAILandPnt;
     std::string MultiPlyrLandPnt;
     // On a map with variable bases: the base ("Base1" or "Base2") where the player's and the AI's groups
-    // land, and the base that their bombing groups attack ("Base1", "Base2" or "Null"); any other value
-    // names no base. The airbase choices set them; until then they are empty.
+    // land and take off, and the base that their bombing groups attack ("Base1", "Base2" or "Null"); any
+    // other value names no base. The map choice and the airbase choices set them; empty on other maps.
     std::string MultiVarPlyrLandingBase;
     std::string MultiVarAILandingBase;
+    std::string MultiVarPlyrTOffBase;
+    std::string MultiVarAITOffBase;
     std::string MultiVarPlyrTargetBase;
     std::string MultiVarAITargetBase;
     // The current map has two airbases whose owners change (CurBase1 and CurBase2).

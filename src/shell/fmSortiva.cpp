@@ -185,14 +185,9 @@ void fmSortiva::setUpDesign() {
     Timer1.setInterval(5000);
     Timer1.setEnabled(false);
 
-    for (ui::ListBox* list : {&lstAllFlights, &lstAllFlightsFly, &lstAllFlightsNonFly}) {
-        list->setVisible(false);
-        list->move(12000, 10000, 1500, 1000);
-    }
-
     Dialog1.title = "Select Mission File";
-    Dialog1.filter = "Mission Files (*.mis)|*.mis";
-    Dialog1.defaultExtension = "mis";
+    Dialog1.fileName = "*.mis";
+    Dialog1.filter = "(*.mis)|*.mis";
 }
 
 void fmSortiva::wireHandlers() {
@@ -219,7 +214,26 @@ void fmSortiva::wireHandlers() {
     lblMax.MouseUp = [this](int, int, double, double) { XButUp(); };
     lblMax.Click = [this] { lblMax_Click(); };
 
+    // The mission editor.
+    imgOpen.Click = [this] { imgOpen_Click(); };
+    imgApply.Click = [this] { imgApply_Click(); };
+    imgSaveSingle.Click = [this] { imgSaveSingle_Click(); };
+    imgSaveAsCoop.Click = [this] { imgSaveAsCoop_Click(); };
     cboPlaneLists.Click = [this] { ShowEditorPlaneList(*this); };
+    cboAircraft.Click = [this] { cboAircraft_Click(); };
+    cboWeapons.Click = [this] { cboWeapons_Click(); };
+    cboPlanes.Click = [this] { cboPlanes_Click(); };
+    cboFlightPos.Click = [this] { ShowPairChoice(cboFlightPos, lblFlightPos, 19); };
+    cboSkill.Click = [this] { ShowPairChoice(cboSkill, lblSkill, 23); };
+    cboFuel.Click = [this] { ShowPairChoice(cboFuel, lblFuel, 24); };
+    cboMins.Click = [this] { cboMins_Click(); };
+    cboWeather.Click = [this] { cboWeather_Click(); };
+    for (ui::ComboBox* list : {&cboAircraft, &cboFlightPos, &cboFuel, &cboPlanes, &cboSkill, &cboWeapons})
+        list->LostFocus = [this, list] { playerList_LostFocus(*list); };
+    for (const auto& [label, list] : pairedLists())
+        label->MouseMove = [this, list](int, int, double, double) { ManageComboVis(*this, *list); };
+    Timer1.TimerEvent = [this] { Timer1_Timer(); };
+
     imgQuickMis.Click = [this] { imgQuickMis_Click(); };
     imgRedirect.Click = [this] { imgRedirect_Click(); };
     imgStartFB.Click = [this] { imgStartFB_Click(); };

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <utility>
 
+#include "editor/editor_store.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/platform.h"
-#include "ui/text_list.h"
 
 namespace sortiva {
 
@@ -103,14 +105,11 @@ public:
     // Clears the note of Apply Edit.
     ui::Timer Timer1{*this, "Timer1"};
 
-    // The open mission's flights (item data: the flight's number) and its files.
-    ui::ListBox lstAllFlights{*this, "lstAllFlights"};
-    ui::ListBox lstAllFlightsFly{*this, "lstAllFlightsFly"};
-    ui::ListBox lstAllFlightsNonFly{*this, "lstAllFlightsNonFly"};
-    ui::TextList lstMisFile{"lstMisFile"};
-    ui::TextList lstPropsFile{"lstPropsFile"};
+    // The mission open in the editor: its files, its lines (the mission store), its properties lines and
+    // its flight lists. Replaced only by a complete reading of another mission.
+    EditorStore editorStore;
 
-    // The open dialog of Edit Mission...; its start folder is set at load.
+    // The open dialog of Edit Mission...; it starts in the single-mission folder.
     ui::FileDialogRequest Dialog1;
 
     // Replaces Sortiva.ini with the settings of this run (WriteCurrentSettings).
@@ -128,6 +127,9 @@ public:
     // The colours of the editor's value lists.
     void SetComboColours();
 
+    // The seven labels that show a value, each with the list that shows over the value, in design order.
+    std::array<std::pair<ui::Label*, ui::ComboBox*>, 7> pairedLists();
+
 protected:
     void Form_Initialize() override;
     void Form_Load() override;
@@ -143,6 +145,19 @@ private:
 
     void DragWindow();
     void Image1_MouseMove();
+
+    // The mission editor's commands and lists; their work is done by the editor's modules.
+    void imgOpen_Click();
+    void imgApply_Click();
+    void imgSaveSingle_Click();
+    void imgSaveAsCoop_Click();
+    void cboAircraft_Click();
+    void cboWeapons_Click();
+    void cboPlanes_Click();
+    void cboMins_Click();
+    void cboWeather_Click();
+    void playerList_LostFocus(ui::ComboBox& list);
+    void Timer1_Timer();
     void imgQuickMis_Click();
     void imgRedirect_Click();
     void imgStartFB_Click();

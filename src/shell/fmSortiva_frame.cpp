@@ -63,15 +63,18 @@ void fmSortiva::SizeLabels() {
         label->setFontSize(size);
 }
 
+std::array<std::pair<ui::Label*, ui::ComboBox*>, 7> fmSortiva::pairedLists() {
+    return {{{&lblPlaneLists, &cboPlaneLists},
+             {&lblFlightPos, &cboFlightPos},
+             {&lblWeapons, &cboWeapons},
+             {&lblAircraft, &cboAircraft},
+             {&lblPlanes, &cboPlanes},
+             {&lblSkill, &cboSkill},
+             {&lblFuel, &cboFuel}}};
+}
+
 void fmSortiva::PositionCombos() {
-    const std::pair<ui::Label*, ui::ComboBox*> pairs[] = {{&lblPlaneLists, &cboPlaneLists},
-                                                          {&lblFlightPos, &cboFlightPos},
-                                                          {&lblWeapons, &cboWeapons},
-                                                          {&lblAircraft, &cboAircraft},
-                                                          {&lblPlanes, &cboPlanes},
-                                                          {&lblSkill, &cboSkill},
-                                                          {&lblFuel, &cboFuel}};
-    for (const auto& [label, combo] : pairs)
+    for (const auto& [label, combo] : pairedLists())
         combo->setLeft(label->left() + label->width() + 50);
 }
 

@@ -116,7 +116,6 @@ void fmSortiva::Form_Initialize() {
 
     sv.ActiveFlightList = "Flyable";
     sv.MisFileOpening = false;
-    sv.PlayerPlaneUnsupported = false;
     sv.EditSettingsEnabled = false;
     sv.AITakeOff.clear();
     sv.PlyrTakeOff.clear();
@@ -142,11 +141,13 @@ void fmSortiva::Form_Initialize() {
     PopulateSkillList(cboSkill);
 
     lblWeapons.setCaption(UIString(20) + " default");
-    ManageComboVis(*this, cboFlightPos);
     sv.PlayerSide = PlayerSideName();
     sv.StartupComplete = true;
 
     TranslateForm(*this, modVar().LanguageIndex);
+    // The fills and the translation chose entries, whose handling wrote values behind the labels: with no
+    // mission open they read their bare captions, by which the lists are placed.
+    ManageComboVis(*this, cboFlightPos);
     Line16.setX2(lnlEnvironment.left() - 50);
     Line13.setX1(lnlEnvironment.left() + lnlEnvironment.width() + 50);
     PositionCombos();

@@ -28,10 +28,11 @@ struct MainSV {
     bool StartupComplete = false;
     // The player's side in the quick mission: "Allied" or "Axis".
     std::string PlayerSide;
-    // The mission editor: the flight list in use, and its flags.
+    // The mission editor: the flight list in use; set while a mission being opened is shown, so that the
+    // lists' handlers leave its lines alone; whether an opening enabled Edit Settings... (the editor's
+    // store, fmSortiva::editorStore, holds whether the player's aircraft is one it edits).
     std::string ActiveFlightList;
     bool MisFileOpening = false;
-    bool PlayerPlaneUnsupported = false;
     bool EditSettingsEnabled = false;
     // The quick mission's take-off and landing kinds ("Base" or "Carrier" once chosen), fleet speeds in
     // km/h and fleet rate-of-fire codes.

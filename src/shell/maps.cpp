@@ -146,6 +146,12 @@ std::string MapDisplayName(const MapName& map) {
     return map.entry != 0 ? UIString(map.entry) : std::string(map.fixedName);
 }
 
+bool MapGroup::contains(std::string_view map) const {
+    for (const MapName& name : names())
+        if (MapDisplayName(name) == map) return true;
+    return false;
+}
+
 std::string CurrentMap() {
     return app().form<fmMapList>().lstMaps.text();
 }

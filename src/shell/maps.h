@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,11 +15,29 @@ namespace sortiva {
 struct MapName {
     constexpr MapName(int stringEntry) : entry(stringEntry) {}
     constexpr MapName(std::string_view name) : fixedName(name) {}
+    constexpr MapName(const char* name) : fixedName(name) {}
     int entry = 0;
     std::string_view fixedName;
 };
 // The name in the current interface language.
 std::string MapDisplayName(const MapName& map);
+
+// The one to three maps that a row of a per-map table names; a group of none names no map.
+class MapGroup {
+public:
+    constexpr MapGroup() : names_{MapName(0), MapName(0), MapName(0)}, count_(0) {}
+    constexpr MapGroup(MapName a) : names_{a, a, a}, count_(1) {}
+    constexpr MapGroup(MapName a, MapName b) : names_{a, b, b}, count_(2) {}
+    constexpr MapGroup(MapName a, MapName b, MapName c) : names_{a, b, c}, count_(3) {}
+
+    std::span<const MapName> names() const { return {names_.data(), std::size_t(count_)}; }
+    // Whether one of the maps has the display name `map` in the interface language.
+    bool contains(std::string_view map) const;
+
+private:
+    std::array<MapName, 3> names_;
+    int count_;
+};
 
 // The current map of the program: the selected map of the map list, empty while none is selected.
 std::string CurrentMap();

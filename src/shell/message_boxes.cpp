@@ -12,6 +12,10 @@ ui::MessageAnswer ShowMessage(const std::string& title, const std::string& text,
     request.icon = icon;
     request.buttons = buttons;
     request.defaultButton = defaultButton;
+    return ShowMessage(request);
+}
+
+ui::MessageAnswer ShowMessage(const ui::MessageBoxRequest& request) {
     return app().platform().messageBox(request);
 }
 

@@ -1,5 +1,6 @@
 #include "shell/window_pictures.h"
 
+#include <map>
 #include <string>
 
 #include "shell/app.h"
@@ -10,6 +11,12 @@
 namespace sortiva {
 namespace {
 
+// The window pictures decoded so far, by file name: each is decoded once and shared by every image that
+// shows it (a picture is immutable).
+struct DecodedWindowPictures {
+    std::map<std::string, ui::Picture, std::less<>> byName;
+};
+
 const ui::Picture& face(ButtonFace face, bool pressed) {
     const fmSortiva& main = app().form<fmSortiva>();
     if (face == ButtonFace::Red) return (pressed ? main.imgDownRed : main.imgUpRed).picture();
@@ -19,7 +26,12 @@ const ui::Picture& face(ButtonFace face, bool pressed) {
 }  // namespace
 
 ui::Picture DesignPicture(std::string_view fileName) {
-    return LoadPictureFile(ProgramPath("Pictures\\" + std::string(fileName)));
+    auto& decoded = app().state<DecodedWindowPictures>().byName;
+    if (const auto found = decoded.find(fileName); found != decoded.end()) return found->second;
+    ui::Picture picture = LoadPictureFile(ProgramPath("Pictures\\" + std::string(fileName)));
+    // A missing picture is looked for again next time: it may have been put in place since.
+    if (picture) decoded.emplace(std::string(fileName), picture);
+    return picture;
 }
 
 ui::Picture LoadPictureFile(std::string_view path) {

@@ -1,82 +1,145 @@
 #include "targets/fmAddOptions.h"
 
 #include <initializer_list>
+#include <string>
 #include <utility>
 
+#include "generator/fmQuickMis.h"
+#include "shell/app.h"
 #include "shell/flight_groups.h"
 
 namespace sortiva {
+namespace {
+
+constexpr int boxHeight = 255;
+
+void look(ui::Control& control) {
+    control.setBackColor(ui::colours::darkGrey);
+    control.setForeColor(ui::colours::white);
+}
+
+void box(ui::CheckBox& check, const char* caption, int left, int top, int width) {
+    check.setCaption(caption);
+    check.move(left, top, width, boxHeight);
+    look(check);
+}
+
+void frame(ui::Frame& frame, const char* caption, int left, int top, int width, int height) {
+    frame.setCaption(caption);
+    frame.move(left, top, width, height);
+    look(frame);
+}
+
+void chooseOnly(ui::ComboBox& combo, int left, int top, int width) {
+    combo.setStyle(ui::ComboBox::Style::DropDownList);
+    combo.move(left, top, width, 315);
+    combo.setBackColor(ui::colours::black);
+    combo.setForeColor(ui::colours::white);
+}
+
+}  // namespace
 
 fmAddOptions::fmAddOptions(ui::Session& session) : ui::Form(session, "fmAddOptions") {
     setBorderStyle(ui::BorderStyle::FixedDialog);
     setControlBox(false);
     setBackColor(ui::colours::darkGrey);
     setForeColor(ui::colours::white);
-    move(0, 0, 6600, 1200);
+    move(0, 0, 10260, 5820);
 
-    // Choose-only lists, disabled until their side's traffic flights are asked for.
-    for (ui::ComboBox* combo : {&cboBlueType, &cboRedType}) {
-        combo->setStyle(ui::ComboBox::Style::DropDownList);
-        combo->setEnabled(false);
-        combo->setBackColor(ui::colours::black);
-        combo->setForeColor(ui::colours::white);
-    }
-    cboBlueType.move(120, 360, 3000, 315);
-    cboRedType.move(3480, 360, 3000, 315);
-
-    // Cleared and disabled until a bomb point is chosen.
-    chkForceGAttack.setCaption("Force Ground Attack");
-    chkForceGAttack.setEnabled(false);
-    chkForceGAttack.move(2520, 840, 2400, 255);
-    fraExclude.setCaption("Exclude From G/Attack");
-    fraExclude.move(120, 840, 2280, 3720);
-    for (ui::Control* control : std::initializer_list<ui::Control*>{&chkForceGAttack, &fraExclude}) {
-        control->setBackColor(ui::colours::darkGrey);
-        control->setForeColor(ui::colours::white);
-    }
+    // The groups kept out of the ground attack, and the forced ground attack, cleared and disabled until
+    // a bomb point is chosen.
+    frame(fraExclude, "Exclude From G/Attack", 120, 120, 2280, 3720);
     const char* excludeCaptions[] = {"AI Group 1",     "AI Group 2",     "AI Group 3",     "AI Group 4",
                                      "Player Group 1", "Player Group 2", "Player Group 3", "Player Group 4"};
     const int excludeTops[] = {240, 660, 1080, 1500, 2040, 2460, 2880, 3300};
     ui::CheckBox* excludeBoxes[] = {&chkExcludeAIGrp1,   &chkExcludeAIGrp2,   &chkExcludeAIGrp3,
                                     &chkExcludeAIGrp4,   &chkExcludePlyrGrp1, &chkExcludePlyrGrp2,
                                     &chkExcludePlyrGrp3, &chkExcludePlyrGrp4};
-    for (int box = 0; box < 8; ++box) {
-        excludeBoxes[box]->setCaption(excludeCaptions[box]);
-        excludeBoxes[box]->move(180, excludeTops[box], 1800, 255);
-        excludeBoxes[box]->setBackColor(ui::colours::darkGrey);
-        excludeBoxes[box]->setForeColor(ui::colours::white);
-    }
+    for (int index = 0; index < 8; ++index)
+        box(*excludeBoxes[index], excludeCaptions[index], 180, excludeTops[index], 1800);
+    box(chkForceGAttack, "Force Ground Attack", 2520, 120, 2400);
+    chkForceGAttack.setEnabled(false);
+    frame(fraTwkRange, "Tweak Range", 2520, 480, 2400, 3360);
+    fraTwkRange.setEnabled(false);
 
-    // The airbase options read by the mission assembly.
-    const std::pair<ui::CheckBox*, const char*> baseBoxes[] = {{&chkTakeOffBlue, "Aircraft Taking Off"},
-                                                               {&chkTakeOffRed, "Aircraft Taking Off"},
-                                                               {&chkVehiclesBlue, "Vehicles"},
-                                                               {&chkVehiclesRed, "Vehicles"},
-                                                               {&chkCameraBlue, "Camera"},
-                                                               {&chkCameraRed, "Camera"}};
-    for (int box = 0; box < 6; ++box) {
-        ui::CheckBox& check = *baseBoxes[box].first;
-        check.setCaption(baseBoxes[box].second);
-        check.move(box % 2 == 0 ? 5040 : 7560, 840 + 420 * (box / 2), 2400, 255);
-        check.setBackColor(ui::colours::darkGrey);
-        check.setForeColor(ui::colours::white);
-    }
+    frame(fraGroundObjs, "Ground Objects (Bombing)", 120, 3960, 4800, 1000);
+    box(chkPlyrSearchLights, "Player Search Lights", 120, 240, 2280);
+    box(chkPlyrAntiAircraft, "Player Anti Aircraft", 2400, 240, 2280);
+    box(chkAISearchLights, "AI Search Lights", 120, 600, 2280);
+    box(chkAIAntiAircraft, "AI Anti Aircraft", 2400, 600, 2280);
+    fraGroundObjs.setEnabled(false);
+
+    // The airbase options: the Blue (Axis) column on the left, the Red (Allied) one on the right; the
+    // type lists are disabled until their side's traffic flights are asked for.
+    frame(fraAirBase, "Airbase Options", 5040, 120, 5100, 2160);
+    const int blue = 120, red = 2640;
+    box(chkTakeOffBlue, "Aircraft Taking Off", blue, 240, 2340);
+    box(chkTakeOffRed, "Aircraft Taking Off", red, 240, 2340);
+    chooseOnly(cboBlueType, blue, 540, 2340);
+    chooseOnly(cboRedType, red, 540, 2340);
+    cboBlueType.setEnabled(false);
+    cboRedType.setEnabled(false);
     for (ui::ComboBox* quantity : {&cboBlueGrpQty, &cboRedGrpQty}) {
-        quantity->setStyle(ui::ComboBox::Style::DropDownList);
+        chooseOnly(*quantity, quantity == &cboBlueGrpQty ? blue : red, 960, 600);
         quantity->addItem("1");
         quantity->addItem("2");
         quantity->setListIndex(0);
-        quantity->setBackColor(ui::colours::black);
-        quantity->setForeColor(ui::colours::white);
     }
-    cboBlueGrpQty.move(5040, 2160, 600, 315);
-    cboRedGrpQty.move(7560, 2160, 600, 315);
+    box(chkVehiclesBlue, "Vehicles", blue, 1380, 2340);
+    box(chkVehiclesRed, "Vehicles", red, 1380, 2340);
+    box(chkCameraBlue, "Camera", blue, 1740, 2340);
+    box(chkCameraRed, "Camera", red, 1740, 2340);
+    fraAirBase.setEnabled(false);
+
+    frame(fraGroundAttac, "Vehicle Targets", 5040, 2400, 2520, 1440);
+    frame(fraAntiShip, "Ship Targets", 7620, 2400, 2520, 1440);
+    fraGroundAttac.setEnabled(false);
+    fraAntiShip.setEnabled(false);
+
+    frame(fraForceAssign, "Force Assigned Attack", 5040, 3960, 5100, 1680);
+    for (Side side : BothSides)
+        for (int group = 1; group <= 4; ++group) {
+            const std::string caption = (side == Side::AI ? "AI Grp " : "Player ") + std::to_string(group);
+            ui::CheckBox& assign = *assignBox(side, group);
+            box(assign, caption.c_str(), 120 + (group - 1) * 1230, side == Side::AI ? 240 : 960, 1200);
+            assign.setEnabled(false);
+        }
+    const std::pair<ui::Label*, ui::ComboBox*> targets[] = {{&lblAITarget, &cboAITarget},
+                                                            {&lblPlyrTarget, &cboPlyrTarget}};
+    for (const auto& [label, combo] : targets) {
+        const int top = label == &lblAITarget ? 600 : 1320;
+        label->setCaption(label == &lblAITarget ? "AI Target" : "Player Target");
+        label->move(120, top + 30, 1320, 210);
+        label->setTransparent(true);
+        label->setForeColor(ui::colours::white);
+        chooseOnly(*combo, 1500, top, 1920);
+        combo->addItem("Airbase");
+        combo->addItem("Anchored Ships");
+        combo->setListIndex(0);
+        label->setEnabled(false);
+        combo->setEnabled(false);
+    }
 }
 
 ui::CheckBox* fmAddOptions::excludeBox(Side side, int group) {
     return groupMember<ui::CheckBox>(
         side, group, {&chkExcludePlyrGrp1, &chkExcludePlyrGrp2, &chkExcludePlyrGrp3, &chkExcludePlyrGrp4},
         {&chkExcludeAIGrp1, &chkExcludeAIGrp2, &chkExcludeAIGrp3, &chkExcludeAIGrp4});
+}
+
+ui::CheckBox* fmAddOptions::assignBox(Side side, int group) {
+    return groupMember<ui::CheckBox>(side, group,
+                                     {&chkPlyrAssign1, &chkPlyrAssign2, &chkPlyrAssign3, &chkPlyrAssign4},
+                                     {&chkAIAssign1, &chkAIAssign2, &chkAIAssign3, &chkAIAssign4});
+}
+
+// Stand-in: the tweak's target dot with its guide lines, the quadrant labels and the adjustment list come
+// with the level-bombing tweak; the offsets and both sides' moved bomb points are emptied.
+void fmAddOptions::ResetBombTweak() {
+    lstFormPnts.clear();
+    fmQuickMis& quickMis = app().form<fmQuickMis>();
+    quickMis.lstFlyPntsTwk.clear();
+    quickMis.lstFlyPntsAITwk.clear();
 }
 
 }  // namespace sortiva

@@ -8,17 +8,33 @@
 namespace sortiva {
 
 // The additional-options dialog of the quick mission. This is the beginning of the window: so far the
-// aircraft type lists of the airbase traffic flights, which the plane lists fill, and the settings that
-// the flight-group writers read (the groups kept out of the ground attack, the forced ground attack) and
-// the airbase options and bomb-point tweak that the mission assembly reads. Its layout, translations,
-// other frames, options, lists and commands come with the attack targets and additional options.
+// frames and boxes that the quick-mission window's modes, attack kinds and option boxes enable, tick and
+// clear, the aircraft type lists of the airbase traffic flights, which the plane lists fill, and the
+// settings that the flight-group writers read (the groups kept out of the ground attack, the forced
+// ground attack) and the airbase options and bomb-point tweak that the mission assembly reads. Its
+// layout, translations, target columns and ships, the tweak's dot and the commands come with the attack
+// targets and additional options.
 class fmAddOptions : public ui::Form {
 public:
     explicit fmAddOptions(ui::Session& session);
 
+    // The airbase options of a map with one airbase per side, Blue the Axis base and Red the Allied base:
+    // enabled while "Populate Airbases" is ticked.
+    ui::Frame fraAirBase{*this, "fraAirBase"};
     // The aircraft of the axis side's (Blue) and of the allied side's (Red) airbase traffic flights.
-    ui::ComboBox cboBlueType{*this, "cboBlueType"};
-    ui::ComboBox cboRedType{*this, "cboRedType"};
+    ui::ComboBox cboBlueType{*this, "cboBlueType", &fraAirBase};
+    ui::ComboBox cboRedType{*this, "cboRedType", &fraAirBase};
+    // Traffic flights ("Aircraft Taking Off") and their number (list position 0 one flight, 1 two),
+    // vehicle columns and a static camera at the base, which the mission assembly reads. Unticked and one
+    // flight at start.
+    ui::CheckBox chkTakeOffBlue{*this, "chkTakeOffBlue", &fraAirBase};
+    ui::CheckBox chkTakeOffRed{*this, "chkTakeOffRed", &fraAirBase};
+    ui::ComboBox cboBlueGrpQty{*this, "cboBlueGrpQty", &fraAirBase};
+    ui::ComboBox cboRedGrpQty{*this, "cboRedGrpQty", &fraAirBase};
+    ui::CheckBox chkVehiclesBlue{*this, "chkVehiclesBlue", &fraAirBase};
+    ui::CheckBox chkVehiclesRed{*this, "chkVehiclesRed", &fraAirBase};
+    ui::CheckBox chkCameraBlue{*this, "chkCameraBlue", &fraAirBase};
+    ui::CheckBox chkCameraRed{*this, "chkCameraRed", &fraAirBase};
 
     // "Force Ground Attack": a bombing group without a ship or airbase target still attacks its point 2.
     ui::CheckBox chkForceGAttack{*this, "chkForceGAttack"};
@@ -33,24 +49,45 @@ public:
     ui::CheckBox chkExcludePlyrGrp3{*this, "chkExcludePlyrGrp3", &fraExclude};
     ui::CheckBox chkExcludePlyrGrp4{*this, "chkExcludePlyrGrp4", &fraExclude};
 
-    // The exclusion box of player group or AI group 1 to 4; null for another group number.
-    ui::CheckBox* excludeBox(Side side, int group);
+    // The defences at the bomb points: search lights and anti-aircraft guns of each side.
+    ui::Frame fraGroundObjs{*this, "fraGroundObjs"};
+    ui::CheckBox chkPlyrSearchLights{*this, "chkPlyrSearchLights", &fraGroundObjs};
+    ui::CheckBox chkPlyrAntiAircraft{*this, "chkPlyrAntiAircraft", &fraGroundObjs};
+    ui::CheckBox chkAISearchLights{*this, "chkAISearchLights", &fraGroundObjs};
+    ui::CheckBox chkAIAntiAircraft{*this, "chkAIAntiAircraft", &fraGroundObjs};
+    // The level-bombing tweak of the second bomb point.
+    ui::Frame fraTwkRange{*this, "fraTwkRange"};
+    // The target vehicle columns and the target ships.
+    ui::Frame fraGroundAttac{*this, "fraGroundAttac"};
+    ui::Frame fraAntiShip{*this, "fraAntiShip"};
 
-    // The airbase options of a map with one airbase per side, Blue the Axis base and Red the Allied base,
-    // that the mission assembly reads: traffic flights ("Aircraft Taking Off") and their number (list
-    // position 0 one flight, 1 two), vehicle columns and a static camera at the base. Unticked and one
-    // flight at start.
-    ui::CheckBox chkTakeOffBlue{*this, "chkTakeOffBlue"};
-    ui::CheckBox chkTakeOffRed{*this, "chkTakeOffRed"};
-    ui::ComboBox cboBlueGrpQty{*this, "cboBlueGrpQty"};
-    ui::ComboBox cboRedGrpQty{*this, "cboRedGrpQty"};
-    ui::CheckBox chkVehiclesBlue{*this, "chkVehiclesBlue"};
-    ui::CheckBox chkVehiclesRed{*this, "chkVehiclesRed"};
-    ui::CheckBox chkCameraBlue{*this, "chkCameraBlue"};
-    ui::CheckBox chkCameraRed{*this, "chkCameraRed"};
+    // "Force Assigned Attack" (Multiple Waypoints only): the groups that attack the airbase or the anchored
+    // ships at their bomb point whatever else they do.
+    ui::Frame fraForceAssign{*this, "fraForceAssign"};
+    ui::CheckBox chkAIAssign1{*this, "chkAIAssign1", &fraForceAssign};
+    ui::CheckBox chkAIAssign2{*this, "chkAIAssign2", &fraForceAssign};
+    ui::CheckBox chkAIAssign3{*this, "chkAIAssign3", &fraForceAssign};
+    ui::CheckBox chkAIAssign4{*this, "chkAIAssign4", &fraForceAssign};
+    ui::Label lblAITarget{*this, "lblAITarget", &fraForceAssign};
+    ui::ComboBox cboAITarget{*this, "cboAITarget", &fraForceAssign};
+    ui::CheckBox chkPlyrAssign1{*this, "chkPlyrAssign1", &fraForceAssign};
+    ui::CheckBox chkPlyrAssign2{*this, "chkPlyrAssign2", &fraForceAssign};
+    ui::CheckBox chkPlyrAssign3{*this, "chkPlyrAssign3", &fraForceAssign};
+    ui::CheckBox chkPlyrAssign4{*this, "chkPlyrAssign4", &fraForceAssign};
+    ui::Label lblPlyrTarget{*this, "lblPlyrTarget", &fraForceAssign};
+    ui::ComboBox cboPlyrTarget{*this, "cboPlyrTarget", &fraForceAssign};
+
     // The offsets in metres (items 0 and 1) of the bomb point moved by the level-bombing tweak; empty
     // while no tweak is made.
     ui::TextList lstFormPnts{"lstFormPnts"};
+
+    // The exclusion box of player group or AI group 1 to 4; null for another group number.
+    ui::CheckBox* excludeBox(Side side, int group);
+    // The forced-attack box of player group or AI group 1 to 4; null for another group number.
+    ui::CheckBox* assignBox(Side side, int group);
+
+    // Puts the level-bombing tweak back to the centre: no offsets, no moved bomb points.
+    void ResetBombTweak();
 };
 
 }  // namespace sortiva

@@ -42,6 +42,12 @@ void GetShipTargetChiefs() {
     }
 }
 
+// Stand-in: the target ships of each map come with the attack targets.
+void SetDefaultShips() {}
+
+// Stand-in: the target ships' shapes come with the attack targets.
+void SetShipShapeColors() {}
+
 // Stand-in: the target ships' labels and the assignment dialog come with the target ships.
 void ShowShipAssignments() {}
 

@@ -18,6 +18,10 @@ struct ShipAttacks {
 };
 ShipAttacks& shipAttacks();
 
+// The default eight target ships of each side for the current map, with their captions.
+void SetDefaultShips();
+// Colours the target ships of the additional options with the side that does not attack.
+void SetShipShapeColors();
 // The default assignments: each group with planes attacks the ship of its own number. The Allied side's
 // groups are the player's when the player is Allied, else the AI's.
 void InitShipAssignments();

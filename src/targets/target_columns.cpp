@@ -5,4 +5,7 @@ namespace sortiva {
 // Stand-in: the default target columns of each map come with the attack targets.
 void SetDefaultColumns() {}
 
+// Stand-in: the target columns' shapes come with the attack targets.
+void SetCarShapeColors() {}
+
 }  // namespace sortiva

@@ -51,6 +51,7 @@ void Control::setVisible(bool visible) {
     if (visible == visible_) return;
     visible_ = visible;
     changed(prop::Visible);
+    if (!visible) focusLeaves();
 }
 
 void Control::setEnabled(bool enabled) {
@@ -58,6 +59,13 @@ void Control::setEnabled(bool enabled) {
     enabled_ = enabled;
     changed(prop::Enabled);
     enabledChanged();
+    if (!enabled) focusLeaves();
+}
+
+void Control::focusLeaves() {
+    if (form_.activeControl() != this) return;
+    form_.focusMoved(nullptr);
+    LostFocus();
 }
 
 bool Control::effectivelyVisible() const {
@@ -170,7 +178,7 @@ void Control::userGotFocus() {
 }
 
 void Control::userLostFocus() {
-    LostFocus();
+    focusLeaves();
 }
 
 void Control::userClick() {

@@ -154,6 +154,7 @@ public:
     int userKeyUp(int keyCode, int shift);
     int userKeyPress(int keyAscii);
     void userGotFocus();
+    // The focus went elsewhere; nothing when the control had lost it already (hidden or disabled by code).
     void userLostFocus();
     // A click made with the keyboard or by the mouse, without the mouse-up part.
     virtual void userClick();
@@ -171,6 +172,9 @@ protected:
     bool completesClick(int button, bool overControl) const;
 
 private:
+    // The focus leaves the control when it holds it: LostFocus runs.
+    void focusLeaves();
+
     Form& form_;
     std::string name_;
     Control* container_;

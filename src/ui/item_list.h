@@ -11,11 +11,19 @@ public:
     virtual ~ItemList() = default;
     virtual const std::string& listName() const = 0;
     virtual int listCount() const = 0;
-    virtual std::string list(int index) const = 0;
+    // The entry at `index`; the empty text outside the list.
+    virtual const std::string& list(int index) const = 0;
     virtual void addItem(const std::string& text, int index = -1) = 0;
     virtual void removeItem(int index) = 0;
     virtual void clear() = 0;
     virtual int findExact(const std::string& text) const = 0;
+
+protected:
+    // What list() gives outside the list.
+    static const std::string& noEntry() {
+        static const std::string empty;
+        return empty;
+    }
 };
 
 }  // namespace ui

@@ -6,8 +6,8 @@
 
 namespace ui {
 
-std::string ListControl::list(int index) const {
-    if (index < 0 || index >= listCount()) return {};
+const std::string& ListControl::list(int index) const {
+    if (index < 0 || index >= listCount()) return noEntry();
     return items_[std::size_t(index)].text;
 }
 

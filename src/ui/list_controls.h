@@ -18,7 +18,7 @@ public:
 
     int listCount() const override { return int(items_.size()); }
     // Entry text; the empty text for an index outside the list.
-    std::string list(int index) const override;
+    const std::string& list(int index) const override;
     void setList(int index, const std::string& text);
     long itemData(int index) const;
     void setItemData(int index, long data);

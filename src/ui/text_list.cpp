@@ -8,8 +8,8 @@
 
 namespace ui {
 
-std::string TextList::list(int index) const {
-    if (index < 0 || index >= listCount()) return {};
+const std::string& TextList::list(int index) const {
+    if (index < 0 || index >= listCount()) return noEntry();
     return items_[std::size_t(index)];
 }
 

@@ -18,7 +18,7 @@ public:
 
     int listCount() const override { return int(items_.size()); }
     // The entry at `index`; the empty text outside the list.
-    std::string list(int index) const override;
+    const std::string& list(int index) const override;
     void setList(int index, const std::string& text);
     // Adds at the end, or before `index`; a sorted list puts the entry at its place in the order.
     void addItem(const std::string& text, int index = -1) override;

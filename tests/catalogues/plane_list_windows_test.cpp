@@ -94,7 +94,7 @@ TEST(PlaneListWindows, TheEditorsPlaneListChoiceRefillsItsLists) {
         EXPECT_EQ(dialog.lstNonFlyable.listCount(), c.nonFlyable) << c.planeList;
         EXPECT_EQ(dialog.lstFlyable.listIndex(), 0) << c.planeList;
         EXPECT_EQ(dialog.lstNonFlyable.listIndex(), 0) << c.planeList;
-        EXPECT_EQ(main.lblPlaneLists.caption(), std::string(c.planeList) + " Plane Lists");
+        EXPECT_EQ(main.lblPlaneLists.caption(), "Plane Lists " + std::string(c.planeList));
         EXPECT_FALSE(main.cboPlaneLists.visible()) << c.planeList;
     }
 }

@@ -45,6 +45,19 @@ TEST(Cp1252, BytesAndCharactersConvertBothWays) {
     }
 }
 
+TEST(Cp1252, ACharacterAnywhereAmongPlainAsciiConvertsInPlace) {
+    // Plain ASCII goes over in runs; a character beyond it must be found at every place in a run.
+    for (std::size_t before = 0; before <= 17; ++before) {
+        const std::string head(before, 'a'), tail(17 - before, 'z');
+        EXPECT_EQ(utf8ToCp1252(head + "\u00E9" + tail), head + "\xE9" + tail) << before;
+        EXPECT_EQ(utf8ToCp1252(head + "\u65E5" + tail), head + "?" + tail) << before;
+        EXPECT_EQ(utf8ToCp1252(head + "\x80" + tail), head + "?" + tail) << before;
+    }
+    std::string appended = "kept ";
+    appendCp1252(appended, "0123456789abcdef\u20AC");
+    EXPECT_EQ(appended, "kept 0123456789abcdef\x80");
+}
+
 TEST(Cp1252, CharactersWithoutAByteBecomeQuestionMarks) {
     EXPECT_EQ(utf8ToCp1252("caf\u00E9 \u0100 \u65E5\u672C \U0001F600!"), "caf\xE9 ? ?? ?!");
     // U+0080 is a control character; byte 0x80 is the euro sign.

@@ -78,6 +78,49 @@ TEST_F(Paths, CopiesAFileOverAnExistingOne) {
     EXPECT_EQ(folder.read("IL2/missions/lower.mis"), "u");
 }
 
+TEST_F(Paths, ResolvesWhereverTheWrittenPathStopsMatching) {
+    const struct {
+        const char* written;
+        const char* resolved;
+    } cases[] = {
+        {"IL2/files/com/maddox/IL2/objects/AIR.INI",
+         "IL2/files/com/maddox/IL2/objects/AIR.INI"},  // as written
+        {"IL2/files/com/maddox/IL2/objects/Air.ini",
+         "IL2/files/com/maddox/IL2/objects/AIR.INI"},  // last name
+        {"IL2/Files/com/maddox/IL2/objects/AIR.INI",
+         "IL2/files/com/maddox/IL2/objects/AIR.INI"},  // one folder
+        {"IL2/files/com/maddox/IL2/objects/new.ini",
+         "IL2/files/com/maddox/IL2/objects/new.ini"},  // a new file
+        {"IL2/files/COM/maddox/IL2/objects/new.ini", "IL2/files/com/maddox/IL2/objects/new.ini"},
+        {"IL2/Skins/./../missions/lower.mis", "IL2/Skins/./../missions/lower.mis"},
+        {"IL2/SKINS/../Missions/../MISSIONS/upper.mis", "IL2/Skins/../Missions/../Missions/upper.mis"},
+        {"IL2/missions/lower.mis/x", "IL2/missions/lower.mis/x"},  // below a file nothing is looked for
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(resolvePath(folder.text(c.written)), onDisk(c.resolved)) << c.written;
+}
+
+TEST_F(Paths, TellsWhatTheResolvedPathNames) {
+    fs::create_symlink(onDisk("IL2/Missions/upper.mis"), onDisk("IL2/link.mis"));
+    const struct {
+        const char* written;
+        fs::file_type type;
+    } cases[] = {
+        {"il2\\missions\\LOWER.MIS", fs::file_type::regular},
+        {"IL2\\missions\\lower.mis", fs::file_type::regular},
+        {"IL2\\skins\\", fs::file_type::directory},
+        {"IL2\\Link.mis", fs::file_type::symlink},
+        {"IL2\\missions\\new.mis", fs::file_type::not_found},
+        {"IL2\\New\\new.mis", fs::file_type::not_found},
+    };
+    for (const auto& c : cases) {
+        fs::file_status found;
+        const fs::path resolved = resolvePath(folder.text(c.written), &found);
+        EXPECT_EQ(found.type(), c.type) << c.written;
+        EXPECT_EQ(found.type(), fs::symlink_status(resolved).type()) << c.written;
+    }
+}
+
 TEST_F(Paths, FileSizeOfFilesOnly) {
     EXPECT_EQ(fileSize(folder.text("IL2\\files\\com\\maddox\\il2\\objects\\air.ini")), 7u);
     EXPECT_EQ(fileSize(folder.text("IL2\\Skins")), std::nullopt);

@@ -74,6 +74,24 @@ TEST_F(TextFile, WritesWindows1252WithCrLfAfterEveryLine) {
     EXPECT_EQ(folder.read("out.txt"), "");
 }
 
+TEST_F(TextFile, LinesOfTwoListsAreWrittenAsOneListOfThem) {
+    // A small file and a large one, whose room is made otherwise.
+    for (const std::size_t repeats : {1, 5000}) {
+        Lines first, second{"", "\u20AC \u0100"};
+        for (std::size_t index = 0; index < repeats; ++index)
+            first.insert(first.end(), {"caf\u00E9", std::string(70, 'x')});
+        Lines both = first;
+        both.insert(both.end(), second.begin(), second.end());
+        ASSERT_TRUE(writeLines(folder.text("both.txt"), both));
+        ASSERT_TRUE(writeLines(folder.text("two.txt"), first, second));
+        EXPECT_EQ(folder.read("two.txt"), folder.read("both.txt"));
+        std::string expected;
+        for (std::size_t index = 0; index < repeats; ++index)
+            expected += "caf\xE9\r\n" + std::string(70, 'x') + "\r\n";
+        EXPECT_EQ(folder.read("two.txt"), expected + "\r\n\x80 ?\r\n");
+    }
+}
+
 TEST_F(TextFile, WrittenLinesReadBackUnchanged) {
     const Lines lines{"  [MAIN]", "  MAP Berlin/load.ini ", "\u00C9t\u00E9 \u2013 \u0081", ""};
     ASSERT_TRUE(writeLines(folder.text("round.txt"), lines));

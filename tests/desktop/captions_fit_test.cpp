@@ -11,23 +11,25 @@
 
 #include "desktop/fonts.h"
 #include "desktop/units.h"
+#include "editor/fmCreateCoop.h"
+#include "editor/fmCreateSingle.h"
 #include "editor/fmFlyable.h"
 #include "generator/fmAdvanced.h"
 #include "generator/fmFlyableList.h"
 #include "generator/fmMapList.h"
 #include "generator/fmMisDescription.h"
 #include "generator/fmMultiSettings.h"
-#include "naval/fmNavalProperties.h"
-#include "skins/fmQuickMisSkins.h"
-#include "targets/fmAddOptions.h"
-#include "targets/fmVarAirbaseOpts.h"
-#include "tools/Form_Mother.h"
 #include "generator/fmQuickMis.h"
+#include "naval/fmNavalProperties.h"
 #include "shell/fmFBDirectory.h"
 #include "shell/fmSortiva.h"
 #include "shell/language.h"
 #include "shell/startup.h"
+#include "skins/fmQuickMisSkins.h"
 #include "support/sample_simulator.h"
+#include "targets/fmAddOptions.h"
+#include "targets/fmVarAirbaseOpts.h"
+#include "tools/Form_Mother.h"
 #include "ui/controls.h"
 
 namespace sortiva {
@@ -121,6 +123,8 @@ TEST_P(CaptionsFit, EveryCaptionFitsItsControl) {
         {"fmMultiSettings", [](App& app) -> ui::Form& { return app.form<fmMultiSettings>(); }},
         {"fmMapList", [](App& app) -> ui::Form& { return app.form<fmMapList>(); }},
         {"fmFlyable", [](App& app) -> ui::Form& { return app.form<fmFlyable>(); }},
+        {"fmCreateSingle", [](App& app) -> ui::Form& { return app.form<fmCreateSingle>(); }},
+        {"fmCreateCoop", [](App& app) -> ui::Form& { return app.form<fmCreateCoop>(); }},
         {"fmFlyableList", [](App& app) -> ui::Form& { return app.form<fmFlyableList>(); }},
         {"fmMisDescription", [](App& app) -> ui::Form& { return app.form<fmMisDescription>(); }},
         {"Form_Mother", [](App& app) -> ui::Form& { return app.form<Form_Mother>(); }},

@@ -4,13 +4,22 @@
 // the sample simulator, its windows shown by Qt and its commands driven with Qt's own mouse input. Each
 // window and each step has a helper here, so that a new window or command adds its own; the tests of a
 // window or a road of the program stand in their own end_to_end_<topic>_test.cpp.
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "desktop/program_start.h"
 #include "desktop_fixture.h"
+#include "editor/fmCreateCoop.h"
+#include "editor/fmCreateSingle.h"
 #include "editor/fmFlyable.h"
 #include "generator/fmAdvanced.h"
 #include "generator/fmFlyableList.h"
@@ -85,14 +94,48 @@ protected:
         return quickMis;
     }
 
-    // Makes `map` the only and selected entry of the map list, as choosing it there would.
+    // Chooses a map as the user does: a click on the map's name over the map opens the map list, a click on
+    // the map there chooses it and closes the list.
     void chooseMap(const std::string& map) {
-        platform().dispatch([&] {
-            ui::ListBox& maps = app().form<sortiva::fmMapList>().lstMaps;
-            maps.clear();
-            maps.addItem(map);
-            maps.setListIndex(0);
+        bool clicked = false;
+        withMapList([&] { click(app().form<sortiva::fmQuickMis>().lblMapName); },
+                    [&] { clicked = clickInMapList(map); });
+        EXPECT_TRUE(clicked) << map;
+        EXPECT_FALSE(app().form<sortiva::fmMapList>().visible());
+    }
+
+    // A click on a map in the open map list's Qt widget; false when the list or the map is not shown.
+    bool clickInMapList(const std::string& map) {
+        sortiva::fmMapList& maps = app().form<sortiva::fmMapList>();
+        if (!shownWindow(maps)) return false;
+        auto* list = qobject_cast<QListWidget*>(platform().widgetOf(maps.lstMaps));
+        if (!list) return false;
+        const QList<QListWidgetItem*> items = list->findItems(QString::fromStdString(map), Qt::MatchExactly);
+        if (items.size() != 1) return false;
+        list->scrollToItem(items[0]);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items[0]).center());
+        return true;
+    }
+
+    // Runs a step that opens the map list modally, and `inList` once the list is open; should the list
+    // stay open, it is closed after a few seconds so that the test goes on (and fails).
+    template <class Opens, class InList>
+    void withMapList(Opens opens, InList inList) {
+        sortiva::fmMapList& maps = app().form<sortiva::fmMapList>();
+        // The step's own events may run before the list opens: the list is looked for until it is there.
+        QTimer inside, guard;
+        guard.setSingleShot(true);
+        QObject::connect(&inside, &QTimer::timeout, [&] {
+            if (!maps.visible()) return;
+            inside.stop();
+            inList();
         });
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            if (maps.visible()) platform().dispatch([&] { maps.hide(); });
+        });
+        inside.start(10);
+        guard.start(5000);
+        opens();
     }
 
     // A route of two clicks, as the route map leaves it: start, midpoint and point 2 in metres, and two
@@ -109,10 +152,106 @@ protected:
         }
     }
 
+    // ---- Steps of the mission editor ----
+
+    // Runs `act` on a modal window once `find` finds it shown, looking every few milliseconds while the
+    // command that opens it runs its modal loop. A window that never shows fails the test, and whatever
+    // modal window is up then is closed, so that the command returns.
+    void whenShown(std::function<QWidget*()> find, std::function<void(QWidget&)> act) {
+        auto* poll = new QTimer(&pollContext_);
+        auto attempts = std::make_shared<int>(0);
+        QObject::connect(poll, &QTimer::timeout, poll,
+                         [poll, attempts, find = std::move(find), act = std::move(act)] {
+                             if (QWidget* window = find(); window && window->isVisible()) {
+                                 poll->deleteLater();
+                                 poll->stop();
+                                 act(*window);
+                             } else if (++*attempts > 500) {
+                                 poll->deleteLater();
+                                 poll->stop();
+                                 ADD_FAILURE() << "the expected modal window did not show";
+                                 if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+                             }
+                         });
+        poll->start(10);
+    }
+
+    // Edit Mission... with `path` chosen in Qt's own open dialog.
+    void openEditorMission(const std::filesystem::path& path) {
+        platform().setNativeDialogs(false);
+        whenShown([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+                  [path](QWidget& window) {
+                      auto& dialog = static_cast<QFileDialog&>(window);
+                      dialog.selectFile(QString::fromStdString(path.string()));
+                      QMetaObject::invokeMethod(&dialog, "accept", Qt::QueuedConnection);
+                  });
+        click(app().form<sortiva::fmSortiva>().imgOpen);
+    }
+
+    // A user's choice of the entry `text` in a list: a click opens its drop-down, a click on the entry
+    // chooses it.
+    void chooseEntry(const ui::ComboBox& list, const std::string& text) {
+        auto* combo = qobject_cast<QComboBox*>(platform().widgetOf(list));
+        ASSERT_NE(combo, nullptr) << list.name();
+        const int index = combo->findText(QString::fromStdString(text));
+        ASSERT_GE(index, 0) << text << " in " << list.name();
+        // A closed drop-down leaves no window active on a screen without a window manager, where a desktop
+        // gives the activation back to the window the user goes on clicking in.
+        QWidget* window = combo->window();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        click(list);
+        ASSERT_EQ(list.form().activeControl(), &list) << "the list takes the focus";
+        QAbstractItemView* entries = combo->view();
+        ASSERT_TRUE(QTest::qWaitFor([entries] { return entries->isVisible(); })) << list.name();
+        const QModelIndex entry =
+            entries->model()->index(index, combo->modelColumn(), combo->rootModelIndex());
+        entries->scrollTo(entry);
+        // The entries may be wider than a narrow list's drop-down: the click goes to the middle of what
+        // shows.
+        const QPoint at(entries->viewport()->width() / 2, entries->visualRect(entry).center().y());
+        QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, at);
+        QTest::qWait(0);
+        EXPECT_EQ(list.text(), text) << list.name();
+    }
+
+    // The same for a list that shows over its label when the mouse moves onto the label.
+    void chooseEntry(const ui::Label& label, const ui::ComboBox& list, const std::string& text) {
+        QWidget* caption = platform().widgetOf(label);
+        ASSERT_NE(caption, nullptr) << label.name();
+        QTest::mouseMove(caption, QPoint(5, caption->height() / 2));
+        QWidget* combo = platform().widgetOf(list);
+        ASSERT_TRUE(QTest::qWaitFor([combo] { return combo && combo->isVisible(); })) << list.name();
+        chooseEntry(list, text);
+    }
+
+    // A title dialog of Save As: the title typed over the prefilled one, Create Mission and Close
+    // clicked; `button` is the main window's command that opens it.
+    template <class Dialog>
+    void saveThroughTitleDialog(const ui::Control& button, const std::string& title) {
+        whenShown(
+            [this]() -> QWidget* {
+                if (!app().template formExists<Dialog>()) return nullptr;
+                return platform().windowOf(app().template formObject<Dialog>());
+            },
+            [this, title](QWidget&) {
+                Dialog& dialog = app().form<Dialog>();
+                auto* box = qobject_cast<QLineEdit*>(platform().widgetOf(dialog.titleBox));
+                ASSERT_NE(box, nullptr);
+                QTest::mouseClick(box, Qt::LeftButton);
+                QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(box, QString::fromStdString(title));
+                click(dialog.imgCreate);
+                click(dialog.imgCancel);
+            });
+        click(button);
+    }
+
     std::filesystem::path missionFile() const {
         return std::filesystem::path(sortiva::mainSV().SingleMisDir) / "SortivaQuick.mis";
     }
 
+    QObject pollContext_;
     sortiva::testing::SampleSimulator simulator;
     sortiva::testing::TempFolder programFolder;
     DesktopProgram program{*static_cast<QApplication*>(QCoreApplication::instance()), programFolder.text(),

@@ -22,6 +22,8 @@ TEST_F(EndToEnd, StartUpShowsTheMainWindowAndEveryWindowOpens) {
     openAndClose<sortiva::fmVarAirbaseOpts>();
     openAndClose<sortiva::fmNavalProperties>();
     openAndClose<sortiva::fmFlyable>();
+    openAndClose<sortiva::fmCreateSingle>();
+    openAndClose<sortiva::fmCreateCoop>();
     openAndClose<sortiva::Form_Mother>();
 }
 

@@ -1,9 +1,12 @@
 #include <QFile>
+#include <QPainter>
+#include <QRegion>
 #include <QTemporaryDir>
 
 #include "desktop/image_view.h"
 #include "desktop/picture_box_view.h"
 #include "desktop/qt_picture.h"
+#include "desktop/region_drawing.h"
 #include "desktop_fixture.h"
 
 namespace desktop::testing {
@@ -148,8 +151,8 @@ TEST(PictureFiles, LoadByContentWithColoursInTheToolkitsOrder) {
     for (int y = 0; y < 16; ++y)
         for (int x = 16; x < 32; ++x)
             image.setPixel(x, y, qRgb(0, 0, 255));
-    for (const FormatCase& c :
-         {FormatCase{"PNG", true}, FormatCase{"BMP", true}, FormatCase{"JPEG", false}}) {
+    for (const FormatCase& c : {FormatCase{"PNG", true}, FormatCase{"BMP", true}, FormatCase{"JPEG", false},
+                                FormatCase{"PPM", true}}) {
         SCOPED_TRACE(c.format);
         // The name says nothing of the format.
         const QString path = folder.filePath(QStringLiteral("picture_%1.dat").arg(c.format));
@@ -178,6 +181,68 @@ TEST(PictureFiles, LoadByContentWithColoursInTheToolkitsOrder) {
     text.close();
     EXPECT_TRUE(loadPictureFile(text.fileName().toStdString()).isNull());
     EXPECT_TRUE(loadPictureFile(folder.filePath(QStringLiteral("missing.png")).toStdString()).isNull());
+}
+
+TEST(PictureFiles, ALargePictureReadsBackWhateverItsKind) {
+    // Large pictures are decoded into memory of their own; every kind must come out as Qt reads it.
+    QTemporaryDir folder;
+    QImage opaque(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < opaque.height(); ++y)
+        for (int x = 0; x < opaque.width(); ++x)
+            opaque.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    QImage translucent = opaque.convertToFormat(QImage::Format_ARGB32);
+    translucent.setPixel(7, 9, qRgba(10, 20, 30, 0));
+    const struct {
+        const char* name;
+        QImage image;
+        const char* format;
+    } cases[] = {
+        {"opaque.png", opaque, "PNG"},
+        {"translucent.png", translucent, "PNG"},
+        {"grey.png", opaque.convertToFormat(QImage::Format_Grayscale8), "PNG"},
+        {"palette.png", opaque.convertToFormat(QImage::Format_Indexed8), "PNG"},
+        {"opaque.bmp", opaque, "BMP"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QLatin1String(c.name));
+        ASSERT_TRUE(c.image.save(path, c.format));
+        const QImage expected(path);
+        ui::Picture picture = loadPictureFile(path.toStdString());
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.widthPixels(), 400);
+        EXPECT_EQ(picture.heightPixels(), 300);
+        const QImage read = imageOf(picture);
+        for (const QPoint at : {QPoint(0, 0), QPoint(7, 9), QPoint(255, 128), QPoint(399, 299)})
+            EXPECT_EQ(read.pixel(at), expected.pixel(at)) << at.x() << "," << at.y();
+        EXPECT_EQ(read.convertToFormat(QImage::Format_ARGB32),
+                  expected.convertToFormat(QImage::Format_ARGB32));
+        picture = ui::Picture();  // its memory goes with its last holder
+    }
+}
+
+TEST(RegionDrawing, PaintsWhatOneClippedDrawingWouldPaint) {
+    QImage picture(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 6, y * 8, (x + y) % 2 ? 200 : 40));
+    // An L-shaped region, as a picture partly covered by another control leaves it, and a part outside it.
+    const QRegion region = QRegion(0, 0, 100, 20) + QRegion(30, 20, 20, 60) + QRegion(90, 70, 30, 30);
+    for (const QRect target : {QRect(5, 5, 40, 30), QRect(0, 0, 80, 60), QRect(-10, 10, 40, 30)}) {
+        SCOPED_TRACE(target.x() * 1000 + target.width());
+        QImage drawn(100, 80, QImage::Format_RGB32), expected(drawn.size(), drawn.format());
+        drawn.fill(Qt::black);
+        expected.fill(Qt::black);
+        QPainter painter(&drawn);
+        drawImageInRegion(painter, target, picture, region);
+        EXPECT_FALSE(painter.hasClipping());
+        painter.end();
+        QPainter reference(&expected);
+        reference.setClipRegion(region);
+        reference.drawImage(target, picture);
+        reference.end();
+        EXPECT_EQ(drawn, expected);
+    }
 }
 
 }  // namespace

@@ -6,10 +6,11 @@
 #include "catalogues/plane_lists.h"
 #include "generator/fmMapList.h"
 #include "generator/quick_mis_sv.h"
-#include "support/quick_mission_program.h"
 #include "shell/countries.h"
 #include "shell/main_sv.h"
+#include "shell/maps.h"
 #include "shell/nations.h"
+#include "support/quick_mission_program.h"
 #include "targets/fmAddOptions.h"
 #include "targets/ship_attacks.h"
 
@@ -38,11 +39,15 @@ TEST(QuickMissionArmies, ChoosingAPlaneListRefillsArmiesAircraftAndMapList) {
         Fill catalogue;
         int playerArmies;
         int windowHeight, listHeight;
+        int maps;
+        const char* firstMap;
     } cases[] = {
-        {"Ace Expansion", [](ui::ItemList& l) { PopulateAceExpansionPlanesCombo(l); }, 7, 4500, 3750},
-        {"Pacific Fighters", [](ui::ItemList& l) { PopulatePacificPlanesCombo(l); }, 9, 2850, 1985},
-        {"Mods", [](ui::ItemList& l) { PopulateAllPlanesCombo(l); }, 9, 3450, 2700},
-        {"All", [](ui::ItemList& l) { PopulateAllPlanesCombo(l); }, 9, 8100, 7305},
+        {"Ace Expansion", [](ui::ItemList& l) { PopulateAceExpansionPlanesCombo(l); }, 7, 4500, 3750, 17,
+         "Ardennes Summer"},
+        {"Pacific Fighters", [](ui::ItemList& l) { PopulatePacificPlanesCombo(l); }, 9, 2850, 1985, 9,
+         "Guadalcanal"},
+        {"Mods", [](ui::ItemList& l) { PopulateAllPlanesCombo(l); }, 9, 3450, 2700, 12, "Ardennes Winter"},
+        {"All", [](ui::ItemList& l) { PopulateAllPlanesCombo(l); }, 9, 8100, 7305, 48, "Ardennes Summer"},
     };
     QuickMissionProgram program(modsAllowed);
     fmQuickMis& w = program.window();
@@ -53,7 +58,8 @@ TEST(QuickMissionArmies, ChoosingAPlaneListRefillsArmiesAircraftAndMapList) {
 
         EXPECT_EQ(maps.height(), c.windowHeight) << c.planeList;
         EXPECT_EQ(maps.lstMaps.height(), c.listHeight) << c.planeList;
-        EXPECT_EQ(maps.lstMaps.listCount(), 0) << c.planeList << ": no map is chosen";
+        EXPECT_EQ(maps.lstMaps.listCount(), c.maps) << c.planeList << ": the list's own maps";
+        EXPECT_EQ(CurrentMap(), c.firstMap) << c.planeList << ": its first map is chosen";
         EXPECT_EQ(w.mnuTools.enabled(), std::string(c.planeList) == "All") << c.planeList;
 
         const Texts aiAircraft = Catalogue(c.catalogue, "cboAIPlane1");
@@ -163,8 +169,7 @@ TEST(QuickMissionArmies, OnACarrierStartMapASideClashLandsOnCarriers) {
         QuickMissionProgram program;
         fmQuickMis& w = program.window();
         fmMapList& maps = app().form<fmMapList>();
-        maps.lstMaps.addItem(carrierMap ? "Midway" : "Berlin");
-        maps.lstMaps.setListIndex(0);
+        maps.lstMaps.setListIndex(maps.lstMaps.findExact(carrierMap ? "Midway" : "Berlin"));
         QuickMisSV& sv = quickMisSV();
         sv.QuickMisPlyrLandPnt = sv.QuickMisAILandPnt = sv.MultiPlyrLandPnt = "Base";
 

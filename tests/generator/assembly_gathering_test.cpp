@@ -17,6 +17,11 @@ struct Gathering : MissionProgram {
         chooseMap("Crimea");
         layRoute(Side::Player, {"1 1", "2 2", "3 3"});
         layRoute(Side::AI, {"7 7", "8 8", "9 9"});
+        tweakBombPoints();
+    }
+    // The bomb points as the level-bombing tweak moved them; a change of mode or bomb point puts them
+    // back.
+    void tweakBombPoints() {
         window().lstFlyPntsTwk.addItem("4 4");
         window().lstFlyPntsAITwk.addItem("10 10");
     }
@@ -43,6 +48,7 @@ TEST(AssemblyGathering, PointTwoIsMovedByTheBombTweakOnlyInIndividualWaypoints) 
             .setValue(true);
         w.chkPlyrBomb.setValue(c.playerBomb ? 1 : 0);
         w.chkAIBomb.setValue(c.aiBomb ? 1 : 0);
+        g.tweakBombPoints();
         if (c.tweaked) app().form<fmAddOptions>().lstFormPnts.addItem("50");
         const AssemblyValues values = g.gather();
         EXPECT_EQ(values.side(Side::Player).Pnt2, c.player)

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "editor/editor_sv.h"
 #include "generator/quick_mis_sv.h"
 #include "generator/route_map/route_map.h"
 #include "shell/aircraft_tests.h"
@@ -32,8 +31,14 @@ struct Request : MissionProgram {
         chooseMap("Crimea");
         window().cboPlyrPlane1.setText("P_51D20NA");
         window().cboAIPlane1.setText("BF_109G6");
-        layRoute(Side::Player, {"10000 20000", "15000 25000", "20000 30000"});
+        layPlayersRoute();
         window().lstQuickMisFile.addItem("stale");
+    }
+    void layPlayersRoute() { layRoute(Side::Player, {"10000 20000", "15000 25000", "20000 30000"}); }
+    // Another waypoint mode, which starts the routes afresh, and the player's route again.
+    void chooseMode(ui::OptionButton& mode) {
+        mode.setValue(true);
+        layPlayersRoute();
     }
 
     // Create Mission, as the user clicks it; the titles of the messages it showed.
@@ -82,7 +87,7 @@ TEST(CreateMission, ThePlayersOwnGroupMustFlyAFlyableAircraft) {
         w.cboPlyrPlane1.addItem(notFlyable);
         w.cboPlyrPlane1.setText(notFlyable);
         request.expectRefused("Invalid Plane Selection");
-        w.optIndividual.setValue(true);
+        request.chooseMode(w.optIndividual);
         request.layRoute(Side::AI, {"1 1", "2 2", "3 3"});
         request.expectRefused("Non Flyable Plane Selected");
     }
@@ -98,7 +103,7 @@ TEST(CreateMission, ThePlayersOwnGroupMustFlyAFlyableAircraft) {
 TEST(CreateMission, IndividualWaypointsNeedThePlayersRouteAndAnAIRouteForAIPlanes) {
     Request request;
     fmQuickMis& w = request.window();
-    w.optIndividual.setValue(true);
+    request.chooseMode(w.optIndividual);
     w.lstX.removeItem(1);
     request.expectRefused("Waypoints Error");  // the player's route
 
@@ -116,14 +121,14 @@ TEST(CreateMission, IndividualWaypointsNeedThePlayersRouteAndAnAIRouteForAIPlane
 TEST(CreateMission, MultipleWaypointsNeedAttackPointsAndLandingPlaces) {
     {
         Request request;
-        request.window().optMultiple.setValue(true);
+        request.chooseMode(request.window().optMultiple);
         request.window().cboPlyrPlane1.setText("FW_190A8MSTL");
         request.expectRefused("Unsupported Aircraft Type.");
     }
     {
         Request request;
         fmQuickMis& w = request.window();
-        w.optMultiple.setValue(true);
+        request.chooseMode(w.optMultiple);
         request.layRoute(Side::AI, {"1 1", "2 2", "3 3"});
         w.chkPlyrBomb.setValue(1);
         request.expectRefused("Player Attack Point Not Set");
@@ -147,7 +152,7 @@ TEST(CreateMission, MultipleWaypointsNeedAttackPointsAndLandingPlaces) {
         Request request;
         fmQuickMis& w = request.window();
         request.chooseMap("Okinawa");
-        w.optMultiple.setValue(true);
+        request.chooseMode(w.optMultiple);
         request.layRoute(Side::AI, {"1 1", "2 2", "3 3"});
         quickMisSV().MultiVariableBaseMap = true;
         mainSV().CurBase1 = mainSV().CurBase2 = "Axis";
@@ -160,7 +165,7 @@ TEST(CreateMission, MultipleWaypointsNeedAttackPointsAndLandingPlaces) {
         // Wake Island's only land base is Axis.
         Request request;
         request.chooseMap("Wake Island");
-        request.window().optMultiple.setValue(true);
+        request.chooseMode(request.window().optMultiple);
         request.layRoute(Side::AI, {"1 1", "2 2", "3 3"});
         mainSV().CurBase1 = "Axis";
         request.expectRefused("Carrier Landing Point Required.");
@@ -241,9 +246,9 @@ TEST(CreateMission, WritesTheMissionAndItsTextFileAndOpensThemInTheEditor) {
 
     // The editor holds the files just written.
     fmSortiva& main = app().form<fmSortiva>();
-    EXPECT_EQ(Entries(main.lstMisFile), store);
-    EXPECT_EQ(main.lstPropsFile.listCount(), 3);
-    EXPECT_EQ(editorSV().OpenMisPath, mainSV().SingleMisDir + "SortivaQuick.mis");
+    EXPECT_EQ(main.editorStore.misLines, store);
+    EXPECT_EQ(main.editorStore.propsLines.size(), 3u);
+    EXPECT_EQ(main.editorStore.misPath, mainSV().SingleMisDir + "SortivaQuick.mis");
     EXPECT_EQ(main.lblMisName.caption(), "Mission - Sortiva Quick Mission!");
     EXPECT_TRUE(main.imgApply.enabled() && main.lblApply.enabled() && main.imgEdSettings.enabled());
     EXPECT_EQ(main.lblWeapons.caption(), "Weapons: " + main.cboWeapons.text());
@@ -261,7 +266,7 @@ TEST(CreateMission, TheEditorIsLeftAloneWithoutTheLinkOrWithTheCompositeAircraft
         Request request;
         request.window().chkEditLink.setValue(0);
         EXPECT_TRUE(request.create().empty());
-        EXPECT_EQ(app().form<fmSortiva>().lstMisFile.listCount(), 0);
+        EXPECT_TRUE(app().form<fmSortiva>().editorStore.misLines.empty());
         EXPECT_TRUE(request.window().imgEditor.enabled());
     }
     Request request;
@@ -269,7 +274,7 @@ TEST(CreateMission, TheEditorIsLeftAloneWithoutTheLinkOrWithTheCompositeAircraft
     w.cboPlyrPlane1.setText("FW_190A8MSTL");
     EXPECT_TRUE(request.create().empty());
     EXPECT_TRUE(request.written());
-    EXPECT_EQ(app().form<fmSortiva>().lstMisFile.listCount(), 0);
+    EXPECT_TRUE(app().form<fmSortiva>().editorStore.misLines.empty());
     EXPECT_TRUE(w.imgSaveAs.enabled());
     EXPECT_FALSE(w.imgEditor.enabled());
 }

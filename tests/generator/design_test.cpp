@@ -36,6 +36,8 @@ void ExpectLaidOut(const fmQuickMis& w, const char* language) {
     for (const ui::Control* control : w.controls()) {
         if (!Placed(*control)) continue;
         byContainer[control->container()].push_back(control);
+        // The map picture is as large as the map's picture and scrolls inside its frame.
+        if (control == &w.picMap) continue;
         const Box box = BoxOf(*control);
         EXPECT_GT(box.right, box.left) << control->name() << " has no width (" << language << ")";
         EXPECT_GT(box.bottom, box.top) << control->name() << " has no height (" << language << ")";
@@ -74,7 +76,8 @@ TEST(QuickMissionDesign, TheRegionsStandWhereTheyBelong) {
         {w.fraPntOptions, {60, 60, 5715, 1665}},
         {w.fraMisType, {5820, 60, 8055, 1665}},
         {w.fraMap, {120, 1920, 7995, 10215}},
-        {w.picMap, {0, 0, 7875, 8295}},
+        // The first map of the list, Ardennes Summer, is wider than the frame.
+        {w.picMap, {0, 0, 12350, 8295}},
         {w.fraEnvironment, {8160, 90, 12945, 945}},
         {w.fraPlayerFlightGroup, {8160, 3180, 14895, 6735}},
         {w.fraAIFlightGroup, {8160, 6780, 14895, 10335}},
@@ -122,12 +125,14 @@ TEST(QuickMissionDesign, TheCommandsStartAsDesigned) {
     const fmQuickMis& w = program.window();
     for (const ui::Control* control : std::initializer_list<const ui::Control*>{
              &w.imgCreate, &w.lblCreate, &w.imgExit, &w.lblClose, &w.imgSkins, &w.lblSkins, &w.chkAirbase,
-             &w.chkShipping, &w.chkPlyrMeetAltitude})
+             &w.chkPlyrMeetAltitude})
         EXPECT_TRUE(control->effectivelyEnabled()) << control->name();
     for (const ui::Control* control : std::initializer_list<const ui::Control*>{
              &w.imgSaveAs, &w.lblSaveAs, &w.imgEditor, &w.lblEditor, &w.imgAdvanced, &w.lblAdvanced,
              &w.chkUseTemplate, &w.chkPlyrBomb, &w.chkAIBomb, &w.chkNaval, &w.chkAttackAirBase,
-             &w.chkAttackShips, &w.chkPlyrTakeOff, &w.chkAITakeOff, &w.optGroundAttack, &w.imgAddOpts})
+             &w.chkAttackShips, &w.chkPlyrTakeOff, &w.chkAITakeOff, &w.optGroundAttack, &w.imgAddOpts,
+             // The first map of the list, Ardennes Summer, has no anchored ships.
+             &w.chkShipping})
         EXPECT_FALSE(control->effectivelyEnabled()) << control->name();
     for (const ui::Control* control : std::initializer_list<const ui::Control*>{
              &w.optAntiShip, &w.optCarrier, &w.lblAttackTeam, &w.shpTeam, &w.lblLoading, &w.fraNavSup})
@@ -135,6 +140,8 @@ TEST(QuickMissionDesign, TheCommandsStartAsDesigned) {
     EXPECT_EQ(w.lblCreate.foreColor(), ui::rgb(0, 192, 0));
     EXPECT_TRUE(w.lblCreate.font().italic);
     EXPECT_EQ(w.shpTeam.fillColor(), ui::colours::red);
+    // The map area is grey where no map picture covers it.
+    EXPECT_EQ(w.picMap.backColor(), ui::rgb(192, 192, 192));
     EXPECT_EQ(w.backColor(), ui::colours::darkGrey);
     for (const ui::Control* control : w.controls())
         if (control->kind() == ui::ControlKind::ComboBox) {

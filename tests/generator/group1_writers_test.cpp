@@ -156,11 +156,11 @@ TEST_F(Group1Writers, EachGroupWritesItsWingSectionWithItsOwnSkins) {
 }
 
 TEST_F(Group1Writers, AGroupWithoutPlanesWritesNothingButStillPreparesItsTarget) {
+    // The user flies in group 2 (the group the user flies in always has a plane); group 1 has none, and
+    // even the composite aircraft's carried group stays out.
     w.optPlyr2.setValue(true);
     w.cboPlyrPlaneNum1.setListIndex(0);
     w.cboAIPlaneNum1.setListIndex(0);
-    // Even the composite aircraft's carried group stays out, for the group the user flies.
-    w.optPlyr1.setValue(true);
     values.side(Side::Player).Plane[0] = "FW_190A8MSTL";
     // (A count change with complete routes rebuilt the store.)
     w.lstQuickMisFile.clear();
@@ -363,8 +363,9 @@ TEST_F(Group1Writers, IndividualWaypointsOfARouteFlight) {
          [&] {
              w.chkAIBomb.setValue(1);
              w.cboAIAttackAlt.setText("200");
-             w.chkAttackShips.setValue(1);
+             // The last of the two "Attack" boxes ticked is the one that stays.
              w.chkAttackAirBase.setValue(1);
+             w.chkAttackShips.setValue(1);
          },
          {"  NORMFLY 9000 8000 2500 400", "  GATTACK 7900 6900 200 400 310_Static 0"}},
         {"bombing AI, forced",
@@ -521,9 +522,10 @@ TEST_F(Group1Writers, AVehicleAttackOnAMapWithVariableBases) {
     };
     for (const Case& c : cases) {
         ResetAttack();
+        // The map first: a map without target columns of its own gives up "Vehicles" when it is chosen.
+        ChooseMap(c.map);
         w.optGroundAttack.setValue(true);
         quickMisSV().MultiVariableBaseMap = true;
-        ChooseMap(c.map);
         mainSV().CurBase1 = c.base1;
         mainSV().CurBase2 = c.base2;
         w.lstX.clear();
@@ -538,10 +540,10 @@ TEST_F(Group1Writers, AVehicleAttackOnAMapWithVariableBases) {
 
     // The AI's group looks at its own point 2: the Axis AI attacks the Allied columns.
     ResetAttack();
+    ChooseMap("New Guinea");
     w.optGroundAttack.setValue(true);
     w.shpTeam.setFillColor(ui::colours::blue);
     quickMisSV().MultiVariableBaseMap = true;
-    ChooseMap("New Guinea");
     mainSV().CurBase1 = mainSV().CurBase2 = "Allied";
     for (const char* x : {"100", "6600"})
         w.lstX.addItem(x);  // the player's near reference point 2
@@ -587,6 +589,7 @@ TEST_F(Group1Writers, AShippingAttackOfTheGroupsOwnSide) {
              w.shpTeam.setFillColor(ui::colours::blue);
              ships.AxisShipAssign[1] = "2";
              options.chkExcludeAIGrp1.setValue(1);
+             ships.AlliedShipAssign[1] = "";  // choosing the ship attack gave every group a ship
          },
          {"  NORMFLY 9000 8000 2500 400", "  GATTACK 8500 7500 2500 400 usa0100 0",
           "  GATTACK 7900 6900 2500 400"}},
@@ -604,8 +607,6 @@ TEST_F(Group1Writers, AShippingAttackOfTheGroupsOwnSide) {
 
 TEST_F(Group1Writers, TheLandingLine) {
     QuickMisSV& sv = quickMisSV();
-    w.lstNavalPnts.addItem("5000.5 6000");
-    w.lstNavalPntsAI.addItem("7000 8000.25");
     struct Case {
         const char* name;
         Side side;
@@ -671,6 +672,9 @@ TEST_F(Group1Writers, TheLandingLine) {
         sv.MultiVariableBaseMap = false;
         sv.MultiVarPlyrLandingBase = sv.MultiVarAILandingBase = "";
         ChooseMap("Berlin");
+        // The fleets, laid after the map, which starts them afresh.
+        w.lstNavalPnts.addItem("5000.5 6000");
+        w.lstNavalPntsAI.addItem("7000 8000.25");
         c.set();
         const Texts route = c.side == Side::Player ? PlayerHeadToHead : AIHeadToHead;
         EXPECT_EQ(Waypoints(c.side), c.landing.empty() ? route : route + Texts{c.landing}) << c.name;

@@ -107,8 +107,8 @@ TEST(QuickMissionStartUp, EveryChoiceHasItsDefault) {
 TEST(QuickMissionStartUp, TheMapNameStandsOverTheMiddleOfTheMap) {
     QuickMissionProgram program;
     fmQuickMis& w = program.window();
-    // No map is chosen at start-up.
-    EXPECT_EQ(w.lblMapName.caption(), " - (\"Scroll Mouse Wheel\" to move map)");
+    // The plane list "All" chooses its first map at start-up.
+    EXPECT_EQ(w.lblMapName.caption(), "Ardennes Summer - (\"Scroll Mouse Wheel\" to move map)");
     const int middle = w.fraMap.width() / 2;
     EXPECT_LE(std::abs(w.lblMapName.left() + w.lblMapName.width() / 2 - middle), 1);
     EXPECT_EQ(w.linLeftMapName.x2(), w.lblMapName.left() - 100);

@@ -202,8 +202,14 @@ TEST(StartUp, AGoodFolderFileGivesTheFourFoldersAndPreparesTheSimulator) {
     const fmSortiva& main = mainWindow();
     EXPECT_EQ(main.Dialog1.initialFolder, (sim.path() / "Missions" / "Single").string());
     EXPECT_EQ(main.imgStartFB.toolTipText(), sim.folder());
+    // No mission is open: the labels of the player's flight read their bare captions, and each list stands
+    // beyond its label's bare caption.
     EXPECT_EQ(main.lblWeapons.caption(), "Weapons:");
-    EXPECT_EQ(main.lblPlaneLists.caption(), "All Plane Lists");
+    EXPECT_EQ(main.lblFlightPos.caption(), "Flight Position:");
+    EXPECT_EQ(main.lblSkill.caption(), "AI Skill:");
+    EXPECT_EQ(main.lblAircraft.caption(), "Aircraft:");
+    EXPECT_EQ(main.cboFlightPos.left(), main.lblFlightPos.left() + main.lblFlightPos.width() + 50);
+    EXPECT_EQ(main.lblPlaneLists.caption(), "Plane Lists All");
     EXPECT_EQ(main.cboHour.text(), "12");
     EXPECT_EQ(main.cboCloudHeight.text(), "1000.0");
     EXPECT_EQ(main.cboFuel.text(), "100%");

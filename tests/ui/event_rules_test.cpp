@@ -136,6 +136,32 @@ const EventCase eventCases[] = {
      },
      {"text.Change", "text.Change"}},
     {"menu entry chosen", [](RecordingForm& f) { f.menuEntry.userClick(); }, {"mnuOpen.Click"}},
+    // The focus leaves a control that code hides or disables while it holds it, once: the platform's
+    // later report of the move runs nothing more. Other controls hidden or disabled run nothing.
+    {"code hides the control with the focus",
+     [](RecordingForm& f) {
+         f.combo.userGotFocus();
+         f.combo.setVisible(false);
+         f.combo.userLostFocus();
+         f.list.userGotFocus();
+     },
+     {"combo.GotFocus", "combo.LostFocus", "list.GotFocus"}},
+    {"code disables the control with the focus",
+     [](RecordingForm& f) {
+         f.list.userGotFocus();
+         f.list.setEnabled(false);
+         f.list.setEnabled(true);
+         f.list.setEnabled(false);
+     },
+     {"list.GotFocus", "list.LostFocus"}},
+    {"code hides a control without the focus",
+     [](RecordingForm& f) {
+         f.combo.userGotFocus();
+         f.list.setVisible(false);
+         f.check.setEnabled(false);
+         f.combo.userLostFocus();
+     },
+     {"combo.GotFocus", "combo.LostFocus"}},
     {"key down and key press reach the control",
      [](RecordingForm& f) {
          f.combo.userKeyDown(37, 0);

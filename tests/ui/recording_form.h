@@ -60,6 +60,8 @@ public:
         control.KeyPress = [this, name](int& key) {
             log.push_back(name + ".KeyPress " + std::to_string(key));
         };
+        control.GotFocus = [this, name] { log.push_back(name + ".GotFocus"); };
+        control.LostFocus = [this, name] { log.push_back(name + ".LostFocus"); };
     }
 
     std::vector<std::string> log;

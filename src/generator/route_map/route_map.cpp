@@ -11,6 +11,11 @@ RouteMap::RouteMap(fmQuickMis& window) : window_(window) {
     map.MouseUp = [this](int button, int shift, double x, double y) { MouseUp(button, shift, x, y); };
 }
 
+void RouteMap::ClearAttackPoints() {
+    PlyrAttackX = PlyrAttackY = AIAttackX = AIAttackY = 0;
+    PlyrAttackIndex = AIAttackIndex = -1;
+}
+
 bool RouteMap::NoAIPlanes() const {
     for (int group = 1; group <= 4; ++group)
         if (window_.planeNumCombo(Side::AI, group)->listIndex() != 0) return false;
