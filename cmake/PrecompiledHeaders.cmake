@@ -1,6 +1,7 @@
 # Precompiled headers: the standard, forms-kit, Qt and GoogleTest headers that most files of a target
-# include are parsed once per target (or once for all the tests) instead of once per file, which cuts a
-# clean build's compile time by about a third.
+# include are parsed once per target (or once for all the tests) instead of once per file. They pay where
+# the files are large or include Qt (the program's areas, the Qt backend, the tests); the forms kit's own
+# small files compile no faster with them, so it has none.
 #
 # ccache only hits on files compiled with a precompiled header when it is set up for them (sloppiness
 # pch_defines,time_macros,include_file_mtime,include_file_ctime), and the header's build differs between
