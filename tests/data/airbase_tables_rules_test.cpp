@@ -1,7 +1,7 @@
 // The airbase tables of the earlier maps keep every rule of their lines, as the program writes them.
 #include <gtest/gtest.h>
 
-#include "data/stationary_tables_under_test.h"
+#include "data/stationary_tables_checked.h"
 #include "support/test_app.h"
 #include "targets/target_static_ids.h"
 

@@ -1,7 +1,7 @@
 // The anchored-shipping table keeps every rule of its lines, for every owner of the variable bases.
 #include <gtest/gtest.h>
 
-#include "data/stationary_tables_under_test.h"
+#include "data/stationary_tables_checked.h"
 #include "support/test_app.h"
 
 namespace sortiva::rules {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "data/stationary_tables_under_test.h"
+#include "data/stationary_tables_checked.h"
 #include "support/test_app.h"
 
 namespace sortiva::rules {

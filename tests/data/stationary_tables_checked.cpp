@@ -1,33 +1,11 @@
-#pragma once
+#include "data/stationary_tables_checked.h"
 
-// The airbase tables of the earlier maps and the rows of the anchored-shipping table, with what the rules
-// want of each, and the lines the program's procedures write for them.
-
-#include <string>
-#include <vector>
-
-#include "data/earlier_airbase_tables.h"
-#include "data/stationary_data_rules.h"
-#include "generator/takeoff_landing_table.h"
-#include "shell/maps.h"
-#include "support/airbase_runs.h"
-#include "support/list_entries.h"
-#include "targets/anchored_shipping.h"
-#include "ui/text_list.h"
+#include <array>
+#include <sstream>
 
 namespace sortiva::rules {
 
-struct AirbaseUnderTest {
-    AirbaseRules rules;
-    AirbaseTable procedure;
-    // The Allied table of the map, beside whose planes an Axis table's siren 320 stands.
-    AirbaseTable alliedOfMap;
-    // A map the table populates (English name).
-    std::string map;
-};
-
-// The side's take-off point on a map (English name) from the take-off and landing table.
-inline std::pair<double, double> TakeOffPoint(Side side, const std::string& map) {
+std::pair<double, double> TakeOffPoint(Side side, const std::string& map) {
     for (const BasePairLines& row : BasePairTable()) {
         if (MapDisplayName(row.map) != map) continue;
         std::istringstream fields(std::string(side == Side::Axis ? row.axisTakeOff : row.alliedTakeOff));
@@ -39,7 +17,7 @@ inline std::pair<double, double> TakeOffPoint(Side side, const std::string& map)
     return {0, 0};
 }
 
-inline std::vector<AirbaseUnderTest> AirbaseTablesUnderTest() {
+std::vector<AirbaseUnderTest> AirbaseTablesUnderTest() {
     const std::array<std::string, 3> japan{"KI_84_IA", "A6M5A", "IL_4_IL4"};
     const std::array<std::string, 3> france{"BLENHEIM1", "MS410", "HurricaneMkIa"};
     const std::array<std::string, 3> franceHurricane{"BLENHEIM1", "HurricaneMkIa", "MS410"};
@@ -133,19 +111,14 @@ inline std::vector<AirbaseUnderTest> AirbaseTablesUnderTest() {
     return tables;
 }
 
-using testing::AirbaseLinesWritten;
-using testing::EveryAirbaseBoxTicked;
-
-// The lines of one kind: the class path each kind's lines carry.
-inline std::vector<std::string> OfKind(const std::vector<std::string>& lines, const std::string& classPath) {
+std::vector<std::string> OfKind(const std::vector<std::string>& lines, const std::string& classPath) {
     std::vector<std::string> kind;
     for (const std::string& line : lines)
         if (line.find("_Static " + classPath) != std::string::npos) kind.push_back(line);
     return kind;
 }
 
-// A table's lines by block, from its runs with the nations the rules name.
-inline AirbaseOutput Collect(const AirbaseUnderTest& table) {
+AirbaseOutput Collect(const AirbaseUnderTest& table) {
     const bool axis = table.rules.side == Side::Axis;
     // Japan and Russia take their own truck sets; Germany and France the others.
     const auto truckNationRun =
@@ -171,26 +144,7 @@ inline AirbaseOutput Collect(const AirbaseUnderTest& table) {
     return output;
 }
 
-// ---- Anchored shipping ----
-
-enum class ShippingKind { Fixed, OneBase, TwoBases };
-
-// A group of a row: its ids and army (for a group whose army follows an owner, the army of an Allied
-// owner), its suffix and the anchorage it lies at.
-struct ShippingGroupRule {
-    WantedGroup group;
-    std::string anchorage;
-};
-
-struct ShippingRowRules {
-    std::vector<std::string> maps;
-    ShippingKind kind;
-    // Fixed maps: the groups in line order. One base: the one group's anchorage and suffix. Two bases:
-    // base 1, then base 2.
-    std::vector<ShippingGroupRule> groups;
-};
-
-inline std::vector<ShippingRowRules> ShippingRowsUnderTest() {
+std::vector<ShippingRowRules> ShippingRowsUnderTest() {
     const std::string none, flags = " 0 2 1.0";
     auto axis = [](const std::string& suffix, const std::string& anchorage) {
         return ShippingGroupRule{{70, "2", suffix}, anchorage};
@@ -242,18 +196,15 @@ inline std::vector<ShippingRowRules> ShippingRowsUnderTest() {
     };
 }
 
-inline std::vector<std::string> Ships(const std::string& map, const std::string& base1,
-                                      const std::string& base2) {
+std::vector<std::string> Ships(const std::string& map, const std::string& base1,
+                               const std::string& base2) {
     ui::TextList store("lstQuickMisFile");
     AddAnchoredShipping(store, map, {base1, base2});
     return testing::Entries(store);
 }
 
-// The group of a base for its owner: on a one-base map an Axis owner gives the Axis ids with army 2 and
-// any other owner the Allied ids with army 1; on a two-base map the ids are the base's and the army is
-// the owner's.
-inline WantedGroup OwnedGroup(const ShippingRowRules& row, const ShippingGroupRule& rule,
-                              const std::string& owner) {
+WantedGroup OwnedGroup(const ShippingRowRules& row, const ShippingGroupRule& rule,
+                       const std::string& owner) {
     WantedGroup group = rule.group;
     if (row.kind == ShippingKind::OneBase && owner == "Axis") group.firstId = 70;
     group.army = owner == "Axis" ? "2" : "1";
