@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include "desktop/colours.h"
 #include "desktop/control_view.h"
@@ -225,12 +226,24 @@ void FormWindow::present(bool modal, QWidget* owner) {
     activateWindow();
 }
 
-void FormWindow::startManualDrag() {
-    dragging_ = true;
-    dragOffset_ = lastPress_ - frameGeometry().topLeft();
+void FormWindow::startDrag() {
+    dragArmed_ = true;
 }
 
 bool FormWindow::manualDragStep(QMouseEvent* event) {
+    if (dragArmed_) {
+        if (event->type() == QEvent::MouseMove && (event->buttons() & Qt::LeftButton)) {
+            dragArmed_ = false;
+            QWindow* handle = windowHandle();
+            if (handle && handle->startSystemMove()) return true;
+            dragging_ = true;
+            dragOffset_ = lastPress_ - frameGeometry().topLeft();
+        } else {
+            if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseMove)
+                dragArmed_ = false;
+            return false;
+        }
+    }
     if (!dragging_) return false;
     if (event->type() == QEvent::MouseMove && (event->buttons() & Qt::LeftButton)) {
         move(event->globalPosition().toPoint() - dragOffset_);

@@ -55,10 +55,12 @@ public:
 
     // Where the last press happened on the screen.
     void notePress(QPoint global) { lastPress_ = global; }
-    // Moves the window with the mouse until the button is released, for window systems that cannot
-    // move it themselves.
-    void startManualDrag();
-    // Takes the mouse event when a manual drag is going on.
+    // Moves the window with the mouse once it moves with the left button still held: by the window
+    // system where it can, otherwise by hand until the button is released. A press released before the
+    // mouse moves (a plain click) moves nothing; handing a click that has already ended to the window
+    // system would leave the window following the pointer until the next press.
+    void startDrag();
+    // Takes the mouse event that starts or carries a drag.
     bool manualDragStep(QMouseEvent* event);
 
 protected:
@@ -88,6 +90,7 @@ private:
     std::unordered_map<const ui::Control*, ControlView*> byControl_;
     std::vector<std::unique_ptr<MenuEntryView>> menuViews_;
     bool placed_ = false;
+    bool dragArmed_ = false;
     bool dragging_ = false;
     QPoint dragOffset_;
     QPoint lastPress_;

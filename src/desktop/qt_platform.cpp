@@ -188,10 +188,7 @@ void QtPlatform::endIfNoFormLoaded() {
 }
 
 void QtPlatform::startWindowDrag(ui::Form& form) {
-    FormWindow* window = windowOf(form);
-    if (!window) return;
-    QWindow* handle = window->windowHandle();
-    if (!handle || !handle->startSystemMove()) window->startManualDrag();
+    if (FormWindow* window = windowOf(form)) window->startDrag();
 }
 
 void QtPlatform::setFocus(ui::Control& control) {
