@@ -17,17 +17,20 @@ bool IsPacificMap(const std::string& map) {
 
 // The landing line at the side's land base, or the empty text where the side has none on this map. On a
 // map with variable bases the line of the base the side has chosen, when the side holds it; while no
-// base is chosen, or the chosen one is the enemy's, the line of a base the side holds (base 1 first).
+// base is chosen, or the chosen one is the enemy's, the line of a base the side holds (base 1 first); any
+// other choice names no base.
 std::string HomeBaseLanding(Side side, Army army, const AssemblyValues& values) {
     const bool allied = army == Army::Allied;
-    if (!IsTwoBaseMap(CurrentMap())) return allied ? values.AlliedLanding : values.AxisLanding;
     const QuickMisSV& sv = quickMisSV();
+    if (!sv.MultiVariableBaseMap && !IsTwoBaseMap(CurrentMap()))
+        return allied ? values.AlliedLanding : values.AxisLanding;
     const std::string& base1 = allied ? values.AlliedLanding1 : values.AxisLanding1;
     const std::string& base2 = allied ? values.AlliedLanding2 : values.AxisLanding2;
     const std::string& chosen = side == Side::Player ? sv.MultiVarPlyrLandingBase : sv.MultiVarAILandingBase;
     if (chosen == "Base1" && !base1.empty()) return base1;
     if (chosen == "Base2" && !base2.empty()) return base2;
-    return base1.empty() ? base2 : base1;
+    if (chosen.empty() || chosen == "Base1" || chosen == "Base2") return base1.empty() ? base2 : base1;
+    return {};
 }
 
 }  // namespace
