@@ -181,12 +181,31 @@ bool MultipleWaypointsLandingsSet(fmQuickMis& window) {
     return true;
 }
 
+// Union and Individual Waypoints: a side whose groups land on their carrier needs its fleet in the
+// mission, which takes a fleet route of two points; the landing names the lead ship at the route's start.
+bool CarrierLandingsSet(fmQuickMis& window) {
+    const QuickMisSV& sv = quickMisSV();
+    const bool playerAllied = PlayerIsAllied();
+    for (Side side : BothSides) {
+        if ((side == Side::Player ? sv.QuickMisPlyrLandPnt : sv.QuickMisAILandPnt) != "Carrier") continue;
+        const Army army = (side == Side::Player) == playerAllied ? Army::Allied : Army::Axis;
+        const bool hasPlanes = army == Army::Allied ? AlliedGroupsHavePlanes() : AxisGroupsHavePlanes();
+        const int fleetPoints = (side == Side::Player ? window.lstNavalX : window.lstNavalXAI).listCount();
+        if (hasPlanes && (fleetPoints < 2 || window.navalPoints(side).listCount() == 0)) {
+            WarnCarrierLandingMissing(army);
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool QuickMissionRequestAccepted(fmQuickMis& window) {
     if (window.optMultiple.value() &&
         (!MultipleWaypointsPointsSet(window) || !MultipleWaypointsLandingsSet(window)))
         return false;
+    if (!window.optMultiple.value() && !CarrierLandingsSet(window)) return false;
     if (window.optUnion.value()) {
         if (window.lstX.listCount() != 2) {
             WarnNoPlayerPoints(true);

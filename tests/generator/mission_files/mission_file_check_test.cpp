@@ -1,0 +1,83 @@
+// The mission-file checker of the tests finds each fault it names, and passes a sound mission.
+#include <gtest/gtest.h>
+
+#include "support/mission_file_check.h"
+
+namespace sortiva {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::vector<std::string> Loadouts(std::string_view classCode) {
+    if (classCode == "P_51D20NA") return {"default", "2xTank", "none"};
+    return {"default", "none"};
+}
+
+// A small sound mission: two groups, each with its sections.
+Lines SoundMission() {
+    return {"[MAIN]",         "  MAP Crimea/load.ini",         "  player g0100",
+            "[Wing]",         "  g0100",                       "  usa0100",
+            "[g0100]",        "  Planes 2",                    "  Class air.FW_190A8",
+            "  Fuel 60",      "  weapons default",             "[g0100_Way]",
+            "  NORMFLY 10000 20000 2000 350",                  "  NORMFLY .5 -25000.25 3000 350 usa0100 0",
+            "  LANDING 45928.82 107419.38 0 0",                "[usa0100]",
+            "  Planes 3",     "  Class air.P_51D20NA",         "  weapons 2xTank",
+            "[usa0100_Way]",  "  NORMFLY 20001 30000.5 3000 350",
+            "  LANDING 73633.77 36171.84 0 0 110_Chief 0",     "[Chiefs]",
+            "  110_Chief Ships.CV 2 0 1 0"};
+}
+
+TEST(MissionFileCheck, ASoundMissionHasNoFault) {
+    EXPECT_EQ(testing::MissionFileFaults(SoundMission(), Loadouts), Lines{});
+}
+
+// Each broken mission is the sound one with one change; the fault found names the change.
+struct BrokenCase {
+    const char* what;
+    int line;                 // the line of the sound mission replaced (counted from 1), or 0 to append
+    std::string replacement;  // "-" removes the line
+    std::string fault;        // the start of the fault expected
+};
+
+TEST(MissionFileCheck, EachFaultIsFound) {
+    const BrokenCase cases[] = {
+        {"empty landing line", 15, "", "line 15: empty line in section [g0100_Way]"},
+        {"blank line", 10, "   ", "line 10: empty line in section [g0100]"},
+        {"header with a blank", 16, "[usa 0100]", "line 16: malformed section header"},
+        {"header without its bracket", 23, "[Chiefs", "line 23: malformed section header"},
+        {"line before any section", 1, "  MAP Crimea/load.ini", "line 1: line outside any section"},
+        {"section repeated", 23, "[g0100]", "line 23: section [g0100] repeated"},
+        {"waypoint without a kind", 13, "  10000 20000 2000 350", "line 13: waypoint line without a known kind"},
+        {"unknown kind", 13, "  CRUISE 10000 20000 2000 350", "line 13: waypoint line without a known kind"},
+        {"waypoint without its speed", 13, "  NORMFLY 10000 20000 2000",
+         "line 13: waypoint line without two coordinates"},
+        {"landing without its point", 22, "  LANDING  0 0 110_Chief 0",
+         "line 22: waypoint line without two coordinates"},
+        {"coordinate not a number", 13, "  NORMFLY 10000 y 2000 350",
+         "line 13: waypoint line without two coordinates"},
+        {"listed group without its section", 5, "  g0101", "group g0101 of the wing list has no section"},
+        {"group without its waypoint section", 20, "[usa0100_Path]",
+         "group usa0100 of the wing list has no waypoint section"},
+        {"waypoint section of no listed group", 6, "-", "section [usa0100] belongs to no group"},
+        {"group listed twice", 6, "  g0100", "line 6: group g0100 listed twice"},
+        {"group without its class", 9, "  Fuel 100", "group g0100 names no aircraft class"},
+        {"group without its loadout", 11, "  Skill 1", "group g0100 names no loadout"},
+        {"loadout of another aircraft", 11, "  weapons 2xTank",
+         "group g0100: loadout \"2xTank\" is not one of FW_190A8's"},
+    };
+    for (const BrokenCase& c : cases) {
+        Lines mission = SoundMission();
+        if (c.replacement == "-")
+            mission.erase(mission.begin() + c.line - 1);
+        else
+            mission[c.line - 1] = c.replacement;
+        const Lines faults = testing::MissionFileFaults(mission, Loadouts);
+        bool found = false;
+        for (const std::string& fault : faults)
+            found = found || fault.starts_with(c.fault);
+        EXPECT_TRUE(found) << c.what << ": " << ::testing::PrintToString(faults);
+    }
+}
+
+}  // namespace
+}  // namespace sortiva

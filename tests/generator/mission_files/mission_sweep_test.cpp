@@ -1,0 +1,213 @@
+// Create Mission over every map of every plane list, in the Union and Individual modes, for each side's
+// landing choices and, on the maps with two variable bases, every owner and chosen base: every written
+// mission passes the mission-file checker.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "catalogues/loadout_lists.h"
+#include "core/text_file.h"
+#include "generator/fmMapList.h"
+#include "generator/map_list.h"
+#include "generator/quick_mis_sv.h"
+#include "generator/variable_bases.h"
+#include "shell/main_sv.h"
+#include "shell/countries.h"
+#include "shell/maps.h"
+#include "support/mission_file_check.h"
+#include "support/mission_program.h"
+
+namespace sortiva {
+namespace {
+
+using testing::MissionProgram;
+
+constexpr const char* ModContentSettings =
+    "IL2ListRange|All\r\nIconSize|Small\r\nLanguage|0\r\nKestrixLocation|\r\nCloseKestrix|0\r\n"
+    "AllowModContent|1\r\n";
+
+std::vector<std::string> LoadoutsOf(std::string_view classCode) {
+    ui::TextList list{"loadouts"};
+    PopulateLoadoutList(list, std::string(classCode));
+    return testing::Entries(list);
+}
+
+// What one mission of the sweep chooses beyond the map and the mode.
+struct Choice {
+    const char* playerLanding;  // "Base" or "Carrier"
+    const char* aiLanding;
+    const char* base1Owner = "";  // two-base maps: the owners and the chosen landing bases
+    const char* base2Owner = "";
+    const char* playerBase = "";
+    const char* aiBase = "";
+};
+
+// Every side's landing choice; on a map with variable bases, the first time the sweep meets it, also every
+// owner of the two bases with every chosen landing base (they do not depend on the plane list).
+std::vector<Choice> ChoicesFor(const std::string& map, std::set<std::string>& basesSwept) {
+    std::vector<Choice> choices;
+    for (const char* player : {"Base", "Carrier"})
+        for (const char* ai : {"Base", "Carrier"})
+            choices.push_back({player, ai});
+    if (!IsTwoBaseMap(map) || !basesSwept.insert(map).second) return choices;
+    for (const char* owner1 : {"Allied", "Axis"})
+        for (const char* owner2 : {"Allied", "Axis"})
+            for (const char* playerBase : {"", "Base1", "Base2"})
+                for (const char* aiBase : {"", "Base1", "Base2"})
+                    choices.push_back({"Base", "Base", owner1, owner2, playerBase, aiBase});
+    return choices;
+}
+
+void LayFleetRoute(fmQuickMis& w, Side side) {
+    ui::TextList& x = side == Side::Player ? w.lstNavalX : w.lstNavalXAI;
+    ui::TextList& y = side == Side::Player ? w.lstNavalY : w.lstNavalYAI;
+    ui::TextList& metres = w.navalPoints(side);
+    for (ui::TextList* list : {&x, &y, &metres})
+        list->clear();
+    for (const char* twips : {"3000", "3600"}) {
+        x.addItem(twips);
+        y.addItem(twips);
+    }
+    metres.addItem(side == Side::Player ? "21000.5 32000" : "41000 52000.25");
+    metres.addItem(side == Side::Player ? "22000 33000" : "42000 53000");
+}
+
+// Lays out the choice on the chosen map and mode and creates the mission; the faults of the written file.
+std::vector<std::string> CreateAndCheck(MissionProgram& program, const Choice& choice) {
+    fmQuickMis& w = program.window();
+    QuickMisSV& sv = quickMisSV();
+    MainSV& main = mainSV();
+    for (ui::TextList* fleet :
+         {&w.lstNavalX, &w.lstNavalY, &w.lstNavalXAI, &w.lstNavalYAI, &w.lstNavalPnts, &w.lstNavalPntsAI})
+        fleet->clear();
+    sv.QuickMisPlyrLandPnt = main.PlyrLanding = main.PlyrTakeOff = choice.playerLanding;
+    sv.QuickMisAILandPnt = main.AILanding = main.AITakeOff = choice.aiLanding;
+    if (std::string(choice.playerLanding) == "Carrier") LayFleetRoute(w, Side::Player);
+    if (std::string(choice.aiLanding) == "Carrier") LayFleetRoute(w, Side::AI);
+    if (*choice.base1Owner) {
+        main.CurBase1 = choice.base1Owner;
+        main.CurBase2 = choice.base2Owner;
+        sv.MultiVarPlyrLandingBase = choice.playerBase;
+        sv.MultiVarAILandingBase = choice.aiBase;
+    }
+    program.layRoute(Side::Player, {"10000 20000", "15000.5 25000.25", "20001 30000.5"});
+    program.layRoute(Side::AI, {"30000 40000", "25000 35000", "20000 30000"});
+
+    std::filesystem::remove(program.missionFile());
+    program.test.platform().clearMessages();
+    w.imgCreate.userClick();
+    if (!program.test.platform().messages().empty())
+        return {"refused: " + program.test.platform().messages().front().request.text};
+    const auto lines = core::readLines(program.missionFile().string());
+    if (!lines) return {"no mission written"};
+    return testing::MissionFileFaults(*lines, LoadoutsOf);
+}
+
+TEST(MissionSweep, EveryMapOfEveryPlaneListWritesMissionsTheSimulatorReads) {
+    std::set<std::string> basesSwept;
+    for (const char* planeList : {"All", "Ace Expansion", "Pacific Fighters", "Mods"}) {
+        // One program per plane list: each mission replaces the whole line store and its file.
+        MissionProgram program(ModContentSettings);
+        fmQuickMis& w = program.window();
+        w.cboPlaneLists.setText(planeList);
+        ui::ListBox& maps = app().form<fmMapList>().lstMaps;
+        ASSERT_GT(maps.listCount(), 0) << planeList;
+        for (int m = 0; m < maps.listCount(); ++m) {
+            maps.setListIndex(m);
+            const std::string map = CurrentMap();
+            for (ui::OptionButton* mode : {&w.optUnion, &w.optIndividual}) {
+                mode->setValue(true);
+                for (const Choice& c : ChoicesFor(map, basesSwept)) {
+                    EXPECT_EQ(CreateAndCheck(program, c), std::vector<std::string>{})
+                        << planeList << " / " << map << " / " << mode->name() << " / player " << c.playerLanding
+                        << ", AI " << c.aiLanding << " / bases " << c.base1Owner << " " << c.base2Owner
+                        << ", chosen " << c.playerBase << " " << c.aiBase;
+                }
+            }
+        }
+    }
+}
+
+// The landing lines of the written mission, sorted.
+std::vector<std::string> LandingLines(MissionProgram& program) {
+    std::vector<std::string> landings;
+    for (const std::string& line : core::readLines(program.missionFile().string()).value_or(std::vector<std::string>{}))
+        if (line.starts_with("  LANDING")) landings.push_back(line);
+    std::sort(landings.begin(), landings.end());
+    return landings;
+}
+
+// Where a group whose side cannot land where it was sent lands: nowhere on a map without base lines, at a
+// base its side holds on a map with variable bases.
+TEST(MissionLandings, ASideLandsWhereItCanOrEndsWithoutALandingLine) {
+    struct Case {
+        const char* map;
+        Choice choice;
+        std::vector<std::string> landings;  // sorted
+    };
+    const std::string okinawa1 = "  LANDING 101965.91 26509.01 0 0", okinawa2 = "  LANDING 111514.67 80112.72 0 0";
+    const Case cases[] = {
+        {"Balaton", {"Base", "Base"}, {}},
+        {"Kursk", {"Base", "Base"}, {}},
+        {"Online Island 6", {"Base", "Base"}, {}},
+        {"Online Mountains", {"Base", "Base"}, {}},
+        // Each side holds one base: whatever base is chosen, each lands at its own.
+        {"Okinawa", {"Base", "Base", "Allied", "Axis", "", ""}, {okinawa1, okinawa2}},
+        {"Okinawa", {"Base", "Base", "Allied", "Axis", "Base2", "Base1"}, {okinawa1, okinawa2}},
+        {"Okinawa", {"Base", "Base", "Axis", "Allied", "Base2", "Base1"}, {okinawa1, okinawa2}},
+        // One side holds both bases: it lands at the chosen one, the other side nowhere.
+        {"Okinawa", {"Base", "Base", "Axis", "Axis", "Base2", "Base2"}, {okinawa2}},
+        {"Okinawa", {"Base", "Base", "Allied", "Allied", "Base1", "Base1"}, {okinawa1}},
+    };
+    MissionProgram program(ModContentSettings);
+    program.window().cboPlaneLists.setText("All");
+    for (const Case& c : cases) {
+        program.chooseMap(c.map);
+        EXPECT_EQ(CreateAndCheck(program, c.choice), std::vector<std::string>{}) << c.map;
+        EXPECT_EQ(LandingLines(program), c.landings)
+            << c.map << " bases " << c.choice.base1Owner << " " << c.choice.base2Owner;
+    }
+}
+
+// A side sent to land on its carrier needs its fleet in the mission: without a fleet route Create Mission
+// refuses and writes nothing.
+TEST(MissionLandings, ACarrierLandingWithoutAFleetRouteIsRefused) {
+    MissionProgram program;
+    program.chooseMap("Midway");
+    fmQuickMis& w = program.window();
+    program.layRoute(Side::Player, {"10000 20000", "15000.5 25000.25", "20001 30000.5"});
+    program.layRoute(Side::AI, {"30000 40000", "25000 35000", "20000 30000"});
+    for (const Side side : BothSides) {
+        for (ui::TextList* fleet :
+             {&w.lstNavalX, &w.lstNavalY, &w.lstNavalXAI, &w.lstNavalYAI, &w.lstNavalPnts, &w.lstNavalPntsAI})
+            fleet->clear();
+        quickMisSV().QuickMisPlyrLandPnt = side == Side::Player ? "Carrier" : "Base";
+        quickMisSV().QuickMisAILandPnt = side == Side::AI ? "Carrier" : "Base";
+        LayFleetRoute(w, OtherSide(side));
+        std::filesystem::remove(program.missionFile());
+        program.test.platform().clearMessages();
+        w.imgCreate.userClick();
+        ASSERT_EQ(program.test.platform().messages().size(), 1u);
+        const ui::MessageBoxRequest& message = program.test.platform().messages().front().request;
+        EXPECT_EQ(message.title, "Carrier Landing Point Required.");
+        const bool allied = (side == Side::Player) == PlayerIsAllied();
+        EXPECT_NE(message.text.find(allied ? "allied team" : "axis team"), std::string::npos) << message.text;
+        EXPECT_FALSE(std::filesystem::exists(program.missionFile()));
+
+        // With the fleet's route the landing names the lead ship at the route's first point.
+        LayFleetRoute(w, side);
+        program.test.platform().clearMessages();
+        w.imgCreate.userClick();
+        EXPECT_TRUE(program.test.platform().messages().empty());
+        const std::string chief = allied ? "100_Chief" : "110_Chief";
+        const std::string point = side == Side::Player ? "21000.5 32000" : "41000 52000.25";
+        const std::vector<std::string> landings = LandingLines(program);
+        EXPECT_NE(std::find(landings.begin(), landings.end(), "  LANDING " + point + " 0 0 " + chief + " 0"),
+                  landings.end());
+    }
+}
+
+}  // namespace
+}  // namespace sortiva

@@ -1,0 +1,155 @@
+#include "support/mission_file_check.h"
+
+#include <algorithm>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace sortiva::testing {
+namespace {
+
+struct Section {
+    std::string name;
+    int headerLine = 0;  // counted from 1
+    std::vector<std::pair<int, std::string>> lines;
+};
+
+std::vector<std::string> Fields(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> fields;
+    for (std::string field; in >> field;)
+        fields.push_back(field);
+    return fields;
+}
+
+bool IsBlankLine(const std::string& line) {
+    return line.find_first_not_of(" \t") == std::string::npos;
+}
+
+bool IsNumber(const std::string& text) {
+    static const std::regex number(R"(-?(\d+\.?\d*|\.\d+))");
+    return std::regex_match(text, number);
+}
+
+std::string At(int line) {
+    return "line " + std::to_string(line) + ": ";
+}
+
+constexpr std::string_view WaySuffix = "_Way";
+
+bool IsWaypointSection(const std::string& name) {
+    return name.size() > WaySuffix.size() && name.ends_with(WaySuffix);
+}
+
+void CheckWaypointLine(int number, const std::string& line, std::vector<std::string>& faults) {
+    static const std::set<std::string> kinds{"NORMFLY", "TAKEOFF", "LANDING", "GATTACK"};
+    const std::vector<std::string> fields = Fields(line);
+    if (fields.empty() || !kinds.contains(fields[0])) {
+        faults.push_back(At(number) + "waypoint line without a known kind: \"" + line + "\"");
+        return;
+    }
+    if (fields.size() < 5 || !std::all_of(fields.begin() + 1, fields.begin() + 5, IsNumber))
+        faults.push_back(At(number) + "waypoint line without two coordinates, altitude and speed: \"" + line +
+                         "\"");
+}
+
+// The value of a "key value" line of a section, or nullptr.
+const std::string* ValueOf(const Section& section, std::string_view key, std::string& value) {
+    for (const auto& [number, line] : section.lines) {
+        const std::vector<std::string> fields = Fields(line);
+        if (fields.size() >= 2 && fields[0] == key) {
+            value = fields[1];
+            return &value;
+        }
+    }
+    return nullptr;
+}
+
+void CheckGroup(const std::string& group, const std::map<std::string, Section>& sections,
+                const LoadoutsOfClass& loadoutsOf, std::vector<std::string>& faults) {
+    const auto wing = sections.find(group);
+    if (wing == sections.end()) faults.push_back("group " + group + " of the wing list has no section");
+    if (!sections.contains(group + std::string(WaySuffix)))
+        faults.push_back("group " + group + " of the wing list has no waypoint section");
+    if (wing == sections.end()) return;
+
+    std::string classValue, weapons;
+    if (!ValueOf(wing->second, "Class", classValue) || !classValue.starts_with("air.")) {
+        faults.push_back("group " + group + " names no aircraft class");
+        return;
+    }
+    if (!ValueOf(wing->second, "weapons", weapons)) {
+        faults.push_back("group " + group + " names no loadout");
+        return;
+    }
+    const std::string classCode = classValue.substr(4);
+    const std::vector<std::string> loadouts = loadoutsOf(classCode);
+    if (std::find(loadouts.begin(), loadouts.end(), weapons) == loadouts.end())
+        faults.push_back("group " + group + ": loadout \"" + weapons + "\" is not one of " + classCode + "'s");
+}
+
+}  // namespace
+
+std::vector<std::string> MissionFileFaults(const std::vector<std::string>& lines,
+                                           const LoadoutsOfClass& loadoutsOf) {
+    static const std::regex header(R"(\[([^\[\]\s]+)\])");
+    std::vector<std::string> faults;
+    std::map<std::string, Section> sections;
+    Section* current = nullptr;
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+        const int number = i + 1;
+        const std::string& line = lines[i];
+        std::smatch match;
+        if (std::regex_match(line, match, header)) {
+            const std::string name = match[1];
+            if (sections.contains(name)) faults.push_back(At(number) + "section [" + name + "] repeated");
+            current = &sections[name];
+            current->name = name;
+            current->headerLine = number;
+            continue;
+        }
+        if (line.starts_with("[")) {
+            faults.push_back(At(number) + "malformed section header \"" + line + "\"");
+            current = nullptr;
+            continue;
+        }
+        if (IsBlankLine(line)) {
+            faults.push_back(At(number) + "empty line" +
+                             (current ? " in section [" + current->name + "]" : std::string()));
+            continue;
+        }
+        if (!current) {
+            faults.push_back(At(number) + "line outside any section: \"" + line + "\"");
+            continue;
+        }
+        current->lines.emplace_back(number, line);
+        if (IsWaypointSection(current->name)) CheckWaypointLine(number, line, faults);
+    }
+
+    std::set<std::string> wing;
+    if (const auto list = sections.find("Wing"); list != sections.end())
+        for (const auto& [number, line] : list->second.lines) {
+            const std::vector<std::string> fields = Fields(line);
+            if (fields.size() != 1) {
+                faults.push_back(At(number) + "wing list entry is not one group: \"" + line + "\"");
+                continue;
+            }
+            if (!wing.insert(fields[0]).second)
+                faults.push_back(At(number) + "group " + fields[0] + " listed twice");
+        }
+    for (const std::string& group : wing)
+        CheckGroup(group, sections, loadoutsOf, faults);
+    for (const auto& [name, section] : sections) {
+        std::string classValue;
+        const std::string group =
+            IsWaypointSection(name) ? name.substr(0, name.size() - WaySuffix.size())
+            : ValueOf(section, "Class", classValue) && classValue.starts_with("air.") ? name
+                                                                                   : std::string();
+        if (!group.empty() && !wing.contains(group))
+            faults.push_back("section [" + name + "] belongs to no group of the wing list");
+    }
+    return faults;
+}
+
+}  // namespace sortiva::testing

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sortiva::testing {
+
+// The loadouts that a mission may name for an aircraft class code.
+using LoadoutsOfClass = std::function<std::vector<std::string>(std::string_view classCode)>;
+
+// What the simulator needs of a mission file's layout, checked on its lines (without line ends):
+// - every line belongs to a section, and every section header is "[name]" with a name of its own;
+// - no empty line inside a section;
+// - every line of a waypoint section ("[id_Way]") has a kind (NORMFLY, TAKEOFF, LANDING or GATTACK), two
+//   coordinates, an altitude and a speed, each a number;
+// - every group of the [Wing] list has its section and its waypoint section, and every waypoint section
+//   and every section with an aircraft class belongs to a group of the list;
+// - every group names its aircraft class and a loadout among that class's loadouts.
+// The faults found, each with the line or section it concerns; none for a sound mission.
+std::vector<std::string> MissionFileFaults(const std::vector<std::string>& lines,
+                                           const LoadoutsOfClass& loadoutsOf);
+
+}  // namespace sortiva::testing
