@@ -1,5 +1,5 @@
 // The waypoint modes, the attack kinds and the "Player" options of the quick-mission window.
-#include "generator/carrier_assignments.h"
+#include "generator/carrier_takeoff_landing.h"
 #include "generator/fmQuickMis.h"
 #include "generator/quick_mis_sv.h"
 #include "generator/route_map/route_map.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,19 @@ struct QuickMisSV {
     // The airbase-flight aircraft type of a two-base map is to go back to its side's default: set when a
     // choice of group 1's aircraft changed that side's army, cleared when the army already matched.
     bool AllowResetTOffPlaneType = false;
-    // Where the player's and the AI's groups land outside the Multiple Waypoints mode, and the player's
-    // groups in that mode: "Base" or "Carrier".
+    // Where the player's and the AI's groups land outside the Multiple Waypoints mode ("Carrier": the lead
+    // ship of the side's fleet; anything else the land base), and the take-off the fleet dialog chose for
+    // them, which only the parameter file keeps: "Base", "Carrier" or empty.
     std::string QuickMisPlyrLandPnt;
     std::string QuickMisAILandPnt;
+    std::string QuickMisPlyrTOffPnt;
+    std::string QuickMisAITOffPnt;
+    // The take-off and landing place shown on the two-base maps (the marks and the fleet dialog's
+    // preselection): "Base", "Carrier" or empty. No writer of the mission reads them.
+    std::string MultiPlyrTOffPnt;
     std::string MultiPlyrLandPnt;
+    std::string MultiAITOffPnt;
+    std::string MultiAILandPnt;
     // On a map with variable bases: the base ("Base1" or "Base2") where the player's and the AI's groups
     // land and take off, and the base that their bombing groups attack ("Base1", "Base2" or "Null"); any
     // other value names no base. The map choice and the airbase choices set them; empty on other maps.
@@ -33,6 +42,10 @@ struct QuickMisSV {
     std::string MultiVarAITargetBase;
     // The current map has two airbases whose owners change (CurBase1 and CurBase2).
     bool MultiVariableBaseMap = false;
+    // On a two-base map, the base under the pointer (1 or 2, 0 over neither) and the name of the base
+    // last under it, which stays when the pointer leaves.
+    std::int16_t MVBEditBase = 0;
+    std::string MVBEditBaseName;
 };
 QuickMisSV& quickMisSV();
 

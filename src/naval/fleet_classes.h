@@ -13,4 +13,7 @@ struct FleetClasses {
 };
 FleetClasses& fleetClasses();
 
+// Both class lists taken anew from the fleet editor's ship lists: slot i the class (field 1) of ship i.
+void RefillFleetClasses();
+
 }  // namespace sortiva

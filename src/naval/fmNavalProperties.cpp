@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "shell/language.h"
+
 namespace sortiva {
 
 fmNavalProperties::fmNavalProperties(ui::Session& session) : ui::Form(session, "fmNavalProperties") {
@@ -13,18 +15,40 @@ fmNavalProperties::fmNavalProperties(ui::Session& session) : ui::Form(session, "
     picWater.move(50, 50, 14235, 8175);
     picWater.setBackColor(ui::colours::black);
 
-    fraTakeOff.move(60, 8220, 2055, 615);
-    fraTakeOff.setCaption("Take Off Location");
-    optAirbaseTakeOff.move(180, 240, 915, 255);
-    optAirbaseTakeOff.setCaption("Airbase");
-    optCarrierTakeOff.move(1080, 240, 795, 255);
-    optCarrierTakeOff.setCaption("Carrier");
-    for (ui::Control* control :
-         std::initializer_list<ui::Control*>{&fraTakeOff, &optAirbaseTakeOff, &optCarrierTakeOff}) {
+    // The take-off and the landing place, each an Airbase and a Carrier option in its frame.
+    const auto placeFrame = [](ui::Frame& frame, int left, const char* caption, ui::OptionButton& airbase,
+                               ui::OptionButton& carrier) {
+        frame.move(left, 8220, 2055, 615);
+        frame.setCaption(caption);
+        airbase.move(180, 240, 915, 255);
+        airbase.setCaption("Airbase");
+        carrier.move(1080, 240, 795, 255);
+        carrier.setCaption("Carrier");
+    };
+    placeFrame(fraTakeOff, 60, "Take Off Location", optAirbaseTakeOff, optCarrierTakeOff);
+    placeFrame(fraLanding, 2175, "Landing Location", optAirbaseLand, optCarrierLand);
+    for (ui::Control* control : std::initializer_list<ui::Control*>{
+             &fraTakeOff, &optAirbaseTakeOff, &optCarrierTakeOff, &fraLanding, &optAirbaseLand, &optCarrierLand}) {
         control->setBackColor(ui::colours::darkGrey);
         control->setForeColor(ui::colours::white);
     }
     optAirbaseTakeOff.setValue(true);
+    optAirbaseLand.setValue(true);
+
+    lblTeam.move(4350, 8400, 1800, 255);
+    lblTeam.setTransparent(true);
+    lblTeam.setForeColor(ui::colours::white);
+    txtSpeed.move(6270, 8370, 435, 315);
+    txtSpeed.setMaxLength(2);
+    txtSpeed.setText("31");
+    cboROF.setStyle(ui::ComboBox::Style::DropDownList);
+    cboROF.move(6825, 8370, 1800, 315);
+}
+
+void fmNavalProperties::Form_Initialize() {
+    for (int rate = 362; rate <= 365; ++rate)
+        cboROF.addItem(UIString(rate));
+    cboROF.setListIndex(1);
 }
 
 // Stand-in: the plane icon groups the fleet editor sorts come with the naval setup.

@@ -2,6 +2,8 @@
 
 #include "generator/fmQuickMis.h"
 #include "generator/quick_mis_sv.h"
+#include "naval/carrier_groups.h"
+#include "naval/fleet_classes.h"
 #include "naval/fmNavalProperties.h"
 #include "shell/app.h"
 #include "shell/maps.h"
@@ -23,16 +25,19 @@ void SetDefaultNavalPositions() {
     quickMis.lstNavalPntsAI.clear();
 }
 
-// Stand-in: rebuilding the fleet points in metres and the fleet editor's lists comes with the fleet
-// editor; the landing kinds, ship assignments and fleets are reset.
+// Stand-in: rebuilding the fleet points in metres comes with the fleet editor; the landing kinds, ship
+// assignments, fleets and their class lists are reset.
 void ResetNavalSetup() {
     QuickMisSV& sv = quickMisSV();
     if (sv.QuickMisFileLoading || app().form<fmQuickMis>().optMultiple.value()) return;
     const std::string landing = IsCarrierStartMap(CurrentMap()) ? "Carrier" : "Base";
     sv.QuickMisPlyrLandPnt = landing;
     sv.QuickMisAILandPnt = landing;
-    app().form<fmNavalProperties>().RemoveAllPlaneAssoc();
+    fmNavalProperties& fleets = app().form<fmNavalProperties>();
+    AssignGroupsToFirstShip(fleets.lstPlyrPlanes);
+    AssignGroupsToFirstShip(fleets.lstAIPlanesAINavy);
     SetDefaultNavalPositions();
+    RefillFleetClasses();
 }
 
 }  // namespace sortiva

@@ -88,4 +88,8 @@ std::string PlayerSideName() {
     return PlayerIsAllied() ? "Allied" : "Axis";
 }
 
+Army ArmyOf(Side side) {
+    return (side == Side::Player) == PlayerIsAllied() ? Army::Allied : Army::Axis;
+}
+
 }  // namespace sortiva

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "generator/side.h"
+
 namespace sortiva {
 
 // The armies of a mission: a country name as the user picks it (a string-table entry in the current
@@ -48,5 +50,7 @@ std::string CountryToMarkingsCode(std::string_view country);
 bool PlayerIsAllied();
 // "Allied" or "Axis", by PlayerIsAllied.
 std::string PlayerSideName();
+// The army a side's groups fly for: the player's is Allied when PlayerIsAllied, the AI's the other.
+Army ArmyOf(Side side);
 
 }  // namespace sortiva

@@ -6,6 +6,7 @@
 
 #include "generator/fmQuickMis.h"
 #include "shell/app.h"
+#include "shell/countries.h"
 #include "shell/flight_groups.h"
 
 namespace sortiva {
@@ -44,7 +45,7 @@ fmAddOptions::fmAddOptions(ui::Session& session) : ui::Form(session, "fmAddOptio
     setControlBox(false);
     setBackColor(ui::colours::darkGrey);
     setForeColor(ui::colours::white);
-    move(0, 0, 10260, 5820);
+    move(0, 0, 10260, 8160);
 
     // The groups kept out of the ground attack, and the forced ground attack, cleared and disabled until
     // a bomb point is chosen.
@@ -89,14 +90,36 @@ fmAddOptions::fmAddOptions(ui::Session& session) : ui::Form(session, "fmAddOptio
     box(chkVehiclesRed, "Vehicles", red, 1380, 2340);
     box(chkCameraBlue, "Camera", blue, 1740, 2340);
     box(chkCameraRed, "Camera", red, 1740, 2340);
+    for (Army army : {Army::Axis, Army::Allied}) {
+        const AirbaseOptions side = airbaseOptions(army);
+        const int left = army == Army::Axis ? blue : red;
+        side.heading.setCaption(army == Army::Axis ? "Blue Airbase" : "Red Airbase");
+        side.heading.move(left, 2100, 2340, 210);
+        side.heading.setTransparent(true);
+        side.heading.setForeColor(army == Army::Axis ? ui::Colour(16711680) : ui::Colour(255));
+        box(side.searchLights, "Search Lights", left, 2400, 2340);
+        box(side.antiAircraft, "Anti Aircraft Fire", left, 2760, 2340);
+        box(side.light, "Light", left + 240, 3120, 1000);
+        box(side.heavy, "Heavy", left + 1260, 3120, 1000);
+        frame(side.gunFrame, "AA Quantity", left, 3480, 2340, 900);
+        for (int gun = 0; gun < 6; ++gun)
+            box(*side.guns[std::size_t(gun)], ("AA " + std::to_string(gun + 1)).c_str(), 120 + (gun % 3) * 740,
+                240 + (gun / 3) * 300, 700);
+        // No anti-aircraft fire at first, so its choices are shut.
+        for (ui::Control* shut : std::initializer_list<ui::Control*>{&side.light, &side.heavy, &side.gunFrame})
+            shut->setEnabled(false);
+        for (ui::CheckBox* gun : side.guns)
+            gun->setEnabled(false);
+    }
+    fraAirBase.setHeight(4500);
     fraAirBase.setEnabled(false);
 
-    frame(fraGroundAttac, "Vehicle Targets", 5040, 2400, 2520, 1440);
-    frame(fraAntiShip, "Ship Targets", 7620, 2400, 2520, 1440);
+    frame(fraGroundAttac, "Vehicle Targets", 5040, 4740, 2520, 1440);
+    frame(fraAntiShip, "Ship Targets", 7620, 4740, 2520, 1440);
     fraGroundAttac.setEnabled(false);
     fraAntiShip.setEnabled(false);
 
-    frame(fraForceAssign, "Force Assigned Attack", 5040, 3960, 5100, 1680);
+    frame(fraForceAssign, "Force Assigned Attack", 5040, 6300, 5100, 1680);
     for (Side side : BothSides)
         for (int group = 1; group <= 4; ++group) {
             const std::string caption = (side == Side::AI ? "AI Grp " : "Player ") + std::to_string(group);
@@ -119,6 +142,56 @@ fmAddOptions::fmAddOptions(ui::Session& session) : ui::Form(session, "fmAddOptio
         label->setEnabled(false);
         combo->setEnabled(false);
     }
+
+    chkAABlue.Click = [this] { AntiAircraftClicked(Army::Axis); };
+    chkAARed.Click = [this] { AntiAircraftClicked(Army::Allied); };
+    chkTakeOffBlue.Click = [this] { TakeOffClicked(Army::Axis); };
+    chkTakeOffRed.Click = [this] { TakeOffClicked(Army::Allied); };
+}
+
+fmAddOptions::AirbaseOptions fmAddOptions::airbaseOptions(Army army) {
+    if (army == Army::Axis)
+        return {lblAISettings,   chkCameraBlue,
+                chkVehiclesBlue, chkSearchLightBlue,
+                chkAABlue,       chkAALightBlue,
+                chkAAHeavyBlue,  fraBlueAAQty,
+                {&chkBlueGun1, &chkBlueGun2, &chkBlueGun3, &chkBlueGun4, &chkBlueGun5, &chkBlueGun6},
+                chkTakeOffBlue,  cboBlueGrpQty,
+                cboBlueType};
+    return {lblPlyrSettings, chkCameraRed,
+            chkVehiclesRed,  chkSearchLightRed,
+            chkAARed,        chkAALightRed,
+            chkAAHeavyRed,   fraRedAAQty,
+            {&chkRedGun1, &chkRedGun2, &chkRedGun3, &chkRedGun4, &chkRedGun5, &chkRedGun6},
+            chkTakeOffRed,   cboRedGrpQty,
+            cboRedType};
+}
+
+void fmAddOptions::AntiAircraftClicked(Army army) {
+    const AirbaseOptions side = airbaseOptions(army);
+    const bool fire = side.antiAircraft.ticked();
+    side.light.setEnabled(fire);
+    side.heavy.setEnabled(fire);
+    if (fire && !side.heavy.ticked()) side.light.setValue(1);
+    if (!fire) {
+        side.light.setValue(0);
+        side.heavy.setValue(0);
+    }
+    side.gunFrame.setEnabled(fire);
+    for (ui::CheckBox* gun : side.guns) {
+        if (!fire) gun->setValue(0);
+        gun->setEnabled(fire);
+    }
+}
+
+void fmAddOptions::TakeOffClicked(Army army) {
+    const AirbaseOptions side = airbaseOptions(army);
+    fmQuickMis& quickMis = app().form<fmQuickMis>();
+    for (Side groups : BothSides)
+        if (quickMis.takeOffBox(groups).ticked() && ArmyOf(groups) == army) side.takeOff.setValue(0);
+    const bool traffic = side.takeOff.ticked();
+    side.groupQuantity.setEnabled(traffic);
+    side.type.setEnabled(traffic);
 }
 
 ui::CheckBox* fmAddOptions::excludeBox(Side side, int group) {

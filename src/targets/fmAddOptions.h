@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "generator/side.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -35,6 +37,33 @@ public:
     ui::CheckBox chkVehiclesRed{*this, "chkVehiclesRed", &fraAirBase};
     ui::CheckBox chkCameraBlue{*this, "chkCameraBlue", &fraAirBase};
     ui::CheckBox chkCameraRed{*this, "chkCameraRed", &fraAirBase};
+    // Each side's heading, in its colour while its options are offered and grey while the map shuts them;
+    // search lights and anti-aircraft fire at the base, the fire light or heavy, and its guns 1 to 6 in
+    // the side's "AA Quantity" frame, offered while anti-aircraft fire is ticked.
+    ui::Label lblAISettings{*this, "lblAISettings", &fraAirBase};
+    ui::Label lblPlyrSettings{*this, "lblPlyrSettings", &fraAirBase};
+    ui::CheckBox chkSearchLightBlue{*this, "chkSearchLightBlue", &fraAirBase};
+    ui::CheckBox chkSearchLightRed{*this, "chkSearchLightRed", &fraAirBase};
+    ui::CheckBox chkAABlue{*this, "chkAABlue", &fraAirBase};
+    ui::CheckBox chkAARed{*this, "chkAARed", &fraAirBase};
+    ui::CheckBox chkAALightBlue{*this, "chkAALightBlue", &fraAirBase};
+    ui::CheckBox chkAALightRed{*this, "chkAALightRed", &fraAirBase};
+    ui::CheckBox chkAAHeavyBlue{*this, "chkAAHeavyBlue", &fraAirBase};
+    ui::CheckBox chkAAHeavyRed{*this, "chkAAHeavyRed", &fraAirBase};
+    ui::Frame fraBlueAAQty{*this, "fraBlueAAQty", &fraAirBase};
+    ui::CheckBox chkBlueGun1{*this, "chkBlueGun1", &fraBlueAAQty};
+    ui::CheckBox chkBlueGun2{*this, "chkBlueGun2", &fraBlueAAQty};
+    ui::CheckBox chkBlueGun3{*this, "chkBlueGun3", &fraBlueAAQty};
+    ui::CheckBox chkBlueGun4{*this, "chkBlueGun4", &fraBlueAAQty};
+    ui::CheckBox chkBlueGun5{*this, "chkBlueGun5", &fraBlueAAQty};
+    ui::CheckBox chkBlueGun6{*this, "chkBlueGun6", &fraBlueAAQty};
+    ui::Frame fraRedAAQty{*this, "fraRedAAQty", &fraAirBase};
+    ui::CheckBox chkRedGun1{*this, "chkRedGun1", &fraRedAAQty};
+    ui::CheckBox chkRedGun2{*this, "chkRedGun2", &fraRedAAQty};
+    ui::CheckBox chkRedGun3{*this, "chkRedGun3", &fraRedAAQty};
+    ui::CheckBox chkRedGun4{*this, "chkRedGun4", &fraRedAAQty};
+    ui::CheckBox chkRedGun5{*this, "chkRedGun5", &fraRedAAQty};
+    ui::CheckBox chkRedGun6{*this, "chkRedGun6", &fraRedAAQty};
 
     // "Force Ground Attack": a bombing group without a ship or airbase target still attacks its point 2.
     ui::CheckBox chkForceGAttack{*this, "chkForceGAttack"};
@@ -81,6 +110,17 @@ public:
     // while no tweak is made.
     ui::TextList lstFormPnts{"lstFormPnts"};
 
+    // One side's airbase options: Blue is the Axis base, Red the Allied one.
+    struct AirbaseOptions {
+        ui::Label& heading;
+        ui::CheckBox &camera, &vehicles, &searchLights, &antiAircraft, &light, &heavy;
+        ui::Frame& gunFrame;
+        std::array<ui::CheckBox*, 6> guns;
+        ui::CheckBox& takeOff;
+        ui::ComboBox &groupQuantity, &type;
+    };
+    AirbaseOptions airbaseOptions(Army army);
+
     // The exclusion box of player group or AI group 1 to 4; null for another group number.
     ui::CheckBox* excludeBox(Side side, int group);
     // The forced-attack box of player group or AI group 1 to 4; null for another group number.
@@ -88,6 +128,14 @@ public:
 
     // Puts the level-bombing tweak back to the centre: no offsets, no moved bomb points.
     void ResetBombTweak();
+
+private:
+    // Anti-aircraft fire offers its light and heavy choices and its guns while ticked (light ticked when
+    // heavy is not), and clears and shuts them otherwise.
+    void AntiAircraftClicked(Army army);
+    // A side's airbase traffic stays on the ground while that side's flight groups take off themselves;
+    // its group quantity and type are offered while it is ticked.
+    void TakeOffClicked(Army army);
 };
 
 }  // namespace sortiva

@@ -1,6 +1,7 @@
 // The mouse on the map picture: the hover over route points, dragging a point, laying routes with presses
 // and closing their entry on release.
 #include "core/numbers.h"
+#include "generator/base_hot_spots.h"
 #include "generator/fmQuickMis.h"
 #include "generator/route_map/point_conversion.h"
 #include "generator/route_map/route_map.h"
@@ -46,10 +47,11 @@ void RouteMap::MouseDown(int button, int shift, double x, double y) {
     }
 }
 
-// Stand-in: the base under the pointer and the carrier hover come with the airbases; the fleet handler's
-// hover and drag come with the fleet editing.
+// Stand-in: the carrier hover comes with the airbases; the fleet handler's hover and drag come with the
+// fleet editing.
 void RouteMap::MouseMove(int button, int shift, double x, double y) {
     const auto px = float(x), py = float(y);
+    CheckBasePos(px, py, CursorOnBase);
     if (AddPntMode) {
         if (!window_.chkNaval.ticked()) DrawAddRubberBand(px, py);
         return;

@@ -108,7 +108,7 @@ public:
     bool ShiftOnMove = false;
     bool WayPntsPopupShown = false;
     bool AddPntMode = false;
-    // The pointer rests on a base square of a two-base map.
+    // The pointer rests on a base square of a one-base or two-base map.
     bool CursorOnBase = false;
 
     // A press that adds a point to the air routes (left: the player's, right: the AI's) or to the fleet
