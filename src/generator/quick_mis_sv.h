@@ -22,6 +22,11 @@ struct QuickMisSV {
     std::string QuickMisPlyrLandPnt;
     std::string QuickMisAILandPnt;
     std::string MultiPlyrLandPnt;
+    // On a map with variable bases, in the Multiple Waypoints mode: where the player's groups take off and
+    // where the AI's take off and land, "Base" or "Carrier"; they decide the marks shown.
+    std::string MultiPlyrTOffPnt;
+    std::string MultiAITOffPnt;
+    std::string MultiAILandPnt;
     // On a map with variable bases: the base ("Base1" or "Base2") where the player's and the AI's groups
     // land and take off, and the base that their bombing groups attack ("Base1", "Base2" or "Null"); any
     // other value names no base. The map choice and the airbase choices set them; empty on other maps.
