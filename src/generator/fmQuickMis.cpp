@@ -1,5 +1,6 @@
 #include "generator/fmQuickMis.h"
 
+#include "generator/airbases/airbase_icons.h"
 #include "generator/mission_assembly.h"
 #include "generator/route_map/route_map.h"
 
@@ -94,6 +95,7 @@ void fmQuickMis::wireHandlers() {
     for (ui::Image* button : {&imgAddOpts, &imgAdvanced, &imgSkins, &imgEditor, &imgSaveAs, &imgCreate})
         SetUpPictureButton(*button, ButtonFace::Normal);
     SetUpPictureButton(imgExit, ButtonFace::Red);
+    LoadRouteMapIcons(*this);
 
     cboPlaneLists.Click = [this] { cboPlaneLists_Click(); };
     cboPlyrArmy.Click = [this] { cboPlyrArmy_Click(); };

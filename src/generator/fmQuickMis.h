@@ -223,7 +223,8 @@ public:
     ui::TextList lstNavalPnts{"lstNavalPnts"};
     ui::TextList lstNavalPntsAI{"lstNavalPntsAI"};
 
-    // The route map's icon and cursor pictures; they come with the route map's drawing.
+    // The route map's icon and cursor pictures: the airbase icons and the take-off and landing marks
+    // (loaded with the window), the cursors.
     ui::Picture picTakeOff;
     ui::Picture picLand;
     ui::Picture picRedPlane;

@@ -174,7 +174,7 @@ TEST(MapChoice, ChoosingInTheOpenListClearsTheRoutesAndTheTakeOffAndLandingPlace
                                    &w.lstNavalXAI, &w.lstNavalYAI, &w.lstNavalPnts, &w.lstNavalPntsAI})
             list->addItem("100");
         MainSV& main = mainSV();
-        main.PlyrTakeOff = main.PlyrLanding = main.AITakeOff = main.AILanding = "Base";
+        main.PlyrTakeOff = main.PlyrLanding = main.AITakeOff = main.AILanding = "Carrier";
 
         if (inList)
             program.chooseInList("Kuban");
@@ -190,7 +190,9 @@ TEST(MapChoice, ChoosingInTheOpenListClearsTheRoutesAndTheTakeOffAndLandingPlace
             EXPECT_EQ(list->listCount(), 0) << list->listName();
         for (const std::string* kind :
              {&main.PlyrTakeOff, &main.PlyrLanding, &main.AITakeOff, &main.AILanding})
-            EXPECT_EQ(*kind, inList ? "" : "Base");
+            // Cleared by the choice; the base marks of the redraw that follows turn a cleared place into
+            // the base.
+            EXPECT_EQ(*kind, "Base");
         EXPECT_EQ(w.routeMap->MapClickCount, 1);
         EXPECT_FALSE(w.routeMap->AllowDrawIcon);
     }

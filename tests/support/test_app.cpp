@@ -1,5 +1,6 @@
 #include "support/test_app.h"
 
+#include "generator/airbases/airbase_icons.h"
 #include "shell/map_pictures.h"
 
 namespace sortiva::testing {
@@ -18,6 +19,9 @@ TestApp::TestApp(std::string commandLine) {
                 programFolder_.write("Maps/" + MapPictureFileName(row, MapPictureKind::NavalSupport, density),
                                      "picture");
         }
+    // So do the route map's icons.
+    for (const char* icon : {RedPlaneFile, BluePlaneFile, TakeOffMarkFile, LandingMarkFile})
+        programFolder_.write(std::string("Pictures/") + icon, "picture");
 }
 
 TestApp::~TestApp() = default;

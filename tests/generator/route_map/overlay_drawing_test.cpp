@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "generator/fmMapList.h"
 #include "generator/route_map/route_map.h"
 #include "shell/countries.h"
 #include "support/quick_mission_program.h"
@@ -68,8 +69,10 @@ std::vector<std::string> Drawn(const ui::PictureBox& map) {
 
 class MapOverlay : public ::testing::Test {
 protected:
-    // Medium icons, the "Coloured" style, "Air To Air", the player Allied, every route list empty.
+    // Medium icons, the "Coloured" style, "Air To Air", the player Allied, every route list empty, and no
+    // map chosen, so that no airbase is drawn under the routes (the airbases have tests of their own).
     MapOverlay() {
+        program.test.app().form<fmMapList>().lstMaps.setListIndex(-1);
         w.cboPlyrArmy.setText("USA");
         w.optIndividual.setValue(true);
         for (ui::TextList* list : {&w.lstNavalX, &w.lstNavalY, &w.lstNavalXAI, &w.lstNavalYAI})
