@@ -1,6 +1,12 @@
 #pragma once
 
+#include <string>
+
+#include "generator/carrier_takeoff_landing.h"
 #include "generator/fmAdvanced.h"
+#include "naval/fleet_classes.h"
+#include "naval/fmNavalProperties.h"
+#include "shell/main_sv.h"
 #include "shell/app.h"
 #include "skins/fmQuickMisSkins.h"
 #include "support/mission_program.h"
@@ -67,6 +73,114 @@ inline void LayOutIndividualMissionOnKiev(MissionProgram& program) {
 
     program.layRoute(Side::Player, {"-5000.5 12000", "-2500.25 14000.75", ".5 16001.5"});
     program.layRoute(Side::AI, {"30000 40000", "25000 35000", "20000 30000"});
+}
+
+// Union Waypoints on Wake Island, whose one base serves both sides: the map puts both sides on their
+// carriers, and the landing toggle sends each back to the base. A Japanese player group meets an American
+// AI group head to head. (union_wake_island.mis)
+inline void LayOutUnionMissionOnWakeIsland(MissionProgram& program) {
+    fmQuickMis& w = program.window();
+    program.chooseMap("Wake Island");
+    w.cboHour.setText("08");
+    w.cboMins.setText("30");
+    w.cboWeather.setText("Clear");
+    w.cboCloudHeight.setText("1000.0");
+
+    w.cboPlyrPlane1.setText("A6M2_21");
+    w.cboPlyrPlaneNum1.setText("2");
+    w.cboPlyrSkill1.setText("Average");
+    w.cboPlyrWeapons1.setText("1xdt");
+    w.cboPlyrFuel.setListIndex(7);
+    w.cboPlyrAltitude.setText("1500");
+
+    w.cboAIPlane1.setText("F4F3");
+    w.cboAIPlaneNum1.setText("4");
+    w.cboAISkill1.setText("Ace");
+    w.cboAIWeapons1.setText("2x58dt");
+    w.cboAIFuel.setListIndex(9);
+    w.cboAIAltitude.setText("2500");
+    program.layRoute(Side::Player, {"30000 40000", "20000 30000", "10000.25 5000.5"});
+    // After the aircraft, whose armies put both sides back on their carriers.
+    SortQuickMisLandingPoints(w, Side::Player);
+    SortQuickMisLandingPoints(w, Side::AI);
+}
+
+// Individual Waypoints on Okinawa with its two bases handed over: base 1 to the Axis, base 2 to the
+// Allied side, as the route map leaves them. Each side toggles its landing to the carrier and back, which
+// chooses the base its side holds: the American player lands at base 2, the Japanese AI at base 1.
+// (individual_okinawa.mis)
+inline void LayOutIndividualMissionOnOkinawa(MissionProgram& program) {
+    fmQuickMis& w = program.window();
+    program.chooseMap("Okinawa");
+    w.optIndividual.setValue(true);
+    w.cboHour.setText("14");
+    w.cboMins.setText("15");
+    w.cboWeather.setText("Hazy");
+    w.cboCloudHeight.setText("1200.0");
+
+    w.cboPlyrPlane1.setText("P_40E");
+    w.cboPlyrPlaneNum1.setText("3");
+    w.cboPlyrSkill1.setText("Veteran");
+    w.cboPlyrWeapons1.setText("default");
+    w.cboPlyrFuel.setListIndex(5);
+    w.cboPlyrAltitude.setText("1000");
+
+    w.cboAIPlane1.setText("A6M5");
+    w.cboAIPlaneNum1.setText("2");
+    w.cboAISkill1.setText("Rookie");
+    w.cboAIWeapons1.setText("2x60");
+    w.cboAIFuel.setListIndex(3);
+    w.cboAIAltitude.setText("2000");
+
+    program.layRoute(Side::Player, {"90000 30000", "95000.5 50000", "100000 70000.75"});
+    program.layRoute(Side::AI, {"120000 90000", "110000 60000.5", "105000.25 40000"});
+    mainSV().CurBase1 = "Axis";
+    mainSV().CurBase2 = "Allied";
+    for (const Side side : {Side::Player, Side::AI})
+        for (int toggle = 0; toggle < 2; ++toggle)
+            SortQuickMisLandingPoints(w, side);
+}
+
+// Union Waypoints on Midway, whose base the Allied side holds: the Japanese player's groups land on the
+// generic carrier that leads the player's fleet, at the first point of the fleet's route; the American AI
+// toggles its landing from its carrier to the base once the aircraft, whose armies put both sides back on
+// their carriers, are chosen. (union_midway_carrier.mis)
+inline void LayOutUnionMissionFromCarrierOnMidway(MissionProgram& program) {
+    fmQuickMis& w = program.window();
+    program.chooseMap("Midway");
+    w.cboHour.setText("05");
+    w.cboMins.setText("40");
+    w.cboWeather.setText("Poor");
+    w.cboCloudHeight.setText("600.0");
+
+    w.cboPlyrPlane1.setText("A6M2_21");
+    w.cboPlyrPlaneNum1.setText("4");
+    w.cboPlyrSkill1.setText("Veteran");
+    w.cboPlyrWeapons1.setText("none");
+    w.cboPlyrFuel.setListIndex(9);
+    w.cboPlyrAltitude.setText("1200");
+
+    w.cboAIPlane1.setText("F4F3");
+    w.cboAIPlaneNum1.setText("2");
+    w.cboAISkill1.setText("Average");
+    w.cboAIWeapons1.setText("default");
+    w.cboAIFuel.setListIndex(4);
+    w.cboAIAltitude.setText("2000");
+    program.layRoute(Side::Player, {"100000 20000", "110000.5 27000", "120000 34000.25"});
+
+    // The player's fleet as the fleet editor leaves it: the generic carrier alone, and its route of two
+    // points in picture units and in metres.
+    ui::TextList& fleet = app().form<fmNavalProperties>().lstAxisNavalProp;
+    fleet.clear();
+    fleet.addItem("IJNCVGeneric 8570 4880 1");
+    RefillFleetClasses();
+    for (const char* twips : {"3000", "3600"}) {
+        w.lstNavalX.addItem(twips);
+        w.lstNavalY.addItem(twips);
+    }
+    w.lstNavalPnts.addItem("60000.5 40000");
+    w.lstNavalPnts.addItem("65000 42000.25");
+    SortQuickMisLandingPoints(w, Side::AI);
 }
 
 }  // namespace sortiva::testing
