@@ -1,5 +1,6 @@
 // Entering a fleet route on the map picture while "Naval Waypoints" is ticked: the presses that place its
 // points as squares and the rubber band from the last one.
+#include "core/numbers.h"
 #include "generator/fmQuickMis.h"
 #include "generator/route_map/route_map.h"
 #include "ui/picture_box.h"
@@ -45,6 +46,10 @@ void DrawFleetLeg(ui::PictureBox& map, float x1, float y1, float x2, float y2) {
     map.setDrawWidth(1);
     map.line(x1, y1, x2, y2, map.fillColor());
     map.setDrawWidth(width);
+}
+
+float ItemValue(const ui::TextList& list, int index) {
+    return static_cast<float>(core::valueOf(list.list(index)));
 }
 
 }  // namespace
@@ -119,6 +124,55 @@ void RouteMap::DoNavalPointsMove(float x, float y) {
     BandEndX = x;
     BandEndY = y;
     DrawFleetLeg(map, LastPntX, LastPntY, x, y);
+    DrawFleetPoint(map, x, y, NavalPntSize, map.foreColor(), map.foreColor());
+}
+
+// ---- The moving point of a fleet drag or insertion ----
+
+void RouteMap::DrawNavalDragRubberBand(float x, float y) {
+    if (!PlyrPntSelected && !AIPntSelected) return;
+    const ui::Colour firstCross = PlyrPntSelected ? white : window_.picMap.foreColor();
+    MoveNavalBand(CurPntIndex > 0 ? CurPntIndex - 1 : -1, CurPntIndex + 1, x, y, firstCross);
+}
+
+void RouteMap::DrawNavalAddRubberBand(float x, float y) {
+    if (!PlyrPntSelected && !AIPntSelected) return;
+    MoveNavalBand(CurPntIndex, CurPntIndex + 1, x, y, white);
+}
+
+// The figure drawn last goes (in the invert mode its strokes in reverse order, each meeting its twin;
+// right after the press it is painted for good with `firstCross`), then the figure at the pointer.
+void RouteMap::MoveNavalBand(int before, int after, float x, float y, ui::Colour firstCross) {
+    fmQuickMis& w = window_;
+    ui::PictureBox& map = w.picMap;
+    const bool player = PlyrPntSelected;
+    const ui::TextList& xs = player ? w.lstNavalX : w.lstNavalXAI;
+    const ui::TextList& ys = player ? w.lstNavalY : w.lstNavalYAI;
+    float& cx = player ? DragPlyrX : DragAIX;
+    float& cy = player ? DragPlyrY : DragAIY;
+    const auto leg = [&](int neighbour) {
+        if (neighbour >= 0 && neighbour < xs.listCount()) {
+            const int width = map.drawWidth();
+            map.setDrawWidth(1);
+            map.line(ItemValue(xs, neighbour), ItemValue(ys, neighbour), cx, cy, map.foreColor());
+            map.setDrawWidth(width);
+        }
+    };
+    const bool erasing = map.drawMode() == ui::DrawMode::Invert;
+    if (erasing) {
+        DrawFleetPoint(map, cx, cy, NavalPntSize, map.foreColor(), map.foreColor(), true);
+        leg(after);
+        leg(before);
+    } else {
+        leg(before);
+        leg(after);
+        DrawFleetPoint(map, cx, cy, NavalPntSize, map.foreColor(), firstCross);
+    }
+    map.setDrawMode(ui::DrawMode::Invert);
+    cx = x;
+    cy = y;
+    leg(before);
+    leg(after);
     DrawFleetPoint(map, x, y, NavalPntSize, map.foreColor(), map.foreColor());
 }
 

@@ -36,39 +36,48 @@ int HitPoint(const ui::TextList& xs, const ui::TextList& ys, int h, float x, flo
 
 // ---- The three events of the map picture ----
 
-// Stand-in: the water tests of a fleet press, the carrier menu and the fleet handler's hover, insertion
-// and waypoint menu come with the fleet editing; a fleet press goes straight to the fleet route entry.
+// Stand-in: the carrier menu comes with the waypoint menu commands.
 void RouteMap::MouseDown(int button, int shift, double x, double y) {
+    const auto px = float(x), py = float(y);
+    ChooseFleetLists(button);
+    if (FleetTestsApply(button) && !FleetPressAccepted(px, py)) return;
     if (shift == ui::CtrlKey) return;
     if (!window_.chkNaval.ticked()) {
-        MapMouseDown(button, shift, float(x), float(y));
+        MapMouseDown(button, shift, px, py);
     } else if (!PntDragging) {
-        DoNavalMapPoints(button, shift, float(x), float(y));
+        NavalMapMouseDown(button, shift, px, py);
     }
 }
 
-// Stand-in: the carrier hover comes with the airbases; the fleet handler's hover and drag come with the
-// fleet editing.
+// Stand-in: the carrier hover comes with the waypoint menu commands.
 void RouteMap::MouseMove(int button, int shift, double x, double y) {
     const auto px = float(x), py = float(y);
     CheckBasePos(px, py, CursorOnBase);
     if (AddPntMode) {
-        if (!window_.chkNaval.ticked()) DrawAddRubberBand(px, py);
+        if (window_.chkNaval.ticked())
+            DrawNavalAddRubberBand(px, py);
+        else
+            DrawAddRubberBand(px, py);
         return;
     }
     HoverPntKind.clear();
     if (HoverAllowed(button)) HoverScan(px, py);
     if (!window_.chkNaval.ticked()) {
         MapMouseMove(button, shift, px, py);
-    } else if (!MapPressIgnored) {
-        DoNavalPointsMove(px, py);
+    } else {
+        NavalMapMouseMove(button, shift, px, py);
     }
 }
 
-// Stand-in: the water test of a fleet release and the attack bases of the two-base maps come with the
-// fleet editing and the airbases; a fleet release closes the entry as an air release does.
+// Stand-in: the attack bases of the two-base maps come with the waypoint menu commands.
 void RouteMap::MouseUp(int button, int shift, double x, double y) {
-    MapMouseUp(button, shift, float(x), float(y));
+    const auto px = float(x), py = float(y);
+    if (AddPntMode || PntDragging) ChooseFleetLists(ui::NoButton);
+    if (!window_.chkNaval.ticked()) {
+        MapMouseUp(button, shift, px, py);
+    } else if (FleetTestsApply(button) && FleetReleaseAccepted(px, py)) {
+        NavalMapMouseUp(button, shift, px, py);
+    }
 }
 
 // ---- Hover ----
@@ -100,6 +109,10 @@ void RouteMap::HoverScan(float x, float y) {
         CurPntIndex = hit;
         CursorOnBase = false;
         HoverPntKind = route.kind;
+        if (route.fleet) {
+            CurNavalXList = &route.xs;
+            CurNavalYList = &route.ys;
+        }
         return;
     }
 }

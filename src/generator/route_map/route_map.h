@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "generator/side.h"
 #include "ui/types.h"
@@ -135,6 +136,24 @@ public:
     void DrawDragRubberBand(float x, float y);
     void DrawAddRubberBand(float x, float y);
 
+    // ---- Multiple Waypoints records and fleet routes ----
+    // The altitude and speed records of each side's Multiple Waypoints route, one per route point.
+    std::vector<std::string> PlyrAlts, PlyrSpds, AIAlts, AISpds;
+    std::vector<std::string>& Alts(Side side) { return side == Side::Player ? PlyrAlts : AIAlts; }
+    std::vector<std::string>& Spds(Side side) { return side == Side::Player ? PlyrSpds : AISpds; }
+    // The fleet route that the water tests of a press and a release walk (none until a press chooses).
+    ui::TextList* CurNavalXList = nullptr;
+    ui::TextList* CurNavalYList = nullptr;
+    // The current press opened the waypoint menu, and where; Esc ended a Multiple route since the last
+    // release.
+    bool PopupOnPress = false;
+    float PopupX = 0, PopupY = 0;
+    bool EscPressed = false;
+    // The fleet handling of the three events while "Naval Waypoints" is ticked.
+    void NavalMapMouseDown(int button, int shift, float x, float y);
+    void NavalMapMouseMove(int button, int shift, float x, float y);
+    void NavalMapMouseUp(int button, int shift, float x, float y);
+
 private:
     // ---- Mouse input on the map picture ----
     void MouseDown(int button, int shift, double x, double y);
@@ -167,6 +186,25 @@ private:
     bool DropOnePointRoutes();
     // The colour of a side's routes.
     ui::Colour SideColour(Side side) const;
+
+    // ---- Fleet routes ----
+    // The fleet lists the water tests walk, chosen by the press's button or by the point being edited.
+    void ChooseFleetLists(int button);
+    // Whether the leg from point `index` of the chosen fleet lists to (x, y) crosses land.
+    bool FleetLegCrossesLand(float x, float y, int index) const;
+    // Whether an event of this button is held to the water tests (a fleet event on a map with shipping).
+    bool FleetTestsApply(int button) const;
+    // The water tests of a fleet press and of a fleet release.
+    bool FleetPressAccepted(float x, float y) const;
+    bool FleetReleaseAccepted(float x, float y) const;
+    // Drops a fleet route that holds a single point; true when one was dropped.
+    bool DropOnePointFleetRoutes();
+    // Opens the waypoint menu with the entries of a fleet point.
+    void ShowFleetWayPntsMenu();
+    // The moving fleet point and its legs while a fleet point is dragged or inserted.
+    void DrawNavalDragRubberBand(float x, float y);
+    void DrawNavalAddRubberBand(float x, float y);
+    void MoveNavalBand(int before, int after, float x, float y, ui::Colour firstCross);
 
     fmQuickMis& window_;
 };

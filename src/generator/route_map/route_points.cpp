@@ -6,6 +6,7 @@
 #include "generator/fmQuickMis.h"
 #include "generator/route_map/map_calibration.h"
 #include "generator/route_map/point_conversion.h"
+#include "generator/route_map/point_records.h"
 #include "generator/route_map/route_map.h"
 #include "shell/maps.h"
 #include "ui/text_list.h"
@@ -107,14 +108,17 @@ void RouteMap::PickMapPnts(float x, float y, int button, const MapCalibration& r
     route.metres.addItem(middle, 1);
 }
 
-// Stand-in: the altitude and speed records of the new point come with the Multiple-mode route settings.
 void RouteMap::MultiMapPnts(float x, float y, int button, const MapCalibration& row) {
     fmQuickMis& w = window_;
     if (!w.optMultiple.value() || (button != ui::LeftButton && button != ui::RightButton)) return;
     const Side side = button == ui::LeftButton ? Side::Player : Side::AI;
     const RouteLists route = AirRoute(w, side);
+    std::vector<std::string>& alts = Alts(side);
+    std::vector<std::string>& spds = Spds(side);
     if (MapClickCount == 1) {
         ClearRoute(route);
+        alts.assign(1, "");
+        spds.assign(1, "");
         if (side == Side::Player) {
             PlyrAttackX = PlyrAttackY = 0;
             PlyrAttackIndex = -1;
@@ -123,11 +127,16 @@ void RouteMap::MultiMapPnts(float x, float y, int button, const MapCalibration& 
             AIAttackIndex = -1;
         }
     }
+    (side == Side::Player ? PlyrRouteOpen : AIRouteOpen) = true;
     AppendPicturePoint(route, x, y);
     const int added = route.x.listCount() - 1;
+    const PointRecordSettings settings = SidePointRecordSettings(w, side);
+    alts.resize(std::size_t(added) + 1);
+    spds.resize(std::size_t(added) + 1);
+    alts[std::size_t(added)] = PointAltitudeRecord(settings);
+    spds[std::size_t(added)] = PointSpeedRecord(settings);
     if (const std::optional<MetrePoint> point = ConvertRoutePoint(route, added, row, ScaleFactors::Start))
         route.metres.addItem(MapPointText(*point));
-    (side == Side::Player ? PlyrRouteOpen : AIRouteOpen) = true;
 }
 
 void RouteMap::MultiNavalMapPnts(float x, float y, int button, const MapCalibration& row) {

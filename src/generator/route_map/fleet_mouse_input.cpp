@@ -1,0 +1,283 @@
+// The mouse on the map picture while "Naval Waypoints" is ticked: the water tests of a fleet press and
+// release, the hover, drag, insertion and waypoint menu of fleet points, and the release that closes a
+// fleet route's entry and puts a side without a land base on its carrier.
+#include "core/numbers.h"
+#include "generator/carrier_takeoff_landing.h"
+#include "generator/fmQuickMis.h"
+#include "generator/route_map/overlay_shapes.h"
+#include "generator/route_map/point_conversion.h"
+#include "generator/route_map/route_map.h"
+#include "naval/carrier_groups.h"
+#include "naval/naval_sv.h"
+#include "naval/naval_water.h"
+#include "shell/countries.h"
+#include "shell/main_sv.h"
+#include "shell/maps.h"
+#include "ui/picture_box.h"
+#include "ui/types.h"
+
+namespace sortiva {
+namespace {
+
+constexpr ui::Colour green = 65280;
+constexpr std::int16_t legSteps = 100;
+
+float ItemValue(const ui::TextList& list, int index) {
+    return static_cast<float>(core::valueOf(list.list(index)));
+}
+
+ui::TextList& FleetX(fmQuickMis& w, Side side) {
+    return side == Side::Player ? w.lstNavalX : w.lstNavalXAI;
+}
+
+ui::TextList& FleetY(fmQuickMis& w, Side side) {
+    return side == Side::Player ? w.lstNavalY : w.lstNavalYAI;
+}
+
+// A side holds neither land base: both bases belong to its enemy.
+bool HoldsNoBase(Side side) {
+    const MainSV& main = mainSV();
+    const std::string enemy = (PlayerIsAllied() == (side == Side::Player)) ? "Axis" : "Allied";
+    return main.CurBase1 == enemy && main.CurBase2 == enemy;
+}
+
+// A side whose fleet route holds more than one point and that holds no land base flies from its carrier.
+void PutBaselessSideOnCarrier(fmQuickMis& w, Side side) {
+    if (!HoldsNoBase(side) || w.navalPoints(side).listCount() <= 1) return;
+    const TakeOffLandingState state = SideTakeOffLanding(side);
+    state.MultiLandPnt = "Carrier";
+    state.MultiTOffPnt = "Carrier";
+    AssignGroupsToFirstShip(SideFleetGroups(side));
+    state.Landing = "Carrier";
+    state.TakeOff = "Carrier";
+}
+
+}  // namespace
+
+// ---- Water tests of the events ----
+
+void RouteMap::ChooseFleetLists(int button) {
+    fmQuickMis& w = window_;
+    const NavalSV& naval = navalSV();
+    const auto choose = [&](Side side) {
+        CurNavalXList = &FleetX(w, side);
+        CurNavalYList = &FleetY(w, side);
+    };
+    if (!CurNavalXList || (!AddPntMode && !PntDragging)) {
+        if (button == ui::LeftButton) choose(Side::Player);
+        if (button == ui::RightButton) choose(Side::AI);
+        return;
+    }
+    if (naval.PlyrFleetSelected)
+        choose(Side::Player);
+    else if (naval.AIFleetSelected)
+        choose(Side::AI);
+}
+
+bool RouteMap::FleetLegCrossesLand(float x, float y, int index) const {
+    if (!CurNavalXList || !CurNavalYList) return false;
+    return NavalLegCrossesLand(*CurNavalXList, *CurNavalYList, legSteps, x, y, index);
+}
+
+bool RouteMap::FleetTestsApply(int button) const {
+    return button != ui::MiddleButton && window_.chkNaval.ticked() && MapHasShippingTargets(CurrentMap());
+}
+
+bool RouteMap::FleetPressAccepted(float x, float y) const {
+    if (!IsNavalWater(x, y)) return false;
+    if (AddPntMode) return !FleetLegCrossesLand(x, y, CurPntIndex) && !FleetLegCrossesLand(x, y, CurPntIndex + 1);
+    if (window_.picMap.drawMode() == ui::DrawMode::Invert && CurNavalXList)
+        return !FleetLegCrossesLand(x, y, CurNavalXList->listCount() - 1);
+    return true;
+}
+
+bool RouteMap::FleetReleaseAccepted(float x, float y) const {
+    return !FleetLegCrossesLand(x, y, CurPntIndex - 1) && IsNavalWater(x, y) &&
+           !FleetLegCrossesLand(x, y, CurPntIndex + 1);
+}
+
+// ---- The fleet handlers ----
+
+void RouteMap::NavalMapMouseDown(int button, int shift, float x, float y) {
+    fmQuickMis& w = window_;
+    ui::PictureBox& map = w.picMap;
+    NavalSV& naval = navalSV();
+    PopupOnPress = false;
+    if (AddPntMode && ((button == ui::RightButton && PlyrPntSelected) ||
+                       (button == ui::LeftButton && AIPntSelected)))
+        return;
+    if (AddPntMode && ((button == ui::LeftButton && PlyrPntSelected) ||
+                       (button == ui::RightButton && AIPntSelected))) {
+        // The new point follows the one the menu was opened on; Add Point mode ends at this press.
+        const Side side = PlyrPntSelected ? Side::Player : Side::AI;
+        EditCursorShown = false;
+        FleetX(w, side).addItem(PictureItemText(x), CurPntIndex + 1);
+        FleetY(w, side).addItem(PictureItemText(y), CurPntIndex + 1);
+        MoveMapPoints();
+        map.setDrawMode(ui::DrawMode::CopyPen);
+        map.cls();
+        SortIconDisplay();
+        PntDragging = PlyrPntSelected = AIPntSelected = false;
+        naval.PlyrFleetSelected = naval.AIFleetSelected = false;
+        AddPntMode = false;
+        return;
+    }
+    if (WayPntsPopupShown) return;
+    if (EditCursorShown && button == ui::LeftButton && !PntDragging) {
+        // Fleet points carry no attack point: a fleet drag never moves an air attack point.
+        map.setDrawMode(ui::DrawMode::CopyPen);
+        PntDragging = true;
+        DragPlyrAttackPnt = DragAIAttackPnt = false;
+        DragPlyrX = ItemValue(w.lstNavalX, CurPntIndex);
+        DragPlyrY = ItemValue(w.lstNavalY, CurPntIndex);
+        DragAIX = ItemValue(w.lstNavalXAI, CurPntIndex);
+        DragAIY = ItemValue(w.lstNavalYAI, CurPntIndex);
+        map.setFillColor(green);
+        return;
+    }
+    if (EditCursorShown && button == ui::RightButton) {
+        if (PlyrPntSelected) {
+            DragPlyrX = ItemValue(w.lstNavalX, CurPntIndex);
+            DragPlyrY = ItemValue(w.lstNavalY, CurPntIndex);
+        } else if (AIPntSelected) {
+            DragAIX = ItemValue(w.lstNavalXAI, CurPntIndex);
+            DragAIY = ItemValue(w.lstNavalYAI, CurPntIndex);
+        }
+        WayPntsPopupShown = true;
+        PopupOnPress = true;
+        PopupX = x;
+        PopupY = y;
+        ShowFleetWayPntsMenu();
+        return;
+    }
+    DoNavalMapPoints(button, shift, x, y);
+}
+
+void RouteMap::NavalMapMouseMove(int button, int shift, float x, float y) {
+    NavalSV& naval = navalSV();
+    WayPntsPopupShown = false;
+    if (MapPressIgnored) return;
+    if (HoverAllowed(button)) {
+        if (HoverPntKind == "PlyrNaval") {
+            EditCursorShown = true;
+            PlyrPntSelected = naval.PlyrFleetSelected = true;
+            AIPntSelected = naval.AIFleetSelected = false;
+            if (!PntDragging) return;
+        } else if (HoverPntKind == "AINaval" && !window_.optUnion.value()) {
+            EditCursorShown = true;
+            AIPntSelected = naval.AIFleetSelected = true;
+            PlyrPntSelected = naval.PlyrFleetSelected = false;
+            if (!PntDragging) return;
+        }
+    }
+    if (PntDragging)
+        DrawNavalDragRubberBand(x, y);
+    else
+        DoNavalPointsMove(x, y);
+    ShiftOnMove = shift == ui::ShiftKey;
+}
+
+bool RouteMap::DropOnePointFleetRoutes() {
+    fmQuickMis& w = window_;
+    for (const Side side : BothSides) {
+        if (FleetX(w, side).listCount() != 1) continue;
+        FleetX(w, side).clear();
+        FleetY(w, side).clear();
+        (side == Side::Player ? PlyrRouteOpen : AIRouteOpen) = false;
+        SortIconDisplay();
+        return true;
+    }
+    return false;
+}
+
+void RouteMap::NavalMapMouseUp(int button, int shift, float x, float y) {
+    fmQuickMis& w = window_;
+    ui::PictureBox& map = w.picMap;
+    NavalSV& naval = navalSV();
+    const bool multiple = w.optMultiple.value();
+    if (WayPntsPopupShown) {
+        WayPntsPopupShown = false;
+        return;
+    }
+    if (AddPntMode && ((button == ui::RightButton && PlyrPntSelected) ||
+                       (button == ui::LeftButton && AIPntSelected)))
+        return;
+    if (AddPntMode) {
+        // A release whose new legs would cross land keeps the insertion going.
+        if (map.drawMode() == ui::DrawMode::Invert &&
+            (FleetLegCrossesLand(x, y, CurPntIndex) || FleetLegCrossesLand(x, y, CurPntIndex + 1)))
+            return;
+        AddPntMode = false;
+        return;
+    }
+    if (PntDragging && (PlyrPntSelected || AIPntSelected)) {
+        const Side side = PlyrPntSelected ? Side::Player : Side::AI;
+        FleetX(w, side).setList(CurPntIndex, PictureItemText(x));
+        FleetY(w, side).setList(CurPntIndex, PictureItemText(y));
+        MoveMapPoints();
+        map.setDrawMode(ui::DrawMode::CopyPen);
+        map.cls();
+        SortIconDisplay();
+        PntDragging = false;
+        if (side == Side::Player) {
+            PlyrPntSelected = naval.PlyrFleetSelected = naval.AIFleetSelected = false;
+        } else {
+            AIPntSelected = false;
+        }
+        return;
+    }
+    EditCursorShown = false;
+    if (MapPressIgnored) {
+        if (DropOnePointFleetRoutes()) DropOnePointFleetRoutes();
+        return;
+    }
+    if (button == ui::MiddleButton) return;
+    if (AllowDrawIcon) {
+        if (multiple && shift == ui::ShiftKey && AllowClickCount) {
+            if (ShiftOnMove) return;
+            // The last leg and both its ends drawn for good.
+            MapClickCount = 1;
+            map.setDrawMode(ui::DrawMode::CopyPen);
+            DrawFleetLeg(map, {LastPntX, LastPntY}, {BandEndX, BandEndY});
+            DrawFleetPoint(map, {LastPntX, LastPntY}, NavalPntSize);
+            DrawFleetPoint(map, {BandEndX, BandEndY}, NavalPntSize);
+        }
+        if (AllowClickCount) ++MapClickCount;
+    } else if (multiple) {
+        PlyrRouteOpen = AIRouteOpen = false;
+        if (DropOnePointFleetRoutes()) return;
+        if (PopupOnPress) {
+            PopupOnPress = false;
+            return;
+        }
+        if (BandShown && !EscPressed) {
+            BandShown = false;
+            SortIconDisplay();
+        }
+        map.setDrawMode(ui::DrawMode::CopyPen);
+        if (button == ui::RightButton) map.setFillColor(SideColour(Side::AI));
+        // The last point of each fleet route, which the band's end covered, in its side's colour.
+        for (const Side side : BothSides) {
+            const ui::TextList& xs = FleetX(w, side);
+            const int last = xs.listCount() - 1;
+            if (last < 0 || ItemValue(xs, last) != LastPntX || ItemValue(FleetY(w, side), last) != LastPntY)
+                continue;
+            const ui::Colour fill = map.fillColor();
+            map.setFillColor(SideColour(side));
+            DrawFleetPoint(map, {LastPntX, LastPntY}, NavalPntSize);
+            map.setFillColor(fill);
+        }
+        MapClickCount = 1;
+    }
+    if (!multiple && w.lstNavalX.listCount() == 2) RouteEditReady = true;
+    for (const Side side : BothSides)
+        PutBaselessSideOnCarrier(w, side);
+    EscPressed = false;
+    WayPntsPopupShown = false;
+}
+
+// Stand-in: the waypoint menu itself (its entries and their commands) comes with the menu commands; the
+// press leaves the menu's state as a fleet press sets it.
+void RouteMap::ShowFleetWayPntsMenu() {}
+
+}  // namespace sortiva

@@ -1,0 +1,280 @@
+// Fleet routes laid, tested against the water mask, edited and closed with the mouse on the map picture,
+// and the altitude and speed records of Multiple Waypoints routes, through the forms kit.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "generator/carrier_takeoff_landing.h"
+#include "generator/fmAdvanced.h"
+#include "generator/route_map/point_records.h"
+#include "generator/route_map/route_map.h"
+#include "naval/naval_sv.h"
+#include "naval/naval_water.h"
+#include "shell/main_sv.h"
+#include "generator/quick_mis_sv.h"
+#include "support/list_entries.h"
+#include "support/map_choice_program.h"
+#include "ui/picture.h"
+#include "ui/picture_box.h"
+#include "ui/types.h"
+
+namespace sortiva {
+namespace {
+
+using testing::Entries;
+using Texts = std::vector<std::string>;
+
+constexpr ui::Colour land = 65280;
+
+// A water mask of 1000 by 1000 pixels: water (black) but for a strip of land from x 300 to 399 pixels
+// (4500 to 6000 twips), and the colour value 257 at pixel (10, 10).
+class MaskWithLandStrip : public ui::PictureData {
+public:
+    int widthPixels() const override { return 1000; }
+    int heightPixels() const override { return 1000; }
+    ui::Colour pixel(int x, int y) const override {
+        if (x == 10 && y == 10) return 257;
+        if (x == 20 && y == 20) return 256;
+        return x >= 300 && x < 400 ? land : 0;
+    }
+    const std::string& source() const override { return source_; }
+
+private:
+    std::string source_ = "mask";
+};
+
+struct Point {
+    double x, y;
+};
+
+struct FleetProgram : testing::MapChoiceProgram {
+    FleetProgram() {
+        choose("Okinawa");
+        window().picNavSup.setPicture(ui::Picture(std::make_shared<MaskWithLandStrip>()));
+        window().optMultiple.setValue(true);
+        window().chkNaval.setValue(1);
+    }
+    void choose(const std::string& map) { applyHidden(map); }
+    ui::PictureBox& map() { return window().picMap; }
+    RouteMap& routeMap() { return *window().routeMap; }
+    void move(Point p, int button = ui::NoButton) { map().userMouseMove(button, 0, p.x, p.y); }
+    void press(int button, Point p, int shift = 0) {
+        move(p);
+        map().userMouseDown(button, shift, p.x, p.y);
+        map().userMouseUp(button, shift, p.x, p.y, true);
+    }
+    // A fleet route of the side's button through the points, finished with a Shift press.
+    void fleetRoute(int button, std::initializer_list<Point> points, Point finish) {
+        for (const Point p : points)
+            press(button, p);
+        press(button, finish, ui::ShiftKey);
+    }
+};
+
+constexpr Point sea1{1500, 3000}, sea2{3000, 4000}, sea3{3500, 2000}, onLand{5000, 3000}, beyondLand{7000, 3000};
+// Points of the AI's routes, away from the player's.
+constexpr Point aiSea1{1000, 1000}, aiSea2{2000, 1500}, aiSea3{2500, 800};
+
+TEST(NavalWater, MaskColoursAndLegsAcrossLand) {
+    FleetProgram program;
+    const struct {
+        float x, y;
+        bool water;
+    } pixels[] = {
+        {0, 0, true},          // black
+        {20 * 15, 20 * 15, true},  // 256
+        {10 * 15, 10 * 15, false}, // 257
+        {5000, 100, false},        // pure green
+        {-15, 100, true},          // outside the mask
+        {20000, 100, true},
+    };
+    for (const auto& p : pixels)
+        EXPECT_EQ(IsNavalWater(p.x, p.y), p.water) << p.x << "," << p.y;
+
+    ui::TextList xs{"xs"}, ys{"ys"};
+    xs.addItem("1500");
+    ys.addItem("3000");
+    EXPECT_FALSE(NavalLegCrossesLand(xs, ys, 100, 4000, 3000, 0));
+    EXPECT_TRUE(NavalLegCrossesLand(xs, ys, 100, 7000, 3000, 0));
+    // From the far side of the strip, moving away from it.
+    xs.setList(0, "7000");
+    EXPECT_FALSE(NavalLegCrossesLand(xs, ys, 100, 9000, 100, 0));
+    // No start point: no crossing, whatever lies between.
+    EXPECT_FALSE(NavalLegCrossesLand(xs, ys, 100, 1000, 3000, -1));
+    EXPECT_FALSE(NavalLegCrossesLand(xs, ys, 100, 1000, 3000, 1));
+}
+
+TEST(FleetRoutes, PressesOnWaterLayTheRouteAndLandIsRefused) {
+    FleetProgram program;
+    fmQuickMis& w = program.window();
+    program.press(ui::LeftButton, sea1);
+    program.press(ui::LeftButton, onLand);      // on land: nothing
+    program.press(ui::LeftButton, beyondLand);  // water, but the leg crosses the strip
+    program.press(ui::LeftButton, sea2);
+    EXPECT_EQ(Entries(w.lstNavalX), (Texts{"1500", "3000"}));
+    EXPECT_EQ(Entries(w.lstNavalY), (Texts{"3000", "4000"}));
+    EXPECT_EQ(w.lstNavalPnts.listCount(), 2);
+    program.press(ui::LeftButton, sea3, ui::ShiftKey);
+    EXPECT_EQ(program.routeMap().MapClickCount, 1);
+    EXPECT_FALSE(program.routeMap().PlyrRouteOpen);
+    // Fleet presses leave the air routes and their records alone.
+    EXPECT_TRUE(Entries(w.lstFlyPnts).empty());
+    EXPECT_TRUE(program.routeMap().PlyrAlts.empty());
+
+    // The AI's fleet with the right button; a new route replaces the old one.
+    program.fleetRoute(ui::RightButton, {aiSea1, aiSea2}, aiSea3);
+    EXPECT_EQ(Entries(w.lstNavalXAI), (Texts{"1000", "2000"}));
+    program.fleetRoute(ui::LeftButton, {{3700, 3700}, {3200, 1200}}, {1200, 1200});
+    EXPECT_EQ(Entries(w.lstNavalX), (Texts{"3700", "3200"}));
+    EXPECT_EQ(Entries(w.lstNavalXAI), (Texts{"1000", "2000"}));
+}
+
+TEST(FleetRoutes, ShiftReleaseDrawsBothEndsOfTheLastLegForGood) {
+    FleetProgram program;
+    program.press(ui::LeftButton, sea1);
+    program.press(ui::LeftButton, sea2);
+    program.move(sea3);
+    const std::size_t before = program.map().drawOps().size();
+    program.map().userMouseDown(ui::LeftButton, 0, sea3.x, sea3.y);
+    program.map().userMouseUp(ui::LeftButton, ui::ShiftKey, sea3.x, sea3.y, true);
+    const auto& ops = program.map().drawOps();
+    const int half = program.routeMap().NavalPntSize;
+    int squares = 0;
+    for (std::size_t i = before; i < ops.size(); ++i) {
+        const ui::DrawOp& op = ops[i];
+        if (op.kind != ui::DrawOp::Kind::Box || op.mode != ui::DrawMode::CopyPen) continue;
+        for (const Point end : {sea2, sea3})
+            if (op.x1 == end.x - half && op.y1 == end.y - half && op.x2 == end.x + half) ++squares;
+    }
+    EXPECT_GE(squares, 2);
+}
+
+TEST(FleetRoutes, DraggedFleetPointKeepsItsIndexAndRebuildsTheMetres) {
+    FleetProgram program;
+    fmQuickMis& w = program.window();
+    program.fleetRoute(ui::LeftButton, {sea1, sea2}, sea3);
+    const Texts metresBefore = Entries(w.lstNavalPnts);
+    program.move(sea1);
+    EXPECT_EQ(program.routeMap().HoverPntKind, "PlyrNaval");
+    EXPECT_TRUE(navalSV().PlyrFleetSelected);
+    program.map().userMouseDown(ui::LeftButton, 0, sea1.x, sea1.y);
+    program.move({2000, 2500}, ui::LeftButton);
+    program.map().userMouseUp(ui::LeftButton, 0, 2000, 2500, true);
+    EXPECT_EQ(Entries(w.lstNavalX), (Texts{"2000", "3000"}));
+    EXPECT_EQ(Entries(w.lstNavalY), (Texts{"2500", "4000"}));
+    ASSERT_EQ(w.lstNavalPnts.listCount(), 2);
+    EXPECT_NE(w.lstNavalPnts.list(0), metresBefore[0]);
+    EXPECT_EQ(w.lstNavalPnts.list(1), metresBefore[1]);
+    EXPECT_FALSE(program.routeMap().PntDragging);
+
+    // A drop across the land strip is refused: the point stays being dragged where it was.
+    program.move(sea2);
+    program.map().userMouseDown(ui::LeftButton, 0, sea2.x, sea2.y);
+    program.map().userMouseUp(ui::LeftButton, 0, beyondLand.x, beyondLand.y, true);
+    EXPECT_EQ(Entries(w.lstNavalX), (Texts{"2000", "3000"}));
+}
+
+TEST(FleetRoutes, InsertionEndsAddPointModeAtThePressAndRightPressOpensTheMenu) {
+    FleetProgram program;
+    fmQuickMis& w = program.window();
+    RouteMap& routeMap = program.routeMap();
+    program.fleetRoute(ui::LeftButton, {sea1, sea2}, sea3);
+
+    program.move(sea1);
+    program.map().userMouseDown(ui::RightButton, 0, sea1.x, sea1.y);
+    EXPECT_TRUE(routeMap.WayPntsPopupShown);
+    EXPECT_TRUE(routeMap.PopupOnPress);
+    EXPECT_EQ(routeMap.DragPlyrX, 1500);
+    program.map().userMouseUp(ui::RightButton, 0, sea1.x, sea1.y, true);
+    EXPECT_FALSE(routeMap.WayPntsPopupShown);
+    EXPECT_EQ(w.lstNavalX.listCount(), 2);
+
+    // Add Point as the menu leaves it: the next press of the side's button inserts after point 0.
+    routeMap.AddPntMode = true;
+    program.map().userMouseMove(ui::NoButton, 0, 2200, 3500);
+    program.map().userMouseDown(ui::LeftButton, 0, 2200, 3500);
+    EXPECT_FALSE(routeMap.AddPntMode);
+    program.map().userMouseUp(ui::LeftButton, 0, 2200, 3500, true);
+    EXPECT_EQ(Entries(w.lstNavalX), (Texts{"1500", "2200", "3000"}));
+    EXPECT_EQ(w.lstNavalPnts.listCount(), 3);
+}
+
+TEST(FleetRoutes, ReleaseOfASideWithoutBasePutsItOnTheCarrier) {
+    const struct {
+        const char* base1;
+        const char* base2;
+        bool carrier;
+    } cases[] = {{"Axis", "Axis", true}, {"Allied", "Axis", false}};
+    for (const auto& c : cases) {
+        FleetProgram program;
+        fmQuickMis& w = program.window();
+        w.cboPlyrArmy.setText("USA");  // the player is Allied
+        mainSV().CurBase1 = c.base1;
+        mainSV().CurBase2 = c.base2;
+        ui::TextList& groups = SideFleetGroups(Side::Player);
+        groups.clear();
+        groups.addItem("100 100 None G1");
+        mainSV().PlyrTakeOff = mainSV().PlyrLanding = "Base";
+        program.press(ui::LeftButton, sea1);
+        EXPECT_EQ(mainSV().PlyrLanding, "Base") << "one point is no route";
+        program.fleetRoute(ui::LeftButton, {sea2}, sea3);
+        const std::string expected = c.carrier ? "Carrier" : "Base";
+        EXPECT_EQ(mainSV().PlyrTakeOff, expected) << c.base1;
+        EXPECT_EQ(mainSV().PlyrLanding, expected) << c.base1;
+        EXPECT_EQ(quickMisSV().MultiPlyrLandPnt == "Carrier", c.carrier) << c.base1;
+        EXPECT_EQ(groups.list(0), c.carrier ? "100 100 0 G1" : "100 100 None G1") << c.base1;
+        EXPECT_NE(mainSV().AILanding, "Carrier") << c.base1;
+    }
+}
+
+TEST(MultipleRoutes, RecordsHoldTheFourGroupsInFixedColumns) {
+    const struct {
+        PointRecordSettings settings;
+        const char* altitudes;
+        const char* speeds;
+    } cases[] = {
+        {{"500", true, "50", "300 metres", true, false, "400"}, "500  800  500  800  ", "400400400400"},
+        {{"500", false, "300", "300 metres", true, false, "400"}, "500  500  500  800  ", "350350350350"},
+        {{"10000", true, "50", "1000 metres", false, true, "4500"}, "10000100001100011000", "450450450450"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PointAltitudeRecord(c.settings), c.altitudes);
+        EXPECT_EQ(PointSpeedRecord(c.settings), c.speeds);
+    }
+}
+
+TEST(MultipleRoutes, ClicksKeepTheListsAndRecordsInStep) {
+    FleetProgram program;
+    fmQuickMis& w = program.window();
+    RouteMap& routeMap = program.routeMap();
+    w.chkNaval.setValue(0);
+    w.chkUseAdvanced.setValue(1);
+    fmAdvanced& advanced = program.test.app().form<fmAdvanced>();
+    advanced.lblPlyrAlt.setCaption("300 metres");
+    advanced.imgPlyr2High.setVisible(true);
+    advanced.imgPlyr3High.setVisible(false);
+    advanced.cboPlyrSpeed.setText("400");
+    w.cboPlyrAltitude.setText("500");
+    w.cboAIAltitude.setText("1000");
+    for (const Point p : {sea1, sea2, sea3})
+        program.press(ui::LeftButton, p);
+    EXPECT_EQ(w.lstX.listCount(), 3);
+    EXPECT_EQ(w.lstFlyPnts.listCount(), 3);
+    EXPECT_EQ(routeMap.PlyrAlts, Texts(3, "500  800  500  800  "));
+    EXPECT_EQ(routeMap.PlyrSpds, Texts(3, "400400400400"));
+    EXPECT_TRUE(routeMap.AIAlts.empty());
+    program.press(ui::LeftButton, sea1, ui::ShiftKey);
+
+    // A new route starts its records afresh; the AI's route takes the AI's settings.
+    program.press(ui::RightButton, aiSea1);
+    EXPECT_EQ(w.lstXAI.listCount(), 1);
+    ASSERT_EQ(routeMap.AIAlts.size(), 1u);
+    EXPECT_EQ(routeMap.AIAlts[0].substr(0, 5), "1000 ");
+    EXPECT_EQ(routeMap.AIAlts[0].substr(15), "1050 ");  // the AI's height caption: "50 metres"
+    EXPECT_EQ(routeMap.PlyrAlts.size(), 3u);
+}
+
+}  // namespace
+}  // namespace sortiva
