@@ -258,7 +258,8 @@ void Group1Waypoints::BombPoint2(const std::string& altitude) {
     if (w_.chkAttackShips.ticked())
         staticTarget(ids.axisShip, ids.alliedShip);
     else if (w_.chkAttackAirBase.ticked())
-        staticTarget(ids.axisAirbase, ids.alliedAirbase);
+        staticTarget(AirbaseTargetStatic(1, Army::Axis, CurrentMap()),
+                     AirbaseTargetStatic(1, Army::Allied, CurrentMap()));
     else if (options_.chkForceGAttack.ticked())
         add(GroundAttack, g_.pnt2, altitude, StaticTargetField(ForcedAttackStatic));
     else

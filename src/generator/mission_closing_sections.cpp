@@ -6,17 +6,12 @@
 #include "generator/quick_mis_sv.h"
 #include "shell/app.h"
 #include "shell/maps.h"
-#include "shell/shared_routines.h"
 #include "targets/fmAddOptions.h"
 #include "targets/static_cameras.h"
 #include "generator/mission_stationary.h"
 
 namespace sortiva {
 namespace {
-
-bool BaseHasCamera(const std::string& props) {
-    return GetField(props, "|", 2) == "1";
-}
 
 bool StaticCameraHeaderWanted(const fmQuickMis& window) {
     if (quickMisSV().MultiVariableBaseMap) {
@@ -56,7 +51,12 @@ void AppendClosingSections(fmQuickMis& window) {
     store.addItem("[Buildings]");
     if (CurrentMap() == "Desert Online") AddDesertOnlineBanners();
     if (StaticCameraHeaderWanted(window)) store.addItem("[StaticCamera]");
-    if (window.chkAirbase.ticked()) WriteStaticCameras();
+    if (window.chkAirbase.ticked()) {
+        const fmAddOptions& options = app().form<fmAddOptions>();
+        const PacificAirbaseSV& bases = pacificAirbaseSV();
+        WriteStaticCameras(store, {CurrentMap(), options.chkCameraBlue.ticked(), options.chkCameraRed.ticked(),
+                                   quickMisSV().MultiVariableBaseMap, bases.MVBBase1Props, bases.MVBBase2Props});
+    }
     store.addItem("[Bridge]");
     store.addItem("[House]");
 }

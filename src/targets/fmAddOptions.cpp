@@ -25,6 +25,19 @@ void box(ui::CheckBox& check, const char* caption, int left, int top, int width)
     look(check);
 }
 
+// Anti-aircraft fire offers its light and heavy choices while ticked, light ticked when heavy is not, and
+// clears and shuts them otherwise.
+void OfferLightOrHeavy(const ui::CheckBox& fire, ui::CheckBox& light, ui::CheckBox& heavy) {
+    const bool on = fire.ticked();
+    light.setEnabled(on);
+    heavy.setEnabled(on);
+    if (on && !heavy.ticked()) light.setValue(1);
+    if (!on) {
+        light.setValue(0);
+        heavy.setValue(0);
+    }
+}
+
 void frame(ui::Frame& frame, const char* caption, int left, int top, int width, int height) {
     frame.setCaption(caption);
     frame.move(left, top, width, height);
@@ -63,11 +76,17 @@ fmAddOptions::fmAddOptions(ui::Session& session) : ui::Form(session, "fmAddOptio
     frame(fraTwkRange, "Tweak Range", 2520, 480, 2400, 3360);
     fraTwkRange.setEnabled(false);
 
-    frame(fraGroundObjs, "Ground Objects (Bombing)", 120, 3960, 4800, 1000);
+    frame(fraGroundObjs, "Ground Objects (Bombing)", 120, 3960, 4800, 1600);
     box(chkPlyrSearchLights, "Player Search Lights", 120, 240, 2280);
     box(chkPlyrAntiAircraft, "Player Anti Aircraft", 2400, 240, 2280);
-    box(chkAISearchLights, "AI Search Lights", 120, 600, 2280);
-    box(chkAIAntiAircraft, "AI Anti Aircraft", 2400, 600, 2280);
+    box(chkPlyrLightAA, "Light", 2640, 540, 1000);
+    box(chkPlyrHeavyAA, "Heavy", 3660, 540, 1000);
+    box(chkAISearchLights, "AI Search Lights", 120, 900, 2280);
+    box(chkAIAntiAircraft, "AI Anti Aircraft", 2400, 900, 2280);
+    box(chkAILightAA, "Light", 2640, 1200, 1000);
+    box(chkAIHeavyAA, "Heavy", 3660, 1200, 1000);
+    for (ui::CheckBox* choice : {&chkPlyrLightAA, &chkPlyrHeavyAA, &chkAILightAA, &chkAIHeavyAA})
+        choice->setEnabled(false);
     fraGroundObjs.setEnabled(false);
 
     // The airbase options: the Blue (Axis) column on the left, the Red (Allied) one on the right; the
@@ -145,6 +164,18 @@ fmAddOptions::fmAddOptions(ui::Session& session) : ui::Form(session, "fmAddOptio
 
     chkAABlue.Click = [this] { AntiAircraftClicked(Army::Axis); };
     chkAARed.Click = [this] { AntiAircraftClicked(Army::Allied); };
+    chkPlyrAntiAircraft.Click = [this] { GroundAntiAircraftClicked(Side::Player); };
+    chkAIAntiAircraft.Click = [this] { GroundAntiAircraftClicked(Side::AI); };
+    // The bomb points' guns are light or heavy: releasing the mouse on one choice sets the other to the
+    // opposite value.
+    const std::pair<ui::CheckBox*, ui::CheckBox*> lightOrHeavy[] = {{&chkPlyrLightAA, &chkPlyrHeavyAA},
+                                                                    {&chkPlyrHeavyAA, &chkPlyrLightAA},
+                                                                    {&chkAILightAA, &chkAIHeavyAA},
+                                                                    {&chkAIHeavyAA, &chkAILightAA}};
+    for (const auto& [released, other] : lightOrHeavy)
+        released->MouseUp = [released, other](int, int, double, double) {
+            other->setValue(released->ticked() ? 0 : 1);
+        };
     chkTakeOffBlue.Click = [this] { TakeOffClicked(Army::Axis); };
     chkTakeOffRed.Click = [this] { TakeOffClicked(Army::Allied); };
 }
@@ -170,18 +201,19 @@ fmAddOptions::AirbaseOptions fmAddOptions::airbaseOptions(Army army) {
 void fmAddOptions::AntiAircraftClicked(Army army) {
     const AirbaseOptions side = airbaseOptions(army);
     const bool fire = side.antiAircraft.ticked();
-    side.light.setEnabled(fire);
-    side.heavy.setEnabled(fire);
-    if (fire && !side.heavy.ticked()) side.light.setValue(1);
-    if (!fire) {
-        side.light.setValue(0);
-        side.heavy.setValue(0);
-    }
+    OfferLightOrHeavy(side.antiAircraft, side.light, side.heavy);
     side.gunFrame.setEnabled(fire);
     for (ui::CheckBox* gun : side.guns) {
         if (!fire) gun->setValue(0);
         gun->setEnabled(fire);
     }
+}
+
+void fmAddOptions::GroundAntiAircraftClicked(Side side) {
+    if (side == Side::Player)
+        OfferLightOrHeavy(chkPlyrAntiAircraft, chkPlyrLightAA, chkPlyrHeavyAA);
+    else
+        OfferLightOrHeavy(chkAIAntiAircraft, chkAILightAA, chkAIHeavyAA);
 }
 
 void fmAddOptions::TakeOffClicked(Army army) {

@@ -78,12 +78,17 @@ public:
     ui::CheckBox chkExcludePlyrGrp3{*this, "chkExcludePlyrGrp3", &fraExclude};
     ui::CheckBox chkExcludePlyrGrp4{*this, "chkExcludePlyrGrp4", &fraExclude};
 
-    // The defences at the bomb points: search lights and anti-aircraft guns of each side.
+    // The defences at the bomb points: search lights and anti-aircraft guns of each side, the guns light
+    // or heavy, offered while the side's anti-aircraft fire is ticked.
     ui::Frame fraGroundObjs{*this, "fraGroundObjs"};
     ui::CheckBox chkPlyrSearchLights{*this, "chkPlyrSearchLights", &fraGroundObjs};
     ui::CheckBox chkPlyrAntiAircraft{*this, "chkPlyrAntiAircraft", &fraGroundObjs};
+    ui::CheckBox chkPlyrLightAA{*this, "chkPlyrLightAA", &fraGroundObjs};
+    ui::CheckBox chkPlyrHeavyAA{*this, "chkPlyrHeavyAA", &fraGroundObjs};
     ui::CheckBox chkAISearchLights{*this, "chkAISearchLights", &fraGroundObjs};
     ui::CheckBox chkAIAntiAircraft{*this, "chkAIAntiAircraft", &fraGroundObjs};
+    ui::CheckBox chkAILightAA{*this, "chkAILightAA", &fraGroundObjs};
+    ui::CheckBox chkAIHeavyAA{*this, "chkAIHeavyAA", &fraGroundObjs};
     // The level-bombing tweak of the second bomb point.
     ui::Frame fraTwkRange{*this, "fraTwkRange"};
     // The target vehicle columns and the target ships.
@@ -133,6 +138,8 @@ private:
     // Anti-aircraft fire offers its light and heavy choices and its guns while ticked (light ticked when
     // heavy is not), and clears and shuts them otherwise.
     void AntiAircraftClicked(Army army);
+    // The same for a side's anti-aircraft fire at its bomb point, which has no guns to choose.
+    void GroundAntiAircraftClicked(Side side);
     // A side's airbase traffic stays on the ground while that side's flight groups take off themselves;
     // its group quantity and type are offered while it is ticked.
     void TakeOffClicked(Army army);

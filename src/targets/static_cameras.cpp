@@ -23,10 +23,6 @@ bool BaseHasCamera(const std::string& props) {
     return GetField(props, "|", 2) == "1";
 }
 
-// Stand-in: the camera lines come with the stationary objects and airbase population; nothing is written
-// yet.
-void WriteStaticCameras() {}
-
 void WriteStaticCameras(ui::ItemList& store, const StaticCameraChoices& choices) {
     if (choices.cameraBlue) AppendCameraOf(store, BlueCameraTable(), choices.map);
     if (choices.cameraRed) AppendCameraOf(store, RedCameraTable(), choices.map);

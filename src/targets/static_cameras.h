@@ -8,10 +8,6 @@ class ItemList;
 
 namespace sortiva {
 
-// Called by the mission assembly until the window passes its choices to the camera writer below; writes
-// nothing.
-void WriteStaticCameras();
-
 // The camera choices as they stand when the mission is built.
 struct StaticCameraChoices {
     // The current map.

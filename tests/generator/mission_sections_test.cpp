@@ -4,13 +4,17 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
+#include "data/earlier_airbase_tables.h"
 #include "data/pacific_airbase_sv.h"
+#include "generator/route_map/route_map.h"
 #include "generator/quick_mis_sv.h"
 #include "naval/escort_roads.h"
 #include "naval/fleet_classes.h"
 #include "naval/fmNavalProperties.h"
 #include "shell/language.h"
+#include "shell/main_sv.h"
 #include "support/mission_program.h"
 #include "targets/fmAddOptions.h"
 
@@ -392,11 +396,231 @@ TEST(MissionClosingSections, TheStaticCameraHeaderFollowsTheCameraChoices) {
         Mission mission;
         c.set(mission.window(), app().form<fmAddOptions>());
         const Lines store = mission.assemble();
-        const Lines closing(std::find(store.begin(), store.end(), "[NStationary]"), store.end());
+        // The section headers from the stationary objects on: their lines are the subject of the tests
+        // below.
+        Lines closing;
+        std::copy_if(std::find(store.begin(), store.end(), "[NStationary]"), store.end(), std::back_inserter(closing),
+                     [](const std::string& line) { return line.starts_with("["); });
         Lines expected{"[NStationary]", "[Buildings]"};
         if (c.header) expected.push_back("[StaticCamera]");
         expected.insert(expected.end(), {"[Bridge]", "[House]"});
         EXPECT_EQ(closing, expected) << c.what;
+    }
+}
+
+// The defences at both attack points come from the window's bomb boxes, the mission hour and the
+// additional options' ground objects; each side's objects belong to its enemy.
+TEST(MissionStationaryObjects, TheAttackPointsCarryTheDefencesTheOptionsAskFor) {
+    Mission mission;
+    fmQuickMis& w = mission.window();
+    fmAddOptions& options = app().form<fmAddOptions>();
+    w.optIndividual.setValue(true);
+    ASSERT_EQ(w.cboPlyrArmy.text(), "USA");
+    ASSERT_EQ(w.cboAIArmy.text(), "Germany");
+    mission.layRoute(Side::Player, {"10000 20000", "15000 25000", "20000.67 30000.5"});
+    w.cboHour.setText("20");
+    w.chkPlyrBomb.setValue(1);
+    options.chkForceGAttack.setEnabled(true);
+    options.chkForceGAttack.setValue(1);
+    options.chkPlyrSearchLights.setValue(1);
+    options.chkPlyrAntiAircraft.setValue(1);
+    options.chkAIAntiAircraft.setValue(1);
+    // The anti-aircraft fire offers light guns first; the AI's are made heavy as a user would.
+    ASSERT_TRUE(options.chkPlyrLightAA.ticked());
+    options.chkAIHeavyAA.userMouseDown(ui::LeftButton, 0, 5, 5);
+    options.chkAIHeavyAA.userMouseUp(ui::LeftButton, 0, 5, 5, true);
+    ASSERT_FALSE(options.chkAILightAA.ticked());
+
+    const std::string usaEnemy = " 2 ", germanyEnemy = " 1 ";
+    const Lines expected{
+        "[NStationary]",
+        // The player's point 2, defended by the Axis.
+        "  0_Static vehicles.stationary.Stationary$Flak30_20mm" + usaEnemy + "20000.67 30000.5 360.00 0.0",
+        "  1_Static vehicles.lights.Searchlight$SL_ManualBlue" + usaEnemy + "20200.67 30300.5 360.00 0.0",
+        "  2_Static vehicles.lights.Searchlight$SL_ManualBlue" + usaEnemy + "20300.67 29800.5 360.00 0.0",
+        "  3_Static vehicles.lights.Searchlight$SL_ManualBlue" + usaEnemy + "19700.67 30200.5 360.00 0.0",
+        "  4_Static vehicles.lights.Searchlight$SL_ManualBlue" + usaEnemy + "19800.67 29700.5 360.00 0.0",
+        "  5_Static vehicles.artillery.Artillery$Flak30_20mm" + usaEnemy + "20210.67 30305.5 360.00 0.0",
+        "  6_Static vehicles.artillery.Artillery$Flak30_20mm" + usaEnemy + "20310.67 29785.5 360.00 0.0",
+        "  7_Static vehicles.artillery.Artillery$Flak30_20mm" + usaEnemy + "19690.67 30205.5 360.00 0.0",
+        "  8_Static vehicles.artillery.Artillery$Flak30_20mm" + usaEnemy + "19795.67 29685.5 360.00 0.0",
+        // The AI's point 2, without a bomb box (no flak target) and without search lights, defended by the
+        // Allies with heavy guns.
+        "  5_Static vehicles.artillery.Artillery$Zenit85mm_1939" + germanyEnemy + "30310 40210 360.00 0.0",
+        "  6_Static vehicles.artillery.Artillery$Zenit85mm_1939" + germanyEnemy + "30210 39685 360.00 0.0",
+        "  7_Static vehicles.artillery.Artillery$Zenit85mm_1939" + germanyEnemy + "29695 40215 360.00 0.0",
+        "  8_Static vehicles.artillery.Artillery$Zenit85mm_1939" + germanyEnemy + "29795 39690 360.00 0.0",
+    };
+    EXPECT_EQ(Section(mission.assemble(), "[NStationary]"), expected);
+
+    // The hour decides on the search lights: by day none, in the early hours only at a bomb point.
+    const struct {
+        const char* hour;
+        bool bomb, lights;
+    } hours[] = {{"12", true, false}, {"17", true, false}, {"18", false, true}, {"03", true, true},
+                 {"03", false, false}, {"05", true, false}};
+    options.chkForceGAttack.setValue(0);
+    for (const auto& h : hours) {
+        w.cboHour.setText(h.hour);
+        w.chkPlyrBomb.setValue(h.bomb ? 1 : 0);
+        const Lines section = Section(mission.assemble(), "[NStationary]");
+        const bool lights = std::any_of(section.begin(), section.end(), [](const std::string& line) {
+            return line.starts_with("  1_Static vehicles.lights.");
+        });
+        EXPECT_EQ(lights, h.lights) << h.hour << " bomb " << h.bomb;
+    }
+}
+
+// In Multiple Waypoints each side's objects stand at its chosen attack point; a side without one gets
+// none, whatever its boxes say.
+TEST(MissionStationaryObjects, MultipleWaypointsPlaceTheDefencesAtTheChosenAttackPoint) {
+    Mission mission;
+    fmQuickMis& w = mission.window();
+    fmAddOptions& options = app().form<fmAddOptions>();
+    w.optMultiple.setValue(true);
+    mission.layRoute(Side::Player, {"10000 20000", "15000 25000", "20000 30000"});
+    mission.layRoute(Side::AI, {"40000 50000", "35000 45000", "30000 40000"});
+    options.fraGroundObjs.setEnabled(true);
+    options.chkPlyrAntiAircraft.setValue(1);
+    options.chkAIAntiAircraft.setValue(1);
+    w.routeMap->PlyrAttackIndex = 1;
+    w.routeMap->AIAttackIndex = -1;
+    const Lines section = Section(mission.assemble(), "[NStationary]");
+    ASSERT_EQ(section.size(), 5u);
+    EXPECT_EQ(section[1], "  5_Static vehicles.artillery.Artillery$Flak30_20mm 2 15210 25305 360.00 0.0");
+
+    w.routeMap->AIAttackIndex = 0;
+    const Lines both = Section(mission.assemble(), "[NStationary]");
+    ASSERT_EQ(both.size(), 9u);
+    EXPECT_EQ(both[5], "  5_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 40310 50210 360.00 0.0");
+}
+
+// The anchored ships follow the defences, on a map with fixed groups and on one whose bases change sides
+// (by the owners the airbases hold when the mission is built); the box alone decides, not the mode.
+TEST(MissionStationaryObjects, AnchoredShippingFollowsTheMapAndTheOwnersOfItsBases) {
+    const struct {
+        const char* map;
+        const char *base1, *base2;
+        std::vector<std::string> firstShips;  // the first line of each group, in order
+    } cases[] = {
+        {"Pacific", "", "",
+         {"  70_Static ships.Ship$Tramp 2 39224.97 39204.42 680.00 0.0", "  310_Static ships.Ship$Tramp 1 "}},
+        {"New Guinea", "Axis", "Axis",
+         {"  310_Static ships.Ship$Tramp 2 19072.16 143754.90 620.00 0.0 0 2 1.0",
+          "  70_Static ships.Ship$Tramp 2 "}},
+        {"New Guinea", "Allied", "", {"  310_Static ships.Ship$Tramp 1 19072.16 143754.90 620.00 0.0 0 2 1.0"}},
+        {"Berlin", "", "", {}},
+    };
+    for (const auto& c : cases) {
+        Mission mission(c.map);
+        fmQuickMis& w = mission.window();
+        mainSV().CurBase1 = c.base1;
+        mainSV().CurBase2 = c.base2;
+        w.optUnion.setValue(true);
+        w.chkShipping.setValue(1);
+        const Lines section = Section(mission.assemble(), "[NStationary]");
+        ASSERT_EQ(section.size(), 1 + 4 * c.firstShips.size()) << c.map << " " << c.base1 << " " << c.base2;
+        for (std::size_t group = 0; group < c.firstShips.size(); ++group)
+            EXPECT_TRUE(section[1 + 4 * group].starts_with(c.firstShips[group]))
+                << c.map << " group " << group << ": " << section[1 + 4 * group];
+
+        w.chkShipping.setValue(0);
+        EXPECT_EQ(Section(mission.assemble(), "[NStationary]"), Lines{"[NStationary]"}) << c.map;
+    }
+}
+
+// "Populate Airbases" appends the Axis airbase and then the Allied one behind the section's own lines,
+// each with its side's nation and the Blue (Axis) and Red (Allied) airbase options.
+TEST(MissionStationaryObjects, PopulatedAirbasesComeWithTheirSidesNationsAndOptions) {
+    Mission mission("Crimea");
+    fmQuickMis& w = mission.window();
+    fmAddOptions& options = app().form<fmAddOptions>();
+    w.optIndividual.setValue(true);
+    w.chkAirbase.setValue(1);
+    w.chkShipping.setValue(1);
+    w.chkAIBomb.setValue(1);
+    options.chkAABlue.setValue(1);
+    options.chkAAHeavyBlue.setValue(1);
+    options.chkAALightBlue.setValue(0);
+    options.chkBlueGun2.setValue(1);
+    options.chkBlueGun5.setValue(1);
+    options.chkSearchLightRed.setValue(1);
+
+    AirbasePopulationOptions asked;
+    asked.bombPoint2 = true;
+    asked.axis.antiAircraft = true;
+    asked.axis.guns = {false, true, false, false, true, false};
+    asked.allied.searchLights = true;
+
+    const struct {
+        const char *playerPlane, *aiPlane, *axisArmy, *alliedArmy;
+    } sides[] = {{"P_51D20NA", "BF_109G6", "Germany", "USA"}, {"BF_109G6", "P_51D20NA", "Germany", "USA"},
+                 {"YAK_3", "BF_109G6", "Germany", "Russia"}};
+    for (const auto& s : sides) {
+        w.cboPlyrPlane1.setText(s.playerPlane);
+        w.cboAIPlane1.setText(s.aiPlane);
+        const Lines section = Section(mission.assemble(), "[NStationary]");
+        ui::TextList expected{"expected"};
+        PopulateAxisCrimeaBase(expected, s.axisArmy, asked);
+        PopulateAlliedCrimeaBase(expected, s.alliedArmy, asked);
+        const Lines bases = testing::Entries(expected);
+        // Crimea has anchored ships: they stand before the airbases.
+        ASSERT_GT(section.size(), bases.size() + 8) << s.playerPlane;
+        EXPECT_TRUE(section[1].starts_with("  70_Static ships.Ship$Tramp ")) << s.playerPlane;
+        EXPECT_EQ(Lines(section.end() - std::ptrdiff_t(bases.size()), section.end()), bases) << s.playerPlane;
+    }
+    // What the options asked for: heavy guns 2 and 5 at the Axis base, its sirens for the bomb point, the
+    // Allied search lights and no Allied guns.
+    const Lines section = Section(mission.assemble(), "[NStationary]");
+    auto count = [&](const std::string& start) {
+        return std::count_if(section.begin(), section.end(),
+                             [&](const std::string& line) { return line.starts_with(start); });
+    };
+    EXPECT_EQ(count("  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 "), 1);
+    EXPECT_EQ(count("  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 "), 1);
+    EXPECT_EQ(count("  51_Static"), 0);
+    EXPECT_EQ(count("  57_Static vehicles.stationary.Siren$SirenCity 2 "), 1);
+    EXPECT_EQ(count("  320_Static vehicles.stationary.Siren$SirenCity 1 "), 1);
+    EXPECT_EQ(count("  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 "), 1);
+    EXPECT_EQ(count("  281_Static"), 0);
+
+    // Union Waypoints: planes and trucks only.
+    w.optUnion.setValue(true);
+    const Lines union_ = Section(mission.assemble(), "[NStationary]");
+    EXPECT_TRUE(std::none_of(union_.begin(), union_.end(), [](const std::string& line) {
+        return line.find("Artillery$") != std::string::npos || line.find("Siren$") != std::string::npos ||
+               line.find("Searchlight$") != std::string::npos;
+    }));
+    EXPECT_GT(union_.size(), 50u);
+}
+
+// The camera lines follow the header only at populated airbases: one beside each base whose camera is
+// asked for.
+TEST(MissionClosingSections, TheStaticCamerasStandBesideTheAirbasesAskedFor) {
+    const struct {
+        const char* map;
+        bool blue, red, populated, twoBases;
+        const char *base1Props, *base2Props;
+        Lines cameras;  // the [StaticCamera] section
+    } cases[] = {
+        {"Online 3", true, true, true, false, "", "", {"[StaticCamera]", "  15588 15521 30", "  31224 42718 30"}},
+        {"Desert", true, false, true, false, "", "", {"[StaticCamera]", "  42783 14820 30"}},
+        {"Desert", false, true, false, false, "", "", {"[StaticCamera]"}},
+        {"New Guinea", true, true, true, true, "0|0", "0|1", {"[StaticCamera]", "  156072 231470 30"}},
+        {"New Guinea", true, true, true, true, "0|0", "", {}},
+        {"Kyushu", false, false, true, true, "1|1", "1|1",
+         {"[StaticCamera]", "  109610 91433 30", "  112454 292744 30"}},
+    };
+    for (const auto& c : cases) {
+        Mission mission(c.map);
+        fmAddOptions& options = app().form<fmAddOptions>();
+        mission.window().chkAirbase.setValue(c.populated ? 1 : 0);
+        options.chkCameraBlue.setValue(c.blue ? 1 : 0);
+        options.chkCameraRed.setValue(c.red ? 1 : 0);
+        quickMisSV().MultiVariableBaseMap = c.twoBases;
+        pacificAirbaseSV().MVBBase1Props = c.base1Props;
+        pacificAirbaseSV().MVBBase2Props = c.base2Props;
+        EXPECT_EQ(Section(mission.assemble(), "[StaticCamera]"), c.cameras) << c.map;
     }
 }
 

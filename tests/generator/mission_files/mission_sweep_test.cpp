@@ -1,6 +1,6 @@
-// Create Mission over every map of every plane list, in the Union and Individual modes, for each side's
-// landing choices and, on the maps with two variable bases, every owner and chosen base: every written
-// mission passes the mission-file checker.
+// Create Mission over every map of every plane list, in the Union and Individual modes, with populated
+// airbases and anchored shipping, for each side's landing choices and, on the maps with two variable
+// bases, every owner and chosen base: every written mission passes the mission-file checker.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include "catalogues/loadout_lists.h"
 #include "core/text_file.h"
 #include "generator/fmMapList.h"
+#include "generator/route_map/route_map.h"
 #include "generator/map_list.h"
 #include "generator/quick_mis_sv.h"
 #include "generator/variable_bases.h"
@@ -18,6 +19,7 @@
 #include "shell/maps.h"
 #include "support/mission_file_check.h"
 #include "support/mission_program.h"
+#include "targets/fmAddOptions.h"
 
 namespace sortiva {
 namespace {
@@ -105,8 +107,32 @@ std::vector<std::string> CreateAndCheck(MissionProgram& program, const Choice& c
     return testing::MissionFileFaults(*lines, LoadoutsOf);
 }
 
+// "Populate Airbases" and "Anchored Shipping" ticked, with every defence and camera of both airbases.
+void PopulateAirbasesWithShipping(fmQuickMis& w) {
+    w.chkAirbase.setValue(1);
+    w.chkShipping.setValue(1);
+    fmAddOptions& options = app().form<fmAddOptions>();
+    for (Army army : {Army::Axis, Army::Allied}) {
+        const fmAddOptions::AirbaseOptions side = options.airbaseOptions(army);
+        for (ui::CheckBox* box : {&side.antiAircraft, &side.searchLights, &side.camera})
+            box->setValue(1);
+        for (ui::CheckBox* gun : side.guns)
+            gun->setValue(1);
+    }
+}
+
+// Adds the classes of the static objects of the last written mission to `classes`.
+void NoteStationaryClasses(MissionProgram& program, std::set<std::string>& classes) {
+    for (const std::string& line : core::readLines(program.missionFile().string()).value_or(std::vector<std::string>{})) {
+        const std::size_t mark = line.find("_Static ");
+        if (mark == std::string::npos || !line.starts_with("  ")) continue;
+        const std::size_t start = mark + 8;
+        classes.insert(line.substr(start, line.find(' ', start) - start));
+    }
+}
+
 TEST(MissionSweep, EveryMapOfEveryPlaneListWritesMissionsTheSimulatorReads) {
-    std::set<std::string> basesSwept;
+    std::set<std::string> basesSwept, classesWritten;
     for (const char* planeList : {"All", "Ace Expansion", "Pacific Fighters", "Mods"}) {
         // One program per plane list: each mission replaces the whole line store and its file.
         MissionProgram program(ModContentSettings);
@@ -119,15 +145,21 @@ TEST(MissionSweep, EveryMapOfEveryPlaneListWritesMissionsTheSimulatorReads) {
             const std::string map = CurrentMap();
             for (ui::OptionButton* mode : {&w.optUnion, &w.optIndividual}) {
                 mode->setValue(true);
+                PopulateAirbasesWithShipping(w);
                 for (const Choice& c : ChoicesFor(map, basesSwept)) {
                     EXPECT_EQ(CreateAndCheck(program, c), std::vector<std::string>{})
                         << planeList << " / " << map << " / " << mode->name() << " / player " << c.playerLanding
                         << ", AI " << c.aiLanding << " / bases " << c.base1Owner << " " << c.base2Owner
                         << ", chosen " << c.playerBase << " " << c.aiBase;
                 }
+                NoteStationaryClasses(program, classesWritten);
             }
         }
     }
+    // The sweep wrote the populated airbases and the anchored ships it asked for.
+    for (const char* kind : {"ships.Ship$Tramp", "vehicles.artillery.Artillery$Flak30_20mm",
+                             "vehicles.artillery.Artillery$Zenit25mm_1940", "vehicles.lights.Searchlight$SL_ManualBlue"})
+        EXPECT_TRUE(classesWritten.contains(kind)) << kind;
 }
 
 // The landing lines of the written mission, sorted.
@@ -206,6 +238,54 @@ TEST(MissionLandings, ACarrierLandingWithoutAFleetRouteIsRefused) {
         const std::vector<std::string> landings = LandingLines(program);
         EXPECT_NE(std::find(landings.begin(), landings.end(), "  LANDING " + point + " 0 0 " + chief + " 0"),
                   landings.end());
+    }
+}
+
+// An airbase strike on populated airbases: the AI's bombing group 1 names an object of the player's
+// airbase as its target, and that object stands in the mission, on maps of the fixed tables (the Desert's
+// with its fewer planes, and a Brit Base map whose Allied base has a table of its own); the mission passes
+// the checker.
+TEST(MissionAirbaseStrikes, GroupOneBombsAnObjectOfTheEnemysPopulatedAirbase) {
+    const struct {
+        const char *map, *playerPlane, *aiPlane;
+        std::set<std::string> targets;  // the static objects the waypoints name
+    } cases[] = {
+        {"Crimea", "P_51D20NA", "BF_109G6", {"215"}},
+        {"Desert", "BF_109G6", "P_51D20NA", {"15"}},
+        {"Normandy March (Brit Base)", "P_51D20NA", "BF_109G6", {"215"}},
+    };
+    for (const auto& c : cases) {
+        MissionProgram program;
+        program.chooseMap(c.map);
+        fmQuickMis& w = program.window();
+        w.optIndividual.setValue(true);
+        w.cboPlyrPlane1.setText(c.playerPlane);
+        w.cboAIPlane1.setText(c.aiPlane);
+        w.chkAirbase.setValue(1);
+        w.chkPlyrBomb.setEnabled(true);
+        w.chkAIBomb.setEnabled(true);
+        w.chkPlyrBomb.setValue(1);
+        w.chkAIBomb.setValue(1);
+        w.chkAttackAirBase.setEnabled(true);
+        w.chkAttackAirBase.setValue(1);
+        w.routeMap->PlyrAttackIndex = w.routeMap->AIAttackIndex = 2;
+        ASSERT_EQ(CreateAndCheck(program, {"Base", "Base"}), std::vector<std::string>{}) << c.map;
+
+        const auto lines = core::readLines(program.missionFile().string()).value_or(std::vector<std::string>{});
+        std::set<std::string> targets, placed;
+        bool stationary = false;
+        for (const std::string& line : lines) {
+            if (line.starts_with("[")) stationary = line == "[NStationary]";
+            const std::size_t mark = line.find("_Static");
+            if (mark == std::string::npos) continue;
+            if (stationary)
+                placed.insert(line.substr(2, mark - 2));
+            else
+                targets.insert(line.substr(line.rfind(' ', mark) + 1, mark - line.rfind(' ', mark) - 1));
+        }
+        EXPECT_EQ(targets, c.targets) << c.map;
+        for (const std::string& target : targets)
+            EXPECT_TRUE(placed.contains(target)) << c.map << ": " << target << " is not in the mission";
     }
 }
 
