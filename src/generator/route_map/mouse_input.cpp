@@ -36,12 +36,15 @@ int HitPoint(const ui::TextList& xs, const ui::TextList& ys, int h, float x, flo
 
 // ---- The three events of the map picture ----
 
-// Stand-in: the water tests of a fleet press, the carrier menu and the fleet handler's hover, insertion
-// and waypoint menu come with the fleet editing; a fleet press goes straight to the fleet route entry.
+// Stand-in: the water tests of a fleet press and the fleet handler's hover, insertion and waypoint menu
+// come with the fleet editing; a fleet press goes straight to the fleet route entry.
 void RouteMap::MouseDown(int button, int shift, double x, double y) {
     if (shift == ui::CtrlKey) return;
     if (!window_.chkNaval.ticked()) {
-        MapMouseDown(button, shift, float(x), float(y));
+        if (NavalPntHover)
+            ShowCarrierMenu();
+        else
+            MapMouseDown(button, shift, float(x), float(y));
     } else if (!PntDragging) {
         DoNavalMapPoints(button, shift, float(x), float(y));
     }
@@ -106,13 +109,13 @@ void RouteMap::HoverScan(float x, float y) {
 
 // ---- Air routes ----
 
-// Stand-in: Add Point mode's insertion and the waypoint menu on a right press come with the waypoint
-// menu; a right press on a point under the edit pointer opens nothing yet.
 void RouteMap::MapMouseDown(int button, int shift, float x, float y) {
     fmQuickMis& w = window_;
+    PopupOnPress = false;
     if (AddPntMode && ((button == ui::RightButton && PlyrPntSelected) ||
                        (button == ui::LeftButton && AIPntSelected)))
         return;
+    if (AddPntMode && InsertPoint(button, x, y)) return;
     if (WayPntsPopupShown) return;
     if (EditCursorShown && button == ui::LeftButton && !PntDragging) {
         w.picMap.setDrawMode(ui::DrawMode::CopyPen);
@@ -129,7 +132,10 @@ void RouteMap::MapMouseDown(int button, int shift, float x, float y) {
         w.picMap.setFillColor(green);
         return;
     }
-    if (EditCursorShown && !w.optUnion.value() && button == ui::RightButton) return;
+    if (EditCursorShown && !w.optUnion.value() && button == ui::RightButton) {
+        ShowWayPntsMenu(x, y);
+        return;
+    }
     DoMapPoints(button, shift, x, y);
 }
 
