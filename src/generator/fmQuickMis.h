@@ -199,6 +199,19 @@ public:
     ui::Menu mnuModTools{*this, "mnuModTools"};
     ui::Menu mnuAIFlyable{*this, "mnuAIFlyable", &mnuModTools};
     ui::Menu mnuLookForMods{*this, "mnuLookForMods", &mnuModTools};
+    // The route map's pop-up menus: the waypoint menu of a route point and the carrier menu of a fleet.
+    ui::Menu mnuWayPnts{*this, "mnuWayPnts"};
+    ui::Menu mnuAdd{*this, "mnuAdd", &mnuWayPnts};
+    ui::Menu mnuDelete{*this, "mnuDelete", &mnuWayPnts};
+    ui::Menu mnuDeleteAll{*this, "mnuDeleteAll", &mnuWayPnts};
+    ui::Menu mnuSep{*this, "mnuSep", &mnuWayPnts};
+    ui::Menu mnuAttackPnt{*this, "mnuAttackPnt", &mnuWayPnts};
+    ui::Menu mnuClearPnt{*this, "mnuClearPnt", &mnuWayPnts};
+    ui::Menu mnuSep2{*this, "mnuSep2", &mnuWayPnts};
+    ui::Menu mnuEdit{*this, "mnuEdit", &mnuWayPnts};
+    ui::Menu mnuProperties{*this, "mnuProperties", &mnuWayPnts};
+    ui::Menu mnuShowProps{*this, "mnuShowProps"};
+    ui::Menu mnuTogLanding{*this, "mnuTogLanding", &mnuShowProps};
 
     // Hidden lists: the aircraft catalogues (sorted) and the Mission Line Store.
     ui::TextList lstAllPlanes{"lstAllPlanes", true};

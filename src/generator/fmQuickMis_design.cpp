@@ -278,6 +278,20 @@ void fmQuickMis::designMenus() {
     mnuModTools.setCaption("Mod Tools");
     mnuAIFlyable.setCaption("Set AI Flyables...");
     mnuLookForMods.setCaption("Add New Mod Aircraft...");
+    mnuWayPnts.setCaption("Waypoints");
+    mnuWayPnts.setVisible(false);
+    mnuAdd.setCaption("406");
+    mnuDelete.setCaption("407");
+    mnuDeleteAll.setCaption("408");
+    mnuSep.setCaption("-");
+    mnuAttackPnt.setCaption("409");
+    mnuClearPnt.setCaption("410");
+    mnuSep2.setCaption("-");
+    mnuEdit.setCaption("411");
+    mnuProperties.setCaption("412");
+    mnuShowProps.setCaption("Properties");
+    mnuShowProps.setVisible(false);
+    mnuTogLanding.setCaption("414");
 }
 
 }  // namespace sortiva

@@ -10,7 +10,9 @@
 #include "naval/carrier_groups.h"
 #include "naval/naval_sv.h"
 #include "naval/naval_water.h"
+#include "shell/app.h"
 #include "shell/countries.h"
+#include "shell/language.h"
 #include "shell/main_sv.h"
 #include "shell/maps.h"
 #include "ui/picture_box.h"
@@ -276,8 +278,19 @@ void RouteMap::NavalMapMouseUp(int button, int shift, float x, float y) {
     WayPntsPopupShown = false;
 }
 
-// Stand-in: the waypoint menu itself (its entries and their commands) comes with the menu commands; the
-// press leaves the menu's state as a fleet press sets it.
-void RouteMap::ShowFleetWayPntsMenu() {}
+void RouteMap::ShowFleetWayPntsMenu() {
+    fmQuickMis& w = window_;
+    if (PlyrPntSelected || AIPntSelected) {
+        const bool player = PlyrPntSelected;
+        w.mnuDelete.setEnabled((player ? w.lstNavalX : w.lstNavalXAI).listCount() != 2);
+        w.mnuAdd.setEnabled(!w.optIndividual.value());
+        w.mnuDeleteAll.setCaption(UIString(player ? 417 : 418));
+    }
+    w.mnuAttackPnt.setEnabled(false);
+    for (ui::Menu* entry : {&w.mnuEdit, &w.mnuClearPnt, &w.mnuAttackPnt, &w.mnuSep2})
+        entry->setVisible(false);
+    w.mnuProperties.setVisible(true);
+    app().platform().popupMenu(w, w.mnuWayPnts, std::nullopt);
+}
 
 }  // namespace sortiva

@@ -3,9 +3,13 @@
 #include "core/numbers.h"
 #include "generator/base_hot_spots.h"
 #include "generator/fmQuickMis.h"
+#include "generator/quick_mis_sv.h"
 #include "generator/route_map/point_conversion.h"
 #include "generator/route_map/route_map.h"
 #include "shell/app.h"
+#include "shell/countries.h"
+#include "shell/main_sv.h"
+#include "targets/army_side.h"
 #include "targets/fmAddOptions.h"
 #include "ui/picture_box.h"
 #include "ui/types.h"
@@ -36,20 +40,21 @@ int HitPoint(const ui::TextList& xs, const ui::TextList& ys, int h, float x, flo
 
 // ---- The three events of the map picture ----
 
-// Stand-in: the carrier menu comes with the waypoint menu commands.
 void RouteMap::MouseDown(int button, int shift, double x, double y) {
     const auto px = float(x), py = float(y);
     ChooseFleetLists(button);
     if (FleetTestsApply(button) && !FleetPressAccepted(px, py)) return;
     if (shift == ui::CtrlKey) return;
     if (!window_.chkNaval.ticked()) {
-        MapMouseDown(button, shift, px, py);
+        if (NavalPntHover)
+            ShowCarrierMenu();
+        else
+            MapMouseDown(button, shift, px, py);
     } else if (!PntDragging) {
         NavalMapMouseDown(button, shift, px, py);
     }
 }
 
-// Stand-in: the carrier hover comes with the waypoint menu commands.
 void RouteMap::MouseMove(int button, int shift, double x, double y) {
     const auto px = float(x), py = float(y);
     CheckBasePos(px, py, CursorOnBase);
@@ -62,6 +67,7 @@ void RouteMap::MouseMove(int button, int shift, double x, double y) {
     }
     HoverPntKind.clear();
     if (HoverAllowed(button)) HoverScan(px, py);
+    if (HoverPntKind.empty() && CarrierHoverScan(px, py)) return;
     if (!window_.chkNaval.ticked()) {
         MapMouseMove(button, shift, px, py);
     } else {
@@ -69,15 +75,41 @@ void RouteMap::MouseMove(int button, int shift, double x, double y) {
     }
 }
 
-// Stand-in: the attack bases of the two-base maps come with the waypoint menu commands.
 void RouteMap::MouseUp(int button, int shift, double x, double y) {
     const auto px = float(x), py = float(y);
     if (AddPntMode || PntDragging) ChooseFleetLists(ui::NoButton);
     if (!window_.chkNaval.ticked()) {
         MapMouseUp(button, shift, px, py);
-    } else if (FleetTestsApply(button) && FleetReleaseAccepted(px, py)) {
+    } else if (FleetTestsApply(button)) {
+        if (!FleetReleaseAccepted(px, py)) return;
         NavalMapMouseUp(button, shift, px, py);
     }
+    if (window_.optMultiple.value() && quickMisSV().MultiVariableBaseMap) RefreshAttackBases();
+}
+
+// ---- Carrier hover ----
+
+bool RouteMap::CarrierHoverScan(float x, float y) {
+    fmQuickMis& w = window_;
+    PlyrCarrierHover = AICarrierHover = NavalPntHover = false;
+    if (w.picMap.drawMode() == ui::DrawMode::Invert || w.optMultiple.value()) return false;
+    for (const Side side : BothSides) {
+        const ui::TextList& xs = side == Side::Player ? w.lstNavalX : w.lstNavalXAI;
+        const ui::TextList& ys = side == Side::Player ? w.lstNavalY : w.lstNavalYAI;
+        if (HitPoint(xs, ys, NavalPntHitSize, x, y) < 0) continue;
+        if (HoldsLandBase(side)) {
+            (side == Side::Player ? PlyrCarrierHover : AICarrierHover) = true;
+            NavalPntHover = EditCursorShown = true;
+        }
+        return true;
+    }
+    return false;
+}
+
+bool RouteMap::HoldsLandBase(Side side) const {
+    const std::string_view name = SideName(ArmyOf(side));
+    const MainSV& main = mainSV();
+    return main.CurBase1 == name || (quickMisSV().MultiVariableBaseMap && main.CurBase2 == name);
 }
 
 // ---- Hover ----
@@ -119,13 +151,13 @@ void RouteMap::HoverScan(float x, float y) {
 
 // ---- Air routes ----
 
-// Stand-in: Add Point mode's insertion and the waypoint menu on a right press come with the waypoint
-// menu; a right press on a point under the edit pointer opens nothing yet.
 void RouteMap::MapMouseDown(int button, int shift, float x, float y) {
     fmQuickMis& w = window_;
+    PopupOnPress = false;
     if (AddPntMode && ((button == ui::RightButton && PlyrPntSelected) ||
                        (button == ui::LeftButton && AIPntSelected)))
         return;
+    if (AddPntMode && InsertPoint(button, x, y)) return;
     if (WayPntsPopupShown) return;
     if (EditCursorShown && button == ui::LeftButton && !PntDragging) {
         w.picMap.setDrawMode(ui::DrawMode::CopyPen);
@@ -142,7 +174,10 @@ void RouteMap::MapMouseDown(int button, int shift, float x, float y) {
         w.picMap.setFillColor(green);
         return;
     }
-    if (EditCursorShown && !w.optUnion.value() && button == ui::RightButton) return;
+    if (EditCursorShown && !w.optUnion.value() && button == ui::RightButton) {
+        ShowWayPntsMenu(x, y);
+        return;
+    }
     DoMapPoints(button, shift, x, y);
 }
 

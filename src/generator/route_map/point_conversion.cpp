@@ -11,6 +11,7 @@
 #include "shell/language.h"
 #include "shell/message_boxes.h"
 #include "shell/text_routines.h"
+#include "ui/text_list.h"
 
 namespace sortiva {
 namespace {
@@ -84,6 +85,10 @@ MetrePoint MidPoint(MetrePoint start, MetrePoint finish) {
 
 std::string PictureItemText(float twips) {
     return core::singleNumberText(twips);
+}
+
+float PictureValue(const ui::TextList& list, int index) {
+    return static_cast<float>(core::valueOf(list.list(index)));
 }
 
 void ReportRefusedPictureItem(const ConvertedPoint& refused) {

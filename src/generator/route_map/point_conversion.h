@@ -5,6 +5,10 @@
 
 #include "generator/route_map/map_calibration.h"
 
+namespace ui {
+class TextList;
+}
+
 namespace sortiva {
 
 // A point of the simulator's map in metres, single precision, x eastwards and y northwards.
@@ -43,6 +47,8 @@ MetrePoint MidPoint(MetrePoint start, MetrePoint finish);
 
 // The text a picture list holds for a coordinate in twips.
 std::string PictureItemText(float twips);
+// Item `index` of a picture list read back as a single-precision number; past the end it reads 0.
+float PictureValue(const ui::TextList& list, int index);
 
 // Tells the user that a route point was refused, naming the item.
 void ReportRefusedPictureItem(const ConvertedPoint& refused);

@@ -1,5 +1,7 @@
 #include "generator/route_map/route_map.h"
 
+#include <utility>
+
 #include "generator/fmQuickMis.h"
 
 namespace sortiva {
@@ -9,6 +11,20 @@ RouteMap::RouteMap(fmQuickMis& window) : window_(window) {
     map.MouseDown = [this](int button, int shift, double x, double y) { MouseDown(button, shift, x, y); };
     map.MouseMove = [this](int button, int shift, double x, double y) { MouseMove(button, shift, x, y); };
     map.MouseUp = [this](int button, int shift, double x, double y) { MouseUp(button, shift, x, y); };
+    map.MouseWheel = [this](int delta, int shift, double, double) { MapWheel(delta, shift); };
+    map.KeyPress = [this](int& keyAscii) { MapKeyPress(keyAscii); };
+    const std::pair<ui::Menu*, void (RouteMap::*)()> commands[] = {
+        {&window_.mnuAdd, &RouteMap::mnuAdd_Click},
+        {&window_.mnuDelete, &RouteMap::mnuDelete_Click},
+        {&window_.mnuDeleteAll, &RouteMap::mnuDeleteAll_Click},
+        {&window_.mnuAttackPnt, &RouteMap::mnuAttackPnt_Click},
+        {&window_.mnuClearPnt, &RouteMap::mnuClearPnt_Click},
+        {&window_.mnuEdit, &RouteMap::mnuEdit_Click},
+        {&window_.mnuProperties, &RouteMap::mnuProperties_Click},
+        {&window_.mnuTogLanding, &RouteMap::mnuTogLanding_Click},
+    };
+    for (const auto& [entry, command] : commands)
+        entry->Click = [this, command = command] { (this->*command)(); };
 }
 
 void RouteMap::ClearAttackPoints() {

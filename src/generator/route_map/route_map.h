@@ -154,6 +154,46 @@ public:
     void NavalMapMouseMove(int button, int shift, float x, float y);
     void NavalMapMouseUp(int button, int shift, float x, float y);
 
+    // ---- The waypoint menu, the wheel and the keys ----
+    // The pointer rested on a point of that side's fleet route, whose landing may be toggled.
+    bool PlyrCarrierHover = false, AICarrierHover = false;
+    // Outside the Multiple mode, a pointer over a fleet point: the side's carrier hover when the side holds
+    // a land base; true when a fleet point was under the pointer (the move ends there).
+    bool CarrierHoverScan(float x, float y);
+    // Whether the side's army holds a land base of the map (either base of a two-base map).
+    bool HoldsLandBase(Side side) const;
+    // The waypoint menu opened by a right press on a point of the selected side's air route (the entries
+    // set for that route), and the carrier menu with its landing toggle.
+    void ShowWayPntsMenu(float x, float y);
+    void ShowCarrierMenu();
+    // The commands of the two menus.
+    void mnuAdd_Click();
+    void mnuDelete_Click();
+    void mnuDeleteAll_Click();
+    void mnuAttackPnt_Click();
+    void mnuClearPnt_Click();
+    void mnuEdit_Click();
+    void mnuProperties_Click();
+    void mnuTogLanding_Click();
+    // Add Point mode's press of the selected side's button: the point inserted after the current point,
+    // with a copy of its records; false when no side is selected.
+    bool InsertPoint(int button, float x, float y);
+    // A wheel turn over the map (`shift` held during it): over a base the base changes side, elsewhere the
+    // map scrolls. A key typed on the map: Esc abandons the Multiple-mode routes of one point, T over a base
+    // changes its side.
+    void MapWheel(int wheelDelta, int shift);
+    void MapKeyPress(int keyAscii);
+    // The owner change of the base under the pointer and the take-off and landing that follow it; wheel
+    // states 1 to 3 swap the home bases of a side holding both bases of a two-base map instead.
+    void ChangeBaseSide(int wheelState);
+    // In the Multiple mode: each side's attack point read again from its route, and its target base with it.
+    void RefreshAttackBases();
+    // Whether point `index` of the side's air route is its attack point; the attack index found again
+    // from the attack point's place (kept at -1 while the side has none); the side's attack point cleared.
+    bool IsAttackPoint(Side side, int index) const;
+    void SetAttackIndex(Side side);
+    void ClearAttackPoint(Side side);
+
 private:
     // ---- Mouse input on the map picture ----
     void MouseDown(int button, int shift, double x, double y);

@@ -187,6 +187,12 @@ TEST(FleetRoutes, InsertionEndsAddPointModeAtThePressAndRightPressOpensTheMenu) 
     EXPECT_TRUE(routeMap.WayPntsPopupShown);
     EXPECT_TRUE(routeMap.PopupOnPress);
     EXPECT_EQ(routeMap.DragPlyrX, 1500);
+    // The fleet's menu: Properties... in place of the attack-point entries and Edit...
+    EXPECT_TRUE(w.mnuProperties.visible());
+    EXPECT_FALSE(w.mnuEdit.visible());
+    EXPECT_FALSE(w.mnuAttackPnt.visible());
+    EXPECT_EQ(w.mnuDeleteAll.caption(), "Delete All Naval Player Points");
+    EXPECT_FALSE(w.mnuDelete.enabled()) << "a route of two points keeps both";
     program.map().userMouseUp(ui::RightButton, 0, sea1.x, sea1.y, true);
     EXPECT_FALSE(routeMap.WayPntsPopupShown);
     EXPECT_EQ(w.lstNavalX.listCount(), 2);
@@ -226,6 +232,36 @@ TEST(FleetRoutes, ReleaseOfASideWithoutBasePutsItOnTheCarrier) {
         EXPECT_EQ(quickMisSV().MultiPlyrLandPnt == "Carrier", c.carrier) << c.base1;
         EXPECT_EQ(groups.list(0), c.carrier ? "100 100 0 G1" : "100 100 None G1") << c.base1;
         EXPECT_NE(mainSV().AILanding, "Carrier") << c.base1;
+    }
+}
+
+TEST(FleetRoutes, OutsideMultipleAFleetPointOfASideWithABaseOffersItsLandingToggle) {
+    for (const char* base1 : {"Allied", "Axis"}) {
+        FleetProgram program;
+        fmQuickMis& w = program.window();
+        RouteMap& routeMap = program.routeMap();
+        w.optIndividual.setValue(true);
+        w.chkNaval.setValue(0);
+        w.cboPlyrArmy.setText("USA");  // the player is Allied
+        mainSV().CurBase1 = base1;
+        mainSV().CurBase2 = "Axis";
+        for (ui::TextList* list : {&w.lstNavalX, &w.lstNavalY}) list->clear();
+        w.lstNavalX.addItem("1500");
+        w.lstNavalY.addItem("3000");
+        quickMisSV().QuickMisPlyrLandPnt = "Base";
+        const bool holdsBase = std::string(base1) == "Allied";
+
+        program.move(sea1);
+        EXPECT_EQ(routeMap.PlyrCarrierHover, holdsBase) << base1;
+        EXPECT_FALSE(routeMap.AICarrierHover) << base1;
+        program.test.platform().choosePopupEntry("mnuTogLanding");
+        program.map().userMouseDown(ui::LeftButton, 0, sea1.x, sea1.y);
+        program.map().userMouseUp(ui::LeftButton, 0, sea1.x, sea1.y, true);
+        EXPECT_EQ(quickMisSV().QuickMisPlyrLandPnt, holdsBase ? "Carrier" : "Base") << base1;
+        EXPECT_TRUE(Entries(w.lstXAI).empty()) << "the press laid no air route point";
+
+        program.move({8000, 8000});
+        EXPECT_FALSE(routeMap.PlyrCarrierHover) << base1;
     }
 }
 

@@ -7,7 +7,7 @@
 
 #include "generator/route_map/route_map.h"
 #include "support/list_entries.h"
-#include "support/map_choice_program.h"
+#include "route_map_program.h"
 #include "ui/picture_box.h"
 #include "ui/types.h"
 
@@ -17,29 +17,9 @@ namespace {
 using testing::Entries;
 using Texts = std::vector<std::string>;
 
-struct Point {
-    double x, y;
-};
-
-struct RouteMapProgram : testing::MapChoiceProgram {
-    ui::PictureBox& map() { return window().picMap; }
-    void chooseMap(const std::string& name) {
-        ASSERT_GE(maps().lstMaps.findExact(name), 0) << name;
-        applyHidden(name);
-    }
-    void press(int button, Point p, int shift = 0) {
-        map().userMouseMove(ui::NoButton, 0, p.x, p.y);
-        map().userMouseDown(button, shift, p.x, p.y);
-        map().userMouseUp(button, shift, p.x, p.y, true);
-    }
-    void drag(Point from, Point to) {
-        map().userMouseMove(ui::NoButton, 0, from.x, from.y);
-        map().userMouseDown(ui::LeftButton, 0, from.x, from.y);
-        map().userMouseMove(ui::LeftButton, 0, (from.x + to.x) / 2, (from.y + to.y) / 2);
-        map().userMouseMove(ui::LeftButton, 0, to.x, to.y);
-        map().userMouseUp(ui::LeftButton, 0, to.x, to.y, true);
-    }
-};
+using testing::HasCircleAt;
+using testing::Point;
+using testing::RouteMapProgram;
 
 constexpr Point plyrStart{700, 3001}, plyrPoint2{2000, 6000}, aiStart{2500, 1200}, aiPoint2{900, 4100};
 
@@ -95,13 +75,6 @@ TEST(RouteInput, TwoClickRoutesInEachModeGiveTheirMetres) {
         EXPECT_EQ(Entries(w.lstX), Texts{"3500"}) << r.map;
         EXPECT_EQ(Entries(w.lstFlyPnts), r.player) << r.map;
     }
-}
-
-// Whether the picture shows a route point (a circle) at `p`.
-bool HasCircleAt(const ui::PictureBox& map, Point p) {
-    for (const ui::DrawOp& op : map.drawOps())
-        if (op.kind == ui::DrawOp::Kind::Circle && op.x1 == p.x && op.y1 == p.y) return true;
-    return false;
 }
 
 TEST(RouteInput, FirstPressOfANewRouteRedrawsTheOtherRouteAndFlagsTheNewStart) {

@@ -1,0 +1,185 @@
+// The wheel and the keys over the map picture, through the forms kit: scrolling within each map's limits,
+// the base owners changed over a base with the take-off and landing that follow, and Esc.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "generator/fmQuickMis.h"
+#include "generator/quick_mis_sv.h"
+#include "generator/route_map/route_map.h"
+#include "naval/fmNavalProperties.h"
+#include "shell/app.h"
+#include "shell/main_sv.h"
+#include "support/list_entries.h"
+#include "route_map_program.h"
+#include "ui/picture_box.h"
+#include "ui/types.h"
+
+namespace sortiva {
+namespace {
+
+using testing::Entries;
+using Texts = std::vector<std::string>;
+
+struct WheelProgram : testing::RouteMapProgram {
+    // Notches of the wheel, reporting the position after each.
+    std::vector<int> turn(int delta, int notches, int shift = 0, bool vertical = false) {
+        std::vector<int> positions;
+        for (int i = 0; i < notches; ++i) {
+            map().userMouseWheel(delta, shift, 100, 100);
+            positions.push_back(vertical ? map().top() : map().left());
+        }
+        return positions;
+    }
+    void key(int code) { map().userKeyPress(code); }
+};
+
+TEST(MapWheel, ScrollsWithinEachMapsLimits) {
+    const struct {
+        const char* map;
+        int start, delta, notches;
+        bool vertical;
+        int shift;
+        std::vector<int> positions;
+    } cases[] = {
+        {"Berlin", 0, 120, 13, false, 0,
+         {-1000, -2000, -3000, -4000, -5000, -6000, -7000, -8000, -9000, -10000, -11000, -11635, -11635}},
+        {"Berlin", -11635, -120, 3, false, 0, {-11000, -10000, -9000}},
+        {"Berlin", 0, -120, 1, false, 0, {0}},
+        {"Italy (Fiction)", 0, 120, 2, false, 0, {-440, -440}},
+        {"Manchuria", -4250, -120, 1, true, 0, {-4250}},
+        {"Manchuria", -4250, 120, 6, true, 0, {-4000, -3000, -2000, -1000, 0, 0}},
+        {"M.T.O", 0, -120, 1, true, ui::ShiftKey, {-1000}},
+        {"M.T.O", 0, 120, 1, false, ui::CtrlKey, {-1000}},
+        {"Malvinas/Falklands", 0, -120, 2, true, 0, {-450, -450}},
+        {"Malvinas/Falklands", -450, 120, 1, true, 0, {0}},
+        {"Palau", -4600, -120, 5, false, 0, {-3600, -2600, -1600, -600, 0}},
+        {"Palau", -4600, 120, 6, false, 0, {-5600, -6600, -7600, -8600, -9600, -10395}},
+        {"Palau", -10395, -120, 2, false, 0, {-10000, -9000}},
+        {"Berlin", 0, 240, 1, false, 0, {0}},
+        {"Kyushu", 0, 120, 1, false, 0, {0}},
+    };
+    for (const auto& c : cases) {
+        WheelProgram program;
+        program.chooseMap(c.map);
+        if (c.vertical)
+            program.map().setTop(c.start);
+        else
+            program.map().setLeft(c.start);
+        const int otherAxis = c.vertical ? program.map().left() : program.map().top();
+        EXPECT_EQ(program.turn(c.delta, c.notches, c.shift, c.vertical), c.positions) << c.map << " " << c.delta;
+        EXPECT_EQ(c.vertical ? program.map().left() : program.map().top(), otherAxis) << c.map;
+    }
+}
+
+TEST(MapWheel, NotchOverTheOneBaseChangesItsOwnerAndSendsTheLoserToItsCarrier) {
+    for (const bool fleetRoute : {true, false}) {
+        WheelProgram program;
+        program.chooseMap("Wake Island");
+        fmQuickMis& w = program.window();
+        w.optMultiple.setValue(true);
+        mainSV().CurBase1 = "Axis";
+        mainSV().AILanding = mainSV().AITakeOff = "Base";
+        if (fleetRoute) w.lstNavalXAI.addItem("5000");
+        fmNavalProperties& fleets = app().form<fmNavalProperties>();
+        fleets.lstAIPlanesAINavy.clear();
+        fleets.lstAIPlanesAINavy.addItem("1 2 None G1");
+        program.routes().CursorOnBase = true;
+        program.map().userMouseWheel(-120, 0, 100, 100);
+        EXPECT_EQ(mainSV().CurBase1, "Allied");
+        EXPECT_EQ(quickMisSV().QuickMisPlyrLandPnt, "Carrier");
+        EXPECT_EQ(quickMisSV().MultiPlyrLandPnt, "Carrier");
+        EXPECT_EQ(quickMisSV().QuickMisAILandPnt, "Carrier");
+        EXPECT_EQ(mainSV().AILanding, fleetRoute ? "Carrier" : "Base");
+        EXPECT_EQ(mainSV().AITakeOff, fleetRoute ? "Carrier" : "Base");
+        EXPECT_EQ(fleets.lstAIPlanesAINavy.list(0), fleetRoute ? "1 2 0 G1" : "1 2 None G1");
+        // The key T changes it back, as a notch does; without a base under the pointer it does nothing.
+        program.key('T');
+        EXPECT_EQ(mainSV().CurBase1, "Axis");
+        program.routes().CursorOnBase = false;
+        program.key('t');
+        EXPECT_EQ(mainSV().CurBase1, "Axis");
+    }
+}
+
+TEST(MapWheel, TwoBaseMapChangesTheBaseUnderThePointerOrSwapsHomeBases) {
+    WheelProgram program;
+    program.chooseMap("New Guinea");
+    fmQuickMis& w = program.window();
+    w.optUnion.setValue(true);
+    w.cboPlyrArmy.setText("Germany");
+    MainSV& main = mainSV();
+    QuickMisSV& sv = quickMisSV();
+    main.CurBase1 = "Axis";
+    main.CurBase2 = "Allied";
+    sv.MVBEditBase = 2;
+    sv.AllowResetTOffPlaneType = false;
+    sv.QuickMisPlyrLandPnt = "Base";
+    sv.QuickMisAILandPnt = sv.QuickMisAITOffPnt = "Base";
+    program.routes().CursorOnBase = true;
+    program.map().userMouseWheel(120, 0, 100, 100);
+    EXPECT_EQ(main.CurBase2, "Axis");
+    EXPECT_TRUE(sv.AllowResetTOffPlaneType);
+    EXPECT_EQ(sv.QuickMisAILandPnt, "Carrier");
+    EXPECT_EQ(sv.QuickMisAITOffPnt, "Carrier");
+
+    // Wheel state 1 with both bases held: no owner changes, the landing base swaps and take-off follows.
+    sv.MultiVarPlyrLandingBase = "Base1";
+    sv.MultiVarPlyrTOffBase = "Base1";
+    program.map().userMouseWheel(120, ui::ShiftKey, 100, 100);
+    EXPECT_EQ(main.CurBase1, "Axis");
+    EXPECT_EQ(main.CurBase2, "Axis");
+    EXPECT_EQ(sv.MultiVarPlyrLandingBase, "Base2");
+    EXPECT_EQ(sv.MultiVarPlyrTOffBase, "Base2");
+
+    // Multiple mode, wheel state 3: both bases swap only when they agree.
+    w.optMultiple.setValue(true);  // the mode's choice sets the bases afresh
+    main.CurBase1 = main.CurBase2 = "Axis";
+    main.PlyrLanding = main.PlyrTakeOff = "Base";
+    for (const auto& [landing, takeOff, landingAfter, takeOffAfter] :
+         {std::tuple{"Base1", "Base2", "Base1", "Base2"}, std::tuple{"Base1", "Base1", "Base2", "Base2"}}) {
+        sv.MultiVarPlyrLandingBase = landing;
+        sv.MultiVarPlyrTOffBase = takeOff;
+        program.map().userMouseWheel(120, ui::ShiftKey + ui::CtrlKey, 100, 100);
+        EXPECT_EQ(sv.MultiVarPlyrLandingBase, landingAfter);
+        EXPECT_EQ(sv.MultiVarPlyrTOffBase, takeOffAfter);
+    }
+    // While a rubber band is drawn the wheel scrolls instead.
+    program.map().setDrawMode(ui::DrawMode::Invert);
+    program.map().userMouseWheel(120, 0, 100, 100);
+    EXPECT_EQ(main.CurBase2, "Axis");
+    EXPECT_EQ(program.map().left(), -1000);
+}
+
+TEST(MapKeys, EscAbandonsOnlyOnePointRoutesInTheMultipleMode) {
+    WheelProgram program;
+    program.chooseMap("Berlin");
+    fmQuickMis& w = program.window();
+    const auto lay = [&] {
+        for (ui::TextList* list : {&w.lstX, &w.lstY, &w.lstXAI, &w.lstYAI}) list->clear();
+        w.lstX.addItem("700");
+        w.lstY.addItem("3001");
+        for (const char* x : {"1", "2", "3"}) {
+            w.lstXAI.addItem(x);
+            w.lstYAI.addItem(x);
+        }
+    };
+    lay();
+    w.optUnion.setValue(true);
+    program.key(27);
+    EXPECT_EQ(w.lstX.listCount(), 1);
+    w.optMultiple.setValue(true);
+    lay();
+    program.routes().AddPntMode = true;
+    program.key(27);
+    EXPECT_TRUE(Entries(w.lstX).empty());
+    EXPECT_TRUE(Entries(w.lstY).empty());
+    EXPECT_EQ(w.lstXAI.listCount(), 3);
+    EXPECT_FALSE(program.routes().AddPntMode);
+    EXPECT_TRUE(program.routes().EscPressed);
+}
+
+}  // namespace
+}  // namespace sortiva

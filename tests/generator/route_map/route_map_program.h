@@ -1,0 +1,48 @@
+#pragma once
+
+// The program with the quick-mission window on a chosen map, and the mouse on its map picture.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "generator/fmQuickMis.h"
+#include "generator/route_map/route_map.h"
+#include "support/map_choice_program.h"
+#include "ui/picture_box.h"
+#include "ui/types.h"
+
+namespace sortiva::testing {
+
+struct Point {
+    double x, y;
+};
+
+struct RouteMapProgram : MapChoiceProgram {
+    ui::PictureBox& map() { return window().picMap; }
+    RouteMap& routes() { return *window().routeMap; }
+    void chooseMap(const std::string& name) {
+        ASSERT_GE(maps().lstMaps.findExact(name), 0) << name;
+        applyHidden(name);
+    }
+    void press(int button, Point p, int shift = 0) {
+        map().userMouseMove(ui::NoButton, 0, p.x, p.y);
+        map().userMouseDown(button, shift, p.x, p.y);
+        map().userMouseUp(button, shift, p.x, p.y, true);
+    }
+    void drag(Point from, Point to) {
+        map().userMouseMove(ui::NoButton, 0, from.x, from.y);
+        map().userMouseDown(ui::LeftButton, 0, from.x, from.y);
+        map().userMouseMove(ui::LeftButton, 0, (from.x + to.x) / 2, (from.y + to.y) / 2);
+        map().userMouseMove(ui::LeftButton, 0, to.x, to.y);
+        map().userMouseUp(ui::LeftButton, 0, to.x, to.y, true);
+    }
+};
+
+// Whether the picture shows a route point (a circle) at `p`.
+inline bool HasCircleAt(const ui::PictureBox& map, Point p) {
+    for (const ui::DrawOp& op : map.drawOps())
+        if (op.kind == ui::DrawOp::Kind::Circle && op.x1 == p.x && op.y1 == p.y) return true;
+    return false;
+}
+
+}  // namespace sortiva::testing

@@ -1,0 +1,243 @@
+// The waypoint menu on the map picture, driven through the forms kit: a right press on a route point opens
+// it, the scripted platform picks an entry, and the routes, attack points and drawing follow.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "generator/fmMultiSettings.h"
+#include "generator/fmQuickMis.h"
+#include "generator/quick_mis_sv.h"
+#include "generator/route_map/route_map.h"
+#include "naval/fmNavalProperties.h"
+#include "shell/app.h"
+#include "shell/countries.h"
+#include "shell/main_sv.h"
+#include "support/list_entries.h"
+#include "route_map_program.h"
+#include "ui/picture_box.h"
+#include "ui/types.h"
+
+namespace sortiva {
+namespace {
+
+using testing::Entries;
+using Texts = std::vector<std::string>;
+
+using testing::HasCircleAt;
+using testing::Point;
+
+constexpr Point p0{700, 3001}, p1{2000, 6000}, p2{3500, 3500}, p3{4500, 1500};
+
+struct MenuProgram : testing::RouteMapProgram {
+    // A Multiple-mode route through the points, ended by a Shift press away from them.
+    void multipleRoute(int button, const std::vector<Point>& points) {
+        window().optMultiple.setValue(true);
+        for (const Point p : points)
+            press(button, p);
+        press(button, {7000, 7000}, ui::ShiftKey);
+    }
+    // A right press on a route point, choosing `entry` from the menu it opens; the button is let go over
+    // the menu, so the map sees no release.
+    void choose(Point p, const std::string& entry) {
+        test.platform().choosePopupEntry(entry);
+        map().userMouseMove(ui::NoButton, 0, p.x, p.y);
+        map().userMouseDown(ui::RightButton, 0, p.x, p.y);
+    }
+};
+
+TEST(WaypointMenu, EntriesFollowTheModeTheRouteAndTheAttackPoint) {
+  {
+    MenuProgram program;
+    program.chooseMap("Berlin");
+    fmQuickMis& w = program.window();
+    program.multipleRoute(ui::LeftButton, {p0, p1, p2});
+    program.choose(p1, "mnuAttackPnt");
+    program.choose(p1, "");  // opened and closed
+    EXPECT_TRUE(w.mnuAdd.enabled());
+    EXPECT_TRUE(w.mnuDelete.enabled());
+    EXPECT_FALSE(w.mnuAttackPnt.enabled());
+    EXPECT_TRUE(w.mnuClearPnt.enabled());
+    EXPECT_TRUE(w.mnuEdit.visible());
+    EXPECT_FALSE(w.mnuProperties.visible());
+    EXPECT_EQ(w.mnuDeleteAll.caption(), "Delete All Player Points");
+    program.choose(p2, "");
+    EXPECT_TRUE(w.mnuAttackPnt.enabled());
+    EXPECT_FALSE(w.mnuClearPnt.enabled());
+  }
+
+    // A complete two-click route in the Individual mode offers only Delete All.
+    MenuProgram individual;
+    individual.chooseMap("Berlin");
+    fmQuickMis& wi = individual.window();
+    wi.optIndividual.setValue(true);
+    individual.press(ui::LeftButton, p0);
+    individual.press(ui::LeftButton, p1);
+    individual.choose(p1, "");
+    EXPECT_EQ(wi.mnuDeleteAll.caption(), "Delete All Player Points");
+    for (const ui::Menu* entry : {&wi.mnuAdd, &wi.mnuDelete, &wi.mnuAttackPnt, &wi.mnuClearPnt, &wi.mnuEdit})
+        EXPECT_FALSE(entry->enabled()) << entry->name();
+    EXPECT_TRUE(wi.mnuDeleteAll.enabled());
+}
+
+TEST(WaypointMenu, DeletePointKeepsEveryListInStepAndTheAttackPointOnItsPlace) {
+    MenuProgram program;
+    program.chooseMap("Berlin");
+    fmQuickMis& w = program.window();
+    RouteMap& r = program.routes();
+    program.multipleRoute(ui::LeftButton, {p0, p1, p2, p3});
+    r.PlyrAlts = {"a0", "a1", "a2", "a3"};
+    r.PlyrSpds = {"s0", "s1", "s2", "s3"};
+    program.choose(p2, "mnuAttackPnt");
+    EXPECT_EQ(r.PlyrAttackIndex, 2);
+
+    program.choose(p1, "mnuDelete");
+    EXPECT_EQ(Entries(w.lstX), (Texts{"700", "3500", "4500"}));
+    EXPECT_EQ(w.lstFlyPnts.listCount(), 3);
+    EXPECT_EQ(r.PlyrAlts, (Texts{"a0", "a2", "a3"}));
+    EXPECT_EQ(r.PlyrSpds, (Texts{"s0", "s2", "s3"}));
+    EXPECT_EQ(r.PlyrAttackIndex, 1);
+    EXPECT_EQ(r.PlyrAttackX, 3500);
+    EXPECT_FALSE(HasCircleAt(program.map(), p1));
+
+    // Deleting the attack point clears it.
+    program.choose(p2, "mnuDelete");
+    EXPECT_EQ(r.PlyrAttackIndex, -1);
+    EXPECT_EQ(r.PlyrAttackX, 0);
+    EXPECT_EQ(Entries(w.lstX), (Texts{"700", "4500"}));
+
+    // Down to the last point and past it: picture, metres and records stay of one length.
+    for (const Point p : {p3, p0}) {
+        r.PlyrPntSelected = true;
+        r.HoverPntKind = "PlyrPlane";
+        r.CurPntIndex = p.x == p3.x ? 1 : 0;
+        r.mnuDelete_Click();
+    }
+    EXPECT_TRUE(Entries(w.lstX).empty());
+    EXPECT_TRUE(Entries(w.lstY).empty());
+    EXPECT_TRUE(Entries(w.lstFlyPnts).empty());
+    EXPECT_TRUE(r.PlyrAlts.empty());
+    // A point of an empty route: nothing of either side changes.
+    program.multipleRoute(ui::RightButton, {p1, p2});
+    const Texts aiMetres = Entries(w.lstFlyPntsAI);
+    r.PlyrPntSelected = true;
+    r.AIPntSelected = false;
+    r.HoverPntKind = "PlyrPlane";
+    r.CurPntIndex = 0;
+    r.mnuDelete_Click();
+    EXPECT_TRUE(Entries(w.lstX).empty());
+    EXPECT_EQ(Entries(w.lstXAI), (Texts{"2000", "3500"}));
+    EXPECT_EQ(Entries(w.lstFlyPntsAI), aiMetres);
+}
+
+TEST(WaypointMenu, AddPointInsertsAfterThePointWithItsRecordsOnTheNextPress) {
+    MenuProgram program;
+    program.chooseMap("Berlin");
+    fmQuickMis& w = program.window();
+    RouteMap& r = program.routes();
+    program.multipleRoute(ui::RightButton, {p0, p1, p2});
+    r.AIAlts = {"a0", "a1", "a2"};
+    r.AISpds = {"s0", "s1", "s2"};
+    program.choose(p2, "mnuAttackPnt");
+    program.choose(p0, "mnuAdd");
+    EXPECT_TRUE(r.AddPntMode);
+    EXPECT_EQ(w.picMap.fillColor(), ui::Colour(16711680));  // the AI's blue while the player is Allied
+    // The player's button does nothing in the AI's Add Point mode.
+    program.press(ui::LeftButton, {5000, 5000});
+    EXPECT_EQ(w.lstXAI.listCount(), 3);
+    program.press(ui::RightButton, {1200, 1200});
+    EXPECT_FALSE(r.AddPntMode);
+    EXPECT_EQ(Entries(w.lstXAI), (Texts{"700", "1200", "2000", "3500"}));
+    EXPECT_EQ(w.lstFlyPntsAI.listCount(), 4);
+    EXPECT_EQ(r.AIAlts, (Texts{"a0", "a0", "a1", "a2"}));
+    EXPECT_EQ(r.AISpds, (Texts{"s0", "s0", "s1", "s2"}));
+    EXPECT_EQ(r.AIAttackIndex, 3);
+    EXPECT_TRUE(HasCircleAt(program.map(), {1200, 1200}));
+}
+
+TEST(WaypointMenu, ClearAttackPointAndTheTweakReset) {
+    MenuProgram program;
+    program.chooseMap("Berlin");
+    fmQuickMis& w = program.window();
+    RouteMap& r = program.routes();
+    program.multipleRoute(ui::LeftButton, {p0, p1, p2});
+    program.choose(p1, "mnuAttackPnt");
+    w.lstFlyPntsTwk.addItem("1 2");
+    program.choose(p2, "mnuClearPnt");  // not the attack point
+    EXPECT_EQ(r.PlyrAttackIndex, 1);
+    EXPECT_EQ(w.lstFlyPntsTwk.listCount(), 1);
+    program.choose(p1, "mnuClearPnt");
+    EXPECT_EQ(r.PlyrAttackIndex, -1);
+    EXPECT_EQ(w.lstFlyPntsTwk.listCount(), 0);
+}
+
+TEST(WaypointMenu, SetAttackPointChoosesTheTargetBaseOnNewGuineaOnly) {
+    for (const auto& [map, expected] : {std::pair{"New Guinea", "Base2"}, std::pair{"Kyushu", "unchanged"}}) {
+        MenuProgram program;
+        program.chooseMap(map);
+        fmQuickMis& w = program.window();
+        w.optMultiple.setValue(true);
+        w.chkPlyrBomb.setEnabled(true);
+        w.chkPlyrBomb.setValue(1);
+        mainSV().CurBase1 = "Allied";
+        mainSV().CurBase2 = "Axis";
+        quickMisSV().MultiVarPlyrTargetBase = "unchanged";
+        // Base 2's corner is at (5090, 120) on New Guinea.
+        program.multipleRoute(ui::LeftButton, {p0, {5300, 400}});
+        program.choose({5300, 400}, "mnuAttackPnt");
+        EXPECT_EQ(quickMisSV().MultiVarPlyrTargetBase, expected) << map;
+    }
+}
+
+TEST(WaypointMenu, DeleteAllClearsThePictureRouteOnlyAndFreesAnAlliedPlayersGroups) {
+    for (const bool allied : {true, false}) {
+        MenuProgram program;
+        program.chooseMap("Berlin");
+        fmQuickMis& w = program.window();
+        program.multipleRoute(ui::LeftButton, {p0, p1, p2});
+        program.choose(p1, "mnuAttackPnt");
+        const Texts metres = Entries(w.lstFlyPnts);
+        fmNavalProperties& fleets = app().form<fmNavalProperties>();
+        fleets.lstPlyrPlanes.clear();
+        fleets.lstPlyrPlanes.addItem("10 20 0 G1");
+        mainSV().PlyrLanding = "Carrier";
+        if (!allied) w.cboPlyrArmy.setText("Germany");
+        ASSERT_EQ(PlayerIsAllied(), allied);
+        program.choose(p0, "mnuDeleteAll");
+        EXPECT_TRUE(Entries(w.lstX).empty());
+        EXPECT_EQ(Entries(w.lstFlyPnts), metres);
+        EXPECT_EQ(program.routes().PlyrAttackIndex, -1);
+        EXPECT_EQ(fleets.lstPlyrPlanes.list(0), allied ? "10 20 None G1" : "10 20 0 G1");
+        EXPECT_EQ(mainSV().PlyrLanding, allied ? "Base" : "Carrier");
+    }
+}
+
+TEST(WaypointMenu, EditPlacesTheSettingsBesideThePressAndNamesThePoint) {
+    MenuProgram program;
+    program.chooseMap("Berlin");
+    fmQuickMis& w = program.window();
+    program.multipleRoute(ui::RightButton, {p0, p1, p2});
+    program.choose(p2, "mnuEdit");
+    const ui::Form& settings = app().form<fmMultiSettings>();
+    EXPECT_EQ(settings.caption(), "Edit Point Settings - AI Point 3 Active");
+    EXPECT_EQ(settings.left(), w.picMap.left() + w.left() + int(p2.x) + 300);
+    EXPECT_FALSE(program.routes().WayPntsPopupShown);
+    // Scrolled far left, the window stays on the screen.
+    w.picMap.setLeft(-12000);
+    program.choose(p0, "mnuEdit");
+    EXPECT_EQ(settings.left(), 10);
+}
+
+TEST(WaypointMenu, ToggleLandingTestsTheAISideFirst) {
+    MenuProgram program;
+    program.chooseMap("Berlin");
+    RouteMap& r = program.routes();
+    quickMisSV().QuickMisPlyrLandPnt = quickMisSV().QuickMisAILandPnt = "Base";
+    r.PlyrCarrierHover = r.AICarrierHover = true;
+    r.mnuTogLanding_Click();
+    EXPECT_EQ(quickMisSV().QuickMisAILandPnt, "Carrier");
+    EXPECT_EQ(quickMisSV().QuickMisPlyrLandPnt, "Base");
+}
+
+}  // namespace
+}  // namespace sortiva
