@@ -1,6 +1,8 @@
 // The mouse on the map picture while "Naval Waypoints" is ticked: the water tests of a fleet press and
 // release, the hover, drag, insertion and waypoint menu of fleet points, and the release that closes a
 // fleet route's entry and puts a side without a land base on its carrier.
+#include <optional>
+
 #include "core/numbers.h"
 #include "generator/carrier_takeoff_landing.h"
 #include "generator/fmQuickMis.h"
@@ -159,18 +161,10 @@ void RouteMap::NavalMapMouseMove(int button, int shift, float x, float y) {
     NavalSV& naval = navalSV();
     WayPntsPopupShown = false;
     if (MapPressIgnored) return;
-    if (HoverAllowed(button)) {
-        if (HoverPntKind == "PlyrNaval") {
-            EditCursorShown = true;
-            PlyrPntSelected = naval.PlyrFleetSelected = true;
-            AIPntSelected = naval.AIFleetSelected = false;
-            if (!PntDragging) return;
-        } else if (HoverPntKind == "AINaval" && !window_.optUnion.value()) {
-            EditCursorShown = true;
-            AIPntSelected = naval.AIFleetSelected = true;
-            PlyrPntSelected = naval.PlyrFleetSelected = false;
-            if (!PntDragging) return;
-        }
+    if (const std::optional<Side> side = SelectHoveredPoint(button, "PlyrNaval", "AINaval")) {
+        naval.PlyrFleetSelected = *side == Side::Player;
+        naval.AIFleetSelected = *side == Side::AI;
+        if (!PntDragging) return;
     }
     if (PntDragging)
         DrawNavalDragRubberBand(x, y);

@@ -70,27 +70,7 @@ void RouteMap::DoNavalMapPoints(int button, int shift, float x, float y) {
         return;
     }
     AllowClickCount = true;
-    if (!w.optUnion.value() && MapClickCount == 1) MseBottonInUse = button;
-    if (multiple) {
-        if ((button == ui::RightButton && MseBottonInUse == ui::LeftButton) ||
-            (button == ui::LeftButton && MseBottonInUse == ui::RightButton)) {
-            AllowClickCount = false;
-            return;
-        }
-        if ((button == ui::RightButton && PlyrRouteOpen) || (button == ui::LeftButton && AIRouteOpen)) {
-            MapPressIgnored = true;
-            return;
-        }
-        if (shift == ui::ShiftKey) {
-            AllowDrawIcon = false;
-            return;
-        }
-    }
-    AllowDrawIcon = true;
-    if (MapClickCount == 1) {
-        RedrawForRouteStart(button);
-        LastPntX = LastPntY = 0;
-    }
+    if (!TakeRoutePress(button, shift)) return;
     map.setDrawMode(ui::DrawMode::CopyPen);
     const ui::Colour routeColour = SideColour(button == ui::LeftButton ? Side::Player : Side::AI);
     if (LastPntX > 0 && LastPntY > 0) {

@@ -1,5 +1,8 @@
 // The mouse on the map picture: the hover over route points, dragging a point, laying routes with presses
 // and closing their entry on release.
+#include <optional>
+#include <string_view>
+
 #include "core/numbers.h"
 #include "generator/base_hot_spots.h"
 #include "generator/fmQuickMis.h"
@@ -114,6 +117,21 @@ bool RouteMap::HoldsLandBase(Side side) const {
 
 // ---- Hover ----
 
+std::optional<Side> RouteMap::SelectHoveredPoint(int button, std::string_view playerKind,
+                                                 std::string_view aiKind) {
+    if (!HoverAllowed(button)) return std::nullopt;
+    std::optional<Side> side;
+    if (HoverPntKind == playerKind)
+        side = Side::Player;
+    else if (HoverPntKind == aiKind && !window_.optUnion.value())
+        side = Side::AI;
+    if (!side) return std::nullopt;
+    EditCursorShown = true;
+    PlyrPntSelected = *side == Side::Player;
+    AIPntSelected = *side == Side::AI;
+    return side;
+}
+
 bool RouteMap::HoverAllowed(int button) const {
     const bool multiple = window_.optMultiple.value();
     return (button == ui::NoButton && multiple && !AllowDrawIcon) ||
@@ -184,19 +202,7 @@ void RouteMap::MapMouseDown(int button, int shift, float x, float y) {
 void RouteMap::MapMouseMove(int button, int shift, float x, float y) {
     WayPntsPopupShown = false;
     if (MapPressIgnored) return;
-    if (HoverAllowed(button)) {
-        if (HoverPntKind == "PlyrPlane") {
-            EditCursorShown = true;
-            PlyrPntSelected = true;
-            AIPntSelected = false;
-            if (!PntDragging) return;
-        } else if (HoverPntKind == "AIPlane" && !window_.optUnion.value()) {
-            EditCursorShown = true;
-            AIPntSelected = true;
-            PlyrPntSelected = false;
-            if (!PntDragging) return;
-        }
-    }
+    if (SelectHoveredPoint(button, "PlyrPlane", "AIPlane") && !PntDragging) return;
     if (PntDragging)
         DrawDragRubberBand(x, y);
     else

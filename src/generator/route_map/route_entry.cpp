@@ -91,6 +91,32 @@ void RouteMap::DrawNewPointMarks() {
     if (w.optMultiple.value()) DrawAttackPntIcons();
 }
 
+bool RouteMap::TakeRoutePress(int button, int shift) {
+    fmQuickMis& w = window_;
+    if (!w.optUnion.value() && MapClickCount == 1) MseBottonInUse = button;
+    if (w.optMultiple.value()) {
+        if ((button == ui::RightButton && MseBottonInUse == ui::LeftButton) ||
+            (button == ui::LeftButton && MseBottonInUse == ui::RightButton)) {
+            AllowClickCount = false;
+            return false;
+        }
+        if ((button == ui::RightButton && PlyrRouteOpen) || (button == ui::LeftButton && AIRouteOpen)) {
+            MapPressIgnored = true;
+            return false;
+        }
+        if (shift == ui::ShiftKey) {
+            AllowDrawIcon = false;
+            return false;
+        }
+    }
+    AllowDrawIcon = true;
+    if (MapClickCount == 1) {
+        RedrawForRouteStart(button);
+        LastPntX = LastPntY = 0;
+    }
+    return true;
+}
+
 void RouteMap::DoMapPoints(int button, int shift, float x, float y) {
     fmQuickMis& w = window_;
     ui::PictureBox& map = w.picMap;
@@ -122,27 +148,7 @@ void RouteMap::DoMapPoints(int button, int shift, float x, float y) {
             return;
         }
     }
-    if (!union_ && MapClickCount == 1) MseBottonInUse = button;
-    if (multiple) {
-        if ((button == ui::RightButton && MseBottonInUse == ui::LeftButton) ||
-            (button == ui::LeftButton && MseBottonInUse == ui::RightButton)) {
-            AllowClickCount = false;
-            return;
-        }
-        if ((button == ui::RightButton && PlyrRouteOpen) || (button == ui::LeftButton && AIRouteOpen)) {
-            MapPressIgnored = true;
-            return;
-        }
-        if (shift == ui::ShiftKey) {
-            AllowDrawIcon = false;
-            return;
-        }
-    }
-    AllowDrawIcon = true;
-    if (MapClickCount == 1) {
-        RedrawForRouteStart(button);
-        LastPntX = LastPntY = 0;
-    }
+    if (!TakeRoutePress(button, shift)) return;
     map.setDrawMode(ui::DrawMode::CopyPen);
     const ui::Colour routeColour = SideColour(button == ui::LeftButton ? Side::Player : Side::AI);
     if (LastPntX > 0 && LastPntY > 0) {

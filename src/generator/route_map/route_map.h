@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "generator/side.h"
@@ -210,6 +212,13 @@ private:
     bool HoverAllowed(int button) const;
     // The route point of the air routes under the pointer; sets the hover state.
     void HoverScan(float x, float y);
+    // The hovered point of one of these kinds (the AI's not in the Union mode) selects its side and shows
+    // the edit pointer; the side selected, none when no such point is hovered.
+    std::optional<Side> SelectHoveredPoint(int button, std::string_view playerKind, std::string_view aiKind);
+    // What the air and fleet presses share once their own refusals are passed: the button a route is
+    // entered with, the Multiple mode's refusals and its Shift end, and the start-of-route redraw of a
+    // route's first press. False when the press ends there.
+    bool TakeRoutePress(int button, int shift);
     // The start-of-route redraw of a press that begins a route.
     void RedrawForRouteStart(int button);
     // The marks of the newest point that the overlay owns (start flag, attack rings).

@@ -15,7 +15,7 @@
 #include "shell/main_sv.h"
 #include "generator/quick_mis_sv.h"
 #include "support/list_entries.h"
-#include "support/map_choice_program.h"
+#include "route_map_program.h"
 #include "ui/picture.h"
 #include "ui/picture_box.h"
 #include "ui/types.h"
@@ -45,11 +45,9 @@ private:
     std::string source_ = "mask";
 };
 
-struct Point {
-    double x, y;
-};
+using testing::Point;
 
-struct FleetProgram : testing::MapChoiceProgram {
+struct FleetProgram : testing::RouteMapProgram {
     FleetProgram() {
         choose("Okinawa");
         window().picNavSup.setPicture(ui::Picture(std::make_shared<MaskWithLandStrip>()));
@@ -57,14 +55,8 @@ struct FleetProgram : testing::MapChoiceProgram {
         window().chkNaval.setValue(1);
     }
     void choose(const std::string& map) { applyHidden(map); }
-    ui::PictureBox& map() { return window().picMap; }
-    RouteMap& routeMap() { return *window().routeMap; }
+    RouteMap& routeMap() { return routes(); }
     void move(Point p, int button = ui::NoButton) { map().userMouseMove(button, 0, p.x, p.y); }
-    void press(int button, Point p, int shift = 0) {
-        move(p);
-        map().userMouseDown(button, shift, p.x, p.y);
-        map().userMouseUp(button, shift, p.x, p.y, true);
-    }
     // A fleet route of the side's button through the points, finished with a Shift press.
     void fleetRoute(int button, std::initializer_list<Point> points, Point finish) {
         for (const Point p : points)
