@@ -1,6 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
+#include <string_view>
 
 #include "generator/carrier_takeoff_landing.h"
 #include "generator/fmAdvanced.h"
@@ -10,6 +13,7 @@
 #include "shell/app.h"
 #include "skins/fmQuickMisSkins.h"
 #include "support/mission_program.h"
+#include "targets/fmAddOptions.h"
 
 namespace sortiva::testing {
 
@@ -181,6 +185,130 @@ inline void LayOutUnionMissionFromCarrierOnMidway(MissionProgram& program) {
     w.lstNavalPnts.addItem("60000.5 40000");
     w.lstNavalPnts.addItem("65000 42000.25");
     SortQuickMisLandingPoints(w, Side::AI);
+}
+
+// The stationary objects of a mission, chosen as a user chooses them: the boxes are clicked in the
+// windows, so that each click has its usual effect on the other boxes.
+
+// The objects at one side's attack point: the side's bomb-point box, and its search-light and
+// anti-aircraft boxes of the additional options' ground-objects frame.
+struct AttackPointObjects {
+    bool bombPoint = false;
+    bool searchLights = false;
+    bool antiAircraft = false;
+    bool heavy = false;  // a click on Heavy after the anti-aircraft box ticked Light
+};
+
+// One airbase's column of the additional options' airbase frame.
+struct AirbaseObjects {
+    bool antiAircraft = false;
+    bool heavy = false;                // Light unticked again after the anti-aircraft box ticked it
+    std::string_view guns = "123456";  // the AA boxes ticked
+    bool searchLights = false;
+    bool camera = false;
+};
+
+struct StationaryMission {
+    const char* map;
+    bool individual = false;  // Individual Waypoints; Union Waypoints otherwise
+    const char* hour = "12";
+    const char* playerPlane;
+    const char* playerArmy = nullptr;  // chosen in the side's army list after its aircraft, when given
+    const char* aiPlane;
+    const char* aiArmy = nullptr;
+    bool populateAirbases = false;
+    bool anchoredShipping = false;
+    AirbaseObjects axisBase = {};
+    AirbaseObjects alliedBase = {};
+    AttackPointObjects player = {};
+    AttackPointObjects ai = {};
+    bool forceGroundAttack = false;
+    const char* base1Owner = nullptr;  // the owners of the variable bases, when given
+    const char* base2Owner = nullptr;
+    bool landAtBases = false;  // each side's landing toggled from its carrier back to the base
+};
+
+// Ticks a box by a click, which the box must take.
+inline void Tick(ui::CheckBox& box) {
+    box.userClick();
+    EXPECT_TRUE(box.ticked()) << box.name() << " " << box.caption();
+}
+
+inline void Untick(ui::CheckBox& box) {
+    box.userClick();
+    EXPECT_FALSE(box.ticked()) << box.name() << " " << box.caption();
+}
+
+// A click that ends in a mouse release on the box, as the Light and Heavy boxes of the ground objects
+// take it.
+inline void PressAndRelease(ui::CheckBox& box) {
+    box.userMouseDown(ui::LeftButton, 0, 5, 5);
+    box.userMouseUp(ui::LeftButton, 0, 5, 5, true);
+}
+
+inline void ChooseAttackPointObjects(const AttackPointObjects& objects, ui::CheckBox& searchLights,
+                                     ui::CheckBox& antiAircraft, ui::CheckBox& light, ui::CheckBox& heavy) {
+    if (objects.searchLights) Tick(searchLights);
+    if (!objects.antiAircraft) return;
+    Tick(antiAircraft);
+    EXPECT_TRUE(light.ticked());
+    if (objects.heavy) PressAndRelease(heavy);
+    EXPECT_EQ(light.ticked(), !objects.heavy);
+}
+
+inline void ChooseAirbaseObjects(const AirbaseObjects& objects, const fmAddOptions::AirbaseOptions& base) {
+    if (objects.antiAircraft) {
+        Tick(base.antiAircraft);
+        EXPECT_TRUE(base.light.ticked());
+        if (objects.heavy) Untick(base.light);
+        for (char gun : objects.guns)
+            Tick(*base.guns[std::size_t(gun - '1')]);
+    }
+    if (objects.searchLights) Tick(base.searchLights);
+    if (objects.camera) Tick(base.camera);
+}
+
+// One group a side, two-click routes, and the stationary objects of `mission`.
+inline void LayOutStationaryMission(MissionProgram& program, const StationaryMission& mission) {
+    fmQuickMis& w = program.window();
+    program.chooseMap(mission.map);
+    if (mission.individual) w.optIndividual.setValue(true);
+    w.cboHour.setText(mission.hour);
+    w.cboMins.setText("00");
+    w.cboPlyrPlane1.setText(mission.playerPlane);
+    w.cboPlyrPlaneNum1.setText("2");
+    if (mission.playerArmy) {
+        w.cboPlyrArmy.setText(mission.playerArmy);
+        EXPECT_EQ(w.cboPlyrArmy.text(), mission.playerArmy);
+    }
+    w.cboAIPlane1.setText(mission.aiPlane);
+    w.cboAIPlaneNum1.setText("2");
+    if (mission.aiArmy) {
+        w.cboAIArmy.setText(mission.aiArmy);
+        EXPECT_EQ(w.cboAIArmy.text(), mission.aiArmy);
+    }
+    if (mission.base1Owner) mainSV().CurBase1 = mission.base1Owner;
+    if (mission.base2Owner) mainSV().CurBase2 = mission.base2Owner;
+    if (mission.landAtBases)
+        for (const Side side : {Side::Player, Side::AI})
+            SortQuickMisLandingPoints(w, side);
+    program.layRoute(Side::Player, {"30000 40000", "32000.5 42000", "34000.25 44000.75"});
+    program.layRoute(Side::AI, {"40000 50000", "38000 48000.5", "36000 46000"});
+
+    fmAddOptions& options = app().form<fmAddOptions>();
+    if (mission.player.bombPoint) Tick(w.chkPlyrBomb);
+    if (mission.ai.bombPoint) Tick(w.chkAIBomb);
+    if (mission.forceGroundAttack) Tick(options.chkForceGAttack);
+    ChooseAttackPointObjects(mission.player, options.chkPlyrSearchLights, options.chkPlyrAntiAircraft,
+                             options.chkPlyrLightAA, options.chkPlyrHeavyAA);
+    ChooseAttackPointObjects(mission.ai, options.chkAISearchLights, options.chkAIAntiAircraft,
+                             options.chkAILightAA, options.chkAIHeavyAA);
+    if (mission.populateAirbases) {
+        Tick(w.chkAirbase);
+        ChooseAirbaseObjects(mission.axisBase, options.airbaseOptions(Army::Axis));
+        ChooseAirbaseObjects(mission.alliedBase, options.airbaseOptions(Army::Allied));
+    }
+    if (mission.anchoredShipping) Tick(w.chkShipping);
 }
 
 }  // namespace sortiva::testing
