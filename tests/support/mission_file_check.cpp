@@ -89,6 +89,36 @@ void CheckGroup(const std::string& group, const std::map<std::string, Section>& 
         faults.push_back("group " + group + ": loadout \"" + weapons + "\" is not one of " + classCode + "'s");
 }
 
+// A static object: "id_Static", its class path, its army (1 or 2), x, y and heading, then "0.0" (or "0")
+// and what its kind adds. Ids are the objects' own, but for the defences of the attack points (0 to 8),
+// which each side places once.
+void CheckStationarySection(const Section& section, std::vector<std::string>& faults) {
+    static const std::regex name(R"((\d+)_Static)");
+    std::map<int, int> placed;
+    for (const auto& [number, line] : section.lines) {
+        const std::vector<std::string> fields = Fields(line);
+        std::smatch id;
+        if (fields.size() < 7 || !std::regex_match(fields[0], id, name) ||
+            fields[1].find('.') == std::string::npos || (fields[2] != "1" && fields[2] != "2") ||
+            !std::all_of(fields.begin() + 3, fields.begin() + 7, IsNumber)) {
+            faults.push_back(At(number) + "static object without its id, class, army, place and heading: \"" +
+                             line + "\"");
+            continue;
+        }
+        const int object = std::stoi(id[1]);
+        if (++placed[object] > (object <= 8 ? 2 : 1))
+            faults.push_back(At(number) + "static object " + std::to_string(object) + " placed again");
+    }
+}
+
+// A camera: x, y and height, whole numbers.
+void CheckCameraSection(const Section& section, std::vector<std::string>& faults) {
+    static const std::regex camera(R"(  \d+ \d+ \d+)");
+    for (const auto& [number, line] : section.lines)
+        if (!std::regex_match(line, camera))
+            faults.push_back(At(number) + "camera line without its place and height: \"" + line + "\"");
+}
+
 }  // namespace
 
 std::vector<std::string> MissionFileFaults(const std::vector<std::string>& lines,
@@ -140,6 +170,10 @@ std::vector<std::string> MissionFileFaults(const std::vector<std::string>& lines
         }
     for (const std::string& group : wing)
         CheckGroup(group, sections, loadoutsOf, faults);
+    if (const auto stationary = sections.find("NStationary"); stationary != sections.end())
+        CheckStationarySection(stationary->second, faults);
+    if (const auto cameras = sections.find("StaticCamera"); cameras != sections.end())
+        CheckCameraSection(cameras->second, faults);
     for (const auto& [name, section] : sections) {
         std::string classValue;
         const std::string group =

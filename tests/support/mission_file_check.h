@@ -17,7 +17,11 @@ using LoadoutsOfClass = std::function<std::vector<std::string>(std::string_view 
 //   coordinates, an altitude and a speed, each a number;
 // - every group of the [Wing] list has its section and its waypoint section, and every waypoint section
 //   and every section with an aircraft class belongs to a group of the list;
-// - every group names its aircraft class and a loadout among that class's loadouts.
+// - every group names its aircraft class and a loadout among that class's loadouts;
+// - every static object of [NStationary] has its id ("n_Static"), class path, army digit (1 or 2), x, y
+//   and heading; no two objects share an id, but the attack points' defences (ids 0 to 8), which each
+//   side places once;
+// - every camera of [StaticCamera] is two blanks, x, y and height, whole numbers.
 // The faults found, each with the line or section it concerns; none for a sound mission.
 std::vector<std::string> MissionFileFaults(const std::vector<std::string>& lines,
                                            const LoadoutsOfClass& loadoutsOf);

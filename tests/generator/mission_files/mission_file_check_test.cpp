@@ -24,7 +24,15 @@ Lines SoundMission() {
             "  Planes 3",     "  Class air.P_51D20NA",         "  weapons 2xTank",
             "[usa0100_Way]",  "  NORMFLY 20001 30000.5 3000 350",
             "  LANDING 73633.77 36171.84 0 0 110_Chief 0",     "[Chiefs]",
-            "  110_Chief Ships.CV 2 0 1 0"};
+            "  110_Chief Ships.CV 2 0 1 0",
+            // Line 25 on: both sides' flak targets at their attack points, a plane, a ship and a camera.
+            "[NStationary]",
+            "  0_Static vehicles.stationary.Stationary$Flak30_20mm 1 34000.25 44000.75 360.00 0.0",
+            "  0_Static vehicles.stationary.Stationary$Flak30_20mm 2 -50 300 360.00 0.0",
+            "  10_Static vehicles.planes.Plane$BF_109G2 2 36641.80 43551.66 270.00 0.0 ",
+            "  70_Static ships.Ship$Tramp 2 12060.26 69625.33 690.00 0.0 0 2 1.0",
+            "[StaticCamera]",
+            "  15588 15521 30"};
 }
 
 TEST(MissionFileCheck, ASoundMissionHasNoFault) {
@@ -64,10 +72,26 @@ TEST(MissionFileCheck, EachFaultIsFound) {
         {"group without its loadout", 11, "  Skill 1", "group g0100 names no loadout"},
         {"loadout of another aircraft", 11, "  weapons 2xTank",
          "group g0100: loadout \"2xTank\" is not one of FW_190A8's"},
+        {"static object without its id", 28, "  Static vehicles.planes.Plane$BF_109G2 2 36641.80 43551.66 270.00 0.0 ",
+         "line 28: static object without its id"},
+        {"static object without its class", 28, "  10_Static 2 36641.80 43551.66 270.00 0.0 ",
+         "line 28: static object without its id"},
+        {"static object of no army", 29, "  70_Static ships.Ship$Tramp 0 12060.26 69625.33 690.00 0.0",
+         "line 29: static object without its id"},
+        {"static object without its heading", 28, "  10_Static vehicles.planes.Plane$BF_109G2 2 36641.80 43551.66",
+         "line 28: static object without its id"},
+        {"two objects of one id", 29, "  10_Static ships.Ship$Tramp 2 12060.26 69625.33 690.00 0.0",
+         "line 29: static object 10 placed again"},
+        {"a third defence of one id", 28, "  0_Static vehicles.stationary.Stationary$Flak30_20mm 2 0 0 360.00 0.0",
+         "line 28: static object 0 placed again"},
+        {"camera with a fraction", 31, "  15588.5 15521 30", "line 31: camera line without its place"},
+        {"camera without its height", 31, "  15588 15521", "line 31: camera line without its place"},
     };
     for (const BrokenCase& c : cases) {
         Lines mission = SoundMission();
-        if (c.replacement == "-")
+        if (c.line == 0)
+            mission.push_back(c.replacement);
+        else if (c.replacement == "-")
             mission.erase(mission.begin() + c.line - 1);
         else
             mission[c.line - 1] = c.replacement;
