@@ -6,6 +6,7 @@
 #include "desktop/image_view.h"
 #include "desktop/label_view.h"
 #include "desktop/list_box_view.h"
+#include "desktop/list_view_view.h"
 #include "desktop/picture_box_view.h"
 #include "desktop/shape_views.h"
 #include "desktop/text_box_view.h"
@@ -42,6 +43,8 @@ std::unique_ptr<ControlView> createView(FormWindow& window, ui::Control& control
             return std::make_unique<DriveListView>(window, static_cast<ui::DriveListBox&>(control), parent);
         case K::FolderList:
             return std::make_unique<FolderListView>(window, static_cast<ui::DirListBox&>(control), parent);
+        case K::ListView:
+            return std::make_unique<ListViewView>(window, static_cast<ui::ListView&>(control), parent);
         case K::Menu:
         case K::Timer:
             break;

@@ -35,11 +35,14 @@ std::string SaveTitlePrefill(const std::string& openTitle) {
 std::optional<ui::MessageBoxRequest> CheckSaveTitle(const std::string& title) {
     const std::string trimmed = TrimBlanks(title);
     if (trimmed.empty()) return BlankTitleMessage();
-    const bool unsafe = trimmed.find_first_of("\\/:<>\"|?*") != std::string::npos ||
-                        trimmed.find("..") != std::string::npos || HasControlCharacter(trimmed) ||
-                        IsDeviceName(SaveFileName(title));
-    if (unsafe) return UnsafeTitleMessage();
+    if (IsRefusedTitle(trimmed)) return UnsafeTitleMessage();
     return std::nullopt;
+}
+
+bool IsRefusedTitle(const std::string& trimmedTitle) {
+    return trimmedTitle.find_first_of("\\/:<>\"|?*") != std::string::npos ||
+           trimmedTitle.find("..") != std::string::npos || HasControlCharacter(trimmedTitle) ||
+           IsDeviceName(trimmedTitle);
 }
 
 std::string SaveFileName(const std::string& title) {

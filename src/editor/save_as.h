@@ -24,6 +24,8 @@ std::string SaveTitlePrefill(const std::string& openTitle);
 // character, one of < > " | ? *, or a device name (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, in any
 // letter case, with or without an extension).
 std::optional<ui::MessageBoxRequest> CheckSaveTitle(const std::string& title);
+// Whether a title without blanks around it is one of those that CheckSaveTitle refuses as unsafe.
+bool IsRefusedTitle(const std::string& trimmedTitle);
 
 // The mission file's name: the title without leading and trailing blanks, followed by ".Mis" unless it
 // ends with ".MIS" in any letter case.

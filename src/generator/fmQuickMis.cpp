@@ -154,6 +154,8 @@ void fmQuickMis::wireHandlers() {
     routeMap = std::make_unique<RouteMap>(*this);
 
     imgCreate.Click = [this] { imgCreate_Click(); };
+    imgSaveAs.Click = [this] { imgSaveAs_Click(); };
+    mnuLookForMods.Click = [this] { mnuLookForMods_Click(); };
     imgExit.Click = [this] { imgExit_Click(); };
     mnuClose.Click = [this] { mnuClose_Click(); };
     mnuFR.Click = [this] { mnuFR_Click(); };

@@ -336,6 +336,10 @@ private:
     void mnuGB_Click();
     // Create Mission: checks the request, assembles and writes the mission.
     void imgCreate_Click();
+    // Save Mission: the save dialog, modal.
+    void imgSaveAs_Click();
+    // Add New Mod Aircraft...: the aircraft of the simulator's list that the catalogue does not know.
+    void mnuLookForMods_Click();
     void CloseQuickMission();
 
     // Armies and plane list.

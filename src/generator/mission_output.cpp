@@ -63,4 +63,8 @@ void OpenQuickMisEdit() {
     if (OpenInEditor(main, files)) main.lblMisName.setCaption("Mission - Sortiva Quick Mission!");
 }
 
+bool IsWrittenTemplateLine(const std::string& line) {
+    return WrittenFromTemplate(line);
+}
+
 }  // namespace sortiva

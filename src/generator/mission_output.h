@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace sortiva {
 
 class fmQuickMis;
@@ -12,5 +14,8 @@ bool WriteQuickMisProperties();
 
 // Opens the generated mission in the main window's mission editor.
 void OpenQuickMisEdit();
+
+// Whether a line of the imported template is written after the store (as WriteQuickMisFileData does).
+bool IsWrittenTemplateLine(const std::string& line);
 
 }  // namespace sortiva

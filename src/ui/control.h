@@ -25,6 +25,7 @@ enum class ControlKind {
     Shape,
     DriveList,
     FolderList,
+    ListView,
 };
 
 // What changed in a model, so that a view refreshes only that.

@@ -6,6 +6,7 @@
 #include "ui/frame.h"
 #include "ui/label.h"
 #include "ui/list_controls.h"
+#include "ui/list_view.h"
 #include "ui/menu.h"
 #include "ui/picture_box.h"
 #include "ui/shapes.h"

@@ -20,6 +20,7 @@
 #include "generator/fmMisDescription.h"
 #include "generator/fmMultiSettings.h"
 #include "generator/fmQuickMis.h"
+#include "generator/fmSaveAs.h"
 #include "naval/fmNavalProperties.h"
 #include "shell/fmFBDirectory.h"
 #include "shell/fmSortiva.h"
@@ -30,6 +31,7 @@
 #include "targets/fmAddOptions.h"
 #include "targets/fmVarAirbaseOpts.h"
 #include "tools/Form_Mother.h"
+#include "tools/fmModPropertySetup.h"
 #include "ui/controls.h"
 
 namespace sortiva {
@@ -128,6 +130,8 @@ TEST_P(CaptionsFit, EveryCaptionFitsItsControl) {
         {"fmFlyableList", [](App& app) -> ui::Form& { return app.form<fmFlyableList>(); }},
         {"fmMisDescription", [](App& app) -> ui::Form& { return app.form<fmMisDescription>(); }},
         {"Form_Mother", [](App& app) -> ui::Form& { return app.form<Form_Mother>(); }},
+        {"fmSaveAs", [](App& app) -> ui::Form& { return app.form<fmSaveAs>(); }},
+        {"fmModPropertySetup", [](App& app) -> ui::Form& { return app.form<fmModPropertySetup>(); }},
     };
     SampleSimulator sim;
     TestApp test;

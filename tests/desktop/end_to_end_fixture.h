@@ -31,6 +31,7 @@
 #include "generator/fmMisDescription.h"
 #include "generator/fmMultiSettings.h"
 #include "generator/fmQuickMis.h"
+#include "generator/fmSaveAs.h"
 #include "naval/fmNavalProperties.h"
 #include "shell/app.h"
 #include "shell/fmFBDirectory.h"
@@ -42,6 +43,7 @@
 #include "targets/fmAddOptions.h"
 #include "targets/fmVarAirbaseOpts.h"
 #include "tools/Form_Mother.h"
+#include "tools/fmModPropertySetup.h"
 
 namespace desktop::testing {
 

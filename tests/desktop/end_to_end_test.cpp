@@ -26,6 +26,8 @@ TEST_F(EndToEnd, StartUpShowsTheMainWindowAndEveryWindowOpens) {
     openAndClose<sortiva::fmCreateSingle>();
     openAndClose<sortiva::fmCreateCoop>();
     openAndClose<sortiva::Form_Mother>();
+    openAndClose<sortiva::fmSaveAs>();
+    openAndClose<sortiva::fmModPropertySetup>();
 }
 
 TEST_F(EndToEnd, CreateMissionWritesTheMissionAndEnablesSaveMission) {
