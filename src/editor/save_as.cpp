@@ -40,9 +40,12 @@ std::optional<ui::MessageBoxRequest> CheckSaveTitle(const std::string& title) {
 }
 
 bool IsRefusedTitle(const std::string& trimmedTitle) {
-    return trimmedTitle.find_first_of("\\/:<>\"|?*") != std::string::npos ||
-           trimmedTitle.find("..") != std::string::npos || HasControlCharacter(trimmedTitle) ||
-           IsDeviceName(trimmedTitle);
+    return IsRefusedFileTitle(trimmedTitle) || trimmedTitle.find("..") != std::string::npos;
+}
+
+bool IsRefusedFileTitle(const std::string& trimmedTitle) {
+    return trimmedTitle.find_first_of("\\/:<>\"|?*") != std::string::npos || trimmedTitle == ".." ||
+           HasControlCharacter(trimmedTitle) || IsDeviceName(trimmedTitle);
 }
 
 std::string SaveFileName(const std::string& title) {

@@ -26,6 +26,9 @@ std::string SaveTitlePrefill(const std::string& openTitle);
 std::optional<ui::MessageBoxRequest> CheckSaveTitle(const std::string& title);
 // Whether a title without blanks around it is one of those that CheckSaveTitle refuses as unsafe.
 bool IsRefusedTitle(const std::string& trimmedTitle);
+// The same without refusing two dots inside a title ("Dawn.."): what a file title must not be to stay a
+// file of its own folder that Windows accepts.
+bool IsRefusedFileTitle(const std::string& trimmedTitle);
 
 // The mission file's name: the title without leading and trailing blanks, followed by ".Mis" unless it
 // ends with ".MIS" in any letter case.

@@ -55,7 +55,7 @@ std::vector<std::string> SavedMissionLines(SaveKind kind, const std::vector<std:
 std::optional<ui::MessageBoxRequest> RefusedSave(const std::string& folder, const std::string& typedTitle) {
     // A title that would name a file elsewhere is refused before any file is looked for.
     const std::string trimmed = TrimBlanks(typedTitle);
-    if (!trimmed.empty() && IsRefusedTitle(trimmed)) return UnsafeTitleMessage();
+    if (!trimmed.empty() && IsRefusedFileTitle(trimmed)) return UnsafeTitleMessage();
     // Without a simulator folder there is no mission folder: nothing goes into the working folder.
     if (folder.empty()) return NotWrittenMessage(SavedMissionPath(folder, typedTitle));
     if (FileExists(SavedMissionPath(folder, typedTitle))) return MissionExistsMessage();

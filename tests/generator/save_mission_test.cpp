@@ -84,6 +84,11 @@ TEST(SaveMission, SavesTheStoreAndItsDescriptionUnderTheTrimmedTitle) {
               "save again.");
     EXPECT_TRUE(m.save("Dawn Patrol", SaveKind::Coop).empty());
     EXPECT_TRUE(fs::exists(m.coop("Dawn Patrol.properties")));
+
+    // Two final dots lose one: the file keeps the other before its extension.
+    EXPECT_TRUE(m.save("Dusk..").empty());
+    EXPECT_TRUE(fs::exists(m.single("Dusk..mis")));
+    EXPECT_TRUE(fs::exists(m.single("Dusk..properties")));
 }
 
 TEST(SaveMission, CoopCopyLeavesOutOnlyThePlayerLine) {
@@ -128,7 +133,7 @@ TEST(SaveMission, RefusedTitlesWriteNothing) {
         {"   ", "Mission Name Error"},     {".", "Mission Name Error"},
         {"..\\Escape", "Invalid Mission Name"}, {"../Escape", "Invalid Mission Name"},
         {"sub/name", "Invalid Mission Name"},   {"C:name", "Invalid Mission Name"},
-        {"Dawn..", "Invalid Mission Name"},     {"CON", "Invalid Mission Name"},
+        {"..", "Invalid Mission Name"},         {"CON", "Invalid Mission Name"},
         {"nul.", "Invalid Mission Name"},       {"com1.txt", "Invalid Mission Name"},
         {"Tab\tName", "Invalid Mission Name"},  {"What?", "Invalid Mission Name"},
     };
