@@ -154,6 +154,12 @@ void fmQuickMis::wireHandlers() {
     routeMap = std::make_unique<RouteMap>(*this);
 
     imgCreate.Click = [this] { imgCreate_Click(); };
+    imgEditor.Click = [this] { imgEditor_Click(); };
+    imgSkins.Click = [this] { imgSkins_Click(); };
+    imgAddOpts.Click = [this] { imgAddOpts_Click(); };
+    imgAdvanced.Click = [this] { imgAdvanced_Click(); };
+    lblAttackTeam.Click = [this] { lblAttackTeam_Click(); };
+    mnuSelector.Click = [this] { mnuSelector_Click(); };
     imgExit.Click = [this] { imgExit_Click(); };
     mnuClose.Click = [this] { mnuClose_Click(); };
     mnuFR.Click = [this] { mnuFR_Click(); };

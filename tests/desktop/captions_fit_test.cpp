@@ -18,6 +18,7 @@
 #include "generator/fmFlyableList.h"
 #include "generator/fmMapList.h"
 #include "generator/fmMisDescription.h"
+#include "generator/fmWarn.h"
 #include "generator/fmMultiSettings.h"
 #include "generator/fmQuickMis.h"
 #include "naval/fmNavalProperties.h"
@@ -126,6 +127,7 @@ TEST_P(CaptionsFit, EveryCaptionFitsItsControl) {
         {"fmCreateSingle", [](App& app) -> ui::Form& { return app.form<fmCreateSingle>(); }},
         {"fmCreateCoop", [](App& app) -> ui::Form& { return app.form<fmCreateCoop>(); }},
         {"fmFlyableList", [](App& app) -> ui::Form& { return app.form<fmFlyableList>(); }},
+        {"fmWarn", [](App& app) -> ui::Form& { return app.form<fmWarn>(); }},
         {"fmMisDescription", [](App& app) -> ui::Form& { return app.form<fmMisDescription>(); }},
         {"Form_Mother", [](App& app) -> ui::Form& { return app.form<Form_Mother>(); }},
     };
