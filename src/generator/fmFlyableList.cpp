@@ -30,14 +30,9 @@ void fmFlyableList::setUpDesign() {
     lstFly.setFont(style::comboFont);
 
     designButton(imgApply, 120, 4350);
-    designLabel(lblApply, 660, 4500, style::boldFont, ui::colours::white, "|116", "Apply");
-    lblApply.setAutoSize(false);
-    lblApply.move(660, 4500, 1020, 255);
+    designButtonCaption(lblApply, 660, 4500, 1020, ui::Alignment::Left, "|116", "Apply");
     designButton(imgClose, 2805, 4350);
-    designLabel(lblClose, 1740, 4500, style::boldFont, ui::colours::white, "|60", "Close");
-    lblClose.setAutoSize(false);
-    lblClose.setAlignment(ui::Alignment::Right);
-    lblClose.move(1740, 4500, 1020, 255);
+    designButtonCaption(lblClose, 1740, 4500, 1020, ui::Alignment::Right, "|60", "Close");
 }
 
 void fmFlyableList::wireHandlers() {
@@ -49,6 +44,12 @@ void fmFlyableList::wireHandlers() {
 
 void fmFlyableList::Form_Load() {
     TranslateForm(*this, modVar().LanguageIndex);
+}
+
+void fmFlyableList::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
+    if (mode != ui::UnloadMode::ControlMenu) return;
+    cancel = 1;
+    hide();
 }
 
 }  // namespace sortiva

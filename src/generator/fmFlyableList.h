@@ -22,6 +22,8 @@ public:
 
 protected:
     void Form_Load() override;
+    // The title bar's close hides the list, as Close does, so that it keeps its selection.
+    void Form_QueryUnload(int& cancel, ui::UnloadMode mode) override;
 
 private:
     void setUpDesign();

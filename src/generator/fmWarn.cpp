@@ -23,10 +23,7 @@ fmWarn::fmWarn(ui::Session& session) : ui::Form(session, "fmWarn") {
     lblMessage.move(120, 120, 3945, 855);
 
     designButton(imgOk, 3570, 1140);
-    designLabel(lblOk, 2400, 1320, style::boldFont, ui::colours::white, "|672", "Ok");
-    lblOk.setAutoSize(false);
-    lblOk.setAlignment(ui::Alignment::Right);
-    lblOk.move(2400, 1320, 1110, 255);
+    designButtonCaption(lblOk, 2400, 1320, 1110, ui::Alignment::Right, "|672", "Ok");
 
     SetUpPictureButton(imgOk, ButtonFace::Normal);
     imgOk.Click = [this] { unload(); };

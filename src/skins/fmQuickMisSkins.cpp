@@ -81,4 +81,10 @@ ui::TextList* fmQuickMisSkins::groupSkinList(Side side, int group) {
                                      {&lstSkinAI1, &lstSkinAI2, &lstSkinAI3, &lstSkinAI4});
 }
 
+void fmQuickMisSkins::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
+    if (mode != ui::UnloadMode::ControlMenu) return;
+    cancel = 1;
+    hide();
+}
+
 }  // namespace sortiva

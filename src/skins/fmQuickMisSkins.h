@@ -61,6 +61,8 @@ public:
 
 protected:
     void Form_Load() override;
+    // The title bar's close hides the window: its skin lists stay for the next time.
+    void Form_QueryUnload(int& cancel, ui::UnloadMode mode) override;
 };
 
 }  // namespace sortiva

@@ -58,6 +58,7 @@ TEST_F(EndToEnd, AttackingArmySkinsAndCloseAnswerTheirClicks) {
     sortiva::fmQuickMis& quickMis = openQuickMission();
     chooseMap("Crimea");
     platform().dispatch([&] {
+        quickMis.optIndividual.setValue(true);  // the attack kinds are offered outside Union Waypoints
         quickMis.optGroundAttack.setValue(true);
         quickMis.shpTeam.setFillColor(ui::colours::red);
     });

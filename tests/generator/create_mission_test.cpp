@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "catalogues/plane_lists.h"
@@ -283,6 +284,74 @@ TEST(CreateMission, MultipleWaypointsNeedAttackPointsAndLandingPlaces) {
         mainSV().CurBase1 = "Axis";
         request.expectRefused("Carrier Landing Point Required.");
     }
+}
+
+TEST(CreateMission, TheAIAndAxisFormsOfTheWarningsNameTheirSide) {
+    struct Case {
+        const char* name;
+        std::function<void(Request&, fmQuickMis&)> set;
+        const char* title;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"AI bomb point",
+         [](Request&, fmQuickMis& w) { w.chkAIBomb.setValue(1); },
+         "AI Attack Point Not Set",
+         "There is no AI team attack point set!\rPlease right click over a AI waypoint and select \"Set Attack "
+         "Point\" or uncheck the \"AI Bomb\" check box."},
+        {"AI vehicle attack",
+         [](Request&, fmQuickMis& w) {
+             w.optGroundAttack.setValue(true);
+             w.shpTeam.setFillColor(ui::colours::blue);  // the Axis attacks: the American player's enemy
+             w.routeMap->AIAttackIndex = -1;
+         },
+         "AI Attack Point Not Set",
+         "There is no AI team attack point set!\rPlease right click over a AI waypoint and select \"Set Attack "
+         "Point.\""},
+        {"Axis without a base",
+         [](Request& r, fmQuickMis& w) {
+             r.chooseMap("Okinawa");
+             r.chooseMode(w.optMultiple);
+             r.layRoute(Side::AI, {"1 1", "2 2", "3 3"});
+             quickMisSV().MultiVariableBaseMap = true;
+             mainSV().CurBase1 = mainSV().CurBase2 = "Allied";
+         },
+         "Axis Landing Point Required.",
+         "There must be a landing position for the axis team!\r\rPlease place naval waypoints for the axis carrier "
+         "fleet to define a landing point\ror set one of the land bases to axis."},
+        {"Axis without a carrier",
+         [](Request& r, fmQuickMis& w) {
+             r.chooseMap("Wake Island");
+             r.chooseMode(w.optMultiple);
+             r.layRoute(Side::AI, {"1 1", "2 2", "3 3"});
+             mainSV().CurBase1 = "Allied";
+         },
+         "Carrier Landing Point Required.",
+         "There must be a carrier landing position for the axis team.\rPlease place naval waypoints for the axis "
+         "carrier fleet to define a landing point."},
+    };
+    for (const Case& c : cases) {
+        Request request;
+        fmQuickMis& w = request.window();
+        request.chooseMode(w.optMultiple);
+        request.layRoute(Side::AI, {"1 1", "2 2", "3 3"});
+        c.set(request, w);
+        request.expectRefused(c.title);
+        EXPECT_EQ(request.test.platform().messages().at(0).request.text, c.text) << c.name;
+    }
+}
+
+TEST(CreateMission, TheBombPointWarningCarriesTheFrenchCaptionOfItsBox) {
+    Request request("Language|1\r\n");
+    fmQuickMis& w = request.window();
+    request.chooseMode(w.optMultiple);
+    request.layRoute(Side::AI, {"1 1", "2 2", "3 3"});
+    w.chkPlyrBomb.setValue(1);
+    ASSERT_NE(w.chkPlyrBomb.caption(), "Player Bomb Point 2");
+    request.expectRefused(UIString(1042));
+    EXPECT_EQ(request.test.platform().messages().at(0).request.text,
+              UIString(1037) + "\r" + UIString(1038) + "\"" + UIString(1039) + "\"\r" + UIString(1040) + "\"" +
+                  w.chkPlyrBomb.caption() + "\"" + UIString(1041));
 }
 
 TEST(CreateMission, TheWarningsSpeakTheInterfaceLanguage) {

@@ -221,5 +221,16 @@ TEST(QuickMissionSkins, AMissingFolderKeepsTheListWhereItWasAndAShownWindowIsNot
     EXPECT_EQ(platform.modalForms().size(), 2u);
 }
 
+TEST(QuickMissionSkins, TheTitleBarsCloseHidesTheWindowAndKeepsItsSkinLists) {
+    SkinsProgram program;
+    fmQuickMisSkins& skins = program.skins();
+    skins.show();
+    skins.lstSkinPlyr1.setList(4, "a.bmp");
+    skins.userClose();
+    EXPECT_FALSE(program.test.platform().isShown(skins));
+    EXPECT_FALSE(skins.isUnloaded());
+    EXPECT_EQ(program.skins().lstSkinPlyr1.list(4), "a.bmp");
+}
+
 }  // namespace
 }  // namespace sortiva
