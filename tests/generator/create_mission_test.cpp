@@ -289,18 +289,18 @@ TEST(CreateMission, MultipleWaypointsNeedAttackPointsAndLandingPlaces) {
 TEST(CreateMission, TheAIAndAxisFormsOfTheWarningsNameTheirSide) {
     struct Case {
         const char* name;
-        std::function<void(Request&, fmQuickMis&)> set;
+        const char* map;
+        std::function<void(fmQuickMis&)> set;
         const char* title;
         std::string text;
     };
     const Case cases[] = {
-        {"AI bomb point",
-         [](Request&, fmQuickMis& w) { w.chkAIBomb.setValue(1); },
+        {"AI bomb point", "Crimea", [](fmQuickMis& w) { w.chkAIBomb.setValue(1); },
          "AI Attack Point Not Set",
          "There is no AI team attack point set!\rPlease right click over a AI waypoint and select \"Set Attack "
          "Point\" or uncheck the \"AI Bomb\" check box."},
-        {"AI vehicle attack",
-         [](Request&, fmQuickMis& w) {
+        {"AI vehicle attack", "Crimea",
+         [](fmQuickMis& w) {
              w.optGroundAttack.setValue(true);
              w.shpTeam.setFillColor(ui::colours::blue);  // the Axis attacks: the American player's enemy
              w.routeMap->AIAttackIndex = -1;
@@ -308,24 +308,15 @@ TEST(CreateMission, TheAIAndAxisFormsOfTheWarningsNameTheirSide) {
          "AI Attack Point Not Set",
          "There is no AI team attack point set!\rPlease right click over a AI waypoint and select \"Set Attack "
          "Point.\""},
-        {"Axis without a base",
-         [](Request& r, fmQuickMis& w) {
-             r.chooseMap("Okinawa");
-             r.chooseMode(w.optMultiple);
-             r.layRoute(Side::AI, {"1 1", "2 2", "3 3"});
+        {"Axis without a base", "Okinawa",
+         [](fmQuickMis&) {
              quickMisSV().MultiVariableBaseMap = true;
              mainSV().CurBase1 = mainSV().CurBase2 = "Allied";
          },
          "Axis Landing Point Required.",
          "There must be a landing position for the axis team!\r\rPlease place naval waypoints for the axis carrier "
          "fleet to define a landing point\ror set one of the land bases to axis."},
-        {"Axis without a carrier",
-         [](Request& r, fmQuickMis& w) {
-             r.chooseMap("Wake Island");
-             r.chooseMode(w.optMultiple);
-             r.layRoute(Side::AI, {"1 1", "2 2", "3 3"});
-             mainSV().CurBase1 = "Allied";
-         },
+        {"Axis without a carrier", "Wake Island", [](fmQuickMis&) { mainSV().CurBase1 = "Allied"; },
          "Carrier Landing Point Required.",
          "There must be a carrier landing position for the axis team.\rPlease place naval waypoints for the axis "
          "carrier fleet to define a landing point."},
@@ -333,9 +324,10 @@ TEST(CreateMission, TheAIAndAxisFormsOfTheWarningsNameTheirSide) {
     for (const Case& c : cases) {
         Request request;
         fmQuickMis& w = request.window();
+        request.chooseMap(c.map);
         request.chooseMode(w.optMultiple);
         request.layRoute(Side::AI, {"1 1", "2 2", "3 3"});
-        c.set(request, w);
+        c.set(w);
         request.expectRefused(c.title);
         EXPECT_EQ(request.test.platform().messages().at(0).request.text, c.text) << c.name;
     }
