@@ -10,6 +10,7 @@ fmWarn::fmWarn(ui::Session& session) : ui::Form(session, "fmWarn") {
     setCaption("Non Flyable Plane Selected");
     setTag("|670");
     setBorderStyle(ui::BorderStyle::FixedSingle);
+    setMinMaxButtons(false);
     setStartPosition(ui::StartPosition::CenterScreen);
     setBackColor(ui::colours::darkGrey);
     setForeColor(ui::colours::white);

@@ -27,8 +27,10 @@ TEST_F(EndToEnd, ANonFlyableAircraftBringsTheNoticeAndThePickList) {
 
     bool noticeSeen = false, listSeen = false;
     whenShown([&] { return platform().windowOf(app().form<sortiva::fmWarn>()); },
-              [&](QWidget&) {
+              [&](QWidget& notice) {
                   noticeSeen = true;
+                  EXPECT_FALSE(notice.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+                  EXPECT_TRUE(notice.windowFlags() & Qt::WindowCloseButtonHint);
                   click(app().form<sortiva::fmWarn>().imgOk);
                   whenShown([&] { return platform().windowOf(app().form<sortiva::fmFlyableList>()); },
                             [&](QWidget&) {
