@@ -36,11 +36,11 @@ void PopulatePacificFlyableLists(ui::ListBox& list) {
     fillFlyableLists(list, PacificFlyableList(), PacificAIOnlyList());
 }
 
-void PopulateAceExpansionFlyablesCombo(ui::ComboBox& combo) {
+void PopulateAceExpansionFlyablesCombo(ui::ItemList& combo) {
     fill(combo, AceExpansionFlyableList());
 }
 
-void PopulatePacificFlyablesCombo(ui::ComboBox& combo) {
+void PopulatePacificFlyablesCombo(ui::ItemList& combo) {
     fill(combo, PacificFlyableList());
 }
 

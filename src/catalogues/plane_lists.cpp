@@ -101,7 +101,7 @@ void PopulateFlyableLists(ui::ListBox& list) {
     nonFlyable.setListIndex(0);
 }
 
-void PopulateAllFlyablesCombo(ui::ComboBox& combo) {
+void PopulateAllFlyablesCombo(ui::ItemList& combo) {
     rebuildFlyableLists();
     const fmQuickMis& quickMis = app().form<fmQuickMis>();
     combo.clear();

@@ -32,7 +32,7 @@ void PopulateAllPlanesCombo(ui::ItemList& list);
 // aircraft-change dialog.
 void PopulateFlyableLists(ui::ListBox& list);
 // The flyable aircraft of both sides, for the editor's aircraft choice.
-void PopulateAllFlyablesCombo(ui::ComboBox& combo);
+void PopulateAllFlyablesCombo(ui::ItemList& combo);
 // Whether no entry of the list equals the code, letter case ignored and nothing trimmed.
 bool NotInList(const ui::ItemList& list, std::string_view classCode);
 // Whether the quick-mission window's all-planes list holds the code, letter case ignored. It does not
@@ -45,8 +45,8 @@ bool IsInAllPlanes(const std::string& classCode);
 void PopulateAceExpansionFlyableLists(ui::ListBox& list);
 void PopulatePacificFlyableLists(ui::ListBox& list);
 // The flyable aircraft, for the editor's aircraft choice.
-void PopulateAceExpansionFlyablesCombo(ui::ComboBox& combo);
-void PopulatePacificFlyablesCombo(ui::ComboBox& combo);
+void PopulateAceExpansionFlyablesCombo(ui::ItemList& combo);
+void PopulatePacificFlyablesCombo(ui::ItemList& combo);
 // Every aircraft of the plane list, flyable and AI-only.
 void PopulateAceExpansionPlanesCombo(ui::ItemList& list);
 void PopulatePacificPlanesCombo(ui::ItemList& list);

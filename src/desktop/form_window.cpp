@@ -109,6 +109,7 @@ void FormWindow::applyFlags() {
     using B = ui::BorderStyle;
     const B style = form_->borderStyle();
     const bool box = form_->controlBox();
+    const bool minMax = box && form_->minMaxButtons();
     Qt::WindowFlags flags = Qt::Window;
     switch (style) {
         case B::None:
@@ -122,11 +123,11 @@ void FormWindow::applyFlags() {
             break;
         case B::FixedSingle:
             flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-            if (box) flags |= Qt::WindowMinimizeButtonHint;
+            if (minMax) flags |= Qt::WindowMinimizeButtonHint;
             break;
         case B::Sizable:
             flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-            if (box) flags |= Qt::WindowMinMaxButtonsHint;
+            if (minMax) flags |= Qt::WindowMinMaxButtonsHint;
             break;
     }
     if (box && style != B::None) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;

@@ -308,6 +308,10 @@ void QtPlatform::setInterfaceLanguage(int languageIndex) {
         qtTranslator_ = std::move(translator);
 }
 
+void QtPlatform::beep() {
+    QApplication::beep();
+}
+
 void QtPlatform::quit() {
     quitting_ = true;
     for (const ModalLoop& modal : modalLoops_)

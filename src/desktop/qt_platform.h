@@ -80,6 +80,7 @@ public:
     ui::Picture loadPicture(const std::string& nativePath) override;
     ui::TextExtent measureText(const std::string& text, const ui::Font& font) override;
     void setInterfaceLanguage(int languageIndex) override;
+    void beep() override;
     void quit() override;
 
 private:

@@ -5,14 +5,29 @@
 
 namespace sortiva {
 
-// The quick mission's flyable-aircraft dialog. For now only its list, which start-up fills; the dialog's
-// commands come with the quick-mission window.
+// The pick list "Select Flyable Aircraft" that Create Mission shows when the player's own group has an
+// aircraft the player cannot fly: Apply puts the chosen aircraft into that group, Close leaves the groups
+// alone. It is hidden, never unloaded, so it keeps its selection; its rules are in flyable_pick_list.h.
 class fmFlyableList : public ui::Form {
 public:
     explicit fmFlyableList(ui::Session& session);
 
-    // The flyable aircraft of the installation's plane list.
+    ui::Label lblSelectAircraft{*this, "lblSelectAircraft"};
+    // The flyable aircraft of the quick-mission window's plane list.
     ui::ListBox lstFly{*this, "lstFly"};
+    ui::Image imgApply{*this, "imgApply"};
+    ui::Label lblApply{*this, "lblApply"};
+    ui::Image imgClose{*this, "imgClose"};
+    ui::Label lblClose{*this, "lblClose"};
+
+protected:
+    void Form_Load() override;
+    // The title bar's close hides the list, as Close does, so that it keeps its selection.
+    void Form_QueryUnload(int& cancel, ui::UnloadMode mode) override;
+
+private:
+    void setUpDesign();
+    void wireHandlers();
 };
 
 }  // namespace sortiva

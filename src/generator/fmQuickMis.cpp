@@ -156,6 +156,12 @@ void fmQuickMis::wireHandlers() {
     imgCreate.Click = [this] { imgCreate_Click(); };
     imgSaveAs.Click = [this] { imgSaveAs_Click(); };
     mnuLookForMods.Click = [this] { mnuLookForMods_Click(); };
+    imgEditor.Click = [this] { imgEditor_Click(); };
+    imgSkins.Click = [this] { imgSkins_Click(); };
+    imgAddOpts.Click = [this] { imgAddOpts_Click(); };
+    imgAdvanced.Click = [this] { imgAdvanced_Click(); };
+    lblAttackTeam.Click = [this] { lblAttackTeam_Click(); };
+    mnuSelector.Click = [this] { mnuSelector_Click(); };
     imgExit.Click = [this] { imgExit_Click(); };
     mnuClose.Click = [this] { mnuClose_Click(); };
     mnuFR.Click = [this] { mnuFR_Click(); };

@@ -22,7 +22,8 @@ class RouteMap;
 // (fmQuickMis_startup.cpp), the choice lists (fmQuickMis_lists.cpp), the army rules
 // (fmQuickMis_armies.cpp), the flight-group handlers (fmQuickMis_groups.cpp), the waypoint modes, attack
 // kinds and player's group (fmQuickMis_modes.cpp), the option boxes (fmQuickMis_options.cpp), the map
-// list's opening (fmQuickMis_map.cpp) and Create Mission (fmQuickMis_create.cpp). The route map is a class of
+// list's opening (fmQuickMis_map.cpp), Create Mission (fmQuickMis_create.cpp) and the other commands
+// (fmQuickMis_commands.cpp). The route map is a class of
 // its own (route_map/); the mission's assembly, writers and files are modules of the generator
 // (mission_assembly.h, flight_group_writers.h, mission_output.h, mission_request.h).
 class fmQuickMis : public ui::Form {
@@ -298,6 +299,10 @@ public:
     void PopulateAIAlliedArmyCombos();
     // The eight plane lists from the catalogue of the chosen plane list, each with its first aircraft.
     void PopulateQuickMisCombos();
+    // The catalogue of the chosen plane list: "All" and "Mods" share one; none before a plane list is
+    // chosen.
+    enum class PlaneCatalogue { None, All, AceExpansion, Pacific };
+    PlaneCatalogue planeCatalogue() const;
 
     // ---- Armies ----
     // Whether an army is not one of the Axis armies; a blank text counts as Allied.
@@ -340,6 +345,13 @@ private:
     void imgSaveAs_Click();
     // Add New Mod Aircraft...: the aircraft of the simulator's list that the catalogue does not know.
     void mnuLookForMods_Click();
+    // The other commands (fmQuickMis_commands.cpp).
+    void imgEditor_Click();
+    void imgSkins_Click();
+    void imgAddOpts_Click();
+    void imgAdvanced_Click();
+    void lblAttackTeam_Click();
+    void mnuSelector_Click();
     void CloseQuickMission();
 
     // Armies and plane list.

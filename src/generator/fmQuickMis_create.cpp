@@ -1,5 +1,7 @@
 // Create Mission: the checks of a request, the assembly and the mission files.
+#include <exception>
 #include <string>
+#include <vector>
 
 #include "catalogues/plane_lists.h"
 #include "generator/fmQuickMis.h"
@@ -20,6 +22,20 @@ struct CreatingFlag {
     CreatingFlag& operator=(const CreatingFlag&) = delete;
 };
 
+// Rebuilds the Mission Line Store; a failure is reported, leaves the store as it was and writes nothing.
+bool AssembleOrReport(fmQuickMis& window) {
+    std::vector<std::string> earlier = window.lstQuickMisFile.items();
+    try {
+        window.CreateQuickMisFileList();
+        return true;
+    } catch (const std::exception& error) {
+        window.lstQuickMisFile.clear();
+        window.lstQuickMisFile.addItems(std::move(earlier));
+        WarnNotAssembled(error.what());
+        return false;
+    }
+}
+
 }  // namespace
 
 void fmQuickMis::imgCreate_Click() {
@@ -27,7 +43,7 @@ void fmQuickMis::imgCreate_Click() {
     if (chkUseTemplate.ticked()) SetTemplateArmies(*this);
     if (!QuickMissionRequestAccepted(*this) || !MapLoadPathKnown()) return;
 
-    CreateQuickMisFileList();
+    if (!AssembleOrReport(*this)) return;
     if (!WriteQuickMisFileData(*this)) {
         WarnNotWritten(mainSV().SingleMisDir + "SortivaQuick.mis");
         return;

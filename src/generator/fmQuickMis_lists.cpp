@@ -169,6 +169,14 @@ void fmQuickMis::PopulateAIAlliedArmyCombos() {
     cboAIArmy.setListIndex(0);
 }
 
+fmQuickMis::PlaneCatalogue fmQuickMis::planeCatalogue() const {
+    const int planeList = cboPlaneLists.listIndex();
+    if (PacificFightersInstallation() || planeList == 2) return PlaneCatalogue::Pacific;
+    if (planeList == 0 || planeList == 3) return PlaneCatalogue::All;
+    if (planeList == 1) return PlaneCatalogue::AceExpansion;
+    return PlaneCatalogue::None;
+}
+
 void fmQuickMis::PopulateQuickMisCombos() {
     PopulateAttackPosCombo();
     for (Side side : BothSides)
@@ -178,17 +186,17 @@ void fmQuickMis::PopulateQuickMisCombos() {
     for (Side side : BothSides) {
         // One side's four lists from the catalogue of the chosen plane list; "All" and "Mods" fill group 1
         // and copy it, so the composite aircraft of player group 1 reaches the player's other groups.
-        const int planeList = cboPlaneLists.listIndex();
-        if (PacificFightersInstallation() || planeList == 2) {
+        const PlaneCatalogue catalogue = planeCatalogue();
+        if (catalogue == PlaneCatalogue::Pacific) {
             for (int group = 1; group <= 4; ++group)
                 PopulatePacificPlanesCombo(*planeCombo(side, group));
-        } else if (planeList == 0 || planeList == 3) {
+        } else if (catalogue == PlaneCatalogue::All) {
             ui::ComboBox& lead = *planeCombo(side, 1);
             PopulateAllPlanesCombo(lead);
             for (int entry = 0; entry < lead.listCount(); ++entry)
                 for (int group = 2; group <= 4; ++group)
                     planeCombo(side, group)->addItem(lead.list(entry));
-        } else if (planeList == 1) {
+        } else if (catalogue == PlaneCatalogue::AceExpansion) {
             for (int group = 1; group <= 4; ++group)
                 PopulateAceExpansionPlanesCombo(*planeCombo(side, group));
         }

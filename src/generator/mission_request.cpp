@@ -4,6 +4,7 @@
 #include <string>
 
 #include "catalogues/plane_lists.h"
+#include "generator/flyable_pick_list.h"
 #include "generator/fmQuickMis.h"
 #include "generator/map_load_paths.h"
 #include "generator/quick_mis_sv.h"
@@ -98,18 +99,17 @@ void WarnNoPlayerPoints(bool union_) {
         Warn("Waypoints Error", text + "\rPlease place player waypoints on the map.");
 }
 
-// The player's own group has an aircraft the player cannot fly.
-void WarnNotFlyable(bool union_) {
-    if (union_) {
-        if (IsFrench())
-            Warn(UIString(942) + ".", UIString(671));
-        else
-            Warn("Invalid Plane Selection",
-                 "The player aircraft selected is non flyable.\rPlease select one from the following list.");
-        return;
-    }
-    // The notice of a non-flyable aircraft, in a message box until its own window is built.
-    Warn(UIString(670), UIString(671));
+// The player's own group has an aircraft the player cannot fly: in Union Waypoints a warning, in the other
+// modes the beep and the notice; then the pick list of flyable aircraft, after which the command ends.
+void OfferFlyableAircraft(fmQuickMis& window, bool union_) {
+    if (!union_)
+        ShowNonFlyableNotice(window);
+    else if (IsFrench())
+        Warn(UIString(942) + ".", UIString(671));
+    else
+        Warn("Invalid Plane Selection",
+             "The player aircraft selected is non flyable.\rPlease select one from the following list.");
+    ShowFlyablePickList(window);
 }
 
 // The player's group: the first "Player" option chosen, or 0.
@@ -211,9 +211,8 @@ bool QuickMissionRequestAccepted(fmQuickMis& window) {
             WarnNoPlayerPoints(true);
             return false;
         }
-        // The pick list of flyable aircraft follows once its window has its commands.
         if (!PlayerGroupFlyable(window)) {
-            WarnNotFlyable(true);
+            OfferFlyableAircraft(window, true);
             return false;
         }
         return true;
@@ -231,7 +230,7 @@ bool QuickMissionRequestAccepted(fmQuickMis& window) {
         return false;
     }
     if (!PlayerGroupFlyable(window)) {
-        WarnNotFlyable(false);
+        OfferFlyableAircraft(window, false);
         return false;
     }
     if (window.lstXAI.listCount() == 0 && !window.routeMap->NoAIPlanes()) {
@@ -261,6 +260,14 @@ bool MapLoadPathKnown() {
                                       ".\rPlease choose another map.");
     }
     return false;
+}
+
+void WarnNotAssembled(const std::string& reason) {
+    if (IsFrench())
+        Warn(UIString(1260), UIString(1261) + " :\r" + reason + "\r" + UIString(1196) + ".");
+    else
+        Warn("Unable To Create Mission",
+             "The mission could not be put together:\r" + reason + "\rNothing has been written.");
 }
 
 void WarnNotWritten(const std::string& path) {

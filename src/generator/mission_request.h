@@ -15,6 +15,9 @@ bool QuickMissionRequestAccepted(fmQuickMis& window);
 // after a warning, when no map is chosen or the chosen map's load file is not known.
 bool MapLoadPathKnown();
 
+// Warns that the mission could not be put together, with the reason; nothing was written.
+void WarnNotAssembled(const std::string& reason);
+
 // Warns that a mission file could not be written; an earlier file of that name is whole.
 void WarnNotWritten(const std::string& path);
 

@@ -26,6 +26,14 @@ void designFrame(ui::Frame& frame, int left, int top, int width, int height, con
     frame.setCaption(caption);
 }
 
+void designButtonCaption(ui::Label& caption, int left, int top, int width, ui::Alignment alignment,
+                         const std::string& tag, const std::string& text) {
+    designLabel(caption, left, top, style::boldFont, ui::colours::white, tag, text);
+    caption.setAutoSize(false);
+    caption.setAlignment(alignment);
+    caption.move(left, top, width, 255);
+}
+
 void designLabel(ui::Label& label, int left, int top, const ui::Font& font, ui::Colour colour,
                  const std::string& tag, const std::string& caption) {
     label.setTransparent(true);

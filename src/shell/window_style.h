@@ -27,6 +27,10 @@ void designFrame(ui::Frame& frame, int left, int top, int width, int height, con
 void designLabel(ui::Label& label, int left, int top, const ui::Font& font, ui::Colour colour,
                  const std::string& tag, const std::string& caption);
 
+// The caption beside a picture button: white bold Tahoma in a box of fixed width, one line high.
+void designButtonCaption(ui::Label& caption, int left, int top, int width, ui::Alignment alignment,
+                         const std::string& tag, const std::string& text);
+
 // A choose-only list: white bold Arial on black, one line high.
 void designCombo(ui::ComboBox& combo, int left, int top, int width, const std::string& tag = {});
 

@@ -1,6 +1,8 @@
 #include "skins/fmQuickMisSkins.h"
 
 #include "shell/flight_groups.h"
+#include "shell/window_style.h"
+#include "skins/skin_lists.h"
 
 namespace sortiva {
 
@@ -33,6 +35,22 @@ fmQuickMisSkins::fmQuickMisSkins(ui::Session& session) : ui::Form(session, "fmQu
         }
     }
     optPlyr1Active.setValue(true);
+
+    filSkins.setPattern("*.bmp");
+    filSkins.move(3855, 120, 2715, 4470);
+    filSkins.setBackColor(ui::colours::black);
+    filSkins.setForeColor(ui::colours::white);
+    filSkins.setFont(style::comboFont);
+    imgSkins.move(6690, 120, 5865, 4470);
+    imgSkins.setStretch(true);
+    imgSkins.setBorder(true);
+    lblNoSkin.setCaption("No Skins Selected For This Flight Group");
+    lblNoSkin.move(6690, 2190, 5865, 255);
+    lblNoSkin.setAlignment(ui::Alignment::Center);
+    lblNoSkin.setTransparent(true);
+    lblNoSkin.setForeColor(ui::colours::white);
+    lblNoSkin.setFont(style::boldFont);
+    lblNoSkin.setVisible(false);
 }
 
 void fmQuickMisSkins::Form_Load() {
@@ -41,14 +59,8 @@ void fmQuickMisSkins::Form_Load() {
 
 void fmQuickMisSkins::InitialiseSkinLists() {
     for (Side side : BothSides)
-        for (int group = 1; group <= 4; ++group) {
-            ui::TextList& list = *groupSkinList(side, group);
-            list.clear();
-            for (int plane = 1; plane <= 4; ++plane)
-                list.addItem("True");
-            for (int plane = 1; plane <= 4; ++plane)
-                list.addItem("default");
-        }
+        for (int group = 1; group <= 4; ++group)
+            SetDefaultSkinList(*groupSkinList(side, group));
 }
 
 ui::OptionButton* fmQuickMisSkins::groupOption(Side side, int group) {
@@ -67,6 +79,12 @@ ui::TextList* fmQuickMisSkins::groupSkinList(Side side, int group) {
     return groupMember<ui::TextList>(side, group,
                                      {&lstSkinPlyr1, &lstSkinPlyr2, &lstSkinPlyr3, &lstSkinPlyr4},
                                      {&lstSkinAI1, &lstSkinAI2, &lstSkinAI3, &lstSkinAI4});
+}
+
+void fmQuickMisSkins::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
+    if (mode != ui::UnloadMode::ControlMenu) return;
+    cancel = 1;
+    hide();
 }
 
 }  // namespace sortiva

@@ -10,8 +10,9 @@ namespace sortiva {
 // The quick-mission skins window. This is its beginning: the Active options of the player and AI
 // flight groups with each group's plane label (the class code of the group's aircraft as last passed to
 // the window), and the Group Skin List of each group (items 0 to 3 the markings of planes 1 to 4,
-// "True" or "False"; items 4 to 7 their skin file names, "default" where none is chosen). The skin
-// file list and preview, the plane boxes and the group activation are still to come.
+// "True" or "False"; items 4 to 7 their skin file names, "default" where none is chosen), the skin file
+// list of the active group's aircraft with its preview and the note shown in its place. The plane boxes,
+// the choice of a skin and the group activation are still to come.
 class fmQuickMisSkins : public ui::Form {
 public:
     explicit fmQuickMisSkins(ui::Session& session);
@@ -35,6 +36,11 @@ public:
     ui::Label lblAIPlane4{*this, "lblAIPlane4", &fraAIGroup};
     ui::OptionButton optAI4Active{*this, "optAI4Active", &fraAIGroup};
 
+    // The skin pictures of the active group's aircraft, the preview and the note shown instead.
+    ui::FileListBox filSkins{*this, "filSkins"};
+    ui::Image imgSkins{*this, "imgSkins"};
+    ui::Label lblNoSkin{*this, "lblNoSkin"};
+
     // The Group Skin Lists.
     ui::TextList lstSkinPlyr1{"lstSkinPlyr1"};
     ui::TextList lstSkinPlyr2{"lstSkinPlyr2"};
@@ -55,6 +61,8 @@ public:
 
 protected:
     void Form_Load() override;
+    // The title bar's close hides the window: its skin lists stay for the next time.
+    void Form_QueryUnload(int& cancel, ui::UnloadMode mode) override;
 };
 
 }  // namespace sortiva

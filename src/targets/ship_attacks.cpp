@@ -48,6 +48,9 @@ void SetDefaultShips() {}
 // Stand-in: the target ships' shapes come with the attack targets.
 void SetShipShapeColors() {}
 
+// Stand-in: the target ships' display comes with the attack targets.
+void ShowTargetShips() {}
+
 // Stand-in: the target ships' labels and the assignment dialog come with the target ships.
 void ShowShipAssignments() {}
 

@@ -22,6 +22,8 @@ ShipAttacks& shipAttacks();
 void SetDefaultShips();
 // Colours the target ships of the additional options with the side that does not attack.
 void SetShipShapeColors();
+// Shows the target ships of the current map in the additional options.
+void ShowTargetShips();
 // The default assignments: each group with planes attacks the ship of its own number. The Allied side's
 // groups are the player's when the player is Allied, else the AI's.
 void InitShipAssignments();

@@ -8,4 +8,7 @@ void SetDefaultColumns() {}
 // Stand-in: the target columns' shapes come with the attack targets.
 void SetCarShapeColors() {}
 
+// Stand-in: the target columns' display comes with the attack targets.
+void ShowTargetColumns() {}
+
 }  // namespace sortiva

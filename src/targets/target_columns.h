@@ -7,5 +7,7 @@ namespace sortiva {
 void SetDefaultColumns();
 // Colours the target columns of the additional options with the side that does not attack.
 void SetCarShapeColors();
+// Shows each side's target columns in the additional options.
+void ShowTargetColumns();
 
 }  // namespace sortiva

@@ -3,6 +3,7 @@
 // Every control of the forms kit.
 #include "ui/buttons.h"
 #include "ui/drive_lists.h"
+#include "ui/file_list_box.h"
 #include "ui/frame.h"
 #include "ui/label.h"
 #include "ui/list_controls.h"

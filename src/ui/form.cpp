@@ -44,6 +44,11 @@ void Form::setControlBox(bool shown) {
     changed(prop::Style);
 }
 
+void Form::setMinMaxButtons(bool shown) {
+    minMaxButtons_ = shown;
+    changed(prop::Style);
+}
+
 void Form::setWindowState(WindowState state) {
     if (state == windowState_) return;
     windowState_ = state;

@@ -49,6 +49,9 @@ public:
     void setBorderStyle(BorderStyle style);
     bool controlBox() const { return controlBox_; }
     void setControlBox(bool shown);
+    // The minimise and maximise boxes, where the border style offers them.
+    bool minMaxButtons() const { return minMaxButtons_; }
+    void setMinMaxButtons(bool shown);
     StartPosition startPosition() const { return startPosition_; }
     void setStartPosition(StartPosition position) { startPosition_ = position; }
     WindowState windowState() const { return windowState_; }
@@ -137,6 +140,7 @@ private:
     int left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
     BorderStyle borderStyle_ = BorderStyle::Sizable;
     bool controlBox_ = true;
+    bool minMaxButtons_ = true;
     StartPosition startPosition_ = StartPosition::CenterScreen;
     WindowState windowState_ = WindowState::Normal;
     Colour backColor_ = colours::buttonFace;

@@ -94,6 +94,9 @@ public:
     // the buttons of message boxes, follow it.
     virtual void setInterfaceLanguage(int languageIndex) = 0;
 
+    // The machine's warning sound.
+    virtual void beep() = 0;
+
     // Leaves every event loop; the program ends.
     virtual void quit() = 0;
 };

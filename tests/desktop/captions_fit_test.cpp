@@ -18,6 +18,7 @@
 #include "generator/fmFlyableList.h"
 #include "generator/fmMapList.h"
 #include "generator/fmMisDescription.h"
+#include "generator/fmWarn.h"
 #include "generator/fmMultiSettings.h"
 #include "generator/fmQuickMis.h"
 #include "generator/fmSaveAs.h"
@@ -128,6 +129,7 @@ TEST_P(CaptionsFit, EveryCaptionFitsItsControl) {
         {"fmCreateSingle", [](App& app) -> ui::Form& { return app.form<fmCreateSingle>(); }},
         {"fmCreateCoop", [](App& app) -> ui::Form& { return app.form<fmCreateCoop>(); }},
         {"fmFlyableList", [](App& app) -> ui::Form& { return app.form<fmFlyableList>(); }},
+        {"fmWarn", [](App& app) -> ui::Form& { return app.form<fmWarn>(); }},
         {"fmMisDescription", [](App& app) -> ui::Form& { return app.form<fmMisDescription>(); }},
         {"Form_Mother", [](App& app) -> ui::Form& { return app.form<Form_Mother>(); }},
         {"fmSaveAs", [](App& app) -> ui::Form& { return app.form<fmSaveAs>(); }},

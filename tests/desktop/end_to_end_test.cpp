@@ -1,5 +1,6 @@
 // The program started for real: every window opens, and a quick mission is made with real clicks.
 #include "end_to_end_fixture.h"
+#include "generator/fmWarn.h"
 
 namespace desktop::testing {
 namespace {
@@ -17,6 +18,7 @@ TEST_F(EndToEnd, StartUpShowsTheMainWindowAndEveryWindowOpens) {
     openAndClose<sortiva::fmMultiSettings>();
     openAndClose<sortiva::fmMisDescription>();
     openAndClose<sortiva::fmFlyableList>();
+    openAndClose<sortiva::fmWarn>();
     openAndClose<sortiva::fmQuickMisSkins>();
     openAndClose<sortiva::fmAddOptions>();
     openAndClose<sortiva::fmVarAirbaseOpts>();

@@ -4,13 +4,19 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
+#include "catalogues/plane_lists.h"
+#include "generator/fmFlyableList.h"
+#include "generator/fmWarn.h"
 #include "generator/quick_mis_sv.h"
 #include "generator/route_map/route_map.h"
 #include "shell/aircraft_tests.h"
 #include "shell/fmSortiva.h"
+#include "shell/language.h"
 #include "support/mission_program.h"
+#include "support/quick_mission_program.h"
 
 namespace sortiva {
 namespace {
@@ -78,26 +84,134 @@ TEST(CreateMission, UnionWaypointsNeedARouteOfTwoClicks) {
     EXPECT_TRUE(request.written());
 }
 
+// An aircraft the AI flies only, put into player group `group`.
+constexpr const char* NotFlyable = "B_29";
+void GiveNonFlyable(fmQuickMis& w, int group) {
+    ui::ComboBox& plane = *w.planeCombo(Side::Player, group);
+    plane.addItem(NotFlyable);
+    plane.setText(NotFlyable);
+}
+
 TEST(CreateMission, ThePlayersOwnGroupMustFlyAFlyableAircraft) {
-    const std::string notFlyable = "B_29";  // an aircraft the AI flies only
-    {
-        Request request;
-        ASSERT_FALSE(IsFlyable(notFlyable));
-        fmQuickMis& w = request.window();
-        w.cboPlyrPlane1.addItem(notFlyable);
-        w.cboPlyrPlane1.setText(notFlyable);
-        request.expectRefused("Invalid Plane Selection");
-        request.chooseMode(w.optIndividual);
-        request.layRoute(Side::AI, {"1 1", "2 2", "3 3"});
-        request.expectRefused("Non Flyable Plane Selected");
-    }
-    // Another group may have it.
+    // Union Waypoints: the warning, then the pick list; no notice, no beep.
     Request request;
+    ASSERT_FALSE(IsFlyable(NotFlyable));
     fmQuickMis& w = request.window();
-    w.cboPlyrPlane2.addItem(notFlyable);
-    w.cboPlyrPlane2.setText(notFlyable);
+    GiveNonFlyable(w, 1);
+    ui::ScriptedPlatform& platform = request.test.platform();
+    platform.onModal("fmFlyableList", [](ui::Form& list) { static_cast<fmFlyableList&>(list).imgClose.userClick(); });
+    request.expectRefused("Invalid Plane Selection");
+    EXPECT_EQ(platform.messages().at(0).request.text,
+              "The player aircraft selected is non flyable.\rPlease select one from the following list.");
+    EXPECT_EQ(platform.modalForms(), Lines{"fmFlyableList"});
+    EXPECT_EQ(platform.beeps(), 0);
+
+    // The other modes: the beep, the notice, then the pick list; no message box.
+    request.chooseMode(w.optIndividual);
+    request.layRoute(Side::AI, {"1 1", "2 2", "3 3"});
+    int beepsAtNotice = -1;
+    platform.onModal("fmWarn", [&](ui::Form& notice) {
+        beepsAtNotice = platform.beeps();
+        EXPECT_EQ(notice.caption(), "Non Flyable Plane Selected");
+        static_cast<fmWarn&>(notice).imgOk.userClick();
+        EXPECT_TRUE(notice.isUnloaded()) << "OK unloads the notice";
+    });
+    platform.onModal("fmFlyableList", [](ui::Form& list) { list.hide(); });
+    EXPECT_TRUE(request.create().empty());
+    EXPECT_EQ(beepsAtNotice, 1);
+    EXPECT_EQ(platform.modalForms(), (Lines{"fmFlyableList", "fmWarn", "fmFlyableList"}));
+    EXPECT_FALSE(request.written());
+    EXPECT_FALSE(quickMisSV().QuickMisCreating);
+
+    // A group in which the player does not fly may have it.
+    GiveNonFlyable(w, 2);
+    w.cboPlyrPlane1.setText("P_51D20NA");
     EXPECT_TRUE(request.create().empty());
     EXPECT_TRUE(request.written());
+}
+
+TEST(CreateMission, ThePickListPutsTheChosenAircraftIntoThePlayersGroupOnly) {
+    Request request;
+    fmQuickMis& w = request.window();
+    request.chooseMode(w.optIndividual);
+    request.layRoute(Side::AI, {"1 1", "2 2", "3 3"});
+    w.optPlyr3.setValue(true);
+    GiveNonFlyable(w, 3);
+    ui::ScriptedPlatform& platform = request.test.platform();
+    const Lines before{w.cboPlyrPlane1.text(), w.cboPlyrPlane2.text(), w.cboPlyrPlane4.text()};
+    std::string offered;
+    platform.onModal("fmWarn", [](ui::Form& notice) { static_cast<fmWarn&>(notice).imgOk.userClick(); });
+    platform.onModal("fmFlyableList", [&](ui::Form& form) {
+        fmFlyableList& list = static_cast<fmFlyableList&>(form);
+        list.lstFly.userSelect(list.lstFly.findExact("BF_109G6"));
+        offered = list.lstFly.text();
+        list.imgApply.userClick();
+    });
+    request.create();
+    EXPECT_EQ(offered, "BF_109G6");
+    EXPECT_EQ(w.cboPlyrPlane3.text(), "BF_109G6");
+    EXPECT_EQ((Lines{w.cboPlyrPlane1.text(), w.cboPlyrPlane2.text(), w.cboPlyrPlane4.text()}), before);
+    EXPECT_FALSE(request.written()) << "the mission waits for the next click";
+
+    // The list keeps its choice; Close leaves every group as it was.
+    GiveNonFlyable(w, 3);
+    platform.onModal("fmWarn", [](ui::Form& notice) { static_cast<fmWarn&>(notice).imgOk.userClick(); });
+    platform.onModal("fmFlyableList", [&](ui::Form& form) {
+        fmFlyableList& list = static_cast<fmFlyableList&>(form);
+        EXPECT_EQ(list.lstFly.text(), "BF_109G6");
+        list.imgClose.userClick();
+    });
+    request.create();
+    EXPECT_EQ(w.cboPlyrPlane3.text(), NotFlyable);
+}
+
+TEST(CreateMission, ThePickListOffersTheFlyableAircraftOfTheCurrentPlaneList) {
+    Request request;
+    fmQuickMis& w = request.window();
+    GiveNonFlyable(w, 1);
+    Lines offered;
+    request.test.platform().onModal("fmFlyableList", [&](ui::Form& form) {
+        offered = Entries(static_cast<fmFlyableList&>(form).lstFly);
+        form.hide();
+    });
+    request.create();
+    EXPECT_EQ(offered, testing::Catalogue([](ui::ItemList& list) { PopulateAllFlyablesCombo(list); }));
+
+    w.cboPlaneLists.setListIndex(1);  // Ace Expansion
+    request.chooseMap("Crimea");
+    request.layPlayersRoute();
+    GiveNonFlyable(w, 1);
+    request.test.platform().onModal("fmFlyableList", [&](ui::Form& form) {
+        offered = Entries(static_cast<fmFlyableList&>(form).lstFly);
+        form.hide();
+    });
+    request.create();
+    const Lines ace = testing::Catalogue([](ui::ItemList& list) { PopulateAceExpansionFlyablesCombo(list); });
+    ASSERT_NE(ace, testing::Catalogue([](ui::ItemList& list) { PopulateAllFlyablesCombo(list); }));
+    EXPECT_EQ(offered, ace);
+}
+
+TEST(CreateMission, TheNoticeAndThePickListSpeakTheInterfaceLanguage) {
+    Request request("Language|1\r\n");
+    fmQuickMis& w = request.window();
+    request.chooseMode(w.optIndividual);
+    request.layRoute(Side::AI, {"1 1", "2 2", "3 3"});
+    GiveNonFlyable(w, 1);
+    std::string noticeCaption, noticeText, listCaption;
+    request.test.platform().onModal("fmWarn", [&](ui::Form& form) {
+        fmWarn& notice = static_cast<fmWarn&>(form);
+        noticeCaption = notice.caption();
+        noticeText = notice.lblMessage.caption();
+        notice.imgOk.userClick();
+    });
+    request.test.platform().onModal("fmFlyableList", [&](ui::Form& form) {
+        listCaption = form.caption();
+        form.hide();
+    });
+    request.create();
+    EXPECT_EQ(noticeCaption, "Avion Non Pilotable Sélectionné");
+    EXPECT_EQ(noticeText, UIString(671));
+    EXPECT_EQ(listCaption, "Choisir un Avion Pilotable");
 }
 
 TEST(CreateMission, IndividualWaypointsNeedThePlayersRouteAndAnAIRouteForAIPlanes) {
@@ -170,6 +284,66 @@ TEST(CreateMission, MultipleWaypointsNeedAttackPointsAndLandingPlaces) {
         mainSV().CurBase1 = "Axis";
         request.expectRefused("Carrier Landing Point Required.");
     }
+}
+
+TEST(CreateMission, TheAIAndAxisFormsOfTheWarningsNameTheirSide) {
+    struct Case {
+        const char* name;
+        const char* map;
+        std::function<void(fmQuickMis&)> set;
+        const char* title;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"AI bomb point", "Crimea", [](fmQuickMis& w) { w.chkAIBomb.setValue(1); },
+         "AI Attack Point Not Set",
+         "There is no AI team attack point set!\rPlease right click over a AI waypoint and select \"Set Attack "
+         "Point\" or uncheck the \"AI Bomb\" check box."},
+        {"AI vehicle attack", "Crimea",
+         [](fmQuickMis& w) {
+             w.optGroundAttack.setValue(true);
+             w.shpTeam.setFillColor(ui::colours::blue);  // the Axis attacks: the American player's enemy
+             w.routeMap->AIAttackIndex = -1;
+         },
+         "AI Attack Point Not Set",
+         "There is no AI team attack point set!\rPlease right click over a AI waypoint and select \"Set Attack "
+         "Point.\""},
+        {"Axis without a base", "Okinawa",
+         [](fmQuickMis&) {
+             quickMisSV().MultiVariableBaseMap = true;
+             mainSV().CurBase1 = mainSV().CurBase2 = "Allied";
+         },
+         "Axis Landing Point Required.",
+         "There must be a landing position for the axis team!\r\rPlease place naval waypoints for the axis carrier "
+         "fleet to define a landing point\ror set one of the land bases to axis."},
+        {"Axis without a carrier", "Wake Island", [](fmQuickMis&) { mainSV().CurBase1 = "Allied"; },
+         "Carrier Landing Point Required.",
+         "There must be a carrier landing position for the axis team.\rPlease place naval waypoints for the axis "
+         "carrier fleet to define a landing point."},
+    };
+    for (const Case& c : cases) {
+        Request request;
+        fmQuickMis& w = request.window();
+        request.chooseMap(c.map);
+        request.chooseMode(w.optMultiple);
+        request.layRoute(Side::AI, {"1 1", "2 2", "3 3"});
+        c.set(w);
+        request.expectRefused(c.title);
+        EXPECT_EQ(request.test.platform().messages().at(0).request.text, c.text) << c.name;
+    }
+}
+
+TEST(CreateMission, TheBombPointWarningCarriesTheFrenchCaptionOfItsBox) {
+    Request request("Language|1\r\n");
+    fmQuickMis& w = request.window();
+    request.chooseMode(w.optMultiple);
+    request.layRoute(Side::AI, {"1 1", "2 2", "3 3"});
+    w.chkPlyrBomb.setValue(1);
+    ASSERT_NE(w.chkPlyrBomb.caption(), "Player Bomb Point 2");
+    request.expectRefused(UIString(1042));
+    EXPECT_EQ(request.test.platform().messages().at(0).request.text,
+              UIString(1037) + "\r" + UIString(1038) + "\"" + UIString(1039) + "\"\r" + UIString(1040) + "\"" +
+                  w.chkPlyrBomb.caption() + "\"" + UIString(1041));
 }
 
 TEST(CreateMission, TheWarningsSpeakTheInterfaceLanguage) {

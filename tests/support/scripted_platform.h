@@ -52,6 +52,8 @@ public:
     const std::vector<StartedProgram>& startedPrograms() const { return started_; }
     const std::vector<std::string>& modalForms() const { return modalForms_; }
     bool quitCalled() const { return quit_; }
+    // How many times the program sounded the warning beep.
+    int beeps() const { return beeps_; }
     // The last interface language the program told the platform of; -1 before it did.
     int interfaceLanguage() const { return interfaceLanguage_; }
     bool isShown(const Form& form) const;
@@ -83,6 +85,7 @@ public:
     Picture loadPicture(const std::string& nativePath) override;
     TextExtent measureText(const std::string& text, const Font& font) override;
     void setInterfaceLanguage(int languageIndex) override { interfaceLanguage_ = languageIndex; }
+    void beep() override { ++beeps_; }
     void quit() override { quit_ = true; }
 
 private:
@@ -105,6 +108,7 @@ private:
     Form* lastDragged_ = nullptr;
     ProcessId nextProcess_ = 1000;
     bool quit_ = false;
+    int beeps_ = 0;
     int interfaceLanguage_ = -1;
 };
 

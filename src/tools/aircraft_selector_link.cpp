@@ -1,0 +1,26 @@
+#include "tools/aircraft_selector_link.h"
+
+#include <string>
+
+#include "shell/app.h"
+#include "shell/language.h"
+#include "shell/message_boxes.h"
+#include "shell/program_paths.h"
+#include "shell/shared_routines.h"
+#include "tools/Form_Mother.h"
+
+namespace sortiva {
+
+void OpenAircraftSelector(ui::Form& owner) {
+    const std::string catalogue =
+        ProgramPath(IsFrench() ? "SVAircraftStructure_Fr.txt" : "SVAircraftStructure.txt");
+    if (FileExists(catalogue)) {
+        app().form<Form_Mother>().showModal(&owner);
+        return;
+    }
+    // English in both languages.
+    Warn("File Missing", "The file " + catalogue +
+                             " could not be found.\rThe aircraft selector tool can't operate without this file!");
+}
+
+}  // namespace sortiva
