@@ -27,6 +27,7 @@ fmMisDescription::fmMisDescription(ui::Session& session) : ui::Form(session, "fm
     setTag("|301");
     setCaption("Conflict Descriptions ");
     setBorderStyle(ui::BorderStyle::FixedDialog);
+    setMinMaxButtons(false);
     setStartPosition(ui::StartPosition::CenterScreen);
     setBackColor(ui::colours::darkGrey);
     setForeColor(ui::colours::white);

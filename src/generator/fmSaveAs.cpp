@@ -34,6 +34,7 @@ fmSaveAs::fmSaveAs(ui::Session& session) : ui::Form(session, "fmSaveAs") {
     setTag("|620");
     setCaption("Save Sortiva Quick Mission");
     setBorderStyle(ui::BorderStyle::FixedDialog);
+    setMinMaxButtons(false);
     setStartPosition(ui::StartPosition::CenterScreen);
     setBackColor(ui::colours::darkGrey);
     setForeColor(ui::colours::white);

@@ -47,7 +47,9 @@ TEST_F(EndToEnd, MissionMadeByMouseIsSavedUnderItsTitle) {
         if (!app().formExists<sortiva::fmSaveAs>()) return nullptr;
         return platform().windowOf(app().formObject<sortiva::fmSaveAs>());
     },
-              [this, &status](QWidget&) {
+              [this, &status](QWidget& window) {
+                  // A fixed dialog: no minimise or maximise box.
+                  EXPECT_FALSE(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
                   sortiva::fmSaveAs& dialog = app().form<sortiva::fmSaveAs>();
                   auto* box = qobject_cast<QLineEdit*>(platform().widgetOf(dialog.txtMissionName));
                   ASSERT_NE(box, nullptr);
