@@ -40,6 +40,8 @@ void ControlView::modelChanged(unsigned props) {
     if (props & ui::prop::ToolTip) widget_->setToolTip(toQString(control_->toolTipText()));
     if (props & ui::prop::Style) applyStyle();
     refresh(props);
+    // A container that shows may hold controls whose widgets wait for it.
+    if ((props & ui::prop::Visible) && control_->visible()) window_.controlShown();
 }
 
 QRect ControlView::placement() const {

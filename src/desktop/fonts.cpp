@@ -72,6 +72,7 @@ int designStretch(const QFont& probe, bool bold, const DesignFamily& design) {
 }
 
 ResolvedFamily resolve(const std::string& name, bool bold) {
+    FontPreparation::awaitRunning();
     const QString asked = QString::fromStdString(name);
     const DesignFamily* design = designFamily(name);
     if (!design) return {asked, 100};
@@ -84,15 +85,28 @@ ResolvedFamily resolve(const std::string& name, bool bold) {
 
 }  // namespace
 
+namespace {
+// The preparation of the running program, used by its own thread only.
+FontPreparation* runningPreparation = nullptr;
+}  // namespace
+
 FontPreparation::FontPreparation()
     : worker_([] {
           // Reads only: whether the system has each design family, which makes the system load its font
           // configuration and list its fonts. Registering fonts stays with the program's own thread.
           for (const DesignFamily& family : kDesignFamilies)
               QFontDatabase::hasFamily(QLatin1String(family.name));
-      }) {}
+      }) {
+    runningPreparation = this;
+}
 
-FontPreparation::~FontPreparation() = default;
+FontPreparation::~FontPreparation() {
+    if (runningPreparation == this) runningPreparation = nullptr;
+}
+
+void FontPreparation::awaitRunning() {
+    if (runningPreparation && runningPreparation->worker_.joinable()) runningPreparation->worker_.join();
+}
 
 ResolvedFamily fitToDesignWidth(const QString& family, bool bold, const std::string& designFamilyName) {
     const DesignFamily* design = designFamily(designFamilyName);

@@ -11,15 +11,18 @@ namespace desktop {
 
 // Prepares the system's font list beside the program's start: the first look-up of a family loads the
 // system's font configuration and lists its fonts, the largest part of the first measure of a caption.
-// Qt's font database is shared by every thread and locked while it is used, so the program's own first
-// look-up waits for this one, or finds the work done. Made once the Qt application exists; done with
-// before it goes.
+// The system loads its configuration on first use in whichever thread asks, and two threads that ask at
+// once each load all of it; so the program's own first use of fonts (toQFont, measureText) waits for
+// this preparation to end instead. Made once the Qt application exists; done with before it goes.
 class FontPreparation {
 public:
     FontPreparation();
     ~FontPreparation();
     FontPreparation(const FontPreparation&) = delete;
     FontPreparation& operator=(const FontPreparation&) = delete;
+
+    // Waits for the preparation of the running program, if there is one and it is not over.
+    static void awaitRunning();
 
 private:
     std::jthread worker_;

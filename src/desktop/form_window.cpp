@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
+#include <utility>
 
 #include "desktop/colours.h"
 #include "desktop/control_view.h"
@@ -31,53 +32,170 @@ FormWindow::~FormWindow() {
     delete menuBar_;
 }
 
+// Stands in for the view of a control whose widget is not built yet: it builds the widget once the control
+// shows. Everything else the control changes meanwhile is in its model, which the view reads when built.
+class FormWindow::PendingView : public ui::ModelView {
+public:
+    PendingView(FormWindow& window, ui::Control& control) : window_(window), control_(&control) {
+        control.attachView(this);
+    }
+    PendingView(const PendingView&) = delete;
+    PendingView& operator=(const PendingView&) = delete;
+
+    // Stops standing in: the control has its view now, or is about to go.
+    void detach() {
+        if (control_ && control_->view() == this) control_->attachView(nullptr);
+        control_ = nullptr;
+    }
+    void modelChanged(unsigned props) override {
+        if (control_ && (props & ui::prop::Visible) && control_->visible()) window_.controlShown();
+    }
+
+private:
+    FormWindow& window_;
+    ui::Control* control_;
+};
+
 void FormWindow::build() {
     menuBar_ = new QMenuBar(this);
     menuBar_->setNativeMenuBar(false);
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
     input_->watch(client_, nullptr);
+    building_ = true;
     for (ui::Control* control : form_->controls()) {
-        std::unique_ptr<ControlView> view = createView(*this, *control, parentFor(control->container()));
-        if (!view) continue;
-        byControl_[control] = view.get();
-        input_->watch(view->widget(), view.get());
-        views_.push_back(std::move(view));
+        if (control->kind() == ui::ControlKind::Menu || control->kind() == ui::ControlKind::Timer) continue;
+        designIndex_.emplace(control, views_.size());
+        views_.emplace_back();
+        pending_.emplace_back();
+        if (control->effectivelyVisible()) {
+            std::unique_ptr<ControlView> view = createView(*this, *control, parentFor(control->container()));
+            input_->watch(view->widget(), view.get());
+            views_.back() = std::move(view);
+        }
     }
     // Within each container, graphical controls lie beneath windowed ones, each layer in design order.
     for (auto it = views_.rbegin(); it != views_.rend(); ++it)
-        if ((*it)->control()->isGraphical()) (*it)->widget()->lower();
+        if (*it && (*it)->control()->isGraphical()) (*it)->widget()->lower();
     menuViews_ = buildMenuBar(*this, *menuBar_);
-    for (auto& view : views_) {
-        view->control()->attachView(view.get());
-        view->modelChanged(ui::prop::All);
+    for (std::size_t i = 0; i < views_.size(); ++i) {
+        if (auto& view = views_[i]) {
+            view->control()->attachView(view.get());
+            view->modelChanged(ui::prop::All);
+        }
     }
+    building_ = false;
+    for (const auto& [control, index] : designIndex_)
+        if (!views_[index]) {
+            pending_[index] = std::make_unique<PendingView>(*this, *const_cast<ui::Control*>(control));
+            ++pendingCount_;
+        }
     form_->attachView(this);
     modelChanged(ui::prop::All);
+}
+
+ControlView* FormWindow::buildView(ui::Control& control) {
+    const auto found = designIndex_.find(&control);
+    if (found == designIndex_.end()) return nullptr;
+    const std::size_t index = found->second;
+    if (views_[index]) return views_[index].get();
+    if (control.container()) buildView(*control.container());
+    std::unique_ptr<ControlView> view = createView(*this, control, parentFor(control.container()));
+    ControlView* built = view.get();
+    views_[index] = std::move(view);
+    // The stand-in stays (it may be the caller) but no longer listens.
+    if (pending_[index]) {
+        pending_[index]->detach();
+        --pendingCount_;
+    }
+    input_->watch(built->widget(), built);
+    stackInDesignOrder(*built);
+    control.attachView(built);
+    built->modelChanged(ui::prop::All);
+    placeInTabOrder(*built);
+    return built;
+}
+
+void FormWindow::controlShown() {
+    if (!form_ || building_ || revealing_ || pendingCount_ == 0) return;
+    revealing_ = true;
+    buildShownControls();
+    revealing_ = false;
+}
+
+void FormWindow::buildShownControls() {
+    // Design order: containers before what they hold.
+    for (ui::Control* control : form_->controls()) {
+        const auto found = designIndex_.find(control);
+        if (found != designIndex_.end() && !views_[found->second] && control->effectivelyVisible())
+            buildView(*control);
+    }
+}
+
+// Stacking by (layer, design index): graphical controls beneath windowed ones, each layer in design order.
+void FormWindow::stackInDesignOrder(ControlView& view) {
+    const ui::Control* control = view.control();
+    const auto key = [this](const ui::Control* c) {
+        return std::make_pair(c->isGraphical() ? 0 : 1, designIndex_.at(c));
+    };
+    const auto mine = key(control);
+    ControlView* above = nullptr;
+    for (const auto& other : views_) {
+        if (!other || other.get() == &view || other->widget()->parentWidget() != view.widget()->parentWidget())
+            continue;
+        if (key(other->control()) > mine && (!above || key(other->control()) < key(above->control())))
+            above = other.get();
+    }
+    if (above)
+        view.widget()->stackUnder(above->widget());
+    else
+        view.widget()->raise();
+}
+
+// The Tab key goes round the controls in design order: the widget follows the nearest built control
+// before it that takes the focus (or, going round, the last one).
+void FormWindow::placeInTabOrder(ControlView& view) {
+    if (view.widget()->focusPolicy() == Qt::NoFocus) return;
+    const std::size_t index = designIndex_.at(view.control());
+    for (std::size_t step = 1; step < views_.size(); ++step) {
+        const auto& before = views_[(index + views_.size() - step) % views_.size()];
+        if (before && before->widget()->focusPolicy() != Qt::NoFocus) {
+            QWidget::setTabOrder(before->widget(), view.widget());
+            return;
+        }
+    }
 }
 
 void FormWindow::detach() {
     if (!form_) return;
     for (auto& view : views_)
-        view->detach();
+        if (view) view->detach();
+    for (auto& pending : pending_)
+        if (pending) pending->detach();
     for (auto& view : menuViews_)
         view->detach();
     if (form_->view() == this) form_->attachView(nullptr);
     form_ = nullptr;
 }
 
-ControlView* FormWindow::viewOf(const ui::Control& control) const {
-    const auto found = byControl_.find(&control);
-    return found == byControl_.end() ? nullptr : found->second;
+ControlView* FormWindow::builtViewOf(const ui::Control& control) const {
+    const auto found = designIndex_.find(&control);
+    return found == designIndex_.end() ? nullptr : views_[found->second].get();
 }
 
-QWidget* FormWindow::parentFor(const ui::Control* container) const {
+ControlView* FormWindow::viewOf(const ui::Control& control) {
+    if (ControlView* view = builtViewOf(control)) return view;
+    if (!form_ || building_) return nullptr;
+    return buildView(const_cast<ui::Control&>(control));
+}
+
+QWidget* FormWindow::parentFor(const ui::Control* container) {
     if (container)
         if (ControlView* view = viewOf(*container)) return view->widget();
     return client_;
 }
 
-QPoint FormWindow::childOriginOf(const ui::Control* container) const {
+QPoint FormWindow::childOriginOf(const ui::Control* container) {
     if (container)
         if (ControlView* view = viewOf(*container)) return view->childOrigin();
     return {};
@@ -85,7 +203,7 @@ QPoint FormWindow::childOriginOf(const ui::Control* container) const {
 
 void FormWindow::placeChildrenOf(const ui::Control& container) {
     for (auto& view : views_)
-        if (view->control() && view->control()->container() == &container) view->applyGeometry();
+        if (view && view->control() && view->control()->container() == &container) view->applyGeometry();
 }
 
 void FormWindow::watchWidgets(ControlView& view) {

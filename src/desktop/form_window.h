@@ -23,6 +23,11 @@ class QtPlatform;
 // each control, placed from its twips geometry in its container, graphical controls beneath windowed ones.
 // It keeps caption, size, position, border style and colours in step with the form, and reports
 // activation, the title bar's close button and moves by the user to the form.
+//
+// A control that is hidden (or lies in a hidden container) when the window is built gets its widget
+// when it first shows, or when something asks for its widget (viewOf): until then its model holds all of
+// its state. A widget built late takes the place that design order gives it among its siblings, both in
+// their stacking and in the order the Tab key follows.
 class FormWindow : public QWidget, public ui::ModelView {
 public:
     FormWindow(QtPlatform& platform, ui::Form& form);
@@ -33,7 +38,11 @@ public:
     QtPlatform& platform() const { return platform_; }
     QWidget* client() const { return client_; }
     QMenuBar* menuBar() const { return menuBar_; }
-    ControlView* viewOf(const ui::Control& control) const;
+    // The view of a control, its widget built now if it has none yet; null for controls without one
+    // (timers, menu entries).
+    ControlView* viewOf(const ui::Control& control);
+    // The view of a control if its widget is built.
+    ControlView* builtViewOf(const ui::Control& control) const;
     InputForwarder& input() const { return *input_; }
 
     // Stops listening to the form and its controls, which are about to go.
@@ -45,13 +54,15 @@ public:
     void modelChanged(unsigned props) override;
 
     // For the views: where a container's children go, and their twips origin in it.
-    QWidget* parentFor(const ui::Control* container) const;
-    QPoint childOriginOf(const ui::Control* container) const;
+    QWidget* parentFor(const ui::Control* container);
+    QPoint childOriginOf(const ui::Control* container);
     void placeChildrenOf(const ui::Control& container);
     // Watches the view's widget and its present children for input.
     void watchWidgets(ControlView& view);
     // A top-level menu entry was shown or hidden: the bar may come or go, the inner area stays.
     void menuBarChanged();
+    // A control was shown: the pending controls it holds get their widgets.
+    void controlShown();
 
     // Where the last press happened on the screen.
     void notePress(QPoint global) { lastPress_ = global; }
@@ -71,7 +82,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    class PendingView;
     void build();
+    // Builds the view of a control (and first those of its containers) and places its widget.
+    ControlView* buildView(ui::Control& control);
+    // Builds every pending control that is now shown.
+    void buildShownControls();
+    void stackInDesignOrder(ControlView& view);
+    void placeInTabOrder(ControlView& view);
     void applyFlags();
     void applyGeometry();
     void applyStyle();
@@ -86,8 +104,14 @@ private:
     QMenuBar* menuBar_ = nullptr;
     QWidget* client_ = nullptr;
     std::unique_ptr<InputForwarder> input_;
+    // Design order of every control with a widget, built or pending.
+    std::unordered_map<const ui::Control*, std::size_t> designIndex_;
+    // By design index: the view once built, null while pending.
     std::vector<std::unique_ptr<ControlView>> views_;
-    std::unordered_map<const ui::Control*, ControlView*> byControl_;
+    std::vector<std::unique_ptr<PendingView>> pending_;
+    std::size_t pendingCount_ = 0;
+    bool building_ = false;
+    bool revealing_ = false;
     std::vector<std::unique_ptr<MenuEntryView>> menuViews_;
     bool placed_ = false;
     bool dragArmed_ = false;

@@ -1,6 +1,7 @@
 #include "desktop/qt_picture.h"
 
 #include <sys/mman.h>
+#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QImageReader>
@@ -11,13 +12,40 @@
 
 namespace desktop {
 
+namespace {
+
+// The image in the form pixels are read and painted from.
+QImage normalised(const QImage& image) {
+    return image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32)
+                                   : image.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage decode(const QByteArray& encoded, const QByteArray& format, QSize size);
+
+}  // namespace
+
 QtPictureData::QtPictureData(QImage image, std::string source)
-    : image_(image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32)
-                                     : image.convertToFormat(QImage::Format_RGB32)),
-      source_(std::move(source)) {}
+    : image_(normalised(image)), size_(image_.size()), source_(std::move(source)) {}
+
+QtPictureData::QtPictureData(QByteArray encoded, QByteArray format, QSize size, std::string source)
+    : encoded_(std::move(encoded)), format_(std::move(format)), size_(size), source_(std::move(source)) {}
+
+const QImage& QtPictureData::image() const {
+    if (!encoded_.isEmpty()) {
+        QImage decoded = decode(encoded_, format_, size_);
+        if (decoded.size() == size_) {
+            image_ = normalised(decoded);
+        } else {
+            image_ = QImage(size_, QImage::Format_RGB32);
+            image_.fill(Qt::black);
+        }
+        encoded_ = QByteArray();
+    }
+    return image_;
+}
 
 ui::Colour QtPictureData::pixel(int x, int y) const {
-    const QRgb rgb = image_.pixel(x, y);
+    const QRgb rgb = image().pixel(x, y);
     return ui::rgb(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
@@ -25,8 +53,8 @@ namespace {
 
 // The format of a PNG, BMP or JPEG picture by its first bytes; empty for any other content. Naming the
 // format spares the reader from loading every image plugin to ask which one knows the content.
-QByteArray formatOfContent(QFile& file) {
-    const QByteArray start = file.peek(8);
+QByteArray formatOfContent(const QByteArray& content) {
+    const QByteArray start = content.left(8);
     if (start.startsWith("\x89PNG\r\n\x1a\n")) return "png";
     if (start.startsWith("BM")) return "bmp";
     if (start.startsWith("\xff\xd8\xff")) return "jpeg";
@@ -61,16 +89,41 @@ QImage preparedImage(QSize size, QImage::Format format) {
         new Mapping{memory, bytes});
 }
 
+// A reader of encoded bytes, told the format when the first bytes say it.
+void prepareReader(QImageReader& reader, const QByteArray& format) {
+    if (!format.isEmpty())
+        reader.setFormat(format);
+    else
+        reader.setDecideFormatFromContent(true);
+}
+
+QImage decode(const QByteArray& encoded, const QByteArray& format, QSize size) {
+    QBuffer buffer;
+    buffer.setData(encoded);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    QImage image = preparedImage(size, reader.imageFormat());
+    if (!reader.read(&image)) return {};
+    return image;
+}
+
 }  // namespace
 
 ui::Picture loadPictureFile(const std::string& nativePath) {
     QFile file(toQString(nativePath));
     if (!file.open(QIODevice::ReadOnly)) return {};
-    QImageReader reader(&file);
-    if (const QByteArray format = formatOfContent(file); !format.isEmpty())
-        reader.setFormat(format);
-    else
-        reader.setDecideFormatFromContent(true);
+    QByteArray encoded = file.readAll();
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    prepareReader(reader, formatOfContent(encoded));
+    // Content no reader knows is no picture. Where the header tells the size, the decoding waits.
+    if (!reader.canRead()) return {};
+    const QByteArray format = reader.format();
+    if (const QSize size = reader.size(); size.isValid() && !size.isEmpty()) {
+        buffer.close();
+        return ui::Picture(std::make_shared<QtPictureData>(std::move(encoded), format, size, nativePath));
+    }
     QImage image = preparedImage(reader.size(), reader.imageFormat());
     if (!reader.read(&image) || image.isNull()) return {};
     return ui::Picture(std::make_shared<QtPictureData>(std::move(image), nativePath));

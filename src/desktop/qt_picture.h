@@ -8,17 +8,26 @@
 namespace desktop {
 
 // A picture decoded by Qt. Pixel reads give the toolkit's colour order (red in the low byte).
+//
+// A picture read from a file is decoded the first time its pixels are needed (to paint it or read a
+// pixel): a window that is loaded but not shown costs only its file's bytes. Its size comes from the
+// file's header. Should the rest of the file turn out unreadable, the picture is black.
 class QtPictureData : public ui::PictureData {
 public:
     QtPictureData(QImage image, std::string source);
-    int widthPixels() const override { return image_.width(); }
-    int heightPixels() const override { return image_.height(); }
+    // The encoded bytes of a picture whose header gave its size and format.
+    QtPictureData(QByteArray encoded, QByteArray format, QSize size, std::string source);
+    int widthPixels() const override { return size_.width(); }
+    int heightPixels() const override { return size_.height(); }
     ui::Colour pixel(int x, int y) const override;
     const std::string& source() const override { return source_; }
-    const QImage& image() const { return image_; }
+    const QImage& image() const;
 
 private:
-    QImage image_;
+    mutable QImage image_;
+    mutable QByteArray encoded_;  // empty once decoded
+    QByteArray format_;
+    QSize size_;
     std::string source_;
 };
 

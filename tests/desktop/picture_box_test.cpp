@@ -30,6 +30,19 @@ protected:
     QTemporaryDir folder;
 };
 
+TEST_F(PictureBoxDrawing, APictureShowsWhatItsFileHeldWhenItWasLoaded) {
+    // Pictures are decoded when first painted or read, which may be long after their loading.
+    const ui::Picture picture = gradient();
+    QImage red(10, 10, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    ASSERT_TRUE(red.save(folder.filePath(QStringLiteral("gradient.png"))));
+    TestForm& form = showForm();
+    form.picMap.setBorder(false);
+    form.picMap.setPicture(picture);
+    EXPECT_EQ(picture.widthPixels(), 120);
+    EXPECT_EQ(canvas(form).pixel(30, 40), qRgb(60, 80, (30 * 7 + 40 * 3) % 256));
+}
+
 TEST_F(PictureBoxDrawing, XorLineDrawnTwiceLeavesTheOriginalPixels) {
     TestForm& form = showForm();
     const ui::Picture picture = gradient();

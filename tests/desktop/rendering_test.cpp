@@ -93,6 +93,74 @@ TEST_F(Rendering, GraphicalControlsLieBeneathWindowedOnes) {
               widget(form.imgLogo));
 }
 
+TEST_F(Rendering, ControlsHiddenAtTheFirstShowingGetTheirWidgetsOnceShown) {
+    TestForm& form = session.form<TestForm>();
+    for (ui::Control* control : std::initializer_list<ui::Control*>{&form.fraGroup, &form.txtName, &form.lstPlanes})
+        control->setVisible(false);
+    showForm();
+    FormWindow* window = platform.windowOf(form);
+    for (const ui::Control* control : std::initializer_list<const ui::Control*>{
+             &form.fraGroup, &form.optInFrame, &form.txtName, &form.lstPlanes})
+        EXPECT_EQ(window->builtViewOf(*control), nullptr) << control->name();
+    ASSERT_NE(window->builtViewOf(form.lblTitle), nullptr);
+
+    // What changes while they wait is in the models, and shows once they are built.
+    form.txtName.setText("Pilot");
+    form.fraGroup.setCaption("Weather");
+    form.optInFrame.setValue(true);
+    form.lstPlanes.addItem("Yak-3");
+    form.txtName.setVisible(true);
+    form.fraGroup.setVisible(true);
+    ASSERT_NE(window->builtViewOf(form.txtName), nullptr);
+    ASSERT_NE(window->builtViewOf(form.optInFrame), nullptr) << "a container that shows brings its controls";
+    auto* edit = widget<QLineEdit>(form.txtName);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), "Pilot");
+    EXPECT_TRUE(edit->isVisible());
+    EXPECT_EQ(widget<QGroupBox>(form.fraGroup)->title(), "Weather");
+    auto* option = widget<QRadioButton>(form.optInFrame);
+    ASSERT_NE(option, nullptr);
+    EXPECT_TRUE(option->isChecked());
+    EXPECT_TRUE(option->isVisible());
+    EXPECT_EQ(option->parentWidget(), widget(form.fraGroup));
+    EXPECT_EQ(option->geometry(), QRect(10, 20, 150, 20));
+
+    // A widget that is asked for is built at once, as its model stands.
+    EXPECT_EQ(window->builtViewOf(form.lstPlanes), nullptr);
+    auto* list = widget<QListWidget>(form.lstPlanes);
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(list->count(), 4);
+}
+
+TEST_F(Rendering, WidgetsBuiltLateTakeTheirPlaceInDesignOrder) {
+    TestForm& form = session.form<TestForm>();
+    for (ui::Control* control : std::initializer_list<ui::Control*>{&form.cboMap, &form.txtName, &form.lblUnder})
+        control->setVisible(false);
+    showForm();
+    session.dispatch([&] {
+        form.lblUnder.setVisible(true);
+        form.txtName.setVisible(true);
+        form.cboMap.setVisible(true);
+    });
+    // The label after the text box covers it, yet lies beneath it, however late either came.
+    QWidget* client = platform.windowOf(form)->client();
+    QWidget* hit = client->childAt(widget(form.txtName)->geometry().center());
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit == widget(form.txtName) || widget(form.txtName)->isAncestorOf(hit));
+    // The Tab key goes round the controls in design order.
+    const struct {
+        ui::Control& from;
+        const ui::Control& to;
+    } steps[] = {{form.lstPlanes, form.cboMap}, {form.cboMap, form.chkSound}, {form.txtName, form.txtNotes}};
+    for (const auto& step : steps) {
+        session.dispatch([&] { step.from.setFocus(); });
+        ASSERT_TRUE(widget(step.from)->hasFocus()) << step.from.name();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(widget(step.to)->hasFocus()) << step.from.name() << " to " << step.to.name();
+    }
+}
+
 struct ValueCase {
     const char* name;
     std::function<void(TestForm&)> change;
