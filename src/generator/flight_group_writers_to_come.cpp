@@ -4,20 +4,6 @@
 
 namespace sortiva {
 
-// Stand-in: player group 2 in the Union and Individual modes, the lead route moved sideways by the
-// spacing, comes with the formation writers.
-void SetPlayer2(fmQuickMis&, AssemblyValues&) {}
-// Stand-in: player group 3 in the Union and Individual modes comes with the formation writers.
-void SetPlayer3(fmQuickMis&, AssemblyValues&) {}
-// Stand-in: player group 4 in the Union and Individual modes comes with the formation writers.
-void SetPlayer4(fmQuickMis&, AssemblyValues&) {}
-// Stand-in: AI group 2 in the Union and Individual modes, the AI's lead route moved sideways by the
-// spacing, comes with the formation writers.
-void SetAI2(fmQuickMis&, AssemblyValues&) {}
-// Stand-in: AI group 3 in the Union and Individual modes comes with the formation writers.
-void SetAI3(fmQuickMis&, AssemblyValues&) {}
-// Stand-in: AI group 4 in the Union and Individual modes comes with the formation writers.
-void SetAI4(fmQuickMis&, AssemblyValues&) {}
 // Stand-in: player group 1 in the Multiple Waypoints mode, one waypoint per route point, and the composite
 // aircraft's carried group come with the multiple-waypoint writers.
 void SetMultiPlayer1(fmQuickMis&, AssemblyValues&) {}
