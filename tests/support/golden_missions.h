@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "generator/carrier_takeoff_landing.h"
 #include "generator/fmAdvanced.h"
@@ -388,33 +389,69 @@ inline void LayOutUnionGroupsOnPacificEnemyBehind(MissionProgram& program) {
     program.layRoute(Side::Player, {"1000 1000", "2000 1000", "3000 1000"});
 }
 
-// Individual Waypoints on Crimea, the American player attacking the vehicle columns from 300 metres, his
-// group 4 excluded from the attack; the German AI flies its routes and meets at 500 metres. Both sides
-// at the moderate spacing of 250 metres, group 4 50 metres above its lead, so that player group 2 and AI
-// group 3 climb 25 metres. The player's route runs due north from (1000, 1000) to (1000, 9000), the AI's
-// due east from (1000, 1000) to (3000, 1000). (groups_individual_crimea_vehicles.mis)
-inline void LayOutIndividualGroupsOnCrimeaAttackingVehicles(MissionProgram& program) {
+// A vehicle attack in Individual Waypoints with all four groups a side: the attacking side is the one
+// the red shape names, the Allied side; group 4 of the side named is excluded from the attack. The
+// spacing is the window's, group 4 50 metres above its lead.
+struct VehicleAttackMission {
+    const char* map;
+    const char* hour;
+    const char* mins;
+    FlightGroupChoice player[4];
+    FlightGroupChoice ai[4];
+    const char* playerAltitude = "1500";
+    const char* aiAltitude = "1500";
+    const char* playerAttackAltitude = "Level";
+    const char* aiAttackAltitude = "Level";
+    const char* grouping = "Tight";
+    Side excludedGroup4;
+    std::vector<std::string> playerRoute;
+    std::vector<std::string> aiRoute;
+};
+
+inline void LayOutVehicleAttack(MissionProgram& program, const VehicleAttackMission& mission) {
     fmQuickMis& w = program.window();
-    program.chooseMap("Crimea");
+    program.chooseMap(mission.map);
     w.optIndividual.setValue(true);
-    w.cboHour.setText("07");
-    w.cboMins.setText("15");
-    ChooseFlightGroups(w, Side::Player,
-                       {{"P_51D20NA", "2"}, {"P_40M", "2", "Veteran"}, {"P_51D20NA", "3"}, {"P_40M", "1", "Ace"}});
-    ChooseFlightGroups(w, Side::AI,
-                       {{"BF_109G6", "2"}, {"FW_190A8", "1"}, {"BF_109G6", "4", "Rookie"}, {"FW_190A8", "2"}});
-    w.cboPlyrAltitude.setText("1000");
-    w.cboAIAltitude.setText("2000");
-    w.cboPlyrAttackAlt.setText("300");
-    w.cboAIAttackAlt.setText("500");
-    w.cboGrouping.setText("Moderate");
+    w.cboHour.setText(mission.hour);
+    w.cboMins.setText(mission.mins);
+    ChooseFlightGroups(w, Side::Player, mission.player);
+    ChooseFlightGroups(w, Side::AI, mission.ai);
+    w.cboPlyrAltitude.setText(mission.playerAltitude);
+    w.cboAIAltitude.setText(mission.aiAltitude);
+    w.cboPlyrAttackAlt.setText(mission.playerAttackAltitude);
+    w.cboAIAttackAlt.setText(mission.aiAttackAltitude);
+    w.cboGrouping.setText(mission.grouping);
     w.cboAltAboveLead.setText("50");
     w.optGroundAttack.userClick();
     EXPECT_TRUE(w.optGroundAttack.value());
     EXPECT_EQ(w.shpTeam.fillColor(), ui::colours::red);
-    Tick(app().form<fmAddOptions>().chkExcludePlyrGrp4);
-    program.layRoute(Side::Player, {"1000 1000", "1000 5000", "1000 9000"});
-    program.layRoute(Side::AI, {"1000 1000", "2000 1000", "3000 1000"});
+    fmAddOptions& options = app().form<fmAddOptions>();
+    Tick(mission.excludedGroup4 == Side::Player ? options.chkExcludePlyrGrp4 : options.chkExcludeAIGrp4);
+    program.layRoute(Side::Player, mission.playerRoute);
+    program.layRoute(Side::AI, mission.aiRoute);
+}
+
+// Individual Waypoints on Crimea, the American player attacking the vehicle columns from 300 metres, his
+// group 4 excluded from the attack; the German AI flies its routes and meets at 500 metres. Both sides
+// at the moderate spacing of 250 metres, so that player group 2 and AI group 3 climb 25 metres. The
+// player's route runs due north from (1000, 1000) to (1000, 9000), the AI's due east from (1000, 1000) to
+// (3000, 1000). (groups_individual_crimea_vehicles.mis)
+inline void LayOutIndividualGroupsOnCrimeaAttackingVehicles(MissionProgram& program) {
+    LayOutVehicleAttack(
+        program,
+        {.map = "Crimea",
+         .hour = "07",
+         .mins = "15",
+         .player = {{"P_51D20NA", "2"}, {"P_40M", "2", "Veteran"}, {"P_51D20NA", "3"}, {"P_40M", "1", "Ace"}},
+         .ai = {{"BF_109G6", "2"}, {"FW_190A8", "1"}, {"BF_109G6", "4", "Rookie"}, {"FW_190A8", "2"}},
+         .playerAltitude = "1000",
+         .aiAltitude = "2000",
+         .playerAttackAltitude = "300",
+         .aiAttackAltitude = "500",
+         .grouping = "Moderate",
+         .excludedGroup4 = Side::Player,
+         .playerRoute = {"1000 1000", "1000 5000", "1000 9000"},
+         .aiRoute = {"1000 1000", "2000 1000", "3000 1000"}});
 }
 
 // Individual Waypoints on Kuban, the Russian AI attacking the vehicle columns at its own altitude, its
@@ -422,23 +459,17 @@ inline void LayOutIndividualGroupsOnCrimeaAttackingVehicles(MissionProgram& prog
 // player's from (10000, 20000) to (10300, 19600), the AI's from (20000, 30000) to (19700, 30400), at the
 // tight spacing of 100 metres. (groups_individual_kuban_ai_vehicles.mis)
 inline void LayOutIndividualGroupsOnKubanAIAttackingVehicles(MissionProgram& program) {
-    fmQuickMis& w = program.window();
-    program.chooseMap("Kuban");
-    w.optIndividual.setValue(true);
-    w.cboHour.setText("13");
-    w.cboMins.setText("20");
-    ChooseFlightGroups(w, Side::Player,
-                       {{"FW_190A8", "3"}, {"BF_109G6", "2"}, {"FW_190A8", "2", "Veteran"}, {"BF_109G6", "4"}});
-    ChooseFlightGroups(w, Side::AI,
-                       {{"YAK_3", "1", "Ace"}, {"P_40M", "4"}, {"YAK_3", "2"}, {"P_40M", "3", "Veteran"}});
-    w.cboAIAltitude.setText("2000");
-    w.cboAltAboveLead.setText("50");
-    w.optGroundAttack.userClick();
-    EXPECT_TRUE(w.optGroundAttack.value());
-    EXPECT_EQ(w.shpTeam.fillColor(), ui::colours::red);
-    Tick(app().form<fmAddOptions>().chkExcludeAIGrp4);
-    program.layRoute(Side::Player, {"10000 20000", "10150 19800", "10300 19600"});
-    program.layRoute(Side::AI, {"20000 30000", "19850 30200", "19700 30400"});
+    LayOutVehicleAttack(
+        program,
+        {.map = "Kuban",
+         .hour = "13",
+         .mins = "20",
+         .player = {{"FW_190A8", "3"}, {"BF_109G6", "2"}, {"FW_190A8", "2", "Veteran"}, {"BF_109G6", "4"}},
+         .ai = {{"YAK_3", "1", "Ace"}, {"P_40M", "4"}, {"YAK_3", "2"}, {"P_40M", "3", "Veteran"}},
+         .aiAltitude = "2000",
+         .excludedGroup4 = Side::AI,
+         .playerRoute = {"10000 20000", "10150 19800", "10300 19600"},
+         .aiRoute = {"20000 30000", "19850 30200", "19700 30400"}});
 }
 
 }  // namespace sortiva::testing
