@@ -4,6 +4,7 @@
 #include <string>
 
 #include "catalogues/plane_lists.h"
+#include "generator/flight_group_offsets.h"
 #include "generator/flyable_pick_list.h"
 #include "generator/fmQuickMis.h"
 #include "generator/map_load_paths.h"
@@ -199,6 +200,20 @@ bool CarrierLandingsSet(fmQuickMis& window) {
     return true;
 }
 
+// A two-click route whose point 2 lies on its start has no direction: the groups that fly beside it would
+// have nowhere to go. False, after a warning, for such a route of the player's, or in Individual Waypoints
+// of the AI's.
+bool RoutesHaveDirection(fmQuickMis& window) {
+    for (Side side : BothSides) {
+        if (side == Side::AI && !window.optIndividual.value()) continue;
+        const ui::TextList& route = window.flyPoints(side);
+        if (route.listCount() < 3 || !SameMapPoint(route.list(0), route.list(2))) continue;
+        Warn(UIString(1315), UIString(side == Side::Player ? 1316 : 1317) + ".\r" + UIString(1318) + ".");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool QuickMissionRequestAccepted(fmQuickMis& window) {
@@ -215,7 +230,7 @@ bool QuickMissionRequestAccepted(fmQuickMis& window) {
             OfferFlyableAircraft(window, true);
             return false;
         }
-        return true;
+        return RoutesHaveDirection(window);
     }
     if (window.optMultiple.value() && window.cboPlyrPlane1.text() == CompositeAircraft) {
         if (IsFrench())
@@ -242,7 +257,7 @@ bool QuickMissionRequestAccepted(fmQuickMis& window) {
                  "waypoints or set AI aircraft quantity to zero.");
         return false;
     }
-    return true;
+    return window.optMultiple.value() || RoutesHaveDirection(window);
 }
 
 bool MapLoadPathKnown() {

@@ -486,5 +486,43 @@ TEST(CreateMission, ATemplateContinuesTheStationaryObjectsSection) {
     EXPECT_NE(FileBytes(request.missionFile()).find("[House]\r\n"), std::string::npos);
 }
 
+// A route whose point 2 lies on its start has no direction for the groups beside it: the player's in either
+// mode, the AI's where it flies its own (Individual Waypoints), is refused with the side's message.
+TEST(CreateMission, ARouteWhosePoint2LiesOnItsStartIsRefused) {
+    struct Case {
+        const char* name;
+        bool individual;
+        Side side;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"union, player", false, Side::Player,
+         "The player's route ends where it starts.\rThe flight groups cannot fly beside a route without a "
+         "direction: please move point 2 of the route."},
+        {"individual, player", true, Side::Player,
+         "The player's route ends where it starts.\rThe flight groups cannot fly beside a route without a "
+         "direction: please move point 2 of the route."},
+        {"individual, AI", true, Side::AI,
+         "The AI's route ends where it starts.\rThe flight groups cannot fly beside a route without a "
+         "direction: please move point 2 of the route."},
+    };
+    for (const Case& c : cases) {
+        Request request;
+        if (c.individual) {
+            request.chooseMode(request.window().optIndividual);
+            request.layRoute(Side::AI, {"30000 40000", "35000 45000", "40000 50000"});
+        }
+        // The same point written two ways is still the same point.
+        request.layRoute(c.side, {"12000 30000", "12000 30000", "12000.00 3E4"});
+        request.expectRefused("Route Without Direction");
+        EXPECT_EQ(request.test.platform().messages().at(0).request.text, c.text) << c.name;
+    }
+    // In the Union mode the AI flies the player's route: its own is not asked for.
+    Request request;
+    request.layRoute(Side::AI, {"12000 30000", "12000 30000", "12000 30000"});
+    EXPECT_TRUE(request.create().empty());
+    EXPECT_TRUE(request.written());
+}
+
 }  // namespace
 }  // namespace sortiva
