@@ -86,6 +86,17 @@ const GoldenCase goldenCases[] = {
     {"individual_okinawa.mis", testing::LayOutIndividualMissionOnOkinawa, "USA", "Japan"},
     {"union_midway_carrier.mis", testing::LayOutUnionMissionFromCarrierOnMidway, "Japan", "USA"},
 
+    // All four groups of both sides. Union Waypoints: head to head beside a lead route whose offsets are
+    // 80 and 60 metres, the player meeting the AI's altitude; enemy behind with the advanced heights above
+    // the lead and the seaplanes' water points.
+    {"groups_union_smolensk.mis", testing::LayOutUnionGroupsOnSmolensk, "Germany", "Russia"},
+    {"groups_union_pacific_enemy_behind.mis", testing::LayOutUnionGroupsOnPacificEnemyBehind, "USA", "Japan"},
+    // Individual Waypoints: each side's vehicle attack, with one group excluded from it.
+    {"groups_individual_crimea_vehicles.mis", testing::LayOutIndividualGroupsOnCrimeaAttackingVehicles, "USA",
+     "Germany"},
+    {"groups_individual_kuban_ai_vehicles.mis", testing::LayOutIndividualGroupsOnKubanAIAttackingVehicles,
+     "Germany", "Russia"},
+
     // Populated airbases, one map of each family of airbase tables, each with other nations and boxes.
     // Pacific: the Japanese and the Russian truck sets, which put the other sets' trucks at the same
     // places in another order; the Union mode writes planes and trucks only, whatever the boxes say;

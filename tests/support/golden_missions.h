@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "generator/carrier_takeoff_landing.h"
 #include "generator/fmAdvanced.h"
@@ -309,6 +310,166 @@ inline void LayOutStationaryMission(MissionProgram& program, const StationaryMis
         ChooseAirbaseObjects(mission.alliedBase, options.airbaseOptions(Army::Allied));
     }
     if (mission.anchoredShipping) Tick(w.chkShipping);
+}
+
+// One flight group as its row of the quick-mission window sets it.
+struct FlightGroupChoice {
+    const char* plane;
+    const char* planes;
+    const char* skill = "Average";
+    const char* weapons = "default";
+};
+
+// Chooses a side's four groups, group 1 first (its aircraft decides the armies).
+inline void ChooseFlightGroups(fmQuickMis& w, Side side, const FlightGroupChoice (&groups)[4]) {
+    for (int group = 1; group <= 4; ++group) {
+        const FlightGroupChoice& choice = groups[group - 1];
+        w.planeCombo(side, group)->setText(choice.plane);
+        ASSERT_EQ(w.planeCombo(side, group)->text(), choice.plane) << SideTag(side) << group;
+        w.planeNumCombo(side, group)->setText(choice.planes);
+        w.skillCombo(side, group)->setText(choice.skill);
+        w.weaponsCombo(side, group)->setText(choice.weapons);
+        ASSERT_EQ(w.weaponsCombo(side, group)->text(), choice.weapons) << SideTag(side) << group;
+    }
+}
+
+// Union Waypoints on Smolensk with all four groups a side, head to head, the player meeting the AI's
+// altitude; group 4 of each side 300 metres above its lead. The lead route runs from (1000, 5000) to
+// (1300, 4600) at the tight spacing of 100 metres, so that the groups beside it move by 80 and 60
+// metres; player group 3 carries a skin and two planes without markings. (groups_union_smolensk.mis)
+inline void LayOutUnionGroupsOnSmolensk(MissionProgram& program) {
+    fmQuickMis& w = program.window();
+    program.chooseMap("Smolensk");
+    w.cboHour.setText("10");
+    w.cboMins.setText("00");
+    ChooseFlightGroups(w, Side::Player,
+                       {{"BF_109G6", "2", "Veteran"}, {"BF_109G6", "3"}, {"FW_190A8", "1", "Ace"},
+                        {"BF_109G6", "4", "Rookie"}});
+    ChooseFlightGroups(w, Side::AI,
+                       {{"YAK_3", "4"}, {"YAK_3", "2", "Veteran"}, {"P_40M", "3", "Rookie"}, {"YAK_3", "1", "Ace"}});
+    ui::TextList& skins = app().form<fmQuickMisSkins>().lstSkinPlyr3;
+    skins.setList(5, "group3.bmp");
+    skins.setList(0, "False");
+    skins.setList(3, "False");
+    w.cboAIAltitude.setText("3000");
+    w.cboAltAboveLead.setText("300");
+    w.cboAttackPos.setText("Head To Head");
+    w.chkPlyrMeetAltitude.setValue(1);
+    program.layRoute(Side::Player, {"1000 5000", "1150 4800", "1300 4600"});
+}
+
+// Union Waypoints on Pacific, enemy behind, with each side's advanced settings: the moderate spacing of
+// 250 metres; the player's groups 2 to 4 100 metres above the lead, the AI's groups 3 and 4 500 metres
+// above theirs. The lead route runs due east from (1000, 1000) to (3000, 1000). Player group 3 and AI
+// group 4 fly seaplanes, which end at their water points. (groups_union_pacific_enemy_behind.mis)
+inline void LayOutUnionGroupsOnPacificEnemyBehind(MissionProgram& program) {
+    fmQuickMis& w = program.window();
+    program.chooseMap("Pacific");
+    w.cboHour.setText("16");
+    w.cboMins.setText("30");
+    ChooseFlightGroups(w, Side::Player,
+                       {{"F4F3", "2"}, {"P_40E", "1", "Veteran"}, {"PBN1", "2"}, {"F4F3", "3", "Ace"}});
+    ChooseFlightGroups(w, Side::AI,
+                       {{"A6M2_21", "3"}, {"A6M5", "2"}, {"A6M2_21", "1", "Rookie"}, {"AR_196A3", "2"}});
+    w.cboPlyrAltitude.setText("2000");
+    w.cboAIAltitude.setText("1000");
+    w.chkUseAdvanced.setValue(1);
+    fmAdvanced& advanced = app().form<fmAdvanced>();
+    advanced.cboPlyrSpeed.setText("400");
+    advanced.cboAISpeed.setText("300");
+    advanced.lblPlyrSpace.setCaption("Moderate");
+    advanced.lblAISpace.setCaption("Moderate");
+    advanced.lblPlyrAlt.setCaption("100 metres");
+    advanced.imgPlyr2High.setVisible(true);
+    advanced.imgPlyr3High.setVisible(true);
+    advanced.lblAIAlt.setCaption("500 metres");
+    advanced.imgAI2High.setVisible(false);
+    advanced.imgAI3High.setVisible(true);
+    w.cboAttackPos.setText("Enemy Behind");
+    program.layRoute(Side::Player, {"1000 1000", "2000 1000", "3000 1000"});
+}
+
+// A vehicle attack in Individual Waypoints with all four groups a side: the attacking side is the one
+// the red shape names, the Allied side; group 4 of the side named is excluded from the attack. The
+// spacing is the window's, group 4 50 metres above its lead.
+struct VehicleAttackMission {
+    const char* map;
+    const char* hour;
+    const char* mins;
+    FlightGroupChoice player[4];
+    FlightGroupChoice ai[4];
+    const char* playerAltitude = "1500";
+    const char* aiAltitude = "1500";
+    const char* playerAttackAltitude = "Level";
+    const char* aiAttackAltitude = "Level";
+    const char* grouping = "Tight";
+    Side excludedGroup4;
+    std::vector<std::string> playerRoute;
+    std::vector<std::string> aiRoute;
+};
+
+inline void LayOutVehicleAttack(MissionProgram& program, const VehicleAttackMission& mission) {
+    fmQuickMis& w = program.window();
+    program.chooseMap(mission.map);
+    w.optIndividual.setValue(true);
+    w.cboHour.setText(mission.hour);
+    w.cboMins.setText(mission.mins);
+    ChooseFlightGroups(w, Side::Player, mission.player);
+    ChooseFlightGroups(w, Side::AI, mission.ai);
+    w.cboPlyrAltitude.setText(mission.playerAltitude);
+    w.cboAIAltitude.setText(mission.aiAltitude);
+    w.cboPlyrAttackAlt.setText(mission.playerAttackAltitude);
+    w.cboAIAttackAlt.setText(mission.aiAttackAltitude);
+    w.cboGrouping.setText(mission.grouping);
+    w.cboAltAboveLead.setText("50");
+    w.optGroundAttack.userClick();
+    EXPECT_TRUE(w.optGroundAttack.value());
+    EXPECT_EQ(w.shpTeam.fillColor(), ui::colours::red);
+    fmAddOptions& options = app().form<fmAddOptions>();
+    Tick(mission.excludedGroup4 == Side::Player ? options.chkExcludePlyrGrp4 : options.chkExcludeAIGrp4);
+    program.layRoute(Side::Player, mission.playerRoute);
+    program.layRoute(Side::AI, mission.aiRoute);
+}
+
+// Individual Waypoints on Crimea, the American player attacking the vehicle columns from 300 metres, his
+// group 4 excluded from the attack; the German AI flies its routes and meets at 500 metres. Both sides
+// at the moderate spacing of 250 metres, so that player group 2 and AI group 3 climb 25 metres. The
+// player's route runs due north from (1000, 1000) to (1000, 9000), the AI's due east from (1000, 1000) to
+// (3000, 1000). (groups_individual_crimea_vehicles.mis)
+inline void LayOutIndividualGroupsOnCrimeaAttackingVehicles(MissionProgram& program) {
+    LayOutVehicleAttack(
+        program,
+        {.map = "Crimea",
+         .hour = "07",
+         .mins = "15",
+         .player = {{"P_51D20NA", "2"}, {"P_40M", "2", "Veteran"}, {"P_51D20NA", "3"}, {"P_40M", "1", "Ace"}},
+         .ai = {{"BF_109G6", "2"}, {"FW_190A8", "1"}, {"BF_109G6", "4", "Rookie"}, {"FW_190A8", "2"}},
+         .playerAltitude = "1000",
+         .aiAltitude = "2000",
+         .playerAttackAltitude = "300",
+         .aiAttackAltitude = "500",
+         .grouping = "Moderate",
+         .excludedGroup4 = Side::Player,
+         .playerRoute = {"1000 1000", "1000 5000", "1000 9000"},
+         .aiRoute = {"1000 1000", "2000 1000", "3000 1000"}});
+}
+
+// Individual Waypoints on Kuban, the Russian AI attacking the vehicle columns at its own altitude, its
+// group 4 excluded from the attack; the German player flies his route. The routes run diagonally: the
+// player's from (10000, 20000) to (10300, 19600), the AI's from (20000, 30000) to (19700, 30400), at the
+// tight spacing of 100 metres. (groups_individual_kuban_ai_vehicles.mis)
+inline void LayOutIndividualGroupsOnKubanAIAttackingVehicles(MissionProgram& program) {
+    LayOutVehicleAttack(
+        program,
+        {.map = "Kuban",
+         .hour = "13",
+         .mins = "20",
+         .player = {{"FW_190A8", "3"}, {"BF_109G6", "2"}, {"FW_190A8", "2", "Veteran"}, {"BF_109G6", "4"}},
+         .ai = {{"YAK_3", "1", "Ace"}, {"P_40M", "4"}, {"YAK_3", "2"}, {"P_40M", "3", "Veteran"}},
+         .aiAltitude = "2000",
+         .excludedGroup4 = Side::AI,
+         .playerRoute = {"10000 20000", "10150 19800", "10300 19600"},
+         .aiRoute = {"20000 30000", "19850 30200", "19700 30400"}});
 }
 
 }  // namespace sortiva::testing

@@ -42,16 +42,35 @@ bool IsWaypointSection(const std::string& name) {
     return name.size() > WaySuffix.size() && name.ends_with(WaySuffix);
 }
 
-void CheckWaypointLine(int number, const std::string& line, std::vector<std::string>& faults) {
+// A group that a waypoint line names as its target in the air, with the line that names it.
+struct AirTarget {
+    int line;
+    std::string group;
+};
+
+void CheckWaypointLine(int number, const std::string& line, std::vector<std::string>& faults,
+                       std::vector<AirTarget>& airTargets) {
     static const std::set<std::string> kinds{"NORMFLY", "TAKEOFF", "LANDING", "GATTACK"};
     const std::vector<std::string> fields = Fields(line);
     if (fields.empty() || !kinds.contains(fields[0])) {
         faults.push_back(At(number) + "waypoint line without a known kind: \"" + line + "\"");
         return;
     }
-    if (fields.size() < 5 || !std::all_of(fields.begin() + 1, fields.begin() + 5, IsNumber))
+    if (fields.size() < 5 || !std::all_of(fields.begin() + 1, fields.begin() + 5, IsNumber)) {
         faults.push_back(At(number) + "waypoint line without two coordinates, altitude and speed: \"" + line +
                          "\"");
+        return;
+    }
+    // A target after the speed: a chief or a static object followed by "0", another group followed by "0",
+    // the composite aircraft's carried group alone, or a "0" alone where a group has no target ship.
+    const bool alone = fields.size() == 6 && (fields[5] == "g0120" || fields[5] == "0");
+    if (fields.size() == 5 || alone) return;
+    if (fields.size() != 7 || fields[6] != "0") {
+        faults.push_back(At(number) + "waypoint line whose target is not a name and 0: \"" + line + "\"");
+        return;
+    }
+    if (!fields[5].ends_with("_Chief") && !fields[5].ends_with("_Static"))
+        airTargets.push_back({number, fields[5]});
 }
 
 // The value of a "key value" line of a section, or nullptr.
@@ -126,6 +145,7 @@ std::vector<std::string> MissionFileFaults(const std::vector<std::string>& lines
     static const std::regex header(R"(\[([^\[\]\s]+)\])");
     std::vector<std::string> faults;
     std::map<std::string, Section> sections;
+    std::vector<AirTarget> airTargets;
     Section* current = nullptr;
     for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
         const int number = i + 1;
@@ -154,7 +174,7 @@ std::vector<std::string> MissionFileFaults(const std::vector<std::string>& lines
             continue;
         }
         current->lines.emplace_back(number, line);
-        if (IsWaypointSection(current->name)) CheckWaypointLine(number, line, faults);
+        if (IsWaypointSection(current->name)) CheckWaypointLine(number, line, faults, airTargets);
     }
 
     std::set<std::string> wing;
@@ -170,6 +190,9 @@ std::vector<std::string> MissionFileFaults(const std::vector<std::string>& lines
         }
     for (const std::string& group : wing)
         CheckGroup(group, sections, loadoutsOf, faults);
+    for (const AirTarget& target : airTargets)
+        if (!wing.contains(target.group))
+            faults.push_back(At(target.line) + "target group " + target.group + " is not in the wing list");
     if (const auto stationary = sections.find("NStationary"); stationary != sections.end())
         CheckStationarySection(stationary->second, faults);
     if (const auto cameras = sections.find("StaticCamera"); cameras != sections.end())

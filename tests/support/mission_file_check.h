@@ -14,7 +14,8 @@ using LoadoutsOfClass = std::function<std::vector<std::string>(std::string_view 
 // - every line belongs to a section, and every section header is "[name]" with a name of its own;
 // - no empty line inside a section;
 // - every line of a waypoint section ("[id_Way]") has a kind (NORMFLY, TAKEOFF, LANDING or GATTACK), two
-//   coordinates, an altitude and a speed, each a number;
+//   coordinates, an altitude and a speed, each a number, and after them nothing, the carried group
+//   "g0120", or a target and "0"; a target that is no chief and no static object is a group of the list;
 // - every group of the [Wing] list has its section and its waypoint section, and every waypoint section
 //   and every section with an aircraft class belongs to a group of the list;
 // - every group names its aircraft class and a loadout among that class's loadouts;

@@ -1,6 +1,7 @@
 // Create Mission over every map of every plane list, in the Union and Individual modes, with populated
-// airbases and anchored shipping, for each side's landing choices and, on the maps with two variable
-// bases, every owner and chosen base: every written mission passes the mission-file checker.
+// airbases and anchored shipping, groups 2 to 4 of both sides with every plane count from map to map, for
+// each side's landing choices and, on the maps with two variable bases, every owner and chosen base: every
+// written mission passes the mission-file checker and writes each group with its planes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -76,6 +77,27 @@ void LayFleetRoute(fmQuickMis& w, Side side) {
     metres.addItem(side == Side::Player ? "22000 33000" : "42000 53000");
 }
 
+// Each group of the window with planes has its section in the mission with that many planes, and each
+// group without planes none.
+std::vector<std::string> GroupPlaneFaults(fmQuickMis& w, const std::vector<std::string>& lines) {
+    std::vector<std::string> faults;
+    for (Side side : BothSides)
+        for (int group = 1; group <= 4; ++group) {
+            const std::string id = CountryToDefaultSquadron(w.armyCombo(side).text()) + "0" +
+                                   std::to_string(group - 1);
+            const auto header = std::find(lines.begin(), lines.end(), "[" + id + "]");
+            const int planes = w.planeNumCombo(side, group)->listIndex();
+            if (planes == 0) {
+                if (header != lines.end()) faults.push_back(id + " has no planes but a section");
+                continue;
+            }
+            if (header == lines.end() || header + 1 == lines.end() ||
+                *(header + 1) != "  Planes " + std::to_string(planes))
+                faults.push_back(id + " is not written with its " + std::to_string(planes) + " planes");
+        }
+    return faults;
+}
+
 // Lays out the choice on the chosen map and mode and creates the mission; the faults of the written file.
 std::vector<std::string> CreateAndCheck(MissionProgram& program, const Choice& choice) {
     fmQuickMis& w = program.window();
@@ -104,7 +126,18 @@ std::vector<std::string> CreateAndCheck(MissionProgram& program, const Choice& c
         return {"refused: " + program.test.platform().messages().front().request.text};
     const auto lines = core::readLines(program.missionFile().string());
     if (!lines) return {"no mission written"};
-    return testing::MissionFileFaults(*lines, LoadoutsOf);
+    std::vector<std::string> faults = testing::MissionFileFaults(*lines, LoadoutsOf);
+    for (const std::string& fault : GroupPlaneFaults(w, *lines))
+        faults.push_back(fault);
+    return faults;
+}
+
+// Plane counts of groups 2 to 4 that change from map to map, so that the sweep meets every count in every
+// group of both sides, the two sides differently.
+void ChoosePlaneCounts(fmQuickMis& w, int map) {
+    for (Side side : BothSides)
+        for (int group = 2; group <= 4; ++group)
+            w.planeNumCombo(side, group)->setListIndex((map + group + (side == Side::AI ? 2 : 0)) % 5);
 }
 
 // "Populate Airbases" and "Anchored Shipping" ticked, with every defence and camera of both airbases.
@@ -143,6 +176,7 @@ TEST(MissionSweep, EveryMapOfEveryPlaneListWritesMissionsTheSimulatorReads) {
         for (int m = 0; m < maps.listCount(); ++m) {
             maps.setListIndex(m);
             const std::string map = CurrentMap();
+            ChoosePlaneCounts(w, m);
             for (ui::OptionButton* mode : {&w.optUnion, &w.optIndividual}) {
                 mode->setValue(true);
                 PopulateAirbasesWithShipping(w);
