@@ -179,6 +179,28 @@ TEST(ParameterFileReading, ADamagedFileIsRefusedAndChangesNothing) {
     }
 }
 
+TEST(ParameterFileReading, TheCommandLineReadsWhatTheMenuReads) {
+    Lines lines;
+    Lines menuState;
+    {
+        ParameterFileProgram program;
+        lines = SavedCrimeaFile(program);
+        Replace(lines, "Variable|AITakeOff|", "Variable|AITakeOff|Carrier");
+        program.window().cboHour.setText("01");
+        program.open(program.writeFile("both.svt", lines));
+        menuState = ParameterFileLines();
+    }
+    ParameterFileProgram program;
+    program.chooseMap("Crimea");
+    program.window().cboHour.setText("01");
+    const std::string path = program.writeFile("both.svt", lines);
+    OpenSortivaFromFile(path);
+    EXPECT_EQ(program.messageTitles(), Lines{});
+    EXPECT_EQ(ParameterFileLines(), menuState);
+    EXPECT_EQ(mainSV().AITakeOff, "Carrier") << "the base variables too";
+    EXPECT_EQ(program.window().caption(), "Sortiva - Quick Mission - " + path);
+}
+
 TEST(ParameterFileReading, AFileThatCannotBeOpenedIsRefusedAndCancelChangesNothing) {
     ParameterFileProgram program;
     program.window().lstX.addItem("1200");
