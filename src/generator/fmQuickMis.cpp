@@ -164,6 +164,9 @@ void fmQuickMis::wireHandlers() {
     mnuSelector.Click = [this] { mnuSelector_Click(); };
     imgExit.Click = [this] { imgExit_Click(); };
     mnuClose.Click = [this] { mnuClose_Click(); };
+    mnuSave.Click = [this] { mnuSave_Click(); };
+    mnuOpen.Click = [this] { mnuOpen_Click(); };
+    mnuSampleFiles.Click = [this] { mnuSampleFiles_Click(); };
     mnuFR.Click = [this] { mnuFR_Click(); };
     mnuGB.Click = [this] { mnuGB_Click(); };
 }

@@ -23,7 +23,7 @@ class RouteMap;
 // (fmQuickMis_armies.cpp), the flight-group handlers (fmQuickMis_groups.cpp), the waypoint modes, attack
 // kinds and player's group (fmQuickMis_modes.cpp), the option boxes (fmQuickMis_options.cpp), the map
 // list's opening (fmQuickMis_map.cpp), Create Mission (fmQuickMis_create.cpp) and the other commands
-// (fmQuickMis_commands.cpp). The route map is a class of
+// (fmQuickMis_commands.cpp) and the parameter files (fmQuickMis_parameters.cpp). The route map is a class of
 // its own (route_map/); the mission's assembly, writers and files are modules of the generator
 // (mission_assembly.h, flight_group_writers.h, mission_output.h, mission_request.h).
 class fmQuickMis : public ui::Form {
@@ -257,6 +257,8 @@ public:
     int MapInitialTop = 0;
     // A sample parameter file is being opened: "AI Bomb Point 2" stays ticked without AI planes.
     bool SampleFileOpening = false;
+    // The window's height at its first parameter-file save (twips); 0 until then.
+    int SavedHeight = 0;
     // The route map on picMap, with its editing state; made when the handlers are wired.
     std::unique_ptr<RouteMap> routeMap;
 
@@ -345,6 +347,10 @@ private:
     void imgSaveAs_Click();
     // Add New Mod Aircraft...: the aircraft of the simulator's list that the catalogue does not know.
     void mnuLookForMods_Click();
+    // The parameter files (fmQuickMis_parameters.cpp).
+    void mnuSave_Click();
+    void mnuOpen_Click();
+    void mnuSampleFiles_Click();
     // The other commands (fmQuickMis_commands.cpp).
     void imgEditor_Click();
     void imgSkins_Click();

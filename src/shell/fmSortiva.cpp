@@ -232,7 +232,7 @@ void fmSortiva::wireHandlers() {
     for (ui::ComboBox* list : {&cboAircraft, &cboFlightPos, &cboFuel, &cboPlanes, &cboSkill, &cboWeapons})
         list->LostFocus = [this, list] { playerList_LostFocus(*list); };
     for (const auto& [label, list] : pairedLists())
-        label->MouseMove = [this, list](int, int, double, double) { ManageComboVis(*this, *list); };
+        label->MouseMove = [this, list = list](int, int, double, double) { ManageComboVis(*this, *list); };
     Timer1.TimerEvent = [this] { Timer1_Timer(); };
 
     imgQuickMis.Click = [this] { imgQuickMis_Click(); };

@@ -173,7 +173,7 @@ fmAddOptions::fmAddOptions(ui::Session& session) : ui::Form(session, "fmAddOptio
                                                                     {&chkAILightAA, &chkAIHeavyAA},
                                                                     {&chkAIHeavyAA, &chkAILightAA}};
     for (const auto& [released, other] : lightOrHeavy)
-        released->MouseUp = [released, other](int, int, double, double) {
+        released->MouseUp = [released = released, other = other](int, int, double, double) {
             other->setValue(released->ticked() ? 0 : 1);
         };
     chkTakeOffBlue.Click = [this] { TakeOffClicked(Army::Axis); };

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace ui {
+class Form;
+class ItemList;
+}  // namespace ui
+
+namespace sortiva {
+
+// How a saved control's value goes into its line: a check box's or option button's value, a list's
+// index, a combo box's or text box's text, one line per item of a list, a label's caption, a picture's
+// visibility.
+enum class SaveKind { Value, Index, Text, List, Caption, Visible };
+
+// The kind word of a control line: "value", "index", "text", "listval", "caption", "visible".
+std::string_view KindWord(SaveKind kind);
+
+struct SavedControl {
+    std::string_view name;
+    SaveKind kind;
+};
+
+// The sections of a parameter file, in the order they are written.
+enum class SavedSection { QuickMis, NavalProperties, AddOptions, Advanced, QuickMisSkins, MultiVarBaseVars };
+inline constexpr SavedSection AllSavedSections[] = {SavedSection::QuickMis,      SavedSection::NavalProperties,
+                                                    SavedSection::AddOptions,    SavedSection::Advanced,
+                                                    SavedSection::QuickMisSkins, SavedSection::MultiVarBaseVars};
+
+// "[fmQuickMis]" and the like; "[MultiVarBaseVars]".
+std::string_view SectionHeader(SavedSection section);
+// The section a line heads: the whole line compared with the headers without regard to letter case.
+std::optional<SavedSection> SectionOfHeader(std::string_view line);
+
+// The saved controls of a window's section, in the order its lines are written. A window that is not
+// finished yet lists the controls it has; its later controls join its list where they stand.
+std::span<const SavedControl> SavedControls(SavedSection section);
+// The first saved control of the section with this name, letter case ignored.
+const SavedControl* FindSavedControl(SavedSection section, std::string_view name);
+
+// The window of a section (created and loaded on first use); the section of the base variables has none.
+ui::Form& SectionWindow(SavedSection section);
+// A saved list of a section's window by its name: its hidden lists first, then its list controls.
+ui::ItemList* SavedList(SavedSection section, std::string_view name);
+
+}  // namespace sortiva

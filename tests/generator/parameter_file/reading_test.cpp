@@ -1,0 +1,223 @@
+// Opening parameter files: the reading rules, the files of earlier versions, and damaged files, which are
+// refused whole.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "data/pacific_airbase_sv.h"
+#include "generator/fmAdvanced.h"
+#include "generator/parameter_file/parameter_file_reader.h"
+#include "generator/parameter_file/parameter_file_writer.h"
+#include "generator/parameter_files.h"
+#include "generator/quick_mis_sv.h"
+#include "generator/route_map/route_map.h"
+#include "shell/main_sv.h"
+#include "shell/program_paths.h"
+#include "shell/text_routines.h"
+#include "generator/parameter_file/parameter_file_program.h"
+
+namespace sortiva {
+namespace {
+
+using testing::ParameterFileProgram;
+using Lines = std::vector<std::string>;
+
+// A file saved from a few choices on Crimea, as the tests below change it.
+Lines SavedCrimeaFile(ParameterFileProgram& program) {
+    program.chooseMap("Crimea");
+    fmQuickMis& w = program.window();
+    w.cboPlyrPlane1.setText("BF_109G6");
+    w.cboPlyrPlaneNum1.setText("2");
+    w.cboAIPlane1.setText("P_51D20NA");
+    w.cboAIWeapons1.setListIndex(1);
+    w.cboHour.setText("06");
+    program.layRoute(Side::Player, {"10000 20000", "15000 25000", "20000 30000"});
+    return testing::FileLines(program.save("crimea.svt"));
+}
+
+void Replace(Lines& lines, const std::string& startingWith, const std::string& by) {
+    const auto line = std::find_if(lines.begin(), lines.end(),
+                                   [&](const std::string& l) { return l.starts_with(startingWith); });
+    ASSERT_NE(line, lines.end()) << startingWith;
+    *line = by;
+}
+
+TEST(ParameterFileReading, NamesHeadersAndKeysInAnyCaseAndTheControlsOwnKind) {
+    ParameterFileProgram program;
+    Lines lines = SavedCrimeaFile(program);
+    Replace(lines, "cboHour|", "cboHour|value|5");              // the control's own kind decides
+    Replace(lines, "cboAIWeapons1|", "cboAIWeapons1|index|7");  // beyond its list: the first loadout
+    // Headers, control names and keys in capitals (the loadouts' names only as written are kept for the
+    // end); the values as they were.
+    for (std::string& line : lines) {
+        const auto value = line.rfind('|');
+        if (line.starts_with("["))
+            line = UpperCase(line);
+        else if (value != std::string::npos && !line.starts_with("Map|") && line.find("Weapons") == std::string::npos)
+            line = UpperCase(line.substr(0, value)) + line.substr(value);
+    }
+    lines.push_back("cboNoLongerThere|index|3");
+    program.window().cboHour.setText("12");
+    program.open(program.writeFile("upper.svt", lines));
+    EXPECT_EQ(program.messageTitles(), Lines{});
+    fmQuickMis& w = program.window();
+    EXPECT_EQ(w.cboHour.listIndex(), 5);
+    EXPECT_EQ(w.cboAIWeapons1.listIndex(), 0);
+    EXPECT_EQ(w.cboPlyrPlane1.text(), "BF_109G6");
+    EXPECT_EQ(w.cboPlyrPlaneNum1.text(), "2");
+}
+
+TEST(ParameterFileReading, RecordsKeepTheLastIndexAndHeadersWithABlankAreNoHeaders) {
+    ParameterFileProgram program;
+    Lines lines = SavedCrimeaFile(program);
+    const auto quickMis = std::find(lines.begin(), lines.end(), "[fmQuickMis]");
+    lines.insert(quickMis + 1, {"PlyrAlts|0|1000 1000 1000 1000 ", "PlyrAlts|1|2000 2000 2000 2000 ",
+                                "PlyrAlts|2|3000 3000 3000 3000 ", "PlyrAlts|1|2500 2500 2500 2500 "});
+    // The lines after a header with a blank stay in the section before it: cboHour is no control there.
+    Replace(lines, "[fmAdvanced]", "[fmAdvanced] ");
+    Replace(lines, "cboAISpeed|", "cboAISpeed|index|0");
+    program.open(program.writeFile("records.svt", lines));
+    EXPECT_EQ(program.messageTitles(), Lines{});
+    EXPECT_EQ(program.window().routeMap->PlyrAlts, (Lines{"1000 1000 1000 1000 ", "2500 2500 2500 2500 "}));
+    EXPECT_EQ(app().form<fmAdvanced>().cboAISpeed.listIndex(), 3);
+}
+
+TEST(ParameterFileReading, BaseVariablesKeepTheBarsOfAnOptionRecord) {
+    ParameterFileProgram program;
+    Lines lines = SavedCrimeaFile(program);
+    Replace(lines, "Variable~MVBBase2Props~", "Variable~MVBBase2Props~1|1|0|0|0|0|0|0|0|0|0|0|1|2");
+    Replace(lines, "Variable|MultiVariableBaseMap|", "Variable|MultiVariableBaseMap|True");
+    Replace(lines, "Variable|CurBase2|", "Variable|CurBase2|Axis");
+    quickMisSV().AllowResetTOffPlaneType = true;
+    program.open(program.writeFile("bases.svt", lines));
+    EXPECT_EQ(program.messageTitles(), Lines{});
+    EXPECT_EQ(pacificAirbaseSV().MVBBase2Props, "1|1|0|0|0|0|0|0|0|0|0|0|1|2");
+    EXPECT_TRUE(quickMisSV().MultiVariableBaseMap);
+    EXPECT_EQ(mainSV().CurBase2, "Axis");
+    EXPECT_FALSE(quickMisSV().AllowResetTOffPlaneType) << "the file's fixed False";
+    // Written back: "1" for the flag, "False" whatever the flag holds.
+    quickMisSV().AllowResetTOffPlaneType = true;
+    const Lines again = ParameterFileLines();
+    EXPECT_NE(std::find(again.begin(), again.end(), "Variable|MultiVariableBaseMap|1"), again.end());
+    EXPECT_NE(std::find(again.begin(), again.end(), "Variable|AllowResetTOffPlaneType|False"), again.end());
+}
+
+TEST(ParameterFileReading, AnEarlierVersionWarnsOnceAndChoosesAircraftByIndex) {
+    ParameterFileProgram program;
+    Lines lines = SavedCrimeaFile(program);
+    const std::string plane = program.window().cboPlyrPlane1.list(3);
+    Replace(lines, "Sortiva", "Sortiva 5 (v5.1.0) =5.1.0");
+    Replace(lines, "cboPlyrPlane1|", "cboPlyrPlane1|text|3");
+    for (const char* other : {"cboPlyrPlane2|", "cboPlyrPlane3|", "cboPlyrPlane4|", "cboAIPlane1|", "cboAIPlane2|",
+                              "cboAIPlane3|", "cboAIPlane4|"})
+        Replace(lines, other, std::string(other) + "text|0");
+    program.test.platform().clearMessages();
+    program.open(program.writeFile("v51.svt", lines));
+    ASSERT_EQ(program.messageTitles(), Lines{"Earlier File Version"});
+    EXPECT_EQ(program.test.platform().messages()[0].request.text,
+              "This parameter file was generated from an earlier version of Sortiva.\r"
+              "Aircraft selections will most probably be incorrect!");
+    EXPECT_EQ(program.window().cboPlyrPlane1.text(), plane);
+
+    // Version 5.2 stores names.
+    Lines named = SavedCrimeaFile(program);
+    Replace(named, "Sortiva", "Sortiva 5 (v5.2) =5.2");
+    program.test.platform().clearMessages();
+    program.open(program.writeFile("v52.svt", named));
+    EXPECT_EQ(program.messageTitles(), Lines{});
+    EXPECT_EQ(program.window().cboPlyrPlane1.text(), "BF_109G6");
+}
+
+// Damaged files: each is refused with the read-error message and changes nothing at all, whether the
+// fault is found before anything is applied or only while the lines are applied.
+TEST(ParameterFileReading, ADamagedFileIsRefusedAndChangesNothing) {
+    const struct {
+        const char* fault;
+        std::function<void(Lines&)> damage;
+    } cases[] = {
+        {"version line without a version", [](Lines& l) { Replace(l, "Sortiva", "Sortiva 6 (v6.0.1) "); }},
+        {"index that is no number", [](Lines& l) { Replace(l, "cboMins|", "cboMins|index|ten"); }},
+        {"index outside its list", [](Lines& l) { Replace(l, "cboHour|", "cboHour|index|99"); }},
+        {"index below -1", [](Lines& l) { Replace(l, "cboWeather|", "cboWeather|index|-2"); }},
+        {"check box value 3", [](Lines& l) { Replace(l, "chkAirbase|", "chkAirbase|value|3"); }},
+        {"option value 2", [](Lines& l) { Replace(l, "optUnion|", "optUnion|value|2"); }},
+        {"aircraft the plane list lacks", [](Lines& l) { Replace(l, "cboAIPlane1|", "cboAIPlane1|text|NOPE"); }},
+        {"map the map list lacks", [](Lines& l) { Replace(l, "Map|name|", "Map|name|Atlantis"); }},
+        {"record too wide", [](Lines& l) { Replace(l, "Shape|", "PlyrAlts|0|1000 1000 1000 1000 1000"); }},
+        {"record index too high", [](Lines& l) { Replace(l, "Shape|", "PlyrSpds|100000|350350350350"); }},
+        {"colour that is no number", [](Lines& l) { Replace(l, "Shape|", "Shape|color|red"); }},
+        {"attack point that is no number", [](Lines& l) { Replace(l, "Variable|PlyrAttackX|", "Variable|PlyrAttackX|1e9"); }},
+        {"take-off of no kind", [](Lines& l) { Replace(l, "Variable|PlyrTakeOff|", "Variable|PlyrTakeOff|Boat"); }},
+        {"base owner of no side", [](Lines& l) { Replace(l, "Variable|CurBase1|", "Variable|CurBase1|Neutral"); }},
+        {"flag of no truth", [](Lines& l) { Replace(l, "Variable|MultiVariableBaseMap|", "Variable|MultiVariableBaseMap|2"); }},
+        {"loadout the file does not give", [](Lines& l) { Replace(l, "cboAIWeapons4|", "cboAIWeapons5|index|0"); }},
+        {"speed list index of another window", [](Lines& l) { Replace(l, "cboAISpeed|", "cboAISpeed|index|40"); }},
+    };
+    for (const auto& c : cases) {
+        ParameterFileProgram program;
+        Lines lines = SavedCrimeaFile(program);
+        c.damage(lines);
+        // Other choices than the file's, which the refused file must leave as they are.
+        fmQuickMis& w = program.window();
+        w.cboHour.setText("09");
+        w.cboPlyrPlane1.setText("YAK_3");
+        w.cboAIWeapons1.setListIndex(0);
+        mainSV().PlyrTakeOff = "Carrier";
+        const std::string caption = w.caption();
+        const Lines before = ParameterFileLines();
+        program.test.platform().clearMessages();
+        program.open(program.writeFile("damaged.svt", lines));
+        EXPECT_EQ(program.messageTitles(), Lines{"Unable To Read File"}) << c.fault;
+        if (!program.test.platform().messages().empty()) {
+            EXPECT_EQ(program.test.platform().messages()[0].request.text,
+                      "An error has occurred while opening the Sortiva file.");
+        }
+        EXPECT_EQ(ParameterFileLines(), before) << c.fault;
+        EXPECT_EQ(w.caption(), caption) << c.fault;
+        EXPECT_FALSE(quickMisSV().QuickMisFileLoading) << c.fault;
+    }
+}
+
+TEST(ParameterFileReading, TheCommandLineReadsWhatTheMenuReads) {
+    Lines lines;
+    Lines menuState;
+    {
+        ParameterFileProgram program;
+        lines = SavedCrimeaFile(program);
+        Replace(lines, "Variable|AITakeOff|", "Variable|AITakeOff|Carrier");
+        program.window().cboHour.setText("01");
+        program.open(program.writeFile("both.svt", lines));
+        menuState = ParameterFileLines();
+    }
+    ParameterFileProgram program;
+    program.chooseMap("Crimea");
+    program.window().cboHour.setText("01");
+    const std::string path = program.writeFile("both.svt", lines);
+    OpenSortivaFromFile(path);
+    EXPECT_EQ(program.messageTitles(), Lines{});
+    EXPECT_EQ(ParameterFileLines(), menuState);
+    EXPECT_EQ(mainSV().AITakeOff, "Carrier") << "the base variables too";
+    EXPECT_EQ(program.window().caption(), "Sortiva - Quick Mission - " + path);
+}
+
+TEST(ParameterFileReading, AFileThatCannotBeOpenedIsRefusedAndCancelChangesNothing) {
+    ParameterFileProgram program;
+    program.window().lstX.addItem("1200");
+    program.open(program.test.programFolder().text("missing.svt"));
+    EXPECT_EQ(program.messageTitles(), Lines{"Unable To Read File"});
+    EXPECT_EQ(program.test.platform().openRequests().back().initialFolder, ProgramPath("Saved Sortiva Files"));
+    program.test.platform().clearMessages();
+    program.test.platform().answerOpenDialog(std::nullopt);
+    program.window().mnuSampleFiles.userClick();
+    EXPECT_EQ(program.messageTitles(), Lines{});
+    const ui::FileDialogRequest& sample = program.test.platform().openRequests().back();
+    EXPECT_EQ(sample.initialFolder, ProgramPath("Sortiva Sample Files"));
+    EXPECT_EQ(sample.title, "Open Sortiva Parameter File");
+    EXPECT_EQ(sample.filter, "Sortiva (*.svt)|*.svt");
+    EXPECT_EQ(testing::Entries(program.window().lstX), Lines{"1200"}) << "cancel resets nothing";
+    EXPECT_FALSE(program.window().SampleFileOpening);
+}
+
+}  // namespace
+}  // namespace sortiva

@@ -1,0 +1,152 @@
+// A parameter file saved and opened again gives back every saved control of every window; the default
+// state's file matches the reviewed one byte for byte.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "data/pacific_airbase_sv.h"
+#include "generator/fmAdvanced.h"
+#include "generator/parameter_file/parameter_file_writer.h"
+#include "generator/quick_mis_sv.h"
+#include "generator/route_map/route_map.h"
+#include "naval/fmNavalProperties.h"
+#include "shell/main_sv.h"
+#include "skins/fmQuickMisSkins.h"
+#include "support/golden_missions.h"
+#include "targets/fmAddOptions.h"
+#include "generator/parameter_file/parameter_file_program.h"
+
+namespace sortiva {
+namespace {
+
+using testing::FileBytes;
+using testing::FileLines;
+using testing::ParameterFileProgram;
+
+// Choices away from the start values in every window that saves, Individual Waypoints on Kiev.
+void LayOutEveryWindow(ParameterFileProgram& program) {
+    testing::LayOutIndividualMissionOnKiev(program);
+    fmQuickMis& w = program.window();
+    w.cboPlyrPlaneNum2.setText("2");
+    w.cboPlyrPlane2.setText("BF_109G6");
+    w.cboAIPlaneNum3.setText("1");
+    w.cboAISkill3.setText("Ace");
+    w.cboPlyrSkill2.setText("Rookie");
+    w.cboGrouping.setListIndex(3);
+    w.cboAltAboveLead.setListIndex(2);
+    w.cboIconSize.setListIndex(2);
+    w.cboDrawStyle.setListIndex(1);
+    w.cboPlyrAttackAlt.setListIndex(4);
+    w.cboAIAttackAlt.setListIndex(2);
+    w.chkAirbase.setValue(1);
+    w.chkShipping.setValue(1);
+    w.optPlyr2.setValue(true);
+    w.lstFlyPntsTwk.addItem("15100 25100");
+    w.shpTeam.setFillColor(16711680);
+    w.routeMap->PlyrAttackIndex = 1;
+    w.routeMap->PlyrAttackX = 1200;
+    w.routeMap->PlyrAttackY = 4800;
+
+    fmAdvanced& advanced = app().form<fmAdvanced>();
+    advanced.lblPlyrAlt.setCaption("300 metres");
+    advanced.lblAISpace.setCaption("Loose");
+    advanced.imgPlyr2High.setVisible(true);
+    advanced.lstPlyr1Target.setList(0, "AI3");
+
+    fmNavalProperties& naval = app().form<fmNavalProperties>();
+    naval.cboROF.setListIndex(2);
+    naval.txtSpeed.setText("35");
+    naval.lstAlliedNavalProp.clear();
+    naval.lstAlliedNavalProp.addItem("USSCVGeneric 8570 4880 1");
+
+    fmAddOptions& options = app().form<fmAddOptions>();
+    options.chkForceGAttack.setValue(1);
+    options.chkExcludeAIGrp2.setValue(1);
+
+    fmQuickMisSkins& skins = app().form<fmQuickMisSkins>();
+    skins.lstSkinAI1.setList(5, "desert.bmp");
+
+    mainSV().PlyrTakeOff = "Base";
+    mainSV().AILanding = "Carrier";
+    mainSV().CurBase1 = "Allied";
+    quickMisSV().MultiVarAITOffBase = "Base2";
+    pacificAirbaseSV().MVBBase1Props = "1|0|1|0|0|0|0|0|0|0|0|0|1|2";
+}
+
+TEST(ParameterFileRoundTrip, EverySavedControlOfEveryWindowComesBack) {
+    std::vector<std::string> saved;
+    std::string bytes;
+    {
+        ParameterFileProgram program;
+        LayOutEveryWindow(program);
+        const std::string path = program.save("kiev.svt");
+        ASSERT_EQ(program.messageTitles(), std::vector<std::string>{});
+        saved = FileLines(path);
+        bytes = FileBytes(path);
+        EXPECT_EQ(saved, ParameterFileLines()) << "the file holds the windows as they stand";
+        EXPECT_EQ(program.window().caption(), "Sortiva - Quick Mission - " + path);
+    }
+    ParameterFileProgram program;
+    program.chooseMap("Kiev");
+    const std::string path = program.writeFile("again.svt", saved);
+    program.open(path);
+    EXPECT_EQ(program.messageTitles(), std::vector<std::string>{});
+    EXPECT_EQ(ParameterFileLines(), saved);
+    EXPECT_EQ(program.window().caption(), "Sortiva - Quick Mission - " + path);
+    EXPECT_FALSE(quickMisSV().QuickMisFileLoading);
+    // CR LF after every line, nothing else.
+    EXPECT_EQ(bytes.size(), [&] {
+        std::size_t size = 0;
+        for (const std::string& line : saved)
+            size += line.size() + 2;
+        return size;
+    }());
+}
+
+TEST(ParameterFileRoundTrip, MultipleWaypointsRecordsComeBack) {
+    std::vector<std::string> saved;
+    {
+        ParameterFileProgram program;
+        program.chooseMap("Crimea");
+        fmQuickMis& w = program.window();
+        w.optMultiple.setValue(true);
+        program.layRoute(Side::Player, {"10000 20000", "15000 25000", "20000 30000"});
+        w.routeMap->PlyrAlts = {"1500 1500 1500 1500 ", "2000 2000 2000 2000 "};
+        w.routeMap->PlyrSpds = {"350350350350", "400400400400"};
+        w.routeMap->AIAlts = {"3000 3000 3000 3000 "};
+        saved = FileLines(program.save("multi.svt"));
+    }
+    // A player route and no AI route: the player's records alone.
+    EXPECT_NE(std::find(saved.begin(), saved.end(), "PlyrAlts|1|2000 2000 2000 2000 "), saved.end());
+    EXPECT_NE(std::find(saved.begin(), saved.end(), "PlyrSpds|0|350350350350"), saved.end());
+    EXPECT_EQ(std::count_if(saved.begin(), saved.end(), [](const std::string& l) { return l.starts_with("AI"); }),
+              0);
+    ParameterFileProgram program;
+    program.chooseMap("Crimea");
+    program.open(program.writeFile("multi.svt", saved));
+    EXPECT_EQ(program.messageTitles(), std::vector<std::string>{});
+    EXPECT_EQ(program.window().routeMap->PlyrAlts,
+              (std::vector<std::string>{"1500 1500 1500 1500 ", "2000 2000 2000 2000 "}));
+    EXPECT_EQ(ParameterFileLines(), saved);
+}
+
+TEST(ParameterFileRoundTrip, TheDefaultStateMatchesTheReviewedFile) {
+    ParameterFileProgram program;
+    program.chooseMap("Crimea");
+    program.layRoute(Side::Player, {"10000 20000", "15000 25000", "20000 30000"});
+    const std::string written = FileBytes(program.save("default.svt"));
+    const std::string expected =
+        FileBytes(std::filesystem::path(SORTIVA_SOURCE_DIR) / "tests/golden/parameter_files/default.svt");
+    if (written != expected) {
+        const auto kept = std::filesystem::path(::testing::TempDir()) / "default.svt";
+        std::ofstream(kept, std::ios::binary) << written;
+        ADD_FAILURE() << "the file written is kept in " << kept;
+    }
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(core::splitLines(written), core::splitLines(expected));
+    EXPECT_EQ(written, expected);
+}
+
+}  // namespace
+}  // namespace sortiva
