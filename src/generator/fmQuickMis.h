@@ -22,8 +22,8 @@ class RouteMap;
 // (fmQuickMis_startup.cpp), the choice lists (fmQuickMis_lists.cpp), the army rules
 // (fmQuickMis_armies.cpp), the flight-group handlers (fmQuickMis_groups.cpp), the waypoint modes, attack
 // kinds and player's group (fmQuickMis_modes.cpp), the option boxes (fmQuickMis_options.cpp), the map
-// list's opening (fmQuickMis_map.cpp), Create Mission (fmQuickMis_create.cpp) and the other commands
-// (fmQuickMis_commands.cpp). The route map is a class of
+// list's opening (fmQuickMis_map.cpp), Create Mission (fmQuickMis_create.cpp), the mission templates
+// (fmQuickMis_template.cpp) and the other commands (fmQuickMis_commands.cpp). The route map is a class of
 // its own (route_map/); the mission's assembly, writers and files are modules of the generator
 // (mission_assembly.h, flight_group_writers.h, mission_output.h, mission_request.h).
 class fmQuickMis : public ui::Form {
@@ -399,8 +399,13 @@ private:
     void chkEditLink_Click();
     void chkUseTemplate_Click();
 
-    // picMap has had the keyboard focus once.
-    bool MapFocusGiven = false;
+    // Mission templates (fmQuickMis_template.cpp): the import and the template dialog.
+    void mnuImpTmplate_Click();
+    void mnuTemplateProps_Click();
+
+    // picMap holds the keyboard focus, or the pointer has passed over it since the focus left it; while it
+    // is false, activation and the pointer over the window or its frames give the map the focus.
+    bool MapHasFocus = false;
     // Runs of the plane-list handler before start-up completed.
     int PlaneListStartCalls = 0;
     // The player's side after the last choice of player group 1's aircraft: "Allied", "Axis" or empty.

@@ -102,13 +102,12 @@ void fmQuickMis::Form_Activate() {
     GiveMapFocus();
 }
 
-// The map takes the keyboard once, on the first activation or mouse movement after which it can; after
-// that the focus stays where the user puts it.
+// The map takes the keyboard on activation and on mouse movement over the window, unless it has it.
 void fmQuickMis::GiveMapFocus() {
-    if (MapFocusGiven) return;
+    if (MapHasFocus) return;
     try {
         picMap.setFocus();
-        MapFocusGiven = true;
+        MapHasFocus = true;
     } catch (const ui::InvalidValue&) {
         // Not shown yet: the next activation or movement tries again.
     }
