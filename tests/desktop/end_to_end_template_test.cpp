@@ -9,7 +9,6 @@
 #include "end_to_end_fixture.h"
 #include "generator/quick_mis_sv.h"
 #include "shell/maps.h"
-#include "tools/fmTemplateList.h"
 
 namespace desktop::testing {
 namespace {
