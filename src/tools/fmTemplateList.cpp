@@ -15,6 +15,7 @@ fmTemplateList::fmTemplateList(ui::Session& session) : ui::Form(session, "fmTemp
 void fmTemplateList::setUpDesign() {
     setCaption("Mission Template Assignments");
     setBorderStyle(ui::BorderStyle::FixedDialog);
+    setMinMaxButtons(false);
     setStartPosition(ui::StartPosition::CenterScreen);
     setBackColor(ui::colours::darkGrey);
     setForeColor(ui::colours::white);

@@ -66,6 +66,8 @@ TEST_F(TemplateImport, ATemplateIsImportedThroughTheMenusAndItsDialogClosed) {
                             [&](QWidget& shown) {
                                 dialogSeen = true;
                                 EXPECT_EQ(shown.windowTitle(), "Mission Template Assignments");
+                                EXPECT_FALSE(shown.windowFlags() &
+                                             (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
                                 auto* allied = qobject_cast<QListWidget*>(platform().widgetOf(dialog.lstAllied));
                                 ASSERT_NE(allied, nullptr);
                                 EXPECT_EQ(allied->count(), 2);
