@@ -144,7 +144,7 @@ void fmQuickMis::wireHandlers() {
     setKeyPreview(true);
     KeyDown = [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); };
 
-    // The map takes the keys on activation and on mouse movement over the window (GiveMapFocus).
+    // The map takes the keys from the first activation or the first mouse movement over the window.
     auto giveFocus = [this](int, int, double, double) { GiveMapFocus(); };
     MouseMove = giveFocus;
     fraMap.MouseMove = giveFocus;
@@ -152,9 +152,6 @@ void fmQuickMis::wireHandlers() {
     fraPntOptions.MouseMove = giveFocus;
 
     routeMap = std::make_unique<RouteMap>(*this);
-    // The focus leaving the map lets the next movement over the window give it back.
-    picMap.LostFocus = [this] { MapHasFocus = false; };
-    picMap.MouseMove.connect([this](int, int, double, double) { MapHasFocus = true; });
 
     imgCreate.Click = [this] { imgCreate_Click(); };
     imgSaveAs.Click = [this] { imgSaveAs_Click(); };

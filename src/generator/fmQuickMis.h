@@ -403,9 +403,8 @@ private:
     void mnuImpTmplate_Click();
     void mnuTemplateProps_Click();
 
-    // picMap holds the keyboard focus, or the pointer has passed over it since the focus left it; while it
-    // is false, activation and the pointer over the window or its frames give the map the focus.
-    bool MapHasFocus = false;
+    // picMap has had the keyboard focus once.
+    bool MapFocusGiven = false;
     // Runs of the plane-list handler before start-up completed.
     int PlaneListStartCalls = 0;
     // The player's side after the last choice of player group 1's aircraft: "Allied", "Axis" or empty.

@@ -102,12 +102,13 @@ void fmQuickMis::Form_Activate() {
     GiveMapFocus();
 }
 
-// The map takes the keyboard on activation and on mouse movement over the window, unless it has it.
+// The map takes the keyboard once, on the first activation or mouse movement after which it can; after
+// that the focus stays where the user puts it.
 void fmQuickMis::GiveMapFocus() {
-    if (MapHasFocus) return;
+    if (MapFocusGiven) return;
     try {
         picMap.setFocus();
-        MapHasFocus = true;
+        MapFocusGiven = true;
     } catch (const ui::InvalidValue&) {
         // Not shown yet: the next activation or movement tries again.
     }

@@ -40,6 +40,8 @@ std::optional<TemplateReading> ReadTemplate(const std::vector<std::string>& file
             const std::vector<std::string_view> fields = LineFields(line);
             if (fields.size() >= 3) planeArmy = TemplateArmy(fields[2]);
         }
+        if (planeArmy)
+            AddOnce(*planeArmy == Army::Allied ? reading.alliedPlanes : reading.axisPlanes, StaticPlaneClass(line));
         if (inStationary) {
             if (!inBuildings && line.find('_') != std::string::npos) {
                 std::optional<std::string> renumbered = ShiftedObjectNumber(line, TemplateNumberShift);
@@ -47,10 +49,8 @@ std::optional<TemplateReading> ReadTemplate(const std::vector<std::string>& file
                 line = std::move(*renumbered);
             }
             if (planeArmy) line = WithMarkingsCode(line, *planeArmy == Army::Allied ? codes.allied : codes.axis);
-            reading.lines.push_back(line);
+            reading.lines.push_back(std::move(line));
         }
-        if (planeArmy)
-            AddOnce(*planeArmy == Army::Allied ? reading.alliedPlanes : reading.axisPlanes, StaticPlaneClass(line));
     }
     reading.lines.emplace_back();
     return reading;

@@ -182,27 +182,5 @@ TEST(QuickMissionArmies, OnACarrierStartMapASideClashLandsOnCarriers) {
     }
 }
 
-// The map takes the keys back at the next movement over the window once the focus has left it; a
-// movement over the map alone does not take them.
-TEST(QuickMissionArmies, TheMapTakesTheFocusBackAfterLosingIt) {
-    QuickMissionProgram program;
-    fmQuickMis& w = program.window();
-    w.show();
-    w.userMouseMove(0, 0, 10, 10);
-    ASSERT_TRUE(w.picMap.hasFocus());
-
-    w.picMap.userLostFocus();
-    w.cboHour.userGotFocus();
-    ASSERT_FALSE(w.picMap.hasFocus());
-    w.userMouseMove(0, 0, 20, 20);
-    EXPECT_TRUE(w.picMap.hasFocus());
-
-    w.picMap.userLostFocus();
-    w.cboHour.userGotFocus();
-    w.picMap.userMouseMove(0, 0, 100, 100);
-    w.userMouseMove(0, 0, 20, 20);
-    EXPECT_TRUE(w.cboHour.hasFocus());
-}
-
 }  // namespace
 }  // namespace sortiva
