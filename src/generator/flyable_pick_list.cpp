@@ -8,6 +8,7 @@
 #include "generator/fmQuickMis.h"
 #include "generator/fmWarn.h"
 #include "shell/app.h"
+#include "tools/fmTemplateList.h"
 
 namespace sortiva {
 namespace {
@@ -46,6 +47,11 @@ void ShowFlyablePickList(fmQuickMis& window) {
 }
 
 void ApplyFlyablePick(fmFlyableList& list) {
+    // Over the template dialog the list only closes.
+    if (app().formExists<fmTemplateList>() && app().form<fmTemplateList>().visible()) {
+        list.hide();
+        return;
+    }
     fmQuickMis& window = app().form<fmQuickMis>();
     const std::string aircraft = list.lstFly.text();
     for (int group = 1; group <= 4; ++group) {

@@ -16,7 +16,7 @@ void ShowNonFlyableNotice(fmQuickMis& window);
 void ShowFlyablePickList(fmQuickMis& window);
 
 // Apply: the chosen aircraft into the plane choice of the player's group, as the user's own choice there,
-// then the list hides. Without a player's group, a chosen aircraft or an aircraft that the group's choice
+// then the list hides. While the template dialog is shown, the list only hides. Without a player's group, a chosen aircraft or an aircraft that the group's choice
 // offers, the plane choices stay as they are.
 void ApplyFlyablePick(fmFlyableList& list);
 

@@ -162,6 +162,8 @@ void fmQuickMis::wireHandlers() {
     imgAdvanced.Click = [this] { imgAdvanced_Click(); };
     lblAttackTeam.Click = [this] { lblAttackTeam_Click(); };
     mnuSelector.Click = [this] { mnuSelector_Click(); };
+    mnuImpTmplate.Click = [this] { mnuImpTmplate_Click(); };
+    mnuTemplateProps.Click = [this] { mnuTemplateProps_Click(); };
     imgExit.Click = [this] { imgExit_Click(); };
     mnuClose.Click = [this] { mnuClose_Click(); };
     mnuSave.Click = [this] { mnuSave_Click(); };

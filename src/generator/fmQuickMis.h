@@ -22,8 +22,9 @@ class RouteMap;
 // (fmQuickMis_startup.cpp), the choice lists (fmQuickMis_lists.cpp), the army rules
 // (fmQuickMis_armies.cpp), the flight-group handlers (fmQuickMis_groups.cpp), the waypoint modes, attack
 // kinds and player's group (fmQuickMis_modes.cpp), the option boxes (fmQuickMis_options.cpp), the map
-// list's opening (fmQuickMis_map.cpp), Create Mission (fmQuickMis_create.cpp) and the other commands
-// (fmQuickMis_commands.cpp) and the parameter files (fmQuickMis_parameters.cpp). The route map is a class of
+// list's opening (fmQuickMis_map.cpp), Create Mission (fmQuickMis_create.cpp), the mission templates
+// (fmQuickMis_template.cpp), the parameter files (fmQuickMis_parameters.cpp) and the other commands
+// (fmQuickMis_commands.cpp). The route map is a class of
 // its own (route_map/); the mission's assembly, writers and files are modules of the generator
 // (mission_assembly.h, flight_group_writers.h, mission_output.h, mission_request.h).
 class fmQuickMis : public ui::Form {
@@ -404,6 +405,10 @@ private:
     void chkUseAdvanced_Click();
     void chkEditLink_Click();
     void chkUseTemplate_Click();
+
+    // Mission templates (fmQuickMis_template.cpp): the import and the template dialog.
+    void mnuImpTmplate_Click();
+    void mnuTemplateProps_Click();
 
     // picMap has had the keyboard focus once.
     bool MapFocusGiven = false;

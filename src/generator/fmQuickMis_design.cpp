@@ -275,8 +275,8 @@ void fmQuickMis::designMenus() {
     mnuImpTmplate.setCaption("Import...");
     mnuTemplateProps.setCaption("Properties...");
     mnuTemplateProps.setEnabled(false);
-    // Not built yet: the template import and the AI flyables.
-    for (ui::Menu* later : {&mnuImpTmplate, &mnuAIFlyable})
+    // Not built yet: the AI flyables.
+    for (ui::Menu* later : {&mnuAIFlyable})
         later->setEnabled(false);
     mnuModTools.setCaption("Mod Tools");
     mnuAIFlyable.setCaption("Set AI Flyables...");

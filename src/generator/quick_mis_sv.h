@@ -13,6 +13,9 @@ struct QuickMisSV {
     // The imported template mission from its "[NStationary]" line to its end; written after the
     // generated lines while "Use Template" is ticked.
     std::vector<std::string> TemplateLines;
+    // The imported template has front markers: the army rules then rewrite its lines past the buildings
+    // header too.
+    bool TemplateHasFrontMarkers = false;
     // A quick-mission parameter file is being read: the handlers leave the resets it supplies alone.
     bool QuickMisFileLoading = false;
     // The airbase-flight aircraft type of a two-base map is to go back to its side's default: set when a

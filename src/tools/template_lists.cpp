@@ -1,8 +1,16 @@
 #include "tools/template_lists.h"
 
+#include "shell/app.h"
+#include "tools/fmTemplateList.h"
+
 namespace sortiva {
 
-// Stand-in: the template dialog and its lists come with the template import; there is nothing to empty.
-void ClearTemplateLists() {}
+void ClearTemplateLists() {
+    fmTemplateList& dialog = app().form<fmTemplateList>();
+    dialog.lstAllied.clear();
+    dialog.lstAxis.clear();
+    dialog.lstTemplate.clear();
+    dialog.lstTmpStore.clear();
+}
 
 }  // namespace sortiva

@@ -33,6 +33,7 @@
 #include "targets/fmVarAirbaseOpts.h"
 #include "tools/Form_Mother.h"
 #include "tools/fmModPropertySetup.h"
+#include "tools/fmTemplateList.h"
 #include "ui/controls.h"
 
 namespace sortiva {
@@ -134,6 +135,7 @@ TEST_P(CaptionsFit, EveryCaptionFitsItsControl) {
         {"Form_Mother", [](App& app) -> ui::Form& { return app.form<Form_Mother>(); }},
         {"fmSaveAs", [](App& app) -> ui::Form& { return app.form<fmSaveAs>(); }},
         {"fmModPropertySetup", [](App& app) -> ui::Form& { return app.form<fmModPropertySetup>(); }},
+        {"fmTemplateList", [](App& app) -> ui::Form& { return app.form<fmTemplateList>(); }},
     };
     SampleSimulator sim;
     TestApp test;

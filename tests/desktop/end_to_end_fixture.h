@@ -44,6 +44,7 @@
 #include "targets/fmVarAirbaseOpts.h"
 #include "tools/Form_Mother.h"
 #include "tools/fmModPropertySetup.h"
+#include "tools/fmTemplateList.h"
 
 namespace desktop::testing {
 

@@ -30,6 +30,7 @@ TEST_F(EndToEnd, StartUpShowsTheMainWindowAndEveryWindowOpens) {
     openAndClose<sortiva::Form_Mother>();
     openAndClose<sortiva::fmSaveAs>();
     openAndClose<sortiva::fmModPropertySetup>();
+    openAndClose<sortiva::fmTemplateList>();
 }
 
 TEST_F(EndToEnd, CreateMissionWritesTheMissionAndEnablesSaveMission) {

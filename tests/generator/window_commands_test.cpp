@@ -114,10 +114,10 @@ TEST(QuickMissionWindow, TheOptionButtonsOpenTheirWindowsModally) {
 TEST(QuickMissionWindow, MenusOfLaterCommandsAreDisabled) {
     QuickMissionProgram program;
     fmQuickMis& w = program.window();
-    for (const ui::Menu* entry : {&w.mnuImpTmplate, &w.mnuTemplateProps, &w.mnuAIFlyable})
+    for (const ui::Menu* entry : {&w.mnuTemplateProps, &w.mnuAIFlyable})
         EXPECT_FALSE(entry->enabled()) << entry->name();
     for (const ui::Menu* entry : {&w.mnuClose, &w.mnuSelector, &w.mnuLookForMods, &w.mnuSave, &w.mnuOpen,
-                                  &w.mnuSampleFiles})
+                                  &w.mnuSampleFiles, &w.mnuImpTmplate})
         EXPECT_TRUE(entry->enabled()) << entry->name();
 }
 
