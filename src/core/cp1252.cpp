@@ -88,6 +88,20 @@ std::size_t asciiRunAt(std::string_view text, std::size_t pos) {
     return end - pos;
 }
 
+// Whether the text is plain ASCII, the same in both: every byte's high bit gathered over eight bytes at a
+// time, with no early stop, so that the loop stays short and branch-free.
+bool isAscii(std::string_view text) {
+    std::uint64_t gathered = 0;
+    std::size_t pos = 0;
+    for (std::uint64_t word; pos + sizeof word <= text.size(); pos += sizeof word) {
+        std::memcpy(&word, text.data() + pos, sizeof word);
+        gathered |= word;
+    }
+    for (; pos < text.size(); ++pos)
+        gathered |= static_cast<unsigned char>(text[pos]);
+    return (gathered & 0x8080808080808080ULL) == 0;
+}
+
 }  // namespace
 
 std::string cp1252ToUtf8(std::string_view bytes) {
@@ -114,6 +128,10 @@ void appendCp1252(std::string& out, std::string_view text) {
 }
 
 std::size_t writeCp1252(char* out, std::string_view text) {
+    if (isAscii(text)) {  // most lines of a mission
+        if (!text.empty()) std::memcpy(out, text.data(), text.size());
+        return text.size();
+    }
     char* const begin = out;
     for (std::size_t pos = 0; pos < text.size();) {
         // Plain ASCII, most of any mission, is the same in both: it goes over a run at a time.

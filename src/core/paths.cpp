@@ -27,11 +27,6 @@ char asciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return asciiLower(x) == asciiLower(y); });
-}
-
 // The name of the entry of `folder` that equals `name` ignoring ASCII case, the first by bytes when
 // several do; nothing when none does or the folder cannot be read.
 std::optional<std::string> findIgnoringCase(const fs::path& folder, std::string_view name) {
@@ -93,6 +88,11 @@ fs::path resolvePath(std::string_view text, fs::file_status* found) {
     }
     if (found) *found = searching ? statusOf(result) : fs::file_status(fs::file_type::not_found);
     return result.make_preferred();
+}
+
+bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return asciiLower(x) == asciiLower(y); });
 }
 
 std::string pathText(const fs::path& path) {

@@ -23,6 +23,9 @@ namespace sortiva::core {
 // nothing is there), as the look-up found it.
 std::filesystem::path resolvePath(std::string_view text, std::filesystem::file_status* found = nullptr);
 
+// Whether two names are the same without regard to ASCII letter case, as resolvePath compares them.
+bool equalIgnoringAsciiCase(std::string_view a, std::string_view b);
+
 // The UTF-8 text of a native path, with native separators.
 std::string pathText(const std::filesystem::path& path);
 

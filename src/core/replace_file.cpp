@@ -6,12 +6,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "core/paths.h"
 
@@ -69,34 +72,67 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// The folder of the target, open for the whole replacement: the temporary file is made and renamed
-// relative to it, and its entries are read and it is flushed through it. A folder that may be
-// written but not read is still written: its entries are then not looked at and it is not flushed.
+// The folder of the target, open for the whole replacement: the target is looked for and the temporary
+// file made and renamed relative to it, and it is flushed through it. A folder that may be written but
+// not read is still written: its entries are then not looked at and it is not flushed.
 class Folder {
 public:
-    explicit Folder(const fs::path& path) {
-        const char* name = path.empty() ? "." : path.c_str();
-        entries_ = ::opendir(name);
-        if (!entries_ && errno == EACCES) pathOnly_ = ::open(name, O_PATH | O_DIRECTORY | O_CLOEXEC);
+    explicit Folder(std::string path) : path_(std::move(path)) {
+        fd_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ < 0 && errno == EACCES) {
+            fd_ = ::open(path_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            readable_ = false;
+        }
     }
     ~Folder() {
-        if (entries_) ::closedir(entries_);
-        if (pathOnly_ >= 0) ::close(pathOnly_);
+        if (fd_ >= 0) ::close(fd_);
     }
     Folder(const Folder&) = delete;
     Folder& operator=(const Folder&) = delete;
-    bool valid() const { return entries_ || pathOnly_ >= 0; }
-    int fd() const { return entries_ ? ::dirfd(entries_) : pathOnly_; }
-    // Null when the folder may not be read.
-    DIR* entries() const { return entries_; }
+    bool valid() const { return fd_ >= 0; }
+    int fd() const { return fd_; }
+    bool readable() const { return readable_; }
+    const std::string& path() const { return path_; }
     void flush() const {
-        if (entries_) ::fsync(fd());
+        if (readable_) ::fsync(fd_);
     }
 
 private:
-    DIR* entries_ = nullptr;
-    int pathOnly_ = -1;
+    std::string path_;
+    int fd_ = -1;
+    bool readable_ = true;
 };
+
+// What one reading of the folder's entries found about the target.
+struct FolderEntries {
+    bool exact = false;                    // an entry has the target's name as written
+    std::optional<std::string> caseless;   // else the entry that matches it without regard to letter case
+    std::vector<std::string> temporaries;  // temporary files of ours beside it
+};
+
+// Reads the folder's entries once, straight from the system into one buffer.
+FolderEntries readEntries(const Folder& folder, std::string_view targetName) {
+    FolderEntries found;
+    if (!folder.readable()) return found;
+    const std::string prefix = std::string(targetName) + std::string(kTemporaryMark);
+    alignas(8) char buffer[32 * 1024];
+    for (;;) {
+        const ssize_t size = ::getdents64(folder.fd(), buffer, sizeof buffer);
+        if (size <= 0) break;
+        for (ssize_t at = 0; at < size;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
+            at += entry->d_reclen;
+            const std::string_view name = entry->d_name;
+            if (name == targetName)
+                found.exact = true;
+            else if (name.starts_with(prefix))
+                found.temporaries.emplace_back(name);
+            else if (equalIgnoringAsciiCase(name, targetName) && (!found.caseless || name < *found.caseless))
+                found.caseless = name;
+        }
+    }
+    return found;
+}
 
 bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -104,21 +140,17 @@ bool sameFile(const struct stat& a, const struct stat& b) {
 
 // Removes the temporary files of ours beside the target whose writer is gone: a live writer holds the
 // lock of its file, so a file whose lock can be taken belongs to a write that died.
-void removeStaleTemporaries(const Folder& folder, const std::string& targetName) {
-    if (!folder.entries()) return;
-    const std::string prefix = targetName + std::string(kTemporaryMark);
-    while (const dirent* entry = ::readdir(folder.entries())) {
-        const std::string_view name = entry->d_name;
-        if (!name.starts_with(prefix)) continue;
-        Descriptor file(::openat(folder.fd(), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+void removeStaleTemporaries(const Folder& folder, const std::vector<std::string>& temporaries) {
+    for (const std::string& name : temporaries) {
+        Descriptor file(::openat(folder.fd(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         if (!file.valid()) continue;
         struct stat info {};
         if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
         if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) continue;  // its writer is at work
         // Remove it only when the name still leads to the file that was locked.
         struct stat now {};
-        if (::fstatat(folder.fd(), entry->d_name, &now, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(now, info))
-            ::unlinkat(folder.fd(), entry->d_name, 0);
+        if (::fstatat(folder.fd(), name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(now, info))
+            ::unlinkat(folder.fd(), name.c_str(), 0);
     }
 }
 
@@ -153,30 +185,11 @@ bool createTemporary(const Folder& folder, const std::string& targetName, mode_t
     return false;
 }
 
-}  // namespace
+bool replaceResolved(const fs::path& target, std::string_view content, int linksLeft);
 
-bool replaceFile(std::string_view path, std::string_view content) {
-    if (path.empty()) return false;
-    fs::file_status status;
-    fs::path target = resolvePath(path, &status);
-    if (fs::is_symlink(status)) {
-        std::error_code ec;
-        target = fs::canonical(target, ec);  // replace the file that the link points to
-        if (ec) return false;
-        status = fs::status(target, ec);
-    }
-    // The look-up tells whether there is a file to replace; a status it could not read means no write.
-    if (status.type() == fs::file_type::none) return false;
-    const bool replacing = fs::exists(status);
-    if (replacing &&
-        (!fs::is_regular_file(status) || (status.permissions() & fs::perms::owner_write) == fs::perms::none))
-        return false;
-    const mode_t mode = replacing ? mode_t(status.permissions() & fs::perms::mask) : 0666;
-
-    Folder folder(target.parent_path());
-    if (!folder.valid()) return false;
-    const std::string targetName = target.filename().string();
-    removeStaleTemporaries(folder, targetName);
+// Writes the content into a temporary file beside the target and renames it over the target.
+bool writeAndRename(const Folder& folder, const std::string& targetName, mode_t mode, bool replacing,
+                    std::string_view content) {
     // Another write's clean-up may take a temporary file between its creation and its lock; its rename
     // then finds nothing, and the content is written into a new one.
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -195,6 +208,54 @@ bool replaceFile(std::string_view path, std::string_view content) {
         if (!taken) return false;
     }
     return false;
+}
+
+// Replaces the file `name` of an open folder; where no entry has the name as written, the one that
+// matches it without regard to letter case is replaced.
+bool replaceInFolder(const Folder& folder, const std::string& name, std::string_view content, int linksLeft) {
+    const FolderEntries entries = readEntries(folder, name);
+    const std::string& targetName = !entries.exact && entries.caseless ? *entries.caseless : name;
+    struct stat status {};
+    // Without readable entries the name is looked for as written.
+    const bool listed = entries.exact || entries.caseless || !folder.readable();
+    const bool replacing =
+        listed && ::fstatat(folder.fd(), targetName.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+    if (listed && !replacing && errno != ENOENT) return false;  // a status that could not be read
+    if (replacing && S_ISLNK(status.st_mode)) {
+        // Replace the file that the link points to.
+        std::error_code ec;
+        const fs::path linked = fs::canonical(fs::path(folder.path()) / targetName, ec);
+        return !ec && linksLeft > 0 && replaceResolved(linked, content, linksLeft - 1);
+    }
+    if (replacing && (!S_ISREG(status.st_mode) || (status.st_mode & S_IWUSR) == 0)) return false;
+    removeStaleTemporaries(folder, entries.temporaries);
+    return writeAndRename(folder, targetName, replacing ? mode_t(status.st_mode & 07777) : 0666, replacing,
+                          content);
+}
+
+bool replaceResolved(const fs::path& target, std::string_view content, int linksLeft) {
+    const fs::path parent = target.parent_path();
+    const Folder folder(parent.empty() ? std::string(".") : parent.string());
+    return folder.valid() && replaceInFolder(folder, target.filename().string(), content, linksLeft);
+}
+
+}  // namespace
+
+bool replaceFile(std::string_view path, std::string_view content) {
+    // The folder is opened as written; only when that fails is each component looked for without regard
+    // to letter case.
+    std::string slashed(path);
+    std::replace(slashed.begin(), slashed.end(), '\\', '/');
+    while (slashed.size() > 1 && slashed.back() == '/')
+        slashed.pop_back();
+    const std::size_t cut = slashed.rfind('/');
+    const std::string name = cut == std::string::npos ? slashed : slashed.substr(cut + 1);
+    if (name.empty() || name == "." || name == "..") return false;  // no file, or a folder
+    constexpr int links = 8;
+    const Folder folder(cut == std::string::npos ? "." : cut == 0 ? "/" : slashed.substr(0, cut));
+    if (folder.valid()) return replaceInFolder(folder, name, content, links);
+    if (errno != ENOENT && errno != ENOTDIR) return false;
+    return replaceResolved(resolvePath(path), content, links);
 }
 
 bool replaceFile(std::string_view path, const ContentWriter& write) {

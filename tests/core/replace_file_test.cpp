@@ -52,6 +52,43 @@ TEST_F(ReplaceFile, CreatesAMissingFile) {
     EXPECT_EQ(folder.names("Missions"), (Names{"mission.mis", "new.mis"}));
 }
 
+TEST_F(ReplaceFile, ReplacesTheFileThatThePathNamesWhateverItsLetterCase) {
+    const std::string replaced = "[MAIN]\r\n  MAP Berlin/load.ini\r\n  TIME 12.0\r\n";
+    struct Case {
+        const char* written;
+        const char* file;  // that holds the new content afterwards
+        Names names;       // of Missions afterwards
+    };
+    const Case cases[] = {
+        {"Missions\\MISSION.MIS", "mission.mis", {"mission.mis"}},
+        {"MISSIONS\\mission.mis", "mission.mis", {"mission.mis"}},
+        {"missions\\Mission.Mis", "mission.mis", {"mission.mis"}},
+        {"missions\\New.mis", "New.mis", {"mission.mis", "New.mis"}},  // a new file is named as written
+    };
+    for (const auto& [written, file, names] : cases) {
+        folder.write("Missions/mission.mis", old);
+        ASSERT_TRUE(replaceFile(folder.text(written), newMission(Stop::No))) << written;
+        EXPECT_EQ(folder.read(std::string("Missions/") + file), replaced) << written;
+        EXPECT_EQ(folder.names("Missions"), names) << written;
+        fs::remove(folder.path() / "Missions/New.mis");
+    }
+    // Of two names that differ only in case, the one written is replaced, and otherwise the first by bytes.
+    folder.write("Missions/Mission.mis", old);
+    ASSERT_TRUE(replaceFile(folder.text("Missions\\mission.mis"), newMission(Stop::No)));
+    ASSERT_TRUE(replaceFile(folder.text("Missions\\MISSION.mis"), std::string_view("first")));
+    EXPECT_EQ(folder.read("Missions/Mission.mis"), "first");
+    EXPECT_EQ(folder.read("Missions/mission.mis"), replaced);
+}
+
+TEST_F(ReplaceFile, ALinkStaysAndTheFileItPointsToIsReplaced) {
+    const fs::path elsewhere = folder.write("Elsewhere/real.mis", old);
+    fs::create_symlink(elsewhere, folder.path() / "Missions/linked.mis");
+    ASSERT_TRUE(replaceFile(folder.text("Missions\\LINKED.mis"), newMission(Stop::No)));
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "Missions/linked.mis"));
+    EXPECT_EQ(folder.read("Elsewhere/real.mis"), "[MAIN]\r\n  MAP Berlin/load.ini\r\n  TIME 12.0\r\n");
+    EXPECT_EQ(folder.names("Elsewhere"), Names{"real.mis"});
+}
+
 TEST_F(ReplaceFile, AWriterThatFailsHalfwayLeavesTheOldFileWhole) {
     EXPECT_FALSE(replaceFile(folder.text("Missions\\mission.mis"), newMission(Stop::Fail)));
     EXPECT_EQ(folder.read("Missions/mission.mis"), old);
