@@ -30,19 +30,6 @@
 namespace sortiva {
 namespace {
 
-const TargetStaticIds& GroupTargetStatics(int group) {
-    switch (group) {
-        case 2:
-            return Group2TargetStatics;
-        case 3:
-            return Group3TargetStatics;
-        case 4:
-            return Group4TargetStatics;
-        default:
-            return Group1TargetStatics;
-    }
-}
-
 // The target vehicle columns: group n attacks the Axis column 19 + n or the Allied column 29 + n.
 std::string ColumnChief(int group, Army attacked) {
     return std::to_string((attacked == Army::Axis ? 19 : 29) + group) + "_Chief";

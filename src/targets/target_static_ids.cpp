@@ -9,7 +9,9 @@ constexpr int DesertMapEntry = 205;
 constexpr int DesertAxisPlaneForGroup2 = 20;
 constexpr int DesertAlliedPlaneForGroup3 = 230;
 
-const TargetStaticIds& GroupTargets(int group) {
+}  // namespace
+
+const TargetStaticIds& GroupTargetStatics(int group) {
     switch (group) {
         case 2:
             return Group2TargetStatics;
@@ -22,14 +24,12 @@ const TargetStaticIds& GroupTargets(int group) {
     }
 }
 
-}  // namespace
-
 int AirbaseTargetStatic(int group, Army attacked, const std::string& map) {
     if (map == UIString(DesertMapEntry)) {
         if (group == 2 && attacked == Army::Axis) return DesertAxisPlaneForGroup2;
         if (group == 3 && attacked == Army::Allied) return DesertAlliedPlaneForGroup3;
     }
-    const TargetStaticIds& ids = GroupTargets(group);
+    const TargetStaticIds& ids = GroupTargetStatics(group);
     return attacked == Army::Axis ? ids.axisAirbase : ids.alliedAirbase;
 }
 

@@ -20,6 +20,8 @@ inline constexpr TargetStaticIds Group1TargetStatics{73, 310, 15, 215};
 inline constexpr TargetStaticIds Group2TargetStatics{70, 311, 25, 225};
 inline constexpr TargetStaticIds Group3TargetStatics{71, 312, 105, 235};
 inline constexpr TargetStaticIds Group4TargetStatics{72, 313, 45, 260};
+// The ids of group `group` (2 to 4; any other number gives group 1's).
+const TargetStaticIds& GroupTargetStatics(int group);
 
 // The Allied airbase object that group 2 bombs in the multiple-waypoint mode: a truck.
 inline constexpr int MultiGroup2AlliedAirbaseStatic = 255;
