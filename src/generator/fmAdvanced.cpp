@@ -30,7 +30,7 @@ void placeGroup(ui::Label& icon, ui::Shape& shape, ui::Label& plane, ui::Label& 
     shape.setBorderColor(ui::colours::white);
     shape.setBorderWidth(2);
     shape.setFillColor(fill);
-    shape.setFilled(true);
+    shape.setFillStyle(ui::Shape::FillStyle::DiagonalCross);
     shape.setVisible(false);
     plane.move(at.planeLeft, at.planeTop, 1200, 195);
     plane.setAutoSize(true);
