@@ -2,7 +2,8 @@
 """Draws Sortiva's window pictures and writes them under resources/pictures/.
 
 Everything is drawn from code with the standard library alone, so the output is the same on every run:
-the main window's front picture, its corner icons, the picture-button faces, the pictures for screens that
+the main window's front picture, its corner icons, the picture-button faces, the advanced options'
+attack-assignment picture and formation icons, the pictures for screens that
 are not at 96 pixels per inch ("120DPI Sup Files") and the mission background picture "background.tga".
 
 Run from anywhere:  python3 tools/make_pictures.py
@@ -425,20 +426,62 @@ def button_face(red, pressed):
     return c
 
 
+# The click areas of the eight flight groups on the attack-assignment picture, in twips: left, top, width.
+ASSIGNMENT_ICONS = {
+    "Plyr1": (5737, 2520, 480), "Plyr2": (5737, 990, 480), "Plyr3": (5737, 3960, 480), "Plyr4": (7747, 3330, 480),
+    "AI1": (2730, 2520, 555), "AI2": (2730, 960, 555), "AI3": (2730, 3960, 555), "AI4": (997, 3330, 480),
+}
+PLAYER_RED = hexcolour("#de4b14")
+AI_GREEN = hexcolour("#80ff80")
+
+# A fighter seen from above, nose to the right, in a box of 1 by 1.
+TOP_VIEW = [(1.00, 0.50), (0.92, 0.44), (0.66, 0.43), (0.60, 0.06), (0.50, 0.06), (0.46, 0.43), (0.16, 0.45),
+            (0.10, 0.28), (0.03, 0.28), (0.05, 0.50), (0.03, 0.72), (0.10, 0.72), (0.16, 0.55), (0.46, 0.57),
+            (0.50, 0.94), (0.60, 0.94), (0.66, 0.57), (0.92, 0.56)]
+
+
+def top_view(canvas, x, y, size, colour, facing_left, amount=1.0):
+    points = [((1 - px) if facing_left else px, py) for px, py in TOP_VIEW]
+    canvas.polygon([(x + px * size, y + py * size) for px, py in points], colour, amount)
+
+
 def attack_assign_panel():
-    """The background of the attack-assignment diagram of the advanced options, 450 by 250 pixels."""
-    c = Canvas(450, 250, NIGHT)
-    c.gradient(0, 0, 450, 250, hexcolour("#141d2b"), hexcolour("#090e16"))
-    for x in range(0, 450, 25):
-        c.line(x + 0.5, 0, x + 0.5, 250, 0.8, STEEL, 0.35)
-    for y in range(0, 250, 25):
-        c.line(0, y + 0.5, 450, y + 0.5, 0.8, STEEL, 0.35)
-    c.rect(0, 0, 225, 250, hexcolour("#7a2020"), 0.12)
-    c.rect(225, 0, 450, 250, hexcolour("#1f6a2e"), 0.12)
-    c.line(225, 10, 225, 240, 1.5, STEEL_LIGHT, 0.8)
-    draw_text(c, "PLAYER", 12, 10, 2, hexcolour("#d08080"))
-    draw_text(c, "AI", 450 - 12 - text_width("AI", 2), 10, 2, hexcolour("#80c890"))
-    c.frame(0, 0, 450, 250, 1.5, STEEL_LIGHT)
+    """The attack-assignment picture of the advanced options, 633 by 362 pixels: the AI's groups on the
+    left facing right, the player's on the right facing left, each icon under its click area."""
+    c = Canvas(633, 362, NIGHT)
+    c.gradient(0, 0, 633, 362, hexcolour("#141d2b"), hexcolour("#090e16"))
+    for x in range(0, 633, 25):
+        c.line(x + 0.5, 0, x + 0.5, 362, 0.8, STEEL, 0.25)
+    for y in range(0, 362, 25):
+        c.line(0, y + 0.5, 633, y + 0.5, 0.8, STEEL, 0.25)
+    c.rect(0, 0, 316, 362, hexcolour("#1f6a2e"), 0.12)
+    c.rect(316, 0, 633, 362, hexcolour("#7a2020"), 0.12)
+    c.line(316.5, 30, 316.5, 350, 1.0, STEEL_LIGHT, 0.35)
+    for group, (left, top, width) in ASSIGNMENT_ICONS.items():
+        player = group.startswith("Plyr")
+        x, y, w = left / 15, top / 15, width / 15
+        colour = PLAYER_RED if player else AI_GREEN
+        c.polygon(rounded_rect(x, y, x + w, y + 32, 4), hexcolour("#05080c"), 0.7)
+        rounded_frame(c, x, y, x + w, y + 32, 4, 1.0, colour, 0.8)
+        top_view(c, x + (w - 26) / 2, y + 3, 26, colour, facing_left=player)
+    c.frame(0, 0, 633, 362, 1.0, STEEL_LIGHT, 0.8)
+    return c
+
+
+def formation_icon(player, place):
+    """A group of a formation frame, 32 by 32 pixels, seen from behind: "High" carries a climb mark above
+    it, "Low" a level bar beneath it, the lead and group 4 neither."""
+    colour = PLAYER_RED if player else AI_GREEN
+    c = Canvas(32, 32, (0, 0, 0), alpha=0)
+    c.polygon([(2, 17), (14, 15), (18, 15), (30, 17), (30, 19), (18, 19), (14, 19), (2, 19)], colour)
+    disc = [(16 + 3.4 * math.cos(a * math.pi / 12), 17 + 3.4 * math.sin(a * math.pi / 12)) for a in range(24)]
+    c.polygon(disc, colour)
+    c.polygon([(15, 14), (16, 8), (17, 14)], colour)
+    c.polygon([(11, 20), (21, 20), (21, 21.5), (11, 21.5)], colour, 0.8)
+    if place == "High":
+        c.polygon([(16, 1), (22, 6.5), (19, 6.5), (19, 7.5), (13, 7.5), (13, 6.5), (10, 6.5)], SILVER)
+    elif place == "Low":
+        c.rect(6, 27, 26, 29, SILVER)
     return c
 
 
@@ -707,7 +750,12 @@ def main():
             name = "Button" + ("Down" if pressed else "Up") + ("Red" if red else "") + ".png"
             write(os.path.join(ROOT, name), png_bytes(button_face(red, pressed)))
     write(os.path.join(ROOT, "background.tga"), tga_bytes(mission_background()))
+    write(os.path.join(ROOT, "AttackAssign.png"), png_bytes(attack_assign_panel()))
+    for side, player in (("Plyr", True), ("AI", False)):
+        for place in ("", "High", "Low"):
+            write(os.path.join(ROOT, side + "Group" + place + ".png"), png_bytes(formation_icon(player, place)))
     write(os.path.join(HIGH_DENSITY, "SortivaFrontPage120DPI.jpg"), jpeg_bytes(front_page(1.25)))
+    # The program measures in logical pixels on every screen: the high-density picture is the same one.
     write(os.path.join(HIGH_DENSITY, "AttackAssignDPI120.jpg"), jpeg_bytes(attack_assign_panel()))
     write(os.path.join(HIGH_DENSITY, "NavalPropBkGndDPI120.jpg"), jpeg_bytes(naval_water()))
     write(os.path.join(HIGH_DENSITY, "P-40 Description BackgroundDPI120.bmp"),

@@ -53,12 +53,12 @@ ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
-void ShapeWidget::setShape(ui::Shape::Kind shape, const QColor& border, int borderWidth, bool filled,
-                           const QColor& fill) {
+void ShapeWidget::setShape(ui::Shape::Kind shape, const QColor& border, int borderWidth,
+                           ui::Shape::FillStyle fillStyle, const QColor& fill) {
     shape_ = shape;
     border_ = border;
     borderWidth_ = std::max(1, borderWidth);
-    filled_ = filled;
+    fillStyle_ = fillStyle;
     fill_ = fill;
     update();
 }
@@ -76,7 +76,11 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
     const double half = borderWidth_ / 2.0;
     area.adjust(half, half, -half, -half);
     painter.setPen(QPen(border_, borderWidth_));
-    painter.setBrush(filled_ ? QBrush(fill_) : QBrush(Qt::NoBrush));
+    switch (fillStyle_) {
+        case ui::Shape::FillStyle::Solid: painter.setBrush(QBrush(fill_)); break;
+        case ui::Shape::FillStyle::DiagonalCross: painter.setBrush(QBrush(fill_, Qt::DiagCrossPattern)); break;
+        case ui::Shape::FillStyle::Transparent: painter.setBrush(Qt::NoBrush); break;
+    }
     switch (shape_) {
         case Kind::Rectangle:
         case Kind::Square:
@@ -103,7 +107,7 @@ ShapeView::ShapeView(FormWindow& window, ui::Shape& shape, QWidget* parent)
 void ShapeView::refresh(unsigned props) {
     if (!(props & ui::prop::Style)) return;
     const auto& shape = static_cast<const ui::Shape&>(*control());
-    shape_->setShape(shape.shape(), toQColor(shape.borderColor()), shape.borderWidth(), shape.filled(),
+    shape_->setShape(shape.shape(), toQColor(shape.borderColor()), shape.borderWidth(), shape.fillStyle(),
                      toQColor(shape.fillColor()));
 }
 

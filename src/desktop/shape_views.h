@@ -45,10 +45,11 @@ private:
 class ShapeWidget : public QWidget {
 public:
     explicit ShapeWidget(QWidget* parent);
-    void setShape(ui::Shape::Kind shape, const QColor& border, int borderWidth, bool filled,
+    void setShape(ui::Shape::Kind shape, const QColor& border, int borderWidth, ui::Shape::FillStyle fillStyle,
                   const QColor& fill);
     ui::Shape::Kind shape() const { return shape_; }
-    bool filled() const { return filled_; }
+    bool filled() const { return fillStyle_ != ui::Shape::FillStyle::Transparent; }
+    ui::Shape::FillStyle fillStyle() const { return fillStyle_; }
     QColor fillColour() const { return fill_; }
 
 protected:
@@ -58,7 +59,7 @@ private:
     ui::Shape::Kind shape_ = ui::Shape::Kind::Rectangle;
     QColor border_;
     int borderWidth_ = 1;
-    bool filled_ = false;
+    ui::Shape::FillStyle fillStyle_ = ui::Shape::FillStyle::Transparent;
     QColor fill_;
 };
 

@@ -13,7 +13,7 @@ constexpr int borderTwips = 2 * twipsPerPixel;
 
 bool DrawOp::operator==(const DrawOp& o) const {
     return kind == o.kind && x1 == o.x1 && y1 == o.y1 && x2 == o.x2 && y2 == o.y2 && radius == o.radius &&
-           colour == o.colour && width == o.width && mode == o.mode && filled == o.filled &&
+           colour == o.colour && width == o.width && style == o.style && mode == o.mode && filled == o.filled &&
            fillColour == o.fillColour && outlined == o.outlined && text == o.text && font == o.font &&
            angle == o.angle && picture == o.picture;
 }
@@ -126,6 +126,7 @@ void PictureBox::line(double x1, double y1, double x2, double y2, Colour colour)
     op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
     op.colour = colour;
     op.width = drawWidth_;
+    op.style = drawStyle_;
     op.mode = drawMode_;
     currentX_ = x2;
     currentY_ = y2;
@@ -138,6 +139,7 @@ void PictureBox::box(double x1, double y1, double x2, double y2, Colour colour, 
     op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
     op.colour = colour;
     op.width = drawWidth_;
+    op.style = drawStyle_;
     op.mode = drawMode_;
     op.filled = filled || fillSolid_;
     op.fillColour = filled ? colour : fillColor_;
@@ -154,6 +156,7 @@ void PictureBox::circle(double x, double y, double radius, Colour colour) {
     op.radius = radius;
     op.colour = colour;
     op.width = drawWidth_;
+    op.style = drawStyle_;
     op.mode = drawMode_;
     op.filled = fillSolid_;
     op.fillColour = fillColor_;

@@ -16,6 +16,9 @@ enum class DrawMode {
     CopyPen = 13,    // the pen colour itself
 };
 
+// The pen's line style; the values are the old toolkit's.
+enum class DrawStyle { Solid = 0, Dash = 1, Dot = 2 };
+
 // True for the modes that undo themselves when the same operation is drawn twice.
 constexpr bool isSelfInverse(DrawMode mode) {
     return mode == DrawMode::Invert || mode == DrawMode::XorPen || mode == DrawMode::NotXorPen;
@@ -29,6 +32,7 @@ struct DrawOp {
     double radius = 0;                      // circles: centre at x1, y1
     Colour colour = 0;
     int width = 1;  // pen width in pixels
+    DrawStyle style = DrawStyle::Solid;  // lines, boxes and circles
     DrawMode mode = DrawMode::CopyPen;
     bool filled = false;  // boxes and circles: the inside painted in fillColour
     Colour fillColour = 0;
@@ -74,6 +78,8 @@ public:
     void setDrawMode(DrawMode mode) { drawMode_ = mode; }
     int drawWidth() const { return drawWidth_; }
     void setDrawWidth(int width) { drawWidth_ = width; }
+    DrawStyle drawStyle() const { return drawStyle_; }
+    void setDrawStyle(DrawStyle style) { drawStyle_ = style; }
     bool fillSolid() const { return fillSolid_; }
     void setFillSolid(bool solid) { fillSolid_ = solid; }
     Colour fillColor() const { return fillColor_; }
@@ -116,6 +122,7 @@ private:
     double scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 0, scaleHeight_ = 0;
     DrawMode drawMode_ = DrawMode::CopyPen;
     int drawWidth_ = 1;
+    DrawStyle drawStyle_ = DrawStyle::Solid;
     bool fillSolid_ = false;
     Colour fillColor_ = 0;
     double currentX_ = 0, currentY_ = 0;

@@ -47,7 +47,11 @@ void Shape::setShape(Kind shape) {
 }
 
 void Shape::setFilled(bool filled) {
-    filled_ = filled;
+    setFillStyle(filled ? FillStyle::Solid : FillStyle::Transparent);
+}
+
+void Shape::setFillStyle(FillStyle style) {
+    fillStyle_ = style;
     changed(prop::Style);
 }
 

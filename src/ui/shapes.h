@@ -43,6 +43,8 @@ public:
         RoundedRectangle = 4,
         RoundedSquare = 5
     };
+    // How the inside is painted in the fill colour; the values are the old toolkit's.
+    enum class FillStyle { Solid = 0, Transparent = 1, DiagonalCross = 7 };
 
     Shape(Form& form, std::string name, Control* container = nullptr, int index = -1);
     ControlKind kind() const override { return ControlKind::Shape; }
@@ -50,8 +52,10 @@ public:
 
     Kind shape() const { return shape_; }
     void setShape(Kind shape);
-    bool filled() const { return filled_; }  // solid fill in fillColor
-    void setFilled(bool filled);
+    bool filled() const { return fillStyle_ != FillStyle::Transparent; }
+    void setFilled(bool filled);  // solid or transparent
+    FillStyle fillStyle() const { return fillStyle_; }
+    void setFillStyle(FillStyle style);
     Colour fillColor() const { return fillColor_; }
     void setFillColor(Colour colour);
     Colour borderColor() const { return foreColor(); }
@@ -61,7 +65,7 @@ public:
 
 private:
     Kind shape_ = Kind::Rectangle;
-    bool filled_ = false;
+    FillStyle fillStyle_ = FillStyle::Transparent;
     Colour fillColor_ = 0;
     int borderWidth_ = 1;
 };

@@ -108,6 +108,24 @@ TEST_F(PictureBoxDrawing, PenModesAreRasterOperations) {
     }
 }
 
+TEST_F(PictureBoxDrawing, ADottedLineLeavesGapsAndASolidOneNone) {
+    TestForm& form = showForm();
+    form.picMap.setBackColor(ui::colours::black);
+    form.picMap.setDrawStyle(ui::DrawStyle::Dot);
+    form.picMap.line(0, 10 * 15, 100 * 15, 10 * 15, ui::colours::white);
+    form.picMap.setDrawStyle(ui::DrawStyle::Solid);
+    form.picMap.line(0, 20 * 15, 100 * 15, 20 * 15, ui::colours::white);
+    const QImage image = canvas(form);
+    int dotted = 0, solid = 0;
+    for (int x = 10; x < 90; ++x) {
+        dotted += image.pixel(x, 10) == qRgb(255, 255, 255);
+        solid += image.pixel(x, 20) == qRgb(255, 255, 255);
+    }
+    EXPECT_EQ(solid, 80);
+    EXPECT_GT(dotted, 20);
+    EXPECT_LT(dotted, 60);
+}
+
 TEST_F(PictureBoxDrawing, OperationsLandWhereTheScalePutsThem) {
     TestForm& form = showForm();
     form.picMap.setBackColor(ui::colours::white);

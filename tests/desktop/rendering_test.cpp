@@ -348,6 +348,24 @@ TEST_F(ModelValues, ShowInTheWidgets) {
              EXPECT_TRUE(shape->filled());
              EXPECT_EQ(shape->fillColour(), QColor(0, 128, 0));
          }},
+        {"shape with a crossed fill",
+         [](TestForm& f) {
+             f.shpBox.setShape(ui::Shape::Kind::Square);
+             f.shpBox.setFillStyle(ui::Shape::FillStyle::DiagonalCross);
+             f.shpBox.setFillColor(ui::colours::red);
+         },
+         [](TestForm& f, DesktopTest& t) {
+             auto* shape = dynamic_cast<ShapeWidget*>(t.platform.widgetOf(f.shpBox));
+             EXPECT_EQ(shape->fillStyle(), ui::Shape::FillStyle::DiagonalCross);
+             EXPECT_TRUE(shape->filled());
+             // The cross-hatching leaves the container showing between its lines.
+             const QImage image = shape->grab().toImage();
+             int hatched = 0;
+             for (int x = 4; x < image.width() - 4; ++x)
+                 hatched += image.pixelColor(x, image.height() / 2) == QColor(255, 0, 0);
+             EXPECT_GT(hatched, 0);
+             EXPECT_LT(hatched, image.width() - 8);
+         }},
     };
     for (const ValueCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -227,7 +227,11 @@ void applyControl(Application& run, const ParameterLine& line) {
         }
         return;
     case SaveKind::Caption: control->setCaption(line.value); return;
-    case SaveKind::Visible: control->setVisible(line.number != 0); return;
+    case SaveKind::Visible:
+        control->setVisible(line.number != 0);
+        if (ui::Control* companion = VisibilityCompanion(line.section, *control))
+            companion->setVisible(line.number != 0);
+        return;
     case SaveKind::List: return;
     }
 }

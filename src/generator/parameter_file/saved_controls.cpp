@@ -79,9 +79,11 @@ constexpr SavedControl addOptionsControls[] = {
     {"cboPlyrTarget", I},
 };
 
-// The advanced options: the high pictures, the speeds, the formation captions, the attack targets.
+// The advanced options: the High and Low pictures of groups 2 and 3, the speeds, the formation captions,
+// the attack targets.
 constexpr SavedControl advancedControls[] = {
-    {"imgAI2High", S},     {"imgAI3High", S},     {"imgPlyr2High", S},   {"imgPlyr3High", S},
+    {"imgAI2Low", S},      {"imgAI2High", S},     {"imgAI3Low", S},      {"imgAI3High", S},
+    {"imgPlyr2High", S},   {"imgPlyr2Low", S},    {"imgPlyr3High", S},   {"imgPlyr3Low", S},
     {"cboAISpeed", I},     {"cboPlyrSpeed", I},   {"lblAISpace", C},     {"lblAIAlt", C},
     {"lblPlyrSpace", C},   {"lblPlyrAlt", C},     {"lstPlyr4Target", L}, {"lstPlyr3Target", L},
     {"lstPlyr2Target", L}, {"lstPlyr1Target", L}, {"lstAI4Target", L},   {"lstAI3Target", L},
@@ -167,6 +169,11 @@ ui::Form& SectionWindow(SavedSection section) {
     case SavedSection::MultiVarBaseVars: break;
     }
     return app().form<fmQuickMis>();
+}
+
+ui::Control* VisibilityCompanion(SavedSection section, const ui::Control& control) {
+    if (section != SavedSection::Advanced) return nullptr;
+    return app().form<fmAdvanced>().labelBeside(control);
 }
 
 ui::ItemList* SavedList(SavedSection section, std::string_view name) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 namespace ui {
+class Control;
 class Form;
 class ItemList;
 }  // namespace ui
@@ -43,6 +44,9 @@ const SavedControl* FindSavedControl(SavedSection section, std::string_view name
 
 // The window of a section (created and loaded on first use); the section of the base variables has none.
 ui::Form& SectionWindow(SavedSection section);
+// The control whose visibility follows a saved picture's when a file is read: the label beside a High
+// or Low picture of the advanced options; null for any other.
+ui::Control* VisibilityCompanion(SavedSection section, const ui::Control& control);
 // A saved list of a section's window by its name: its hidden lists first, then its list controls.
 ui::ItemList* SavedList(SavedSection section, std::string_view name);
 
