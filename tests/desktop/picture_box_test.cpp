@@ -250,6 +250,51 @@ TEST(PictureFiles, ALargePictureReadsBackWhateverItsKind) {
     }
 }
 
+TEST(PictureFiles, APictureDecodedAheadShowsWhatItsFileHeld) {
+    // A large picture asked to decode ahead decodes beside the caller; a small one at its first use.
+    QTemporaryDir folder;
+    QImage large(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < large.height(); ++y)
+        for (int x = 0; x < large.width(); ++x)
+            large.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
+    const QImage small = large.copy(0, 0, 20, 10);
+    for (const QImage& image : {large, small}) {
+        SCOPED_TRACE(image.width());
+        const QString path = folder.filePath(QStringLiteral("picture.png"));
+        ASSERT_TRUE(image.save(path));
+        const ui::Picture picture = loadPictureFile(path.toStdString());
+        ASSERT_FALSE(picture.isNull());
+        picture.decodeAhead();
+        picture.decodeAhead();
+        // The file changes after the loading: what shows is what the file held when it was loaded.
+        ASSERT_TRUE(QFile::remove(path));
+        EXPECT_EQ(imageOf(picture), image);
+        picture.decodeAhead();
+        EXPECT_EQ(picture.pixel(13, 7), long(ui::rgb(13, 7, 20)));
+    }
+}
+
+TEST(PictureFiles, APictureWhoseBodyIsDamagedIsBlackWhenDecodedAhead) {
+    QTemporaryDir folder;
+    QImage image(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    const QString path = folder.filePath(QStringLiteral("damaged.png"));
+    ASSERT_TRUE(image.save(path, "PNG"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(file.size() / 2));
+    file.close();
+    const ui::Picture picture = loadPictureFile(path.toStdString());
+    ASSERT_FALSE(picture.isNull());
+    picture.decodeAhead();
+    const QImage shown = imageOf(picture);
+    EXPECT_EQ(shown.size(), QSize(400, 300));
+    EXPECT_EQ(shown.pixel(10, 290), qRgb(0, 0, 0));
+    EXPECT_EQ(shown.pixel(399, 1), qRgb(0, 0, 0));
+}
+
 TEST(RegionDrawing, PaintsWhatOneClippedDrawingWouldPaint) {
     QImage picture(40, 30, QImage::Format_RGB32);
     for (int y = 0; y < picture.height(); ++y)
