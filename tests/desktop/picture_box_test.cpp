@@ -168,6 +168,15 @@ TEST_F(PictureBoxDrawing, PictureSitsAtTheTopLeftAtItsNaturalSize) {
     EXPECT_EQ(widget(form.imgLogo)->size(), QSize(120, 90));
 }
 
+// A picture whose neighbouring pixels differ.
+QImage patterned(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    return image;
+}
+
 struct FormatCase {
     const char* format;
     bool lossless;
@@ -215,10 +224,7 @@ TEST(PictureFiles, LoadByContentWithColoursInTheToolkitsOrder) {
 TEST(PictureFiles, ALargePictureReadsBackWhateverItsKind) {
     // Large pictures are decoded into memory of their own; every kind must come out as Qt reads it.
     QTemporaryDir folder;
-    QImage opaque(400, 300, QImage::Format_RGB32);
-    for (int y = 0; y < opaque.height(); ++y)
-        for (int x = 0; x < opaque.width(); ++x)
-            opaque.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    const QImage opaque = patterned(400, 300);
     QImage translucent = opaque.convertToFormat(QImage::Format_ARGB32);
     translucent.setPixel(7, 9, qRgba(10, 20, 30, 0));
     const struct {
@@ -253,11 +259,8 @@ TEST(PictureFiles, ALargePictureReadsBackWhateverItsKind) {
 TEST(PictureFiles, APictureDecodedAheadShowsWhatItsFileHeld) {
     // A large picture asked to decode ahead decodes beside the caller; a small one at its first use.
     QTemporaryDir folder;
-    QImage large(400, 300, QImage::Format_RGB32);
-    for (int y = 0; y < large.height(); ++y)
-        for (int x = 0; x < large.width(); ++x)
-            large.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
-    const QImage small = large.copy(0, 0, 20, 10);
+    const QImage large = patterned(400, 300);
+    const QImage small = patterned(20, 10);
     for (const QImage& image : {large, small}) {
         SCOPED_TRACE(image.width());
         const QString path = folder.filePath(QStringLiteral("picture.png"));
@@ -270,16 +273,13 @@ TEST(PictureFiles, APictureDecodedAheadShowsWhatItsFileHeld) {
         ASSERT_TRUE(QFile::remove(path));
         EXPECT_EQ(imageOf(picture), image);
         picture.decodeAhead();
-        EXPECT_EQ(picture.pixel(13, 7), long(ui::rgb(13, 7, 20)));
+        EXPECT_EQ(picture.pixel(13, 7), long(ui::rgb(13, 7, 91)));
     }
 }
 
 TEST(PictureFiles, APictureWhoseBodyIsDamagedIsBlackWhenDecodedAhead) {
     QTemporaryDir folder;
-    QImage image(400, 300, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    const QImage image = patterned(400, 300);
     const QString path = folder.filePath(QStringLiteral("damaged.png"));
     ASSERT_TRUE(image.save(path, "PNG"));
     QFile file(path);
