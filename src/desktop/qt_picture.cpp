@@ -7,6 +7,7 @@
 #include <QImageReader>
 
 #include <cstddef>
+#include <system_error>
 
 #include "desktop/units.h"
 
@@ -20,7 +21,16 @@ QImage normalised(const QImage& image) {
                                    : image.convertToFormat(QImage::Format_RGB32);
 }
 
-QImage decode(const QByteArray& encoded, const QByteArray& format, QSize size);
+// Decoded pictures of at least this many bytes count as large.
+constexpr qsizetype kLargePicture = 256 * 1024;
+
+qsizetype bytesPerLineOf(QSize size, QImage::Format format) {
+    return (qsizetype(size.width()) * QImage::toPixelFormat(format).bitsPerPixel() + 31) / 32 * 4;
+}
+
+// The picture of encoded bytes whose header gave its size, as pixels are read and painted from; black
+// when the rest does not decode to that size.
+QImage decodedPicture(const QByteArray& encoded, const QByteArray& format, QSize size);
 
 }  // namespace
 
@@ -30,15 +40,25 @@ QtPictureData::QtPictureData(QImage image, std::string source)
 QtPictureData::QtPictureData(QByteArray encoded, QByteArray format, QSize size, std::string source)
     : encoded_(std::move(encoded)), format_(std::move(format)), size_(size), source_(std::move(source)) {}
 
+void QtPictureData::decodeAhead() const {
+    if (encoded_.isEmpty() || decoding_.valid()) return;
+    // A small picture decodes faster than a thread starts.
+    if (bytesPerLineOf(size_, QImage::Format_RGB32) * size_.height() < kLargePicture) return;
+    try {
+        decoding_ = std::async(std::launch::async, [encoded = encoded_, format = format_, size = size_] {
+            return decodedPicture(encoded, format, size);
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: the picture decodes at its first use.
+    }
+}
+
 const QImage& QtPictureData::image() const {
-    if (!encoded_.isEmpty()) {
-        QImage decoded = decode(encoded_, format_, size_);
-        if (decoded.size() == size_) {
-            image_ = normalised(decoded);
-        } else {
-            image_ = QImage(size_, QImage::Format_RGB32);
-            image_.fill(Qt::black);
-        }
+    if (decoding_.valid()) {
+        image_ = decoding_.get();
+        encoded_ = QByteArray();
+    } else if (!encoded_.isEmpty()) {
+        image_ = decodedPicture(encoded_, format_, size_);
         encoded_ = QByteArray();
     }
     return image_;
@@ -66,10 +86,8 @@ QByteArray formatOfContent(const QByteArray& content) {
 // decoder then makes its own) for small pictures, formats the decoder does not say beforehand, or when
 // the memory cannot be had.
 QImage preparedImage(QSize size, QImage::Format format) {
-    constexpr qsizetype kLargePicture = 256 * 1024;
     if (!size.isValid() || format == QImage::Format_Invalid) return {};
-    const qsizetype bytesPerLine =
-        (qsizetype(size.width()) * QImage::toPixelFormat(format).bitsPerPixel() + 31) / 32 * 4;
+    const qsizetype bytesPerLine = bytesPerLineOf(size, format);
     const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(size.height());
     if (qsizetype(bytes) < kLargePicture) return {};
     void* memory =
@@ -105,6 +123,14 @@ QImage decode(const QByteArray& encoded, const QByteArray& format, QSize size) {
     QImage image = preparedImage(size, reader.imageFormat());
     if (!reader.read(&image)) return {};
     return image;
+}
+
+QImage decodedPicture(const QByteArray& encoded, const QByteArray& format, QSize size) {
+    const QImage decoded = decode(encoded, format, size);
+    if (decoded.size() == size) return normalised(decoded);
+    QImage black(size, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    return black;
 }
 
 }  // namespace

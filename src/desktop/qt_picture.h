@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <future>
 #include <string>
 
 #include "ui/picture.h"
@@ -11,7 +12,8 @@ namespace desktop {
 //
 // A picture read from a file is decoded the first time its pixels are needed (to paint it or read a
 // pixel): a window that is loaded but not shown costs only its file's bytes. Its size comes from the
-// file's header. Should the rest of the file turn out unreadable, the picture is black.
+// file's header. Should the rest of the file turn out unreadable, the picture is black. A large picture
+// asked to decode ahead is decoded on a thread of its own, and its first use waits for that decoding.
 class QtPictureData : public ui::PictureData {
 public:
     QtPictureData(QImage image, std::string source);
@@ -21,11 +23,13 @@ public:
     int heightPixels() const override { return size_.height(); }
     ui::Colour pixel(int x, int y) const override;
     const std::string& source() const override { return source_; }
+    void decodeAhead() const override;
     const QImage& image() const;
 
 private:
     mutable QImage image_;
     mutable QByteArray encoded_;  // empty once decoded
+    mutable std::future<QImage> decoding_;  // valid while a decoding ahead is to be collected
     QByteArray format_;
     QSize size_;
     std::string source_;

@@ -1,5 +1,6 @@
 #include "shell/app.h"
 
+#include <atomic>
 #include <stdexcept>
 
 namespace sortiva {
@@ -19,6 +20,14 @@ App::App(std::unique_ptr<ui::Platform> platform, std::string programFolder, std:
 
 App::~App() {
     current = nullptr;
+    // The last made goes first: a state may hold on to what states made before it hold.
+    for (auto slot = madeOrder_.rbegin(); slot != madeOrder_.rend(); ++slot)
+        states_[*slot].reset();
+}
+
+std::size_t detail::newStateSlot() {
+    static std::atomic<std::size_t> slots{0};
+    return slots++;
 }
 
 App& app() {

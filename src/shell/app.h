@@ -1,9 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
+#include <vector>
 
 #include "shell/string_table.h"
 #include "ui/session.h"
@@ -15,6 +15,14 @@ namespace detail {
 struct PlatformHolder {
     std::unique_ptr<ui::Platform> ownedPlatform;
 };
+
+// Each kind of module state has a number of its own, the same in every App: its place among the states.
+std::size_t newStateSlot();
+template <class State>
+std::size_t stateSlot() {
+    static const std::size_t slot = newStateSlot();
+    return slot;
+}
 }  // namespace detail
 
 // The running program: its platform, its program folder, the interface string table, the
@@ -34,18 +42,22 @@ public:
     // The module-level variables of one module, created with their initial values on first use.
     template <class State>
     State& state() {
-        const std::type_index key(typeid(State));
-        auto found = states_.find(key);
-        if (found == states_.end())
-            found = states_.emplace(key, std::shared_ptr<void>(std::make_shared<State>())).first;
-        return *static_cast<State*>(found->second.get());
+        const std::size_t slot = detail::stateSlot<State>();
+        if (slot < states_.size() && states_[slot]) return *static_cast<State*>(states_[slot].get());
+        // Made before it takes its place: making it may make other states, which moves the places.
+        auto made = std::make_shared<State>();
+        if (slot >= states_.size()) states_.resize(slot + 1);
+        states_[slot] = made;
+        madeOrder_.push_back(slot);
+        return *made;
     }
 
 private:
     std::string programFolder_;
     std::string commandLine_;
     const StringTable& strings_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> states_;
+    std::vector<std::shared_ptr<void>> states_;  // by state slot; empty where a state is not made yet
+    std::vector<std::size_t> madeOrder_;         // the slots in the order their states were made
 };
 
 // The running application.

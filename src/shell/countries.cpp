@@ -32,6 +32,11 @@ const Country* findNation(std::string_view nation) {
     return nullptr;
 }
 
+// The name of a country in the current language, as CountryName gives it.
+std::string_view nameOf(const Country& country) {
+    return country.entry != 0 ? std::string_view(UIString(country.entry)) : country.fixedName;
+}
+
 std::string upperCase(std::string_view text) {
     std::string upper(text);
     for (char& c : upper)
@@ -46,12 +51,12 @@ std::span<const Country> Countries() {
 }
 
 std::string CountryName(const Country& country) {
-    return country.entry != 0 ? UIString(country.entry) : std::string(country.fixedName);
+    return std::string(nameOf(country));
 }
 
 const Country* FindCountry(std::string_view name) {
     for (const Country& country : countries)
-        if (CountryName(country) == name) return &country;
+        if (nameOf(country) == name) return &country;
     for (const Country& country : countries)
         if ((!country.fixedName.empty() && name == country.fixedName) || isTextOf(name, country.entry) ||
             isTextOf(name, country.armyListEntry))

@@ -98,7 +98,7 @@ std::int32_t TagNumber(const std::string& tag) {
     return core::wholeNumberOf<std::int32_t>(core::valueOf(std::string_view(tag).substr(bar + 1))).value_or(0);
 }
 
-std::string UIString(int number) {
+const std::string& UIString(int number) {
     return app().strings().text(number + modVar().LanguageOffset);
 }
 

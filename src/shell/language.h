@@ -32,7 +32,7 @@ std::int32_t GetLanguageOffset(std::int16_t languageIndex);
 std::int32_t TagNumber(const std::string& tag);
 
 // The text of string-table entry `number` in the current language (the number plus LanguageOffset).
-std::string UIString(int number);
+const std::string& UIString(int number);
 
 // Puts the texts of a language into a window: its caption, the captions of its tagged controls, the
 // entries of its tagged choose lists, its numeric menu captions and, on a few windows, numeric

@@ -134,21 +134,26 @@ constexpr LoadPathName loadPathNames[] = {
     {"MAP Slovakia/load_winter.ini", {"Slovakia Winter"}},
 };
 
+// The display name of a map, as MapDisplayName gives it.
+std::string_view displayName(const MapName& map) {
+    return map.entry != 0 ? std::string_view(UIString(map.entry)) : std::string_view(map.fixedName);
+}
+
 const MapTargets* findTargets(std::string_view map) {
     for (const MapTargets& row : mapTargets)
-        if (MapDisplayName(row.map) == map) return &row;
+        if (displayName(row.map) == map) return &row;
     return nullptr;
 }
 
 }  // namespace
 
 std::string MapDisplayName(const MapName& map) {
-    return map.entry != 0 ? UIString(map.entry) : std::string(map.fixedName);
+    return std::string(displayName(map));
 }
 
 bool MapGroup::contains(std::string_view map) const {
     for (const MapName& name : names())
-        if (MapDisplayName(name) == map) return true;
+        if (displayName(name) == map) return true;
     return false;
 }
 
@@ -177,7 +182,7 @@ std::span<const PacificBaseSides> PacificBaseSideTable() {
 void SetPacificBaseSides() {
     const std::string map = CurrentMap();
     for (const PacificBaseSides& row : pacificBaseSides) {
-        if (MapDisplayName(row.map) != map) continue;
+        if (displayName(row.map) != map) continue;
         mainSV().CurBase1 = row.base1;
         if (!row.base2.empty()) mainSV().CurBase2 = row.base2;
         return;

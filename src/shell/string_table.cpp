@@ -36,9 +36,10 @@ const StringTable& StringTable::builtIn() {
     return table;
 }
 
-std::string StringTable::text(int number) const {
+const std::string& StringTable::text(int number) const {
+    static const std::string none;
     const auto found = entries_.find(number);
-    return found == entries_.end() ? std::string() : found->second;
+    return found == entries_.end() ? none : found->second;
 }
 
 }  // namespace sortiva

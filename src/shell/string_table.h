@@ -14,8 +14,9 @@ public:
     static StringTable parse(std::string_view source);
     static const StringTable& builtIn();
 
-    // The text of an entry; the empty text for a number the table does not hold.
-    std::string text(int number) const;
+    // The text of an entry; the empty text for a number the table does not hold. It lasts as long as the
+    // table.
+    const std::string& text(int number) const;
     bool contains(int number) const { return entries_.count(number) != 0; }
     const std::map<int, std::string>& entries() const { return entries_; }
 

@@ -16,6 +16,8 @@ public:
     virtual int heightPixels() const = 0;
     virtual Colour pixel(int x, int y) const = 0;
     virtual const std::string& source() const = 0;  // the file it was loaded from
+    // The picture is wanted soon: a backend that decodes on first use may start now, beside the caller.
+    virtual void decodeAhead() const {}
 };
 
 // A shared, immutable handle to a picture; empty when no picture is set.
@@ -33,6 +35,10 @@ public:
     // Colour of the pixel, or -1 when the point lies outside the picture.
     long pixel(int x, int y) const;
     std::string source() const { return data_ ? data_->source() : std::string(); }
+    // See PictureData::decodeAhead.
+    void decodeAhead() const {
+        if (data_) data_->decodeAhead();
+    }
     const PictureData* data() const { return data_.get(); }
     bool operator==(const Picture& other) const { return data_ == other.data_; }
 

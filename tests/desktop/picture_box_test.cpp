@@ -186,6 +186,15 @@ TEST_F(PictureBoxDrawing, PictureSitsAtTheTopLeftAtItsNaturalSize) {
     EXPECT_EQ(widget(form.imgLogo)->size(), QSize(120, 90));
 }
 
+// A picture whose neighbouring pixels differ.
+QImage patterned(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    return image;
+}
+
 struct FormatCase {
     const char* format;
     bool lossless;
@@ -233,10 +242,7 @@ TEST(PictureFiles, LoadByContentWithColoursInTheToolkitsOrder) {
 TEST(PictureFiles, ALargePictureReadsBackWhateverItsKind) {
     // Large pictures are decoded into memory of their own; every kind must come out as Qt reads it.
     QTemporaryDir folder;
-    QImage opaque(400, 300, QImage::Format_RGB32);
-    for (int y = 0; y < opaque.height(); ++y)
-        for (int x = 0; x < opaque.width(); ++x)
-            opaque.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    const QImage opaque = patterned(400, 300);
     QImage translucent = opaque.convertToFormat(QImage::Format_ARGB32);
     translucent.setPixel(7, 9, qRgba(10, 20, 30, 0));
     const struct {
@@ -266,6 +272,45 @@ TEST(PictureFiles, ALargePictureReadsBackWhateverItsKind) {
                   expected.convertToFormat(QImage::Format_ARGB32));
         picture = ui::Picture();  // its memory goes with its last holder
     }
+}
+
+TEST(PictureFiles, APictureDecodedAheadShowsWhatItsFileHeld) {
+    // A large picture asked to decode ahead decodes beside the caller; a small one at its first use.
+    QTemporaryDir folder;
+    const QImage large = patterned(400, 300);
+    const QImage small = patterned(20, 10);
+    for (const QImage& image : {large, small}) {
+        SCOPED_TRACE(image.width());
+        const QString path = folder.filePath(QStringLiteral("picture.png"));
+        ASSERT_TRUE(image.save(path));
+        const ui::Picture picture = loadPictureFile(path.toStdString());
+        ASSERT_FALSE(picture.isNull());
+        picture.decodeAhead();
+        picture.decodeAhead();
+        // The file changes after the loading: what shows is what the file held when it was loaded.
+        ASSERT_TRUE(QFile::remove(path));
+        EXPECT_EQ(imageOf(picture), image);
+        picture.decodeAhead();
+        EXPECT_EQ(picture.pixel(13, 7), long(ui::rgb(13, 7, 91)));
+    }
+}
+
+TEST(PictureFiles, APictureWhoseBodyIsDamagedIsBlackWhenDecodedAhead) {
+    QTemporaryDir folder;
+    const QImage image = patterned(400, 300);
+    const QString path = folder.filePath(QStringLiteral("damaged.png"));
+    ASSERT_TRUE(image.save(path, "PNG"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(file.size() / 2));
+    file.close();
+    const ui::Picture picture = loadPictureFile(path.toStdString());
+    ASSERT_FALSE(picture.isNull());
+    picture.decodeAhead();
+    const QImage shown = imageOf(picture);
+    EXPECT_EQ(shown.size(), QSize(400, 300));
+    EXPECT_EQ(shown.pixel(10, 290), qRgb(0, 0, 0));
+    EXPECT_EQ(shown.pixel(399, 1), qRgb(0, 0, 0));
 }
 
 TEST(RegionDrawing, PaintsWhatOneClippedDrawingWouldPaint) {

@@ -109,6 +109,32 @@ TEST(SortedList, KeepsEntriesInCollationOrderAndReportsWhereEachWent) {
     EXPECT_FALSE(collatesBefore("b", "B"));
 }
 
+TEST(SortedList, CollationGoesByClassThenLetterIgnoringCaseThenLength) {
+    const struct {
+        const char* before;
+        const char* after;
+    } ordered[] = {
+        {"", "a"},
+        {" ", "!"},
+        {"~", "0"},       // punctuation before digits
+        {"9", "A"},       // digits before letters
+        {"z", "\xc3\xa9"},  // ASCII before anything else
+        {"a", "B"},
+        {"Bf-109G-6 early", "BF-109G-6 Late"},  // case differs before the letter that decides
+        {"P-40E", "p-40e2"},
+        {"Yak_9", "Yak9"},  // punctuation before digits deep inside
+    };
+    for (const auto& c : ordered) {
+        SCOPED_TRACE(std::string(c.before) + " | " + c.after);
+        EXPECT_TRUE(collatesBefore(c.before, c.after));
+        EXPECT_FALSE(collatesBefore(c.after, c.before));
+    }
+    for (const auto& [one, other] : {std::pair{"Spitfire Mk.IX", "SPITFIRE mk.ix"}, std::pair{"", ""}}) {
+        EXPECT_FALSE(collatesBefore(one, other)) << one;
+        EXPECT_FALSE(collatesBefore(other, one)) << one;
+    }
+}
+
 TEST(SortedList, TextsAddedAtOnceStandAsTheyWouldAddedOneByOne) {
     const std::vector<std::string> first{"Yak_9", "bf_109", "A20", "P-40"};
     const std::vector<std::string> more{"BF_109", "a20", "Zero", "A_20", "bf_109", "10"};
