@@ -20,7 +20,7 @@ constexpr std::array<int, 4> columnLefts{60, 1260, 2460, 3660};
 constexpr int boxWidth = 975, altitudeTop = 540, speedTop = 1440;
 constexpr int applyLeft = 1740, closeLeft = 2820, buttonTop = 1830, pressedShift = 15;
 constexpr int chainLeft = 4740, chainSize = 255;
-// Strings: the point record's own warning when Apply has no point to store into.
+// Strings: the warning of an Apply that has no point to store into.
 constexpr int noPointTitle = 1311, noPointText = 1312;
 
 }  // namespace
@@ -34,22 +34,20 @@ fmMultiSettings::fmMultiSettings(ui::Session& session) : ui::Form(session, "fmMu
     setBackColor(ui::colours::darkGrey);
     setFont(style::windowFont);
 
-    for (int g = 1; g <= 4; ++g) {
-        const int left = columnLefts[std::size_t(g - 1)];
-        ui::Label* group[] = {&lblGrp1, &lblGrp2, &lblGrp3, &lblGrp4};
-        designLabel(*group[g - 1], left, 60, style::boldFont, yellow, "|" + std::to_string(309 + g),
-                    "Group " + std::to_string(g));
-        for (ui::ComboBox* box : {&altitudeBox(g), &speedBox(g)}) {
-            designCombo(*box, left, box == &altitudeBox(g) ? altitudeTop : speedTop, boxWidth);
-            box->setStyle(ui::ComboBox::Style::DropDownCombo);
-        }
-    }
+    ui::Label* groupLabels[] = {&lblGrp1, &lblGrp2, &lblGrp3, &lblGrp4};
     ui::Label* altitudeLabels[] = {&lblGrp1Alt, &Label1, &Label3, &Label5};
     ui::Label* speedLabels[] = {&lblGrp1Spd, &Label2, &Label4, &Label6};
-    for (std::size_t g = 0; g < 4; ++g) {
-        designLabel(*altitudeLabels[g], columnLefts[g], 300, style::windowFont, ui::colours::white, "|318",
-                    "Altitude");
-        designLabel(*speedLabels[g], columnLefts[g], 1200, style::windowFont, ui::colours::white, "|319", "Speed");
+    for (int g = 1; g <= 4; ++g) {
+        const std::size_t column = std::size_t(g - 1);
+        const int left = columnLefts[column];
+        designLabel(*groupLabels[column], left, 60, style::boldFont, yellow, "|" + std::to_string(309 + g),
+                    "Group " + std::to_string(g));
+        designLabel(*altitudeLabels[column], left, 300, style::windowFont, ui::colours::white, "|318", "Altitude");
+        designLabel(*speedLabels[column], left, 1200, style::windowFont, ui::colours::white, "|319", "Speed");
+        designCombo(altitudeBox(g), left, altitudeTop, boxWidth);
+        designCombo(speedBox(g), left, speedTop, boxWidth);
+        altitudeBox(g).setStyle(ui::ComboBox::Style::DropDownCombo);
+        speedBox(g).setStyle(ui::ComboBox::Style::DropDownCombo);
     }
     designBox(chklLinkPlyr, chainLeft, altitudeTop + 30, chainSize, chainSize, style::windowFont, "", "");
     chklLinkPlyr.setToolTipText("315");
