@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QWindow>
 
 #include "end_to_end_fixture.h"
 #include "generator/route_map/point_records.h"
@@ -72,7 +73,11 @@ TEST_F(PointSettings, EditedWithRealKeysAndClicksAPointTakesItsSettingsAndARefus
 
     chooseFromPointMenu(second, "Edit...");
     sortiva::fmMultiSettings& settings = app().form<sortiva::fmMultiSettings>();
-    ASSERT_NE(shownWindow(settings), nullptr);
+    QWidget* dialog = shownWindow(settings);
+    ASSERT_NE(dialog, nullptr);
+    // Owned by the quick-mission window, it stays above it.
+    ASSERT_NE(dialog->windowHandle(), nullptr);
+    EXPECT_EQ(dialog->windowHandle()->transientParent(), platform().windowOf(quickMis)->windowHandle());
     EXPECT_EQ(settings.cboGrp1Alt.text(), sortiva::RecordColumn(routes.PlyrAlts[1], 1, 5));
 
     // Letters are refused by the altitude boxes; the speed chain gives every group the speed chosen.

@@ -227,7 +227,7 @@ void RouteMap::mnuEdit_Click() {
     WayPntsPopupShown = false;
     PlacePointSettings(PopupX, PopupY);
     FillPointSettings(PlyrPntSelected ? Side::Player : Side::AI);
-    app().form<fmMultiSettings>().show();
+    app().form<fmMultiSettings>().show(window_);
 }
 
 void RouteMap::mnuProperties_Click() {

@@ -211,6 +211,7 @@ TEST(WaypointMenu, EditPlacesTheSettingsBesideThePressAndFillsThemFromThePoint) 
     settings.lblApply.setEnabled(false);
     program.choose(p2, "mnuEdit");
     EXPECT_TRUE(settings.visible());
+    EXPECT_EQ(settings.owner(), &w);
     // Shown, the dialog is activated at once, and its activation puts its own caption back.
     EXPECT_EQ(settings.caption(), "Edit Point Settings");
     EXPECT_EQ(settings.left(), w.picMap.left() + w.left() + int(p2.x) + 300);
