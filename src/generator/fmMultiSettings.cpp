@@ -1,6 +1,8 @@
 #include "generator/fmMultiSettings.h"
 
 #include <array>
+#include <optional>
+#include <string>
 
 #include "generator/fmQuickMis.h"
 #include "generator/point_settings.h"

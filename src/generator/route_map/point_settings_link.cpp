@@ -1,6 +1,7 @@
 // The route map's side of the point settings dialog: the dialog filled from a route point and placed
 // beside it.
 #include <string>
+#include <vector>
 
 #include "generator/fmMultiSettings.h"
 #include "generator/fmQuickMis.h"
