@@ -345,6 +345,12 @@ void FormWindow::present(bool modal, QWidget* owner) {
     activateWindow();
 }
 
+void FormWindow::keepAbove(QWidget& owner) {
+    winId();
+    owner.winId();
+    if (QWindow* handle = windowHandle()) handle->setTransientParent(owner.windowHandle());
+}
+
 void FormWindow::startDrag() {
     dragArmed_ = true;
 }

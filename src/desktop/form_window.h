@@ -50,6 +50,8 @@ public:
     // Shows the window, modal or not; at the first showing it is placed by the form's start position
     // (`owner` is the window a form centred on its owner is centred on).
     void present(bool modal, QWidget* owner);
+    // Keeps the window above `owner`'s window, as the window manager keeps a window of its owner.
+    void keepAbove(QWidget& owner);
 
     void modelChanged(unsigned props) override;
 

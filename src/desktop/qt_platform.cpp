@@ -118,7 +118,11 @@ bool QtPlatform::formExists(const ui::Form* form) const {
 void QtPlatform::showForm(ui::Form& form) {
     if (quitting_) return;
     ui::Form* active = session_ ? session_->activeForm() : nullptr;
-    windowFor(form).present(false, active && active != &form ? windowOf(*active) : nullptr);
+    FormWindow& window = windowFor(form);
+    ui::Form* owner = form.owner();
+    FormWindow* ownerWindow = owner != &form && formExists(owner) ? windowOf(*owner) : nullptr;
+    if (ownerWindow) window.keepAbove(*ownerWindow);
+    window.present(false, active && active != &form ? windowOf(*active) : nullptr);
     form.userActivated();
 }
 

@@ -317,6 +317,11 @@ public:
     // Rebuilds the Mission Line Store from the current choices (AssembleQuickMission).
     void CreateQuickMisFileList();
 
+    // ---- Multiple Waypoints ----
+    // Stores the eight texts of the point settings dialog as the records of the route point the route map
+    // names (StorePointSettings).
+    void SetMultiArrays();
+
 protected:
     void Form_Initialize() override;
     void Form_Load() override;

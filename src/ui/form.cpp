@@ -105,6 +105,11 @@ void Form::show() {
     session_.platform().showForm(*this);
 }
 
+void Form::show(Form& owner) {
+    owner_ = &owner;
+    show();
+}
+
 void Form::showModal(Form* owner) {
     load();
     if (unloaded_) return;

@@ -75,6 +75,10 @@ public:
     bool isUnloaded() const { return unloaded_; }
     void load();
     void show();
+    // Shows the form without blocking, owned by `owner`: it stays above its owner on the screen. The owner
+    // stays for later showings.
+    void show(Form& owner);
+    Form* owner() const { return owner_; }
     // Shows the form modally and returns once it is hidden or unloaded.
     void showModal(Form* owner = nullptr);
     bool isModal() const { return modal_; }
@@ -155,6 +159,7 @@ private:
     bool unloaded_ = false;
     bool visible_ = false;
     bool modal_ = false;
+    Form* owner_ = nullptr;
     bool lastPressWasDouble_ = false;
     ModelView* view_ = nullptr;
 };

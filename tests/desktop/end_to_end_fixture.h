@@ -230,7 +230,11 @@ protected:
         QWidget* window = combo->window();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        click(list);
+        // An editable box opens its entries from its arrow, at its right end; its middle is its text.
+        if (combo->isEditable())
+            QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 4, combo->height() / 2));
+        else
+            click(list);
         ASSERT_EQ(list.form().activeControl(), &list) << "the list takes the focus";
         QAbstractItemView* entries = combo->view();
         ASSERT_TRUE(QTest::qWaitFor([entries] { return entries->isVisible(); })) << list.name();

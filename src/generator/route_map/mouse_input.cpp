@@ -5,6 +5,7 @@
 
 #include "core/numbers.h"
 #include "generator/base_hot_spots.h"
+#include "generator/fmMultiSettings.h"
 #include "generator/fmQuickMis.h"
 #include "generator/quick_mis_sv.h"
 #include "generator/route_map/point_conversion.h"
@@ -202,12 +203,27 @@ void RouteMap::MapMouseDown(int button, int shift, float x, float y) {
 void RouteMap::MapMouseMove(int button, int shift, float x, float y) {
     WayPntsPopupShown = false;
     if (MapPressIgnored) return;
-    if (SelectHoveredPoint(button, "PlyrPlane", "AIPlane") && !PntDragging) return;
+    if (const std::optional<Side> side = SelectHoveredPoint(button, "PlyrPlane", "AIPlane")) {
+        FollowPointSettings(*side);
+        if (!PntDragging) return;
+    }
     if (PntDragging)
         DrawDragRubberBand(x, y);
     else
         DoPointsMove(x, y);
     ShiftOnMove = shift == ui::ShiftKey;
+}
+
+// The open point settings dialog shows the point under the pointer, and moves beside it with
+// "Follow Points" ticked.
+void RouteMap::FollowPointSettings(Side side) {
+    if (!app().formExists<fmMultiSettings>()) return;
+    fmMultiSettings& settings = app().form<fmMultiSettings>();
+    if (!settings.visible()) return;
+    FillPointSettings(side);
+    if (settings.chkFollow.ticked())
+        PlacePointSettings(ItemValue(window_.pictureX(side), CurPntIndex),
+                           ItemValue(window_.pictureY(side), CurPntIndex));
 }
 
 bool RouteMap::DropOnePointRoutes() {

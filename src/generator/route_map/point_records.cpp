@@ -1,24 +1,34 @@
 #include "generator/route_map/point_records.h"
 
+#include <algorithm>
+
 #include "core/numbers.h"
 #include "generator/fmAdvanced.h"
 #include "generator/fmQuickMis.h"
+#include "generator/route_map/route_map.h"
 #include "shell/app.h"
+#include "shell/text_routines.h"
 
 namespace sortiva {
 namespace {
-
-std::string Column(const std::string& text, std::size_t width) {
-    std::string column = text.substr(0, width);
-    column.resize(width, ' ');
-    return column;
-}
 
 std::string Sum(const std::string& a, const std::string& b) {
     return core::numberText(core::valueOf(a) + core::valueOf(b));
 }
 
 }  // namespace
+
+std::string FitColumn(const std::string& text, std::size_t width) {
+    std::string column = text.substr(0, width);
+    column.resize(width, ' ');
+    return column;
+}
+
+std::string RecordColumn(const std::string& record, int group, std::size_t width) {
+    const std::size_t start = std::size_t(group - 1) * width;
+    if (group < 1 || start >= record.size()) return {};
+    return TrimBlanks(record.substr(start, width));
+}
 
 PointRecordSettings SidePointRecordSettings(fmQuickMis& window, Side side) {
     PointRecordSettings settings;
@@ -48,13 +58,59 @@ std::string PointAltitudeRecord(const PointRecordSettings& s) {
     }
     std::string record;
     for (const std::string& column : columns)
-        record += Column(column, 5);
+        record += FitColumn(column, AltitudeColumnWidth);
     return record;
 }
 
 std::string PointSpeedRecord(const PointRecordSettings& s) {
-    const std::string speed = Column(s.advanced ? s.speed : "350", 3);
+    const std::string speed = FitColumn(s.advanced ? s.speed : "350", SpeedColumnWidth);
     return speed + speed + speed + speed;
+}
+
+std::string AltitudeRecordOf(const PointSettingTexts& texts) {
+    std::string record;
+    for (const std::string& altitude : texts.altitudes)
+        record += FitColumn(altitude, AltitudeColumnWidth);
+    return record;
+}
+
+std::string SpeedRecordOf(const PointSettingTexts& texts) {
+    std::string record;
+    for (std::size_t g = 0; g < 3; ++g)
+        record += FitColumn(texts.speeds[g], SpeedColumnWidth);
+    // Group 4's speed is kept as the number its text begins with.
+    return record + FitColumn(core::numberText(core::valueOf(texts.speeds[3])), SpeedColumnWidth);
+}
+
+PointSettingTexts PointSettingsOf(const std::string& altitudeRecord, const std::string& speedRecord) {
+    PointSettingTexts texts;
+    for (int g = 1; g <= 4; ++g) {
+        texts.altitudes[std::size_t(g - 1)] = RecordColumn(altitudeRecord, g, AltitudeColumnWidth);
+        texts.speeds[std::size_t(g - 1)] = RecordColumn(speedRecord, g, SpeedColumnWidth);
+    }
+    return texts;
+}
+
+std::optional<Side> EditedPointSide(const RouteMap& map) {
+    if (map.PlyrPntSelected) return Side::Player;
+    if (map.AIPntSelected) return Side::AI;
+    return std::nullopt;
+}
+
+bool EditedPointExists(const RouteMap& map) {
+    const std::optional<Side> side = EditedPointSide(map);
+    if (!side) return false;
+    const std::size_t count = std::min((*side == Side::Player ? map.PlyrAlts : map.AIAlts).size(),
+                                       (*side == Side::Player ? map.PlyrSpds : map.AISpds).size());
+    return map.CurPntIndex >= 0 && std::size_t(map.CurPntIndex) < count;
+}
+
+void StorePointSettings(RouteMap& map, const PointSettingTexts& texts) {
+    if (!EditedPointExists(map)) return;
+    const Side side = *EditedPointSide(map);
+    const auto index = std::size_t(map.CurPntIndex);
+    map.Alts(side)[index] = AltitudeRecordOf(texts);
+    map.Spds(side)[index] = SpeedRecordOf(texts);
 }
 
 }  // namespace sortiva

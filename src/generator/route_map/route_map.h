@@ -177,6 +177,11 @@ public:
     void mnuEdit_Click();
     void mnuProperties_Click();
     void mnuTogLanding_Click();
+    // The point settings dialog: filled from point CurPntIndex of the side's route (its caption naming the
+    // point, the eight boxes from the point's records) with Apply enabled; placed 300 twips right of and
+    // 350 above a place of the picture (a left or top not above 0 becomes 10).
+    void FillPointSettings(Side side);
+    void PlacePointSettings(float x, float y);
     // Add Point mode's press of the selected side's button: the point inserted after the current point,
     // with a copy of its records; false when no side is selected.
     bool InsertPoint(int button, float x, float y);
@@ -231,6 +236,9 @@ private:
     // (-1 for none) to the moving point.
     void DrawMovingPoint(int before, int after);
     void MoveBand(int before, int after, float x, float y);
+    // The point settings dialog, while it is shown, refilled from the hovered air point of the side and,
+    // with "Follow Points" ticked, moved beside it.
+    void FollowPointSettings(Side side);
     // Drops an air route that holds a single point; true when one was dropped.
     bool DropOnePointRoutes();
     // The colour of a side's routes.

@@ -181,6 +181,8 @@ void RouteMap::mnuDelete_Click() {
         if (air) {
             RemoveRecord(side == Side::Player ? PlyrAlts : AIAlts, CurPntIndex);
             RemoveRecord(side == Side::Player ? PlyrSpds : AISpds, CurPntIndex);
+            // The points after it have moved down: the dialog's point is no longer the one it shows.
+            app().form<fmMultiSettings>().lblApply.setEnabled(false);
             SetAttackIndex(side);
         }
     }
@@ -221,19 +223,11 @@ void RouteMap::mnuDeleteAll_Click() {
 
 // ---- The point settings, the fleet editor and the landing toggle ----
 
-// Stand-in: the altitude and speed boxes of the point settings, and their Apply, come with the point
-// settings window; the window is placed beside the press and named for the point.
 void RouteMap::mnuEdit_Click() {
-    fmQuickMis& w = window_;
     WayPntsPopupShown = false;
-    fmMultiSettings& settings = app().form<fmMultiSettings>();
-    const auto beside = [](double place) { return place > 0 ? int(place) : 10; };
-    settings.move(beside(double(w.picMap.left()) + w.left() + PopupX + 300),
-                  beside(double(w.picMap.top()) + w.top() + PopupY - 350));
-    settings.setCaption(std::string(PlyrPntSelected ? "Edit Point Settings - Player Point "
-                                                    : "Edit Point Settings - AI Point ") +
-                        std::to_string(CurPntIndex + 1) + " Active");
-    settings.show();
+    PlacePointSettings(PopupX, PopupY);
+    FillPointSettings(PlyrPntSelected ? Side::Player : Side::AI);
+    app().form<fmMultiSettings>().show(window_);
 }
 
 void RouteMap::mnuProperties_Click() {

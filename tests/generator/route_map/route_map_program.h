@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "generator/fmQuickMis.h"
 #include "generator/route_map/route_map.h"
@@ -18,6 +19,7 @@ struct Point {
 };
 
 struct RouteMapProgram : MapChoiceProgram {
+    using MapChoiceProgram::MapChoiceProgram;
     ui::PictureBox& map() { return window().picMap; }
     RouteMap& routes() { return *window().routeMap; }
     void chooseMap(const std::string& name) {
@@ -28,6 +30,20 @@ struct RouteMapProgram : MapChoiceProgram {
         map().userMouseMove(ui::NoButton, 0, p.x, p.y);
         map().userMouseDown(button, shift, p.x, p.y);
         map().userMouseUp(button, shift, p.x, p.y, true);
+    }
+    // A Multiple-mode route through the points, ended by a Shift press away from them.
+    void multipleRoute(int button, const std::vector<Point>& points) {
+        window().optMultiple.setValue(true);
+        for (const Point p : points)
+            press(button, p);
+        press(button, {7000, 7000}, ui::ShiftKey);
+    }
+    // A right press on a route point, choosing `entry` from the menu it opens; the button is let go over
+    // the menu, so the map sees no release.
+    void choose(Point p, const std::string& entry) {
+        test.platform().choosePopupEntry(entry);
+        map().userMouseMove(ui::NoButton, 0, p.x, p.y);
+        map().userMouseDown(ui::RightButton, 0, p.x, p.y);
     }
     void drag(Point from, Point to) {
         map().userMouseMove(ui::NoButton, 0, from.x, from.y);

@@ -2,12 +2,14 @@
 // it, the scripted platform picks an entry, and the routes, attack points and drawing follow.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "generator/fmMultiSettings.h"
 #include "generator/fmQuickMis.h"
 #include "generator/quick_mis_sv.h"
+#include "generator/route_map/point_records.h"
 #include "generator/route_map/route_map.h"
 #include "naval/fmNavalProperties.h"
 #include "shell/app.h"
@@ -29,22 +31,7 @@ using testing::Point;
 
 constexpr Point p0{700, 3001}, p1{2000, 6000}, p2{3500, 3500}, p3{4500, 1500};
 
-struct MenuProgram : testing::RouteMapProgram {
-    // A Multiple-mode route through the points, ended by a Shift press away from them.
-    void multipleRoute(int button, const std::vector<Point>& points) {
-        window().optMultiple.setValue(true);
-        for (const Point p : points)
-            press(button, p);
-        press(button, {7000, 7000}, ui::ShiftKey);
-    }
-    // A right press on a route point, choosing `entry` from the menu it opens; the button is let go over
-    // the menu, so the map sees no release.
-    void choose(Point p, const std::string& entry) {
-        test.platform().choosePopupEntry(entry);
-        map().userMouseMove(ui::NoButton, 0, p.x, p.y);
-        map().userMouseDown(ui::RightButton, 0, p.x, p.y);
-    }
-};
+using MenuProgram = testing::RouteMapProgram;
 
 TEST(WaypointMenu, EntriesFollowTheModeTheRouteAndTheAttackPoint) {
   {
@@ -212,16 +199,28 @@ TEST(WaypointMenu, DeleteAllClearsThePictureRouteOnlyAndFreesAnAlliedPlayersGrou
     }
 }
 
-TEST(WaypointMenu, EditPlacesTheSettingsBesideThePressAndNamesThePoint) {
+TEST(WaypointMenu, EditPlacesTheSettingsBesideThePressAndFillsThemFromThePoint) {
     MenuProgram program;
     program.chooseMap("Berlin");
     fmQuickMis& w = program.window();
+    RouteMap& r = program.routes();
     program.multipleRoute(ui::RightButton, {p0, p1, p2});
+    r.AIAlts[2] = "100  200  30   11000";
+    r.AISpds[2] = "200225 25275";
+    fmMultiSettings& settings = app().form<fmMultiSettings>();
+    settings.lblApply.setEnabled(false);
     program.choose(p2, "mnuEdit");
-    const ui::Form& settings = app().form<fmMultiSettings>();
-    EXPECT_EQ(settings.caption(), "Edit Point Settings - AI Point 3 Active");
+    EXPECT_TRUE(settings.visible());
+    EXPECT_EQ(settings.owner(), &w);
+    // Shown, the dialog is activated at once, and its activation puts its own caption back.
+    EXPECT_EQ(settings.caption(), "Edit Point Settings");
     EXPECT_EQ(settings.left(), w.picMap.left() + w.left() + int(p2.x) + 300);
-    EXPECT_FALSE(program.routes().WayPntsPopupShown);
+    EXPECT_EQ(settings.top(), w.picMap.top() + w.top() + int(p2.y) - 350);
+    const PointSettingTexts shown = settings.texts();
+    EXPECT_EQ(shown.altitudes, (std::array<std::string, 4>{"100", "200", "30", "11000"}));
+    EXPECT_EQ(shown.speeds, (std::array<std::string, 4>{"200", "225", "25", "275"}));
+    EXPECT_TRUE(settings.lblApply.enabled());
+    EXPECT_FALSE(r.WayPntsPopupShown);
     // Scrolled far left, the window stays on the screen.
     w.picMap.setLeft(-12000);
     program.choose(p0, "mnuEdit");

@@ -1,0 +1,35 @@
+// The route map's side of the point settings dialog: the dialog filled from a route point and placed
+// beside it.
+#include <string>
+#include <vector>
+
+#include "generator/fmMultiSettings.h"
+#include "generator/fmQuickMis.h"
+#include "generator/route_map/point_records.h"
+#include "generator/route_map/route_map.h"
+#include "shell/app.h"
+#include "ui/picture_box.h"
+
+namespace sortiva {
+
+void RouteMap::FillPointSettings(Side side) {
+    fmMultiSettings& settings = app().form<fmMultiSettings>();
+    settings.setCaption(std::string(side == Side::Player ? "Edit Point Settings - Player Point "
+                                                         : "Edit Point Settings - AI Point ") +
+                        std::to_string(CurPntIndex + 1) + " Active");
+    const auto record = [this](const std::vector<std::string>& records) {
+        return CurPntIndex >= 0 && std::size_t(CurPntIndex) < records.size() ? records[std::size_t(CurPntIndex)]
+                                                                            : std::string();
+    };
+    settings.showTexts(PointSettingsOf(record(Alts(side)), record(Spds(side))));
+    settings.lblApply.setEnabled(true);
+}
+
+void RouteMap::PlacePointSettings(float x, float y) {
+    const fmQuickMis& w = window_;
+    const auto onScreen = [](double place) { return place > 0 ? int(place) : 10; };
+    app().form<fmMultiSettings>().move(onScreen(double(w.picMap.left()) + w.left() + x + 300),
+                                       onScreen(double(w.picMap.top()) + w.top() + y - 350));
+}
+
+}  // namespace sortiva
