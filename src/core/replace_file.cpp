@@ -9,11 +9,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <unordered_set>
 #include <vector>
 
 #include "core/paths.h"
@@ -210,17 +212,44 @@ bool writeAndRename(const Folder& folder, const std::string& targetName, mode_t 
     return false;
 }
 
-// Replaces the file `name` of an open folder; where no entry has the name as written, the one that
-// matches it without regard to letter case is replaced.
-bool replaceInFolder(const Folder& folder, const std::string& name, std::string_view content, int linksLeft) {
-    const FolderEntries entries = readEntries(folder, name);
-    const std::string& targetName = !entries.exact && entries.caseless ? *entries.caseless : name;
-    struct stat status {};
-    // Without readable entries the name is looked for as written.
-    const bool listed = entries.exact || entries.caseless || !folder.readable();
-    const bool replacing =
-        listed && ::fstatat(folder.fd(), targetName.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
-    if (listed && !replacing && errno != ENOENT) return false;  // a status that could not be read
+// The targets beside which the stale temporaries were swept in this run, as "<folder path>/<name>". A
+// write that dies leaves its temporary behind only when the process dies with it (a failed write removes
+// its own), so a later temporary beside one of these comes from another process and waits for the next
+// run's first write of that target, or for a write that finds no entry of the name as written.
+class SweptTargets {
+public:
+    bool contains(const std::string& key) const {
+        const std::lock_guard lock(mutex_);
+        return keys_.contains(key);
+    }
+    void add(std::string key) {
+        const std::lock_guard lock(mutex_);
+        if (keys_.size() >= kMostKept) keys_.clear();  // a memory, not a record: forgetting costs a sweep
+        keys_.insert(std::move(key));
+    }
+
+private:
+    static constexpr std::size_t kMostKept = 256;
+    mutable std::mutex mutex_;
+    std::unordered_set<std::string> keys_;
+};
+
+SweptTargets& sweptTargets() {
+    static SweptTargets targets;
+    return targets;
+}
+
+std::string sweptKey(const Folder& folder, std::string_view name) {
+    std::string key = folder.path();
+    key += '/';
+    key += name;
+    return key;
+}
+
+// Replaces the target `targetName` of the folder, whose status (when `replacing`) is `status`, after
+// removing the stale temporaries among `temporaries`.
+bool replaceTarget(const Folder& folder, const std::string& targetName, bool replacing, const struct stat& status,
+                   const std::vector<std::string>& temporaries, std::string_view content, int linksLeft) {
     if (replacing && S_ISLNK(status.st_mode)) {
         // Replace the file that the link points to.
         std::error_code ec;
@@ -228,9 +257,34 @@ bool replaceInFolder(const Folder& folder, const std::string& name, std::string_
         return !ec && linksLeft > 0 && replaceResolved(linked, content, linksLeft - 1);
     }
     if (replacing && (!S_ISREG(status.st_mode) || (status.st_mode & S_IWUSR) == 0)) return false;
-    removeStaleTemporaries(folder, entries.temporaries);
+    removeStaleTemporaries(folder, temporaries);
     return writeAndRename(folder, targetName, replacing ? mode_t(status.st_mode & 07777) : 0666, replacing,
                           content);
+}
+
+// Replaces the file `name` of an open folder; where no entry has the name as written, the one that
+// matches it without regard to letter case is replaced.
+bool replaceInFolder(const Folder& folder, const std::string& name, std::string_view content, int linksLeft) {
+    struct stat status {};
+    // A file found by its name as written, beside which this run already swept, needs no look at the
+    // folder's entries: the name as written is the target, and no stale temporary is looked for.
+    const std::string swept = folder.readable() ? sweptKey(folder, name) : std::string();
+    if (folder.readable() && sweptTargets().contains(swept) &&
+        ::fstatat(folder.fd(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0)
+        return replaceTarget(folder, name, true, status, {}, content, linksLeft);
+
+    const FolderEntries entries = readEntries(folder, name);
+    const std::string& targetName = !entries.exact && entries.caseless ? *entries.caseless : name;
+    // Without readable entries the name is looked for as written.
+    const bool listed = entries.exact || entries.caseless || !folder.readable();
+    const bool replacing =
+        listed && ::fstatat(folder.fd(), targetName.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+    if (listed && !replacing && errno != ENOENT) return false;  // a status that could not be read
+    const bool replaced = replaceTarget(folder, targetName, replacing, status, entries.temporaries, content,
+                                        linksLeft);
+    if (replaced && folder.readable() && !(replacing && S_ISLNK(status.st_mode)))
+        sweptTargets().add(swept);
+    return replaced;
 }
 
 bool replaceResolved(const fs::path& target, std::string_view content, int linksLeft) {
