@@ -156,6 +156,17 @@ TEST_F(ReplaceFile, ALaterWriteLooksAtTheFolderAgainOnceTheNameAsWrittenIsGone) 
     EXPECT_EQ(folder.names("Missions"), Names{"MISSION.MIS"});
 }
 
+TEST_F(ReplaceFile, AFolderPutInThePlaceOfOneWrittenBeforeIsTheOneWritten) {
+    const std::string path = folder.text("Missions\\mission.mis");
+    ASSERT_TRUE(replaceFile(path, std::string_view("first")));
+    fs::rename(folder.path() / "Missions", folder.path() / "Moved");
+    folder.write("Missions/mission.mis", old);
+    ASSERT_TRUE(replaceFile(path, std::string_view("second")));
+    EXPECT_EQ(folder.read("Missions/mission.mis"), "second");
+    EXPECT_EQ(folder.read("Moved/mission.mis"), "first");
+    EXPECT_EQ(folder.names("Moved"), Names{"mission.mis"});
+}
+
 TEST_F(ReplaceFile, LeavesTheTemporaryFileOfAWriteAtWork) {
     // A writer at work holds the lock of its temporary file.
     const fs::path live = folder.write("Missions/mission.mis.sortiva-tmp-1-0-1", "[MAIN]");
