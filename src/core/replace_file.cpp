@@ -16,6 +16,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/open_folder.h"
 #include "core/paths.h"
 
 namespace sortiva::core {
@@ -72,37 +73,6 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// The folder of the target, open for the whole replacement: the target is looked for and the temporary
-// file made and renamed relative to it, and it is flushed through it. A folder that may be written but
-// not read is still written: its entries are then not looked at and it is not flushed.
-class Folder {
-public:
-    explicit Folder(std::string path) : path_(std::move(path)) {
-        fd_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd_ < 0 && errno == EACCES) {
-            fd_ = ::open(path_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-            readable_ = false;
-        }
-    }
-    ~Folder() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    bool valid() const { return fd_ >= 0; }
-    int fd() const { return fd_; }
-    bool readable() const { return readable_; }
-    const std::string& path() const { return path_; }
-    void flush() const {
-        if (readable_) ::fsync(fd_);
-    }
-
-private:
-    std::string path_;
-    int fd_ = -1;
-    bool readable_ = true;
-};
-
 // What one reading of the folder's entries found about the target.
 struct FolderEntries {
     bool exact = false;                    // an entry has the target's name as written
@@ -110,12 +80,16 @@ struct FolderEntries {
     std::vector<std::string> temporaries;  // temporary files of ours beside it
 };
 
-// Reads the folder's entries once, straight from the system into one buffer.
-FolderEntries readEntries(const Folder& folder, std::string_view targetName) {
+// Reads the folder's entries once, straight from the system into one buffer; nothing when they cannot be
+// read from the first.
+std::optional<FolderEntries> readEntries(const OpenFolder& folder, std::string_view targetName) {
     FolderEntries found;
     if (!folder.readable()) return found;
     const std::string prefix = std::string(targetName) + std::string(kTemporaryMark);
     alignas(8) char buffer[32 * 1024];
+    // A folder held open since an earlier write is read again from its first entry.
+    const std::lock_guard reading(folder.readingLock());
+    if (::lseek(folder.fd(), 0, SEEK_SET) != 0) return std::nullopt;
     for (;;) {
         const ssize_t size = ::getdents64(folder.fd(), buffer, sizeof buffer);
         if (size <= 0) break;
@@ -140,7 +114,7 @@ bool sameFile(const struct stat& a, const struct stat& b) {
 
 // Removes the temporary files of ours beside the target whose writer is gone: a live writer holds the
 // lock of its file, so a file whose lock can be taken belongs to a write that died.
-void removeStaleTemporaries(const Folder& folder, const std::vector<std::string>& temporaries) {
+void removeStaleTemporaries(const OpenFolder& folder, const std::vector<std::string>& temporaries) {
     for (const std::string& name : temporaries) {
         Descriptor file(::openat(folder.fd(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         if (!file.valid()) continue;
@@ -159,7 +133,7 @@ struct Temporary {
     int fd = -1;
     std::string name;
 };
-bool createTemporary(const Folder& folder, const std::string& targetName, mode_t mode, bool exactMode,
+bool createTemporary(const OpenFolder& folder, const std::string& targetName, mode_t mode, bool exactMode,
                      Temporary& temporary) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string candidate = targetName + std::string(kTemporaryMark) + uniquePart();
@@ -188,7 +162,7 @@ bool createTemporary(const Folder& folder, const std::string& targetName, mode_t
 bool replaceResolved(const fs::path& target, std::string_view content, int linksLeft);
 
 // Writes the content into a temporary file beside the target and renames it over the target.
-bool writeAndRename(const Folder& folder, const std::string& targetName, mode_t mode, bool replacing,
+bool writeAndRename(const OpenFolder& folder, const std::string& targetName, mode_t mode, bool replacing,
                     std::string_view content) {
     // Another write's clean-up may take a temporary file between its creation and its lock; its rename
     // then finds nothing, and the content is written into a new one.
@@ -210,17 +184,11 @@ bool writeAndRename(const Folder& folder, const std::string& targetName, mode_t 
     return false;
 }
 
-// Replaces the file `name` of an open folder; where no entry has the name as written, the one that
-// matches it without regard to letter case is replaced.
-bool replaceInFolder(const Folder& folder, const std::string& name, std::string_view content, int linksLeft) {
-    const FolderEntries entries = readEntries(folder, name);
-    const std::string& targetName = !entries.exact && entries.caseless ? *entries.caseless : name;
-    struct stat status {};
-    // Without readable entries the name is looked for as written.
-    const bool listed = entries.exact || entries.caseless || !folder.readable();
-    const bool replacing =
-        listed && ::fstatat(folder.fd(), targetName.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
-    if (listed && !replacing && errno != ENOENT) return false;  // a status that could not be read
+// Replaces the target `targetName` of the folder, whose status (when `replacing`) is `status`, after
+// removing the stale temporaries among `temporaries`.
+bool replaceTarget(const OpenFolder& folder, const std::string& targetName, bool replacing,
+                   const struct stat& status, const std::vector<std::string>& temporaries,
+                   std::string_view content, int linksLeft) {
     if (replacing && S_ISLNK(status.st_mode)) {
         // Replace the file that the link points to.
         std::error_code ec;
@@ -228,15 +196,42 @@ bool replaceInFolder(const Folder& folder, const std::string& name, std::string_
         return !ec && linksLeft > 0 && replaceResolved(linked, content, linksLeft - 1);
     }
     if (replacing && (!S_ISREG(status.st_mode) || (status.st_mode & S_IWUSR) == 0)) return false;
-    removeStaleTemporaries(folder, entries.temporaries);
+    removeStaleTemporaries(folder, temporaries);
     return writeAndRename(folder, targetName, replacing ? mode_t(status.st_mode & 07777) : 0666, replacing,
                           content);
 }
 
+// Replaces the file `name` of an open folder; where no entry has the name as written, the one that
+// matches it without regard to letter case is replaced.
+bool replaceInFolder(OpenFolder& folder, const std::string& name, std::string_view content, int linksLeft) {
+    struct stat status {};
+    // A file found by its name as written, beside which the folder was swept since it was opened, needs
+    // no look at the folder's entries: the name as written is the target, and no stale temporary is
+    // looked for.
+    if (folder.readable() && folder.swept(name) &&
+        ::fstatat(folder.fd(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0)
+        return replaceTarget(folder, name, true, status, {}, content, linksLeft);
+
+    const std::optional<FolderEntries> read = readEntries(folder, name);
+    if (!read) return false;
+    const FolderEntries& entries = *read;
+    const std::string& targetName = !entries.exact && entries.caseless ? *entries.caseless : name;
+    // Without readable entries the name is looked for as written.
+    const bool listed = entries.exact || entries.caseless || !folder.readable();
+    const bool replacing =
+        listed && ::fstatat(folder.fd(), targetName.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+    if (listed && !replacing && errno != ENOENT) return false;  // a status that could not be read
+    const bool replaced =
+        replaceTarget(folder, targetName, replacing, status, entries.temporaries, content, linksLeft);
+    if (replaced && folder.readable() && !(replacing && S_ISLNK(status.st_mode))) folder.markSwept(name);
+    return replaced;
+}
+
 bool replaceResolved(const fs::path& target, std::string_view content, int linksLeft) {
     const fs::path parent = target.parent_path();
-    const Folder folder(parent.empty() ? std::string(".") : parent.string());
-    return folder.valid() && replaceInFolder(folder, target.filename().string(), content, linksLeft);
+    const std::shared_ptr<OpenFolder> folder =
+        openFolder(parent.empty() ? std::string(".") : parent.string());
+    return folder->valid() && replaceInFolder(*folder, target.filename().string(), content, linksLeft);
 }
 
 }  // namespace
@@ -252,8 +247,10 @@ bool replaceFile(std::string_view path, std::string_view content) {
     const std::string name = cut == std::string::npos ? slashed : slashed.substr(cut + 1);
     if (name.empty() || name == "." || name == "..") return false;  // no file, or a folder
     constexpr int links = 8;
-    const Folder folder(cut == std::string::npos ? "." : cut == 0 ? "/" : slashed.substr(0, cut));
-    if (folder.valid()) return replaceInFolder(folder, name, content, links);
+    const std::shared_ptr<OpenFolder> folder = openFolder(cut == std::string::npos ? "."
+                                                          : cut == 0               ? "/"
+                                                                                   : slashed.substr(0, cut));
+    if (folder->valid()) return replaceInFolder(*folder, name, content, links);
     if (errno != ENOENT && errno != ENOTDIR) return false;
     return replaceResolved(resolvePath(path), content, links);
 }

@@ -17,7 +17,9 @@ using ContentWriter = std::function<bool(std::ostream& out)>;
 // - it is written in one piece and flushed to the disk, then renamed over the target, and the folder is
 //   flushed too, so that after a crash the target holds either its old or its new content;
 // - while it is written the temporary file is locked, so a later write beside it knows it is alive;
-//   temporary files of ours left beside the target by a write that died are removed by the next one.
+//   temporary files of ours left beside the target by a write that died are removed by the next one
+//   that reads the folder's entries: the first write of the target into a folder opened anew (the few
+//   folders written last stay open), and every write that does not find the name as written.
 // Two processes replacing the same file at once each rename a whole file of their own: the target is
 // always one of the complete contents. On failure nothing of ours is left and the result is false: a
 // write failed, the target is a folder or a read-only file, or the folder cannot be written. A target

@@ -39,7 +39,7 @@ constexpr EditorMapRow editorMapNames[] = {
 
 std::optional<std::string> MissionMapName(std::string_view loadPath) {
     for (const EditorMapRow& row : editorMapNames)
-        if (row.loadPath == loadPath) return MapDisplayName(row.map);
+        if (row.loadPath == loadPath) return std::string(MapDisplayName(row.map));
     const auto slash = loadPath.find('/');
     if (slash == std::string_view::npos) return std::nullopt;
     return TrimBlanks(loadPath.substr(0, slash));

@@ -110,14 +110,13 @@ void GatherGroups(fmQuickMis& window, AssemblyValues& values) {
             own.Fuel[at] = std::to_string(fuel.listIndex() + 1) + "0";
             own.Weapons[at] = window.weaponsCombo(side, group)->text();
 
-            // The attacked group of the other side, when that group has planes.
-            const std::string attacked = advanced.targetList(side, group)->list(0);
-            for (int enemy = 1; enemy <= 4; ++enemy) {
-                if (attacked != std::string(SideTag(enemySide)) + std::to_string(enemy)) continue;
-                if (window.planeNumCombo(enemySide, enemy)->listIndex() > 0)
-                    own.GroupTarget[at] = values.side(enemySide).GroupID[enemy - 1];
-                break;
-            }
+            // The attacked group of the other side ("<side tag><group>"), when that group has planes.
+            const std::string& attacked = advanced.targetList(side, group)->list(0);
+            const std::string_view tag = SideTag(enemySide);
+            if (attacked.size() != tag.size() + 1 || !attacked.starts_with(tag)) continue;
+            const int enemy = attacked.back() - '0';
+            if (enemy >= 1 && enemy <= 4 && window.planeNumCombo(enemySide, enemy)->listIndex() > 0)
+                own.GroupTarget[at] = values.side(enemySide).GroupID[enemy - 1];
         }
     }
 }

@@ -98,7 +98,7 @@ std::vector<std::string> MapsOfPlaneList(PlaneList list, bool modContent) {
     for (const PlaneListMaps& row : planeListMaps) {
         const Offered offered = OfferedBy(row, list);
         if (offered == Offered::Yes || (offered == Offered::WithModContent && modContent))
-            maps.push_back(MapDisplayName(row.map));
+            maps.emplace_back(MapDisplayName(row.map));
     }
     return maps;
 }

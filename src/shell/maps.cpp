@@ -147,8 +147,8 @@ const MapTargets* findTargets(std::string_view map) {
 
 }  // namespace
 
-std::string MapDisplayName(const MapName& map) {
-    return std::string(displayName(map));
+std::string_view MapDisplayName(const MapName& map) {
+    return displayName(map);
 }
 
 bool MapGroup::contains(std::string_view map) const {
@@ -195,7 +195,7 @@ std::span<const LoadPathName> LoadPathNames() {
 
 std::string MapNameFromLoadIni(std::string_view line) {
     for (const LoadPathName& row : loadPathNames)
-        if (row.mapLine == line) return MapDisplayName(row.map);
+        if (row.mapLine == line) return std::string(MapDisplayName(row.map));
     return "No Support";
 }
 

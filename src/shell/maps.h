@@ -19,8 +19,8 @@ struct MapName {
     int entry = 0;
     std::string_view fixedName;
 };
-// The name in the current interface language.
-std::string MapDisplayName(const MapName& map);
+// The name in the current interface language; it lasts as long as the program's texts.
+std::string_view MapDisplayName(const MapName& map);
 
 // The one to three maps that a row of a per-map table names; a group of none names no map.
 class MapGroup {

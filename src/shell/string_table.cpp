@@ -1,5 +1,6 @@
 #include "shell/string_table.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -28,6 +29,10 @@ StringTable StringTable::parse(std::string_view source) {
         if (!table.entries_.emplace(number, std::string(line.substr(tab + 1))).second)
             throw std::runtime_error("string table entry " + std::to_string(number) + " appears twice");
     }
+    const int highest = table.entries_.empty() ? -1 : table.entries_.rbegin()->first;
+    table.byNumber_.assign(std::size_t(std::clamp(highest + 1, 0, kIndexed)), nullptr);
+    for (const auto& [number, text] : table.entries_)
+        if (number >= 0 && number < kIndexed) table.byNumber_[std::size_t(number)] = &text;
     return table;
 }
 
@@ -38,6 +43,10 @@ const StringTable& StringTable::builtIn() {
 
 const std::string& StringTable::text(int number) const {
     static const std::string none;
+    if (number >= 0 && std::size_t(number) < byNumber_.size()) {
+        const std::string* indexed = byNumber_[std::size_t(number)];
+        return indexed ? *indexed : none;
+    }
     const auto found = entries_.find(number);
     return found == entries_.end() ? none : found->second;
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sortiva {
 
@@ -11,6 +12,13 @@ namespace sortiva {
 // the number, a tab and the text (UTF-8); empty lines and lines starting with "#" are comments.
 class StringTable {
 public:
+    StringTable() = default;
+    // Moved, never copied: the index points into the entries.
+    StringTable(StringTable&&) = default;
+    StringTable& operator=(StringTable&&) = default;
+    StringTable(const StringTable&) = delete;
+    StringTable& operator=(const StringTable&) = delete;
+
     static StringTable parse(std::string_view source);
     static const StringTable& builtIn();
 
@@ -22,6 +30,10 @@ public:
 
 private:
     std::map<int, std::string> entries_;
+    // The entries by number, for the numbers from 0 below kIndexed (none where a number has no entry),
+    // so that the texts most asked for are found without a search.
+    std::vector<const std::string*> byNumber_;
+    static constexpr int kIndexed = 1 << 16;
 };
 
 }  // namespace sortiva

@@ -13,7 +13,8 @@ public:
     virtual int listCount() const = 0;
     // The entry at `index`; the empty text outside the list.
     virtual const std::string& list(int index) const = 0;
-    virtual void addItem(const std::string& text, int index = -1) = 0;
+    // Takes the text over: a text built for the list is moved in, not copied.
+    virtual void addItem(std::string text, int index = -1) = 0;
     virtual void removeItem(int index) = 0;
     virtual void clear() = 0;
     virtual int findExact(const std::string& text) const = 0;

@@ -1,6 +1,7 @@
 #include "ui/list_controls.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ui/collation.h"
 
@@ -38,7 +39,7 @@ void ListControl::setChecked(int index, bool checked) {
     changed(prop::Value);
 }
 
-void ListControl::addItem(const std::string& text, int index) {
+void ListControl::addItem(std::string text, int index) {
     std::size_t position;
     if (sorted_) {
         position =
@@ -50,7 +51,7 @@ void ListControl::addItem(const std::string& text, int index) {
     } else {
         position = std::size_t(index);
     }
-    items_.insert(items_.begin() + std::ptrdiff_t(position), Item{text, 0});
+    items_.insert(items_.begin() + std::ptrdiff_t(position), Item{std::move(text), 0});
     newIndex_ = int(position);
     if (listIndex_ >= int(position)) ++listIndex_;
     changed(prop::Items | prop::Selection);

@@ -27,7 +27,7 @@ public:
     bool checked(int index) const;
     void setChecked(int index, bool checked);
     // Adds an entry at the end, or before `index`; a sorted list ignores `index` and keeps its order.
-    void addItem(const std::string& text, int index = -1) override;
+    void addItem(std::string text, int index = -1) override;
     void removeItem(int index) override;
     void clear() override;
     int newIndex() const { return newIndex_; }  // where the last added entry went

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "ui/collation.h"
 #include "ui/control.h"
@@ -18,7 +19,7 @@ void TextList::setList(int index, const std::string& text) {
     items_[std::size_t(index)] = text;
 }
 
-void TextList::addItem(const std::string& text, int index) {
+void TextList::addItem(std::string text, int index) {
     std::size_t position;
     if (sorted_) {
         position =
@@ -30,7 +31,7 @@ void TextList::addItem(const std::string& text, int index) {
     } else {
         position = std::size_t(index);
     }
-    items_.insert(items_.begin() + std::ptrdiff_t(position), text);
+    items_.insert(items_.begin() + std::ptrdiff_t(position), std::move(text));
     newIndex_ = int(position);
 }
 

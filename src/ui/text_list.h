@@ -21,7 +21,7 @@ public:
     const std::string& list(int index) const override;
     void setList(int index, const std::string& text);
     // Adds at the end, or before `index`; a sorted list puts the entry at its place in the order.
-    void addItem(const std::string& text, int index = -1) override;
+    void addItem(std::string text, int index = -1) override;
     // Adds the texts at the end, in their order; a sorted list puts each at its place in the order, as
     // adding them one by one would, but in one merge.
     void addItems(std::vector<std::string> texts);

@@ -138,6 +138,35 @@ TEST_F(ReplaceFile, RemovesTheTemporaryFilesOfAWriteThatDied) {
     EXPECT_EQ(folder.names("Missions"), (Names{"mission.mis", "other.mis.sortiva-tmp-4711-1-12345"}));
 }
 
+TEST_F(ReplaceFile, ALaterWriteLooksAtTheFolderAgainOnceTheNameAsWrittenIsGone) {
+    const std::string replaced = "[MAIN]\r\n  MAP Berlin/load.ini\r\n  TIME 12.0\r\n";
+    ASSERT_TRUE(replaceFile(folder.text("Missions\\mission.mis"), newMission(Stop::No)));
+    // A temporary that appears after the sweep does not disturb the next write of the same name.
+    folder.write("Missions/mission.mis.sortiva-tmp-4711-0-1", "[MAIN]\r\n  MAP Ber");
+    folder.write("Missions/mission.mis", old);
+    ASSERT_TRUE(replaceFile(folder.text("Missions\\mission.mis"), std::string_view(old + "  ")));
+    EXPECT_EQ(folder.read("Missions/mission.mis"), old + "  ");
+    EXPECT_EQ(folder.names("Missions"), (Names{"mission.mis", "mission.mis.sortiva-tmp-4711-0-1"}));
+    // Once the name as written is gone, the file of another letter case is the target again, and the
+    // folder's stale temporaries of the name are swept.
+    fs::remove(folder.path() / "Missions/mission.mis");
+    folder.write("Missions/MISSION.MIS", old);
+    ASSERT_TRUE(replaceFile(folder.text("Missions\\mission.mis"), newMission(Stop::No)));
+    EXPECT_EQ(folder.read("Missions/MISSION.MIS"), replaced);
+    EXPECT_EQ(folder.names("Missions"), Names{"MISSION.MIS"});
+}
+
+TEST_F(ReplaceFile, AFolderPutInThePlaceOfOneWrittenBeforeIsTheOneWritten) {
+    const std::string path = folder.text("Missions\\mission.mis");
+    ASSERT_TRUE(replaceFile(path, std::string_view("first")));
+    fs::rename(folder.path() / "Missions", folder.path() / "Moved");
+    folder.write("Missions/mission.mis", old);
+    ASSERT_TRUE(replaceFile(path, std::string_view("second")));
+    EXPECT_EQ(folder.read("Missions/mission.mis"), "second");
+    EXPECT_EQ(folder.read("Moved/mission.mis"), "first");
+    EXPECT_EQ(folder.names("Moved"), Names{"mission.mis"});
+}
+
 TEST_F(ReplaceFile, LeavesTheTemporaryFileOfAWriteAtWork) {
     // A writer at work holds the lock of its temporary file.
     const fs::path live = folder.write("Missions/mission.mis.sortiva-tmp-1-0-1", "[MAIN]");

@@ -91,7 +91,7 @@ TEST_F(BuiltMapPictures, TheGeneratorGivesTheSameFilesOnEveryRun) {
 
 TEST_F(BuiltMapPictures, EachPictureHasTheSizeOfItsMapsGeometryAndReachesTheCalibrationsOrigin) {
     for (const MapPictureFiles& row : MapPictureTable()) {
-        const std::string map = MapDisplayName(row.maps.names()[0]);
+        const std::string_view map = MapDisplayName(row.maps.names()[0]);
         SCOPED_TRACE(map);
         const MapPictureGeometry geometry = MapPictureGeometryFor(map);
         for (const MapDensity density : {MapDensity::Normal, MapDensity::High}) {
@@ -117,7 +117,7 @@ TEST_F(BuiltMapPictures, EachPictureHasTheSizeOfItsMapsGeometryAndReachesTheCali
 TEST_F(BuiltMapPictures, NavalSupportPicturesAreBlackWaterAndWhiteLandAroundEveryAirbase) {
     for (const MapPictureFiles& row : MapPictureTable()) {
         if (!row.navalSupport) continue;
-        const std::string map = MapDisplayName(row.maps.names()[0]);
+        const std::string map(MapDisplayName(row.maps.names()[0]));
         SCOPED_TRACE(map);
         const QImage water = picture(MapPictureFileName(row, MapPictureKind::NavalSupport, MapDensity::Normal))
                                  .convertToFormat(QImage::Format_RGB32);

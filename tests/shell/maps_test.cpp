@@ -23,7 +23,7 @@ TEST(LoadPathNames, FiftyTwoKeysAndTheSlovakiaWinterLines) {
     const auto table = LoadPathNames();
     const std::set<std::string_view> added = {"Map Slovakia/load_winter.ini", "MAP Slovakia/load_winter.ini"};
     std::set<std::string_view> keys;
-    std::set<std::string> knownMaps;
+    std::set<std::string_view> knownMaps;
     for (const MapTargets& row : MapTargetTable())
         knownMaps.insert(MapDisplayName(row.map));
     int smallMapKeyword = 0;
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, MapNameFromLoadIniTest, ::testing::Value
 TEST(MapTargets, CountsPerAnswer) {
     testing::TestApp test;
     std::map<std::pair<bool, bool>, int> perAnswer;
-    std::set<std::string> names;
+    std::set<std::string_view> names;
     for (const MapTargets& row : MapTargetTable()) {
         ++perAnswer[{row.shipping, row.vehicles}];
         EXPECT_TRUE(names.insert(MapDisplayName(row.map)).second) << MapDisplayName(row.map);

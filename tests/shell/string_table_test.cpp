@@ -6,12 +6,17 @@ namespace sortiva {
 namespace {
 
 TEST(StringTable, ReadsNumberedLinesAndKeepsTextsExactly) {
-    const StringTable table =
-        StringTable::parse("# a comment\n\n10\tEnvironment\n104\tOther \r\n5104\tAutre\n");
+    const StringTable table = StringTable::parse(
+        "# a comment\n\n10\tEnvironment\n104\tOther \r\n5104\tAutre\n70000\tFar\n-3\tBelow\n");
     EXPECT_EQ(table.text(10), "Environment");
     EXPECT_EQ(table.text(104), "Other ") << "trailing blanks belong to the text";
     EXPECT_EQ(table.text(5104), "Autre");
     EXPECT_EQ(table.text(11), "");
+    // Numbers far from the others, or below zero, are found as well.
+    EXPECT_EQ(table.text(70000), "Far");
+    EXPECT_EQ(table.text(-3), "Below");
+    EXPECT_EQ(table.text(69999), "");
+    EXPECT_EQ(table.text(-1), "");
 }
 
 TEST(StringTable, RefusesMalformedLines) {
