@@ -47,13 +47,8 @@ fmFlightOptions::fmFlightOptions(ui::Session& session) : ui::Form(session, "fmFl
 void fmFlightOptions::setUpDesign() {
     setCaption("All Flights");
     setTag("|120");
-    setBorderStyle(ui::BorderStyle::FixedDialog);
+    designDialog(*this, ui::BorderStyle::FixedDialog, ui::StartPosition::Manual, style::windowFont, 7470, 6195);
     setControlBox(false);
-    setStartPosition(ui::StartPosition::Manual);
-    setBackColor(ui::colours::darkGrey);
-    setForeColor(ui::colours::white);
-    setFont(style::windowFont);
-    move(0, 0, 7470, 6195);
 
     const ui::Font& label = style::boldFont;
     const ui::Colour white = ui::colours::white;

@@ -15,13 +15,8 @@ fmFlyable::fmFlyable(ui::Session& session) : ui::Form(session, "fmFlyable") {
 void fmFlyable::setUpDesign() {
     setCaption("Flyable Aircraft");
     setTag("|150");
-    setBorderStyle(ui::BorderStyle::FixedDialog);
+    designDialog(*this, ui::BorderStyle::FixedDialog, ui::StartPosition::Manual, style::boldFont, 5790, 6480);
     setControlBox(false);
-    setStartPosition(ui::StartPosition::Manual);
-    setBackColor(ui::colours::darkGrey);
-    setForeColor(ui::colours::white);
-    setFont(style::boldFont);
-    move(0, 0, 5790, 6480);
 
     const ui::Font boxFont{"Tahoma", 9.75, true};
     designBox(chkLogicalArmies, 660, 60, 2205, 225, boxFont, "|152", "Use Logical Army");

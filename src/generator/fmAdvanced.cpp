@@ -86,13 +86,8 @@ fmAdvanced::fmAdvanced(ui::Session& session)
 void fmAdvanced::setUpDesign() {
     setTag("|717");
     setCaption("Advanced Options");
-    move(0, 0, 9600, 8655);
-    setBorderStyle(ui::BorderStyle::FixedDialog);
+    designDialog(*this, ui::BorderStyle::FixedDialog, ui::StartPosition::CenterScreen, style::boldFont, 9600, 8655);
     setControlBox(false);
-    setStartPosition(ui::StartPosition::CenterScreen);
-    setBackColor(ui::colours::darkGrey);
-    setForeColor(ui::colours::white);
-    setFont(style::boldFont);
 
     setUpAssignmentPicture();
     linSeparator.setPoints(30, 5475, 9555, 5475);

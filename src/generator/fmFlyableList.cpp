@@ -15,13 +15,8 @@ fmFlyableList::fmFlyableList(ui::Session& session) : ui::Form(session, "fmFlyabl
 void fmFlyableList::setUpDesign() {
     setCaption("Select Flyable Aircraft");
     setTag("|680");
-    setBorderStyle(ui::BorderStyle::FixedDialog);
+    designDialog(*this, ui::BorderStyle::FixedDialog, ui::StartPosition::CenterScreen, style::boldFont, 3420, 5040);
     setControlBox(false);
-    setStartPosition(ui::StartPosition::CenterScreen);
-    setBackColor(ui::colours::darkGrey);
-    setForeColor(ui::colours::white);
-    setFont(style::boldFont);
-    move(0, 0, 3420, 5040);
 
     designLabel(lblSelectAircraft, 120, 90, style::boldFont, ui::colours::white, "|681", "Select Aircraft");
     lstFly.move(120, 330, 3180, 3870);

@@ -26,13 +26,8 @@ void designColumn(ui::Label& label, int left, int top, int width, int height, co
 fmMisDescription::fmMisDescription(ui::Session& session) : ui::Form(session, "fmMisDescription") {
     setTag("|301");
     setCaption("Conflict Descriptions ");
-    setBorderStyle(ui::BorderStyle::FixedDialog);
+    designDialog(*this, ui::BorderStyle::FixedDialog, ui::StartPosition::CenterScreen, style::boldFont, 9885, 4470);
     setMinMaxButtons(false);
-    setStartPosition(ui::StartPosition::CenterScreen);
-    setBackColor(ui::colours::darkGrey);
-    setForeColor(ui::colours::white);
-    setFont(style::boldFont);
-    move(0, 0, 9885, 4470);
 
     designFrame(fraDescription, 120, 60, 6120, 4290, "|302", "Conflict Description");
     Picture1.move(120, 240, 5880, 3930);

@@ -33,13 +33,8 @@ bool Written(const std::optional<ui::MessageBoxRequest>& failure) {
 fmSaveAs::fmSaveAs(ui::Session& session) : ui::Form(session, "fmSaveAs") {
     setTag("|620");
     setCaption("Save Sortiva Quick Mission");
-    setBorderStyle(ui::BorderStyle::FixedDialog);
+    designDialog(*this, ui::BorderStyle::FixedDialog, ui::StartPosition::CenterScreen, style::boldFont, 4800, 3030);
     setMinMaxButtons(false);
-    setStartPosition(ui::StartPosition::CenterScreen);
-    setBackColor(ui::colours::darkGrey);
-    setForeColor(ui::colours::white);
-    setFont(style::boldFont);
-    move(0, 0, 4800, 3030);
 
     designLabel(lblMissionName, 120, 120, captionFont, ui::colours::white, "|63", "Enter Mission Title");
     txtMissionName.move(120, 420, 4560, 345);

@@ -9,13 +9,8 @@ namespace sortiva {
 fmWarn::fmWarn(ui::Session& session) : ui::Form(session, "fmWarn") {
     setCaption("Non Flyable Plane Selected");
     setTag("|670");
-    setBorderStyle(ui::BorderStyle::FixedSingle);
+    designDialog(*this, ui::BorderStyle::FixedSingle, ui::StartPosition::CenterScreen, style::boldFont, 4185, 1815);
     setMinMaxButtons(false);
-    setStartPosition(ui::StartPosition::CenterScreen);
-    setBackColor(ui::colours::darkGrey);
-    setForeColor(ui::colours::white);
-    setFont(style::boldFont);
-    move(0, 0, 4185, 1815);
 
     designLabel(lblMessage, 120, 120, style::boldFont, ui::colours::white, "|671",
                 "The player aircraft selected is non flyable. Please select one from the following list.");

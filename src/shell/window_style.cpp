@@ -16,6 +16,16 @@ void designAnyBox(Box& box, int left, int top, int width, int height, const ui::
 
 }  // namespace
 
+void designDialog(ui::Form& form, ui::BorderStyle border, ui::StartPosition start, const ui::Font& font,
+                  int width, int height) {
+    form.setBorderStyle(border);
+    form.setStartPosition(start);
+    form.setBackColor(ui::colours::darkGrey);
+    form.setForeColor(ui::colours::white);
+    form.setFont(font);
+    form.move(0, 0, width, height);
+}
+
 void designFrame(ui::Frame& frame, int left, int top, int width, int height, const std::string& tag,
                  const std::string& caption) {
     frame.move(left, top, width, height);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ui/controls.h"
+#include "ui/form.h"
 
 namespace sortiva {
 
@@ -18,6 +19,11 @@ constexpr int boxHeight = 240;
 constexpr int buttonWidth = 495;
 constexpr int buttonHeight = 555;
 }  // namespace style
+
+// A fixed window of the program: white text in `font` on dark grey, `width` x `height` twips, placed by
+// `start`. Whether it has a control box or minimise and maximise boxes is the window's own choice.
+void designDialog(ui::Form& form, ui::BorderStyle border, ui::StartPosition start, const ui::Font& font,
+                  int width, int height);
 
 // A frame: its caption in white bold Tahoma on dark grey.
 void designFrame(ui::Frame& frame, int left, int top, int width, int height, const std::string& tag,

@@ -14,13 +14,8 @@ fmTemplateList::fmTemplateList(ui::Session& session) : ui::Form(session, "fmTemp
 
 void fmTemplateList::setUpDesign() {
     setCaption("Mission Template Assignments");
-    setBorderStyle(ui::BorderStyle::FixedDialog);
+    designDialog(*this, ui::BorderStyle::FixedDialog, ui::StartPosition::CenterScreen, style::boldFont, 6000, 4560);
     setMinMaxButtons(false);
-    setStartPosition(ui::StartPosition::CenterScreen);
-    setBackColor(ui::colours::darkGrey);
-    setForeColor(ui::colours::white);
-    setFont(style::boldFont);
-    move(0, 0, 6000, 4560);
 
     lblTemplatePath.setAlignment(ui::Alignment::Center);
     lblTemplatePath.setTransparent(true);
