@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "generator/fmAdvanced.h"
 #include "generator/fmQuickMis.h"
@@ -30,9 +32,13 @@ double GroupingDistance(const std::string& grouping) {
 
 // The height above the lead of one of the offered texts ("50" or, in the advanced options, "50 metres");
 // 0 for any other text.
-std::int16_t HeightAboveLead(const std::string& text, const std::string& unit) {
-    for (std::int16_t metres : {50, 100, 300, 500, 1000})
-        if (text == std::to_string(metres) + unit) return metres;
+std::int16_t HeightAboveLead(std::string_view text, std::string_view unit) {
+    constexpr std::pair<std::string_view, std::int16_t> heights[] = {
+        {"50", 50}, {"100", 100}, {"300", 300}, {"500", 500}, {"1000", 1000}};
+    if (!text.ends_with(unit)) return 0;
+    text.remove_suffix(unit.size());
+    for (const auto& [digits, metres] : heights)
+        if (text == digits) return metres;
     return 0;
 }
 
@@ -101,13 +107,13 @@ void GatherGroups(fmQuickMis& window, AssemblyValues& values) {
     for (Side side : BothSides) {
         SideValues& own = values.side(side);
         const Side enemySide = OtherSide(side);
-        const ui::ComboBox& fuel = window.fuelCombo(side);
+        const std::string fuelPercent = std::to_string(window.fuelCombo(side).listIndex() + 1) + "0";
         for (int group = 1; group <= 4; ++group) {
             const int at = group - 1;
             own.PlaneNum[at] = window.planeNumCombo(side, group)->text();
             own.Skill[at] = std::to_string(window.skillCombo(side, group)->listIndex());
             own.Plane[at] = DisplayToClassName(window.planeCombo(side, group)->text());
-            own.Fuel[at] = std::to_string(fuel.listIndex() + 1) + "0";
+            own.Fuel[at] = fuelPercent;
             own.Weapons[at] = window.weaponsCombo(side, group)->text();
 
             // The attacked group of the other side ("<side tag><group>"), when that group has planes.

@@ -1,5 +1,7 @@
 #include "generator/flight_group_landing.h"
 
+#include <utility>
+
 #include "generator/flight_group_section.h"
 #include "generator/fmQuickMis.h"
 #include "generator/quick_mis_sv.h"
@@ -50,8 +52,8 @@ void AppendGroupLanding(fmQuickMis& window, Side side, int group, const std::str
         store.addItem(CarrierLandingLine(window.navalPoints(side).list(0), army));
         return;
     }
-    const std::string line = HomeBaseLanding(side, army, values);
-    if (!line.empty()) store.addItem(line);
+    std::string line = HomeBaseLanding(side, army, values);
+    if (!line.empty()) store.addItem(std::move(line));
 }
 
 }  // namespace sortiva

@@ -17,34 +17,34 @@ constexpr std::string_view waterPoints[4][2] = {
 }  // namespace
 
 void AppendWingSection(ui::ItemList& store, const FlightGroupWing& wing, const ui::ItemList* skinList) {
-    store.addItem("[" + wing.id + "]");
-    store.addItem("  Planes " + wing.planes);
-    store.addItem("  Skill " + wing.skill);
+    store.addItem(Joined({"[", wing.id, "]"}));
+    store.addItem(Joined({"  Planes ", wing.planes}));
+    store.addItem(Joined({"  Skill ", wing.skill}));
     if (skinList) {
         // A skin list cut short by an old parameter file names no skin: the plane keeps the default
         // one instead of getting a skin line without a file.
+        constexpr std::string_view planeDigits[] = {"0", "1", "2", "3"};
         for (int plane = 0; plane < 4; ++plane) {
-            const std::string skin = skinList->list(4 + plane);
+            const std::string& skin = skinList->list(4 + plane);
             if (skin != "default" && !skin.empty())
-                store.addItem("  skin" + std::to_string(plane) + " " + skin);
+                store.addItem(Joined({"  skin", planeDigits[plane], " ", skin}));
         }
         for (int plane = 0; plane < 4; ++plane)
-            if (skinList->list(plane) == "False") store.addItem("  numberOn" + std::to_string(plane) + " 0 ");
+            if (skinList->list(plane) == "False")
+                store.addItem(Joined({"  numberOn", planeDigits[plane], " 0 "}));
     }
-    store.addItem("  Class air." + wing.classCode);
-    store.addItem("  Fuel " + wing.fuel);
-    store.addItem("  weapons " + wing.weapons);
+    store.addItem(Joined({"  Class air.", wing.classCode}));
+    store.addItem(Joined({"  Fuel ", wing.fuel}));
+    store.addItem(Joined({"  weapons ", wing.weapons}));
 }
 
 void AppendWaypointHeader(ui::ItemList& store, std::string_view id) {
-    store.addItem("[" + std::string(id) + "_Way]");
+    store.addItem(Joined({"[", id, "_Way]"}));
 }
 
 std::string WaypointLine(std::string_view kind, std::string_view point, std::string_view altitude,
                          std::string_view speed, std::string_view field) {
-    std::string line(kind);
-    line.append(point).append(" ").append(altitude).append(" ").append(speed).append(field);
-    return line;
+    return Joined({kind, point, " ", altitude, " ", speed, field});
 }
 
 void PrepareAirTarget(std::string& target) {
@@ -55,11 +55,11 @@ void PrepareAirTarget(std::string& target) {
 }
 
 std::string AirTargetField(std::string_view airTarget) {
-    return " " + std::string(airTarget);
+    return Joined({" ", airTarget});
 }
 
 std::string ChiefTargetField(std::string_view chief) {
-    return " " + std::string(chief) + " 0";
+    return Joined({" ", chief, " 0"});
 }
 
 std::string StaticTargetField(int staticId) {

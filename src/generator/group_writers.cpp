@@ -122,7 +122,7 @@ void GroupWaypoints::Union() {
                                          row_.precision);
     const std::string ownAlt = Altitude(own_.GroupAlt, false);
     const std::string otherAlt = Altitude(other_.GroupAlt, false);
-    const std::string attackPos = w_.cboAttackPos.text();
+    const std::string& attackPos = w_.cboAttackPos.text();
     const bool headToHead = attackPos == UIString(459);
     const bool enemyInFront = !headToHead && attackPos == UIString(457);
     const bool enemyBehind = !headToHead && !enemyInFront && attackPos == UIString(458);
@@ -158,7 +158,7 @@ void GroupWaypoints::Individual() {
         OffsetRoute(lead.list(0), lead.list(1), own_.Pnt2, own_.GroupingDist, row_.individualOffset,
                     row_.precision);
     const ui::ComboBox& attackAlt = w_.attackAltCombo(row_.side);
-    const std::string A = attackAlt.listIndex() > 0 ? attackAlt.text() : own_.GroupAlt;
+    const std::string& A = attackAlt.listIndex() > 0 ? attackAlt.text() : own_.GroupAlt;
 
     // The attacking-army shape shows the writer's side: red for the Allied side, blue for the Axis side.
     const bool sideAllied = player() == PlayerIsAllied();

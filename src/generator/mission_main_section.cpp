@@ -2,6 +2,7 @@
 #include "editor/mission_time.h"
 #include "generator/fmQuickMis.h"
 #include "generator/mission_sections.h"
+#include "shell/text_routines.h"
 
 namespace sortiva {
 
@@ -10,17 +11,17 @@ void AppendMainSection(fmQuickMis& window, const AssemblyValues& values) {
     store.addItem("[MAIN]");
     store.addItem(values.MapLine);
 
-    store.addItem("  TIME " + TimeValue(window.cboHour.text(), window.cboMins.text()));
+    store.addItem(Joined({"  TIME ", TimeValue(window.cboHour.text(), window.cboMins.text())}));
     // The weather's place in its list, whatever the interface language.
     store.addItem("  CloudType " + std::to_string(window.cboWeather.listIndex()));
-    store.addItem("  CloudHeight " + window.cboCloudHeight.text());
+    store.addItem(Joined({"  CloudHeight ", window.cboCloudHeight.text()}));
 
     for (int group = 1; group <= 4; ++group) {
         if (!window.playerOption(group)->value()) continue;
-        store.addItem("  player " + values.side(Side::Player).GroupID[group - 1]);
+        store.addItem(Joined({"  player ", values.side(Side::Player).GroupID[group - 1]}));
         break;
     }
-    store.addItem("  army " + values.PlayerArmyNumber);
+    store.addItem(Joined({"  army ", values.PlayerArmyNumber}));
     store.addItem("  playerNum 0");
 }
 

@@ -12,6 +12,7 @@
 #include "shell/countries.h"
 #include "shell/main_sv.h"
 #include "shell/shared_routines.h"
+#include "shell/text_routines.h"
 #include "targets/fmAddOptions.h"
 
 namespace sortiva {
@@ -66,7 +67,7 @@ void AppendWingList(fmQuickMis& window, const AssemblyValues& values) {
     for (Side side : BothSides)
         for (int group = 1; group <= 4; ++group)
             if (window.planeNumCombo(side, group)->listIndex() > 0)
-                store.addItem("  " + values.side(side).GroupID[group - 1]);
+                store.addItem(Joined({"  ", values.side(side).GroupID[group - 1]}));
 
     if (BaseFlightsWanted(window)) {
         if (!quickMisSV().MultiVariableBaseMap) {

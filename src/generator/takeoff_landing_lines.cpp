@@ -21,7 +21,7 @@ struct LineColumns {
 
 void SetBaseLines(const LineColumns& columns, std::string& axis, std::string& axis1, std::string& axis2,
                   std::string& allied, std::string& allied1, std::string& allied2) {
-    const std::string map = CurrentMap();
+    const std::string& map = CurrentMap();
     for (const BasePairLines& row : BasePairTable()) {
         if (MapDisplayName(row.map) != map) continue;
         axis = row.*columns.axis;

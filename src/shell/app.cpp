@@ -1,6 +1,5 @@
 #include "shell/app.h"
 
-#include <atomic>
 #include <stdexcept>
 
 namespace sortiva {
@@ -23,11 +22,6 @@ App::~App() {
     // The last made goes first: a state may hold on to what states made before it hold.
     for (auto slot = madeOrder_.rbegin(); slot != madeOrder_.rend(); ++slot)
         states_[*slot].reset();
-}
-
-std::size_t detail::newStateSlot() {
-    static std::atomic<std::size_t> slots{0};
-    return slots++;
 }
 
 App& app() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/string_table.h"
+#include "ui/kind_slots.h"
 #include "ui/session.h"
 
 namespace sortiva {
@@ -15,14 +16,6 @@ namespace detail {
 struct PlatformHolder {
     std::unique_ptr<ui::Platform> ownedPlatform;
 };
-
-// Each kind of module state has a number of its own, the same in every App: its place among the states.
-std::size_t newStateSlot();
-template <class State>
-std::size_t stateSlot() {
-    static const std::size_t slot = newStateSlot();
-    return slot;
-}
 }  // namespace detail
 
 // The running program: its platform, its program folder, the interface string table, the
@@ -42,8 +35,14 @@ public:
     // The module-level variables of one module, created with their initial values on first use.
     template <class State>
     State& state() {
-        const std::size_t slot = detail::stateSlot<State>();
+        const std::size_t slot = ui::kindSlot<App, State>();
         if (slot < states_.size() && states_[slot]) return *static_cast<State*>(states_[slot].get());
+        return makeState<State>(slot);
+    }
+
+private:
+    template <class State>
+    State& makeState(std::size_t slot) {
         // Made before it takes its place: making it may make other states, which moves the places.
         auto made = std::make_shared<State>();
         if (slot >= states_.size()) states_.resize(slot + 1);
@@ -52,7 +51,6 @@ public:
         return *made;
     }
 
-private:
     std::string programFolder_;
     std::string commandLine_;
     const StringTable& strings_;

@@ -32,9 +32,15 @@ const Country* findNation(std::string_view nation) {
     return nullptr;
 }
 
+// The name of a country in the language whose texts lie `languageOffset` above the English ones.
+std::string_view nameIn(const Country& country, const StringTable& table, int languageOffset) {
+    return country.entry != 0 ? std::string_view(table.text(country.entry + languageOffset))
+                              : country.fixedName;
+}
+
 // The name of a country in the current language, as CountryName gives it.
 std::string_view nameOf(const Country& country) {
-    return country.entry != 0 ? std::string_view(UIString(country.entry)) : country.fixedName;
+    return nameIn(country, app().strings(), modVar().LanguageOffset);
 }
 
 std::string upperCase(std::string_view text) {
@@ -55,8 +61,10 @@ std::string CountryName(const Country& country) {
 }
 
 const Country* FindCountry(std::string_view name) {
+    const StringTable& table = app().strings();
+    const int languageOffset = modVar().LanguageOffset;
     for (const Country& country : countries)
-        if (nameOf(country) == name) return &country;
+        if (nameIn(country, table, languageOffset) == name) return &country;
     for (const Country& country : countries)
         if ((!country.fixedName.empty() && name == country.fixedName) || isTextOf(name, country.entry) ||
             isTextOf(name, country.armyListEntry))

@@ -157,7 +157,7 @@ bool MapGroup::contains(std::string_view map) const {
     return false;
 }
 
-std::string CurrentMap() {
+const std::string& CurrentMap() {
     return app().form<fmMapList>().lstMaps.text();
 }
 

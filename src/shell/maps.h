@@ -39,8 +39,9 @@ private:
     int count_;
 };
 
-// The current map of the program: the selected map of the map list, empty while none is selected.
-std::string CurrentMap();
+// The current map of the program: the selected map of the map list, empty while none is selected. The
+// text is the map list's own: a caller that changes the list copies it first.
+const std::string& CurrentMap();
 
 struct MapTargets {
     MapName map;

@@ -41,12 +41,10 @@ const StringTable& StringTable::builtIn() {
     return table;
 }
 
-const std::string& StringTable::text(int number) const {
+const std::string& StringTable::textOutsideIndex(int number) const {
     static const std::string none;
-    if (number >= 0 && std::size_t(number) < byNumber_.size()) {
-        const std::string* indexed = byNumber_[std::size_t(number)];
-        return indexed ? *indexed : none;
-    }
+    // The index holds every entry of its numbers: one it leaves empty is no entry.
+    if (number >= 0 && std::size_t(number) < byNumber_.size()) return none;
     const auto found = entries_.find(number);
     return found == entries_.end() ? none : found->second;
 }

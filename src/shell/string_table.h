@@ -24,11 +24,18 @@ public:
 
     // The text of an entry; the empty text for a number the table does not hold. It lasts as long as the
     // table.
-    const std::string& text(int number) const;
+    const std::string& text(int number) const {
+        if (number >= 0 && std::size_t(number) < byNumber_.size())
+            if (const std::string* indexed = byNumber_[std::size_t(number)]) return *indexed;
+        return textOutsideIndex(number);
+    }
     bool contains(int number) const { return entries_.count(number) != 0; }
     const std::map<int, std::string>& entries() const { return entries_; }
 
 private:
+    // text() for a number the index does not give.
+    const std::string& textOutsideIndex(int number) const;
+
     std::map<int, std::string> entries_;
     // The entries by number, for the numbers from 0 below kIndexed (none where a number has no entry),
     // so that the texts most asked for are found without a search.

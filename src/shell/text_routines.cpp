@@ -38,4 +38,15 @@ bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) { return lowerCase(x) == lowerCase(y); });
 }
 
+std::string Joined(std::initializer_list<std::string_view> parts) {
+    std::size_t size = 0;
+    for (std::string_view part : parts)
+        size += part.size();
+    std::string text(size, '\0');
+    char* end = text.data();
+    for (std::string_view part : parts)
+        end += part.copy(end, part.size());
+    return text;
+}
+
 }  // namespace sortiva

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,7 @@ std::string LowerCase(std::string_view text);
 std::string UpperCase(std::string_view text);
 // Whether two texts are equal once both are brought to lower case.
 bool SameTextIgnoringCase(std::string_view a, std::string_view b);
+// The parts one after another, made in one piece: for lines built from several texts.
+std::string Joined(std::initializer_list<std::string_view> parts);
 
 }  // namespace sortiva

@@ -137,10 +137,6 @@ void ComboBox::setStyle(Style style) {
     changed(prop::Style);
 }
 
-std::string ComboBox::text() const {
-    return chooseOnly() ? list(listIndex()) : editText_;
-}
-
 void ComboBox::setText(const std::string& text) {
     if (chooseOnly()) {
         const int found = findExact(text);

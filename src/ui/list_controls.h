@@ -73,7 +73,7 @@ public:
     ControlKind kind() const override { return ControlKind::ListBox; }
 
     // Text of the selected entry, empty when none is selected.
-    std::string text() const { return list(listIndex()); }
+    const std::string& text() const { return list(listIndex()); }
     std::string caption() const override { return text(); }
     int topIndex() const { return topIndex_; }
     void setTopIndex(int index);
@@ -103,7 +103,8 @@ public:
     void setStyle(Style style);
     bool chooseOnly() const { return style_ == Style::DropDownList; }
 
-    std::string text() const;
+    // The chosen entry's text (choose-only) or the edited text; it lasts until the box changes.
+    const std::string& text() const { return chooseOnly() ? ListControl::list(listIndex()) : editText_; }
     // Choose-only: selects the first entry with that text and runs Click; fails with InvalidValue when
     // no entry has it. Editable: sets the text, selects the matching entry if any, raises Change.
     void setText(const std::string& text);

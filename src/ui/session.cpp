@@ -6,16 +6,16 @@ Session::Session(Platform& platform) : platform_(platform) {}
 
 Session::~Session() {
     // Forms go before the platform that shows them; each tells the platform it is gone.
-    for (auto& [key, form] : forms_)
-        if (form->isLoaded()) platform_.formUnloaded(*form);
+    for (auto& form : forms_)
+        if (form && form->isLoaded()) platform_.formUnloaded(*form);
     forms_.clear();
     unloaded_.clear();
 }
 
 std::vector<Form*> Session::forms() const {
     std::vector<Form*> all;
-    for (const auto& [key, form] : forms_)
-        all.push_back(form.get());
+    for (const auto& form : forms_)
+        if (form) all.push_back(form.get());
     return all;
 }
 
@@ -52,10 +52,9 @@ void Session::dispatch(const std::function<void()>& handler) {
 
 void Session::formUnloaded(Form& form) {
     if (activeForm_ == &form) activeForm_ = nullptr;
-    for (auto it = forms_.begin(); it != forms_.end(); ++it) {
-        if (it->second.get() == &form) {
-            unloaded_.push_back(std::move(it->second));
-            forms_.erase(it);
+    for (auto& held : forms_) {
+        if (held.get() == &form) {
+            unloaded_.push_back(std::move(held));
             return;
         }
     }

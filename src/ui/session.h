@@ -1,13 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <stdexcept>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "ui/form.h"
+#include "ui/kind_slots.h"
 #include "ui/platform.h"
 
 namespace ui {
@@ -33,17 +33,20 @@ public:
     // The instance, created but not loaded: for code that touches only the form's own variables.
     template <class F>
     F& formObject() {
-        const std::type_index key(typeid(F));
-        if (auto found = forms_.find(key); found != forms_.end()) return static_cast<F&>(*found->second);
+        const std::size_t slot = kindSlot<Session, F>();
+        if (slot < forms_.size() && forms_[slot]) return static_cast<F&>(*forms_[slot]);
         auto created = std::make_unique<F>(*this);
         F& f = *created;
-        forms_.emplace(key, std::move(created));
+        // Taken after the form is made: making it may make other forms, which moves the places.
+        if (slot >= forms_.size()) forms_.resize(slot + 1);
+        forms_[slot] = std::move(created);
         f.initialize();
         return f;
     }
     template <class F>
     bool formExists() const {
-        return forms_.count(std::type_index(typeid(F))) != 0;
+        const std::size_t slot = kindSlot<Session, F>();
+        return slot < forms_.size() && forms_[slot] != nullptr;
     }
     // Every existing form, in no particular order.
     std::vector<Form*> forms() const;
@@ -67,7 +70,7 @@ private:
     void dropUnloadedForms();
 
     Platform& platform_;
-    std::unordered_map<std::type_index, std::unique_ptr<Form>> forms_;
+    std::vector<std::unique_ptr<Form>> forms_;  // by form slot; empty where a form does not exist
     std::vector<std::unique_ptr<Form>> unloaded_;
     Form* activeForm_ = nullptr;
     bool ending_ = false;

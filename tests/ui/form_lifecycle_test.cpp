@@ -42,6 +42,15 @@ protected:
     void Form_Activate() override { journal.push_back("Other Activate"); }
 };
 
+// A window whose making makes another window, of a kind not asked for before.
+class MakerForm : public Form {
+public:
+    explicit MakerForm(Session& session) : Form(session, "MakerForm") {}
+
+protected:
+    void Form_Initialize() override { session().formObject<OtherForm>(); }
+};
+
 class FormLifeCycle : public ::testing::Test {
 protected:
     void SetUp() override { journal.clear(); }
@@ -74,6 +83,20 @@ TEST_F(FormLifeCycle, UnloadDropsTheInstanceAndTheNextUseMakesANewOne) {
     journal.clear();
     session.form<LifeForm>();
     EXPECT_EQ(journal, (std::vector<std::string>{"Initialize", "Load", "Initialize continues"}));
+}
+
+TEST_F(FormLifeCycle, AWindowMadeWhileAnotherIsMadeKeepsItsPlaceAndAnUnloadedOneIsNoLongerListed) {
+    MakerForm& maker = session.formObject<MakerForm>();
+    ASSERT_TRUE(session.formExists<OtherForm>());
+    OtherForm& other = session.formObject<OtherForm>();
+    EXPECT_EQ(&session.formObject<MakerForm>(), &maker);
+    EXPECT_EQ(session.forms().size(), 2u);
+
+    session.form<OtherForm>();
+    EXPECT_TRUE(other.unload());
+    EXPECT_FALSE(session.formExists<OtherForm>());
+    EXPECT_EQ(session.forms(), (std::vector<Form*>{&maker}));
+    EXPECT_EQ(&session.formObject<MakerForm>(), &maker);
 }
 
 TEST_F(FormLifeCycle, QueryUnloadCanRefuse) {
