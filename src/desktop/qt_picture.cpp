@@ -107,19 +107,24 @@ QImage preparedImage(QSize size, QImage::Format format) {
         new Mapping{memory, bytes});
 }
 
-// A reader of encoded bytes, told the format when the first bytes say it.
+// A reader of encoded bytes, told the format when the first bytes say it. A reader told the format still
+// asks every image plugin whether it reads that format before it tries its own, loading them all, unless
+// it is told not to guess: then the format's own reader, built in or plugin, is the only one asked.
 void prepareReader(QImageReader& reader, const QByteArray& format) {
-    if (!format.isEmpty())
+    if (!format.isEmpty()) {
         reader.setFormat(format);
-    else
+        reader.setAutoDetectImageFormat(false);
+    } else {
         reader.setDecideFormatFromContent(true);
+    }
 }
 
 QImage decode(const QByteArray& encoded, const QByteArray& format, QSize size) {
     QBuffer buffer;
     buffer.setData(encoded);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
+    QImageReader reader(&buffer);
+    prepareReader(reader, format);
     QImage image = preparedImage(size, reader.imageFormat());
     if (!reader.read(&image)) return {};
     return image;
