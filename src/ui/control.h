@@ -178,7 +178,7 @@ protected:
     // A control that sizes itself to its content (an auto-sized label) marks its size as changed instead
     // of measuring at once: the views hear of a new geometry, and fitSize() measures when the size is
     // next read or set. A caption set several times is measured once, and a control of a window that is
-    // loaded but never shown is not measured at all.
+    // loaded but not shown is measured only if code reads its size.
     void sizeToBeFitted();
     // The size the content asks for; leaves a dimension it does not fit as it is.
     virtual void fitSize(int& width, int& height) {
