@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 #include <utility>
 
 #include "desktop/colours.h"
@@ -15,6 +16,7 @@
 #include "desktop/menu_views.h"
 #include "desktop/qt_platform.h"
 #include "desktop/units.h"
+#include "ui/menu.h"
 
 namespace desktop {
 
@@ -56,9 +58,22 @@ private:
     ui::Control* control_;
 };
 
+namespace {
+bool hasMenuBar(const ui::Form& form) {
+    return std::ranges::any_of(form.controls(), [](const ui::Control* control) {
+        return control->kind() == ui::ControlKind::Menu &&
+               static_cast<const ui::Menu*>(control)->parentMenu() == nullptr;
+    });
+}
+}  // namespace
+
 void FormWindow::build() {
-    menuBar_ = new QMenuBar(this);
-    menuBar_->setNativeMenuBar(false);
+    // A window without menus has no menu bar: a bar costs more to build than it seems (its overflow
+    // button's icon has Qt load every image plugin).
+    if (hasMenuBar(*form_)) {
+        menuBar_ = new QMenuBar(this);
+        menuBar_->setNativeMenuBar(false);
+    }
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
     input_->watch(client_, nullptr);
@@ -77,7 +92,7 @@ void FormWindow::build() {
     // Within each container, graphical controls lie beneath windowed ones, each layer in design order.
     for (auto it = views_.rbegin(); it != views_.rend(); ++it)
         if (*it && (*it)->control()->isGraphical()) (*it)->widget()->lower();
-    menuViews_ = buildMenuBar(*this, *menuBar_);
+    if (menuBar_) menuViews_ = buildMenuBar(*this, *menuBar_);
     for (std::size_t i = 0; i < views_.size(); ++i) {
         if (auto& view = views_[i]) {
             view->control()->attachView(view.get());
@@ -256,6 +271,7 @@ void FormWindow::applyFlags() {
 }
 
 int FormWindow::menuBarHeight() const {
+    if (!menuBar_) return 0;
     for (QAction* action : menuBar_->actions())
         if (action->isVisible()) return menuBar_->sizeHint().height();
     return 0;
@@ -283,8 +299,10 @@ void FormWindow::menuBarChanged() {
 
 void FormWindow::layoutContent() {
     const int bar = menuBarHeight();
-    menuBar_->setGeometry(0, 0, width(), bar);
-    menuBar_->setVisible(bar > 0);
+    if (menuBar_) {
+        menuBar_->setGeometry(0, 0, width(), bar);
+        menuBar_->setVisible(bar > 0);
+    }
     client_->setGeometry(0, bar, width(), height() - bar);
 }
 

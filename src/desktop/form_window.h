@@ -37,6 +37,7 @@ public:
     ui::Form* form() const { return form_; }
     QtPlatform& platform() const { return platform_; }
     QWidget* client() const { return client_; }
+    // The menu bar; null for a form without menus.
     QMenuBar* menuBar() const { return menuBar_; }
     // The view of a control, its widget built now if it has none yet; null for controls without one
     // (timers, menu entries).

@@ -81,6 +81,39 @@ QByteArray formatOfContent(const QByteArray& content) {
     return {};
 }
 
+// The size a JPEG's frame header gives, read without the JPEG reader, which is a plugin that would be loaded
+// for it: a picture loaded but not shown (the quick-mission map) then costs no plugin. An empty size where
+// the header is not found, or is of a kind (lossless, arithmetic) that the reader may refuse: the reader
+// then decides.
+QSize jpegFrameSize(const QByteArray& content) {
+    const auto byte = [&content](qsizetype i) { return unsigned(static_cast<unsigned char>(content[i])); };
+    qsizetype at = 2;  // after the start of image
+    while (at + 4 <= content.size()) {
+        if (byte(at) != 0xFF) return {};
+        const unsigned marker = byte(at + 1);
+        if (marker == 0xFF) {  // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {  // markers without a segment
+            at += 2;
+            continue;
+        }
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            // Baseline, extended and progressive frames; the size follows the length and the precision.
+            if (marker > 0xC2 || at + 9 > content.size()) return {};
+            return QSize(int(byte(at + 7) << 8 | byte(at + 8)), int(byte(at + 5) << 8 | byte(at + 6)));
+        }
+        if (marker == 0xD9 || marker == 0xDA) return {};  // the image or its data begin without a frame
+        const qsizetype length = qsizetype(byte(at + 2) << 8 | byte(at + 3));
+        if (length < 2) return {};
+        at += 2 + length;
+    }
+    return {};
+}
+
 // Room for a large decoded picture with its memory mapped at once: the decoder would otherwise fault in
 // one page of it at a time, which costs more than the decoding on some machines. A null image (the
 // decoder then makes its own) for small pictures, formats the decoder does not say beforehand, or when
@@ -107,19 +140,24 @@ QImage preparedImage(QSize size, QImage::Format format) {
         new Mapping{memory, bytes});
 }
 
-// A reader of encoded bytes, told the format when the first bytes say it.
+// A reader of encoded bytes, told the format when the first bytes say it. A reader told the format still
+// asks every image plugin whether it reads that format before it tries its own, loading them all, unless
+// it is told not to guess: then the format's own reader, built in or plugin, is the only one asked.
 void prepareReader(QImageReader& reader, const QByteArray& format) {
-    if (!format.isEmpty())
+    if (!format.isEmpty()) {
         reader.setFormat(format);
-    else
+        reader.setAutoDetectImageFormat(false);
+    } else {
         reader.setDecideFormatFromContent(true);
+    }
 }
 
 QImage decode(const QByteArray& encoded, const QByteArray& format, QSize size) {
     QBuffer buffer;
     buffer.setData(encoded);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
+    QImageReader reader(&buffer);
+    prepareReader(reader, format);
     QImage image = preparedImage(size, reader.imageFormat());
     if (!reader.read(&image)) return {};
     return image;
@@ -139,10 +177,15 @@ ui::Picture loadPictureFile(const std::string& nativePath) {
     QFile file(toQString(nativePath));
     if (!file.open(QIODevice::ReadOnly)) return {};
     QByteArray encoded = file.readAll();
+    const QByteArray contentFormat = formatOfContent(encoded);
+    if (contentFormat == "jpeg")
+        if (const QSize size = jpegFrameSize(encoded); !size.isEmpty())
+            return ui::Picture(
+                std::make_shared<QtPictureData>(std::move(encoded), contentFormat, size, nativePath));
     QBuffer buffer(&encoded);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    prepareReader(reader, formatOfContent(encoded));
+    prepareReader(reader, contentFormat);
     // Content no reader knows is no picture. Where the header tells the size, the decoding waits.
     if (!reader.canRead()) return {};
     const QByteArray format = reader.format();

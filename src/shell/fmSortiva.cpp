@@ -45,6 +45,8 @@ void fmSortiva::setUpDesign() {
     Image1.move(30, 30, 11130, 7830);
     Image1.setBorder(true);
     Image1.setPicture(DesignPicture("FrontPage.png"));
+    // The front page shows as the program starts: it decodes while the rest of the start-up runs.
+    Image1.picture().decodeAhead();
     Image3.setStretch(true);
     Image3.move(-60, 120, 540, 825);
     Image3.setPicture(DesignPicture("CornerIcon.png"));

@@ -31,8 +31,6 @@ ui::Picture DesignPicture(std::string_view fileName) {
     ui::Picture picture = LoadPictureFile(ProgramPath("Pictures\\" + std::string(fileName)));
     // A missing picture is looked for again next time: it may have been put in place since.
     if (!picture) return picture;
-    // The windows that load their pictures show them: their decoding may start while the windows are built.
-    picture.decodeAhead();
     decoded.emplace(std::string(fileName), picture);
     return picture;
 }

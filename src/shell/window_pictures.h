@@ -11,7 +11,7 @@ class Image;
 namespace sortiva {
 
 // A picture of the program's windows, from the folder "Pictures" of the program folder; a null picture
-// when the file is missing. Each picture is decoded once, beginning as it loads, and then shared.
+// when the file is missing. Each picture is decoded once, at its first use, and then shared.
 ui::Picture DesignPicture(std::string_view fileName);
 
 // A picture from a file given by a path text; a null picture when it is missing or no picture.

@@ -14,6 +14,14 @@ void designAnyBox(Box& box, int left, int top, int width, int height, const ui::
     box.setCaption(caption);
 }
 
+// The look a designed label shares: transparent, in its font and colour, with its tag.
+void styleLabel(ui::Label& label, const ui::Font& font, ui::Colour colour, const std::string& tag) {
+    label.setTransparent(true);
+    label.setForeColor(colour);
+    label.setFont(font);
+    label.setTag(tag);
+}
+
 }  // namespace
 
 void designDialog(ui::Form& form, ui::BorderStyle border, ui::StartPosition start, const ui::Font& font,
@@ -38,20 +46,19 @@ void designFrame(ui::Frame& frame, int left, int top, int width, int height, con
 
 void designButtonCaption(ui::Label& caption, int left, int top, int width, ui::Alignment alignment,
                          const std::string& tag, const std::string& text) {
-    designLabel(caption, left, top, style::boldFont, ui::colours::white, tag, text);
+    // A fixed size: the caption is never measured.
+    styleLabel(caption, style::boldFont, ui::colours::white, tag);
     caption.setAutoSize(false);
+    caption.setCaption(text);
     caption.setAlignment(alignment);
     caption.move(left, top, width, 255);
 }
 
 void designLabel(ui::Label& label, int left, int top, const ui::Font& font, ui::Colour colour,
                  const std::string& tag, const std::string& caption) {
-    label.setTransparent(true);
-    label.setForeColor(colour);
-    label.setFont(font);
+    styleLabel(label, font, colour, tag);
     label.setAutoSize(true);
     label.move(left, top);
-    label.setTag(tag);
     label.setCaption(caption);
 }
 

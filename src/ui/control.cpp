@@ -28,6 +28,7 @@ void Control::setTop(int top) {
 
 void Control::setWidth(int width) {
     if (width < 0) throw InvalidValue("Invalid property value: negative width of " + name_);
+    settleSize();
     if (width == width_) return;
     width_ = width;
     changed(prop::Geometry);
@@ -35,9 +36,20 @@ void Control::setWidth(int width) {
 
 void Control::setHeight(int height) {
     if (height < 0) throw InvalidValue("Invalid property value: negative height of " + name_);
+    settleSize();
     if (height == height_) return;
     height_ = height;
     changed(prop::Geometry);
+}
+
+void Control::sizeToBeFitted() {
+    sizeToFit_ = true;
+    changed(prop::Geometry);
+}
+
+void Control::fitPendingSize() {
+    sizeToFit_ = false;
+    fitSize(width_, height_);
 }
 
 void Control::move(int left, int top, int width, int height) {

@@ -84,8 +84,14 @@ public:
 
     int left() const { return left_; }
     int top() const { return top_; }
-    int width() const { return width_; }
-    int height() const { return height_; }
+    int width() const {
+        settleSize();
+        return width_;
+    }
+    int height() const {
+        settleSize();
+        return height_;
+    }
     virtual void setLeft(int left);
     virtual void setTop(int top);
     virtual void setWidth(int width);
@@ -169,12 +175,27 @@ protected:
     virtual void performClick();
     virtual void enabledChanged() {}
     virtual void fontChanged() {}
+    // A control that sizes itself to its content (an auto-sized label) marks its size as changed instead
+    // of measuring at once: the views hear of a new geometry, and fitSize() measures when the size is
+    // next read or set. A caption set several times is measured once, and a control of a window that is
+    // loaded but not shown is measured only if code reads its size.
+    void sizeToBeFitted();
+    // The size the content asks for; leaves a dimension it does not fit as it is.
+    virtual void fitSize(int& width, int& height) {
+        (void)width;
+        (void)height;
+    }
+    // Brings a size marked as changed up to date.
+    void settleSize() const {
+        if (sizeToFit_) const_cast<Control*>(this)->fitPendingSize();
+    }
     // Whether a release ends a click: the left button, released over the control, after a single press.
     bool completesClick(int button, bool overControl) const;
 
 private:
     // The focus leaves the control when it holds it: LostFocus runs.
     void focusLeaves();
+    void fitPendingSize();
 
     Form& form_;
     std::string name_;
@@ -193,6 +214,7 @@ private:
     Font font_;
     ModelView* view_ = nullptr;
     bool lastPressWasDouble_ = false;
+    bool sizeToFit_ = false;
 };
 
 }  // namespace ui

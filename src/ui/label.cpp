@@ -12,7 +12,7 @@ void Label::setCaption(const std::string& caption) {
     if (caption == caption_) return;
     caption_ = caption;
     changed(prop::Caption);
-    if (autoSize_) fitToCaption();
+    if (autoSize_) sizeToBeFitted();
 }
 
 void Label::setAlignment(Alignment alignment) {
@@ -22,15 +22,19 @@ void Label::setAlignment(Alignment alignment) {
 }
 
 void Label::setAutoSize(bool autoSize) {
+    // The size fitted so far stays when auto-size goes off.
+    if (!autoSize) settleSize();
     autoSize_ = autoSize;
-    if (autoSize_) fitToCaption();
+    if (autoSize_) sizeToBeFitted();
 }
 
 void Label::setWordWrap(bool wordWrap) {
     if (wordWrap == wordWrap_) return;
+    // A wrapping label keeps the width it had: the one fitted without wrapping, if any.
+    settleSize();
     wordWrap_ = wordWrap;
     changed(prop::Style);
-    if (autoSize_) fitToCaption();
+    if (autoSize_) sizeToBeFitted();
 }
 
 void Label::setTransparent(bool transparent) {
@@ -46,13 +50,13 @@ void Label::setBorder(bool border) {
 }
 
 void Label::fontChanged() {
-    if (autoSize_) fitToCaption();
+    if (autoSize_) sizeToBeFitted();
 }
 
-void Label::fitToCaption() {
+void Label::fitSize(int& width, int& height) {
     const TextExtent extent = form().session().platform().measureText(caption_, font());
-    if (!wordWrap_) setWidth(extent.width);
-    setHeight(extent.height);
+    if (!wordWrap_) width = extent.width;
+    height = extent.height;
 }
 
 Image::Image(Form& form, std::string name, Control* container, int index)

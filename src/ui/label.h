@@ -7,7 +7,7 @@ namespace ui {
 
 enum class Alignment { Left = 0, Right = 1, Center = 2 };
 
-// A caption drawn on its container. With auto-size on, setting the caption sizes the label to it.
+// A caption drawn on its container. With auto-size on, the label takes the size of its caption in its font.
 class Label : public Control {
 public:
     Label(Form& form, std::string name, Control* container = nullptr, int index = -1);
@@ -31,9 +31,7 @@ public:
 
 protected:
     void fontChanged() override;
-
-private:
-    void fitToCaption();
+    void fitSize(int& width, int& height) override;
 
     std::string caption_;
     Alignment alignment_ = Alignment::Left;

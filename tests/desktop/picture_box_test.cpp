@@ -1,7 +1,10 @@
 #include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <QRegion>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "desktop/image_view.h"
 #include "desktop/picture_box_view.h"
@@ -272,6 +275,58 @@ TEST(PictureFiles, ALargePictureReadsBackWhateverItsKind) {
                   expected.convertToFormat(QImage::Format_ARGB32));
         picture = ui::Picture();  // its memory goes with its last holder
     }
+}
+
+TEST(PictureFiles, AJpegHasTheSizeAndPixelsTheJpegReaderGives) {
+    QTemporaryDir folder;
+    const QImage image = patterned(300, 200);
+    const auto written = [&](const char* name, const std::function<void(QImageWriter&)>& setUp) {
+        const QString path = folder.filePath(QLatin1String(name));
+        QImageWriter writer(path, "JPEG");
+        setUp(writer);
+        EXPECT_TRUE(writer.write(image));
+        return path;
+    };
+    const QString baseline = written("baseline.jpg", [](QImageWriter&) {});
+    const QString progressive =
+        written("progressive.jpg", [](QImageWriter& w) { w.setProgressiveScanWrite(true); });
+    // Segments before the frame header: a comment.
+    const QString commented = written("commented.jpg", [](QImageWriter& w) {
+        w.setText(QStringLiteral("Description"), QStringLiteral("map"));
+    });
+    for (const QString& path : {baseline, progressive, commented}) {
+        SCOPED_TRACE(path.toStdString());
+        const ui::Picture picture = loadPictureFile(path.toStdString());
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(QSize(picture.widthPixels(), picture.heightPixels()), QImageReader(path).size());
+        EXPECT_EQ(imageOf(picture), QImage(path).convertToFormat(QImage::Format_RGB32));
+    }
+
+    // A frame of a kind the reader does not decode (lossless) is no picture, as the reader says.
+    QFile file(baseline);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray lossless = file.readAll();
+    file.close();
+    const qsizetype frame = lossless.indexOf(QByteArray("\xff\xc0", 2));
+    ASSERT_GT(frame, 0);
+    lossless[frame + 1] = char(0xC3);
+    const QString losslessPath = folder.filePath(QStringLiteral("lossless.jpg"));
+    QFile out(losslessPath);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(lossless);
+    out.close();
+    EXPECT_TRUE(loadPictureFile(losslessPath.toStdString()).isNull());
+
+    // Cut short after its header, it still loads at its header's size.
+    lossless[frame + 1] = char(0xC0);
+    lossless.truncate(lossless.indexOf(QByteArray("\xff\xda", 2)) + 20);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(lossless);
+    out.close();
+    const ui::Picture cut = loadPictureFile(losslessPath.toStdString());
+    ASSERT_FALSE(cut.isNull());
+    EXPECT_EQ(QSize(cut.widthPixels(), cut.heightPixels()), QSize(300, 200));
+    EXPECT_EQ(imageOf(cut).size(), QSize(300, 200));
 }
 
 TEST(PictureFiles, APictureDecodedAheadShowsWhatItsFileHeld) {

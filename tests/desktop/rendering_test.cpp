@@ -10,9 +10,11 @@
 #include <QScreen>
 #include <functional>
 
+#include "desktop/fonts.h"
 #include "desktop/image_view.h"
 #include "desktop/label_view.h"
 #include "desktop/shape_views.h"
+#include "desktop/units.h"
 #include "desktop_fixture.h"
 
 namespace desktop::testing {
@@ -39,6 +41,18 @@ TEST_F(Rendering, WindowTakesCaptionAndInnerSizeFromTheForm) {
     form.mnuFile.setVisible(false);
     EXPECT_FALSE(window->menuBar()->isVisible());
     EXPECT_EQ(window->client()->geometry(), QRect(0, 0, 500, 300));
+}
+
+TEST_F(Rendering, AnAutoSizedLabelsWidgetTakesTheSizeOfEachNewCaption) {
+    TestForm& form = showForm();
+    form.lblTitle.setAutoSize(true);
+    for (const char* caption : {"A title much longer than the first", "Short"}) {
+        form.lblTitle.setCaption(caption);
+        const ui::TextExtent extent = measureText(caption, form.lblTitle.font());
+        EXPECT_EQ(widget(form.lblTitle)->geometry(),
+                  pixelRect(form.lblTitle.left(), form.lblTitle.top(), extent.width, extent.height))
+            << caption;
+    }
 }
 
 TEST_F(Rendering, ControlsArePlacedFromTwipsWithinTheirContainer) {
