@@ -212,8 +212,7 @@ std::string timeFractionText(double minutes) {
     // Under an hour the four rounded decimals are the text itself, without the leading "0" and the
     // trailing zeros; none left reads ".0".
     FixedBuffer buffer;
-    if (const std::string_view fixed = fixedText(buffer, minutes / 60.0, 4);
-        fixed.starts_with("0.")) {
+    if (const std::string_view fixed = fixedText(buffer, minutes / 60.0, 4); fixed.starts_with("0.")) {
         const std::string_view decimals = fixed.substr(1, fixed.find_last_not_of('0'));
         return decimals.size() > 1 ? std::string(decimals) : std::string(".0");
     }
