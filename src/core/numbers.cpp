@@ -111,6 +111,13 @@ std::string_view fixedText(FixedBuffer& buffer, double value, int decimals) {
 }  // namespace
 
 double valueOf(std::string_view text) {
+    // Most texts are plain whole numbers, read exactly digit by digit (fifteen digits stay below 2^53).
+    if (!text.empty() && text.size() <= 15 && std::ranges::all_of(text, isDigit)) {
+        double value = 0;
+        for (const char c : text)
+            value = value * 10 + (c - '0');
+        return value;
+    }
     std::string s;
     s.reserve(text.size());
     for (const char c : text) {
@@ -202,6 +209,13 @@ std::string singleMapPointText(float x, float y) {
 }
 
 std::string timeFractionText(double minutes) {
+    // Under an hour the four rounded decimals are the text itself, without the leading "0" and the
+    // trailing zeros; none left reads ".0".
+    FixedBuffer buffer;
+    if (const std::string_view fixed = fixedText(buffer, minutes / 60.0, 4); fixed.starts_with("0.")) {
+        const std::string_view decimals = fixed.substr(1, fixed.find_last_not_of('0'));
+        return decimals.size() > 1 ? std::string(decimals) : std::string(".0");
+    }
     std::string text = numberText(roundToDecimals(minutes / 60.0, 4));
     if (!text.starts_with('.')) text.insert(0, 1, '.');
     return text;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "generator/side.h"
 
@@ -38,14 +39,14 @@ struct AssemblyValues {
     SideValues& side(Side which) { return which == Side::Player ? player_ : ai_; }
     const SideValues& side(Side which) const { return which == Side::Player ? player_ : ai_; }
 
-    // The MAP line of the main section; empty when the map has no load path.
-    std::string MapLine;
+    // The MAP line of the main section (the map table's own text); empty when the map has no load path.
+    std::string_view MapLine;
     // The player's army number in the main section: "1" (Allied) or "2" (Axis).
     std::string PlayerArmyNumber;
     // Complete take-off and landing lines of the home bases; the numbered ones for the two bases of a
-    // map with variable bases.
-    std::string AxisTOff, AxisTOff1, AxisTOff2, AlliedTOff, AlliedTOff1, AlliedTOff2;
-    std::string AxisLanding, AxisLanding1, AxisLanding2, AlliedLanding, AlliedLanding1, AlliedLanding2;
+    // map with variable bases. They are the per-map table's own texts.
+    std::string_view AxisTOff, AxisTOff1, AxisTOff2, AlliedTOff, AlliedTOff1, AlliedTOff2;
+    std::string_view AxisLanding, AxisLanding1, AxisLanding2, AlliedLanding, AlliedLanding1, AlliedLanding2;
 
 private:
     SideValues player_;

@@ -1,6 +1,7 @@
 #include "generator/flight_group_landing.h"
 
-#include <utility>
+#include <string>
+#include <string_view>
 
 #include "generator/flight_group_section.h"
 #include "generator/fmQuickMis.h"
@@ -21,13 +22,13 @@ bool IsPacificMap(const std::string& map) {
 // map with variable bases the line of the base the side has chosen, when the side holds it; while no
 // base is chosen, or the chosen one is the enemy's, the line of a base the side holds (base 1 first); any
 // other choice names no base.
-std::string HomeBaseLanding(Side side, Army army, const AssemblyValues& values) {
+std::string_view HomeBaseLanding(Side side, Army army, const AssemblyValues& values) {
     const bool allied = army == Army::Allied;
     const QuickMisSV& sv = quickMisSV();
     if (!sv.MultiVariableBaseMap && !IsTwoBaseMap(CurrentMap()))
         return allied ? values.AlliedLanding : values.AxisLanding;
-    const std::string& base1 = allied ? values.AlliedLanding1 : values.AxisLanding1;
-    const std::string& base2 = allied ? values.AlliedLanding2 : values.AxisLanding2;
+    const std::string_view base1 = allied ? values.AlliedLanding1 : values.AxisLanding1;
+    const std::string_view base2 = allied ? values.AlliedLanding2 : values.AxisLanding2;
     const std::string& chosen = side == Side::Player ? sv.MultiVarPlyrLandingBase : sv.MultiVarAILandingBase;
     if (chosen == "Base1" && !base1.empty()) return base1;
     if (chosen == "Base2" && !base2.empty()) return base2;
@@ -52,8 +53,8 @@ void AppendGroupLanding(fmQuickMis& window, Side side, int group, const std::str
         store.addItem(CarrierLandingLine(window.navalPoints(side).list(0), army));
         return;
     }
-    std::string line = HomeBaseLanding(side, army, values);
-    if (!line.empty()) store.addItem(std::move(line));
+    const std::string_view line = HomeBaseLanding(side, army, values);
+    if (!line.empty()) store.addItem(std::string(line));
 }
 
 }  // namespace sortiva

@@ -68,9 +68,9 @@ std::span<const MapLoadPath> MapLoadPathTable() {
     return mapLoadPaths;
 }
 
-std::string MapLoadPathLine(std::string_view map) {
+std::string_view MapLoadPathLine(std::string_view map) {
     for (const MapLoadPath& row : mapLoadPaths)
-        if (MapDisplayName(row.map) == map) return std::string(row.line);
+        if (MapDisplayName(row.map) == map) return row.line;
     return {};
 }
 

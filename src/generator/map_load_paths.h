@@ -19,7 +19,7 @@ struct MapLoadPath {
 };
 std::span<const MapLoadPath> MapLoadPathTable();
 
-// The MAP line of a map; the empty text for a map no row knows.
-std::string MapLoadPathLine(std::string_view map);
+// The MAP line of a map (the table's own text); the empty text for a map no row knows.
+std::string_view MapLoadPathLine(std::string_view map);
 
 }  // namespace sortiva

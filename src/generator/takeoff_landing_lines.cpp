@@ -19,8 +19,9 @@ struct LineColumns {
     std::string_view TwoBaseLines::*base2;
 };
 
-void SetBaseLines(const LineColumns& columns, std::string& axis, std::string& axis1, std::string& axis2,
-                  std::string& allied, std::string& allied1, std::string& allied2) {
+void SetBaseLines(const LineColumns& columns, std::string_view& axis, std::string_view& axis1,
+                  std::string_view& axis2, std::string_view& allied, std::string_view& allied1,
+                  std::string_view& allied2) {
     const std::string& map = CurrentMap();
     for (const BasePairLines& row : BasePairTable()) {
         if (MapDisplayName(row.map) != map) continue;
@@ -42,15 +43,17 @@ void SetBaseLines(const LineColumns& columns, std::string& axis, std::string& ax
 
 }  // namespace
 
-void SetTakeOffPoints(std::string& AxisTOff, std::string& AxisTOff1, std::string& AxisTOff2,
-                      std::string& AlliedTOff, std::string& AlliedTOff1, std::string& AlliedTOff2) {
+void SetTakeOffPoints(std::string_view& AxisTOff, std::string_view& AxisTOff1, std::string_view& AxisTOff2,
+                      std::string_view& AlliedTOff, std::string_view& AlliedTOff1,
+                      std::string_view& AlliedTOff2) {
     SetBaseLines({&BasePairLines::axisTakeOff, &BasePairLines::alliedTakeOff, &TwoBaseLines::base1TakeOff,
                   &TwoBaseLines::base2TakeOff},
                  AxisTOff, AxisTOff1, AxisTOff2, AlliedTOff, AlliedTOff1, AlliedTOff2);
 }
 
-void SetLandingPoints(std::string& AxisLanding, std::string& AxisLanding1, std::string& AxisLanding2,
-                      std::string& AlliedLanding, std::string& AlliedLanding1, std::string& AlliedLanding2) {
+void SetLandingPoints(std::string_view& AxisLanding, std::string_view& AxisLanding1,
+                      std::string_view& AxisLanding2, std::string_view& AlliedLanding,
+                      std::string_view& AlliedLanding1, std::string_view& AlliedLanding2) {
     SetBaseLines({&BasePairLines::axisLanding, &BasePairLines::alliedLanding, &TwoBaseLines::base1Landing,
                   &TwoBaseLines::base2Landing},
                  AxisLanding, AxisLanding1, AxisLanding2, AlliedLanding, AlliedLanding1, AlliedLanding2);

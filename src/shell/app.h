@@ -41,8 +41,9 @@ public:
     }
 
 private:
+    // Kept out of line so that finding an existing state stays a few instructions.
     template <class State>
-    State& makeState(std::size_t slot) {
+    [[gnu::noinline]] State& makeState(std::size_t slot) {
         // Made before it takes its place: making it may make other states, which moves the places.
         auto made = std::make_shared<State>();
         if (slot >= states_.size()) states_.resize(slot + 1);

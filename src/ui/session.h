@@ -35,13 +35,7 @@ public:
     F& formObject() {
         const std::size_t slot = kindSlot<Session, F>();
         if (slot < forms_.size() && forms_[slot]) return static_cast<F&>(*forms_[slot]);
-        auto created = std::make_unique<F>(*this);
-        F& f = *created;
-        // Taken after the form is made: making it may make other forms, which moves the places.
-        if (slot >= forms_.size()) forms_.resize(slot + 1);
-        forms_[slot] = std::move(created);
-        f.initialize();
-        return f;
+        return createForm<F>(slot);
     }
     template <class F>
     bool formExists() const {
@@ -67,6 +61,17 @@ public:
     void formDeactivated(Form& form);
 
 private:
+    // Kept out of line so that finding an existing form stays a few instructions.
+    template <class F>
+    [[gnu::noinline]] F& createForm(std::size_t slot) {
+        auto created = std::make_unique<F>(*this);
+        F& f = *created;
+        // Taken after the form is made: making it may make other forms, which moves the places.
+        if (slot >= forms_.size()) forms_.resize(slot + 1);
+        forms_[slot] = std::move(created);
+        f.initialize();
+        return f;
+    }
     void dropUnloadedForms();
 
     Platform& platform_;

@@ -37,6 +37,8 @@ TEST(ValueOf, DecimalNumberAtTheFront) {
         {"-", 0},
         {"\r5", 0},
         {"0.1", 0.1},
+        {"123456789012345", 123456789012345.0},
+        {"9007199254740993", 9007199254740992.0},  // past 2^53 the nearest double
         {"48326.52 67155.27", 48326.5267155},  // blanks are skipped: a whole point reads as one number
     });
 }

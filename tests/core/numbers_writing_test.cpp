@@ -141,6 +141,8 @@ TEST(TimeFractionText, TheTwelveMinuteChoices) {
     const std::pair<double, const char*> cases[] = {
         {0, ".0"},  {5, ".0833"},  {10, ".1667"}, {15, ".25"}, {20, ".3333"}, {25, ".4167"},
         {30, ".5"}, {35, ".5833"}, {40, ".6667"}, {45, ".75"}, {50, ".8333"}, {55, ".9167"},
+        // Fractions that round to a whole hour or to nothing.
+        {59.999, ".1"}, {0.002, ".0"},
     };
     for (const auto& [minutes, text] : cases)
         EXPECT_EQ(timeFractionText(minutes), text) << minutes;

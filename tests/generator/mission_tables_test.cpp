@@ -3,6 +3,7 @@
 
 #include <regex>
 #include <string>
+#include <string_view>
 
 #include "generator/map_load_paths.h"
 #include "generator/takeoff_landing_lines.h"
@@ -269,16 +270,23 @@ std::ostream& operator<<(std::ostream& out, const SixLines& l) {
                << "|" << l.allied2 << "]";
 }
 
+using SetLines = void (*)(std::string_view&, std::string_view&, std::string_view&, std::string_view&,
+                          std::string_view&, std::string_view&);
+
+SixLines LinesBy(SetLines set) {
+    std::string_view axis = "axis", axis1 = "axis1", axis2 = "axis2";
+    std::string_view allied = "allied", allied1 = "allied1", allied2 = "allied2";
+    set(axis, axis1, axis2, allied, allied1, allied2);
+    return {std::string(axis),   std::string(axis1),   std::string(axis2),
+            std::string(allied), std::string(allied1), std::string(allied2)};
+}
+
 SixLines TakeOffLines() {
-    SixLines l;
-    SetTakeOffPoints(l.axis, l.axis1, l.axis2, l.allied, l.allied1, l.allied2);
-    return l;
+    return LinesBy(SetTakeOffPoints);
 }
 
 SixLines LandingLines() {
-    SixLines l;
-    SetLandingPoints(l.axis, l.axis1, l.axis2, l.allied, l.allied1, l.allied2);
-    return l;
+    return LinesBy(SetLandingPoints);
 }
 
 TEST(TakeOffAndLandingTable, MapsWithAFixedPairOrOneLandBaseGiveEachSideItsLines) {
