@@ -27,15 +27,34 @@ bool ReleaseOnGroup(PendingAttacker& pending, ui::ItemList& groupList, const std
         groupList.clear();
         return true;
     }
-    if (!pending.set) {
-        pending.set = true;
+    if (!pending.list) {
         pending.list = &groupList;
         return false;
     }
     if (pending.list->listCount() > 0) pending.list->removeItem(0);
     pending.list->addItem(groupId);
-    pending.set = false;
+    pending.list = nullptr;
     return true;
+}
+
+void ClickHeightImage(std::span<const HeightPlaces> places, ui::Image& image) {
+    if (!image.visible()) return;
+    for (const HeightPlaces& group : places) {
+        if (&image != group.high && &image != group.low) continue;
+        const bool up = &image == group.low;
+        group.high->setVisible(up);
+        group.highLabel->setVisible(up);
+        group.low->setVisible(!up);
+        group.lowLabel->setVisible(!up);
+    }
+}
+
+ui::Label* LabelBesideHeightImage(std::span<const HeightPlaces> places, const ui::Control& image) {
+    for (const HeightPlaces& group : places) {
+        if (&image == group.high) return group.highLabel;
+        if (&image == group.low) return group.lowLabel;
+    }
+    return nullptr;
 }
 
 std::optional<std::string> NextAltitudeVariance(std::string_view caption) {

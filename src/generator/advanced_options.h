@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -8,7 +9,10 @@
 
 namespace ui {
 class ComboBox;
+class Control;
+class Image;
 class ItemList;
+class Label;
 class PictureBox;
 }  // namespace ui
 
@@ -19,10 +23,10 @@ class fmAdvanced;
 // The rules of the advanced options dialog: the attack assignments made by two clicks, the formation
 // captions that step through their values, and the arrows drawn from the assignments.
 
-// An attacker chosen by a first click, waiting for the click on its target.
+// An attacker chosen by a first click, waiting for the click on its target: its Attack Target List, null
+// while no first click waits.
 struct PendingAttacker {
-    bool set = false;
-    ui::ItemList* list = nullptr;  // the attacker's Attack Target List
+    ui::ItemList* list = nullptr;
 };
 
 // A mouse release on the click area of group `groupId`, whose Attack Target List is `groupList`, with
@@ -30,6 +34,19 @@ struct PendingAttacker {
 // click stays); otherwise the release completes the pending assignment, the group becoming the target,
 // or chooses the group as the attacker. True when an Attack Target List changed.
 bool ReleaseOnGroup(PendingAttacker& pending, ui::ItemList& groupList, const std::string& groupId, int shift);
+
+// One group's High and Low places of a formation frame, with the labels beside them.
+struct HeightPlaces {
+    ui::Image* high;
+    ui::Image* low;
+    ui::Label* highLabel;
+    ui::Label* lowLabel;
+};
+// A click on a High or Low image: a shown image gives way to the other place of its group, each image
+// with its label; a hidden image does nothing.
+void ClickHeightImage(std::span<const HeightPlaces> places, ui::Image& image);
+// The label that stands beside a High or Low image and shows with it; null for any other control.
+ui::Label* LabelBesideHeightImage(std::span<const HeightPlaces> places, const ui::Control& image);
 
 // The caption that follows a height above the lead ("50 metres" to "1000 metres", then round again);
 // nothing for a caption that is none of them.

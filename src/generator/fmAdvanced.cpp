@@ -203,7 +203,7 @@ void fmAdvanced::wireHandlers() {
                 groupIcon_MouseUp(side, group, shift);
             };
     // Moving over the window's own background or a frame's forgets a first click.
-    const auto forget = [this](int, int, double, double) { pending_.set = false; };
+    const auto forget = [this](int, int, double, double) { pending_ = {}; };
     MouseMove = forget;
     fraAIAtlts.MouseMove = forget;
     fraPlyrAtlts.MouseMove = forget;
@@ -218,7 +218,7 @@ void fmAdvanced::wireHandlers() {
         };
     for (const HeightPlaces& places : heightPlaces_)
         for (ui::Image* image : {places.high, places.low})
-            image->Click = [this, image] { heightImage_Click(*image); };
+            image->Click = [this, image] { ClickHeightImage(heightPlaces_, *image); };
 
     SetUpPictureButton(imgExit, ButtonFace::Normal);
     imgExit.Click = [this] { hide(); };
@@ -235,7 +235,7 @@ void fmAdvanced::Form_Initialize() {
         speed->setListIndex(3);
     }
     InitialiseTargetLists();
-    pending_.set = false;
+    pending_ = {};
 }
 
 void fmAdvanced::Form_Load() {
@@ -262,24 +262,8 @@ void fmAdvanced::groupIcon_MouseUp(Side side, int group, int shift) {
     if (ReleaseOnGroup(pending_, *targetList(side, group), id, shift)) DrawArrowsToTarget();
 }
 
-void fmAdvanced::heightImage_Click(ui::Image& image) {
-    if (!image.visible()) return;
-    for (const HeightPlaces& places : heightPlaces_) {
-        if (&image != places.high && &image != places.low) continue;
-        const bool up = &image == places.low;
-        places.high->setVisible(up);
-        places.highLabel->setVisible(up);
-        places.low->setVisible(!up);
-        places.lowLabel->setVisible(!up);
-    }
-}
-
 ui::Label* fmAdvanced::labelBeside(const ui::Control& image) {
-    for (const HeightPlaces& places : heightPlaces_) {
-        if (&image == places.high) return places.highLabel;
-        if (&image == places.low) return places.lowLabel;
-    }
-    return nullptr;
+    return LabelBesideHeightImage(heightPlaces_, image);
 }
 
 ui::Label* fmAdvanced::groupIcon(Side side, int group) {

@@ -138,13 +138,7 @@ protected:
     void Form_Activate() override;
 
 private:
-    // One group's High and Low places of a formation frame, with the labels beside them.
-    struct HeightPlaces {
-        ui::Image* high;
-        ui::Image* low;
-        ui::Label* highLabel;
-        ui::Label* lowLabel;
-    };
+    // Each group's High and Low places of the formation frames: player 2, player 3, AI 2, AI 3.
     HeightPlaces heightPlaces_[4];
 
     void setUpDesign();
@@ -153,7 +147,6 @@ private:
     void wireHandlers();
 
     void groupIcon_MouseUp(Side side, int group, int shift);
-    void heightImage_Click(ui::Image& image);
 
     // A first click on a group's icon waits here for the click on its target.
     PendingAttacker pending_;
