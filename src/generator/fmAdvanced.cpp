@@ -248,6 +248,10 @@ void fmAdvanced::Form_Activate() {
     DrawArrowsToTarget();
 }
 
+void fmAdvanced::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
+    hideOnUserClose(cancel, mode);
+}
+
 void fmAdvanced::InitialiseTargetLists() {
     ResetAdvancedTargets();
     ShowAdvancedGroupPlanes();

@@ -136,6 +136,8 @@ protected:
     void Form_Initialize() override;
     void Form_Load() override;
     void Form_Activate() override;
+    // The window lasts the whole run: a close by the user hides it.
+    void Form_QueryUnload(int& cancel, ui::UnloadMode mode) override;
 
 private:
     // Each group's High and Low places of the formation frames: player 2, player 3, AI 2, AI 3.

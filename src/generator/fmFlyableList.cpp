@@ -42,9 +42,7 @@ void fmFlyableList::Form_Load() {
 }
 
 void fmFlyableList::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
-    if (mode != ui::UnloadMode::ControlMenu) return;
-    cancel = 1;
-    hide();
+    hideOnUserClose(cancel, mode);
 }
 
 }  // namespace sortiva

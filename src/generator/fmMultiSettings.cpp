@@ -116,6 +116,10 @@ void fmMultiSettings::Form_Activate() {
     chklLinkAI.setToolTipText(UIString(316));
 }
 
+void fmMultiSettings::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
+    hideOnUserClose(cancel, mode);
+}
+
 ui::ComboBox& fmMultiSettings::altitudeBox(int group) {
     ui::ComboBox* boxes[] = {&cboGrp1Alt, &cboGrp2Alt, &cboGrp3Alt, &cboGrp4Alt};
     return *boxes[group - 1];

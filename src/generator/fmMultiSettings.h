@@ -71,6 +71,8 @@ public:
 protected:
     void Form_Initialize() override;
     void Form_Activate() override;
+    // The window lasts the whole run: a close by the user hides it.
+    void Form_QueryUnload(int& cancel, ui::UnloadMode mode) override;
 
 private:
     void designLines();

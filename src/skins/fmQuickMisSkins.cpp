@@ -82,9 +82,7 @@ ui::TextList* fmQuickMisSkins::groupSkinList(Side side, int group) {
 }
 
 void fmQuickMisSkins::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
-    if (mode != ui::UnloadMode::ControlMenu) return;
-    cancel = 1;
-    hide();
+    hideOnUserClose(cancel, mode);
 }
 
 }  // namespace sortiva

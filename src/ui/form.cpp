@@ -172,6 +172,12 @@ void Form::userDeactivated() {
     Form_Deactivate();
 }
 
+void Form::hideOnUserClose(int& cancel, UnloadMode mode) {
+    if (mode != UnloadMode::ControlMenu) return;
+    cancel = 1;
+    hide();
+}
+
 void Form::userClose() {
     unload(UnloadMode::ControlMenu);
 }

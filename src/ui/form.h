@@ -129,6 +129,9 @@ protected:
     virtual void Form_Deactivate() {}
     virtual void Form_QueryUnload(int& /*cancel*/, UnloadMode /*mode*/) {}
     virtual void Form_Unload(int& /*cancel*/) {}
+    // For a Form_QueryUnload of a window that lasts the whole run: a close by the user (the title bar's
+    // close, Alt+F4) hides the window instead of unloading it, so that its controls keep their state.
+    void hideOnUserClose(int& cancel, UnloadMode mode);
 
 private:
     friend class Control;

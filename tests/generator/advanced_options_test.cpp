@@ -259,5 +259,18 @@ TEST_F(AdvancedOptionsTest, ApplyHidesTheWindowAndKeepsItsSettings) {
     EXPECT_EQ(program.test.platform().modalForms(), Lines{"fmAdvanced"});
 }
 
+TEST_F(AdvancedOptionsTest, AClosedByTheTitleBarIsHiddenAndKeepsItsSettings) {
+    program.test.platform().onModal("fmAdvanced", [&](ui::Form&) {
+        advanced.lblPlyrAlt.userClick();
+        advanced.userClose();
+    });
+    program.window().chkUseAdvanced.setValue(1);
+    program.window().imgAdvanced.userClick();
+    EXPECT_FALSE(advanced.isUnloaded());
+    EXPECT_FALSE(advanced.visible());
+    EXPECT_EQ(&program.test.app().form<fmAdvanced>(), &advanced);
+    EXPECT_EQ(advanced.lblPlyrAlt.caption(), "100 metres");
+}
+
 }  // namespace
 }  // namespace sortiva

@@ -120,6 +120,12 @@ TEST(PointSettingsDialog, LabelButtonsLookPressedUntilTheMouseMovesOverTheWindow
     dialog.show();
     EXPECT_TRUE(dialog.chklLinkPlyr.ticked());
     EXPECT_EQ(dialog.cboGrp2Alt.text(), "4000");
+    // The title bar's close hides it too, and keeps it.
+    dialog.userClose();
+    EXPECT_FALSE(dialog.isUnloaded());
+    EXPECT_FALSE(dialog.visible());
+    EXPECT_EQ(&program.settings(), &dialog);
+    EXPECT_EQ(dialog.cboGrp2Alt.text(), "4000");
 }
 
 TEST(PointSettingsDialog, ActivationTranslatesTheWindowAndPutsItsCaptionBack) {
