@@ -47,7 +47,8 @@ fmFlightOptions::fmFlightOptions(ui::Session& session) : ui::Form(session, "fmFl
 void fmFlightOptions::setUpDesign() {
     setCaption("All Flights");
     setTag("|120");
-    designDialog(*this, ui::BorderStyle::FixedDialog, ui::StartPosition::Manual, style::windowFont, 7470, 6195);
+    designDialog(*this, ui::BorderStyle::FixedDialog, ui::StartPosition::Manual, style::windowFont, 7470,
+                 6195);
     setControlBox(false);
 
     const ui::Font& label = style::boldFont;

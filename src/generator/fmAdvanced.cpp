@@ -86,7 +86,8 @@ fmAdvanced::fmAdvanced(ui::Session& session)
 void fmAdvanced::setUpDesign() {
     setTag("|717");
     setCaption("Advanced Options");
-    designDialog(*this, ui::BorderStyle::FixedDialog, ui::StartPosition::CenterScreen, style::boldFont, 9600, 8655);
+    designDialog(*this, ui::BorderStyle::FixedDialog, ui::StartPosition::CenterScreen, style::boldFont, 9600,
+                 8655);
     setControlBox(false);
 
     setUpAssignmentPicture();

@@ -15,7 +15,8 @@ fmFlyableList::fmFlyableList(ui::Session& session) : ui::Form(session, "fmFlyabl
 void fmFlyableList::setUpDesign() {
     setCaption("Select Flyable Aircraft");
     setTag("|680");
-    designDialog(*this, ui::BorderStyle::FixedDialog, ui::StartPosition::CenterScreen, style::boldFont, 3420, 5040);
+    designDialog(*this, ui::BorderStyle::FixedDialog, ui::StartPosition::CenterScreen, style::boldFont, 3420,
+                 5040);
     setControlBox(false);
 
     designLabel(lblSelectAircraft, 120, 90, style::boldFont, ui::colours::white, "|681", "Select Aircraft");

@@ -33,7 +33,8 @@ bool Written(const std::optional<ui::MessageBoxRequest>& failure) {
 fmSaveAs::fmSaveAs(ui::Session& session) : ui::Form(session, "fmSaveAs") {
     setTag("|620");
     setCaption("Save Sortiva Quick Mission");
-    designDialog(*this, ui::BorderStyle::FixedDialog, ui::StartPosition::CenterScreen, style::boldFont, 4800, 3030);
+    designDialog(*this, ui::BorderStyle::FixedDialog, ui::StartPosition::CenterScreen, style::boldFont, 4800,
+                 3030);
     setMinMaxButtons(false);
 
     designLabel(lblMissionName, 120, 120, captionFont, ui::colours::white, "|63", "Enter Mission Title");

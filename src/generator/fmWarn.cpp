@@ -9,7 +9,8 @@ namespace sortiva {
 fmWarn::fmWarn(ui::Session& session) : ui::Form(session, "fmWarn") {
     setCaption("Non Flyable Plane Selected");
     setTag("|670");
-    designDialog(*this, ui::BorderStyle::FixedSingle, ui::StartPosition::CenterScreen, style::boldFont, 4185, 1815);
+    designDialog(*this, ui::BorderStyle::FixedSingle, ui::StartPosition::CenterScreen, style::boldFont, 4185,
+                 1815);
     setMinMaxButtons(false);
 
     designLabel(lblMessage, 120, 120, style::boldFont, ui::colours::white, "|671",

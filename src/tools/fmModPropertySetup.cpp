@@ -14,7 +14,8 @@ const ui::Font captionFont{"Tahoma", 9.75, true};
 fmModPropertySetup::fmModPropertySetup(ui::Session& session) : ui::Form(session, "fmModPropertySetup") {
     setTag("|1270");
     setCaption("Mod Aircraft Setup");
-    designDialog(*this, ui::BorderStyle::FixedDialog, ui::StartPosition::CenterScreen, style::boldFont, 6000, 5160);
+    designDialog(*this, ui::BorderStyle::FixedDialog, ui::StartPosition::CenterScreen, style::boldFont, 6000,
+                 5160);
 
     designLabel(lblModPlanes, 120, 120, captionFont, ui::colours::white, "|1273", "Aircraft not in the catalogue");
     lsvModPlanes.move(120, 420, 5760, 3900);

@@ -14,7 +14,8 @@ fmTemplateList::fmTemplateList(ui::Session& session) : ui::Form(session, "fmTemp
 
 void fmTemplateList::setUpDesign() {
     setCaption("Mission Template Assignments");
-    designDialog(*this, ui::BorderStyle::FixedDialog, ui::StartPosition::CenterScreen, style::boldFont, 6000, 4560);
+    designDialog(*this, ui::BorderStyle::FixedDialog, ui::StartPosition::CenterScreen, style::boldFont, 6000,
+                 4560);
     setMinMaxButtons(false);
 
     lblTemplatePath.setAlignment(ui::Alignment::Center);

@@ -31,10 +31,7 @@ void TextList::addItem(std::string text, int index) {
     } else {
         position = std::size_t(index);
     }
-    if (position == items_.size())
-        items_.push_back(std::move(text));
-    else
-        items_.insert(items_.begin() + std::ptrdiff_t(position), std::move(text));
+    items_.insert(items_.begin() + std::ptrdiff_t(position), std::move(text));
     newIndex_ = int(position);
 }
 
