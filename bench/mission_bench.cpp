@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "generator/fmQuickMis.h"
-#include "generator/mission_output.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
+#include "generator/mission/mission_output.h"
 #include "support/golden_missions.h"
 #include "support/mission_program.h"
 

@@ -4,11 +4,11 @@
 #include <filesystem>
 
 #include "fuzz_program.h"
-#include "generator/fmMapList.h"
-#include "generator/fmQuickMis.h"
+#include "generator/dialogs/fmMapList.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/parameter_file/parameter_file_reader.h"
 #include "generator/parameter_file/parameter_file_writer.h"
-#include "generator/quick_mis_sv.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 #include "shell/startup.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

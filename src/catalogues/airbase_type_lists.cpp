@@ -1,7 +1,7 @@
 #include "catalogues/airbase_type_lists.h"
 
 #include "catalogues/plane_lists.h"
-#include "generator/fmQuickMis.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "shell/app.h"
 #include "shell/list_entry_texts.h"
 

@@ -7,7 +7,7 @@
 #include "catalogues/plane_list_ace_variants.h"
 #include "catalogues/plane_list_all_data.h"
 #include "editor/fmFlyable.h"
-#include "generator/fmQuickMis.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "shell/app.h"
 #include "shell/main_sv.h"
 #include "shell/mod_flyable_file.h"

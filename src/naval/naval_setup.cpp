@@ -1,7 +1,7 @@
 #include "naval/naval_setup.h"
 
-#include "generator/fmQuickMis.h"
-#include "generator/quick_mis_sv.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 #include "naval/carrier_groups.h"
 #include "naval/fleet_classes.h"
 #include "naval/fmNavalProperties.h"

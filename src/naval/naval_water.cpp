@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/numbers.h"
-#include "generator/fmQuickMis.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "shell/app.h"
 #include "ui/text_list.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "catalogues/plane_lists.h"
-#include "generator/fmQuickMis.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "shell/app.h"
 #include "shell/mod_flyable_file.h"
 #include "shell/text_routines.h"

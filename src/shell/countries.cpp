@@ -1,6 +1,6 @@
 #include "shell/countries.h"
 
-#include "generator/fmQuickMis.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "shell/app.h"
 #include "shell/language.h"
 

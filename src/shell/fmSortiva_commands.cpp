@@ -1,5 +1,5 @@
 // The main window's commands.
-#include "generator/fmQuickMis.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "shell/app.h"
 #include "shell/fmFBDirectory.h"
 #include "shell/fmSortiva.h"

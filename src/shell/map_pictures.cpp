@@ -1,7 +1,7 @@
 // The map pictures of the quick-mission window.
 #include "shell/map_pictures.h"
 
-#include "generator/fmQuickMis.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "shell/app.h"
 #include "shell/language.h"
 #include "shell/message_boxes.h"

@@ -1,6 +1,6 @@
 #include "shell/maps.h"
 
-#include "generator/fmMapList.h"
+#include "generator/dialogs/fmMapList.h"
 #include "shell/app.h"
 #include "shell/language.h"
 #include "shell/main_sv.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "generator/fmAdvanced.h"
-#include "generator/fmQuickMis.h"
+#include "generator/dialogs/fmAdvanced.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "shell/app.h"
 #include "skins/fmQuickMisSkins.h"
 

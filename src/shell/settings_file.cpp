@@ -8,7 +8,7 @@
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "core/text_file.h"
-#include "generator/fmQuickMis.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "shell/app.h"
 #include "shell/language.h"
 #include "shell/list_entry_texts.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "catalogues/skin_folders.h"
-#include "generator/fmQuickMis.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "shell/app.h"
 #include "shell/flight_groups.h"
 #include "shell/main_sv.h"

@@ -1,7 +1,7 @@
 // What the chosen attack kind shows of its targets.
 #include "targets/attack_type_frames.h"
 
-#include "generator/fmQuickMis.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "shell/app.h"
 #include "shell/maps.h"
 #include "targets/fmAddOptions.h"

@@ -1,7 +1,7 @@
 #include "targets/base_flight_types.h"
 
 #include "catalogues/airbase_type_lists.h"
-#include "generator/fmQuickMis.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "shell/app.h"
 #include "shell/countries.h"
 #include "targets/fmAddOptions.h"

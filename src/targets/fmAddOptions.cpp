@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "generator/fmQuickMis.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "shell/app.h"
 #include "shell/countries.h"
 #include "shell/flight_groups.h"

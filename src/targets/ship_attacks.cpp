@@ -1,7 +1,7 @@
 #include "targets/ship_attacks.h"
 
 #include "core/numbers.h"
-#include "generator/fmQuickMis.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "shell/app.h"
 #include "shell/countries.h"
 

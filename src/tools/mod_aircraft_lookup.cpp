@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/text_file.h"
-#include "generator/fmQuickMis.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "shell/app.h"
 #include "shell/folder_upkeep.h"
 #include "shell/shared_routines.h"

@@ -7,7 +7,7 @@
 
 #include "catalogues/airbase_type_lists.h"
 #include "catalogues/plane_lists.h"
-#include "generator/fmQuickMis.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "plane_list_test_support.h"
 #include "shell/language.h"
 #include "shell/main_sv.h"

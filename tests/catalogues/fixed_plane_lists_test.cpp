@@ -10,8 +10,8 @@
 #include "catalogues/plane_list_pacific_data.h"
 #include "catalogues/plane_lists.h"
 #include "editor/fmFlyable.h"
-#include "generator/fmFlyableList.h"
-#include "generator/fmQuickMis.h"
+#include "generator/dialogs/fmFlyableList.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "plane_list_test_support.h"
 #include "support/test_app.h"
 

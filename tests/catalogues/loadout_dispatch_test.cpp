@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "catalogues/loadout_lists.h"
-#include "generator/fmQuickMis.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "shell/ace_variants.h"
 #include "support/test_app.h"
 

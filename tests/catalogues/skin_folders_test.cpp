@@ -5,7 +5,7 @@
 #include <string>
 
 #include "catalogues/skin_folders.h"
-#include "generator/fmQuickMis.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "shell/aircraft_tests.h"
 #include "shell/main_sv.h"
 #include "shell/nations.h"

@@ -7,7 +7,7 @@
 #include <regex>
 
 #include "core/numbers.h"
-#include "generator/map_picture_geometry.h"
+#include "generator/map_choice/map_picture_geometry.h"
 #include "generator/route_map/map_calibration.h"
 
 namespace sortiva::testing::roads {

@@ -9,7 +9,7 @@
 
 #include "data/earlier_airbase_tables.h"
 #include "data/stationary_data_rules.h"
-#include "generator/takeoff_landing_table.h"
+#include "generator/flight_groups/takeoff_landing_table.h"
 #include "shell/maps.h"
 #include "support/airbase_runs.h"
 #include "support/list_entries.h"

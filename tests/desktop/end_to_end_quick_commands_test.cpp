@@ -3,8 +3,8 @@
 #include <QListWidget>
 
 #include "end_to_end_fixture.h"
-#include "generator/fmFlyableList.h"
-#include "generator/fmWarn.h"
+#include "generator/dialogs/fmFlyableList.h"
+#include "generator/dialogs/fmWarn.h"
 #include "skins/fmQuickMisSkins.h"
 
 namespace desktop::testing {

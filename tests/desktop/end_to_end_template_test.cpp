@@ -7,7 +7,7 @@
 #include <QMenuBar>
 
 #include "end_to_end_fixture.h"
-#include "generator/quick_mis_sv.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 #include "shell/maps.h"
 
 namespace desktop::testing {

@@ -1,6 +1,6 @@
 // The program started for real: every window opens, and a quick mission is made with real clicks.
 #include "end_to_end_fixture.h"
-#include "generator/fmWarn.h"
+#include "generator/dialogs/fmWarn.h"
 
 namespace desktop::testing {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "generator/advanced_options.h"
-#include "generator/fmAdvanced.h"
-#include "generator/fmQuickMis.h"
+#include "generator/dialogs/advanced_options.h"
+#include "generator/dialogs/fmAdvanced.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "shell/app.h"
 #include "shell/language.h"
 #include "shell/fmSortiva.h"

@@ -4,8 +4,8 @@
 
 #include "catalogues/airbase_type_lists.h"
 #include "catalogues/plane_lists.h"
-#include "generator/fmMapList.h"
-#include "generator/quick_mis_sv.h"
+#include "generator/dialogs/fmMapList.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 #include "shell/countries.h"
 #include "shell/main_sv.h"
 #include "shell/maps.h"

@@ -1,8 +1,8 @@
 // The working values that the assembly gathers for the flight-group writers before it clears the store.
 #include <gtest/gtest.h>
 
-#include "generator/assembly_gathering.h"
-#include "generator/fmAdvanced.h"
+#include "generator/mission/assembly_gathering.h"
+#include "generator/dialogs/fmAdvanced.h"
 #include "support/mission_program.h"
 #include "shell/language.h"
 #include "targets/fmAddOptions.h"

@@ -1,5 +1,5 @@
 // The arrows of the attack assignments: anchors, legs and arrowheads, checked against worked examples.
-#include "generator/attack_arrows.h"
+#include "generator/dialogs/attack_arrows.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "generator/map_attack_kinds.h"
+#include "generator/map_choice/map_attack_kinds.h"
 #include "generator/route_map/map_calibration.h"
 #include "shell/maps.h"
 #include "support/map_choice_program.h"

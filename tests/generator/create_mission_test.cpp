@@ -8,9 +8,9 @@
 #include <iterator>
 
 #include "catalogues/plane_lists.h"
-#include "generator/fmFlyableList.h"
-#include "generator/fmWarn.h"
-#include "generator/quick_mis_sv.h"
+#include "generator/dialogs/fmFlyableList.h"
+#include "generator/dialogs/fmWarn.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/route_map/route_map.h"
 #include "shell/aircraft_tests.h"
 #include "shell/fmSortiva.h"

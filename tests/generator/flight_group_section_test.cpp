@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "generator/flight_group_section.h"
+#include "generator/flight_groups/flight_group_section.h"
 #include "support/quick_mission_program.h"
 #include "ui/text_list.h"
 

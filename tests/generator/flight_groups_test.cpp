@@ -4,8 +4,8 @@
 
 #include "catalogues/loadout_lists.h"
 #include "catalogues/plane_lists.h"
-#include "generator/fmAdvanced.h"
-#include "generator/quick_mis_sv.h"
+#include "generator/dialogs/fmAdvanced.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/route_map/route_map.h"
 #include "shell/main_sv.h"
 #include "skins/fmQuickMisSkins.h"

@@ -1,5 +1,5 @@
 // The triangle routines and the formation offset that the flight-group writers build on them.
-#include "generator/formation_triangles.h"
+#include "generator/flight_groups/formation_triangles.h"
 
 #include <gtest/gtest.h>
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "core/numbers.h"
-#include "generator/assembly_values.h"
-#include "generator/carried_group.h"
-#include "generator/flight_group_writers.h"
-#include "generator/fmMapList.h"
-#include "generator/quick_mis_sv.h"
+#include "generator/mission/assembly_values.h"
+#include "generator/flight_groups/carried_group.h"
+#include "generator/flight_groups/flight_group_writers.h"
+#include "generator/dialogs/fmMapList.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 #include "shell/main_sv.h"
 #include "skins/fmQuickMisSkins.h"
 #include "support/quick_mission_program.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "generator/assembly_values.h"
-#include "generator/flight_group_offsets.h"
-#include "generator/flight_group_writers.h"
-#include "generator/fmMapList.h"
-#include "generator/quick_mis_sv.h"
+#include "generator/mission/assembly_values.h"
+#include "generator/flight_groups/flight_group_offsets.h"
+#include "generator/flight_groups/flight_group_writers.h"
+#include "generator/dialogs/fmMapList.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 #include "shell/language.h"
 #include "support/quick_mission_program.h"
 #include "targets/fmAddOptions.h"

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <string>
 
-#include "generator/fmAdvanced.h"
-#include "generator/map_choice.h"
-#include "generator/map_picture_geometry.h"
-#include "generator/quick_mis_sv.h"
+#include "generator/dialogs/fmAdvanced.h"
+#include "generator/map_choice/map_choice.h"
+#include "generator/map_choice/map_picture_geometry.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/route_map/route_map.h"
 #include "shell/language.h"
 #include "shell/main_sv.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "generator/map_list.h"
+#include "generator/map_choice/map_list.h"
 #include "shell/language.h"
 #include "shell/list_entry_texts.h"
 #include "shell/main_sv.h"

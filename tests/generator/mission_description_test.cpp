@@ -2,7 +2,7 @@
 // preview, in both languages.
 #include <gtest/gtest.h>
 
-#include "generator/mission_description.h"
+#include "generator/mission/mission_description.h"
 #include "shell/language.h"
 #include "support/test_app.h"
 

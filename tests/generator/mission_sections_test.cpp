@@ -9,7 +9,7 @@
 #include "data/earlier_airbase_tables.h"
 #include "data/pacific_airbase_sv.h"
 #include "generator/route_map/route_map.h"
-#include "generator/quick_mis_sv.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 #include "naval/escort_roads.h"
 #include "naval/fleet_classes.h"
 #include "naval/fmNavalProperties.h"

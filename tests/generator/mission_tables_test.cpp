@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "generator/map_load_paths.h"
-#include "generator/takeoff_landing_lines.h"
-#include "generator/takeoff_landing_table.h"
+#include "generator/map_choice/map_load_paths.h"
+#include "generator/flight_groups/takeoff_landing_lines.h"
+#include "generator/flight_groups/takeoff_landing_table.h"
 #include "shell/language.h"
 #include "shell/main_sv.h"
 #include "support/mission_program.h"

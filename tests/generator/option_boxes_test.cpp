@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "generator/quick_mis_sv.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 #include "naval/fmNavalProperties.h"
 #include "naval/naval_sv.h"
 #include "support/map_choice_program.h"

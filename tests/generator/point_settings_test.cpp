@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "generator/fmMultiSettings.h"
+#include "generator/dialogs/fmMultiSettings.h"
 #include "generator/route_map/point_records.h"
 #include "support/list_entries.h"
 #include "support/map_choice_program.h"

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "generator/fmMisDescription.h"
+#include "generator/dialogs/fmMisDescription.h"
 #include "editor/editor_messages.h"
-#include "generator/fmSaveAs.h"
-#include "generator/quick_mis_sv.h"
+#include "generator/dialogs/fmSaveAs.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 #include "shell/language.h"
 #include "shell/main_sv.h"
 #include "support/mission_program.h"

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "generator/active_airbases.h"
-#include "generator/base_hot_spots.h"
-#include "generator/carrier_takeoff_landing.h"
-#include "generator/naval_properties_options.h"
-#include "generator/quick_mis_sv.h"
+#include "generator/map_choice/active_airbases.h"
+#include "generator/map_choice/base_hot_spots.h"
+#include "generator/map_choice/carrier_takeoff_landing.h"
+#include "generator/map_choice/naval_properties_options.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/route_map/route_map.h"
 #include "naval/fleet_classes.h"
 #include "naval/fmNavalProperties.h"

@@ -7,11 +7,11 @@
 #include <iterator>
 
 #include "core/text_file.h"
-#include "generator/flyable_pick_list.h"
-#include "generator/fmFlyableList.h"
-#include "generator/fmMapList.h"
-#include "generator/quick_mis_sv.h"
-#include "generator/template_armies.h"
+#include "generator/dialogs/flyable_pick_list.h"
+#include "generator/dialogs/fmFlyableList.h"
+#include "generator/dialogs/fmMapList.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
+#include "generator/templates/template_armies.h"
 #include "shell/main_sv.h"
 #include "shell/maps.h"
 #include "support/golden_missions.h"

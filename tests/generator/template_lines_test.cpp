@@ -2,9 +2,9 @@
 // static planes and front markers the countries of the armies.
 #include <gtest/gtest.h>
 
-#include "generator/template_armies.h"
-#include "generator/template_import.h"
-#include "generator/template_lines.h"
+#include "generator/templates/template_armies.h"
+#include "generator/templates/template_import.h"
+#include "generator/templates/template_lines.h"
 
 namespace sortiva {
 namespace {

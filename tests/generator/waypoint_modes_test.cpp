@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "generator/quick_mis_sv.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/route_map/route_map.h"
 #include "naval/fmNavalProperties.h"
 #include "support/map_choice_program.h"

@@ -7,9 +7,9 @@
 
 #include "catalogues/skin_folders.h"
 #include "editor/fmFlightOptions.h"
-#include "generator/fmAdvanced.h"
-#include "generator/fmMapList.h"
-#include "generator/fmMultiSettings.h"
+#include "generator/dialogs/fmAdvanced.h"
+#include "generator/dialogs/fmMapList.h"
+#include "generator/dialogs/fmMultiSettings.h"
 #include "naval/fmNavalProperties.h"
 #include "shell/app.h"
 #include "shell/fmSortiva.h"

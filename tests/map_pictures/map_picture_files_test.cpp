@@ -11,9 +11,9 @@
 #include <set>
 #include <sstream>
 
-#include "generator/map_picture_geometry.h"
+#include "generator/map_choice/map_picture_geometry.h"
 #include "generator/route_map/map_calibration.h"
-#include "generator/takeoff_landing_table.h"
+#include "generator/flight_groups/takeoff_landing_table.h"
 #include "shell/map_pictures.h"
 #include "support/temp_folder.h"
 #include "support/test_app.h"

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "generator/fmQuickMis.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "shell/ace_variants.h"
 #include "shell/aircraft_names.h"
 #include "shell/aircraft_tests.h"

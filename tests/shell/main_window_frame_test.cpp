@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "generator/fmQuickMis.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "shell/fmFBDirectory.h"
 #include "shell/fmSortiva.h"
 #include "shell/startup.h"

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "generator/fmMapList.h"
+#include "generator/dialogs/fmMapList.h"
 #include "shell/language.h"
 #include "shell/main_sv.h"
 #include "shell/maps.h"

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "generator/fmMapList.h"
+#include "generator/dialogs/fmMapList.h"
 #include "shell/ace_variants.h"
 #include "shell/aircraft_tests.h"
 #include "shell/main_sv.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "generator/fmAdvanced.h"
-#include "generator/fmQuickMis.h"
+#include "generator/dialogs/fmAdvanced.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "shell/quick_mission_display.h"
 #include "skins/fmQuickMisSkins.h"
 #include "support/test_app.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "generator/fmQuickMis.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "shell/fmFBDirectory.h"
 #include "shell/fmSortiva.h"
 #include "shell/language.h"

@@ -5,9 +5,9 @@
 #include <iterator>
 #include <regex>
 
-#include "generator/fmAdvanced.h"
-#include "generator/fmMisDescription.h"
-#include "generator/fmQuickMis.h"
+#include "generator/dialogs/fmAdvanced.h"
+#include "generator/dialogs/fmMisDescription.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "naval/fmNavalProperties.h"
 #include "shell/fmFBDirectory.h"
 #include "shell/fmSortiva.h"

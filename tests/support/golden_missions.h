@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "generator/carrier_takeoff_landing.h"
-#include "generator/fmAdvanced.h"
+#include "generator/map_choice/carrier_takeoff_landing.h"
+#include "generator/dialogs/fmAdvanced.h"
 #include "naval/fleet_classes.h"
 #include "naval/fmNavalProperties.h"
 #include "shell/main_sv.h"

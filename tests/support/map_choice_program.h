@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "generator/fmMapList.h"
+#include "generator/dialogs/fmMapList.h"
 #include "support/quick_mission_program.h"
 
 namespace sortiva::testing {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "generator/fmMapList.h"
+#include "generator/dialogs/fmMapList.h"
 #include "shell/main_sv.h"
 #include "support/quick_mission_program.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "generator/fmQuickMis.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "shell/app.h"
 #include "shell/startup.h"
 #include "support/list_entries.h"

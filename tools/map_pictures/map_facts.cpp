@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "data/target_column_roads.h"
-#include "generator/map_picture_geometry.h"
-#include "generator/takeoff_landing_table.h"
+#include "generator/map_choice/map_picture_geometry.h"
+#include "generator/flight_groups/takeoff_landing_table.h"
 #include "ui/text_list.h"
 
 namespace map_pictures {

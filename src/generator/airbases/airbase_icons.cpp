@@ -6,9 +6,9 @@
 #include <string>
 
 #include "generator/airbases/target_base_choice.h"
-#include "generator/carrier_takeoff_landing.h"
-#include "generator/fmQuickMis.h"
-#include "generator/quick_mis_sv.h"
+#include "generator/map_choice/carrier_takeoff_landing.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/route_map/overlay_layers.h"
 #include "naval/carrier_groups.h"
 #include "shell/app.h"

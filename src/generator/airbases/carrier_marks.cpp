@@ -1,7 +1,7 @@
 // The take-off and landing marks beside the first point of each fleet's route, for the groups that start
 // from or land on the carrier.
-#include "generator/carrier_takeoff_landing.h"
-#include "generator/fmQuickMis.h"
+#include "generator/map_choice/carrier_takeoff_landing.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/route_map/overlay_layers.h"
 #include "generator/route_map/overlay_shapes.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/numbers.h"
-#include "generator/fmQuickMis.h"
-#include "generator/quick_mis_sv.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/route_map/route_map.h"
 #include "shell/countries.h"
 #include "shell/main_sv.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/pacific_airbase_sv.h"
-#include "generator/quick_mis_sv.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 #include "shell/main_sv.h"
 #include "shell/text_routines.h"
 

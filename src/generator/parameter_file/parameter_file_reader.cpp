@@ -7,10 +7,10 @@
 
 #include "core/numbers.h"
 #include "core/text_file.h"
-#include "generator/fmMapList.h"
-#include "generator/fmQuickMis.h"
+#include "generator/dialogs/fmMapList.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/parameter_file/parameter_file_writer.h"
-#include "generator/quick_mis_sv.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/route_map/route_map.h"
 #include "shell/app.h"
 #include "shell/language.h"

@@ -1,7 +1,7 @@
 #include "generator/parameter_file/parameter_file_writer.h"
 
 #include "core/numbers.h"
-#include "generator/fmQuickMis.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/parameter_file/base_variables.h"
 #include "generator/route_map/route_map.h"
 #include "shell/app.h"

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "generator/fmAdvanced.h"
-#include "generator/fmQuickMis.h"
+#include "generator/dialogs/fmAdvanced.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "naval/fmNavalProperties.h"
 #include "shell/app.h"
 #include "shell/text_routines.h"

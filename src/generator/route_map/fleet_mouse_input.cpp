@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "core/numbers.h"
-#include "generator/carrier_takeoff_landing.h"
-#include "generator/fmQuickMis.h"
+#include "generator/map_choice/carrier_takeoff_landing.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/route_map/overlay_shapes.h"
 #include "generator/route_map/point_conversion.h"
 #include "generator/route_map/route_map.h"

@@ -1,7 +1,7 @@
 // Entering a fleet route on the map picture while "Naval Waypoints" is ticked: the presses that place its
 // points as squares and the rubber band from the last one.
 #include "core/numbers.h"
-#include "generator/fmQuickMis.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/route_map/route_map.h"
 #include "ui/picture_box.h"
 #include "ui/types.h"

@@ -1,6 +1,6 @@
 // A press that adds a route point, handed to the point picker of the waypoint mode with the current map's
 // calibration row.
-#include "generator/fmQuickMis.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/route_map/map_calibration.h"
 #include "generator/route_map/route_map.h"
 #include "shell/maps.h"

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "generator/airbases/target_base_choice.h"
-#include "generator/active_airbases.h"
-#include "generator/carrier_takeoff_landing.h"
-#include "generator/fmQuickMis.h"
-#include "generator/quick_mis_sv.h"
+#include "generator/map_choice/active_airbases.h"
+#include "generator/map_choice/carrier_takeoff_landing.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/route_map/map_scrolling.h"
 #include "generator/route_map/point_conversion.h"
 #include "generator/route_map/route_map.h"

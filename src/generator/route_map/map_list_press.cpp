@@ -1,9 +1,9 @@
 // The map list opened with the middle button on the map.
 #include <cmath>
 
-#include "generator/fmMapList.h"
-#include "generator/fmQuickMis.h"
-#include "generator/map_choice.h"
+#include "generator/dialogs/fmMapList.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
+#include "generator/map_choice/map_choice.h"
 #include "generator/route_map/route_map.h"
 #include "shell/app.h"
 #include "shell/maps.h"

@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "core/numbers.h"
-#include "generator/base_hot_spots.h"
-#include "generator/fmMultiSettings.h"
-#include "generator/fmQuickMis.h"
-#include "generator/quick_mis_sv.h"
+#include "generator/map_choice/base_hot_spots.h"
+#include "generator/dialogs/fmMultiSettings.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/route_map/point_conversion.h"
 #include "generator/route_map/route_map.h"
 #include "shell/app.h"

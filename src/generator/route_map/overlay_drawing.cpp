@@ -1,6 +1,6 @@
 // The overlay of the map picture: the sizes of its icons, the full redraw in its stacking order and the
 // drawing of each route, flag and attack ring.
-#include "generator/fmQuickMis.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/route_map/overlay_layers.h"
 #include "generator/route_map/overlay_shapes.h"
 #include "generator/route_map/route_map.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/numbers.h"
-#include "generator/fmAdvanced.h"
-#include "generator/fmQuickMis.h"
+#include "generator/dialogs/fmAdvanced.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/route_map/route_map.h"
 #include "shell/app.h"
 #include "shell/text_routines.h"

@@ -1,6 +1,6 @@
 // Entering a route on the map picture: the presses that place its points and the rubber band that
 // follows the pointer from the last one.
-#include "generator/fmQuickMis.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/route_map/overlay_layers.h"
 #include "generator/route_map/overlay_shapes.h"
 #include "generator/route_map/route_map.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "generator/fmQuickMis.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 
 namespace sortiva {
 

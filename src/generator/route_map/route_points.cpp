@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "generator/fmQuickMis.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/route_map/map_calibration.h"
 #include "generator/route_map/point_conversion.h"
 #include "generator/route_map/point_records.h"

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "generator/airbases/target_base_choice.h"
-#include "generator/carrier_takeoff_landing.h"
-#include "generator/fmMultiSettings.h"
-#include "generator/fmQuickMis.h"
-#include "generator/naval_properties_options.h"
+#include "generator/map_choice/carrier_takeoff_landing.h"
+#include "generator/dialogs/fmMultiSettings.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
+#include "generator/map_choice/naval_properties_options.h"
 #include "generator/route_map/point_conversion.h"
 #include "generator/route_map/route_map.h"
 #include "naval/carrier_groups.h"

@@ -8,7 +8,7 @@
 
 #include "generator/airbases/airbase_icon_table.h"
 #include "generator/airbases/airbase_icons.h"
-#include "generator/quick_mis_sv.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/route_map/map_calibration.h"
 #include "generator/route_map/overlay_layers.h"
 #include "naval/fmNavalProperties.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/numbers.h"
-#include "generator/offset_geometry.h"
+#include "generator/offset_geometry/offset_geometry.h"
 #include "generator/offset_geometry/offset_test_routes.h"
 
 namespace sortiva {

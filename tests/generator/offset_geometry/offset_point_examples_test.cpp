@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "generator/offset_geometry.h"
+#include "generator/offset_geometry/offset_geometry.h"
 #include "generator/offset_geometry/offset_test_routes.h"
 #include "support/test_app.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/numbers.h"
-#include "generator/offset_geometry.h"
+#include "generator/offset_geometry/offset_geometry.h"
 #include "generator/offset_geometry/offset_test_routes.h"
 #include "generator/offset_geometry/right_triangle.h"
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "generator/fmAdvanced.h"
+#include "generator/dialogs/fmAdvanced.h"
 #include "generator/parameter_file/parameter_file_program.h"
 #include "generator/parameter_file/parameter_file_writer.h"
 #include "shell/language.h"

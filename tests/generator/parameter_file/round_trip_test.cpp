@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "data/pacific_airbase_sv.h"
-#include "generator/fmAdvanced.h"
+#include "generator/dialogs/fmAdvanced.h"
 #include "generator/parameter_file/parameter_file_writer.h"
-#include "generator/quick_mis_sv.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/route_map/route_map.h"
 #include "naval/fmNavalProperties.h"
 #include "shell/main_sv.h"

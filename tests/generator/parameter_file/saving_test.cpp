@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "generator/parameter_files.h"
+#include "generator/quick_mission_window/parameter_files.h"
 #include "generator/parameter_file/parameter_file_program.h"
 #include "shell/program_paths.h"
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "generator/carrier_takeoff_landing.h"
-#include "generator/fmAdvanced.h"
+#include "generator/map_choice/carrier_takeoff_landing.h"
+#include "generator/dialogs/fmAdvanced.h"
 #include "generator/route_map/point_records.h"
 #include "generator/route_map/route_map.h"
 #include "naval/naval_sv.h"
 #include "naval/naval_water.h"
 #include "shell/main_sv.h"
-#include "generator/quick_mis_sv.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 #include "support/list_entries.h"
 #include "route_map_program.h"
 #include "ui/picture.h"

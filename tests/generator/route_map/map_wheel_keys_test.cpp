@@ -6,8 +6,8 @@
 #include <tuple>
 #include <vector>
 
-#include "generator/fmQuickMis.h"
-#include "generator/quick_mis_sv.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/route_map/route_map.h"
 #include "naval/fmNavalProperties.h"
 #include "shell/app.h"

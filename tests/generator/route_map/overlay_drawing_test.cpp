@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "generator/fmMapList.h"
+#include "generator/dialogs/fmMapList.h"
 #include "generator/route_map/route_map.h"
 #include "shell/countries.h"
 #include "support/quick_mission_program.h"

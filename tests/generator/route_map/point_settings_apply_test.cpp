@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "generator/fmMultiSettings.h"
-#include "generator/fmQuickMis.h"
-#include "generator/point_settings.h"
+#include "generator/dialogs/fmMultiSettings.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
+#include "generator/dialogs/point_settings.h"
 #include "generator/route_map/point_records.h"
 #include "generator/route_map/route_map.h"
 #include "route_map_program.h"

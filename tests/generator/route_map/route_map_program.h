@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "generator/fmQuickMis.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/route_map/route_map.h"
 #include "support/map_choice_program.h"
 #include "ui/picture_box.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "generator/fmMultiSettings.h"
-#include "generator/fmQuickMis.h"
-#include "generator/quick_mis_sv.h"
+#include "generator/dialogs/fmMultiSettings.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/route_map/point_records.h"
 #include "generator/route_map/route_map.h"
 #include "naval/fmNavalProperties.h"

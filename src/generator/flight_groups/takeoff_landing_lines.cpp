@@ -1,0 +1,62 @@
+// The take-off and landing lines of the current map's home airbases, for the mission writers.
+#include "generator/flight_groups/takeoff_landing_lines.h"
+
+#include <string>
+
+#include "generator/flight_groups/takeoff_landing_table.h"
+#include "shell/main_sv.h"
+#include "shell/maps.h"
+
+namespace sortiva {
+namespace {
+
+// The base pair's or the two bases' lines of the current map, for either kind of line. A line the map
+// does not give keeps what the caller passed in.
+struct LineColumns {
+    std::string_view BasePairLines::*axis;
+    std::string_view BasePairLines::*allied;
+    std::string_view TwoBaseLines::*base1;
+    std::string_view TwoBaseLines::*base2;
+};
+
+void SetBaseLines(const LineColumns& columns, std::string_view& axis, std::string_view& axis1,
+                  std::string_view& axis2, std::string_view& allied, std::string_view& allied1,
+                  std::string_view& allied2) {
+    const std::string& map = CurrentMap();
+    for (const BasePairLines& row : BasePairTable()) {
+        if (MapDisplayName(row.map) != map) continue;
+        axis = row.*columns.axis;
+        allied = row.*columns.allied;
+        return;
+    }
+    for (const TwoBaseLines& row : TwoBaseTable()) {
+        if (MapDisplayName(row.map) != map) continue;
+        const std::string& owner1 = mainSV().CurBase1;
+        const std::string& owner2 = mainSV().CurBase2;
+        if (owner1 == "Axis") axis1 = row.*columns.base1;
+        if (owner2 == "Axis") axis2 = row.*columns.base2;
+        if (owner1 == "Allied") allied1 = row.*columns.base1;
+        if (owner2 == "Allied") allied2 = row.*columns.base2;
+        return;
+    }
+}
+
+}  // namespace
+
+void SetTakeOffPoints(std::string_view& AxisTOff, std::string_view& AxisTOff1, std::string_view& AxisTOff2,
+                      std::string_view& AlliedTOff, std::string_view& AlliedTOff1,
+                      std::string_view& AlliedTOff2) {
+    SetBaseLines({&BasePairLines::axisTakeOff, &BasePairLines::alliedTakeOff, &TwoBaseLines::base1TakeOff,
+                  &TwoBaseLines::base2TakeOff},
+                 AxisTOff, AxisTOff1, AxisTOff2, AlliedTOff, AlliedTOff1, AlliedTOff2);
+}
+
+void SetLandingPoints(std::string_view& AxisLanding, std::string_view& AxisLanding1,
+                      std::string_view& AxisLanding2, std::string_view& AlliedLanding,
+                      std::string_view& AlliedLanding1, std::string_view& AlliedLanding2) {
+    SetBaseLines({&BasePairLines::axisLanding, &BasePairLines::alliedLanding, &TwoBaseLines::base1Landing,
+                  &TwoBaseLines::base2Landing},
+                 AxisLanding, AxisLanding1, AxisLanding2, AlliedLanding, AlliedLanding1, AlliedLanding2);
+}
+
+}  // namespace sortiva

@@ -1,0 +1,49 @@
+// The assembly of the quick mission in the Mission Line Store.
+#include "generator/mission/mission_assembly.h"
+
+#include "generator/mission/assembly_gathering.h"
+#include "generator/flight_groups/flight_group_writers.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
+#include "generator/mission/mission_sections.h"
+
+namespace sortiva {
+
+void AssembleQuickMission(fmQuickMis& window) {
+    // Everything is gathered before the store is cleared.
+    AssemblyValues values = GatherAssemblyValues(window);
+
+    window.lstQuickMisFile.clear();
+    AppendMainSection(window, values);
+    AppendWingList(window, values);
+    if (window.optMultiple.value()) {
+        SetMultiPlayer1(window, values);
+        SetMultiPlayer2(window, values);
+        SetMultiPlayer3(window, values);
+        SetMultiPlayer4(window, values);
+    } else {
+        SetPlayer1(window, values);
+        SetPlayer2(window, values);
+        SetPlayer3(window, values);
+        SetPlayer4(window, values);
+    }
+    AppendPlayerTurnBaseFlights(window);
+    if (window.optMultiple.value()) {
+        SetMultiAI1(window, values);
+        SetMultiAI2(window, values);
+        SetMultiAI3(window, values);
+        SetMultiAI4(window, values);
+    } else {
+        SetAI1(window, values);
+        SetAI2(window, values);
+        SetAI3(window, values);
+        SetAI4(window, values);
+    }
+    AppendAITurnBaseFlights(window);
+    AppendChiefsSection(window);
+    AppendStationarySection(window);
+    // A template supplies the rest of the mission when the file is written.
+    if (window.chkUseTemplate.ticked()) return;
+    AppendClosingSections(window);
+}
+
+}  // namespace sortiva

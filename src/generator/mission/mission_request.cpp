@@ -1,0 +1,292 @@
+// The checks of a Create Mission request and the warnings of the command.
+#include "generator/mission/mission_request.h"
+
+#include <string>
+
+#include "catalogues/plane_lists.h"
+#include "generator/flight_groups/flight_group_offsets.h"
+#include "generator/dialogs/flyable_pick_list.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
+#include "generator/map_choice/map_load_paths.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
+#include "generator/route_map/route_map.h"
+#include "generator/map_choice/side_planes.h"
+#include "naval/naval_setup.h"
+#include "shell/aircraft_tests.h"
+#include "shell/app.h"
+#include "shell/countries.h"
+#include "shell/language.h"
+#include "shell/main_sv.h"
+#include "shell/maps.h"
+#include "shell/message_boxes.h"
+#include "shell/message_texts.h"
+
+namespace sortiva {
+namespace {
+
+// The messages stand in English here; in French they are put together from the string table.
+
+// A bomb box is ticked but its side has no attack point.
+void WarnBombPointMissing(fmQuickMis& window, Side side) {
+    const bool player = side == Side::Player;
+    const std::string caption = window.bombBox(side).caption();
+    if (IsFrench()) {
+        Warn(UIString(player ? 1042 : 1045), UIString(player ? 1037 : 1043) + "\r" +
+                                                 UIString(player ? 1038 : 1044) + Quoted(UIString(1039)) +
+                                                 "\r" + UIString(1040) + Quoted(caption) + UIString(1041));
+        return;
+    }
+    const std::string team = player ? "player" : "AI";
+    Warn(player ? "Player Attack Point Not Set" : "AI Attack Point Not Set",
+         "There is no " + team + " team attack point set!\rPlease right click over a " + team +
+             " waypoint and select \"Set Attack Point\" or uncheck the " + Quoted(caption) + " check box.");
+}
+
+// The attacking side of a vehicle attack has no attack point.
+void WarnVehicleAttackPointMissing(Side side) {
+    const bool player = side == Side::Player;
+    if (IsFrench()) {
+        Warn(UIString(player ? 1042 : 1045),
+             UIString(player ? 1037 : 1043) + "\r" + UIString(player ? 1038 : 1044) + Quoted(UIString(1039)));
+        return;
+    }
+    const std::string team = player ? "player" : "AI";
+    Warn(player ? "Player Attack Point Not Set" : "AI Attack Point Not Set",
+         "There is no " + team + " team attack point set!\rPlease right click over a " + team +
+             " waypoint and select \"Set Attack Point.\"");
+}
+
+// No land base of the side and no fleet to land on.
+void WarnLandingMissing(Army army) {
+    const bool allied = army == Army::Allied;
+    if (IsFrench()) {
+        Warn(UIString(allied ? 939 : 940) + ".", UIString(allied ? 895 : 896) + "\r" +
+                                                     UIString(allied ? 892 : 894) + "\r" +
+                                                     UIString(allied ? 1001 : 897));
+        return;
+    }
+    const std::string team = allied ? "allied" : "axis";
+    Warn(allied ? "Allied Landing Point Required." : "Axis Landing Point Required.",
+         "There must be a landing position for the " + team +
+             " team!\r\rPlease place naval waypoints for the " + team +
+             " carrier fleet to define a landing point\ror set one of the land bases to " + team + ".");
+}
+
+// The side has no land base on a map where the other side holds the only one.
+void WarnCarrierLandingMissing(Army army) {
+    const bool allied = army == Army::Allied;
+    if (IsFrench()) {
+        Warn(UIString(938) + ".", UIString(allied ? 891 : 893) + ".\r" + UIString(allied ? 892 : 894) + ".");
+        return;
+    }
+    const std::string team = allied ? "allied" : "axis";
+    Warn("Carrier Landing Point Required.", "There must be a carrier landing position for the " + team +
+                                                " team.\rPlease place naval waypoints for the " + team +
+                                                " carrier fleet to define a landing point.");
+}
+
+void WarnNoPlayerPoints(bool union_) {
+    if (IsFrench()) {
+        if (union_)
+            Warn(UIString(941) + ".", UIString(900) + "\r\r" + UIString(901) + ".");
+        else
+            Warn(UIString(944), UIString(900) + "\r" + UIString(901) + ".");
+        return;
+    }
+    const std::string text = "There is a player plane quantity but no player points selected on the map!";
+    if (union_)
+        Warn("No Points Selected", text + "\r\rPlease place player waypoints on the map.");
+    else
+        Warn("Waypoints Error", text + "\rPlease place player waypoints on the map.");
+}
+
+// The player's own group has an aircraft the player cannot fly: in Union Waypoints a warning, in the other
+// modes the beep and the notice; then the pick list of flyable aircraft, after which the command ends.
+void OfferFlyableAircraft(fmQuickMis& window, bool union_) {
+    if (!union_)
+        ShowNonFlyableNotice(window);
+    else if (IsFrench())
+        Warn(UIString(942) + ".", UIString(671));
+    else
+        Warn("Invalid Plane Selection",
+             "The player aircraft selected is non flyable.\rPlease select one from the following list.");
+    ShowFlyablePickList(window);
+}
+
+// The player's group: the first "Player" option chosen, or 0.
+int PlayerGroup(fmQuickMis& window) {
+    for (int group = 1; group <= 4; ++group)
+        if (window.playerOption(group)->value()) return group;
+    return 0;
+}
+
+bool PlayerGroupFlyable(fmQuickMis& window) {
+    const int group = PlayerGroup(window);
+    return group == 0 || IsFlyable(window.planeCombo(Side::Player, group)->text());
+}
+
+// Multiple Waypoints: each bombing side and the attacking side of a vehicle attack need their attack
+// point; groups need a land base of their side or a fleet to land on.
+bool MultipleWaypointsPointsSet(fmQuickMis& window) {
+    if (window.chkPlyrBomb.ticked() && window.routeMap->PlyrAttackIndex == -1) {
+        WarnBombPointMissing(window, Side::Player);
+        return false;
+    }
+    if (window.chkAIBomb.ticked() && window.routeMap->AIAttackIndex == -1) {
+        WarnBombPointMissing(window, Side::AI);
+        return false;
+    }
+    if (window.optGroundAttack.value()) {
+        const bool redAttacks = window.shpTeam.fillColor() == ui::colours::red;
+        const bool blueAttacks = window.shpTeam.fillColor() == ui::colours::blue;
+        const bool playerAllied = PlayerIsAllied();
+        const bool playerAttacks = (redAttacks && playerAllied) || (blueAttacks && !playerAllied);
+        const bool aiAttacks = (redAttacks && !playerAllied) || (blueAttacks && playerAllied);
+        if (window.routeMap->PlyrAttackIndex == -1 && playerAttacks) {
+            WarnVehicleAttackPointMissing(Side::Player);
+            return false;
+        }
+        if (window.routeMap->AIAttackIndex == -1 && aiAttacks) {
+            WarnVehicleAttackPointMissing(Side::AI);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool MultipleWaypointsLandingsSet(fmQuickMis& window) {
+    const bool playerAllied = PlayerIsAllied();
+    const int alliedFleetPoints = (playerAllied ? window.lstNavalX : window.lstNavalXAI).listCount();
+    const int axisFleetPoints = (playerAllied ? window.lstNavalXAI : window.lstNavalX).listCount();
+    const std::string& base1 = mainSV().CurBase1;
+    const std::string& base2 = mainSV().CurBase2;
+    if (quickMisSV().MultiVariableBaseMap) {
+        if (base1 == "Axis" && base2 == "Axis" && AlliedGroupsHavePlanes() && alliedFleetPoints < 2) {
+            WarnLandingMissing(Army::Allied);
+            return false;
+        }
+        if (base1 == "Allied" && base2 == "Allied" && AxisGroupsHavePlanes() && axisFleetPoints < 2) {
+            WarnLandingMissing(Army::Axis);
+            return false;
+        }
+    } else if (IsCarrierStartMap(CurrentMap())) {
+        if (base1 == "Axis" && AlliedGroupsHavePlanes() && alliedFleetPoints < 2) {
+            WarnCarrierLandingMissing(Army::Allied);
+            return false;
+        }
+        if (base1 == "Allied" && AxisGroupsHavePlanes() && axisFleetPoints < 2) {
+            WarnCarrierLandingMissing(Army::Axis);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Union and Individual Waypoints: a side whose groups land on their carrier needs its fleet in the
+// mission, which takes a fleet route of two points; the landing names the lead ship at the route's start.
+bool CarrierLandingsSet(fmQuickMis& window) {
+    const QuickMisSV& sv = quickMisSV();
+    const bool playerAllied = PlayerIsAllied();
+    for (Side side : BothSides) {
+        if ((side == Side::Player ? sv.QuickMisPlyrLandPnt : sv.QuickMisAILandPnt) != "Carrier") continue;
+        const Army army = (side == Side::Player) == playerAllied ? Army::Allied : Army::Axis;
+        const bool hasPlanes = army == Army::Allied ? AlliedGroupsHavePlanes() : AxisGroupsHavePlanes();
+        const int fleetPoints = (side == Side::Player ? window.lstNavalX : window.lstNavalXAI).listCount();
+        if (hasPlanes && (fleetPoints < 2 || window.navalPoints(side).listCount() == 0)) {
+            WarnCarrierLandingMissing(army);
+            return false;
+        }
+    }
+    return true;
+}
+
+// A two-click route whose point 2 lies on its start has no direction: the groups that fly beside it would
+// have nowhere to go. False, after a warning, for such a route of the player's, or in Individual Waypoints
+// of the AI's.
+bool RoutesHaveDirection(fmQuickMis& window) {
+    for (Side side : BothSides) {
+        if (side == Side::AI && !window.optIndividual.value()) continue;
+        const ui::TextList& route = window.flyPoints(side);
+        if (route.listCount() < 3 || !SameMapPoint(route.list(0), route.list(2))) continue;
+        Warn(UIString(1315), UIString(side == Side::Player ? 1316 : 1317) + ".\r" + UIString(1318) + ".");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool QuickMissionRequestAccepted(fmQuickMis& window) {
+    if (window.optMultiple.value() &&
+        (!MultipleWaypointsPointsSet(window) || !MultipleWaypointsLandingsSet(window)))
+        return false;
+    if (!window.optMultiple.value() && !CarrierLandingsSet(window)) return false;
+    if (window.optUnion.value()) {
+        if (window.lstX.listCount() != 2) {
+            WarnNoPlayerPoints(true);
+            return false;
+        }
+        if (!PlayerGroupFlyable(window)) {
+            OfferFlyableAircraft(window, true);
+            return false;
+        }
+        return RoutesHaveDirection(window);
+    }
+    if (window.optMultiple.value() && window.cboPlyrPlane1.text() == CompositeAircraft) {
+        if (IsFrench())
+            Warn(UIString(943) + ".", UIString(902));
+        else
+            Warn("Unsupported Aircraft Type.",
+                 "Sorry, the Mistel is not supported in multiple waypoints mode at this time.");
+        return false;
+    }
+    if (window.lstX.listCount() < 2) {
+        WarnNoPlayerPoints(false);
+        return false;
+    }
+    if (!PlayerGroupFlyable(window)) {
+        OfferFlyableAircraft(window, false);
+        return false;
+    }
+    if (window.lstXAI.listCount() == 0 && !window.routeMap->NoAIPlanes()) {
+        if (IsFrench())
+            Warn(UIString(944), UIString(903) + "\r" + UIString(904) + ".");
+        else
+            Warn("Waypoints Error",
+                 "There is a AI plane quantity but no AI points selected on the map!\rPlease place AI "
+                 "waypoints or set AI aircraft quantity to zero.");
+        return false;
+    }
+    return window.optMultiple.value() || RoutesHaveDirection(window);
+}
+
+bool MapLoadPathKnown() {
+    const std::string map = CurrentMap();
+    if (!MapLoadPathLine(map).empty()) return true;
+    if (map.empty()) {
+        if (IsFrench())
+            Warn(UIString(1183), UIString(1184) + ".");
+        else
+            Warn("No Map Selected", "Please choose a map from the map list.");
+    } else if (IsFrench()) {
+        Warn(UIString(1180), UIString(1181) + " " + Quoted(map) + ".\r" + UIString(1182) + ".");
+    } else {
+        Warn("Map Not Supported", "Sortiva does not know the load file of the map " + Quoted(map) +
+                                      ".\rPlease choose another map.");
+    }
+    return false;
+}
+
+void WarnNotAssembled(const std::string& reason) {
+    if (IsFrench())
+        Warn(UIString(1260), UIString(1261) + " :\r" + reason + "\r" + UIString(1196) + ".");
+    else
+        Warn("Unable To Create Mission",
+             "The mission could not be put together:\r" + reason + "\rNothing has been written.");
+}
+
+void WarnNotWritten(const std::string& path) {
+    app().platform().messageBox(NotWrittenMessage(path));
+}
+
+}  // namespace sortiva

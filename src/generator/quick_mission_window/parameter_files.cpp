@@ -1,0 +1,85 @@
+#include "generator/quick_mission_window/parameter_files.h"
+
+#include "core/text_file.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
+#include "generator/parameter_file/parameter_file_reader.h"
+#include "generator/parameter_file/parameter_file_writer.h"
+#include "shell/app.h"
+#include "shell/language.h"
+#include "shell/message_boxes.h"
+#include "shell/program_paths.h"
+#include "shell/shared_routines.h"
+#include "shell/text_routines.h"
+
+namespace sortiva {
+namespace {
+
+constexpr const char* savedFolder = "Saved Sortiva Files";
+constexpr const char* sampleFolder = "Sortiva Sample Files";
+
+bool overwriteConfirmed() {
+    const std::string title = IsFrench() ? UIString(945) : "File Exists";
+    const std::string text =
+        IsFrench() ? UIString(905) : "That file already exists. Do you wish to overwrite it?";
+    return ShowMessage(title, text, ui::MessageIcon::Warning, ui::MessageButtons::YesNo, 2) ==
+           ui::MessageAnswer::Yes;
+}
+
+void warnSaveError() {
+    if (IsFrench())
+        Warn(UIString(946), UIString(906));
+    else
+        Warn("Unable To Save File", "An error has occurred while saving the Sortiva file.");
+}
+
+}  // namespace
+
+std::string WithSvtExtension(const std::string& path) {
+    if (path.size() >= 4 && LowerCase(path.substr(path.size() - 4)) == ".svt") return path;
+    return path + ".svt";
+}
+
+void OpenSortivaFromFile(const std::string& path) {
+    OpenParameterFile(path);
+}
+
+void OpenSortivaFile(fmQuickMis& window) {
+    ui::FileDialogRequest& dialog = window.SampleFileOpening ? window.DialogOpenSample : window.DialogOpen;
+    dialog.title = "Open Sortiva Parameter File";
+    dialog.fileName = "*.svt";
+    dialog.filter = "Sortiva (*.svt)|*.svt";
+    dialog.initialFolder = ProgramPath(window.SampleFileOpening ? sampleFolder : savedFolder);
+    const std::optional<std::string> path = app().platform().openFileDialog(dialog);
+    if (!path) return;
+    OpenParameterFile(*path);
+}
+
+void SaveSortivaFile(fmQuickMis& window) {
+    if (window.SavedHeight >= 100)
+        window.setHeight(window.SavedHeight);
+    else
+        window.SavedHeight = window.height();
+
+    ui::FileDialogRequest& dialog = window.DialogSave;
+    dialog.title = "Save Sortiva Parameter File";
+    dialog.fileName = "*.svt";
+    dialog.filter = "(*.svt)";
+    dialog.overwritePrompt = false;  // the command asks itself
+    dialog.initialFolder = ProgramPath(savedFolder);
+    const std::optional<std::string> chosen = app().platform().saveFileDialog(dialog);
+    if (!chosen) return;
+    const std::string path = WithSvtExtension(*chosen);
+    if (FileExists(path) && !overwriteConfirmed()) return;
+    if (window.lstX.listCount() == 0) {
+        Warn("Save Failed", "There must be player waypoints added to the map to save the file!");
+        return;
+    }
+    // The whole file is made first and replaces the old one in one step: a failed save leaves it whole.
+    if (!core::writeLines(path, ParameterFileLines())) {
+        warnSaveError();
+        return;
+    }
+    window.setCaption(UIString(400) + " - " + path);
+}
+
+}  // namespace sortiva
