@@ -26,7 +26,7 @@ void fmQuickMis::WaypointModeChosen(const ui::OptionButton& mode) {
         sv.QuickMisPlyrLandPnt.clear();
         sv.QuickMisAILandPnt.clear();
         RemoveAllCarrierAssoc();
-        routeMap->NavalPntHover = false;
+        routeMap->ClearCarrierHover();
     } else if (!sv.QuickMisFileLoading) {
         SetDefaultNavalPositions();
         ResetNavalSetup();

@@ -3,7 +3,6 @@
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/route_map/route_map.h"
 #include "naval/fmNavalProperties.h"
-#include "naval/naval_sv.h"
 #include "shell/app.h"
 #include "shell/countries.h"
 #include "shell/message_boxes.h"
@@ -152,8 +151,7 @@ void fmQuickMis::TakeOffChosen(Side side) {
         (allied ? options.chkTakeOffRed : options.chkTakeOffBlue).setValue(0);
     } else {
         fleets.fraTakeOff.setEnabled(false);
-        const NavalSV& naval = navalSV();
-        if (side == Side::Player ? naval.PlyrFleetSelected : naval.AIFleetSelected)
+        if (routeMap->FleetSelected(side))
             fleets.optAirbaseTakeOff.setValue(true);
     }
     routeMap->SortIconDisplay();

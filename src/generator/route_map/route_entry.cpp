@@ -4,15 +4,11 @@
 #include "generator/route_map/overlay_layers.h"
 #include "generator/route_map/overlay_shapes.h"
 #include "generator/route_map/route_map.h"
-#include "shell/countries.h"
 #include "ui/picture_box.h"
 #include "ui/types.h"
 
 namespace sortiva {
 namespace {
-
-using ui::colours::blue;
-using ui::colours::red;
 
 // Two-click routes take a new point only while they do not hold two.
 bool RouteComplete(const ui::TextList& x) {
@@ -20,11 +16,6 @@ bool RouteComplete(const ui::TextList& x) {
 }
 
 }  // namespace
-
-ui::Colour RouteMap::SideColour(Side side) const {
-    const bool allied = PlayerIsAllied() == (side == Side::Player);
-    return allied ? red : blue;
-}
 
 void RouteMap::DrawRoutePoint(float x, float y) {
     DrawAirPoint(window_.picMap, {x, y}, RoutePntRadius);
