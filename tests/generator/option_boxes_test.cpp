@@ -70,7 +70,7 @@ TEST_F(OptionBoxes, TheAIsSecondBombPointNeedsAnAIGroupWithPlanes) {
     EXPECT_FALSE(options.chkForceGAttack.enabled());
 
     // A sample file being opened brings its own counts afterwards.
-    w.SampleFileOpening = true;
+    quickMisSV().SampleFileOpening = true;
     w.chkAIBomb.setValue(1);
     EXPECT_EQ(w.chkAIBomb.value(), 1);
 }

@@ -217,7 +217,7 @@ TEST(ParameterFileReading, AFileThatCannotBeOpenedIsRefusedAndCancelChangesNothi
     EXPECT_EQ(sample.title, "Open Sortiva Parameter File");
     EXPECT_EQ(sample.filter, "Sortiva (*.svt)|*.svt");
     EXPECT_EQ(testing::Entries(program.window().lstX), Lines{"1200"}) << "cancel resets nothing";
-    EXPECT_FALSE(program.window().SampleFileOpening);
+    EXPECT_FALSE(quickMisSV().SampleFileOpening);
 }
 
 }  // namespace
