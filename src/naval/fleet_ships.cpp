@@ -9,7 +9,8 @@
 namespace sortiva {
 
 std::string NavalShipEntry(std::string_view code, float x, float y) {
-    return std::string(code) + " " + core::singleCoordinateText(x) + " " + core::singleCoordinateText(y) + " 1";
+    return std::string(code) + " " + core::singleCoordinateText(x) + " " + core::singleCoordinateText(y) +
+           " 1";
 }
 
 std::string LeadCarrierEntry(Army army) {

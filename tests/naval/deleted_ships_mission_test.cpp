@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "core/text_file.h"
+#include "fleet_gestures.h"
 #include "generator/route_map/route_map_program.h"
 #include "naval/fmNavalProperties.h"
 #include "shell/main_sv.h"
 #include "support/list_entries.h"
 #include "ui/picture.h"
-#include "fleet_gestures.h"
 
 namespace sortiva {
 namespace {
@@ -80,12 +80,14 @@ TEST(FleetMission, TheChiefsAreTheShipsLeftAfterDeletions) {
               (Lines{"USSCVGeneric 8570 4880 1", "Aurora 9800 5000 1", "Tral 10600 5000 1"}));
 
     w.imgCreate.userClick();
-    ASSERT_TRUE(program.test.platform().messages().empty()) << program.test.platform().messages()[0].request.text;
-    const auto mission = core::readLines((std::filesystem::path(mainSV().SingleMisDir) / "SortivaQuick.mis").string());
+    ASSERT_TRUE(program.test.platform().messages().empty())
+        << program.test.platform().messages()[0].request.text;
+    const auto mission =
+        core::readLines((std::filesystem::path(mainSV().SingleMisDir) / "SortivaQuick.mis").string());
     ASSERT_TRUE(mission);
-    EXPECT_EQ(ShipChiefs(*mission), (Lines{"  100_Chief Ships.USSCVGeneric 1 0 1 33",
-                                           "  101_Chief Ships.Aurora 1 0 1 33",
-                                           "  102_Chief Ships.Tral 1 0 1 33"}));
+    EXPECT_EQ(ShipChiefs(*mission),
+              (Lines{"  100_Chief Ships.USSCVGeneric 1 0 1 33", "  101_Chief Ships.Aurora 1 0 1 33",
+                     "  102_Chief Ships.Tral 1 0 1 33"}));
 }
 
 }  // namespace

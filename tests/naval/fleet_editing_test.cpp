@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fleet_gestures.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "naval/fleet_classes.h"
@@ -17,7 +18,6 @@
 #include "shell/shared_routines.h"
 #include "support/list_entries.h"
 #include "support/mission_program.h"
-#include "fleet_gestures.h"
 
 namespace sortiva {
 namespace {
@@ -76,7 +76,7 @@ struct FleetEditor : testing::MissionProgram {
 
     ui::TextList* lists(int i) {
         fmNavalProperties& e = editor();
-        ui::TextList* all[] = {&e.lstAlliedNavalProp, &e.lstAxisNavalProp, &e.lstPlyrPlanes,
+        ui::TextList* all[] = {&e.lstAlliedNavalProp, &e.lstAxisNavalProp,  &e.lstPlyrPlanes,
                                &e.lstAIPlanes,        &e.lstAIPlanesAINavy, &e.lstPlyrPlanesAINavy};
         return all[i];
     }
@@ -93,7 +93,8 @@ struct FleetEditor : testing::MissionProgram {
         e.lblTeam.setForeColor(start.shown == Army::Allied ? alliedFleetColour : axisFleetColour);
         e.lblTeam.setCaption(UIString(start.playerFleet ? 420 : 419));
         (start.carrierOption ? e.optCarrierLand : e.optAirbaseLand).setValue(true);
-        const Texts* texts[] = {&start.allied, &start.axis, &start.plyr, &start.ai, &start.aiAINavy, &start.plyrAINavy};
+        const Texts* texts[] = {&start.allied, &start.axis,     &start.plyr,
+                                &start.ai,     &start.aiAINavy, &start.plyrAINavy};
         for (int i = 0; i < 6; ++i) {
             lists(i)->clear();
             for (const std::string& entry : *texts[i])
@@ -103,7 +104,6 @@ struct FleetEditor : testing::MissionProgram {
         e.editing = {};
         test.platform().clearMessages();
     }
-
 };
 
 using Action = std::function<void(FleetEditor&)>;
@@ -144,17 +144,24 @@ TEST(FleetEditor, ShipTypesDeletionsAndGroupAssignments) {
         Expect expect;
     } cases[] = {
         // ---- A new ship ----
-        {"a type chosen on open water waits for the left press", {}, ChooseOnWater("Battleship Generic"),
+        {"a type chosen on open water waits for the left press",
+         {},
+         ChooseOnWater("Battleship Generic"),
          {.newShipArmed = true, .shipMenuPicked = true}},
-        {"the left press places it, its place rounded to two decimals", {},
+        {"the left press places it, its place rounded to two decimals",
+         {},
          AddShip("Battleship Generic", 9000.125f, 4100.5f),
          {.allied = Texts{alliedLead, "USSBBGeneric 9000.12 4100.5 1"}}},
         {"the Axis fleet's type, in French, joins the Axis fleet",
-         {.shown = Army::Axis, .playerFleet = false, .language = 1}, AddShip("Cargo", 7000, 3000),
+         {.shown = Army::Axis, .playerFleet = false, .language = 1},
+         AddShip("Cargo", 7000, 3000),
          {.axis = Texts{axisLead, "Tramp 7000 3000 1"}}},
-        {"a caption of the other language names no type: nothing waits", {}, ChooseOnWater("Cargo"),
+        {"a caption of the other language names no type: nothing waits",
+         {},
+         ChooseOnWater("Cargo"),
          {.newShipArmed = true}},
-        {"a type chosen in French and placed after a change to English: no ship", {.language = 1},
+        {"a type chosen in French and placed after a change to English: no ship",
+         {.language = 1},
          [](FleetEditor& f) {
              ChooseOnWater("Cargo")(f);
              UseLanguage(0);
@@ -164,64 +171,87 @@ TEST(FleetEditor, ShipTypesDeletionsAndGroupAssignments) {
 
         // ---- A ship retyped in its place ----
         {"a carrier retyped to a destroyer: the own groups on it go to their airbase",
-         {.allied = {alliedLead, "USSBBGeneric 9000 4000 1", "Tral 9500 4100 1", "USSEssexCV9 9100.456 5200.2 1"},
+         {.allied = {alliedLead, "USSBBGeneric 9000 4000 1", "Tral 9500 4100 1",
+                     "USSEssexCV9 9100.456 5200.2 1"},
           .plyr = {"100 250 3 G1", "200 250 1 G2", "300 250 3 G3"},
           .ai = {"400 250 3 G1"}},
          Retype(3, "Kidd DD661"),
-         {.allied = Texts{alliedLead, "USSBBGeneric 9000 4000 1", "Tral 9500 4100 1", "USSKiddDD661 9100.46 5200.2 1"},
-          .plyr = Texts{"100 250 None G1", "200 250 1 G2", "300 250 None G3"}, .shipMenuPicked = true}},
+         {.allied = Texts{alliedLead, "USSBBGeneric 9000 4000 1", "Tral 9500 4100 1",
+                          "USSKiddDD661 9100.46 5200.2 1"},
+          .plyr = Texts{"100 250 None G1", "200 250 1 G2", "300 250 None G3"},
+          .shipMenuPicked = true}},
         {"... on a carrier-start map whose land base is the Axis': to the lead ship",
-         {.carrierStartMap = true, .curBase1 = "Axis",
+         {.carrierStartMap = true,
+          .curBase1 = "Axis",
           .allied = {alliedLead, "Tral 9000 4000 1", "Tral 9500 4100 1", "USSEssexCV9 9100 5200 1"},
           .plyr = {"100 250 3 G1", "200 250 1 G2"},
           .ai = {"400 250 3 G1"}},
          Retype(3, "Aurora"),
          {.allied = Texts{alliedLead, "Tral 9000 4000 1", "Tral 9500 4100 1", "Aurora 9100 5200 1"},
-          .plyr = Texts{"100 250 0 G1", "200 250 1 G2"}, .shipMenuPicked = true}},
+          .plyr = Texts{"100 250 0 G1", "200 250 1 G2"},
+          .shipMenuPicked = true}},
         {"... the AI's Axis fleet where the land base is Allied: to its lead ship",
-         {.shown = Army::Axis, .playerFleet = false, .carrierStartMap = true,
+         {.shown = Army::Axis,
+          .playerFleet = false,
+          .carrierStartMap = true,
           .axis = {axisLead, "Tral 9000 4000 1", "Tral 9500 4100 1", "IJNAkagiCV 9100 5200 1"},
           .aiAINavy = {"100 250 3 G1"},
           .plyrAINavy = {"400 250 3 G1"}},
          Retype(3, "Battleship Generic"),
          {.axis = Texts{axisLead, "Tral 9000 4000 1", "Tral 9500 4100 1", "IJNBBGeneric 9100 5200 1"},
-          .aiAINavy = Texts{"100 250 0 G1"}, .shipMenuPicked = true}},
+          .aiAINavy = Texts{"100 250 0 G1"},
+          .shipMenuPicked = true}},
         {"... the player's Axis fleet elsewhere: to the airbase",
-         {.shown = Army::Axis, .curBase1 = "Axis",
+         {.shown = Army::Axis,
+          .curBase1 = "Axis",
           .axis = {axisLead, "Tral 9000 4000 1", "Tral 9500 4100 1", "IJNAkagiCV 9100 5200 1"},
           .plyr = {"100 250 3 G1"}},
          Retype(3, "Trawl"),
          {.axis = Texts{axisLead, "Tral 9000 4000 1", "Tral 9500 4100 1", "Tral 9100 5200 1"},
-          .plyr = Texts{"100 250 None G1"}, .shipMenuPicked = true}},
+          .plyr = Texts{"100 250 None G1"},
+          .shipMenuPicked = true}},
         {"a carrier retyped to another carrier keeps its groups",
-         {.allied = {alliedLead, "USSEssexCV9 9100 5200 1"}, .plyr = {"100 250 1 G1"}}, Retype(1, "Intrepid CV11"),
+         {.allied = {alliedLead, "USSEssexCV9 9100 5200 1"}, .plyr = {"100 250 1 G1"}},
+         Retype(1, "Intrepid CV11"),
          {.allied = Texts{alliedLead, "USSIntrepidCV11 9100 5200 1"}, .shipMenuPicked = true}},
 
         // ---- The lead ship of a fleet without a land base ----
         {"another type than a carrier for it is refused",
-         {.carrierStartMap = true, .curBase1 = "Axis", .plyr = {"100 250 0 G1"}}, Retype(0, "Battleship Generic"),
+         {.carrierStartMap = true, .curBase1 = "Axis", .plyr = {"100 250 0 G1"}},
+         Retype(0, "Battleship Generic"),
          {.shipMenuPicked = true,
-          .refusal = std::array<std::string, 2>{
-              "Menu Option Not Allowed.",
-              "A carrier must remain in this position with the current land base occupation status."}}},
+          .refusal =
+              std::array<std::string, 2>{
+                  "Menu Option Not Allowed.",
+                  "A carrier must remain in this position with the current land base occupation status."}}},
         {"... in French too",
-         {.carrierStartMap = true, .curBase1 = "Axis", .language = 1}, Retype(0, "Cargo"),
+         {.carrierStartMap = true, .curBase1 = "Axis", .language = 1},
+         Retype(0, "Cargo"),
          {.shipMenuPicked = true,
-          .refusal = std::array<std::string, 2>{
-              "Option de Menu Non Autorisée",
-              "Un porte-avions doit rester à cette position avec l'occupation actuelle des bases terrestres."}}},
+          .refusal = std::array<std::string, 2>{"Option de Menu Non Autorisée",
+                                                "Un porte-avions doit rester à cette position avec "
+                                                "l'occupation actuelle des bases terrestres."}}},
         {"a carrier for it is taken, with its groups",
-         {.carrierStartMap = true, .curBase1 = "Axis", .plyr = {"100 250 0 G1"}}, Retype(0, "Lexington"),
+         {.carrierStartMap = true, .curBase1 = "Axis", .plyr = {"100 250 0 G1"}},
+         Retype(0, "Lexington"),
          {.allied = Texts{"USSLexingtonCV2 8570 4880 1"}, .shipMenuPicked = true}},
         {"ship 2 of that fleet may be of any type",
-         {.carrierStartMap = true, .curBase1 = "Axis", .allied = {alliedLead, "Tral 9000 4000 1", "USSEssexCV9 9000 5000 1"}},
+         {.carrierStartMap = true,
+          .curBase1 = "Axis",
+          .allied = {alliedLead, "Tral 9000 4000 1", "USSEssexCV9 9000 5000 1"}},
          Retype(2, "Battleship Generic"),
-         {.allied = Texts{alliedLead, "Tral 9000 4000 1", "USSBBGeneric 9000 5000 1"}, .shipMenuPicked = true}},
+         {.allied = Texts{alliedLead, "Tral 9000 4000 1", "USSBBGeneric 9000 5000 1"},
+          .shipMenuPicked = true}},
         {"the lead ship of the fleet that holds the land base may be of any type",
-         {.shown = Army::Axis, .playerFleet = false, .carrierStartMap = true, .curBase1 = "Axis",
+         {.shown = Army::Axis,
+          .playerFleet = false,
+          .carrierStartMap = true,
+          .curBase1 = "Axis",
           .aiAINavy = {"100 250 0 G1"}},
          Retype(0, "Battleship Generic"),
-         {.axis = Texts{"IJNBBGeneric 8570 4880 1"}, .aiAINavy = Texts{"100 250 None G1"}, .shipMenuPicked = true}},
+         {.axis = Texts{"IJNBBGeneric 8570 4880 1"},
+          .aiAINavy = Texts{"100 250 None G1"},
+          .shipMenuPicked = true}},
 
         // ---- A ship deleted ----
         {"deleting ship 2: groups on ship 1 stay, on ship 2 leave it, on ship 4 follow it to number 3",
@@ -234,16 +264,20 @@ TEST(FleetEditor, ShipTypesDeletionsAndGroupAssignments) {
           .plyr = Texts{"10 10 1 G1", "20 20 None G2", "30 30 3 G3", "40 40 None G4"},
           .ai = Texts{"50 50 None G1", "60 60 3 G2"}}},
         {"... of a fleet without a land base: its own groups go to the lead ship, its attackers to none",
-         {.carrierStartMap = true, .curBase1 = "Axis",
+         {.carrierStartMap = true,
+          .curBase1 = "Axis",
           .allied = {alliedLead, "Tral 1 1 1", "Aurora 2 2 1"},
           .plyr = {"20 20 2 G2"},
           .ai = {"50 50 2 G1"}},
          Delete(2),
-         {.allied = Texts{alliedLead, "Tral 1 1 1"}, .plyr = Texts{"20 20 0 G2"}, .ai = Texts{"50 50 None G1"}}},
+         {.allied = Texts{alliedLead, "Tral 1 1 1"},
+          .plyr = Texts{"20 20 0 G2"},
+          .ai = Texts{"50 50 None G1"}}},
 
         // ---- The icons in step with the plane counts ----
         {"groups with planes get their default icons in group order",
-         {.playerPlanes = {2, 2, 0, 0}}, SortIcons(),
+         {.playerPlanes = {2, 2, 0, 0}},
+         SortIcons(),
          {.plyr = Texts{"10600 250 None G1", "12100 250 None G2"},
           .ai = Texts{"5800 250 None G1"},
           .aiAINavy = Texts{"10600 250 None G1"},
@@ -268,7 +302,8 @@ TEST(FleetEditor, ShipTypesDeletionsAndGroupAssignments) {
          },
          {.plyr = Texts{"9000.5 700 2 G1", "13600 250 None G3"},
           .plyrAINavy = Texts{"100 200 1 G1", "2800 250 None G3"}}},
-        {"nothing while a parameter file is read", {.playerPlanes = {2, 2, 0, 0}},
+        {"nothing while a parameter file is read",
+         {.playerPlanes = {2, 2, 0, 0}},
          [](FleetEditor& f) {
              quickMisSV().QuickMisFileLoading = true;
              f.editor().SortPlaneIconGroups();
@@ -277,7 +312,8 @@ TEST(FleetEditor, ShipTypesDeletionsAndGroupAssignments) {
          {}},
 
         // ---- Assignments released ----
-        {"on a carrier-start map, the own groups of the player's Axis fleet without a land base go to the lead ship",
+        {"on a carrier-start map, the own groups of the player's Axis fleet without a land base go to the "
+         "lead ship",
          {.shown = Army::Axis, .carrierStartMap = true, .plyr = {"1 2 3 G1"}, .ai = {"3 4 3 G1"}},
          [](FleetEditor& f) {
              f.editor().ClearPlaneAssignment(f.editor().lstPlyrPlanes, 0);
@@ -285,7 +321,10 @@ TEST(FleetEditor, ShipTypesDeletionsAndGroupAssignments) {
          },
          {.plyr = Texts{"1 2 0 G1"}, .ai = Texts{"3 4 None G1"}}},
         {"... and those of the AI's Axis fleet",
-         {.shown = Army::Axis, .playerFleet = false, .carrierStartMap = true, .aiAINavy = {"1 2 3 G1"},
+         {.shown = Army::Axis,
+          .playerFleet = false,
+          .carrierStartMap = true,
+          .aiAINavy = {"1 2 3 G1"},
           .plyrAINavy = {"3 4 3 G1"}},
          [](FleetEditor& f) {
              f.editor().ClearPlaneAssignment(f.editor().lstAIPlanesAINavy, 0);
@@ -301,27 +340,41 @@ TEST(FleetEditor, ShipTypesDeletionsAndGroupAssignments) {
          [](FleetEditor& f) { f.editor().RemoveAssignment(1, f.editor().lstPlyrPlanes); },
          {.plyr = Texts{"1 1 0 G1", "2 2 None G2"}}},
         {"the attacks are released, the carrier groups stay",
-         {.plyr = {"1 1 0 G1"}, .ai = {"2 2 1 G1"}, .aiAINavy = {"3 3 2 G1"}, .plyrAINavy = {"4 4 0 G1", "5 5 1 G2"}},
+         {.plyr = {"1 1 0 G1"},
+          .ai = {"2 2 1 G1"},
+          .aiAINavy = {"3 3 2 G1"},
+          .plyrAINavy = {"4 4 0 G1", "5 5 1 G2"}},
          [](FleetEditor& f) { f.editor().RemoveAllPlaneAssoc(); },
          {.ai = Texts{"2 2 None G1"}, .plyrAINavy = Texts{"4 4 None G1", "5 5 None G2"}}},
         {"the AI fleet's own groups released from their ships",
-         {.shown = Army::Axis, .playerFleet = false, .plyr = {"1 1 0 G1"}, .aiAINavy = {"3 3 2 G1", "4 4 None G2"},
+         {.shown = Army::Axis,
+          .playerFleet = false,
+          .plyr = {"1 1 0 G1"},
+          .aiAINavy = {"3 3 2 G1", "4 4 None G2"},
           .plyrAINavy = {"5 5 1 G1"}},
          [](FleetEditor& f) { f.editor().RemoveAllAssoc(); },
          {.aiAINavy = Texts{"3 3 None G1", "4 4 None G2"}}},
 
         // ---- The assignment tests ----
-        {"empty lists", {}, Nothing(), {.answers = std::array<bool, 6>{false, false, false, false, false, false}}},
+        {"empty lists",
+         {},
+         Nothing(),
+         {.answers = std::array<bool, 6>{false, false, false, false, false, false}}},
         {"a group on the lead ship and one at its airbase",
-         {.plyr = {"1 1 0 G1", "2 2 None G2"}, .aiAINavy = {"3 3 None G1"}}, Nothing(),
+         {.plyr = {"1 1 0 G1", "2 2 None G2"}, .aiAINavy = {"3 3 None G1"}},
+         Nothing(),
          {.answers = std::array<bool, 6>{true, true, false, true, true, true}}},
         {"... with a Carrier option chosen",
-         {.plyr = {"1 1 0 G1", "2 2 None G2"}, .aiAINavy = {"3 3 None G1"}, .carrierOption = true}, Nothing(),
+         {.plyr = {"1 1 0 G1", "2 2 None G2"}, .aiAINavy = {"3 3 None G1"}, .carrierOption = true},
+         Nothing(),
          {.answers = std::array<bool, 6>{true, true, false, true, true, false}}},
         {"... the AI's fleet shown",
-         {.shown = Army::Axis, .playerFleet = false, .plyr = {"1 1 0 G1", "2 2 None G2"},
+         {.shown = Army::Axis,
+          .playerFleet = false,
+          .plyr = {"1 1 0 G1", "2 2 None G2"},
           .aiAINavy = {"3 3 None G1"}},
-         Nothing(), {.answers = std::array<bool, 6>{true, true, false, true, false, false}}},
+         Nothing(),
+         {.answers = std::array<bool, 6>{true, true, false, true, false, false}}},
     };
 
     FleetEditor f;
@@ -353,14 +406,17 @@ TEST(FleetEditor, ShipTypesDeletionsAndGroupAssignments) {
         }
         if (c.expect.answers) {
             fmNavalProperties& e = f.editor();
-            const std::array<bool, 6> answers{e.IsPlyrCarrierAssoc(), e.IsPlyrAirBaseAssoc(), e.IsAICarrierAssoc(),
-                                              e.IsAIAirBaseAssoc(),   e.IsTeamCarrierAssoc(),  e.IsTeamAssocWithoutCarrier()};
+            const std::array<bool, 6> answers{e.IsPlyrCarrierAssoc(), e.IsPlyrAirBaseAssoc(),
+                                              e.IsAICarrierAssoc(),   e.IsAIAirBaseAssoc(),
+                                              e.IsTeamCarrierAssoc(), e.IsTeamAssocWithoutCarrier()};
             EXPECT_EQ(answers, *c.expect.answers);
         }
         // The mission names the fleets' ships from the class lists: they always follow the fleets.
         for (int i = 0; i < 10; ++i) {
-            EXPECT_EQ(fleetClasses().AlliedFleetClasses[i], GetField(f.editor().lstAlliedNavalProp.list(i), " ", 1));
-            EXPECT_EQ(fleetClasses().AxisFleetClasses[i], GetField(f.editor().lstAxisNavalProp.list(i), " ", 1));
+            EXPECT_EQ(fleetClasses().AlliedFleetClasses[i],
+                      GetField(f.editor().lstAlliedNavalProp.list(i), " ", 1));
+            EXPECT_EQ(fleetClasses().AxisFleetClasses[i],
+                      GetField(f.editor().lstAxisNavalProp.list(i), " ", 1));
         }
     }
 }

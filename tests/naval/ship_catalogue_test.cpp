@@ -25,10 +25,14 @@ enum class Lookup { AxisClass, AlliedClass, AxisName, AlliedName };
 
 std::string Look(Lookup lookup, const std::string& text) {
     switch (lookup) {
-    case Lookup::AxisClass: return GetAxisShipClass(text);
-    case Lookup::AlliedClass: return GetAlliedShipClass(text);
-    case Lookup::AxisName: return GetAxisShipName(text);
-    case Lookup::AlliedName: return GetAlliedShipName(text);
+        case Lookup::AxisClass:
+            return GetAxisShipClass(text);
+        case Lookup::AlliedClass:
+            return GetAlliedShipClass(text);
+        case Lookup::AxisName:
+            return GetAxisShipName(text);
+        case Lookup::AlliedName:
+            return GetAlliedShipName(text);
     }
     return {};
 }
@@ -79,8 +83,8 @@ TEST(ShipCatalogue, CaptionsAndClassesInBothLanguages) {
     };
     for (const auto& c : cases) {
         UseLanguage(c.language);
-        EXPECT_EQ(Look(c.lookup, c.text), c.expected) << int(c.lookup) << " of \"" << c.text << "\", language "
-                                                      << c.language;
+        EXPECT_EQ(Look(c.lookup, c.text), c.expected)
+            << int(c.lookup) << " of \"" << c.text << "\", language " << c.language;
     }
 }
 
