@@ -15,13 +15,6 @@ constexpr double BaseRadius = 5000.0;
 // Two objects closer than this stand at one place.
 constexpr double OnePlace = 1.0;
 
-std::vector<int> Join(std::initializer_list<std::vector<int>> parts) {
-    std::vector<int> ids;
-    for (const auto& part : parts)
-        ids.insert(ids.end(), part.begin(), part.end());
-    return ids;
-}
-
 bool NumberForm(const std::string& number) {
     static const std::regex form(R"(^[0-9]+\.[0-9]{2,3}$)");
     return std::regex_match(number, form);
@@ -114,15 +107,6 @@ std::vector<PacificBaseRules> PacificBasesUnderTest() {
     };
 }
 
-AirbasePopulationOptions EveryPacificOption(const std::string& owner, const std::string& planeList) {
-    AirbasePopulationOptions options = testing::EveryAirbaseBoxTicked(true);
-    options.axis.heavy = options.allied.heavy = true;
-    options.owners.base1 = owner;
-    options.planeList = planeList;
-    options.base1Options = "1|1|1|1|1|1|1|1|1|1|1|1";
-    return options;
-}
-
 PacificBaseRuns PacificRuns(const PacificBaseRules& base, const std::string& owner) {
     const std::vector<std::pair<const char*, const char*>> nations =
         owner == "Axis" ? std::vector<std::pair<const char*, const char*>>{{"Germany", "All"},
@@ -132,27 +116,28 @@ PacificBaseRuns PacificRuns(const PacificBaseRules& base, const std::string& own
     PacificBaseRuns runs{owner, {}};
     for (const auto& [army, list] : nations)
         runs.runs.push_back(
-            testing::AirbaseLinesWritten(base.procedure, army, EveryPacificOption(owner, list)));
+            testing::AirbaseLinesWritten(base.procedure, army, testing::EveryPacificOption(owner, list)));
     return runs;
 }
 
 std::vector<int> PacificIdPlan(const PacificBaseRules& base, const std::string& owner) {
-    if (base.base1) return Join({Ids(210, 239), Ids(252, 270), Ids(281, 286), {320}, Ids(298, 301)});
+    if (base.base1)
+        return testing::JoinIds({Ids(210, 239), Ids(252, 270), Ids(281, 286), {320}, Ids(298, 301)});
     // Fighters 10 to 14, 15, 16 on to the last but one, 25; ten bombers; 19 trucks; the defences.
     const bool axis = owner == "Axis";
-    return Join({Ids(10, 14),
-                 {axis ? 15 : 215},
-                 Ids(16, 8 + base.fighters),
-                 {axis ? 25 : 225},
-                 Ids(100, 104),
-                 {axis ? 105 : 235},
-                 Ids(106, 109),
-                 Ids(252, 259),
-                 {axis ? 45 : 260},
-                 Ids(261, 270),
-                 Ids(51, 56),
-                 {320},
-                 Ids(58, 61)});
+    return testing::JoinIds({Ids(10, 14),
+                             {axis ? 15 : 215},
+                             Ids(16, 8 + base.fighters),
+                             {axis ? 25 : 225},
+                             Ids(100, 104),
+                             {axis ? 105 : 235},
+                             Ids(106, 109),
+                             Ids(252, 259),
+                             {axis ? 45 : 260},
+                             Ids(261, 270),
+                             Ids(51, 56),
+                             {320},
+                             Ids(58, 61)});
 }
 
 Violations CheckPacificBase(const PacificBaseRules& rules, const PacificBaseRuns& input) {

@@ -37,10 +37,6 @@ struct PacificBaseRuns {
 
 PacificBaseRuns PacificRuns(const PacificBaseRules& base, const std::string& owner);
 
-// Every option on for `owner` with the plane list `planeList`: both columns of airbase boxes, light and
-// heavy, a bomb point 2 and every field of base 1's options.
-AirbasePopulationOptions EveryPacificOption(const std::string& owner, const std::string& planeList);
-
 // The ids of a base in writing order for its owner, every option on.
 std::vector<int> PacificIdPlan(const PacificBaseRules& base, const std::string& owner);
 

@@ -164,7 +164,7 @@ TEST(PacificAirbaseRules, QuotedLinesStandVerbatim) {
          {"  252_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 21049.52 150074.67 645.00 0.0"}},
     };
     for (const auto& q : quoted) {
-        AirbasePopulationOptions options = EveryPacificOption(q.owner, q.list);
+        AirbasePopulationOptions options = testing::EveryPacificOption(q.owner, q.list);
         options.unionWaypoints = q.unionWaypoints;
         const auto written = testing::AirbaseLinesWritten(q.table, q.army, options);
         const Violations found = CheckQuotedLines(written, q.lines, std::string(q.owner) + " " + q.army);
@@ -190,7 +190,7 @@ TEST(PacificAirbaseRules, EveryClassWrittenIsOneTheSimulatorKnows) {
                                      "Germany", "Italy", "Romania"})
                 for (const char* list : {"All", "Ace Expansion", "Pacific Fighters", "Mods"})
                     for (bool light : {true, false}) {
-                        AirbasePopulationOptions options = EveryPacificOption(owner, list);
+                        AirbasePopulationOptions options = testing::EveryPacificOption(owner, list);
                         options.axis.light = options.allied.light = light;
                         if (!light) options.base1Options = "1|1|1|1|0|1|1|1|1|1|1|1";
                         for (const std::string& text :

@@ -64,9 +64,6 @@ struct GoldenCase {
     const char* settings = nullptr;
 };
 
-constexpr const char* ModContentSettings =
-    "IL2ListRange|All\r\nIconSize|Small\r\nLanguage|0\r\nKestrixLocation|\r\nCloseKestrix|0\r\n"
-    "AllowModContent|1\r\n";
 
 void PrintTo(const GoldenCase& golden, std::ostream* out) {
     *out << golden.golden;
@@ -323,7 +320,7 @@ const GoldenCase goldenCases[] = {
                  .base2Owner = "Allied",
                  .planeList = "Mods",
                  .base1Options = "0|0|0|1|0|1|1|0|1|0|0|0"}),
-     "Japan", "USA", ModContentSettings},
+     "Japan", "USA", testing::ModContentSettings},
     {"shipping_new_guinea.mis",
      Stationary({.map = "New Guinea",
                  .playerPlane = "A6M2_21",

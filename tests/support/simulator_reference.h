@@ -30,28 +30,29 @@ inline std::optional<std::filesystem::path> SimulatorReferenceFolder() {
 }
 #endif
 
-// Every class path of the simulator's list of stationary objects ("vehicles.artillery.Artillery$
-// Zenit25mm_1940", "vehicles.stationary.Siren$SirenCity"): the second field of each entry line.
-inline std::set<std::string> SimulatorStationaryClassPaths(const std::filesystem::path& folder) {
-    std::set<std::string> paths;
-    std::ifstream in(folder / "stationary.ini");
+// The second field of every line of one of the lists whose second field starts with `prefix`.
+inline std::set<std::string> SecondFields(const std::filesystem::path& list, const std::string& prefix) {
+    std::set<std::string> fields;
+    std::ifstream in(list);
     for (std::string line; std::getline(in, line);) {
-        std::istringstream fields(line);
-        std::string name, path;
-        if (fields >> name >> path && path.starts_with("vehicles.")) paths.insert(path);
+        std::istringstream words(line);
+        std::string name, second;
+        if (words >> name >> second && second.starts_with(prefix)) fields.insert(second);
     }
-    return paths;
+    return fields;
+}
+
+// Every class path of the simulator's list of stationary objects ("vehicles.artillery.Artillery$
+// Zenit25mm_1940", "vehicles.stationary.Siren$SirenCity").
+inline std::set<std::string> SimulatorStationaryClassPaths(const std::filesystem::path& folder) {
+    return SecondFields(folder / "stationary.ini", "vehicles.");
 }
 
 // Every aircraft class of the simulator's aircraft list ("F4F4" for its entry "air.F4F4").
 inline std::set<std::string> SimulatorAircraftClasses(const std::filesystem::path& folder) {
     std::set<std::string> classes;
-    std::ifstream in(folder / "air.ini");
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream fields(line);
-        std::string name, air;
-        if (fields >> name >> air && air.starts_with("air.")) classes.insert(air.substr(4));
-    }
+    for (const std::string& entry : SecondFields(folder / "air.ini", "air."))
+        classes.insert(entry.substr(4));
     return classes;
 }
 

@@ -18,37 +18,11 @@ namespace sortiva {
 namespace {
 
 using testing::AirbaseLinesWritten;
-
-int IdOf(const std::string& line) {
-    return std::stoi(line.substr(2, line.find("_Static") - 2));
-}
-
-std::vector<int> IdsOf(const std::vector<std::string>& lines) {
-    std::vector<int> ids;
-    for (const std::string& line : lines)
-        ids.push_back(IdOf(line));
-    return ids;
-}
-
-std::vector<int> Range(int first, int last) {
-    std::vector<int> ids;
-    for (int id = first; id <= last; ++id)
-        ids.push_back(id);
-    return ids;
-}
-
-std::vector<int> Join(std::initializer_list<std::vector<int>> parts) {
-    std::vector<int> ids;
-    for (const auto& part : parts)
-        ids.insert(ids.end(), part.begin(), part.end());
-    return ids;
-}
-
-// The class code a line carries after its kind's "$".
-std::string ClassOf(const std::string& line) {
-    const std::size_t dollar = line.find('$') + 1;
-    return line.substr(dollar, line.find(' ', dollar) - dollar);
-}
+using testing::ClassOf;
+using testing::IdOf;
+using testing::IdRange;
+using testing::IdsOf;
+using testing::JoinIds;
 
 const std::string* LineWithId(const std::vector<std::string>& lines, int id) {
     for (const std::string& line : lines)
@@ -60,16 +34,6 @@ AirbasePopulationOptions Owned(const char* owner, const char* planeList = "All")
     AirbasePopulationOptions options;
     options.owners.base1 = owner;
     options.planeList = planeList;
-    return options;
-}
-
-// Every box of both columns, both bomb points and every field of base 1's options on.
-AirbasePopulationOptions EverythingOn(const char* owner, const char* planeList = "All") {
-    AirbasePopulationOptions options = testing::EveryAirbaseBoxTicked(true);
-    options.allied.heavy = options.axis.heavy = true;
-    options.owners.base1 = owner;
-    options.planeList = planeList;
-    options.base1Options = "1|1|1|1|1|1|1|1|1|1|1|1|1|1";
     return options;
 }
 
@@ -103,7 +67,7 @@ TEST(PacificAirbase, OptionBoxesGateWhatFollowsTheTrucks) {
         {"every box clear", [](AirbasePopulationOptions&) {}, {}},
         {"Union Waypoints with every box ticked",
          [](AirbasePopulationOptions& o) {
-             o = EverythingOn(o.owners.base1.c_str());
+             o = testing::EveryPacificOption(o.owners.base1.c_str());
              o.unionWaypoints = true;
          },
          {}},
@@ -113,7 +77,7 @@ TEST(PacificAirbase, OptionBoxesGateWhatFollowsTheTrucks) {
              gunsAndBoxes(o);
              o.axis.light = o.allied.heavy = true;
          },
-         Range(51, 56), "_50calMG_water_US"},
+         IdRange(51, 56), "_50calMG_water_US"},
         {"gun boxes without anti-aircraft fire",
          [](AirbasePopulationOptions& o) {
              o.allied.guns.fill(true);
@@ -131,9 +95,10 @@ TEST(PacificAirbase, OptionBoxesGateWhatFollowsTheTrucks) {
          {54, 55},
          "Bofors_40mm_US"},
         {"a bomb point 2: the siren", [](AirbasePopulationOptions& o) { o.bombPoint2 = true; }, {320}},
-        {"blue searchlights", [](AirbasePopulationOptions& o) { o.axis.searchLights = true; }, Range(58, 61)},
+        {"blue searchlights", [](AirbasePopulationOptions& o) { o.axis.searchLights = true; },
+         IdRange(58, 61)},
         {"red searchlights", [](AirbasePopulationOptions& o) { o.allied.searchLights = true; },
-         Range(58, 61)},
+         IdRange(58, 61)},
         {"the options of base 1 change nothing here",
          [](AirbasePopulationOptions& o) { o.base1Options = "1|1|1|1|1|1|1|1|1|1|1|1"; },
          {}},
@@ -167,13 +132,14 @@ TEST(PacificAirbase, Base1OptionsGateNewGuineasGunsAndSearchlights) {
     };
     const Case cases[] = {
         {"", false, {}},
-        {"1|1|1|1|1|1|1|1|1|1|1|1", false, Join({Range(281, 286), Range(298, 301)}), "_50calMG_water_US"},
+        {"1|1|1|1|1|1|1|1|1|1|1|1", false, JoinIds({IdRange(281, 286), IdRange(298, 301)}),
+         "_50calMG_water_US"},
         {"0|0|0|1|0|1|1|0|1|0|0|1", false, {281, 283, 286}, "Bofors_40mm_US"},
         {"0|0|0|0|1|1|1|1|1|1|1|1", false, {}},
         {"0|0|0|1|0|0|1|1|1|1|1|1", false, {}},
-        {"0|0|1.0|2|1|0|1", true, Join({{320}, Range(298, 301)})},
+        {"0|0|1.0|2|1|0|1", true, JoinIds({{320}, IdRange(298, 301)})},
         {"0|0|x|1|1|0| 1|01|1", false, {281, 282, 283}, "_50calMG_water_US"},
-        {"0|0|1|1|1", false, Range(298, 301)},
+        {"0|0|1|1|1", false, IdRange(298, 301)},
     };
     for (const Case& c : cases) {
         AirbasePopulationOptions options = Owned("Allied");
@@ -200,19 +166,19 @@ TEST(PacificAirbase, IdPlanOfEachOwnerInEveryBranch) {
     testing::TestApp test;
     const auto oneBase = [](bool axis, bool nineteen) {
         const std::vector<int> fighters =
-            Join({Range(10, 14), {axis ? 15 : 215}, Range(16, nineteen ? 19 : 18), {axis ? 25 : 225}});
-        const std::vector<int> trucks = Join({Range(252, 259), {axis ? 45 : 260}, Range(261, 270)});
-        return Join({fighters,
-                     Range(100, 104),
-                     {axis ? 105 : 235},
-                     Range(106, 109),
-                     trucks,
-                     Range(51, 56),
-                     {320},
-                     Range(58, 61)});
+            JoinIds({IdRange(10, 14), {axis ? 15 : 215}, IdRange(16, nineteen ? 19 : 18), {axis ? 25 : 225}});
+        const std::vector<int> trucks = JoinIds({IdRange(252, 259), {axis ? 45 : 260}, IdRange(261, 270)});
+        return JoinIds({fighters,
+                        IdRange(100, 104),
+                        {axis ? 105 : 235},
+                        IdRange(106, 109),
+                        trucks,
+                        IdRange(51, 56),
+                        {320},
+                        IdRange(58, 61)});
     };
     const std::vector<int> newGuinea =
-        Join({Range(210, 239), Range(252, 270), Range(281, 286), {320}, Range(298, 301)});
+        JoinIds({IdRange(210, 239), IdRange(252, 270), IdRange(281, 286), {320}, IdRange(298, 301)});
     for (const Base& base : bases)
         for (const char* owner : {"Axis", "Allied"}) {
             const bool axis = std::string(owner) == "Axis";
@@ -222,7 +188,7 @@ TEST(PacificAirbase, IdPlanOfEachOwnerInEveryBranch) {
             for (const char* army : {"USA", "Russia", "RAAF", "Japan", "Germany", "Romania", "Nobody"})
                 for (const char* list : {"All", "Ace Expansion", "Pacific Fighters", "Mods"})
                     for (bool unionWaypoints : {false, true}) {
-                        AirbasePopulationOptions options = EverythingOn(owner, list);
+                        AirbasePopulationOptions options = testing::EveryPacificOption(owner, list);
                         options.unionWaypoints = unionWaypoints;
                         const auto lines = AirbaseLinesWritten(base.table, army, options);
                         const std::vector<int> wanted(
@@ -318,7 +284,7 @@ TEST(PacificAirbase, ClassesAndTrucksByOwnerNationAndPlaneList) {
     };
     for (const Case& c : cases) {
         modVar().LanguageOffset = c.french ? 5000 : 0;
-        const auto lines = AirbaseLinesWritten(c.table, c.army, EverythingOn(c.owner, c.list));
+        const auto lines = AirbaseLinesWritten(c.table, c.army, testing::EveryPacificOption(c.owner, c.list));
         const bool newGuinea = c.table == PopulateNewGuineaBase1;
         const bool axis = std::string(c.owner) == "Axis";
         const std::string where = std::string(c.owner) + ", " + c.army + ", " + c.list;
@@ -384,7 +350,8 @@ TEST(PacificAirbase, HeavyGunsFollowOwnerAndPlaneList) {
 // 269 on New Guinea, and Midway's guns 54 and 56 at one point.
 TEST(PacificAirbase, PlacesAreWrittenAsTheyStand) {
     testing::TestApp test;
-    const auto wake = AirbaseLinesWritten(PopulateWakeIslandBase, "Germany", EverythingOn("Axis"));
+    const auto wake =
+        AirbaseLinesWritten(PopulateWakeIslandBase, "Germany", testing::EveryPacificOption("Axis"));
     EXPECT_EQ(wake[0], "  10_Static vehicles.planes.Plane$FW_190A4 2 8280.92 4148.29 295.00 0.0 ");
     EXPECT_EQ(*LineWithId(wake, 13),
               "  13_Static vehicles.planes.Plane$FW_190A4 2 8583.34 4174.06 469.100 0.0 ");
@@ -398,16 +365,18 @@ TEST(PacificAirbase, PlacesAreWrittenAsTheyStand) {
     for (const auto& [army, list, x] : {std::tuple{"Japan", "Mods", "22256.10"},
                                         {"Japan", "Ace Expansion", "22256.100"},
                                         {"Germany", "All", "22256.100"}}) {
-        const auto lines = AirbaseLinesWritten(PopulateNewGuineaBase1, army, EverythingOn("Axis", list));
+        const auto lines =
+            AirbaseLinesWritten(PopulateNewGuineaBase1, army, testing::EveryPacificOption("Axis", list));
         const std::string* truck = LineWithId(lines, 269);
         ASSERT_NE(truck, nullptr);
         EXPECT_NE(truck->find(std::string(" 2 ") + x + " 149611.86 465.00 0.0"), std::string::npos) << *truck;
     }
-    const auto midway = AirbaseLinesWritten(PopulateMidwayBase, "USA", EverythingOn("Allied"));
+    const auto midway = AirbaseLinesWritten(PopulateMidwayBase, "USA", testing::EveryPacificOption("Allied"));
     for (int gun : {54, 56})
         EXPECT_EQ(LineWithId(midway, gun)->substr(LineWithId(midway, gun)->find(" 1 ")),
                   " 1 123643.76 35528.78 630.00 0.0");
-    const auto guadalcanal = AirbaseLinesWritten(PopulateGuadalcanalBase, "USA", EverythingOn("Allied"));
+    const auto guadalcanal =
+        AirbaseLinesWritten(PopulateGuadalcanalBase, "USA", testing::EveryPacificOption("Allied"));
     EXPECT_EQ(*LineWithId(guadalcanal, 106),
               "  106_Static vehicles.planes.Plane$B_25C25 1 63385.17 62944.100 200.00 0.0 us");
 }

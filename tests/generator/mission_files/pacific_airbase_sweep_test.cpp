@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <set>
 
-#include "catalogues/loadout_lists.h"
 #include "core/text_file.h"
 #include "data/pacific_airbase_sv.h"
 #include "generator/map_choice/active_airbases.h"
@@ -23,16 +22,6 @@ namespace sortiva {
 namespace {
 
 using testing::MissionProgram;
-
-constexpr const char* ModContentSettings =
-    "IL2ListRange|All\r\nIconSize|Small\r\nLanguage|0\r\nKestrixLocation|\r\nCloseKestrix|0\r\n"
-    "AllowModContent|1\r\n";
-
-std::vector<std::string> LoadoutsOf(std::string_view classCode) {
-    ui::TextList list{"loadouts"};
-    PopulateLoadoutList(list, std::string(classCode));
-    return testing::Entries(list);
-}
 
 struct PacificBase {
     const char* map;
@@ -92,7 +81,7 @@ std::vector<std::string> CreateAndCheck(MissionProgram& program, std::size_t bas
         return {"refused: " + program.test.platform().messages().front().request.text};
     const auto lines = core::readLines(program.missionFile().string());
     if (!lines) return {"no mission written"};
-    std::vector<std::string> faults = testing::MissionFileFaults(*lines, LoadoutsOf);
+    std::vector<std::string> faults = testing::MissionFileFaults(*lines, testing::CatalogueLoadoutsOf);
 
     std::set<std::string> bombed, placed;
     std::size_t stationary = 0;
@@ -119,7 +108,7 @@ std::vector<std::string> CreateAndCheck(MissionProgram& program, std::size_t bas
 
 TEST(PacificAirbaseSweep, EveryOwnerNationAndPlaneListWritesASoundMission) {
     for (const char* planeList : {"All", "Ace Expansion", "Pacific Fighters", "Mods"}) {
-        MissionProgram program(ModContentSettings);
+        MissionProgram program(testing::ModContentSettings);
         fmQuickMis& w = program.window();
         w.cboPlaneLists.setText(planeList);
         for (const PacificBase& base : pacificBases)
