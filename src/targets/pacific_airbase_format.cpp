@@ -64,6 +64,30 @@ bool OptionOn(const std::string& options, int field) {
     return core::valueOf(GetField(options, "|", field)) == 1.0;
 }
 
+// The defences `gates` allows, from the options as they stand.
+AirbaseDefenceBoxes PacificDefences(const AirbasePopulationOptions& options, PacificDefenceGates gates) {
+    AirbaseDefenceBoxes defences;
+    if (gates == PacificDefenceGates::Base1Options) {
+        const std::string& fields = options.base1Options;
+        defences.searchLights = OptionOn(fields, 3);
+        defences.antiAircraft = OptionOn(fields, 4);
+        defences.light = OptionOn(fields, 5);
+        defences.heavy = OptionOn(fields, 6);
+        for (std::size_t gun = 0; gun < defences.guns.size(); ++gun)
+            defences.guns[gun] = OptionOn(fields, 7 + static_cast<int>(gun));
+        return defences;
+    }
+    const AirbaseDefenceBoxes& blue = options.axis;
+    const AirbaseDefenceBoxes& red = options.allied;
+    defences.antiAircraft = blue.antiAircraft || red.antiAircraft;
+    defences.light = blue.light || red.light;
+    defences.heavy = blue.heavy || red.heavy;
+    for (std::size_t gun = 0; gun < defences.guns.size(); ++gun)
+        defences.guns[gun] = blue.guns[gun] || red.guns[gun];
+    defences.searchLights = blue.searchLights || red.searchLights;
+    return defences;
+}
+
 class BaseWriter {
 public:
     BaseWriter(ui::ItemList& store, bool axisOwned)
@@ -109,29 +133,6 @@ PlaneListCase PlaneListCaseOf(const std::string& planeList) {
     if (planeList == "Ace Expansion") return PlaneListCase::AceExpansion;
     if (planeList == "Pacific Fighters") return PlaneListCase::PacificFighters;
     return PlaneListCase::Other;
-}
-
-AirbaseDefenceBoxes PacificDefences(const AirbasePopulationOptions& options, PacificDefenceGates gates) {
-    AirbaseDefenceBoxes defences;
-    if (gates == PacificDefenceGates::Base1Options) {
-        const std::string& fields = options.base1Options;
-        defences.searchLights = OptionOn(fields, 3);
-        defences.antiAircraft = OptionOn(fields, 4);
-        defences.light = OptionOn(fields, 5);
-        defences.heavy = OptionOn(fields, 6);
-        for (std::size_t gun = 0; gun < defences.guns.size(); ++gun)
-            defences.guns[gun] = OptionOn(fields, 7 + static_cast<int>(gun));
-        return defences;
-    }
-    const AirbaseDefenceBoxes& blue = options.axis;
-    const AirbaseDefenceBoxes& red = options.allied;
-    defences.antiAircraft = blue.antiAircraft || red.antiAircraft;
-    defences.light = blue.light || red.light;
-    defences.heavy = blue.heavy || red.heavy;
-    for (std::size_t gun = 0; gun < defences.guns.size(); ++gun)
-        defences.guns[gun] = blue.guns[gun] || red.guns[gun];
-    defences.searchLights = blue.searchLights || red.searchLights;
-    return defences;
 }
 
 void AppendPacificAirbase(ui::ItemList& store, const std::string& army,

@@ -48,9 +48,6 @@ enum class PacificDefenceGates {
     Base1Options,
 };
 
-// The defences `gates` allows, from the options as they stand.
-AirbaseDefenceBoxes PacificDefences(const AirbasePopulationOptions& options, PacificDefenceGates gates);
-
 // Appends the lines of the base `record` for the nation `army` of its owner.
 void AppendPacificAirbase(ui::ItemList& store, const std::string& army,
                           const AirbasePopulationOptions& options, const PacificClassChoice& choice,
