@@ -164,19 +164,6 @@ void RouteMap::NavalMapMouseMove(int button, int shift, float x, float y) {
     ShiftOnMove = shift == ui::ShiftKey;
 }
 
-bool RouteMap::DropOnePointFleetRoutes() {
-    fmQuickMis& w = window_;
-    for (const Side side : BothSides) {
-        if (FleetX(w, side).listCount() != 1) continue;
-        FleetX(w, side).clear();
-        FleetY(w, side).clear();
-        (side == Side::Player ? PlyrRouteOpen : AIRouteOpen) = false;
-        SortIconDisplay();
-        return true;
-    }
-    return false;
-}
-
 void RouteMap::NavalMapMouseUp(int button, int shift, float x, float y) {
     fmQuickMis& w = window_;
     ui::PictureBox& map = w.picMap;
@@ -214,7 +201,7 @@ void RouteMap::NavalMapMouseUp(int button, int shift, float x, float y) {
     }
     EditCursorShown = false;
     if (MapPressIgnored) {
-        if (DropOnePointFleetRoutes()) DropOnePointFleetRoutes();
+        if (DropOnePointRoute(true)) DropOnePointRoute(true);
         return;
     }
     if (button == ui::MiddleButton) return;
@@ -231,7 +218,7 @@ void RouteMap::NavalMapMouseUp(int button, int shift, float x, float y) {
         if (AllowClickCount) ++MapClickCount;
     } else if (multiple) {
         PlyrRouteOpen = AIRouteOpen = false;
-        if (DropOnePointFleetRoutes()) return;
+        if (DropOnePointRoute(true)) return;
         if (PopupOnPress) {
             PopupOnPress = false;
             return;

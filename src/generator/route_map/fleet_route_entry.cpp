@@ -15,13 +15,7 @@ void RouteMap::DoNavalMapPoints(int button, int shift, float x, float y) {
     fmQuickMis& w = window_;
     ui::PictureBox& map = w.picMap;
     const bool multiple = w.optMultiple.value();
-    RouteEditReady = false;
-    EditCursorShown = false;
-    MapPressIgnored = false;
-    if (shift == ui::ShiftKey && multiple && MapClickCount == 1) {
-        MapPressIgnored = true;
-        return;
-    }
+    if (!BeginRoutePress(shift, multiple)) return;
     if (button == ui::MiddleButton) {
         ShowMapList(x, y);
         return;

@@ -221,19 +221,16 @@ void RouteMap::FollowPointSettings(Side side) {
                            PictureValue(window_.pictureY(side), CurPntIndex));
 }
 
-bool RouteMap::DropOnePointRoutes() {
+bool RouteMap::DropOnePointRoute(bool fleet) {
     fmQuickMis& w = window_;
-    if (w.lstX.listCount() == 1) {
-        w.lstX.clear();
-        w.lstY.clear();
-        PlyrRouteOpen = false;
-        SortIconDisplay();
-        return true;
-    }
-    if (w.lstXAI.listCount() == 1) {
-        w.lstXAI.clear();
-        w.lstYAI.clear();
-        AIRouteOpen = false;
+    for (const Side side : BothSides) {
+        const bool player = side == Side::Player;
+        ui::TextList& xs = fleet ? (player ? w.lstNavalX : w.lstNavalXAI) : w.pictureX(side);
+        ui::TextList& ys = fleet ? (player ? w.lstNavalY : w.lstNavalYAI) : w.pictureY(side);
+        if (xs.listCount() != 1) continue;
+        xs.clear();
+        ys.clear();
+        (player ? PlyrRouteOpen : AIRouteOpen) = false;
         SortIconDisplay();
         return true;
     }
@@ -275,7 +272,7 @@ void RouteMap::MapMouseUp(int button, int shift, float x, float y) {
     }
     EditCursorShown = false;
     if (MapPressIgnored) {
-        if (!w.chkNaval.ticked()) DropOnePointRoutes() || DropOnePointRoutes();
+        if (!w.chkNaval.ticked() && DropOnePointRoute(false)) DropOnePointRoute(false);
         return;
     }
     if (button == ui::MiddleButton) return;
@@ -292,7 +289,7 @@ void RouteMap::MapMouseUp(int button, int shift, float x, float y) {
         if (AllowClickCount) ++MapClickCount;
     } else if (multiple) {
         PlyrRouteOpen = AIRouteOpen = false;
-        if (!w.chkNaval.ticked() && DropOnePointRoutes()) return;
+        if (!w.chkNaval.ticked() && DropOnePointRoute(false)) return;
         if (BandShown) {
             // The band goes as it came: its strokes drawn once more in the invert mode.
             map.setDrawMode(ui::DrawMode::Invert);

@@ -108,18 +108,23 @@ bool RouteMap::TakeRoutePress(int button, int shift) {
     return true;
 }
 
-void RouteMap::DoMapPoints(int button, int shift, float x, float y) {
-    fmQuickMis& w = window_;
-    ui::PictureBox& map = w.picMap;
-    const bool union_ = w.optUnion.value(), individual = w.optIndividual.value();
-    const bool multiple = !union_ && !individual;
+bool RouteMap::BeginRoutePress(int shift, bool multiple) {
     RouteEditReady = false;
     EditCursorShown = false;
     MapPressIgnored = false;
     if (shift == ui::ShiftKey && multiple && MapClickCount == 1) {
         MapPressIgnored = true;
-        return;
+        return false;
     }
+    return true;
+}
+
+void RouteMap::DoMapPoints(int button, int shift, float x, float y) {
+    fmQuickMis& w = window_;
+    ui::PictureBox& map = w.picMap;
+    const bool union_ = w.optUnion.value(), individual = w.optIndividual.value();
+    const bool multiple = !union_ && !individual;
+    if (!BeginRoutePress(shift, multiple)) return;
     if (button == ui::MiddleButton) {
         // The options of a base of a two-base map come with the airbases; elsewhere the map list.
         if (!CursorOnBase) ShowMapList(x, y);

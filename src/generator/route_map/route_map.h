@@ -142,8 +142,9 @@ private:
     // The point settings dialog, while it is shown, refilled from the hovered air point of the side and,
     // with "Follow Points" ticked, moved beside it.
     void FollowPointSettings(Side side);
-    // Drops an air route that holds a single point; true when one was dropped.
-    bool DropOnePointRoutes();
+    // Drops the first air route (or, with `fleet`, fleet route) that holds a single point, the player's
+    // before the AI's; true when one was dropped.
+    bool DropOnePointRoute(bool fleet);
     // The drag and insertion bands on one side's route: legs from the neighbours `before` and `after`
     // (-1 for none) to the moving point.
     void DrawDragRubberBand(float x, float y);
@@ -158,6 +159,9 @@ private:
     void DoNavalMapPoints(int button, int shift, float x, float y);
     void DoPointsMove(float x, float y);
     void DoNavalPointsMove(float x, float y);
+    // The start every air and fleet press shares: the edit pointer's state cleared, and in the Multiple mode
+    // a Shift press that would begin a route ignored. False when the press ends there.
+    bool BeginRoutePress(int shift, bool multiple);
     // What the air and fleet presses share once their own refusals are passed: the button a route is
     // entered with, the Multiple mode's refusals and its Shift end, and the start-of-route redraw of a
     // route's first press. False when the press ends there.
@@ -199,8 +203,6 @@ private:
     // The water tests of a fleet press and of a fleet release.
     bool FleetPressAccepted(float x, float y) const;
     bool FleetReleaseAccepted(float x, float y) const;
-    // Drops a fleet route that holds a single point; true when one was dropped.
-    bool DropOnePointFleetRoutes();
     // Opens the waypoint menu with the entries of a fleet point.
     void ShowFleetWayPntsMenu();
     // The moving fleet point and its legs while a fleet point is dragged or inserted.

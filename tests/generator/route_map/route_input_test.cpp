@@ -135,6 +135,22 @@ TEST(RouteInput, MultipleRouteTakesEachPointWithTheStartFactorsAndEndsOnShift) {
     }
 }
 
+TEST(RouteInput, IgnoredShiftPressDropsEveryRouteOfOnePoint) {
+    RouteMapProgram program;
+    program.chooseMap("Berlin");
+    fmQuickMis& w = program.window();
+    w.optMultiple.setValue(true);
+    // Each side holds a route of one point and no route is being entered.
+    w.lstX.addItem("700");
+    w.lstY.addItem("3001");
+    w.lstXAI.addItem("2500");
+    w.lstYAI.addItem("1200");
+    program.press(ui::LeftButton, {5000, 5000}, ui::ShiftKey);
+    EXPECT_TRUE(Entries(w.lstX).empty());
+    EXPECT_TRUE(Entries(w.lstXAI).empty());
+    EXPECT_TRUE(Entries(w.lstYAI).empty());
+}
+
 TEST(RouteInput, DraggedPointKeepsItsIndexAndRebuildsTheMetres) {
     RouteMapProgram program;
     program.chooseMap("Okinawa");
