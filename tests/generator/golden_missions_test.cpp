@@ -321,6 +321,8 @@ const GoldenCase goldenCases[] = {
                  .planeList = "Mods",
                  .base1Options = "0|0|0|1|0|1|1|0|1|0|0|0"}),
      "Japan", "USA", testing::ModContentSettings},
+    {"multiple_berlin.mis", testing::LayOutMultipleMissionOnBerlin, "USA", "Germany"},
+    {"multiple_pacific_carrier.mis", testing::LayOutMultipleCarrierMissionOnPacific, "USA", "Japan"},
     {"shipping_new_guinea.mis",
      Stationary({.map = "New Guinea",
                  .playerPlane = "A6M2_21",

@@ -190,6 +190,122 @@ inline void LayOutUnionMissionFromCarrierOnMidway(MissionProgram& program) {
     SortQuickMisLandingPoints(w, Side::AI);
 }
 
+// Multiple Waypoints on Berlin: groups 1 and 4 of both sides take off from their home bases and fly their
+// routes at each point's own altitudes and speeds (group 4 above its lead). The player's group 1 bombs its
+// attack point, the aim moved 120 metres east and 80 north; the AI's attack point names the air target.
+// (multiple_berlin.mis)
+inline void LayOutMultipleMissionOnBerlin(MissionProgram& program) {
+    fmQuickMis& w = program.window();
+    program.chooseMap("Berlin");
+    w.optMultiple.setValue(true);
+    w.cboHour.setText("09");
+    w.cboMins.setText("15");
+
+    w.cboPlyrPlane1.setText("P_51D20NA");
+    w.cboPlyrPlaneNum1.setText("2");
+    w.cboPlyrSkill1.setText("Veteran");
+    w.cboPlyrWeapons1.setText("default");
+    w.cboPlyrPlane4.setText("P_51D20NA");
+    w.cboPlyrPlaneNum4.setText("3");
+    w.cboPlyrWeapons4.setText("default");
+    w.cboAIPlane1.setText("BF_109G6");
+    w.cboAIPlaneNum1.setText("4");
+    w.cboAIWeapons1.setText("default");
+    w.cboAIPlane4.setText("FW_190A8");
+    w.cboAIPlaneNum4.setText("1");
+    w.cboAIWeapons4.setText("default");
+    for (int group : {2, 3}) {
+        w.planeNumCombo(Side::Player, group)->setListIndex(0);
+        w.planeNumCombo(Side::AI, group)->setListIndex(0);
+    }
+    w.chkPlyrTakeOff.setValue(1);
+    w.chkAITakeOff.setValue(1);
+
+    program.layMultipleRoute(Side::Player, {"10000 20000", "15000.5 25000.25", "20001 30000.5"},
+                             {"1200 4800", "1500 4500", "1800 4200"},
+                             {"1000 1000 1000 1300 ", "2500 2500 2500 2800 ", "800  800  800  1100 "},
+                             {"350350350400", "300300300330", "400400400410"});
+    program.layMultipleRoute(Side::AI, {"40000 50000", "35000 45000", "30000 40000.5", "25000 35000"},
+                             {"4000 1000", "3500 1500", "3000 2000", "2500 2500"},
+                             {"3000 3000 3000 3100 ", "3200 3200 3200 3300 ", "2900 2900 2900 3000 ",
+                              "1500 1500 1500 1600 "},
+                             {"450450450450", "420420420420", "380380380380", "350350350350"});
+    w.routeMap->setAttackPoint(Side::Player, {1500, 4500, 1});
+    w.routeMap->setAttackPoint(Side::AI, {3000, 2000, 2});
+    w.chkPlyrBomb.setValue(1);
+    fmAddOptions& options = app().form<fmAddOptions>();
+    options.lstFormPnts.clear();
+    options.lstFormPnts.addItem("120");
+    options.lstFormPnts.addItem("80");
+    w.lstFlyPntsTwk.clear();
+    w.lstFlyPntsTwk.addItem("15120.5 25080.25");
+}
+
+// Multiple Waypoints on the Pacific: the American player's group 1 takes off from and lands on the carrier
+// of its fleet and attacks the Japanese fleet's carrier at its attack point; the Japanese AI's group 1
+// takes off from its home base and its group 4, seaplanes, alight at their water point.
+// (multiple_pacific_carrier.mis)
+inline void LayOutMultipleCarrierMissionOnPacific(MissionProgram& program) {
+    fmQuickMis& w = program.window();
+    program.chooseMap("Pacific");
+    w.optMultiple.setValue(true);
+    w.cboPlyrPlane1.setText("F4F3");
+    w.cboPlyrPlaneNum1.setText("2");
+    w.cboPlyrWeapons1.setText("default");
+    w.cboAIPlane1.setText("A6M2_21");
+    w.cboAIPlaneNum1.setText("3");
+    w.cboAIWeapons1.setText("default");
+    w.cboAIPlane4.setText("AR_196A3");
+    w.cboAIPlaneNum4.setText("1");
+    w.cboAIWeapons4.setText("default");
+    for (int group : {2, 3}) {
+        w.planeNumCombo(Side::Player, group)->setListIndex(0);
+        w.planeNumCombo(Side::AI, group)->setListIndex(0);
+    }
+    w.planeNumCombo(Side::Player, 4)->setListIndex(0);
+    w.chkPlyrTakeOff.setValue(1);
+    w.chkAITakeOff.setValue(1);
+    program.layMultipleRoute(Side::Player, {"12000 18000", "20000.25 26000", "28000 30000"},
+                             {"1000 5000", "1600 4400", "2200 4000"},
+                             {"1500 1500 1500 1600 ", "900  900  900  1000 ", "1500 1500 1500 1600 "},
+                             {"300300300300", "250250250250", "300300300300"});
+    program.layMultipleRoute(Side::AI, {"36000 42000", "30000 36000"}, {"5000 800", "4500 1200"},
+                             {"2000 2000 2000 2100 ", "2400 2400 2400 2500 "},
+                             {"380380380380", "360360360360"});
+    w.routeMap->setAttackPoint(Side::Player, {1600, 4400, 1});
+
+    // Both fleets as the fleet editor leaves them: each its generic carrier, sailing a route of two points.
+    fmNavalProperties& fleets = app().form<fmNavalProperties>();
+    fleets.lstAlliedNavalProp.clear();
+    fleets.lstAlliedNavalProp.addItem("USSCVGeneric 8570 4880 1");
+    fleets.lstAxisNavalProp.clear();
+    fleets.lstAxisNavalProp.addItem("IJNCVGeneric 8570 4880 1");
+    RefillFleetClasses();
+    for (const char* twips : {"3000", "3600"}) {
+        w.lstNavalX.addItem(twips);
+        w.lstNavalY.addItem(twips);
+        w.lstNavalXAI.addItem(twips);
+        w.lstNavalYAI.addItem(twips);
+    }
+    w.lstNavalPnts.addItem("15000.5 20000");
+    w.lstNavalPnts.addItem("16000 21000");
+    w.lstNavalPntsAI.addItem("33000 39000.25");
+    w.lstNavalPntsAI.addItem("34000 40000");
+    // The player's group 1 on the carrier of its fleet, and beside the AI's fleet attacking its carrier;
+    // the AI's groups fly from the base and attack no ship.
+    for (ui::TextList* list : {&fleets.lstPlyrPlanes, &fleets.lstPlyrPlanesAINavy, &fleets.lstAIPlanesAINavy,
+                               &fleets.lstAIPlanes})
+        list->clear();
+    fleets.lstPlyrPlanes.addItem("8570 4880 0 G1");
+    fleets.lstPlyrPlanesAINavy.addItem("8570 4880 0 G1");
+    fleets.lstAIPlanesAINavy.addItem("8000 4000 None G1");
+    fleets.lstAIPlanesAINavy.addItem("8000 4200 None G4");
+    fleets.lstAIPlanes.addItem("8000 4000 None G1");
+    fleets.lstAIPlanes.addItem("8000 4200 None G4");
+    mainSV().PlyrTakeOff = mainSV().PlyrLanding = "Carrier";
+    mainSV().AITakeOff = mainSV().AILanding = "Base";
+}
+
 // The stationary objects of a mission, chosen as a user chooses them: the boxes are clicked in the
 // windows, so that each click has its usual effect on the other boxes.
 

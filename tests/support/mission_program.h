@@ -7,6 +7,7 @@
 
 #include "catalogues/loadout_lists.h"
 #include "generator/dialogs/fmMapList.h"
+#include "generator/route_map/route_map.h"
 #include "shell/main_sv.h"
 #include "support/quick_mission_program.h"
 
@@ -59,6 +60,27 @@ struct MissionProgram : QuickMissionProgram {
             x.addItem(picture);
             y.addItem(picture);
         }
+    }
+
+    // A Multiple Waypoints route as the route map leaves it: its points in metres, a picture point each
+    // (`pictures`, "x y" in twips) and each point's altitude and speed records.
+    void layMultipleRoute(Side side, const std::vector<std::string>& points,
+                          const std::vector<std::string>& pictures, const std::vector<std::string>& altitudes,
+                          const std::vector<std::string>& speeds) {
+        fmQuickMis& w = window();
+        ui::TextList& metres = w.flyPoints(side);
+        ui::TextList& x = w.pictureX(side);
+        ui::TextList& y = w.pictureY(side);
+        for (ui::TextList* list : {&metres, &x, &y})
+            list->clear();
+        for (const std::string& point : points)
+            metres.addItem(point);
+        for (const std::string& picture : pictures) {
+            x.addItem(picture.substr(0, picture.find(' ')));
+            y.addItem(picture.substr(picture.find(' ') + 1));
+        }
+        w.routeMap->Alts(side) = altitudes;
+        w.routeMap->Spds(side) = speeds;
     }
 
     // The Mission Line Store after a fresh assembly.

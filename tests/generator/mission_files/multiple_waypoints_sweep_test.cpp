@@ -1,0 +1,162 @@
+// Create Mission in the Multiple Waypoints mode over every map of the plane lists, with groups 1 and 4 of
+// both sides on routes of 2, 3 and 12 points, records edited after the route was drawn, the take-off box
+// ticked and not, each side from its base or its carrier, and attacks on the populated airbase and on the
+// enemy fleet's carrier: every written mission passes the mission-file checker and writes each group with
+// its planes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "catalogues/loadout_lists.h"
+#include "core/text_file.h"
+#include "generator/dialogs/fmMapList.h"
+#include "naval/fmNavalProperties.h"
+#include "shell/countries.h"
+#include "shell/main_sv.h"
+#include "shell/maps.h"
+#include "support/mission_file_check.h"
+#include "support/mission_program.h"
+
+namespace sortiva {
+namespace {
+
+using testing::MissionProgram;
+
+std::vector<std::string> LoadoutsOf(std::string_view classCode) {
+    ui::TextList list{"loadouts"};
+    PopulateLoadoutList(list, std::string(classCode));
+    return testing::Entries(list);
+}
+
+struct Choice {
+    int points;         // of each side's route
+    bool takeOff;       // both sides' take-off boxes
+    bool carrier;       // both sides take off and land on their carriers
+    bool attack;        // the player bombs the airbase, the AI's group 1 attacks the player's carrier
+};
+
+// A route of `points` points whose records give each group its own altitude and speed; point 1 of the
+// player's route has been edited in the point settings dialog.
+void LayRoute(MissionProgram& program, Side side, int points) {
+    std::vector<std::string> metres, pictures, altitudes, speeds;
+    const int origin = side == Side::Player ? 10000 : 40000;
+    const int step = side == Side::Player ? 1500 : -1500;
+    for (int i = 0; i < points; ++i) {
+        metres.push_back(std::to_string(origin + step * i) + ".5 " + std::to_string(origin + 700 * i));
+        pictures.push_back(std::to_string(1000 + 100 * i) + " " + std::to_string(4000 - 100 * i));
+        altitudes.push_back("1000 1000 1000 1300 ");
+        speeds.push_back("350350350400");
+    }
+    if (side == Side::Player) {
+        altitudes[1] = "2500 2000 2000 3000 ";
+        speeds[1] = "280300300320";
+    }
+    program.layMultipleRoute(side, metres, pictures, altitudes, speeds);
+}
+
+void LayFleets(fmQuickMis& w) {
+    for (ui::TextList* list : {&w.lstNavalX, &w.lstNavalY, &w.lstNavalXAI, &w.lstNavalYAI, &w.lstNavalPnts,
+                               &w.lstNavalPntsAI})
+        list->clear();
+    for (const char* twips : {"3000", "3600"})
+        for (ui::TextList* list : {&w.lstNavalX, &w.lstNavalY, &w.lstNavalXAI, &w.lstNavalYAI})
+            list->addItem(twips);
+    w.lstNavalPnts.addItem("21000.5 32000");
+    w.lstNavalPnts.addItem("22000 33000");
+    w.lstNavalPntsAI.addItem("41000 52000.25");
+    w.lstNavalPntsAI.addItem("42000 53000");
+}
+
+// Each group with planes has its section with that many planes; each group without none.
+std::vector<std::string> GroupPlaneFaults(fmQuickMis& w, const std::vector<std::string>& lines) {
+    std::vector<std::string> faults;
+    for (Side side : BothSides)
+        for (int group = 1; group <= 4; ++group) {
+            const std::string id =
+                CountryToDefaultSquadron(w.armyCombo(side).text()) + "0" + std::to_string(group - 1);
+            const auto header = std::find(lines.begin(), lines.end(), "[" + id + "]");
+            const int planes = w.planeNumCombo(side, group)->listIndex();
+            if (planes == 0) {
+                if (header != lines.end()) faults.push_back(id + " has no planes but a section");
+                continue;
+            }
+            if (header == lines.end() || header + 1 == lines.end() ||
+                *(header + 1) != "  Planes " + std::to_string(planes))
+                faults.push_back(id + " is not written with its " + std::to_string(planes) + " planes");
+        }
+    return faults;
+}
+
+std::vector<std::string> CreateAndCheck(MissionProgram& program, const Choice& choice) {
+    fmQuickMis& w = program.window();
+    MainSV& main = mainSV();
+    LayFleets(w);
+    fmNavalProperties& fleets = app().form<fmNavalProperties>();
+    for (ui::TextList* list : {&fleets.lstPlyrPlanes, &fleets.lstAIPlanesAINavy, &fleets.lstPlyrPlanesAINavy,
+                               &fleets.lstAIPlanes})
+        list->clear();
+    const char* ship = choice.carrier ? "0" : "None";
+    for (const char* tag : {"G1", "G4"}) {
+        fleets.lstPlyrPlanes.addItem(std::string("8570 4880 ") + ship + " " + tag);
+        fleets.lstAIPlanesAINavy.addItem(std::string("8570 4880 ") + ship + " " + tag);
+        fleets.lstPlyrPlanesAINavy.addItem(std::string("8570 4880 None ") + tag);
+        fleets.lstAIPlanes.addItem(std::string("8570 4880 ") + (choice.attack ? "0 " : "None ") + tag);
+    }
+    main.PlyrTakeOff = main.PlyrLanding = main.AITakeOff = main.AILanding = choice.carrier ? "Carrier" : "Base";
+    w.chkPlyrTakeOff.setValue(choice.takeOff ? 1 : 0);
+    w.chkAITakeOff.setValue(choice.takeOff ? 1 : 0);
+    LayRoute(program, Side::Player, choice.points);
+    LayRoute(program, Side::AI, choice.points);
+    w.routeMap->setAttackPoint(Side::Player, {1100, 3900, choice.attack ? 1 : -1});
+    w.routeMap->setAttackPoint(Side::AI, {1100, 3900, choice.attack ? choice.points - 1 : -1});
+    w.chkPlyrBomb.setValue(choice.attack ? 1 : 0);
+    w.chkAttackAirBase.setValue(choice.attack ? 1 : 0);
+
+    std::filesystem::remove(program.missionFile());
+    program.test.platform().clearMessages();
+    w.imgCreate.userClick();
+    if (!program.test.platform().messages().empty())
+        return {"refused: " + program.test.platform().messages().front().request.title + " / " +
+                program.test.platform().messages().front().request.text};
+    const auto lines = core::readLines(program.missionFile().string());
+    if (!lines) return {"no mission written"};
+    std::vector<std::string> faults = testing::MissionFileFaults(*lines, LoadoutsOf);
+    for (const std::string& fault : GroupPlaneFaults(w, *lines))
+        faults.push_back(fault);
+    return faults;
+}
+
+TEST(MultipleWaypointsSweep, EveryMapWritesGroupsOneAndFourTheSimulatorReads) {
+    for (const char* planeList : {"All", "Pacific Fighters"}) {
+        MissionProgram program;
+        fmQuickMis& w = program.window();
+        w.cboPlaneLists.setText(planeList);
+        ui::ListBox& maps = app().form<fmMapList>().lstMaps;
+        ASSERT_GT(maps.listCount(), 0) << planeList;
+        for (int m = 0; m < maps.listCount(); ++m) {
+            maps.setListIndex(m);
+            w.optMultiple.setValue(true);
+            w.chkAirbase.setValue(1);
+            for (Side side : BothSides) {
+                w.planeNumCombo(side, 1)->setListIndex(1 + m % 4);
+                w.planeNumCombo(side, 2)->setListIndex(0);
+                w.planeNumCombo(side, 3)->setListIndex(0);
+                w.planeNumCombo(side, 4)->setListIndex((m + (side == Side::AI ? 1 : 0)) % 5);
+            }
+            const int points[] = {2, 3, 12};
+            for (bool carrier : {false, true})
+                for (bool takeOff : {false, true}) {
+                    const Choice c{points[(m + takeOff) % 3], takeOff, carrier, m % 2 == 1};
+                    EXPECT_EQ(CreateAndCheck(program, c), std::vector<std::string>{})
+                        << planeList << " / " << CurrentMap() << " / " << c.points << " points, take-off "
+                        << c.takeOff << ", carrier " << c.carrier << ", attack " << c.attack;
+                }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace sortiva
