@@ -90,7 +90,23 @@ std::vector<std::string> GroupPlaneFaults(fmQuickMis& w, const std::vector<std::
     return faults;
 }
 
-std::vector<std::string> CreateAndCheck(MissionProgram& program, const Choice& choice) {
+// What the missions of the sweep wrote: carrier take-offs and landings, attacks on a fleet's ship and on an
+// airbase object, and the edited point's altitude.
+struct Written {
+    bool carrierTakeOff = false, carrierLanding = false, shipAttack = false, staticAttack = false;
+    bool editedPoint = false;
+    void note(const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) {
+            carrierTakeOff = carrierTakeOff || (line.starts_with("  TAKEOFF ") && line.ends_with("_Chief 0"));
+            carrierLanding = carrierLanding || (line.starts_with("  LANDING ") && line.ends_with("_Chief 0"));
+            shipAttack = shipAttack || (line.starts_with("  GATTACK ") && line.ends_with("0_Chief 0"));
+            staticAttack = staticAttack || (line.starts_with("  GATTACK ") && line.ends_with("_Static 0"));
+            editedPoint = editedPoint || line.starts_with("  NORMFLY 11500.5 10700 2500 280 ");
+        }
+    }
+};
+
+std::vector<std::string> CreateAndCheck(MissionProgram& program, const Choice& choice, Written& written) {
     fmQuickMis& w = program.window();
     MainSV& main = mainSV();
     LayFleets(w);
@@ -123,6 +139,7 @@ std::vector<std::string> CreateAndCheck(MissionProgram& program, const Choice& c
                 program.test.platform().messages().front().request.text};
     const auto lines = core::readLines(program.missionFile().string());
     if (!lines) return {"no mission written"};
+    written.note(*lines);
     std::vector<std::string> faults = testing::MissionFileFaults(*lines, LoadoutsOf);
     for (const std::string& fault : GroupPlaneFaults(w, *lines))
         faults.push_back(fault);
@@ -130,6 +147,7 @@ std::vector<std::string> CreateAndCheck(MissionProgram& program, const Choice& c
 }
 
 TEST(MultipleWaypointsSweep, EveryMapWritesGroupsOneAndFourTheSimulatorReads) {
+    Written written;
     for (const char* planeList : {"All", "Pacific Fighters"}) {
         MissionProgram program;
         fmQuickMis& w = program.window();
@@ -150,12 +168,17 @@ TEST(MultipleWaypointsSweep, EveryMapWritesGroupsOneAndFourTheSimulatorReads) {
             for (bool carrier : {false, true})
                 for (bool takeOff : {false, true}) {
                     const Choice c{points[(m + takeOff) % 3], takeOff, carrier, m % 2 == 1};
-                    EXPECT_EQ(CreateAndCheck(program, c), std::vector<std::string>{})
+                    EXPECT_EQ(CreateAndCheck(program, c, written), std::vector<std::string>{})
                         << planeList << " / " << CurrentMap() << " / " << c.points << " points, take-off "
                         << c.takeOff << ", carrier " << c.carrier << ", attack " << c.attack;
                 }
         }
     }
+    EXPECT_TRUE(written.carrierTakeOff);
+    EXPECT_TRUE(written.carrierLanding);
+    EXPECT_TRUE(written.shipAttack);
+    EXPECT_TRUE(written.staticAttack);
+    EXPECT_TRUE(written.editedPoint);
 }
 
 }  // namespace
