@@ -58,6 +58,17 @@ struct Request : MissionProgram {
             titles.push_back(message.request.title);
         return titles;
     }
+    // Multiple Waypoints: each route point with its records, as the route map makes them, and planes in
+    // groups 1 and 4 only.
+    void completeMultipleRoutes() {
+        for (Side side : BothSides) {
+            const std::size_t points = std::size_t(window().flyPoints(side).listCount());
+            window().routeMap->Alts(side).assign(points, "1000 1000 1000 1100 ");
+            window().routeMap->Spds(side).assign(points, "350350350350");
+            for (int group : {2, 3})
+                window().planeNumCombo(side, group)->setListIndex(0);
+        }
+    }
     bool written() const { return std::filesystem::exists(missionFile()); }
     // The request was refused: nothing written, the store as it was, the running flag cleared.
     void expectRefused(const std::string& title) {
@@ -261,6 +272,7 @@ TEST(CreateMission, MultipleWaypointsNeedAttackPointsAndLandingPlaces) {
         EditingState(*w.routeMap).AIAttackIndex = -1;
         request.expectRefused("Player Attack Point Not Set");
         EditingState(*w.routeMap).PlyrAttackIndex = 1;
+        request.completeMultipleRoutes();
         EXPECT_TRUE(request.create().empty());
     }
     {
@@ -275,6 +287,7 @@ TEST(CreateMission, MultipleWaypointsNeedAttackPointsAndLandingPlaces) {
         request.expectRefused("Allied Landing Point Required.");
         w.lstNavalX.addItem("1");
         w.lstNavalX.addItem("2");
+        request.completeMultipleRoutes();
         EXPECT_TRUE(request.create().empty());
     }
     {
@@ -285,6 +298,81 @@ TEST(CreateMission, MultipleWaypointsNeedAttackPointsAndLandingPlaces) {
         request.layRoute(Side::AI, {"1 1", "2 2", "3 3"});
         mainSV().CurBase1 = "Axis";
         request.expectRefused("Carrier Landing Point Required.");
+    }
+}
+
+// Multiple Waypoints writes groups 1 and 4 only, from each route point's records, and puts a group on its
+// ship only when the side's fleet sails: anything else is refused before a line is written.
+TEST(CreateMission, MultipleWaypointsRefuseWhatTheyCannotWriteWhole) {
+    struct Case {
+        const char* name;
+        std::function<void(fmQuickMis&)> set;
+        std::string title;  // empty: accepted
+        std::string text = {};
+    };
+    const Case cases[] = {
+        {"groups 1 and 4", [](fmQuickMis&) {}, ""},
+        {"an AI group 3", [](fmQuickMis& w) { w.cboAIPlaneNum3.setListIndex(2); }, "Flight Groups Not Yet Supported",
+         "In Multiple Waypoints mode Sortiva does not write flight groups 2 and 3 yet: please set their plane "
+         "quantity to zero or choose another waypoint mode."},
+        {"a player point without records",
+         [](fmQuickMis& w) { w.routeMap->Spds(Side::Player).pop_back(); }, "Route Points Without Settings",
+         "The altitudes and speeds of the player's route do not match its points.\rPlease draw the route "
+         "again; nothing has been written."},
+        {"an AI record beyond the route",
+         [](fmQuickMis& w) { w.routeMap->Alts(Side::AI).push_back("1000 1000 1000 1100 "); },
+         "Route Points Without Settings",
+         "The altitudes and speeds of the AI's route do not match its points.\rPlease draw the route again; "
+         "nothing has been written."},
+        {"the AI's records without AI planes",
+         [](fmQuickMis& w) {
+             w.routeMap->Alts(Side::AI).clear();
+             for (int group : {1, 4})
+                 w.planeNumCombo(Side::AI, group)->setListIndex(0);
+         },
+         ""},
+        {"a carrier take-off without the fleet",
+         [](fmQuickMis& w) {
+             mainSV().PlyrTakeOff = "Carrier";
+             w.chkPlyrTakeOff.setValue(1);
+         },
+         "Carrier Landing Point Required."},
+        {"a carrier take-off without the take-off",
+         [](fmQuickMis& w) {
+             mainSV().PlyrTakeOff = "Carrier";
+             w.chkPlyrTakeOff.setValue(0);
+         },
+         ""},
+        {"a carrier landing without the fleet", [](fmQuickMis&) { mainSV().AILanding = "Carrier"; },
+         "Carrier Landing Point Required."},
+        {"a carrier landing with the fleet",
+         [](fmQuickMis& w) {
+             mainSV().AILanding = "Carrier";
+             for (const char* point : {"1", "2"}) w.lstNavalXAI.addItem(point);
+             w.lstNavalPntsAI.addItem("30000 30000");
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        Request request;
+        fmQuickMis& w = request.window();
+        request.chooseMode(w.optMultiple);
+        request.layRoute(Side::AI, {"1 1", "2 2", "3 3"});
+        for (Side side : BothSides)
+            for (int group : {1, 4})
+                w.planeNumCombo(side, group)->setListIndex(2);
+        request.completeMultipleRoutes();
+        mainSV().PlyrTakeOff = mainSV().PlyrLanding = mainSV().AITakeOff = mainSV().AILanding = "Base";
+        c.set(w);
+        // (With both routes complete, a plane count chosen rebuilt the store.)
+        w.lstQuickMisFile.clear();
+        w.lstQuickMisFile.addItem("stale");
+        if (c.title.empty()) {
+            EXPECT_EQ(request.create(), std::vector<std::string>{}) << c.name;
+            continue;
+        }
+        request.expectRefused(c.title);
+        if (!c.text.empty()) EXPECT_EQ(request.test.platform().messages().at(0).request.text, c.text) << c.name;
     }
 }
 

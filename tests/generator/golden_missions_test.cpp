@@ -351,6 +351,24 @@ INSTANTIATE_TEST_SUITE_P(Reviewed, GoldenMissions, ::testing::ValuesIn(goldenCas
                              return name;
                          });
 
+// The line store that a plane-count change rebuilds, refused by Create Mission, holds the carried group.
+TEST(GoldenMissionChoices, APlaneCountChangeRebuildsTheCarriedGroupOfMultipleWaypoints) {
+    MissionProgram program;
+    testing::LayOutMultipleCarriedGroupRebuildOnCrimea(program);
+    const std::vector<std::string> expected = core::splitLines(Golden("multiple_carried_group_rebuild.mis"));
+    const std::vector<std::string> rebuilt = testing::Entries(program.window().lstQuickMisFile);
+    if (rebuilt != expected) {
+        // Kept for review beside the test's other files.
+        std::ofstream kept(std::filesystem::path(::testing::TempDir()) / "multiple_carried_group_rebuild.mis",
+                           std::ios::binary);
+        for (const std::string& line : rebuilt)
+            kept << line << "\r\n";
+    }
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(rebuilt, expected);
+    EXPECT_EQ(testing::MissionFileFaults(expected, LoadoutsOf), std::vector<std::string>{});
+}
+
 // The Crimea mission meets head to head.
 TEST(GoldenMissionChoices, UnionWaypointsOnCrimeaMeetHeadToHead) {
     MissionProgram program;

@@ -306,6 +306,36 @@ inline void LayOutMultipleCarrierMissionOnPacific(MissionProgram& program) {
     mainSV().AITakeOff = mainSV().AILanding = "Base";
 }
 
+// Multiple Waypoints on Crimea with the composite aircraft in the player's group 1, which Create Mission
+// refuses: both routes complete with three points, a change of group 1's plane count rebuilds the line
+// store, and the carried group follows group 1 from the route's start to its third point.
+// (multiple_carried_group_rebuild.mis, the rebuilt store)
+inline void LayOutMultipleCarriedGroupRebuildOnCrimea(MissionProgram& program) {
+    fmQuickMis& w = program.window();
+    program.chooseMap("Crimea");
+    w.optMultiple.setValue(true);
+    w.cboPlyrPlane1.setText("FW_190A8MSTL");
+    w.cboPlyrSkill1.setText("Ace");
+    w.cboPlyrWeapons1.setText("default");
+    w.cboPlyrAltitude.setText("2000");
+    w.cboAIPlane1.setText("YAK_3");
+    w.cboAIWeapons1.setText("default");
+    for (int group : {2, 3, 4}) {
+        w.planeNumCombo(Side::Player, group)->setListIndex(0);
+        w.planeNumCombo(Side::AI, group)->setListIndex(0);
+    }
+    program.layMultipleRoute(Side::Player, {"30000 40000", "35000.5 45000", "40000 50000.25"},
+                             {"2000 3000", "2300 2700", "2600 2400"},
+                             {"2000 2000 2000 2100 ", "2200 2000 2000 2100 ", "2000 2000 2000 2100 "},
+                             {"350350350350", "320350350350", "350350350350"});
+    program.layMultipleRoute(Side::AI, {"60000 70000", "55000 65000", "50000 60000"},
+                             {"4000 1000", "3700 1300", "3400 1600"},
+                             {"2500 2500 2500 2600 ", "2500 2500 2500 2600 ", "2500 2500 2500 2600 "},
+                             {"400400400400", "400400400400", "400400400400"});
+    // The count chosen last, with the routes complete: the store is rebuilt.
+    w.cboPlyrPlaneNum1.setText("2");
+}
+
 // The stationary objects of a mission, chosen as a user chooses them: the boxes are clicked in the
 // windows, so that each click has its usual effect on the other boxes.
 

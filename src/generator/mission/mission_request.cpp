@@ -253,8 +253,7 @@ bool RoutesHaveDirection(fmQuickMis& window) {
 
 bool QuickMissionRequestAccepted(fmQuickMis& window) {
     if (window.optMultiple.value() &&
-        (!MultipleWaypointsPointsSet(window) || !MultipleWaypointsLandingsSet(window) ||
-         !MultipleWaypointsGroupsWritten(window) || !MultipleWaypointsRecordsMatch(window)))
+        (!MultipleWaypointsPointsSet(window) || !MultipleWaypointsLandingsSet(window)))
         return false;
     if (!CarrierLandingsSet(window)) return false;
     if (window.optUnion.value()) {
@@ -293,7 +292,9 @@ bool QuickMissionRequestAccepted(fmQuickMis& window) {
                  "waypoints or set AI aircraft quantity to zero.");
         return false;
     }
-    return window.optMultiple.value() || RoutesHaveDirection(window);
+    if (window.optMultiple.value())
+        return MultipleWaypointsGroupsWritten(window) && MultipleWaypointsRecordsMatch(window);
+    return RoutesHaveDirection(window);
 }
 
 bool MapLoadPathKnown() {
