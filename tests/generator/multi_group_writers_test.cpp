@@ -45,9 +45,12 @@ protected:
     MultiGroupWriters() {
         ChooseMap("Berlin");
         for (Side side : BothSides)
-            for (int group : {1, 4}) w.planeNumCombo(side, group)->setListIndex(group == 1 ? 2 : 3);
-        for (const char* point : {"1000 2000", "1500 2500", "2000 3000"}) w.lstFlyPnts.addItem(point);
-        for (const char* point : {"9000 8000", "8500 7500", "8000 7000"}) w.lstFlyPntsAI.addItem(point);
+            for (int group : {1, 4})
+                w.planeNumCombo(side, group)->setListIndex(group == 1 ? 2 : 3);
+        for (const char* point : {"1000 2000", "1500 2500", "2000 3000"})
+            w.lstFlyPnts.addItem(point);
+        for (const char* point : {"9000 8000", "8500 7500", "8000 7000"})
+            w.lstFlyPntsAI.addItem(point);
         w.lstFlyPntsTwk.addItem("1620 2580");
         w.lstFlyPntsAITwk.addItem("8380 7420");
         for (Side side : BothSides) {
@@ -83,12 +86,12 @@ protected:
     void ResetAttack() {
         w.optAirToAir.setValue(true);
         w.shpTeam.setFillColor(ui::colours::red);
-        for (ui::CheckBox* box : {&w.chkPlyrBomb, &w.chkAIBomb, &w.chkAttackShips, &w.chkAttackAirBase,
-                                  &w.chkAirbase, &w.chkShipping, &w.chkPlyrTakeOff, &w.chkAITakeOff,
-                                  &options.chkForceGAttack, &options.chkPlyrAssign1, &options.chkPlyrAssign4,
-                                  &options.chkAIAssign1, &options.chkAIAssign4, &options.chkExcludePlyrGrp1,
-                                  &options.chkExcludePlyrGrp4, &options.chkExcludeAIGrp1,
-                                  &options.chkExcludeAIGrp4})
+        for (ui::CheckBox* box :
+             {&w.chkPlyrBomb, &w.chkAIBomb, &w.chkAttackShips, &w.chkAttackAirBase, &w.chkAirbase,
+              &w.chkShipping, &w.chkPlyrTakeOff, &w.chkAITakeOff, &options.chkForceGAttack,
+              &options.chkPlyrAssign1, &options.chkPlyrAssign4, &options.chkAIAssign1, &options.chkAIAssign4,
+              &options.chkExcludePlyrGrp1, &options.chkExcludePlyrGrp4, &options.chkExcludeAIGrp1,
+              &options.chkExcludeAIGrp4})
             box->setValue(0);
         options.lstFormPnts.clear();
         for (ui::TextList* list : {&fleets.lstPlyrPlanes, &fleets.lstAIPlanesAINavy, &fleets.lstAIPlanes,
@@ -161,12 +164,12 @@ TEST_F(MultiGroupWriters, EachGroupFliesEveryRoutePointInItsOwnColumn) {
               Texts({"[usa0100]", "  Planes 2", "  Skill 1", "  Class air.P_51D20NA", "  Fuel 100",
                      "  weapons default", "[usa0100_Way]", "  NORMFLY 1000 2000 1000 350 ",
                      "  NORMFLY 1500 2500 2000 300 g0100 0", "  NORMFLY 2000 3000 500 250 ", AlliedLanding}));
-    EXPECT_EQ(Waypoints(Side::Player, 4), Texts({"  NORMFLY 1000 2000 1300 400 ",
-                                                 "  NORMFLY 1500 2500 2300 330 g0100 0",
-                                                 "  NORMFLY 2000 3000 650 280 ", AlliedLanding}));
-    EXPECT_EQ(Waypoints(Side::AI, 1), Texts({"  NORMFLY 9000 8000 1000 350 ",
-                                             "  NORMFLY 8500 7500 2000 300 usa0100 0",
-                                             "  NORMFLY 8000 7000 500 250 ", AxisLanding}));
+    EXPECT_EQ(Waypoints(Side::Player, 4),
+              Texts({"  NORMFLY 1000 2000 1300 400 ", "  NORMFLY 1500 2500 2300 330 g0100 0",
+                     "  NORMFLY 2000 3000 650 280 ", AlliedLanding}));
+    EXPECT_EQ(Waypoints(Side::AI, 1),
+              Texts({"  NORMFLY 9000 8000 1000 350 ", "  NORMFLY 8500 7500 2000 300 usa0100 0",
+                     "  NORMFLY 8000 7000 500 250 ", AxisLanding}));
     EXPECT_EQ(Written(Side::AI, 4).at(0), "[g0103]");
     EXPECT_EQ(Waypoints(Side::AI, 4).at(2), "  NORMFLY 8000 7000 650 280 ");
 
@@ -396,12 +399,14 @@ TEST_F(MultiGroupWriters, TheVehicleColumnNearerTheAttackPoint) {
         quickMisSV().MultiVariableBaseMap = true;
         w.lstX.clear();
         w.lstY.clear();
-        for (const char* x : {"0", c.x, "0"}) w.lstX.addItem(x);
-        for (const char* y : {"0", c.y, "0"}) w.lstY.addItem(y);
+        for (const char* x : {"0", c.x, "0"})
+            w.lstX.addItem(x);
+        for (const char* y : {"0", c.y, "0"})
+            w.lstY.addItem(y);
         mainSV().CurBase1 = c.base1;
         mainSV().CurBase2 = c.base2;
-        const std::string expected = c.target.empty() ? "  NORMFLY 1500 2500 2300 330 "
-                                                      : "  GATTACK 1500 2500 2300 330 " + c.target;
+        const std::string expected =
+            c.target.empty() ? "  NORMFLY 1500 2500 2300 330 " : "  GATTACK 1500 2500 2300 330 " + c.target;
         EXPECT_EQ(AttackLine(Side::Player, 4), expected) << c.map << " " << c.x << " " << c.y;
     }
 }
@@ -425,7 +430,8 @@ TEST_F(MultiGroupWriters, TakeOffAndLandingByKindAndBase) {
         {"the last G1 entry names the ship", Side::Player, 1,
          [&] {
              main.PlyrTakeOff = main.PlyrLanding = "Carrier";
-             for (const char* entry : {"1 1 2 G1", "1 1 0 G4", "1 1 3 G1"}) fleets.lstPlyrPlanes.addItem(entry);
+             for (const char* entry : {"1 1 2 G1", "1 1 0 G4", "1 1 3 G1"})
+                 fleets.lstPlyrPlanes.addItem(entry);
          },
          "  TAKEOFF 5000.5 6000 0 0 103_Chief 0", "  LANDING 5000.5 6000 0 0 103_Chief 0"},
         {"the AI's group 4 on its carrier", Side::AI, 4,
@@ -479,19 +485,15 @@ TEST_F(MultiGroupWriters, TakeOffAndLandingByKindAndBase) {
          },
          "", "", "Okinawa"},
         {"a seaplane of group 1 on the Pacific", Side::Player, 1,
-         [&] { values.side(Side::Player).Plane[0] = "AR_196A3"; 
-         },
-         PacificAlliedTakeOff, "  NORMFLY 13787.31 19439.69 0 0", "Pacific"},
+         [&] { values.side(Side::Player).Plane[0] = "AR_196A3"; }, PacificAlliedTakeOff,
+         "  NORMFLY 13787.31 19439.69 0 0", "Pacific"},
         {"a seaplane of group 4 on the Pacific", Side::Player, 4,
-         [&] { values.side(Side::Player).Plane[3] = "PBN1"; 
-         },
-         PacificAlliedTakeOff, "  NORMFLY 14351.17 19639.55 0 0", "Pacific (Reduced Palms)"},
-        {"the AI's seaplane of group 4", Side::AI, 4,
-         [&] { values.side(Side::AI).Plane[3] = "JU_52_3MG5E"; 
-         },
+         [&] { values.side(Side::Player).Plane[3] = "PBN1"; }, PacificAlliedTakeOff,
+         "  NORMFLY 14351.17 19639.55 0 0", "Pacific (Reduced Palms)"},
+        {"the AI's seaplane of group 4", Side::AI, 4, [&] { values.side(Side::AI).Plane[3] = "JU_52_3MG5E"; },
          PacificAxisTakeOff, "  NORMFLY 37568.62 38944.07 0 0", "Pacific"},
-        {"a seaplane elsewhere", Side::AI, 1, [&] { values.side(Side::AI).Plane[0] = "MBR_2AM34"; }, AxisTakeOff,
-         ""},
+        {"a seaplane elsewhere", Side::AI, 1, [&] { values.side(Side::AI).Plane[0] = "MBR_2AM34"; },
+         AxisTakeOff, ""},
         {"a seaplane on its carrier", Side::AI, 1,
          [&] {
              values.side(Side::AI).Plane[0] = "MBR_2AM34";
@@ -506,7 +508,8 @@ TEST_F(MultiGroupWriters, TakeOffAndLandingByKindAndBase) {
         ChooseMap(c.map);
         ResetAttack();
         SailFleets();
-        sv.MultiVarPlyrTOffBase = sv.MultiVarPlyrLandingBase = sv.MultiVarAITOffBase = sv.MultiVarAILandingBase = "";
+        sv.MultiVarPlyrTOffBase = sv.MultiVarPlyrLandingBase = sv.MultiVarAITOffBase =
+            sv.MultiVarAILandingBase = "";
         w.chkPlyrTakeOff.setValue(1);
         w.chkAITakeOff.setValue(1);
         c.set();
@@ -524,8 +527,8 @@ TEST_F(MultiGroupWriters, TheCompositeAircraftOfPlayerGroup1CarriesAGroup) {
     values.side(Side::Player).Plane[0] = "FW_190A8MSTL";
     values.side(Side::Player).Plane[3] = "FW_190A8MSTL";
     ASSERT_TRUE(w.optPlyr1.value());
-    const Texts carried{"[g0120]", "  Planes 1", "  Skill 1", "  Class air.JU_88MSTL", "  Fuel 100",
-                        "  weapons default", "[g0120_Way]", "  NORMFLY 1000 2000 1500 350"};
+    const Texts carried{"[g0120]",    "  Planes 1",        "  Skill 1",   "  Class air.JU_88MSTL",
+                        "  Fuel 100", "  weapons default", "[g0120_Way]", "  NORMFLY 1000 2000 1500 350"};
     const Texts written = Written(Side::Player, 1);
     ASSERT_GE(written.size(), carried.size() + 1);
     EXPECT_EQ(Texts(written.end() - 9, written.end()), carried + Texts{"  NORMFLY 2000 3000 1500 350"});
@@ -540,7 +543,8 @@ TEST_F(MultiGroupWriters, TheCompositeAircraftOfPlayerGroup1CarriesAGroup) {
     EXPECT_EQ(std::count(group4.begin(), group4.end(), "[g0120]"), 0) << "group 4 carries none";
     w.optPlyr2.setValue(true);
     const Texts notFlown = Written(Side::Player, 1);
-    EXPECT_EQ(std::count(notFlown.begin(), notFlown.end(), "[g0120]"), 0) << "nor a group the user does not fly";
+    EXPECT_EQ(std::count(notFlown.begin(), notFlown.end(), "[g0120]"), 0)
+        << "nor a group the user does not fly";
 }
 
 }  // namespace

@@ -94,7 +94,8 @@ Army MultiGroupSection::BaseArmy() const {
 std::string MultiGroupSection::CarrierShip(const ui::TextList& fleetList) const {
     std::string ship;
     for (int entry = 0; entry < fleetList.listCount(); ++entry)
-        if (GetField(fleetList.list(entry), " ", 4) == row_.fleetTag) ship = GetField(fleetList.list(entry), " ", 3);
+        if (GetField(fleetList.list(entry), " ", 4) == row_.fleetTag)
+            ship = GetField(fleetList.list(entry), " ", 3);
     return ship;
 }
 
@@ -184,7 +185,8 @@ void MultiGroupSection::BombPoint(Waypoint& waypoint) const {
     if (options.lstFormPnts.listCount() > 0)
         waypoint.point = (row_.side == Side::Player ? w_.lstFlyPntsTwk : w_.lstFlyPntsAITwk).list(0);
     if ((options.*row_.assignBox).value() == 1) {
-        const int target = (row_.side == Side::Player ? options.cboPlyrTarget : options.cboAITarget).listIndex();
+        const int target =
+            (row_.side == Side::Player ? options.cboPlyrTarget : options.cboAITarget).listIndex();
         if (target == 0 && w_.chkAirbase.value() == 1)
             waypoint.target = AirbaseStatic();
         else if (target == 1 && w_.chkShipping.value() == 1)
@@ -311,11 +313,13 @@ void MultiGroupSection::LandingLine() {
         if (!line.empty()) return store.addItem(line);
     }
     if (IsSeaplane(own_.Plane[index_])) {
-        if (IsPacificMap(CurrentMap())) store.addItem(std::string(SeaplaneWaterPoint(row_.group, BaseArmy())));
+        if (IsPacificMap(CurrentMap()))
+            store.addItem(std::string(SeaplaneWaterPoint(row_.group, BaseArmy())));
         return;
     }
     const QuickMisSV& sv = quickMisSV();
-    const std::string& base = row_.side == Side::Player ? sv.MultiVarPlyrLandingBase : sv.MultiVarAILandingBase;
+    const std::string& base =
+        row_.side == Side::Player ? sv.MultiVarPlyrLandingBase : sv.MultiVarAILandingBase;
     if (sv.MultiVariableBaseMap && base.empty()) return;
     const std::string_view line = BaseLandingLine(BaseArmy(), sv.MultiVariableBaseMap ? base : "");
     if (!line.empty()) store.addItem(std::string(line));

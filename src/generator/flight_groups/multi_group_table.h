@@ -41,10 +41,10 @@ inline constexpr MultiGroupRow MultiGroupRows[] = {
      &Group1TargetStatics, "20_Chief", "30_Chief", true, false},
     {Side::Player, 4, "G4", 16, 10, &fmAddOptions::chkPlyrAssign4, &fmAddOptions::chkExcludePlyrGrp4,
      &Group4TargetStatics, "23_Chief", "33_Chief", false, false},
-    {Side::AI, 1, "G1", 1, 1, &fmAddOptions::chkAIAssign1, &fmAddOptions::chkExcludeAIGrp1, &Group1TargetStatics,
-     "20_Chief", "30_Chief", false, true},
-    {Side::AI, 4, "G4", 16, 10, &fmAddOptions::chkAIAssign4, &fmAddOptions::chkExcludeAIGrp4, &Group4TargetStatics,
-     "23_Chief", "33_Chief", false, false},
+    {Side::AI, 1, "G1", 1, 1, &fmAddOptions::chkAIAssign1, &fmAddOptions::chkExcludeAIGrp1,
+     &Group1TargetStatics, "20_Chief", "30_Chief", false, true},
+    {Side::AI, 4, "G4", 16, 10, &fmAddOptions::chkAIAssign4, &fmAddOptions::chkExcludeAIGrp4,
+     &Group4TargetStatics, "23_Chief", "33_Chief", false, false},
 };
 
 // The row of group `group` (1 or 4) of `side`.

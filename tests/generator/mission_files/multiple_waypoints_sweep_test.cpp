@@ -32,10 +32,10 @@ std::vector<std::string> LoadoutsOf(std::string_view classCode) {
 }
 
 struct Choice {
-    int points;         // of each side's route
-    bool takeOff;       // both sides' take-off boxes
-    bool carrier;       // both sides take off and land on their carriers
-    bool attack;        // the player bombs the airbase, the AI's group 1 attacks the player's carrier
+    int points;    // of each side's route
+    bool takeOff;  // both sides' take-off boxes
+    bool carrier;  // both sides take off and land on their carriers
+    bool attack;   // the player bombs the airbase, the AI's group 1 attacks the player's carrier
 };
 
 // A route of `points` points whose records give each group its own altitude and speed; point 1 of the
@@ -58,8 +58,8 @@ void LayRoute(MissionProgram& program, Side side, int points) {
 }
 
 void LayFleets(fmQuickMis& w) {
-    for (ui::TextList* list : {&w.lstNavalX, &w.lstNavalY, &w.lstNavalXAI, &w.lstNavalYAI, &w.lstNavalPnts,
-                               &w.lstNavalPntsAI})
+    for (ui::TextList* list :
+         {&w.lstNavalX, &w.lstNavalY, &w.lstNavalXAI, &w.lstNavalYAI, &w.lstNavalPnts, &w.lstNavalPntsAI})
         list->clear();
     for (const char* twips : {"3000", "3600"})
         for (ui::TextList* list : {&w.lstNavalX, &w.lstNavalY, &w.lstNavalXAI, &w.lstNavalYAI})
@@ -111,8 +111,8 @@ std::vector<std::string> CreateAndCheck(MissionProgram& program, const Choice& c
     MainSV& main = mainSV();
     LayFleets(w);
     fmNavalProperties& fleets = app().form<fmNavalProperties>();
-    for (ui::TextList* list : {&fleets.lstPlyrPlanes, &fleets.lstAIPlanesAINavy, &fleets.lstPlyrPlanesAINavy,
-                               &fleets.lstAIPlanes})
+    for (ui::TextList* list :
+         {&fleets.lstPlyrPlanes, &fleets.lstAIPlanesAINavy, &fleets.lstPlyrPlanesAINavy, &fleets.lstAIPlanes})
         list->clear();
     const char* ship = choice.carrier ? "0" : "None";
     for (const char* tag : {"G1", "G4"}) {
@@ -121,7 +121,8 @@ std::vector<std::string> CreateAndCheck(MissionProgram& program, const Choice& c
         fleets.lstPlyrPlanesAINavy.addItem(std::string("8570 4880 None ") + tag);
         fleets.lstAIPlanes.addItem(std::string("8570 4880 ") + (choice.attack ? "0 " : "None ") + tag);
     }
-    main.PlyrTakeOff = main.PlyrLanding = main.AITakeOff = main.AILanding = choice.carrier ? "Carrier" : "Base";
+    main.PlyrTakeOff = main.PlyrLanding = main.AITakeOff = main.AILanding =
+        choice.carrier ? "Carrier" : "Base";
     w.chkPlyrTakeOff.setValue(choice.takeOff ? 1 : 0);
     w.chkAITakeOff.setValue(choice.takeOff ? 1 : 0);
     LayRoute(program, Side::Player, choice.points);
