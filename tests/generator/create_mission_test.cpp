@@ -259,7 +259,8 @@ TEST(CreateMission, MultipleWaypointsNeedAttackPointsAndLandingPlaces) {
         w.routeMap->AIAttackIndex = -1;
         request.expectRefused("Player Attack Point Not Set");
         w.routeMap->PlyrAttackIndex = 1;
-        EXPECT_TRUE(request.create().empty());
+        // Past its checks, the request meets the mode itself, whose writers are still to come.
+        request.expectRefused("Not Available Yet");
     }
     {
         // Both variable bases are Axis: the Allied groups must land on their fleet.
@@ -273,7 +274,7 @@ TEST(CreateMission, MultipleWaypointsNeedAttackPointsAndLandingPlaces) {
         request.expectRefused("Allied Landing Point Required.");
         w.lstNavalX.addItem("1");
         w.lstNavalX.addItem("2");
-        EXPECT_TRUE(request.create().empty());
+        request.expectRefused("Not Available Yet");
     }
     {
         // Wake Island's only land base is Axis.

@@ -9,6 +9,8 @@
 
 #include "catalogues/loadout_lists.h"
 #include "core/text_file.h"
+#include "generator/mission/unavailable_choices.h"
+#include "shell/maps.h"
 #include "support/mission_file_check.h"
 #include "support/golden_missions.h"
 #include "support/mission_program.h"
@@ -54,13 +56,31 @@ void ExpectCreatedMission(MissionProgram& program, const char* golden) {
         << golden;
 }
 
-// A reviewed mission: how its choices are laid out, and the armies they leave in the army lists.
+// A reviewed mission: how its choices are laid out, and the armies they leave in the army lists. A mission
+// with a choice whose part is still to come names that choice: Create Mission refuses it.
 struct GoldenCase {
     const char* golden;
     std::function<void(MissionProgram&)> layOut;
     const char* playerArmy;
     const char* aiArmy;
+    std::string_view refusedAs = {};
 };
+
+// Create Mission refuses the mission with the message of its unavailable choice and writes nothing; the
+// assembly still gives the reviewed lines, so that the parts already built stay compared line by line.
+void ExpectRefusedUntilBuilt(MissionProgram& program, const GoldenCase& golden) {
+    program.window().imgCreate.userClick();
+    const UnavailableChoice* choice = ChosenUnavailableChoice(program.window());
+    ASSERT_NE(choice, nullptr) << golden.golden;
+    EXPECT_EQ(choice->name, golden.refusedAs);
+    const UnavailableChoiceMessage message = MessageOf(*choice, CurrentMap());
+    const auto& shown = program.test.platform().messages();
+    ASSERT_EQ(shown.size(), 1u) << golden.golden;
+    EXPECT_EQ(shown[0].request.title, message.title);
+    EXPECT_EQ(shown[0].request.text, message.text);
+    EXPECT_FALSE(std::filesystem::exists(program.missionFile())) << golden.golden;
+    EXPECT_EQ(program.assemble(), core::splitLines(Golden(golden.golden)));
+}
 
 void PrintTo(const GoldenCase& golden, std::ostream* out) {
     *out << golden.golden;
@@ -84,7 +104,8 @@ const GoldenCase goldenCases[] = {
     // a carrier.
     {"union_wake_island.mis", testing::LayOutUnionMissionOnWakeIsland, "Japan", "USA"},
     {"individual_okinawa.mis", testing::LayOutIndividualMissionOnOkinawa, "USA", "Japan"},
-    {"union_midway_carrier.mis", testing::LayOutUnionMissionFromCarrierOnMidway, "Japan", "USA"},
+    {"union_midway_carrier.mis", testing::LayOutUnionMissionFromCarrierOnMidway, "Japan", "USA",
+     "fleets in the mission"},
 
     // All four groups of both sides. Union Waypoints: head to head beside a lead route whose offsets are
     // 80 and 60 metres, the player meeting the AI's altitude; enemy behind with the advanced heights above
@@ -93,9 +114,9 @@ const GoldenCase goldenCases[] = {
     {"groups_union_pacific_enemy_behind.mis", testing::LayOutUnionGroupsOnPacificEnemyBehind, "USA", "Japan"},
     // Individual Waypoints: each side's vehicle attack, with one group excluded from it.
     {"groups_individual_crimea_vehicles.mis", testing::LayOutIndividualGroupsOnCrimeaAttackingVehicles, "USA",
-     "Germany"},
+     "Germany", "Vehicles target columns"},
     {"groups_individual_kuban_ai_vehicles.mis", testing::LayOutIndividualGroupsOnKubanAIAttackingVehicles,
-     "Germany", "Russia"},
+     "Germany", "Russia", "Vehicles target columns"},
 
     // Populated airbases, one map of each family of airbase tables, each with other nations and boxes.
     // Pacific: the Japanese and the Russian truck sets, which put the other sets' trucks at the same
@@ -270,7 +291,10 @@ TEST_P(GoldenMissions, CreateMissionWritesTheReviewedMission) {
     golden.layOut(program);
     ASSERT_EQ(program.window().cboPlyrArmy.text(), golden.playerArmy);
     ASSERT_EQ(program.window().cboAIArmy.text(), golden.aiArmy);
-    ExpectCreatedMission(program, golden.golden);
+    if (golden.refusedAs.empty())
+        ExpectCreatedMission(program, golden.golden);
+    else
+        ExpectRefusedUntilBuilt(program, golden);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reviewed, GoldenMissions, ::testing::ValuesIn(goldenCases),

@@ -7,6 +7,7 @@
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/mission/mission_output.h"
 #include "generator/mission/mission_request.h"
+#include "generator/mission/unavailable_choices.h"
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/templates/template_armies.h"
 #include "shell/main_sv.h"
@@ -41,7 +42,8 @@ bool AssembleOrReport(fmQuickMis& window) {
 void fmQuickMis::imgCreate_Click() {
     CreatingFlag creating;
     if (chkUseTemplate.ticked()) SetTemplateArmies(*this);
-    if (!QuickMissionRequestAccepted(*this) || !MapLoadPathKnown()) return;
+    // A choice whose part of the mission is not available yet is refused last, once the request is sound.
+    if (!QuickMissionRequestAccepted(*this) || !MapLoadPathKnown() || !ChoicesAvailable(*this)) return;
 
     if (!AssembleOrReport(*this)) return;
     if (!WriteQuickMisFileData(*this)) {
