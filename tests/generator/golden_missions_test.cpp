@@ -7,7 +7,6 @@
 #include <ostream>
 #include <iterator>
 
-#include "catalogues/loadout_lists.h"
 #include "core/text_file.h"
 #include "generator/mission/unavailable_choices.h"
 #include "shell/maps.h"
@@ -29,12 +28,6 @@ std::string Golden(const char* name) {
     return FileBytes(std::filesystem::path(SORTIVA_SOURCE_DIR) / "tests/golden" / name);
 }
 
-std::vector<std::string> LoadoutsOf(std::string_view classCode) {
-    ui::TextList list{"loadouts"};
-    PopulateLoadoutList(list, std::string(classCode));
-    return testing::Entries(list);
-}
-
 // Runs Create Mission and compares the written mission with the golden one: line by line first, so that
 // a difference shows where it is, then every byte.
 void ExpectCreatedMission(MissionProgram& program, const char* golden) {
@@ -52,7 +45,8 @@ void ExpectCreatedMission(MissionProgram& program, const char* golden) {
     ASSERT_FALSE(expected.empty()) << golden;
     EXPECT_EQ(core::splitLines(written), core::splitLines(expected));
     EXPECT_EQ(written, expected);
-    EXPECT_EQ(testing::MissionFileFaults(core::splitLines(expected), LoadoutsOf), std::vector<std::string>{})
+    EXPECT_EQ(testing::MissionFileFaults(core::splitLines(expected), testing::CatalogueLoadouts),
+              std::vector<std::string>{})
         << golden;
 }
 

@@ -6,6 +6,10 @@
 #include <set>
 #include <sstream>
 
+#include "catalogues/loadout_lists.h"
+#include "support/list_entries.h"
+#include "ui/text_list.h"
+
 namespace sortiva::testing {
 namespace {
 
@@ -181,6 +185,12 @@ void CheckCameraSection(const Section& section, std::vector<std::string>& faults
 }
 
 }  // namespace
+
+std::vector<std::string> CatalogueLoadouts(std::string_view classCode) {
+    ui::TextList list{"loadouts"};
+    PopulateLoadoutList(list, std::string(classCode));
+    return Entries(list);
+}
 
 std::vector<std::string> MissionFileFaults(const std::vector<std::string>& lines,
                                            const LoadoutsOfClass& loadoutsOf) {

@@ -10,6 +10,9 @@ namespace sortiva::testing {
 // The loadouts that a mission may name for an aircraft class code.
 using LoadoutsOfClass = std::function<std::vector<std::string>(std::string_view classCode)>;
 
+// The loadouts of a class code as the program's loadout catalogue lists them.
+std::vector<std::string> CatalogueLoadouts(std::string_view classCode);
+
 // What the simulator needs of a mission file's layout, checked on its lines (without line ends):
 // - every line belongs to a section, and every section header is "[name]" with a name of its own;
 // - no empty line inside a section;

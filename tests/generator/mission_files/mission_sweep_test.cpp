@@ -12,7 +12,6 @@
 #include <functional>
 #include <set>
 
-#include "catalogues/loadout_lists.h"
 #include "core/text_file.h"
 #include "generator/dialogs/fmMapList.h"
 #include "generator/map_choice/map_list.h"
@@ -32,12 +31,6 @@ namespace sortiva {
 namespace {
 
 using testing::MissionProgram;
-
-std::vector<std::string> LoadoutsOf(std::string_view classCode) {
-    ui::TextList list{"loadouts"};
-    PopulateLoadoutList(list, std::string(classCode));
-    return testing::Entries(list);
-}
 
 // What one mission of the sweep chooses beyond the map, the mode and the option boxes.
 struct Choice {
@@ -255,7 +248,7 @@ std::vector<std::string> CreateAndCheck(MissionProgram& program, const Choice& c
     }
     const auto lines = core::readLines(program.missionFile().string());
     if (!lines) return {"no mission written"};
-    std::vector<std::string> faults = testing::MissionFileFaults(*lines, LoadoutsOf);
+    std::vector<std::string> faults = testing::MissionFileFaults(*lines, testing::CatalogueLoadouts);
     for (const std::string& fault : GroupPlaneFaults(w, *lines))
         faults.push_back(fault);
     NoteWritten(*lines, seen);

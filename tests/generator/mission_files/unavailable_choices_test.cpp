@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <functional>
 
-#include "catalogues/loadout_lists.h"
 #include "core/text_file.h"
 #include "generator/mission/unavailable_choices.h"
 #include "generator/quick_mission_window/quick_mis_sv.h"
@@ -140,12 +139,6 @@ TEST(UnavailableChoices, TheMessageIsInTheInterfaceLanguage) {
               "\"Crimée\".\rVeuillez choisir une autre attaque.");
 }
 
-std::vector<std::string> LoadoutsOf(std::string_view classCode) {
-    ui::TextList list{"loadouts"};
-    PopulateLoadoutList(list, std::string(classCode));
-    return testing::Entries(list);
-}
-
 // On the maps with one land base, whose other side will start from its default fleet, a new user's Create
 // Mission in Union and Individual Waypoints is not refused: until the default fleets exist both sides land
 // at the base, whose lines the take-off and landing table has for both sides.
@@ -158,7 +151,9 @@ TEST(OneBasePacificMaps, ANewUsersMissionIsWrittenInBothModesWithBothSidesLandin
             EXPECT_TRUE(program.test.platform().messages().empty()) << map;
             const auto lines = core::readLines(program.missionFile().string());
             ASSERT_TRUE(lines) << map;
-            EXPECT_EQ(testing::MissionFileFaults(*lines, LoadoutsOf), std::vector<std::string>{}) << map;
+            EXPECT_EQ(testing::MissionFileFaults(*lines, testing::CatalogueLoadouts),
+                      std::vector<std::string>{})
+                << map;
             std::vector<std::string> landings;
             for (const std::string& line : *lines)
                 if (line.starts_with("  LANDING")) landings.push_back(line);
