@@ -1,7 +1,9 @@
-// The choices Create Mission refuses while their part of the mission is still to be built.
+// The choices Create Mission refuses: those whose part of the mission is still to be built, and the few
+// combinations it can never write whole.
 #include "generator/mission/unavailable_choices.h"
 
 #include <algorithm>
+#include <span>
 
 #include "generator/mission/mission_sections.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
@@ -180,10 +182,6 @@ constexpr UnavailableChoice unavailableChoices[] = {
 };
 
 }  // namespace
-
-std::span<const UnavailableChoice> UnavailableChoices() {
-    return unavailableChoices;
-}
 
 const UnavailableChoice* ChosenUnavailableChoice(const fmQuickMis& window) {
     const std::string& map = CurrentMap();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -8,8 +7,9 @@ namespace sortiva {
 
 class fmQuickMis;
 
-// The choices of the quick mission that Create Mission cannot honour yet: each part of the mission that is
-// still to be built, and the anchored ships of a map that has none. A mission with such a choice would
+// The choices of the quick mission that Create Mission cannot honour: each part of the mission that is
+// still to be built, and the few combinations that can never be written whole (the anchored ships of a
+// map that has none, of the wrong side, or with a template). A mission with such a choice would
 // name objects it lacks (a chief, a static object, a group's sections) or leave out what was asked for, so
 // Create Mission refuses it with a message that says what is not available and what to choose instead.
 // The work that builds a part removes its entry; the mission sweep of the tests shows that every mission
@@ -26,10 +26,8 @@ struct UnavailableChoice {
     int instead;
 };
 
-// Every entry, in the order they are asked: the first one chosen gives the message.
-std::span<const UnavailableChoice> UnavailableChoices();
-
-// The first entry that the window's choices make on the current map, or null.
+// The first entry that the window's choices make on the current map, or null; the entries are asked in
+// their table's order.
 const UnavailableChoice* ChosenUnavailableChoice(const fmQuickMis& window);
 
 // The warning of an entry: title and text in the interface language.
