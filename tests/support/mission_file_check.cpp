@@ -47,7 +47,8 @@ bool IsWaypointSection(const std::string& name) {
 }
 
 bool IsWholeNumber(const std::string& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // A name that a line refers to, with the line that names it: a group, a chief or a static object.
@@ -253,7 +254,8 @@ std::vector<std::string> MissionFileFaults(const std::vector<std::string>& lines
                 faults.push_back(At(target.line) + "target chief " + target.name + " is not in [Chiefs]");
         } else if (const int object = NumberedName(target.name, StaticSuffix); object >= 0) {
             if (!statics.contains(object))
-                faults.push_back(At(target.line) + "target static " + target.name + " is not in [NStationary]");
+                faults.push_back(At(target.line) + "target static " + target.name +
+                                 " is not in [NStationary]");
         } else if (!wing.contains(target.name)) {
             faults.push_back(At(target.line) + "target group " + target.name + " is not in the wing list");
         }
