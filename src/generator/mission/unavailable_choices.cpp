@@ -77,13 +77,7 @@ constexpr MapName targetColumnsToCome[] = {
 
 // The maps whose airbase population tables are still to come, by the work that brings them.
 constexpr MapName airbaseTablesToCome[] = {
-    // The one-base Pacific maps (and base 1 of New Guinea, whose base 2 comes with the two-base maps).
-    {223},  // Wake Island
-    {218},  // Palau
-    {209},  // Midway
-    {222},  // Tarawa
-    {206},  // Guadalcanal
-    // The two-base Pacific maps.
+    // The two-base Pacific maps (New Guinea's base 1 is populated, its base 2 not yet).
     {212},  // New Guinea
     "Sakishima",
     "Okinawa",
@@ -131,12 +125,13 @@ bool AnchoredShipsChosenWhereNone(const fmQuickMis& window, std::string_view map
     return window.chkShipping.ticked() && !MapHasAnchoredShips(map);
 }
 
-// Permanent: on a map with one base the anchorage holds the ships of the side that holds the base, so the
-// bombing groups of that side would be sent at the other side's ships, which are nowhere.
-bool OwnAnchoredShipsAttacked(const fmQuickMis& window, std::string_view map) {
-    if (!IsCarrierStartMap(std::string(map)) || !window.chkShipping.ticked() ||
-        !window.chkAttackShips.ticked())
-        return false;
+// Permanent: on a map with one base, the base and the anchorage hold the objects and the ships of the side
+// that holds the base, so the bombing groups of that side would be sent at the other side's airbase or
+// ships, which are nowhere.
+bool EnemyBaseOrShipsAttackedOnAOneBaseMap(const fmQuickMis& window, std::string_view map) {
+    const bool shipsAttacked = window.chkShipping.ticked() && window.chkAttackShips.ticked();
+    const bool airbaseAttacked = window.chkAirbase.ticked() && window.chkAttackAirBase.ticked();
+    if (!IsCarrierStartMap(std::string(map)) || !(shipsAttacked || airbaseAttacked)) return false;
     const std::string& owner = mainSV().CurBase1;
     return (window.chkPlyrBomb.ticked() && owner == SideName(ArmyOf(Side::Player))) ||
            (window.chkAIBomb.ticked() && owner == SideName(ArmyOf(Side::AI)));
@@ -172,7 +167,7 @@ constexpr UnavailableChoice unavailableChoices[] = {
     {"Shipping target ships", TargetShipsChosen, 1403, false, 1404},
     {"Vehicles target columns", TargetColumnsChosen, 1405, true, 1404},
     {"anchored ships on a map without them", AnchoredShipsChosenWhereNone, 1406, true, 1407},
-    {"own anchored ships attacked on a one-base map", OwnAnchoredShipsAttacked, 1416, true, 1417},
+    {"the base owner's attacks on a one-base map", EnemyBaseOrShipsAttackedOnAOneBaseMap, 1416, true, 1417},
     {"anchored ships or a forced attack with a template", ObjectsOfTheMissionWithATemplate, 1418, false,
      1419},
     {"airbase population tables", AirbasePopulationChosen, 1408, true, 1409},

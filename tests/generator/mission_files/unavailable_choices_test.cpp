@@ -63,14 +63,14 @@ TEST(UnavailableChoices, EachIsRefusedWithItsMessageAndNothingIsWritten) {
          [](MissionProgram& p) { Tick(p.window().chkShipping); },
          "There are no anchored ships on the map \"Kyushu\".\rPlease untick \"Anchored Shipping\"."},
         // Midway's base is Allied: its anchorage holds Allied ships, which the American groups cannot attack.
-        {"own anchored ships attacked on a one-base map", "Midway", &fmQuickMis::optIndividual,
+        {"the base owner's attacks on a one-base map", "Midway", &fmQuickMis::optIndividual,
          [](MissionProgram& p) {
              Tick(p.window().chkShipping);
              Tick(p.window().chkPlyrBomb);
              Tick(p.window().chkAttackShips);
          },
-         "The side that holds the base has no enemy anchored ships to attack on the map \"Midway\".\r"
-         "Please untick the bomb point of that side, or \"Attack\" beside \"Anchored Shipping\"."},
+         "The side that holds the base has no enemy airbase or anchored ships to attack on the map "
+         "\"Midway\".\rPlease untick that side's bomb point, or the \"Attack\" boxes."},
         {"anchored ships or a forced attack with a template", "Crimea", &fmQuickMis::optIndividual,
          [](MissionProgram& p) {
              Tick(p.window().chkShipping);
@@ -80,9 +80,9 @@ TEST(UnavailableChoices, EachIsRefusedWithItsMessageAndNothingIsWritten) {
          "A mission with a template takes its stationary objects from the template: it holds neither "
          "anchored ships nor the target of a forced ground attack.\r"
          "Please untick \"Anchored Shipping\" and \"Force Ground Attack\", or \"Use Template\"."},
-        {"airbase population tables", "Wake Island", &fmQuickMis::optUnion,
+        {"airbase population tables", "Sardegna", &fmQuickMis::optUnion,
          [](MissionProgram& p) { Tick(p.window().chkAirbase); },
-         "Populated airbases are not available yet on the map \"Wake Island\".\r"
+         "Populated airbases are not available yet on the map \"Sardegna\".\r"
          "Please untick \"Populate Airbases\"."},
         {"airbase vehicle columns", "Crimea", &fmQuickMis::optIndividual,
          [](MissionProgram& p) {
