@@ -81,7 +81,7 @@ std::vector<std::string> CreateAndCheck(MissionProgram& program, std::size_t bas
         return {"refused: " + program.test.platform().messages().front().request.text};
     const auto lines = core::readLines(program.missionFile().string());
     if (!lines) return {"no mission written"};
-    std::vector<std::string> faults = testing::MissionFileFaults(*lines, testing::CatalogueLoadoutsOf);
+    std::vector<std::string> faults = testing::MissionFileFaults(*lines, testing::CatalogueLoadouts);
 
     std::set<std::string> bombed, placed;
     std::size_t stationary = 0;
