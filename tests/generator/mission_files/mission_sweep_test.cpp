@@ -25,11 +25,13 @@
 #include "support/map_choice_program.h"
 #include "support/mission_file_check.h"
 #include "support/mission_program.h"
+#include "support/route_map_peer.h"
 #include "targets/fmAddOptions.h"
 
 namespace sortiva {
 namespace {
 
+using testing::EditingState;
 using testing::MissionProgram;
 
 // What one mission of the sweep chooses beyond the map, the mode and the option boxes.
@@ -475,7 +477,7 @@ TEST(MissionAirbaseStrikes, GroupOneBombsAnObjectOfTheEnemysPopulatedAirbase) {
         w.chkAIBomb.setValue(1);
         w.chkAttackAirBase.setEnabled(true);
         w.chkAttackAirBase.setValue(1);
-        w.routeMap->PlyrAttackIndex = w.routeMap->AIAttackIndex = 2;
+        EditingState(*w.routeMap).PlyrAttackIndex = EditingState(*w.routeMap).AIAttackIndex = 2;
         ASSERT_EQ(CreateAndCheck(program, {"Base", "Base"}), std::vector<std::string>{}) << c.map;
 
         const auto lines = core::readLines(program.missionFile().string()).value_or(std::vector<std::string>{});
