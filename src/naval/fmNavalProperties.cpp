@@ -51,6 +51,10 @@ void fmNavalProperties::Form_Initialize() {
     cboROF.setListIndex(1);
 }
 
+void fmNavalProperties::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
+    hideOnUserClose(cancel, mode);
+}
+
 // Stand-in: the plane icon groups the fleet editor sorts come with the naval setup.
 void fmNavalProperties::SortPlaneIconGroups() {}
 

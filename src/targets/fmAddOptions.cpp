@@ -54,6 +54,7 @@ void chooseOnly(ui::ComboBox& combo, int left, int top, int width) {
 }  // namespace
 
 fmAddOptions::fmAddOptions(ui::Session& session) : ui::Form(session, "fmAddOptions") {
+    setCaption("Quick Mission Additional Options");
     setBorderStyle(ui::BorderStyle::FixedDialog);
     setControlBox(false);
     setBackColor(ui::colours::darkGrey);
@@ -236,6 +237,11 @@ ui::CheckBox* fmAddOptions::assignBox(Side side, int group) {
     return groupMember<ui::CheckBox>(side, group,
                                      {&chkPlyrAssign1, &chkPlyrAssign2, &chkPlyrAssign3, &chkPlyrAssign4},
                                      {&chkAIAssign1, &chkAIAssign2, &chkAIAssign3, &chkAIAssign4});
+}
+
+// Its settings last the whole run: a close by the window manager hides it, as its Done does.
+void fmAddOptions::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
+    hideOnUserClose(cancel, mode);
 }
 
 // Stand-in: the tweak's target dot with its guide lines, the quadrant labels and the adjustment list come

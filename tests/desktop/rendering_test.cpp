@@ -427,12 +427,13 @@ TEST_F(Rendering, BorderStyleAndControlBoxShapeTheWindow) {
 
     form.setBorderStyle(ui::BorderStyle::None);
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_NE(window->minimumSize(), window->maximumSize());
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "a window without border keeps its size too";
     EXPECT_TRUE(window->isVisible());
 
     form.setBorderStyle(ui::BorderStyle::Sizable);
     form.setControlBox(true);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_NE(window->minimumSize(), window->maximumSize());
 
     form.setWindowState(ui::WindowState::Minimized);
     EXPECT_TRUE(window->windowState() & Qt::WindowMinimized);
