@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "catalogues/plane_lists.h"
+#include "generator/mission/editor_aircraft.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/mission/mission_output.h"
 #include "generator/mission/mission_request.h"
@@ -41,7 +42,7 @@ bool AssembleOrReport(fmQuickMis& window) {
 void fmQuickMis::imgCreate_Click() {
     CreatingFlag creating;
     if (chkUseTemplate.ticked()) SetTemplateArmies(*this);
-    if (!QuickMissionRequestAccepted(*this) || !MapLoadPathKnown()) return;
+    if (!QuickMissionRequestAccepted(*this) || !PlayerAircraftEditable(*this) || !MapLoadPathKnown()) return;
 
     if (!AssembleOrReport(*this)) return;
     if (!WriteQuickMisFileData(*this)) {
