@@ -239,7 +239,6 @@ ui::CheckBox* fmAddOptions::assignBox(Side side, int group) {
                                      {&chkAIAssign1, &chkAIAssign2, &chkAIAssign3, &chkAIAssign4});
 }
 
-// Its settings last the whole run: a close by the window manager hides it, as its Done does.
 void fmAddOptions::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
     hideOnUserClose(cancel, mode);
 }

@@ -134,7 +134,7 @@ public:
     // Puts the level-bombing tweak back to the centre: no offsets, no moved bomb points.
     void ResetBombTweak();
 
-protected:
+    // The window lasts the whole run, its choices with it: a close by the user hides it.
     void Form_QueryUnload(int& cancel, ui::UnloadMode mode) override;
 
 private:
