@@ -223,7 +223,7 @@ void RouteMap::FollowPointSettings(Side side) {
     FillPointSettings(side);
     if (settings.chkFollow.ticked())
         PlacePointSettings(ItemValue(window_.pictureX(side), CurPntIndex),
-                           ItemValue(window_.pictureY(side), CurPntIndex));
+                           ItemValue(window_.pictureY(side), CurPntIndex), Placing::FollowPoint);
 }
 
 bool RouteMap::DropOnePointRoutes() {
@@ -280,7 +280,8 @@ void RouteMap::MapMouseUp(int button, int shift, float x, float y) {
     }
     EditCursorShown = false;
     if (MapPressIgnored) {
-        if (!w.chkNaval.ticked()) DropOnePointRoutes() || DropOnePointRoutes();
+        // Both routes are checked: the first call drops the player's, the second the AI's.
+        if (!w.chkNaval.ticked() && DropOnePointRoutes()) DropOnePointRoutes();
         return;
     }
     if (button == ui::MiddleButton) return;
@@ -298,7 +299,12 @@ void RouteMap::MapMouseUp(int button, int shift, float x, float y) {
     } else if (multiple) {
         PlyrRouteOpen = AIRouteOpen = false;
         if (!w.chkNaval.ticked() && DropOnePointRoutes()) return;
-        if (BandShown) {
+        if (PopupOnPress) {
+            PopupOnPress = false;
+            return;
+        }
+        // After Esc the picture was redrawn without the band: inverting it again would leave it behind.
+        if (BandShown && !EscPressed) {
             // The band goes as it came: its strokes drawn once more in the invert mode.
             map.setDrawMode(ui::DrawMode::Invert);
             DrawRoutePoint(BandEndX, BandEndY);
@@ -323,6 +329,7 @@ void RouteMap::MapMouseUp(int button, int shift, float x, float y) {
         MapClickCount = 1;
     }
     if (!multiple && (w.lstX.listCount() == 2 || w.lstXAI.listCount() == 2)) RouteEditReady = true;
+    EscPressed = false;
     WayPntsPopupShown = false;
 }
 

@@ -179,9 +179,11 @@ public:
     void mnuTogLanding_Click();
     // The point settings dialog: filled from point CurPntIndex of the side's route (its caption naming the
     // point, the eight boxes from the point's records) with Apply enabled; placed 300 twips right of and
-    // 350 above a place of the picture (a left or top not above 0 becomes 10).
+    // 350 above a place of the picture. Opened by Edit... it is kept on the screen (a left or top not above
+    // 0 becomes 10); following the points it goes where the point is.
+    enum class Placing { KeepOnScreen, FollowPoint };
     void FillPointSettings(Side side);
-    void PlacePointSettings(float x, float y);
+    void PlacePointSettings(float x, float y, Placing placing);
     // Add Point mode's press of the selected side's button: the point inserted after the current point,
     // with a copy of its records; false when no side is selected.
     bool InsertPoint(int button, float x, float y);

@@ -191,6 +191,58 @@ TEST(RouteInput, RubberBandLeavesThePictureAsItWas) {
     EXPECT_EQ(Entries(w.lstX), (Texts{"700", "2000"}));
 }
 
+TEST(RouteInput, CtrlPressLaysNothingAndARefusedPressDropsBothOnePointRoutes) {
+    RouteMapProgram program;
+    program.chooseMap("Berlin");
+    fmQuickMis& w = program.window();
+    for (const bool multiple : {false, true}) {
+        (multiple ? w.optMultiple : w.optIndividual).setValue(true);
+        program.press(ui::LeftButton, plyrStart, ui::CtrlKey);
+        EXPECT_TRUE(Entries(w.lstX).empty()) << multiple;
+    }
+
+    // One point left on each route; a Shift press before any route is started is refused, and its
+    // release takes both away.
+    w.lstX.addItem("700");
+    w.lstY.addItem("3001");
+    w.lstXAI.addItem("2500");
+    w.lstYAI.addItem("1200");
+    program.press(ui::LeftButton, {4000, 4000}, ui::ShiftKey);
+    EXPECT_TRUE(w.routeMap->MapPressIgnored);
+    EXPECT_TRUE(Entries(w.lstX).empty() && Entries(w.lstY).empty()) << "the player's route";
+    EXPECT_TRUE(Entries(w.lstXAI).empty() && Entries(w.lstYAI).empty()) << "the AI's route";
+}
+
+// A release that follows Esc, or a command of the waypoint menu, leaves the picture as it is.
+TEST(RouteInput, ReleaseAfterEscOrAMenuCommandDrawsNothing) {
+    RouteMapProgram program;
+    program.chooseMap("Berlin");
+    fmQuickMis& w = program.window();
+    w.optMultiple.setValue(true);
+    program.press(ui::LeftButton, plyrStart);
+    program.press(ui::LeftButton, plyrPoint2);
+    program.map().userMouseMove(ui::NoButton, 0, 3000, 3000);
+    ASSERT_TRUE(w.routeMap->BandShown);
+    program.map().userKeyPress(27);
+    ASSERT_TRUE(w.routeMap->EscPressed);
+    const std::vector<ui::DrawOp> afterEsc = program.map().drawOps();
+    program.map().userMouseUp(ui::LeftButton, 0, 3000, 3000, true);
+    const std::vector<ui::DrawOp> ops = program.map().drawOps();
+    ASSERT_GE(ops.size(), afterEsc.size());
+    for (std::size_t i = afterEsc.size(); i < ops.size(); ++i)
+        EXPECT_NE(ops[i].mode, ui::DrawMode::Invert) << "the band inverted back onto a clean picture";
+    EXPECT_FALSE(w.routeMap->EscPressed);
+
+    // Edit... from the menu of the route's last point; the button is let go over the map.
+    program.choose(plyrPoint2, "mnuEdit");
+    ASSERT_TRUE(w.routeMap->PopupOnPress);
+    ASSERT_FALSE(w.routeMap->WayPntsPopupShown);
+    const std::vector<ui::DrawOp> afterMenu = program.map().drawOps();
+    program.map().userMouseUp(ui::RightButton, 0, plyrPoint2.x, plyrPoint2.y, true);
+    EXPECT_EQ(program.map().drawOps(), afterMenu);
+    EXPECT_FALSE(w.routeMap->PopupOnPress);
+}
+
 TEST(RouteInput, RefusedPictureItemIsReportedAndLeavesTheMetres) {
     RouteMapProgram program;
     program.chooseMap("Berlin");
