@@ -164,14 +164,20 @@ TEST(RouteInput, PointerJustOutsideTheHitBoxDragsNothing) {
     EXPECT_EQ(w.routeMap->CurPntIndex, 1);
 }
 
+// The player's Multiple-mode route on Berlin being entered: two points laid, the band out to (3000, 3000).
+struct BandProgram : RouteMapProgram {
+    BandProgram() {
+        chooseMap("Berlin");
+        window().optMultiple.setValue(true);
+        press(ui::LeftButton, plyrStart);
+        press(ui::LeftButton, plyrPoint2);
+        map().userMouseMove(ui::NoButton, 0, 3000, 3000);
+    }
+};
+
 TEST(RouteInput, RubberBandLeavesThePictureAsItWas) {
-    RouteMapProgram program;
-    program.chooseMap("Berlin");
+    BandProgram program;
     fmQuickMis& w = program.window();
-    w.optMultiple.setValue(true);
-    program.press(ui::LeftButton, plyrStart);
-    program.press(ui::LeftButton, plyrPoint2);
-    program.map().userMouseMove(ui::NoButton, 0, 3000, 3000);
     const std::vector<ui::DrawOp> withBandAtA = program.map().drawOps();
     program.map().userMouseMove(ui::NoButton, 0, 4000, 1000);
     EXPECT_NE(program.map().drawOps(), withBandAtA);
@@ -215,13 +221,8 @@ TEST(RouteInput, CtrlPressLaysNothingAndARefusedPressDropsBothOnePointRoutes) {
 
 // A release that follows Esc, or a command of the waypoint menu, leaves the picture as it is.
 TEST(RouteInput, ReleaseAfterEscOrAMenuCommandDrawsNothing) {
-    RouteMapProgram program;
-    program.chooseMap("Berlin");
+    BandProgram program;
     fmQuickMis& w = program.window();
-    w.optMultiple.setValue(true);
-    program.press(ui::LeftButton, plyrStart);
-    program.press(ui::LeftButton, plyrPoint2);
-    program.map().userMouseMove(ui::NoButton, 0, 3000, 3000);
     ASSERT_TRUE(w.routeMap->BandShown);
     program.map().userKeyPress(27);
     ASSERT_TRUE(w.routeMap->EscPressed);
