@@ -120,8 +120,9 @@ protected:
         const QString state = Output("xprop", {"-id", windowId(form), "WM_STATE"});
         return state.contains("Iconic") ? "Iconic" : state.contains("Normal") ? "Normal" : "none";
     }
+    // Generous: on a loaded machine the window manager may take seconds to answer.
     bool waitForWindowManagerState(const ui::Form& form, const char* state) {
-        return QTest::qWaitFor([&] { return windowManagerState(form) == state; }, 5000);
+        return QTest::qWaitFor([&] { return windowManagerState(form) == state; }, 15000);
     }
     // Keys pressed as the user presses them: the window manager takes its own.
     static void keys(const char* combination) { Output("xdotool", {"key", combination}); }

@@ -83,7 +83,8 @@ TEST(ParameterFileReading, RecordsKeepTheLastIndexAndHeadersWithABlankAreNoHeade
     lines.insert(lines.end(), {"[fmAdvanced] ", "cboAISpeed|index|0"});
     program.open(program.writeFile("records.svt", lines));
     EXPECT_EQ(program.messageTitles(), Lines{});
-    EXPECT_EQ(program.window().routeMap->PlyrAlts, (Lines{"1000 1000 1000 1000 ", "2500 2500 2500 2500 "}));
+    EXPECT_EQ(program.window().routeMap->Alts(Side::Player),
+              (Lines{"1000 1000 1000 1000 ", "2500 2500 2500 2500 "}));
     EXPECT_EQ(app().form<fmAdvanced>().cboAISpeed.listIndex(), 3);
 }
 
@@ -138,7 +139,7 @@ TEST(ParameterFileReading, AnEarlierVersionWarnsOnceAndChoosesAircraftByIndex) {
 Lines WholeState(ParameterFileProgram& program) {
     Lines state = testing::WindowsState(program.test.app());
     const RouteMap& map = *program.window().routeMap;
-    for (const Lines* records : {&map.PlyrAlts, &map.PlyrSpds, &map.AIAlts, &map.AISpds})
+    for (const Lines* records : {&map.Alts(Side::Player), &map.Spds(Side::Player), &map.Alts(Side::AI), &map.Spds(Side::AI)})
         state.insert(state.end(), records->begin(), records->end());
     const fmTemplateList& dialog = app().form<fmTemplateList>();
     for (const ui::TextList* list : {&dialog.lstTemplate, &dialog.lstTmpStore}) {
@@ -198,7 +199,7 @@ TEST(ParameterFileReading, ADamagedFileIsRefusedAndChangesNothing) {
         w.optAntiShip.setValue(true);
         mainSV().PlyrTakeOff = "Carrier";
         w.chkMatchLeadFlight.setValue(1);
-        w.routeMap->AIAlts = {"1000 1000 1000 1000 "};
+        w.routeMap->Alts(Side::AI) = {"1000 1000 1000 1000 "};
         quickMisSV().TemplateLines = {"", "[NStationary]", ""};
         w.chkUseTemplate.setEnabled(true);
         w.chkUseTemplate.setValue(1);
@@ -261,7 +262,7 @@ TEST(ParameterFileReading, AFileThatCannotBeOpenedIsRefusedAndCancelChangesNothi
     EXPECT_EQ(sample.title, "Open Sortiva Parameter File");
     EXPECT_EQ(sample.filter, "Sortiva (*.svt)|*.svt");
     EXPECT_EQ(testing::Entries(program.window().lstX), Lines{"1200"}) << "cancel resets nothing";
-    EXPECT_FALSE(program.window().SampleFileOpening);
+    EXPECT_FALSE(quickMisSV().SampleFileOpening);
 }
 
 }  // namespace
