@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "catalogues/plane_lists.h"
+#include "generator/mission/editor_aircraft.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/mission/mission_output.h"
 #include "generator/mission/mission_request.h"
@@ -43,7 +44,9 @@ void fmQuickMis::imgCreate_Click() {
     CreatingFlag creating;
     if (chkUseTemplate.ticked()) SetTemplateArmies(*this);
     // A choice whose part of the mission is not available yet is refused last, once the request is sound.
-    if (!QuickMissionRequestAccepted(*this) || !MapLoadPathKnown() || !ChoicesAvailable(*this)) return;
+    if (!QuickMissionRequestAccepted(*this) || !PlayerAircraftEditable(*this) || !MapLoadPathKnown() ||
+        !ChoicesAvailable(*this))
+        return;
 
     if (!AssembleOrReport(*this)) return;
     if (!WriteQuickMisFileData(*this)) {
