@@ -209,18 +209,6 @@ bool CarrierLandingsSet(fmQuickMis& window) {
     return true;
 }
 
-// Multiple Waypoints: groups 2 and 3 are not written yet, so a mission with planes in them is refused
-// rather than written without them.
-bool MultipleWaypointsGroupsWritten(fmQuickMis& window) {
-    for (Side side : BothSides)
-        for (int group : {2, 3})
-            if (window.planeNumCombo(side, group)->listIndex() > 0) {
-                Warn(UIString(1389), UIString(1390) + ".");
-                return false;
-            }
-    return true;
-}
-
 // Multiple Waypoints: each point of a route flown has its altitudes and speeds. A route whose records do
 // not match it (a parameter file edited by hand) is refused rather than written with empty values.
 bool MultipleWaypointsRecordsMatch(fmQuickMis& window) {
@@ -229,7 +217,7 @@ bool MultipleWaypointsRecordsMatch(fmQuickMis& window) {
         const std::size_t points = std::size_t(window.flyPoints(side).listCount());
         if (window.routeMap->Alts(side).size() == points && window.routeMap->Spds(side).size() == points)
             continue;
-        Warn(UIString(1385), UIString(side == Side::Player ? 1386 : 1387) + ".\r" + UIString(1388) + ".");
+        Warn(UIString(1387), UIString(side == Side::Player ? 1388 : 1389) + ".\r" + UIString(1390) + ".");
         return false;
     }
     return true;
@@ -293,7 +281,7 @@ bool QuickMissionRequestAccepted(fmQuickMis& window) {
         return false;
     }
     if (window.optMultiple.value())
-        return MultipleWaypointsGroupsWritten(window) && MultipleWaypointsRecordsMatch(window);
+        return MultipleWaypointsRecordsMatch(window);
     return RoutesHaveDirection(window);
 }
 
