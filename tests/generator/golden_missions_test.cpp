@@ -386,7 +386,7 @@ TEST(GoldenMissionChoices, APlaneCountChangeRebuildsTheCarriedGroupOfMultipleWay
     }
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(rebuilt, expected);
-    EXPECT_EQ(testing::MissionFileFaults(expected, LoadoutsOf), std::vector<std::string>{});
+    EXPECT_EQ(testing::MissionFileFaults(expected, testing::CatalogueLoadouts), std::vector<std::string>{});
 }
 
 // The Crimea mission meets head to head.

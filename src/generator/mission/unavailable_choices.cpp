@@ -109,9 +109,9 @@ constexpr MapName airbaseTablesToCome[] = {
 
 bool MultipleWaypointsGroups2And3Chosen(const fmQuickMis& window, std::string_view) {
     if (!window.optMultiple.value()) return false;
-    for (Side side : BothSides)
-        for (int group : {2, 3})
-            if (window.planeNumCombo(side, group)->listIndex() > 0) return true;
+    for (const ui::ComboBox* count : {&window.cboPlyrPlaneNum2, &window.cboPlyrPlaneNum3, &window.cboAIPlaneNum2,
+                                      &window.cboAIPlaneNum3})
+        if (count->listIndex() > 0) return true;
     return false;
 }
 

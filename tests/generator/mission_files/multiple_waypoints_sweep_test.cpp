@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "catalogues/loadout_lists.h"
 #include "core/text_file.h"
 #include "generator/dialogs/fmMapList.h"
 #include "naval/fmNavalProperties.h"
@@ -25,12 +24,6 @@ namespace sortiva {
 namespace {
 
 using testing::MissionProgram;
-
-std::vector<std::string> LoadoutsOf(std::string_view classCode) {
-    ui::TextList list{"loadouts"};
-    PopulateLoadoutList(list, std::string(classCode));
-    return testing::Entries(list);
-}
 
 struct Choice {
     int points;    // of each side's route
@@ -170,7 +163,7 @@ std::vector<std::string> CreateAndCheck(MissionProgram& program, const Choice& c
         lines = *file;
     }
     written.note(lines);
-    std::vector<std::string> faults = testing::MissionFileFaults(lines, LoadoutsOf);
+    std::vector<std::string> faults = testing::MissionFileFaults(lines, testing::CatalogueLoadouts);
     for (const std::string& fault : GroupPlaneFaults(w, lines))
         faults.push_back(fault);
     return faults;
