@@ -69,6 +69,9 @@ struct Request : MissionProgram {
             for (int group : {2, 3})
                 window().planeNumCombo(side, group)->setListIndex(0);
         }
+        // (With both routes complete, a plane count chosen rebuilt the store.)
+        window().lstQuickMisFile.clear();
+        window().lstQuickMisFile.addItem("stale");
     }
     bool written() const { return std::filesystem::exists(missionFile()); }
     // The request was refused: nothing written, the store as it was, the running flag cleared.
@@ -273,8 +276,9 @@ TEST(CreateMission, MultipleWaypointsNeedAttackPointsAndLandingPlaces) {
         EditingState(*w.routeMap).AIAttackIndex = -1;
         request.expectRefused("Player Attack Point Not Set");
         EditingState(*w.routeMap).PlyrAttackIndex = 1;
+        // Past its checks, the request meets the target columns, which are still to come on Crimea.
         request.completeMultipleRoutes();
-        EXPECT_TRUE(request.create().empty());
+        request.expectRefused("Not Available Yet");
     }
     {
         // Both variable bases are Axis: the Allied groups must land on their fleet.
@@ -314,9 +318,9 @@ TEST(CreateMission, MultipleWaypointsRefuseWhatTheyCannotWriteWhole) {
     };
     const Case cases[] = {
         {"groups 1 and 4", [](fmQuickMis&) {}, ""},
-        {"an AI group 3", [](fmQuickMis& w) { w.cboAIPlaneNum3.setListIndex(2); }, "Flight Groups Not Yet Supported",
-         "In Multiple Waypoints mode Sortiva does not write flight groups 2 and 3 yet: please set their plane "
-         "quantity to zero or choose another waypoint mode."},
+        {"an AI group 3", [](fmQuickMis& w) { w.cboAIPlaneNum3.setListIndex(2); }, "Not Available Yet",
+         "Flight groups 2 and 3 of the \"Multiple Waypoints\" mode are not available yet.\rPlease set their "
+         "plane quantity to zero, or choose \"Union Waypoints\" or \"Individual Waypoints\"."},
         {"a player point without records",
          [](fmQuickMis& w) { w.routeMap->Spds(Side::Player).pop_back(); }, "Route Points Without Settings",
          "The altitudes and speeds of the player's route do not match its points.\rPlease draw the route "
@@ -353,7 +357,9 @@ TEST(CreateMission, MultipleWaypointsRefuseWhatTheyCannotWriteWhole) {
              for (const char* point : {"1", "2"}) w.lstNavalXAI.addItem(point);
              w.lstNavalPntsAI.addItem("30000 30000");
          },
-         ""},
+         "Not Available Yet",
+         "Fleets cannot sail in a mission yet: the roads of their ships are not available.\rPlease delete the "
+         "naval waypoints of both fleets."},
     };
     for (const Case& c : cases) {
         Request request;

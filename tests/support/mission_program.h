@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "generator/dialogs/fmMapList.h"
 #include "generator/route_map/route_map.h"
+#include "shell/countries.h"
 #include "shell/main_sv.h"
 #include "support/quick_mission_program.h"
 
@@ -80,5 +82,26 @@ struct MissionProgram : QuickMissionProgram {
         return Entries(window().lstQuickMisFile);
     }
 };
+
+// Each group of the window with planes has its section in the mission with that many planes, and each
+// group without planes none.
+inline std::vector<std::string> GroupPlaneFaults(fmQuickMis& w, const std::vector<std::string>& lines) {
+    std::vector<std::string> faults;
+    for (Side side : BothSides)
+        for (int group = 1; group <= 4; ++group) {
+            const std::string id = CountryToDefaultSquadron(w.armyCombo(side).text()) + "0" +
+                                   std::to_string(group - 1);
+            const auto header = std::find(lines.begin(), lines.end(), "[" + id + "]");
+            const int planes = w.planeNumCombo(side, group)->listIndex();
+            if (planes == 0) {
+                if (header != lines.end()) faults.push_back(id + " has no planes but a section");
+                continue;
+            }
+            if (header == lines.end() || header + 1 == lines.end() ||
+                *(header + 1) != "  Planes " + std::to_string(planes))
+                faults.push_back(id + " is not written with its " + std::to_string(planes) + " planes");
+        }
+    return faults;
+}
 
 }  // namespace sortiva::testing

@@ -141,6 +141,15 @@ bool EnemyBaseOrShipsAttackedOnAOneBaseMap(const fmQuickMis& window, std::string
            (window.chkAIBomb.ticked() && owner == SideName(ArmyOf(Side::AI)));
 }
 
+// On a map with one base, the stationary objects that the Multiple Waypoints groups bomb at the airbase or
+// the anchorage are not placed yet.
+bool MultipleWaypointsBombingOnAOneBaseMap(const fmQuickMis& window, std::string_view map) {
+    const bool shipsAttacked = window.chkShipping.ticked() && window.chkAttackShips.ticked();
+    const bool airbaseAttacked = window.chkAirbase.ticked() && window.chkAttackAirBase.ticked();
+    return window.optMultiple.value() && IsCarrierStartMap(std::string(map)) &&
+           (shipsAttacked || airbaseAttacked) && (window.chkPlyrBomb.ticked() || window.chkAIBomb.ticked());
+}
+
 // Permanent: a mission with a template takes its stationary objects from the template, without the
 // anchored ships and the attack points' objects, one of which a forced ground attack names.
 bool ObjectsOfTheMissionWithATemplate(const fmQuickMis& window, std::string_view) {
@@ -172,6 +181,7 @@ constexpr UnavailableChoice unavailableChoices[] = {
     {"Vehicles target columns", TargetColumnsChosen, 1405, true, 1404},
     {"anchored ships on a map without them", AnchoredShipsChosenWhereNone, 1406, true, 1407},
     {"the base owner's attacks on a one-base map", EnemyBaseOrShipsAttackedOnAOneBaseMap, 1416, true, 1417},
+    {"Multiple Waypoints bombing on a one-base map", MultipleWaypointsBombingOnAOneBaseMap, 1420, true, 1417},
     {"anchored ships or a forced attack with a template", ObjectsOfTheMissionWithATemplate, 1418, false,
      1419},
     {"airbase population tables", AirbasePopulationChosen, 1408, true, 1409},

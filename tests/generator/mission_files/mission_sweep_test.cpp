@@ -165,27 +165,6 @@ void ClearOptions(fmQuickMis& w) {
     if (w.optGroundAttack.value()) w.optAirToAir.setValue(true);
 }
 
-// Each group of the window with planes has its section in the mission with that many planes, and each
-// group without planes none.
-std::vector<std::string> GroupPlaneFaults(fmQuickMis& w, const std::vector<std::string>& lines) {
-    std::vector<std::string> faults;
-    for (Side side : BothSides)
-        for (int group = 1; group <= 4; ++group) {
-            const std::string id = CountryToDefaultSquadron(w.armyCombo(side).text()) + "0" +
-                                   std::to_string(group - 1);
-            const auto header = std::find(lines.begin(), lines.end(), "[" + id + "]");
-            const int planes = w.planeNumCombo(side, group)->listIndex();
-            if (planes == 0) {
-                if (header != lines.end()) faults.push_back(id + " has no planes but a section");
-                continue;
-            }
-            if (header == lines.end() || header + 1 == lines.end() ||
-                *(header + 1) != "  Planes " + std::to_string(planes))
-                faults.push_back(id + " is not written with its " + std::to_string(planes) + " planes");
-        }
-    return faults;
-}
-
 // What the sweep met: the entries that refused, the classes of the static objects and the kinds of the
 // targets of the missions written.
 struct Seen {
@@ -251,7 +230,7 @@ std::vector<std::string> CreateAndCheck(MissionProgram& program, const Choice& c
     const auto lines = core::readLines(program.missionFile().string());
     if (!lines) return {"no mission written"};
     std::vector<std::string> faults = testing::MissionFileFaults(*lines, testing::CatalogueLoadouts);
-    for (const std::string& fault : GroupPlaneFaults(w, *lines))
+    for (const std::string& fault : testing::GroupPlaneFaults(w, *lines))
         faults.push_back(fault);
     NoteWritten(*lines, seen);
     return faults;
