@@ -26,6 +26,7 @@ enum class ControlKind {
     DriveList,
     FolderList,
     ListView,
+    Grid,
 };
 
 // What changed in a model, so that a view refreshes only that.
