@@ -95,26 +95,26 @@ void Form_Mother::setUpDesign() {
     Grid_SelectPlanes.setSelectionMode(ui::Grid::SelectionMode::ByRow);
 
     // Flight groups and Apply.
-    designFrame(fraPlayerPlanes, 120, 5280, 2760, 1320, "|1163", "Apply To Player Aircraft");
-    designFrame(fraAIPlanes, 3000, 5280, 2760, 1320, "|1164", "Apply To AI Aircraft");
+    designFrame(fraPlayerPlanes, 120, 5280, 3060, 1320, "|1163", "Apply To Player Aircraft");
+    designFrame(fraAIPlanes, 3300, 5280, 3060, 1320, "|1164", "Apply To AI Aircraft");
     ui::CheckBox* const players[] = {&chkPlyr1, &chkPlyr2, &chkPlyr3, &chkPlyr4};
     ui::CheckBox* const ais[] = {&chkAI1, &chkAI2, &chkAI3, &chkAI4};
     for (int group = 0; group < 4; ++group) {
         const std::string number = std::to_string(group + 1);
-        designCheck(*players[group], 120, 270 + group * 255, 2520, "|" + std::to_string(805 + group),
+        designCheck(*players[group], 120, 270 + group * 255, 2820, "|" + std::to_string(805 + group),
                     "Player Group " + number);
-        designCheck(*ais[group], 120, 270 + group * 255, 2520, "|" + std::to_string(801 + group),
+        designCheck(*ais[group], 120, 270 + group * 255, 2820, "|" + std::to_string(801 + group),
                     "AI Group " + number);
     }
-    designButton(imgApply, 5940, 5340);
-    designButtonCaption(lblApply, 6480, 5490, 1440, ui::Alignment::Left, "|116", "Apply");
+    designButton(imgApply, 6540, 5340);
+    designButtonCaption(lblApply, 7080, 5490, 1440, ui::Alignment::Left, "|116", "Apply");
     imgApply.setEnabled(false);
     lblApply.setEnabled(false);
 
     // The external viewer.
-    designButton(imgKestrix, 5940, 6000);
-    designButtonCaption(lblKestrix, 6480, 6150, 2400, ui::Alignment::Left, "|1165", "Kestrix's Aircraft viewer");
-    designCheck(chkCloseKestrix, 120, 6780, 5640, "|1140", "Close Kestrix's Aircraft Viewer On Exit");
+    designButton(imgKestrix, 6540, 6000);
+    designButtonCaption(lblKestrix, 7080, 6150, 2400, ui::Alignment::Left, "|1165", "Kestrix's Aircraft viewer");
+    designCheck(chkCloseKestrix, 120, 6780, 6240, "|1140", "Close Kestrix's Aircraft Viewer On Exit");
     for (ui::Control* viewer : {static_cast<ui::Control*>(&imgKestrix), static_cast<ui::Control*>(&lblKestrix),
                                 static_cast<ui::Control*>(&chkCloseKestrix)})
         viewer->setEnabled(false);
