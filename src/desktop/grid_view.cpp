@@ -16,6 +16,8 @@ GridView::GridView(FormWindow& window, ui::Grid& grid, QWidget* parent)
     table_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     table_->setWordWrap(false);
+    // The old grid clips a text that its cell cannot hold; it never puts an ellipsis in its place.
+    table_->setTextElideMode(Qt::ElideNone);
     table_->setCornerButtonEnabled(false);
     // The old grid's frame: two pixels, sunk.
     table_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -25,6 +27,8 @@ GridView::GridView(FormWindow& window, ui::Grid& grid, QWidget* parent)
         header->setHighlightSections(false);
         header->setSectionResizeMode(QHeaderView::Fixed);
         header->setMinimumSectionSize(1);
+        header->setTextElideMode(Qt::ElideNone);
+        header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
     QObject::connect(table_, &QTableWidget::currentCellChanged, table_, [this](int row, int col, int, int) {
         if (syncing_ || row < 0 || col < 0) return;
@@ -48,7 +52,10 @@ void GridView::refresh(unsigned props) {
     const auto& grid = static_cast<const ui::Grid&>(*control());
     syncing_ = true;
     if (props & (ui::prop::Style | ui::prop::Items)) showLayout(grid);
-    if (props & ui::prop::Items) showCells(grid);
+    if (props & ui::prop::Items)
+        showCells(grid);
+    else if (props & ui::prop::Cell)
+        showCell(grid, grid.changedRow(), grid.changedCol());
     if (props & (ui::prop::Items | ui::prop::Selection | ui::prop::Style | ui::prop::Geometry)) showSelection(grid);
     syncing_ = false;
 }
@@ -74,25 +81,27 @@ void GridView::showLayout(const ui::Grid& grid) {
 }
 
 void GridView::showCells(const ui::Grid& grid) {
+    for (int row = 0; row < grid.rows(); ++row)
+        for (int col = 0; col < grid.cols(); ++col)
+            showCell(grid, row, col);
+}
+
+// A cell of the first fixed row shows in the header row, of the first fixed column in the header column;
+// further fixed rows and columns have no place in the table.
+void GridView::showCell(const ui::Grid& grid, int row, int col) {
     const int fixedRows = grid.fixedRows();
     const int fixedCols = grid.fixedCols();
-    QStringList headers;
-    for (int col = fixedCols; col < grid.cols(); ++col)
-        headers << (fixedRows > 0 ? toQString(grid.textMatrix(0, col)) : QString());
-    table_->setHorizontalHeaderLabels(headers);
-    QStringList rowHeaders;
-    for (int row = fixedRows; row < grid.rows(); ++row)
-        rowHeaders << (fixedCols > 0 ? toQString(grid.textMatrix(row, 0)) : QString());
-    table_->setVerticalHeaderLabels(rowHeaders);
-    for (int row = fixedRows; row < grid.rows(); ++row) {
-        for (int col = fixedCols; col < grid.cols(); ++col) {
-            const QString text = toQString(grid.textMatrix(row, col));
-            QTableWidgetItem* item = table_->item(row - fixedRows, col - fixedCols);
-            if (!item)
-                table_->setItem(row - fixedRows, col - fixedCols, new QTableWidgetItem(text));
-            else if (item->text() != text)
-                item->setText(text);
-        }
+    const QString text = toQString(grid.textMatrix(row, col));
+    if (row == 0 && fixedRows > 0 && col >= fixedCols) {
+        table_->setHorizontalHeaderItem(col - fixedCols, new QTableWidgetItem(text));
+    } else if (col == 0 && fixedCols > 0 && row >= fixedRows) {
+        table_->setVerticalHeaderItem(row - fixedRows, new QTableWidgetItem(text));
+    } else if (row >= fixedRows && col >= fixedCols) {
+        QTableWidgetItem* item = table_->item(row - fixedRows, col - fixedCols);
+        if (!item)
+            table_->setItem(row - fixedRows, col - fixedCols, new QTableWidgetItem(text));
+        else if (item->text() != text)
+            item->setText(text);
     }
 }
 

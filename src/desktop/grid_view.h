@@ -22,6 +22,7 @@ protected:
 private:
     void showLayout(const ui::Grid& grid);
     void showCells(const ui::Grid& grid);
+    void showCell(const ui::Grid& grid, int row, int col);
     void showSelection(const ui::Grid& grid);
 
     QTableWidget* table_;

@@ -88,7 +88,7 @@ void Form_Mother::setUpDesign() {
 
     // The catalogue.
     Grid_SelectPlanes.move(120, 2640, 10800, SelectorGridHeight(Grid_SelectPlanes));
-    Grid_SelectPlanes.setFont(style::boldFont);
+    Grid_SelectPlanes.setFont(style::windowFont);
     Grid_SelectPlanes.setCols(SelectorColumns);
     Grid_SelectPlanes.setFixedRows(1);
     Grid_SelectPlanes.setRows(1);

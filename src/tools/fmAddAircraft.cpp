@@ -20,8 +20,8 @@ fmAddAircraft::fmAddAircraft(ui::Session& session) : ui::Form(session, "fmAddAir
 
 void fmAddAircraft::setUpDesign() {
     setCaption("Add Aircraft Listing");
-    designDialog(*this, ui::BorderStyle::FixedToolWindow, ui::StartPosition::CenterOwner, style::boldFont, 12480,
-                 1560);
+    designDialog(*this, ui::BorderStyle::FixedToolWindow, ui::StartPosition::CenterOwner, style::boldFont, 12720,
+                 1500);
     setMinMaxButtons(false);
 
     struct Column {
@@ -46,10 +46,10 @@ void fmAddAircraft::setUpDesign() {
     lblTransport.setToolTipText("Transport Aircraft");
     lblSeaplane.setToolTipText("Sea Plane");
 
-    designButton(imgApply, 10080, 870);
-    designButtonCaption(lblApply, 9000, 1020, 1020, ui::Alignment::Right, "", "Apply");
-    designButton(imgClose, 11865, 870);
-    designButtonCaption(lblClose, 10620, 1020, 1180, ui::Alignment::Right, "", "Close");
+    designButton(imgApply, 10320, 840);
+    designButtonCaption(lblApply, 9240, 990, 1020, ui::Alignment::Right, "", "Apply");
+    designButton(imgClose, 12105, 840);
+    designButtonCaption(lblClose, 10860, 990, 1180, ui::Alignment::Right, "", "Close");
 }
 
 ui::ComboBox& fmAddAircraft::itemList(int item) {

@@ -64,7 +64,9 @@ void Grid::setTextMatrix(int row, int col, std::string text) {
     std::string& cell = cells_[std::size_t(row)][std::size_t(col)];
     if (cell == text) return;
     cell = std::move(text);
-    changed(prop::Items);
+    changedRow_ = row;
+    changedCol_ = col;
+    changed(prop::Cell);
 }
 
 int Grid::colWidth(int col) const {

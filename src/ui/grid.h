@@ -40,6 +40,9 @@ public:
     // A cell's text; a cell outside the grid fails with InvalidValue.
     const std::string& textMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, std::string text);
+    // The cell whose text changed last, for a view that shows the change alone.
+    int changedRow() const { return changedRow_; }
+    int changedCol() const { return changedCol_; }
 
     int colWidth(int col) const;
     void setColWidth(int col, int twips);
@@ -92,6 +95,8 @@ private:
     int row_ = 0;
     int col_ = 0;
     int topRow_ = 0;
+    int changedRow_ = 0;
+    int changedCol_ = 0;
     SelectionMode selectionMode_ = SelectionMode::Free;
 };
 
