@@ -1,5 +1,7 @@
 #include "tools/Form_Mother.h"
 
+#include <algorithm>
+
 #include "core/numbers.h"
 #include "shell/app.h"
 #include "shell/fmSortiva.h"

@@ -18,6 +18,18 @@ void designOption(ui::OptionButton& box, int left, int top, int width, const std
     designBox(box, left, top, width, style::boxHeight, style::boldFont, tag, caption);
 }
 
+// A year filter's frame: its box and the list of the thirteen years from `firstYear`, disabled until the
+// box is ticked.
+void designYearFilter(ui::Frame& frame, ui::CheckBox& box, ui::ComboBox& years, int left, const std::string& tag,
+                      const std::string& caption, int firstYear) {
+    designFrame(frame, left, 120, 1560, 1080, "|1100", "Choice of Year");
+    designCheck(box, 120, 285, 1320, tag, caption);
+    designCombo(years, 120, 630, 1320);
+    for (int year = firstYear; year < firstYear + 13; ++year)
+        years.addItem(std::to_string(year));
+    years.setEnabled(false);
+}
+
 }  // namespace
 
 void Form_Mother::setUpDesign() {
@@ -28,18 +40,8 @@ void Form_Mother::setUpDesign() {
     setControlBox(false);
 
     // Year filters.
-    designFrame(Fram_YearBefore, 120, 120, 1560, 1080, "|1100", "Choice of Year");
-    designCheck(Chk_YearBefore, 120, 285, 1320, "|1101", "Before");
-    designCombo(Comb_Before, 120, 630, 1320);
-    for (int year = 1934; year <= 1946; ++year)
-        Comb_Before.addItem(std::to_string(year));
-    Comb_Before.setEnabled(false);
-    designFrame(Fram_YearAfter, 1800, 120, 1560, 1080, "|1100", "Choice of Year");
-    designCheck(Chk_YearAfter, 120, 285, 1320, "|1102", "After");
-    designCombo(Comb_After, 120, 630, 1320);
-    for (int year = 1933; year <= 1945; ++year)
-        Comb_After.addItem(std::to_string(year));
-    Comb_After.setEnabled(false);
+    designYearFilter(Fram_YearBefore, Chk_YearBefore, Comb_Before, 120, "|1101", "Before", 1934);
+    designYearFilter(Fram_YearAfter, Chk_YearAfter, Comb_After, 1800, "|1102", "After", 1933);
 
     // Army or nation.
     designFrame(Fram_Army, 3480, 120, 4320, 1080, "|1103", "Army");

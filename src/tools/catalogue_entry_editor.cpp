@@ -1,6 +1,7 @@
 #include "tools/catalogue_entry_editor.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/text_file.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
