@@ -10,8 +10,11 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QTableWidget>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
@@ -44,6 +47,7 @@
 #include "targets/fmAddOptions.h"
 #include "targets/fmVarAirbaseOpts.h"
 #include "tools/Form_Mother.h"
+#include "tools/fmAddAircraft.h"
 #include "tools/fmModPropertySetup.h"
 #include "tools/fmTemplateList.h"
 
@@ -57,6 +61,10 @@ protected:
         programFolder.write("FBPath.txt", simulator.fbPathFile());
         // The map pictures the build drew, as the program folder holds them.
         std::filesystem::create_directory_symlink(SORTIVA_MAPS_FOLDER, programFolder.path() / "Maps");
+        // The aircraft catalogue files, as the build lays them into the program folder.
+        for (const char* catalogue : {"SVAircraftStructure.txt", "SVAircraftStructure_Fr.txt"})
+            std::filesystem::copy_file(std::filesystem::path(SORTIVA_SOURCE_DIR) / "resources/aircraft_catalogue" / catalogue,
+                                       programFolder.path() / catalogue);
         program.start();
     }
 
@@ -132,6 +140,44 @@ protected:
         ASSERT_NE(widget, nullptr) << control.name();
         ASSERT_TRUE(widget->isVisible()) << control.name();
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+
+    // Opens a window's menu from its bar and the entries of `path` after it with the mouse; the last entry
+    // runs.
+    void clickMenu(ui::Form& window, std::initializer_list<const ui::Menu*> path) {
+        QMenuBar* bar = platform().windowOf(window)->menuBar();
+        ASSERT_NE(bar, nullptr);
+        auto entry = path.begin();
+        QAction* action = actionOf(bar->actions(), **entry);
+        ASSERT_NE(action, nullptr) << (*entry)->name();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+        for (++entry; entry != path.end(); ++entry) {
+            QMenu* menu = action->menu();
+            ASSERT_NE(menu, nullptr) << (*entry)->name();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+            action = actionOf(menu->actions(), **entry);
+            ASSERT_NE(action, nullptr) << (*entry)->name();
+            ASSERT_TRUE(action->isEnabled()) << (*entry)->name();
+            const QPoint at = menu->actionGeometry(action).center();
+            QTest::mouseMove(menu, at);
+            QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+        }
+    }
+
+    // The Qt action of a menu entry among a bar's or a menu's actions, by its caption.
+    static QAction* actionOf(const QList<QAction*>& actions, const ui::Menu& entry) {
+        for (QAction* action : actions)
+            if (action->text().remove('&').toStdString() == entry.caption()) return action;
+        return nullptr;
+    }
+
+    // A user's click on a data row of a grid's Qt widget (row 1 is the first under the header).
+    void clickGridRow(const ui::Grid& grid, int row) {
+        auto* table = qobject_cast<QTableWidget*>(platform().widgetOf(grid));
+        ASSERT_NE(table, nullptr) << grid.name();
+        const QModelIndex cell = table->model()->index(row - grid.fixedRows(), 0);
+        table->scrollTo(cell);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
     }
 
     // ---- Steps of the quick mission ----
