@@ -1,7 +1,9 @@
 // Create Mission over every map of every plane list, in the Union and Individual modes, with populated
-// airbases and anchored shipping, groups 2 to 4 of both sides with every plane count from map to map, for
-// each side's landing choices and, on the maps with two variable bases, every owner and chosen base: every
-// written mission passes the mission-file checker and writes each group with its planes.
+// airbases (and the options of both bases of a two-base map) and anchored shipping, in Individual
+// Waypoints the player's bomb point with the defences of both bomb points and moved by the target tweak,
+// groups 2 to 4 of both sides with every plane count from map to map, for each side's landing choices
+// and, on the maps with two variable bases, every owner and chosen base: every written mission passes the
+// mission-file checker and writes each group with its planes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +20,8 @@
 #include "shell/main_sv.h"
 #include "shell/countries.h"
 #include "shell/maps.h"
+#include "data/pacific_airbase_sv.h"
+#include "support/golden_missions.h"
 #include "support/mission_file_check.h"
 #include "support/mission_program.h"
 #include "targets/fmAddOptions.h"
@@ -118,6 +122,8 @@ std::vector<std::string> CreateAndCheck(MissionProgram& program, const Choice& c
     }
     program.layRoute(Side::Player, {"10000 20000", "15000.5 25000.25", "20001 30000.5"});
     program.layRoute(Side::AI, {"30000 40000", "25000 35000", "20000 30000"});
+    // The bomb point moved 135 m east and 165 m north by the target tweak.
+    if (w.chkPlyrBomb.ticked()) testing::DragTweakDot(1800, 4000);
 
     std::filesystem::remove(program.missionFile());
     program.test.platform().clearMessages();
@@ -140,7 +146,8 @@ void ChoosePlaneCounts(fmQuickMis& w, int map) {
             w.planeNumCombo(side, group)->setListIndex((map + group + (side == Side::AI ? 2 : 0)) % 5);
 }
 
-// "Populate Airbases" and "Anchored Shipping" ticked, with every defence and camera of both airbases.
+// "Populate Airbases" and "Anchored Shipping" ticked, with every defence and camera of both airbases, and
+// of both bases of a two-base map.
 void PopulateAirbasesWithShipping(fmQuickMis& w) {
     w.chkAirbase.setValue(1);
     w.chkShipping.setValue(1);
@@ -152,6 +159,18 @@ void PopulateAirbasesWithShipping(fmQuickMis& w) {
         for (ui::CheckBox* gun : side.guns)
             gun->setValue(1);
     }
+    PacificAirbaseSV& bases = pacificAirbaseSV();
+    bases.MVBBase1Props = bases.MVBBase2Props = "0|1|1|1|1|0|1|1|1|1|1|1|0|1|4|||0";
+}
+
+// Individual Waypoints: the player's bomb point, with search lights and guns at both sides' bomb points
+// and the forced ground attack (the tweak moves the bomb point once the route is laid).
+void BombWithGroundObjects(fmQuickMis& w) {
+    w.chkPlyrBomb.setValue(1);
+    fmAddOptions& options = app().form<fmAddOptions>();
+    for (ui::CheckBox* box : {&options.chkPlyrSearchLights, &options.chkPlyrAntiAircraft,
+                              &options.chkAISearchLights, &options.chkAIAntiAircraft, &options.chkForceGAttack})
+        box->setValue(1);
 }
 
 // Adds the classes of the static objects of the last written mission to `classes`.
@@ -180,6 +199,7 @@ TEST(MissionSweep, EveryMapOfEveryPlaneListWritesMissionsTheSimulatorReads) {
             for (ui::OptionButton* mode : {&w.optUnion, &w.optIndividual}) {
                 mode->setValue(true);
                 PopulateAirbasesWithShipping(w);
+                if (mode == &w.optIndividual) BombWithGroundObjects(w);
                 for (const Choice& c : ChoicesFor(map, basesSwept)) {
                     EXPECT_EQ(CreateAndCheck(program, c), std::vector<std::string>{})
                         << planeList << " / " << map << " / " << mode->name() << " / player " << c.playerLanding
@@ -245,6 +265,8 @@ TEST(MissionLandings, ACarrierLandingWithoutAFleetRouteIsRefused) {
     fmQuickMis& w = program.window();
     program.layRoute(Side::Player, {"10000 20000", "15000.5 25000.25", "20001 30000.5"});
     program.layRoute(Side::AI, {"30000 40000", "25000 35000", "20000 30000"});
+    // The bomb point moved 135 m east and 165 m north by the target tweak.
+    if (w.chkPlyrBomb.ticked()) testing::DragTweakDot(1800, 4000);
     for (const Side side : BothSides) {
         for (ui::TextList* fleet :
              {&w.lstNavalX, &w.lstNavalY, &w.lstNavalXAI, &w.lstNavalYAI, &w.lstNavalPnts, &w.lstNavalPntsAI})
