@@ -50,10 +50,9 @@ fmAddOptions::fmAddOptions(ui::Session& session) : ui::Form(session, "fmAddOptio
 void fmAddOptions::setUpDesign() {
     setTag("|829");
     setCaption("Quick Mission Additional Options");
-    designDialog(*this, ui::BorderStyle::FixedSingle, ui::StartPosition::CenterScreen, style::windowFont,
+    designDialog(*this, ui::BorderStyle::FixedDialog, ui::StartPosition::CenterScreen, style::windowFont,
                  11160, 7500);
     setControlBox(false);
-    setMinMaxButtons(false);
     setUpGroundObjects();
     setUpTweak();
     setUpExclusions();

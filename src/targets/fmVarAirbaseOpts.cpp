@@ -13,7 +13,7 @@ namespace sortiva {
 namespace {
 
 constexpr int columnLeft = 120;
-constexpr int columnWidth = 2520;
+constexpr int columnWidth = 3840;
 
 void box(ui::CheckBox& check, int left, int top, int width, const std::string& tag,
          const std::string& caption) {
@@ -34,8 +34,9 @@ fmVarAirbaseOpts::fmVarAirbaseOpts(ui::Session& session) : ui::Form(session, "fm
 void fmVarAirbaseOpts::setUpDesign() {
     setTag("|660");
     setCaption("Airbase Options");
-    designDialog(*this, ui::BorderStyle::FixedToolWindow, ui::StartPosition::Manual, style::windowFont, 2760,
-                 6060);
+    // Wide enough for the title bar's caption beside the window manager's buttons.
+    designDialog(*this, ui::BorderStyle::FixedToolWindow, ui::StartPosition::Manual, style::windowFont,
+                 columnLeft + columnWidth + 120, 6060);
     setControlBox(false);
     setMinMaxButtons(false);
 
@@ -52,11 +53,11 @@ void fmVarAirbaseOpts::setUpDesign() {
     box(chkSearchLight, columnLeft, 1140, columnWidth, "|641", "Search Lights");
     box(chkAA, columnLeft, 1440, columnWidth, "|642", "Anti Aircraft Fire");
     box(chkAALight, columnLeft + 240, 1740, 1080, "|643", "Light");
-    box(chkAAHeavy, columnLeft + 1380, 1740, 1080, "|644", "Heavy");
+    box(chkAAHeavy, columnLeft + 1920, 1740, 1080, "|644", "Heavy");
     designFrame(fraAADensity, columnLeft, 2040, columnWidth, 900, "|645", "AA Quantity");
     const AirbaseControls base = airbaseControls();
     for (int gun = 0; gun < 6; ++gun)
-        box(*base.guns[std::size_t(gun)], 120 + gun % 3 * 780, 270 + gun / 3 * 300, 720, "value",
+        box(*base.guns[std::size_t(gun)], 120 + gun % 3 * 1240, 270 + gun / 3 * 300, 900, "value",
             "AA " + std::to_string(gun + 1));
     for (ui::Control* shut : std::initializer_list<ui::Control*>{&chkAALight, &chkAAHeavy, &fraAADensity})
         shut->setEnabled(false);
@@ -65,9 +66,9 @@ void fmVarAirbaseOpts::setUpDesign() {
 
     box(chkTakeOff, columnLeft, 3060, columnWidth, "|646", "Aircraft Taking Off");
     listCaption(lblGrpQty, 3405, "|647", "Grp Qty");
-    designCombo(cboGrpQty, columnLeft + 1440, 3360, 1080, "text");
+    designCombo(cboGrpQty, columnLeft + columnWidth - 1080, 3360, 1080, "text");
     listCaption(lblPlaneQty, 3765, "|648", "Planes");
-    designCombo(cboPlaneQty, columnLeft + 1440, 3720, 1080, "text");
+    designCombo(cboPlaneQty, columnLeft + columnWidth - 1080, 3720, 1080, "text");
     listCaption(lblType, 4110, "|649", "Type");
     designCombo(cboType, columnLeft, 4320, columnWidth, "text");
     listCaption(lblWeapons, 4710, "|134", "Weapons");
@@ -77,11 +78,11 @@ void fmVarAirbaseOpts::setUpDesign() {
                                              &cboType, &lblWeapons, &cboWeapons})
         traffic->setEnabled(false);
 
-    designButton(imgOk, columnLeft, 5400);
-    designButtonCaption(lblDone, columnLeft + 555, 5550, 780, ui::Alignment::Left, "|116", "Apply");
-    designButton(imgClose, columnLeft + 1380, 5400);
-    designButtonCaption(lblCancel, columnLeft + 1935, 5550, 585, ui::Alignment::Left, "|60", "Close");
-    box(chkRetainPlane, columnLeft, 6300, columnWidth, "|650", "Retain Plane Type For This AirBase");
+    designButton(imgOk, columnLeft + 360, 5400);
+    designButtonCaption(lblDone, columnLeft + 915, 5550, 900, ui::Alignment::Left, "|116", "Apply");
+    designButton(imgClose, columnLeft + 2160, 5400);
+    designButtonCaption(lblCancel, columnLeft + 2715, 5550, 840, ui::Alignment::Left, "|60", "Close");
+    box(chkRetainPlane, columnLeft, 6300, 4200, "|650", "Retain Plane Type For This AirBase");
 }
 
 void fmVarAirbaseOpts::wireHandlers() {

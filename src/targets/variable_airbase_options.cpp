@@ -12,7 +12,6 @@
 #include "shell/main_sv.h"
 #include "shell/shared_routines.h"
 #include "shell/text_routines.h"
-#include "targets/airbase_option_rules.h"
 #include "targets/base_flight_types.h"
 #include "targets/fmVarAirbaseOpts.h"
 
@@ -132,8 +131,9 @@ void OpenVarAirbaseOpts(fmQuickMis& window) {
             const std::string weapons = GetField(*props, "|", 17);
             if (d.cboWeapons.findExact(weapons) >= 0) d.cboWeapons.setText(weapons);
         } else {
+            // Choosing the default refills the weapons; without one there are none to offer.
             SetDefaultTypeOf(*owner, d.cboType);
-            TypeChosen(d.cboType, d.cboWeapons);
+            if (d.cboType.listIndex() < 0) d.cboWeapons.clear();
         }
     }
     LoadVarAirbaseOpts();

@@ -69,12 +69,20 @@ TEST_F(EndToEnd, TheMiddleButtonOverABaseOpensItsOptionsWhichApplyStores) {
     click(quickMis.chkAirbase);
     ASSERT_TRUE(quickMis.chkAirbase.ticked());
 
+    // The middle of base 1's icon, the pointer moved there first.
+    const sortiva::AirbaseIconRow* row = sortiva::AirbaseIconsFor("Okinawa");
+    ASSERT_NE(row, nullptr);
+    QWidget* map = platform().widgetOf(quickMis.picMap);
+    const QPoint base((row->first.x + sortiva::BaseIconSize / 2) / 15,
+                      (row->first.y + sortiva::BaseIconSize / 2) / 15);
     sortiva::fmVarAirbaseOpts& dialog = app().form<sortiva::fmVarAirbaseOpts>();
     bool seen = false;
     whenShown([&] { return platform().windowOf(dialog); },
               [&](QWidget&) {
                   seen = true;
                   EXPECT_EQ(dialog.lblAirbase.caption(), "Kakibana");
+                  // The user lets the middle button go before clicking in the dialog.
+                  QTest::mouseRelease(map, Qt::MiddleButton, {}, base);
                   click(dialog.chkCamera);
                   click(dialog.chkAA);
                   EXPECT_TRUE(dialog.chkAALight.ticked());
@@ -83,15 +91,9 @@ TEST_F(EndToEnd, TheMiddleButtonOverABaseOpensItsOptionsWhichApplyStores) {
                   click(dialog.chkGun4);
                   click(dialog.imgOk);
               });
-    // The middle of base 1's icon, the pointer moved there first.
-    const sortiva::AirbaseIconRow* row = sortiva::AirbaseIconsFor("Okinawa");
-    ASSERT_NE(row, nullptr);
-    QWidget* map = platform().widgetOf(quickMis.picMap);
-    const QPoint base((row->first.x + sortiva::BaseIconSize / 2) / 15, (row->first.y + sortiva::BaseIconSize / 2) / 15);
     QTest::mouseMove(map, base);
     QTest::mousePress(map, Qt::MiddleButton, {}, base);
     ASSERT_TRUE(QTest::qWaitFor([&] { return seen && !dialog.visible(); }));
-    QTest::mouseRelease(map, Qt::MiddleButton, {}, base);
     const std::string& stored = sortiva::pacificAirbaseSV().MVBBase1Props;
     EXPECT_TRUE(stored.starts_with("0|1|0|1|0|1|0|0|0|1|0|0|0|1|4|")) << stored;
 }

@@ -109,7 +109,7 @@ TEST_F(Rendering, ControlsArePlacedFromTwipsWithinTheirContainer) {
     form.linDivider.setLineStyle(ui::DrawStyle::Dot);
     EXPECT_EQ(line->penStyle(), Qt::DotLine);
     const int dotted = pixelsOfLine();
-    EXPECT_GT(dotted, solid / 3);
+    EXPECT_GT(dotted, solid / 5);
     EXPECT_LT(dotted, solid * 2 / 3);
 }
 

@@ -50,16 +50,24 @@ struct AntiAircraft {
 };
 
 std::vector<AntiAircraft> EveryAntiAircraft(fmAddOptions& o, fmVarAirbaseOpts& v) {
-    std::vector<AntiAircraft> sets{{"AI bomb point", o.chkAIAntiAircraft, o.chkAILightAA, o.chkAIHeavyAA, nullptr, {}},
-                                   {"player bomb point", o.chkPlyrAntiAircraft, o.chkPlyrLightAA, o.chkPlyrHeavyAA,
-                                    nullptr, {}}};
+    std::vector<AntiAircraft> sets{
+        {"AI bomb point", o.chkAIAntiAircraft, o.chkAILightAA, o.chkAIHeavyAA, nullptr, {}},
+        {"player bomb point", o.chkPlyrAntiAircraft, o.chkPlyrLightAA, o.chkPlyrHeavyAA, nullptr, {}}};
     for (Army army : {Army::Axis, Army::Allied}) {
         const AirbaseControls base = o.airbaseOptions(army);
-        sets.push_back({army == Army::Axis ? "Blue airbase" : "Red airbase", base.antiAircraft, base.light,
-                        base.heavy, &base.gunFrame, {base.guns.begin(), base.guns.end()}});
+        sets.push_back({army == Army::Axis ? "Blue airbase" : "Red airbase",
+                        base.antiAircraft,
+                        base.light,
+                        base.heavy,
+                        &base.gunFrame,
+                        {base.guns.begin(), base.guns.end()}});
     }
     const AirbaseControls base = v.airbaseControls();
-    sets.push_back({"variable airbase", base.antiAircraft, base.light, base.heavy, &base.gunFrame,
+    sets.push_back({"variable airbase",
+                    base.antiAircraft,
+                    base.light,
+                    base.heavy,
+                    &base.gunFrame,
                     {base.guns.begin(), base.guns.end()}});
     return sets;
 }
@@ -121,10 +129,10 @@ TEST_F(AdditionalOptions, AirbaseTrafficStaysDownWhileItsSidesGroupsTakeOff) {
         const char* owner;  // the base's side ("Axis" Blue, "Allied" Red; for the variable base any text)
         bool playerAllied, playerTakesOff, aiTakesOff, taken;
     } cases[] = {
-        {Options, "Axis", false, true, false, false},   {Options, "Axis", false, false, true, true},
-        {Options, "Axis", true, false, true, false},    {Options, "Axis", true, true, false, true},
-        {Options, "Allied", true, true, false, false},  {Options, "Allied", false, false, true, false},
-        {Options, "Allied", false, true, false, true},  {Options, "Allied", true, false, false, true},
+        {Options, "Axis", false, true, false, false},       {Options, "Axis", false, false, true, true},
+        {Options, "Axis", true, false, true, false},        {Options, "Axis", true, true, false, true},
+        {Options, "Allied", true, true, false, false},      {Options, "Allied", false, false, true, false},
+        {Options, "Allied", false, true, false, true},      {Options, "Allied", true, false, false, true},
         {VariableBase, "Allied", true, true, false, false}, {VariableBase, "Axis", true, false, true, false},
         {VariableBase, "Axis", false, false, true, true},   {VariableBase, "", true, true, true, true},
     };
@@ -138,16 +146,15 @@ TEST_F(AdditionalOptions, AirbaseTrafficStaysDownWhileItsSidesGroupsTakeOff) {
         w.chkAITakeOff.setValue(c.aiTakesOff ? 1 : 0);
         quickMisSV().MVBEditBase = 2;
         mainSV().CurBase2 = c.owner;
-        const AirbaseControls base = c.dialog == VariableBase ? baseOptions.airbaseControls()
-                                                              : options.airbaseOptions(std::string(c.owner) == "Axis"
-                                                                                           ? Army::Axis
-                                                                                           : Army::Allied);
+        const AirbaseControls base =
+            c.dialog == VariableBase
+                ? baseOptions.airbaseControls()
+                : options.airbaseOptions(std::string(c.owner) == "Axis" ? Army::Axis : Army::Allied);
         UserClick(base.takeOff);
         EXPECT_EQ(base.takeOff.ticked(), c.taken);
-        for (const ui::Control* traffic :
-             std::initializer_list<const ui::Control*>{&base.groupQuantityLabel, &base.groupQuantity,
-                                                       &base.planeQuantityLabel, &base.planeQuantity, &base.typeLabel,
-                                                       &base.type, &base.weaponsLabel, &base.weapons})
+        for (const ui::Control* traffic : std::initializer_list<const ui::Control*>{
+                 &base.groupQuantityLabel, &base.groupQuantity, &base.planeQuantityLabel, &base.planeQuantity,
+                 &base.typeLabel, &base.type, &base.weaponsLabel, &base.weapons})
             EXPECT_EQ(traffic->enabled(), c.taken) << traffic->name();
         base.takeOff.setValue(0);
     }
@@ -156,8 +163,8 @@ TEST_F(AdditionalOptions, AirbaseTrafficStaysDownWhileItsSidesGroupsTakeOff) {
 // A type chosen refills its weapons with the type's loadouts, the first chosen, once start-up is complete.
 TEST_F(AdditionalOptions, ATypeChosenAfterStartUpBringsItsWeapons) {
     ui::TextList loadouts{"loadouts"};
-    for (const AirbaseControls base : {options.airbaseOptions(Army::Axis), options.airbaseOptions(Army::Allied),
-                                       baseOptions.airbaseControls()}) {
+    for (const AirbaseControls base : {options.airbaseOptions(Army::Axis),
+                                       options.airbaseOptions(Army::Allied), baseOptions.airbaseControls()}) {
         SCOPED_TRACE(base.type.name());
         PopulateRedTypeList(base.type);
         ASSERT_GT(base.type.listCount(), 2);
@@ -200,8 +207,8 @@ TEST(AdditionalOptionsDialog, ShowsInItsLanguageAndEachShowingResetsTheTargets) 
         MapChoiceProgram program(french);
         fmQuickMis& w = program.window();
         fmAddOptions& options = app().form<fmAddOptions>();
-        EXPECT_EQ(options.caption(),
-                  french ? "Options Supplémentaires de la Mission Rapide" : "Quick Mission Additional Options");
+        EXPECT_EQ(options.caption(), french ? "Options Supplémentaires de la Mission Rapide"
+                                            : "Quick Mission Additional Options");
         EXPECT_EQ(options.chkPlyrSearchLights.caption(),
                   french ? "Projecteurs pour les Groupes Joueur" : "Search Lights For Player Groups");
         EXPECT_EQ(options.lblDone.caption(), french ? "Valider" : "Apply");
@@ -252,11 +259,13 @@ TEST(AdditionalOptionsDialog, TheTwoBaseMapsNoteStandsInTheAirbaseFramesPlace) {
         ASSERT_TRUE(quickMisSV().MultiVariableBaseMap);
         options.fraAirBase.userMouseMove(ui::NoButton, 0, 300, 300);
         EXPECT_FALSE(options.fraAirBase.visible());
-        EXPECT_EQ(options.lblNoOptions.caption(),
-                  french ? "Pour les options des aérodromes de cette carte, cliquez avec la molette de la souris "
-                           "sur l'icône d'un aérodrome de la carte."
-                         : "For airbase options with this map, click the scroll wheel on your mouse over an airbase "
-                           "icon on the map.");
+        EXPECT_EQ(
+            options.lblNoOptions.caption(),
+            french
+                ? "Pour les options des aérodromes de cette carte, cliquez avec la molette de la souris "
+                  "sur l'icône d'un aérodrome de la carte."
+                : "For airbase options with this map, click the scroll wheel on your mouse over an airbase "
+                  "icon on the map.");
         EXPECT_EQ(options.lblNoOptions.left(), options.fraAirBase.left());
         EXPECT_EQ(options.lblNoOptions.width(), options.fraAirBase.width());
         options.userMouseMove(ui::NoButton, 0, 6000, 7000);

@@ -45,9 +45,7 @@ struct BombTweak : ::testing::Test {
     }
 
     // The dot's centre, as it stands and as it is listed.
-    Point dot() const {
-        return {options.shpTargetDot.left() + 75.0, options.shpTargetDot.top() + 75.0};
-    }
+    Point dot() const { return {options.shpTargetDot.left() + 75.0, options.shpTargetDot.top() + 75.0}; }
     Texts captions() const {
         return {options.lblNW.caption(), options.lblNE.caption(), options.lblSW.caption(),
                 options.lblSE.caption()};
@@ -83,22 +81,71 @@ TEST_F(BombTweak, TheDotMovesThePlayersBombPointByTheOffsetsOfItsQuadrant) {
         const char* moved;
         Point dot;
     } cases[] = {
-        {"500 m, beyond the north-east corner", false, {3000, 2000}, 1, "500 , 500", {"500", "500"},
-         "15500.5 25500.25", {2530, 3330}},
-        {"1000 m, beyond the south-west corner", true, {-400, 9000}, 2, "1000 , 1000", {"1000", "1000"},
-         "14000.5 24000.25", {530, 5330}},
+        {"500 m, beyond the north-east corner",
+         false,
+         {3000, 2000},
+         1,
+         "500 , 500",
+         {"500", "500"},
+         "15500.5 25500.25",
+         {2530, 3330}},
+        {"1000 m, beyond the south-west corner",
+         true,
+         {-400, 9000},
+         2,
+         "1000 , 1000",
+         {"1000", "1000"},
+         "14000.5 24000.25",
+         {530, 5330}},
         {"the centre", false, {1530, 4330}, 0, "0 , 0", {"0", "0"}, "15000.5 25000.25", {1530, 4330}},
-        {"7.5 m applied as 8", false, {1545, 4330}, 1, "7.5 , 0", {"8", "0"}, "15008.5 25000.25", {1545, 4330}},
-        {"22.5 m applied as 22", false, {1575, 4360}, 3, "22.5 , 15", {"22", "15"}, "15022.5 24985.25",
+        {"7.5 m applied as 8",
+         false,
+         {1545, 4330},
+         1,
+         "7.5 , 0",
+         {"8", "0"},
+         "15008.5 25000.25",
+         {1545, 4330}},
+        {"22.5 m applied as 22",
+         false,
+         {1575, 4360},
+         3,
+         "22.5 , 15",
+         {"22", "15"},
+         "15022.5 24985.25",
          {1575, 4360}},
-        {"37.5 m applied as 38", false, {1455, 4255}, 0, "37.5 , 37.5", {"38", "38"}, "14962.5 25038.25",
+        {"37.5 m applied as 38",
+         false,
+         {1455, 4255},
+         0,
+         "37.5 , 37.5",
+         {"38", "38"},
+         "14962.5 25038.25",
          {1455, 4255}},
-        {"on the north-south axis, north", false, {1530, 4000}, 0, "0 , 165", {"0", "165"}, "15000.5 25165.25",
+        {"on the north-south axis, north",
+         false,
+         {1530, 4000},
+         0,
+         "0 , 165",
+         {"0", "165"},
+         "15000.5 25165.25",
          {1530, 4000}},
-        {"on the east-west axis, west", false, {1200, 4330}, 0, "165 , 0", {"165", "0"}, "14835.5 25000.25",
+        {"on the east-west axis, west",
+         false,
+         {1200, 4330},
+         0,
+         "165 , 0",
+         {"165", "0"},
+         "14835.5 25000.25",
          {1200, 4330}},
-        {"1000 m, on the north-south axis, south", true, {1530, 5000}, 2, "0 , 670", {"0", "670"},
-         "15000.5 24330.25", {1530, 5000}},
+        {"1000 m, on the north-south axis, south",
+         true,
+         {1530, 5000},
+         2,
+         "0 , 670",
+         {"0", "670"},
+         "15000.5 24330.25",
+         {1530, 5000}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,7 +159,8 @@ TEST_F(BombTweak, TheDotMovesThePlayersBombPointByTheOffsetsOfItsQuadrant) {
         EXPECT_EQ(w.lstFlyPntsAITwk.listCount(), 0) << "only the ticked side's point moves";
         EXPECT_EQ(dot().x, c.dot.x);
         EXPECT_EQ(dot().y, c.dot.y);
-        EXPECT_EQ(Entries(options.lstTweakAdjust), (Texts{std::to_string(int(c.dot.x)), std::to_string(int(c.dot.y))}));
+        EXPECT_EQ(Entries(options.lstTweakAdjust),
+                  (Texts{std::to_string(int(c.dot.x)), std::to_string(int(c.dot.y))}));
         // The dotted guides run from the axes to the dot.
         EXPECT_TRUE(options.linMoveVer.visible() && options.linMoveHor.visible());
         EXPECT_EQ(options.linMoveVer.x1(), c.dot.x);
@@ -147,13 +195,17 @@ TEST(BombTweakRefused, TheDotStaysWhereTheTweakIsNotEnabledOrTheButtonIsNotTheLe
         {"Union Waypoints", [](fmQuickMis& w) { w.optUnion.setValue(true); }, ui::LeftButton, {0, 0}},
         {"no bombing box", [](fmQuickMis& w) { w.chkPlyrBomb.setValue(0); }, ui::LeftButton, {0, 0}},
         {"a route of two points", [](fmQuickMis& w) { w.lstFlyPnts.removeItem(2); }, ui::LeftButton, {0, 0}},
-        {"a route of four points", [](fmQuickMis& w) { w.lstFlyPnts.addItem("1 1"); }, ui::LeftButton, {0, 0}},
+        {"a route of four points",
+         [](fmQuickMis& w) { w.lstFlyPnts.addItem("1 1"); },
+         ui::LeftButton,
+         {0, 0}},
         {"Multiple Waypoints without an attack point",
          [](fmQuickMis& w) {
              w.optMultiple.setValue(true);
              w.chkPlyrBomb.setValue(1);
          },
-         ui::LeftButton, {0, 0}},
+         ui::LeftButton,
+         {0, 0}},
         {"the right button", [](fmQuickMis&) {}, ui::RightButton, {0, 0}},
         {"both buttons", [](fmQuickMis&) {}, ui::LeftButton | ui::RightButton, {0, 0}},
         {"a press beside the dot", [](fmQuickMis&) {}, ui::LeftButton, {60, 0}},
@@ -275,7 +327,8 @@ TEST(BombTweakInParameterFiles, ReadingTheRangeResetsTheTweak) {
     const Texts saved = testing::FileLines(program.save("range.svt"));
     auto section = std::find(saved.begin(), saved.end(), "[fmAddOptions]");
     ASSERT_NE(section, saved.end());
-    const auto end = std::find_if(section + 1, saved.end(), [](const std::string& l) { return l.starts_with("["); });
+    const auto end =
+        std::find_if(section + 1, saved.end(), [](const std::string& l) { return l.starts_with("["); });
     const Texts options_section(section, end);
     const auto range = std::find(options_section.begin(), options_section.end(), "opt500|value|0");
     ASSERT_NE(range, options_section.end());

@@ -42,7 +42,8 @@ struct VariableBases : ::testing::Test {
     bool middleClickOnBase(int base, std::function<void(fmVarAirbaseOpts&)> inDialog) {
         const AirbaseIconRow* row = AirbaseIconsFor(CurrentMap());
         const IconCorner corner = base == 1 ? row->first : row->second;
-        return middleClickAt({corner.x + BaseIconSize / 2.0, corner.y + BaseIconSize / 2.0}, std::move(inDialog));
+        return middleClickAt({corner.x + BaseIconSize / 2.0, corner.y + BaseIconSize / 2.0},
+                             std::move(inDialog));
     }
     bool middleClickAt(testing::Point at, std::function<void(fmVarAirbaseOpts&)> inDialog) {
         bool opened = false;
@@ -58,16 +59,18 @@ struct VariableBases : ::testing::Test {
     Texts shown() const {
         Texts values;
         for (const ui::CheckBox* box :
-             {&dialog.chkVehicles, &dialog.chkCamera, &dialog.chkSearchLight, &dialog.chkAA, &dialog.chkAALight,
-              &dialog.chkAAHeavy, &dialog.chkGun1, &dialog.chkGun2, &dialog.chkGun3, &dialog.chkGun4,
-              &dialog.chkGun5, &dialog.chkGun6, &dialog.chkTakeOff})
+             {&dialog.chkVehicles, &dialog.chkCamera, &dialog.chkSearchLight, &dialog.chkAA,
+              &dialog.chkAALight, &dialog.chkAAHeavy, &dialog.chkGun1, &dialog.chkGun2, &dialog.chkGun3,
+              &dialog.chkGun4, &dialog.chkGun5, &dialog.chkGun6, &dialog.chkTakeOff})
             values.push_back(std::to_string(box->value()));
         values.push_back(dialog.cboGrpQty.text());
         values.push_back(dialog.cboPlaneQty.text());
         values.push_back(std::to_string(dialog.chkRetainPlane.value()));
         return values;
     }
-    static Texts resetValues() { return {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1", "4", "0"}; }
+    static Texts resetValues() {
+        return {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1", "4", "0"};
+    }
 
     testing::RouteMapProgram program;
     fmQuickMis& w = program.window();
@@ -110,7 +113,8 @@ TEST_F(VariableBases, ApplyStoresTheOptionsOfTheBaseAsEighteenFields) {
 
     // Base 1 again: the stored options, aircraft and weapons; a close by the window manager is Close.
     ASSERT_TRUE(middleClickOnBase(1, [&](fmVarAirbaseOpts& d) {
-        EXPECT_EQ(shown(), (Texts{"1", "0", "0", "1", "1", "0", "1", "1", "0", "0", "0", "0", "1", "2", "4", "0"}));
+        EXPECT_EQ(shown(),
+                  (Texts{"1", "0", "0", "1", "1", "0", "1", "1", "0", "0", "0", "0", "1", "2", "4", "0"}));
         EXPECT_EQ(d.cboType.text(), type);
         EXPECT_EQ(d.cboWeapons.text(), weapons);
         EXPECT_TRUE(d.cboWeapons.enabled()) << "aircraft taking off offers its lists";
@@ -122,8 +126,11 @@ TEST_F(VariableBases, ApplyStoresTheOptionsOfTheBaseAsEighteenFields) {
 
     // The strings belong to the bases, not to the map.
     const std::string base1 = bases.MVBBase1Props;
+    const std::string base2 = "0|1|0|0|0|0|0|0|0|0|0|0|0|1|4|||0";
+    bases.MVBBase2Props = base2;
     openMap("Kyushu");
     EXPECT_EQ(bases.MVBBase1Props, base1);
+    EXPECT_EQ(bases.MVBBase2Props, base2);
     ASSERT_TRUE(middleClickOnBase(1, [&](fmVarAirbaseOpts& d) {
         EXPECT_EQ(d.lblAirbase.caption(), "Bansei");
         EXPECT_TRUE(d.chkVehicles.ticked());
@@ -193,9 +200,10 @@ TEST_F(VariableBases, StoredAircraftAndWeaponsComeBackWhileTheListsHoldThem) {
         quickMisSV().AllowResetTOffPlaneType = c.sidesChanged;
         ASSERT_TRUE(middleClickOnBase(2, [&](fmVarAirbaseOpts& d) {
             EXPECT_EQ(d.cboType.text() == type, c.storedTypeShown) << d.cboType.text();
+            // The weapons of the aircraft shown; none while no aircraft is.
             ui::TextList expected{"expected"};
-            PopulateLoadoutList(expected, d.cboType.text());
-            EXPECT_EQ(Entries(d.cboWeapons), Entries(expected)) << "the weapons of the aircraft shown";
+            if (d.cboType.listIndex() >= 0) PopulateLoadoutList(expected, d.cboType.text());
+            EXPECT_EQ(Entries(d.cboWeapons), Entries(expected));
             EXPECT_EQ(d.cboWeapons.text(), c.weapons.empty() ? expected.list(0) : c.weapons);
             d.imgClose.userClick();
         }));
