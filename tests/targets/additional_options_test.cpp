@@ -78,14 +78,18 @@ TEST_F(AdditionalOptions, AntiAircraftFireOffersLightOrHeavyAndItsGuns) {
         // Off at first, its choices shut.
         EXPECT_FALSE(aa.light.enabled());
         EXPECT_FALSE(aa.heavy.enabled());
-        if (aa.gunFrame) EXPECT_FALSE(aa.gunFrame->enabled());
+        if (aa.gunFrame) {
+            EXPECT_FALSE(aa.gunFrame->enabled());
+        }
 
         // The first time on: light guns and no gun position.
         UserClick(aa.fire);
         EXPECT_TRUE(aa.light.ticked());
         EXPECT_FALSE(aa.heavy.ticked());
         EXPECT_TRUE(aa.light.enabled() && aa.heavy.enabled());
-        if (aa.gunFrame) EXPECT_TRUE(aa.gunFrame->enabled());
+        if (aa.gunFrame) {
+            EXPECT_TRUE(aa.gunFrame->enabled());
+        }
         for (ui::CheckBox* gun : aa.guns) {
             EXPECT_TRUE(gun->enabled());
             EXPECT_FALSE(gun->ticked());
@@ -108,7 +112,9 @@ TEST_F(AdditionalOptions, AntiAircraftFireOffersLightOrHeavyAndItsGuns) {
         UserClick(aa.fire);
         EXPECT_FALSE(aa.light.ticked() || aa.heavy.ticked());
         EXPECT_FALSE(aa.light.enabled() || aa.heavy.enabled());
-        if (aa.gunFrame) EXPECT_FALSE(aa.gunFrame->enabled());
+        if (aa.gunFrame) {
+            EXPECT_FALSE(aa.gunFrame->enabled());
+        }
         for (ui::CheckBox* gun : aa.guns)
             EXPECT_FALSE(gun->ticked() || gun->enabled());
 
@@ -163,8 +169,9 @@ TEST_F(AdditionalOptions, AirbaseTrafficStaysDownWhileItsSidesGroupsTakeOff) {
 // A type chosen refills its weapons with the type's loadouts, the first chosen, once start-up is complete.
 TEST_F(AdditionalOptions, ATypeChosenAfterStartUpBringsItsWeapons) {
     ui::TextList loadouts{"loadouts"};
-    for (const AirbaseControls base : {options.airbaseOptions(Army::Axis),
-                                       options.airbaseOptions(Army::Allied), baseOptions.airbaseControls()}) {
+    for (const AirbaseControls& base :
+         {options.airbaseOptions(Army::Axis), options.airbaseOptions(Army::Allied),
+          baseOptions.airbaseControls()}) {
         SCOPED_TRACE(base.type.name());
         PopulateRedTypeList(base.type);
         ASSERT_GT(base.type.listCount(), 2);
@@ -274,6 +281,37 @@ TEST(AdditionalOptionsDialog, TheTwoBaseMapsNoteStandsInTheAirbaseFramesPlace) {
         options.fraAirBase.userMouseMove(ui::NoButton, 0, 300, 300);
         program.chooseInList(crimea);
         EXPECT_TRUE(options.fraAirBase.visible()) << "another map brings the frame back";
+    }
+}
+
+// The player flies for the red side for each Allied nation, named in the interface's language.
+TEST(AdditionalOptionsDialog, ThePlayerIsRedForEachAlliedNation) {
+    const struct {
+        const char *english, *french;
+        bool red;
+    } armies[] = {
+        {"USA", "USA", true},
+        {"Great Britain", "Grande Bretagne", true},
+        {"Russia", "Russie", true},
+        {"France", "France", true},
+        {"RNZAF", "Nlle Zélande", true},
+        {"RAAF", "Australie", true},
+        {"Germany", "Allemagne", false},
+        {"Japan", "Japon", false},
+        {"Italy", "Italie", false},
+        {"Romania", "Romania", false},
+    };
+    for (const bool french : {false, true}) {
+        MapChoiceProgram program(french);
+        fmQuickMis& w = program.window();
+        for (const auto& army : armies) {
+            const char* name = french ? army.french : army.english;
+            SCOPED_TRACE(name);
+            w.cboPlyrArmy.clear();
+            w.cboPlyrArmy.addItem(name);
+            w.cboPlyrArmy.setListIndex(0);
+            EXPECT_EQ(app().form<fmAddOptions>().PlayerIsRed(), army.red);
+        }
     }
 }
 
