@@ -12,6 +12,7 @@
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "shell/countries.h"
 #include "shell/main_sv.h"
+#include "support/golden_missions.h"
 #include "support/map_choice_program.h"
 #include "targets/fmAddOptions.h"
 #include "targets/fmVarAirbaseOpts.h"
@@ -20,12 +21,7 @@ namespace sortiva {
 namespace {
 
 using testing::MapChoiceProgram;
-
-// The user's click on a check box: its value changes and its Click runs, then its MouseUp.
-void UserClick(ui::CheckBox& box) {
-    box.userMouseDown(ui::LeftButton, 0, 5, 5);
-    box.userMouseUp(ui::LeftButton, 0, 5, 5, true);
-}
+using testing::PressAndRelease;
 
 // The quick-mission window in Individual Waypoints with populated airbases, so that every box of the
 // ground objects and of the airbase frame takes the mouse.
@@ -83,7 +79,7 @@ TEST_F(AdditionalOptions, AntiAircraftFireOffersLightOrHeavyAndItsGuns) {
         }
 
         // The first time on: light guns and no gun position.
-        UserClick(aa.fire);
+        PressAndRelease(aa.fire);
         EXPECT_TRUE(aa.light.ticked());
         EXPECT_FALSE(aa.heavy.ticked());
         EXPECT_TRUE(aa.light.enabled() && aa.heavy.enabled());
@@ -96,20 +92,20 @@ TEST_F(AdditionalOptions, AntiAircraftFireOffersLightOrHeavyAndItsGuns) {
         }
 
         // The mouse keeps Light and Heavy apart; code does not.
-        UserClick(aa.heavy);
+        PressAndRelease(aa.heavy);
         EXPECT_TRUE(aa.heavy.ticked());
         EXPECT_FALSE(aa.light.ticked());
-        UserClick(aa.heavy);
+        PressAndRelease(aa.heavy);
         EXPECT_TRUE(aa.light.ticked()) << "clicking the ticked one moves the tick to the other";
-        UserClick(aa.light);
+        PressAndRelease(aa.light);
         EXPECT_FALSE(aa.light.ticked());
         EXPECT_TRUE(aa.heavy.ticked());
         aa.light.setValue(1);
         EXPECT_TRUE(aa.heavy.ticked()) << "a value set by code";
 
         // Off: everything cleared and shut.
-        if (!aa.guns.empty()) UserClick(*aa.guns[2]);
-        UserClick(aa.fire);
+        if (!aa.guns.empty()) PressAndRelease(*aa.guns[2]);
+        PressAndRelease(aa.fire);
         EXPECT_FALSE(aa.light.ticked() || aa.heavy.ticked());
         EXPECT_FALSE(aa.light.enabled() || aa.heavy.enabled());
         if (aa.gunFrame) {
@@ -156,7 +152,7 @@ TEST_F(AdditionalOptions, AirbaseTrafficStaysDownWhileItsSidesGroupsTakeOff) {
             c.dialog == VariableBase
                 ? baseOptions.airbaseControls()
                 : options.airbaseOptions(std::string(c.owner) == "Axis" ? Army::Axis : Army::Allied);
-        UserClick(base.takeOff);
+        PressAndRelease(base.takeOff);
         EXPECT_EQ(base.takeOff.ticked(), c.taken);
         for (const ui::Control* traffic : std::initializer_list<const ui::Control*>{
                  &base.groupQuantityLabel, &base.groupQuantity, &base.planeQuantityLabel, &base.planeQuantity,
