@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_names.h"
 #include "support/scripted_platform.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -108,12 +109,8 @@ TEST_P(ShapesPassTheMouse, ToTheirContainer) {
     EXPECT_EQ(form.log, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kit, ShapesPassTheMouse, ::testing::ValuesIn(passCases), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Kit, ShapesPassTheMouse, ::testing::ValuesIn(passCases),
+                         [](const auto& info) { return sortiva::testing::CaseName(info.param.name); });
 
 }  // namespace
 }  // namespace ui::testing
