@@ -62,8 +62,10 @@ void ClearQuadrantCaptions(fmAddOptions& options) {
 bool TweakEnabled(fmQuickMis& w) {
     const RouteMap& map = *w.routeMap;
     if (w.optMultiple.value())
-        return (w.chkAIBomb.ticked() && w.lstFlyPntsAI.listCount() >= 2 && map.AIAttackIndex >= 0) ||
-               (w.chkPlyrBomb.ticked() && w.lstFlyPnts.listCount() >= 2 && map.PlyrAttackIndex >= 0);
+        return (w.chkAIBomb.ticked() && w.lstFlyPntsAI.listCount() >= 2 &&
+                map.attackPoint(Side::AI).index >= 0) ||
+               (w.chkPlyrBomb.ticked() && w.lstFlyPnts.listCount() >= 2 &&
+                map.attackPoint(Side::Player).index >= 0);
     if (w.optIndividual.value())
         return (w.chkAIBomb.ticked() && w.lstFlyPntsAI.listCount() == 3) ||
                (w.chkPlyrBomb.ticked() && w.lstFlyPnts.listCount() == 3);
@@ -74,9 +76,7 @@ bool TweakEnabled(fmQuickMis& w) {
 // Multiple Waypoints route; empty when there is none.
 std::string BombPoint(fmQuickMis& w, Side side) {
     const ui::TextList& route = w.flyPoints(side);
-    const int index = w.optIndividual.value() ? 2
-                      : side == Side::Player  ? w.routeMap->PlyrAttackIndex
-                                              : w.routeMap->AIAttackIndex;
+    const int index = w.optIndividual.value() ? 2 : w.routeMap->attackPoint(side).index;
     return index >= 0 && index < route.listCount() ? route.list(index) : std::string();
 }
 

@@ -16,8 +16,6 @@
 namespace sortiva {
 namespace {
 
-constexpr ui::Colour blueHeading = 16711680, redHeading = 255;
-
 void box(ui::CheckBox& check, int left, int top, int width, const std::string& tag,
          const std::string& caption) {
     designBox(check, left, top, width, style::boxHeight, style::windowFont, tag, caption);
@@ -155,7 +153,7 @@ void fmAddOptions::setUpForcedAttacks() {
         ui::Label& label = side == Side::AI ? lblAITarget : lblPlyrTarget;
         ui::ComboBox& target = side == Side::AI ? cboAITarget : cboPlyrTarget;
         listCaption(label, 120, top + 630, side == Side::AI ? "|810" : "|830",
-                side == Side::AI ? "AI Target" : "Player Target");
+                    side == Side::AI ? "AI Target" : "Player Target");
         designCombo(target, 120, top + 840, 2400, "text|812");
         label.setEnabled(false);
         target.setEnabled(false);
@@ -184,8 +182,8 @@ void fmAddOptions::setUpAirbaseSide(Army army, int left) {
     const AirbaseOptions side = airbaseOptions(army);
     const bool blue = army == Army::Axis;
     constexpr int width = airbaseHalf - 180;
-    designLabel(side.heading, left, airbaseRow[0], style::boldFont, blue ? blueHeading : redHeading,
-                blue ? "|662" : "|663", blue ? "Blue Airbase" : "Red Airbase");
+    designLabel(side.heading, left, airbaseRow[0], style::boldFont, ArmyColour(army), blue ? "|662" : "|663",
+                blue ? "Blue Airbase" : "Red Airbase");
     box(side.vehicles, left, airbaseRow[1], width, "value|471", "Vehicles");
     box(side.camera, left, airbaseRow[2], width, "value|640", "Camera");
     box(side.searchLights, left, airbaseRow[3], width, "value|641", "Search Lights");

@@ -9,6 +9,7 @@
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "shell/app.h"
+#include "shell/countries.h"
 #include "shell/main_sv.h"
 #include "shell/shared_routines.h"
 #include "shell/text_routines.h"
@@ -18,7 +19,6 @@
 namespace sortiva {
 namespace {
 
-constexpr ui::Colour axisColour = 16711680, alliedColour = 255;
 constexpr int FieldCount = 18;
 
 // The check boxes of fields 1 to 13, in field order.
@@ -117,7 +117,7 @@ void OpenVarAirbaseOpts(fmQuickMis& window) {
     const std::string* props = EditedBaseProps();
     const std::optional<Army> owner = EditedBaseOwner();
     if (props && owner) {
-        d.lblAirbase.setForeColor(*owner == Army::Axis ? axisColour : alliedColour);
+        d.lblAirbase.setForeColor(ArmyColour(*owner));
         if (*owner == Army::Axis)
             PopulateBlueTypeList(d.cboType);
         else

@@ -12,6 +12,7 @@
 #include "generator/route_map/route_map.h"
 #include "generator/route_map/route_map_program.h"
 #include "support/list_entries.h"
+#include "support/route_map_peer.h"
 #include "targets/bomb_tweak.h"
 #include "targets/fmAddOptions.h"
 
@@ -307,7 +308,7 @@ TEST(BombTweakOnMultipleRoutes, MovesTheAttackPointUntilTheRouteMapResetsIt) {
     EXPECT_EQ(options.shpTargetDot.left(), TweakCentreX - 75);
 
     // An attack index past the route's end names no bomb point: the offsets hold, but no point is moved.
-    program.routes().PlyrAttackIndex = 5;
+    testing::EditingState(program.routes()).PlyrAttackIndex = 5;
     tweak();
     EXPECT_EQ(options.lstFormPnts.listCount(), 2);
     EXPECT_EQ(w.lstFlyPntsTwk.listCount(), 0);

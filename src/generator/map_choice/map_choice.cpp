@@ -136,8 +136,7 @@ void ProcessMapChoice(fmMapList& maps) {
     SortActiveBases();
     // The airbase options that the note of a two-base map covered come back with every new map.
     app().form<fmAddOptions>().fraAirBase.setVisible(true);
-    w.routeMap->AllowDrawIcon = false;
-    w.routeMap->MapClickCount = 1;
+    w.routeMap->EndRouteEntry();
 }
 
 std::string MapNameCaption(std::string_view map) {
