@@ -92,6 +92,18 @@ using testing::AttackPointObjects;
 // Every airbase box of a column ticked, guns of the light class.
 constexpr AirbaseObjects everyBox{.antiAircraft = true, .searchLights = true, .camera = true};
 
+// Individual Waypoints on a Brit Base map with the player's bomb point and both cameras.
+constexpr testing::StationaryMission normandyBritBase{.map = "Normandy March (Brit Base)",
+                                                      .individual = true,
+                                                      .playerPlane = "P_40M",
+                                                      .playerArmy = "RAAF",
+                                                      .aiPlane = "FW_190A8",
+                                                      .populateAirbases = true,
+                                                      .anchoredShipping = true,
+                                                      .axisBase = {.camera = true},
+                                                      .alliedBase = {.camera = true},
+                                                      .player = {.bombPoint = true}};
+
 const GoldenCase goldenCases[] = {
     // Union Waypoints on Crimea, head to head.
     {"union_crimea.mis", testing::LayOutUnionMissionOnCrimea, "Germany", "USA"},
@@ -202,17 +214,14 @@ const GoldenCase goldenCases[] = {
     // A Brit Base map: the Normandy Axis base and the Brit Base's own Allied base with its scattered
     // planes; siren 320 beside the Normandy Allied base; Australian planes; the Normandy Axis anchorage
     // and the Brit Base's own.
-    {"airbases_normandy_brit_base.mis",
-     Stationary({.map = "Normandy March (Brit Base)",
-                 .individual = true,
-                 .playerPlane = "P_40M",
-                 .playerArmy = "RAAF",
-                 .aiPlane = "FW_190A8",
-                 .populateAirbases = true,
-                 .anchoredShipping = true,
-                 .axisBase = {.camera = true},
-                 .alliedBase = {.camera = true},
-                 .player = {.bombPoint = true}}),
+    {"airbases_normandy_brit_base.mis", Stationary(normandyBritBase), "RAAF", "Germany"},
+    // The same with the player's bomb point moved by the target tweak: the dot dragged to (2030, 4630) of
+    // the 500 m square, 250 m east and 150 m south.
+    {"tweak_individual_normandy.mis",
+     [](MissionProgram& program) {
+         testing::LayOutStationaryMission(program, normandyBritBase);
+         testing::DragTweakDot(2030, 4630);
+     },
      "RAAF", "Germany"},
     {"airbases_concentric_islands.mis",
      Stationary({.map = "Online Concentric Islands",

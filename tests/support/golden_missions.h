@@ -333,6 +333,15 @@ inline void LayOutStationaryMission(MissionProgram& program, const StationaryMis
     if (mission.anchoredShipping) Tick(w.chkShipping);
 }
 
+// The level-bombing tweak's dot pressed where it stands and dragged with the left button to (x, y) of the
+// additional options dialog, in twips.
+inline void DragTweakDot(double x, double y) {
+    fmAddOptions& options = app().form<fmAddOptions>();
+    options.shpTargetDot.userMouseDown(ui::LeftButton, 0, 75, 75);
+    options.userMouseMove(ui::LeftButton, 0, x, y);
+    options.userMouseUp(ui::LeftButton, 0, x, y, true);
+}
+
 // One flight group as its row of the quick-mission window sets it.
 struct FlightGroupChoice {
     const char* plane;

@@ -1,6 +1,7 @@
 // Create Mission over every map of every plane list, in the Union and Individual modes, both sides in turn,
 // with the option boxes (populated airbases with every defence, anchored shipping, the bomb points with
-// their attacks on ships, airbases and the forced attack, Vehicles, traffic flights and airbase columns),
+// their attacks on ships, airbases and the forced attack, the player's bomb point moved by the target
+// tweak, Vehicles, traffic flights and airbase columns, the options of both bases of a two-base map),
 // groups 2 to 4 of both sides with every plane count from map to map, each side's landing choices and, on
 // the maps with two variable bases, every owner and chosen base; then in French and with a template. Every
 // mission is either refused by the choice whose part is not available yet, with that choice's message, or
@@ -22,6 +23,8 @@
 #include "shell/countries.h"
 #include "shell/main_sv.h"
 #include "shell/maps.h"
+#include "data/pacific_airbase_sv.h"
+#include "support/golden_missions.h"
 #include "support/map_choice_program.h"
 #include "support/mission_file_check.h"
 #include "support/mission_program.h"
@@ -82,7 +85,8 @@ void TickIfOffered(ui::CheckBox& box) {
     box.setValue(1);
 }
 
-// "Populate Airbases" ticked, with every defence and camera of both airbases.
+// "Populate Airbases" ticked, with every defence and camera of both airbases, and of both bases of a
+// two-base map.
 void PopulateAirbases(fmQuickMis& w) {
     TickIfOffered(w.chkAirbase);
     fmAddOptions& options = app().form<fmAddOptions>();
@@ -93,6 +97,8 @@ void PopulateAirbases(fmQuickMis& w) {
         for (ui::CheckBox* gun : side.guns)
             TickIfOffered(*gun);
     }
+    PacificAirbaseSV& bases = pacificAirbaseSV();
+    bases.MVBBase1Props = bases.MVBBase2Props = "0|1|1|1|1|0|1|1|1|1|1|1|0|1|4|||0";
 }
 
 // The side whose groups bomb: one side at a time, as the bomb boxes allow; the sweep changes it from map
@@ -233,6 +239,8 @@ std::vector<std::string> CreateAndCheck(MissionProgram& program, const Choice& c
         ClearOptions(w);
         options->layOut(w);
     }
+    // The player's bomb point moved 135 m east and 165 m north by the target tweak.
+    if (w.chkPlyrBomb.ticked()) testing::DragTweakDot(1800, 4000);
 
     std::filesystem::remove(program.missionFile());
     program.test.platform().clearMessages();
