@@ -124,8 +124,4 @@ AirbaseControls fmVarAirbaseOpts::airbaseControls() {
             cboType,        lblWeapons,   cboWeapons};
 }
 
-void fmVarAirbaseOpts::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
-    hideOnUserClose(cancel, mode);
-}
-
 }  // namespace sortiva
