@@ -108,18 +108,18 @@ void CheckGroup(const std::string& group, const std::map<std::string, Section>& 
         faults.push_back("group " + group + ": loadout \"" + weapons + "\" is not one of " + classCode + "'s");
 }
 
-// A static object: "id_Static", its class path, its army (1 or 2), x, y and heading, then "0.0" (or "0")
-// and what its kind adds. Ids are the objects' own, but for the defences of the attack points (0 to 8),
-// which each side places once.
+// A static object: "id_Static", its class path, its army (1 or 2), x, y and heading, then what its kind
+// adds (most lines go on with "0.0"; some airbase tables and templates end them at the heading). Ids are
+// the objects' own, but for the defences of the attack points (0 to 8), which each side places once.
 void CheckStationarySection(const Section& section, std::vector<std::string>& faults) {
     static const std::regex name(R"((\d+)_Static)");
     std::map<int, int> placed;
     for (const auto& [number, line] : section.lines) {
         const std::vector<std::string> fields = Fields(line);
         std::smatch id;
-        if (fields.size() < 7 || !std::regex_match(fields[0], id, name) ||
+        if (fields.size() < 6 || !std::regex_match(fields[0], id, name) ||
             fields[1].find('.') == std::string::npos || (fields[2] != "1" && fields[2] != "2") ||
-            !std::all_of(fields.begin() + 3, fields.begin() + 7, IsNumber)) {
+            !std::all_of(fields.begin() + 3, fields.begin() + 6, IsNumber)) {
             faults.push_back(At(number) + "static object without its id, class, army, place and heading: \"" +
                              line + "\"");
             continue;
