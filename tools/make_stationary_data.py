@@ -650,33 +650,38 @@ def base_source(side, key, base):
     if sirens:
         out += string_array(prefix + "Sirens", sirens)
     out += string_array(prefix + "SearchLights", light_lines(side, base))
-    members = ["Planes", "NationTrucks", "OtherTrucks", "LightGuns", "HeavyGuns"]
-    out.append("// clang-format off")
-    out.append("constexpr AirbaseLines %sLines{" % prefix)
-    out += ["    %s%s," % (prefix, member) for member in members]
-    out.append("    %s," % ((prefix + "Sirens") if sirens else "{}"))
-    out.append("    %sSearchLights," % prefix)
-    out.append("};")
-    out.append("// clang-format on")
-    return out
+    members = ["Planes", "NationTrucks", "OtherTrucks", "LightGuns", "HeavyGuns",
+               "Sirens" if sirens else None, "SearchLights"]
+    return out + lines_struct(prefix, members)
 
 
-def family_file(title, keys, bases):
+def lines_struct(prefix, members):
+    """The AirbaseLines of a table from its arrays, in the struct's order; None for an empty member."""
+    out = ["// clang-format off", "constexpr AirbaseLines %sLines{" % prefix]
+    out += ["    %s," % ((prefix + member) if member else "{}") for member in members]
+    return out + ["};", "// clang-format on"]
+
+
+def airbase_lines_file(title, header, tables):
+    """A source file of airbase lines: (side, key, source lines) per table, then one accessor each."""
     out = [HEADER_NOTE.rstrip("\n"),
            "// The airbases of %s: the lines of the Axis and the Allied airbase table." % title,
-           '#include "data/earlier_airbase_lines.h"', "", "namespace sortiva {", "namespace {", ""]
+           '#include "%s"' % header, "", "namespace sortiva {", "namespace {", ""]
     accessors = []
-    for key in keys:
-        for side in ("Axis", "Allied"):
-            if (side, key) not in bases:
-                continue
-            out += base_source(side, key, bases[(side, key)])
-            out.append("")
-            accessors.append("const AirbaseLines& %s%sBaseLines() {\n    return %sLines;\n}"
-                             % (side, key, camel(side + key)))
+    for side, key, source in tables:
+        out += source
+        out.append("")
+        accessors.append("const AirbaseLines& %s%sBaseLines() {\n    return %sLines;\n}"
+                         % (side, key, camel(side + key)))
     out += ["}  // namespace", ""]
     out += ["\n\n".join(accessors), "", "}  // namespace sortiva", ""]
     return "\n".join(out)
+
+
+def family_file(title, keys, bases):
+    tables = [(side, key, base_source(side, key, bases[(side, key)]))
+              for key in keys for side in ("Axis", "Allied") if (side, key) in bases]
+    return airbase_lines_file(title, "data/earlier_airbase_lines.h", tables)
 
 
 def map_name_cpp(name):
@@ -1509,28 +1514,13 @@ def lines_1946_source(base):
     for member, member_lines in members:
         if member_lines:
             out += string_array(prefix + member, member_lines)
-    out.append("// clang-format off")
-    out.append("constexpr AirbaseLines %sLines{" % prefix)
-    out.append("    %sPlanes," % prefix)
-    out += ["    %s," % ((prefix + member) if member_lines else "{}") for member, member_lines in members]
-    out.append("};")
-    out.append("// clang-format on")
-    return out
+    return out + lines_struct(prefix, ["Planes"] + [member if member_lines else None
+                                                   for member, member_lines in members])
 
 
 def map_1946_file(key, title, bases):
-    out = [HEADER_NOTE.rstrip("\n"),
-           "// The airbases of %s: the lines of the Axis and the Allied airbase table." % title,
-           '#include "data/mod_map_airbase_lines.h"', "", "namespace sortiva {", "namespace {", ""]
-    accessors = []
-    for side in ("Axis", "Allied"):
-        out += lines_1946_source(bases[(side, key)])
-        out.append("")
-        accessors.append("const AirbaseLines& %s%sBaseLines() {\n    return %sLines;\n}"
-                         % (side, key, camel(side + key)))
-    out += ["}  // namespace", ""]
-    out += ["\n\n".join(accessors), "", "}  // namespace sortiva", ""]
-    return "\n".join(out)
+    tables = [(side, key, lines_1946_source(bases[(side, key)])) for side in ("Axis", "Allied")]
+    return airbase_lines_file(title, "data/mod_map_airbase_lines.h", tables)
 
 
 def files_1946():

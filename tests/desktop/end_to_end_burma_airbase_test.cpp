@@ -2,27 +2,10 @@
 // Airbases", a bomb point 2 and the boxes of both columns of the additional options ticked with the mouse,
 // Create Mission; the mission holds the Japanese base with its guns, sirens and searchlights and the
 // American base with its searchlights, each line as the tables store it.
-#include <fstream>
-
 #include "end_to_end_fixture.h"
 
 namespace desktop::testing {
 namespace {
-
-std::vector<std::string> StationaryLines(const std::filesystem::path& mission) {
-    std::ifstream in(mission, std::ios::binary);
-    std::vector<std::string> lines;
-    bool inSection = false;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.starts_with("[")) {
-            inSection = line == "[NStationary]";
-            continue;
-        }
-        if (inSection) lines.push_back(line);
-    }
-    return lines;
-}
 
 TEST_F(EndToEnd, BurmasAirbasesArePopulatedWithTheOptionsTickedByMouse) {
     sortiva::fmQuickMis& quickMis = openQuickMission();

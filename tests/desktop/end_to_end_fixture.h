@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,6 +48,22 @@
 #include "tools/fmTemplateList.h"
 
 namespace desktop::testing {
+
+// The lines of a mission's "[NStationary]" section, without their line ends.
+inline std::vector<std::string> StationaryLines(const std::filesystem::path& mission) {
+    std::ifstream in(mission, std::ios::binary);
+    std::vector<std::string> lines;
+    bool inSection = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.starts_with("[")) {
+            inSection = line == "[NStationary]";
+            continue;
+        }
+        if (inSection) lines.push_back(line);
+    }
+    return lines;
+}
 
 // The program started in a temporary program folder whose FBPath.txt names a copy of the sample
 // simulator.

@@ -1,28 +1,11 @@
 // A populated Pacific airbase in the real program: Wake Island chosen in the map list, "Populate Airbases"
 // and the boxes of the base's column in the additional options ticked with the mouse, Create Mission; the
 // mission holds the base's 51 lines for its Japanese owner.
-#include <fstream>
-
 #include "end_to_end_fixture.h"
 #include "generator/map_choice/carrier_takeoff_landing.h"
 
 namespace desktop::testing {
 namespace {
-
-std::vector<std::string> StationaryLines(const std::filesystem::path& mission) {
-    std::ifstream in(mission, std::ios::binary);
-    std::vector<std::string> lines;
-    bool inSection = false;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.starts_with("[")) {
-            inSection = line == "[NStationary]";
-            continue;
-        }
-        if (inSection) lines.push_back(line);
-    }
-    return lines;
-}
 
 TEST_F(EndToEnd, WakeIslandsAirbaseIsPopulatedWithTheOptionsTickedByMouse) {
     sortiva::fmQuickMis& quickMis = openQuickMission();

@@ -5,14 +5,10 @@
 // group bombs stands in "[NStationary]", and every class written there is one the simulator knows.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 
-#include "core/text_file.h"
-#include "generator/quick_mission_window/quick_mis_sv.h"
+#include "airbase_sweep.h"
 #include "generator/route_map/route_map.h"
-#include "shell/main_sv.h"
-#include "support/mission_file_check.h"
 #include "support/mission_program.h"
 #include "support/simulator_reference.h"
 #include "targets/fmAddOptions.h"
@@ -76,50 +72,6 @@ void EveryOptionOff(fmQuickMis& w) {
     }
 }
 
-// The faults of the written mission: the checker's, a base without its lines, a bombed object not placed.
-// The class paths of its static objects are added to `classes`.
-std::vector<std::string> CreateAndCheck(MissionProgram& program, std::size_t wantedStatics,
-                                        std::set<std::string>& classes) {
-    fmQuickMis& w = program.window();
-    QuickMisSV& sv = quickMisSV();
-    MainSV& main = mainSV();
-    sv.QuickMisPlyrLandPnt = main.PlyrLanding = main.PlyrTakeOff = "Base";
-    sv.QuickMisAILandPnt = main.AILanding = main.AITakeOff = "Base";
-    program.layRoute(Side::Player, {"10000 20000", "15000.5 25000.25", "20001 30000.5"});
-    program.layRoute(Side::AI, {"30000 40000", "25000 35000", "20000 30000"});
-    std::filesystem::remove(program.missionFile());
-    program.test.platform().clearMessages();
-    w.imgCreate.userClick();
-    if (!program.test.platform().messages().empty())
-        return {"refused: " + program.test.platform().messages().front().request.text};
-    const auto lines = core::readLines(program.missionFile().string());
-    if (!lines) return {"no mission written"};
-    std::vector<std::string> faults = testing::MissionFileFaults(*lines, testing::CatalogueLoadoutsOf);
-
-    std::set<std::string> bombed, placed;
-    std::size_t statics = 0;
-    bool inStationary = false;
-    for (const std::string& line : *lines) {
-        if (line.starts_with("[")) inStationary = line == "[NStationary]";
-        const std::size_t mark = line.find("_Static");
-        if (mark == std::string::npos) continue;
-        if (inStationary) {
-            placed.insert(line.substr(2, mark - 2));
-            const std::size_t start = line.find_first_not_of(' ', mark + 7);
-            classes.insert(line.substr(start, line.find(' ', start) - start));
-            ++statics;
-        } else {
-            const std::size_t start = line.rfind(' ', mark) + 1;
-            bombed.insert(line.substr(start, mark - start));
-        }
-    }
-    if (statics != wantedStatics)
-        faults.push_back(std::to_string(statics) + " static objects, not " + std::to_string(wantedStatics));
-    for (const std::string& id : bombed)
-        if (!placed.contains(id)) faults.push_back(id + "_Static is bombed but not placed");
-    return faults;
-}
-
 TEST(Airbase1946Sweep, EveryNationOnEitherSideWritesASoundMission) {
     MissionProgram program;
     fmQuickMis& w = program.window();
@@ -139,7 +91,7 @@ TEST(Airbase1946Sweep, EveryNationOnEitherSideWritesASoundMission) {
                     EveryOptionOff(w);
                 // Planes and trucks of both bases; with the options the Allied guns and searchlights, the
                 // Axis guns, sirens and searchlights.
-                EXPECT_EQ(CreateAndCheck(program, optionsOn ? 61 + 63 : 51 + 51, classes),
+                EXPECT_EQ(testing::CreateAirbaseMission(program, optionsOn ? 61 + 63 : 51 + 51, &classes),
                           std::vector<std::string>{})
                     << map << " / " << allied.nation << " and " << axis
                     << (optionsOn ? " / options on" : " / options off");
