@@ -27,25 +27,11 @@ TEST_F(EndToEnd, BurmasAirbasesArePopulatedWithTheOptionsTickedByMouse) {
     click(quickMis.chkPlyrBomb);
     ASSERT_TRUE(quickMis.chkPlyrBomb.ticked());
 
-    // The Axis (blue) column: anti-aircraft fire with its light guns, the six guns and the searchlights;
-    // the Allied (red) column: the searchlights. The dialog closed from its title bar.
-    sortiva::fmAddOptions& options = app().form<sortiva::fmAddOptions>();
-    bool ticked = false;
-    whenShown([&] { return platform().windowOf(options); },
-              [&](QWidget& window) {
-                  click(options.chkAABlue);
-                  EXPECT_TRUE(options.chkAALightBlue.ticked());
-                  for (ui::CheckBox* gun : options.airbaseOptions(sortiva::Army::Axis).guns)
-                      click(*gun);
-                  click(options.chkSearchLightBlue);
-                  click(options.chkSearchLightRed);
-                  ticked = options.chkAABlue.ticked() && options.chkBlueGun6.ticked() &&
-                           options.chkSearchLightBlue.ticked() && options.chkSearchLightRed.ticked();
-                  window.close();
-              });
-    click(quickMis.imgAddOpts);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !options.visible(); }));
-    ASSERT_TRUE(ticked);
+    // The Axis (blue) column with its light guns, and the searchlights of the Allied (red) column.
+    tickAxisAirbaseColumn([&](sortiva::fmAddOptions& options) {
+        click(options.chkSearchLightRed);
+        EXPECT_TRUE(options.chkSearchLightRed.ticked());
+    });
 
     click(quickMis.imgCreate);
     const std::vector<std::string> lines = StationaryLines(missionFile());

@@ -190,6 +190,29 @@ protected:
         }
     }
 
+    // Opens the additional options with a click on the quick mission's button, ticks the Axis (blue)
+    // airbase column with the mouse (anti-aircraft fire, which offers its light guns, the six guns and the
+    // searchlights), runs `more` in the dialog, and closes the dialog from its title bar.
+    void tickAxisAirbaseColumn(const std::function<void(sortiva::fmAddOptions&)>& more = {}) {
+        sortiva::fmAddOptions& options = app().form<sortiva::fmAddOptions>();
+        bool ticked = false;
+        whenShown([&] { return platform().windowOf(options); },
+                  [&](QWidget& window) {
+                      click(options.chkAABlue);
+                      EXPECT_TRUE(options.chkAALightBlue.ticked());
+                      for (ui::CheckBox* gun : options.airbaseOptions(sortiva::Army::Axis).guns)
+                          click(*gun);
+                      click(options.chkSearchLightBlue);
+                      if (more) more(options);
+                      ticked = options.chkAABlue.ticked() && options.chkSearchLightBlue.ticked() &&
+                               options.chkBlueGun6.ticked();
+                      window.close();
+                  });
+        click(app().form<sortiva::fmQuickMis>().imgAddOpts);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !options.visible(); }));
+        ASSERT_TRUE(ticked);
+    }
+
     // ---- Steps of the mission editor ----
 
     // Runs `act` on a modal window once `find` finds it shown, looking every few milliseconds while the

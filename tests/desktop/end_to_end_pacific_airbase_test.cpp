@@ -31,24 +31,8 @@ TEST_F(EndToEnd, WakeIslandsAirbaseIsPopulatedWithTheOptionsTickedByMouse) {
     click(quickMis.chkPlyrBomb);
     ASSERT_TRUE(quickMis.chkPlyrBomb.ticked());
 
-    // The Axis (blue) column of the airbase options: anti-aircraft fire, which offers its light guns, the
-    // six guns and the searchlights; the dialog closed from its title bar.
-    sortiva::fmAddOptions& options = app().form<sortiva::fmAddOptions>();
-    bool ticked = false;
-    whenShown([&] { return platform().windowOf(options); },
-              [&](QWidget& window) {
-                  click(options.chkAABlue);
-                  EXPECT_TRUE(options.chkAALightBlue.ticked());
-                  for (ui::CheckBox* gun : options.airbaseOptions(sortiva::Army::Axis).guns)
-                      click(*gun);
-                  click(options.chkSearchLightBlue);
-                  ticked = options.chkAABlue.ticked() && options.chkSearchLightBlue.ticked() &&
-                           options.chkBlueGun6.ticked();
-                  window.close();
-              });
-    click(quickMis.imgAddOpts);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !options.visible(); }));
-    ASSERT_TRUE(ticked);
+    // The Axis (blue) column of the airbase options, with its light guns.
+    tickAxisAirbaseColumn();
 
     click(quickMis.imgCreate);
     const std::vector<std::string> lines = StationaryLines(missionFile());
