@@ -10,12 +10,14 @@
 #include "airbase_sweep.h"
 #include "generator/route_map/route_map.h"
 #include "support/mission_program.h"
+#include "support/route_map_peer.h"
 #include "support/simulator_reference.h"
 #include "targets/fmAddOptions.h"
 
 namespace sortiva {
 namespace {
 
+using testing::EditingState;
 using testing::MissionProgram;
 
 const char* const maps1946[] = {"Burma",         "Italy (Fiction)", "Norway", "Norway Winter",
@@ -57,7 +59,7 @@ void EveryOptionOn(fmQuickMis& w) {
         box->setEnabled(true);
         box->setValue(1);
     }
-    w.routeMap->PlyrAttackIndex = w.routeMap->AIAttackIndex = 2;
+    EditingState(*w.routeMap).PlyrAttackIndex = EditingState(*w.routeMap).AIAttackIndex = 2;
 }
 
 void EveryOptionOff(fmQuickMis& w) {
