@@ -33,7 +33,7 @@ inline std::vector<std::string> CreateAirbaseMission(MissionProgram& program, st
         return {"refused: " + program.test.platform().messages().front().request.text};
     const auto lines = core::readLines(program.missionFile().string());
     if (!lines) return {"no mission written"};
-    std::vector<std::string> faults = MissionFileFaults(*lines, CatalogueLoadoutsOf);
+    std::vector<std::string> faults = MissionFileFaults(*lines, CatalogueLoadouts);
 
     std::set<std::string> bombed, placed;
     std::size_t statics = 0;

@@ -13,26 +13,31 @@ std::vector<std::string> Loadouts(std::string_view classCode) {
     return {"default", "none"};
 }
 
-// A small sound mission: two groups, each with its sections.
+// A small sound mission: two groups, each with its sections, one attacking a column and one an anchored
+// ship; a carrier with its road, a column with its road and a target ship, which has none.
 Lines SoundMission() {
     return {"[MAIN]",         "  MAP Crimea/load.ini",         "  player g0100",
             "[Wing]",         "  g0100",                       "  usa0100",
             "[g0100]",        "  Planes 2",                    "  Class air.FW_190A8",
             "  Fuel 60",      "  weapons default",             "[g0100_Way]",
-            "  NORMFLY 10000 20000 2000 350",                  "  NORMFLY .5 -25000.25 3000 350 usa0100 0",
+            "  GATTACK 10000 20000 2000 350 20_Chief 2",       "  NORMFLY .5 -25000.25 3000 350 usa0100 0",
             "  LANDING 45928.82 107419.38 0 0",                "[usa0100]",
             "  Planes 3",     "  Class air.P_51D20NA",         "  weapons 2xTank",
-            "[usa0100_Way]",  "  NORMFLY 20001 30000.5 3000 350",
+            "[usa0100_Way]",  "  GATTACK 20001 30000.5 3000 350 70_Static 0",
             "  LANDING 73633.77 36171.84 0 0 110_Chief 0",     "[Chiefs]",
-            "  110_Chief Ships.CV 2 0 1 0",
-            // Line 25 on: both sides' flak targets at their attack points, a plane, a ship and a camera.
+            "  110_Chief Ships.CV 2 0 1 0",                    "  20_Chief Armor.1-PzVIE 2",
+            "  50_Chief Ships.Tral 2",
+            // Line 27 on: both sides' flak targets at their attack points, a plane, a ship and a camera.
             "[NStationary]",
             "  0_Static vehicles.stationary.Stationary$Flak30_20mm 1 34000.25 44000.75 360.00 0.0",
             "  0_Static vehicles.stationary.Stationary$Flak30_20mm 2 -50 300 360.00 0.0",
             "  10_Static vehicles.planes.Plane$BF_109G2 2 36641.80 43551.66 270.00 0.0 ",
             "  70_Static ships.Ship$Tramp 2 12060.26 69625.33 690.00 0.0 0 2 1.0",
             "[StaticCamera]",
-            "  15588 15521 30"};
+            "  15588 15521 30",
+            // Line 34 on: the roads.
+            "[110_Chief_Road]", "  73633.77 36171.84 120.00 0 2 8.6111", "  74000 37000 120.00",
+            "[20_Chief_Road]", "  20000 30000 20.00 0 2 5.5556", "  20400 30000 20.00"};
 }
 
 TEST(MissionFileCheck, ASoundMissionHasNoFault) {
@@ -67,6 +72,24 @@ TEST(MissionFileCheck, EachFaultIsFound) {
          "line 14: waypoint line whose target is not a name and 0"},
         {"target group not in the mission", 14, "  NORMFLY .5 -25000.25 3000 350 usa0101 0",
          "line 14: target group usa0101 is not in the wing list"},
+        {"carried group not in the mission", 14, "  NORMFLY .5 -25000.25 3000 350 g0120",
+         "line 14: target group g0120 is not in the wing list"},
+        {"target column not in the mission", 13, "  GATTACK 10000 20000 2000 350 21_Chief 0",
+         "line 13: target chief 21_Chief is not in [Chiefs]"},
+        {"chief without the index of its unit", 13, "  GATTACK 10000 20000 2000 350 20_Chief x",
+         "line 13: waypoint line whose target is not a name and 0"},
+        {"target ship not in the mission", 21, "  GATTACK 20001 30000.5 3000 350 310_Static 0",
+         "line 21: target static 310_Static is not in [NStationary]"},
+        {"flak target of the forced attack not placed", 21, "  GATTACK 20001 30000.5 3000 350 5_Static 0",
+         "line 21: target static 5_Static is not in [NStationary]"},
+        {"carrier of a landing not in the mission", 24, "  100_Chief Ships.CV 1 0 1 0",
+         "line 22: target chief 110_Chief is not in [Chiefs]"},
+        {"chief without its road", 26, "  111_Chief Ships.DD 2 0 1 0", "chief 111 has no road section"},
+        {"road without its chief", 37, "[21_Chief_Road]", "section [21_Chief_Road] belongs to no chief"},
+        {"chief without its class", 25, "  20_Chief 2", "line 25: chief without its id, class and army"},
+        {"chief of no army", 25, "  20_Chief Armor.1-PzVIE 0",
+         "line 25: chief without its id, class and army"},
+        {"chief standing twice", 26, "  20_Chief Armor.1-PzVIE 2", "line 26: chief 20 stands twice"},
         {"listed group without its section", 5, "  g0101", "group g0101 of the wing list has no section"},
         {"group without its waypoint section", 20, "[usa0100_Path]",
          "group usa0100 of the wing list has no waypoint section"},
@@ -76,20 +99,20 @@ TEST(MissionFileCheck, EachFaultIsFound) {
         {"group without its loadout", 11, "  Skill 1", "group g0100 names no loadout"},
         {"loadout of another aircraft", 11, "  weapons 2xTank",
          "group g0100: loadout \"2xTank\" is not one of FW_190A8's"},
-        {"static object without its id", 28, "  Static vehicles.planes.Plane$BF_109G2 2 36641.80 43551.66 270.00 0.0 ",
-         "line 28: static object without its id"},
-        {"static object without its class", 28, "  10_Static 2 36641.80 43551.66 270.00 0.0 ",
-         "line 28: static object without its id"},
-        {"static object of no army", 29, "  70_Static ships.Ship$Tramp 0 12060.26 69625.33 690.00 0.0",
-         "line 29: static object without its id"},
-        {"static object without its heading", 28, "  10_Static vehicles.planes.Plane$BF_109G2 2 36641.80 43551.66",
-         "line 28: static object without its id"},
-        {"two objects of one id", 29, "  10_Static ships.Ship$Tramp 2 12060.26 69625.33 690.00 0.0",
-         "line 29: static object 10 placed again"},
-        {"a third defence of one id", 28, "  0_Static vehicles.stationary.Stationary$Flak30_20mm 2 0 0 360.00 0.0",
-         "line 28: static object 0 placed again"},
-        {"camera with a fraction", 31, "  15588.5 15521 30", "line 31: camera line without its place"},
-        {"camera without its height", 31, "  15588 15521", "line 31: camera line without its place"},
+        {"static object without its id", 30, "  Static vehicles.planes.Plane$BF_109G2 2 36641.80 43551.66 270.00 0.0 ",
+         "line 30: static object without its id"},
+        {"static object without its class", 30, "  10_Static 2 36641.80 43551.66 270.00 0.0 ",
+         "line 30: static object without its id"},
+        {"static object of no army", 31, "  70_Static ships.Ship$Tramp 0 12060.26 69625.33 690.00 0.0",
+         "line 31: static object without its id"},
+        {"static object without its heading", 30, "  10_Static vehicles.planes.Plane$BF_109G2 2 36641.80 43551.66",
+         "line 30: static object without its id"},
+        {"two objects of one id", 31, "  10_Static ships.Ship$Tramp 2 12060.26 69625.33 690.00 0.0",
+         "line 31: static object 10 placed again"},
+        {"a third defence of one id", 30, "  0_Static vehicles.stationary.Stationary$Flak30_20mm 2 0 0 360.00 0.0",
+         "line 30: static object 0 placed again"},
+        {"camera with a fraction", 33, "  15588.5 15521 30", "line 33: camera line without its place"},
+        {"camera without its height", 33, "  15588 15521", "line 33: camera line without its place"},
     };
     for (const BrokenCase& c : cases) {
         Lines mission = SoundMission();
