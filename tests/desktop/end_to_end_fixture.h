@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,6 +53,22 @@
 #include "tools/fmTemplateList.h"
 
 namespace desktop::testing {
+
+// The lines of a mission's "[NStationary]" section, without their line ends.
+inline std::vector<std::string> StationaryLines(const std::filesystem::path& mission) {
+    std::ifstream in(mission, std::ios::binary);
+    std::vector<std::string> lines;
+    bool inSection = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.starts_with("[")) {
+            inSection = line == "[NStationary]";
+            continue;
+        }
+        if (inSection) lines.push_back(line);
+    }
+    return lines;
+}
 
 // The program started in a temporary program folder whose FBPath.txt names a copy of the sample
 // simulator.
@@ -258,6 +275,29 @@ protected:
             QTest::mousePress(map, button, {}, point);
             QTest::mouseRelease(map, button, {}, point);
         }
+    }
+
+    // Opens the additional options with a click on the quick mission's button, ticks the Axis (blue)
+    // airbase column with the mouse (anti-aircraft fire, which offers its light guns, the six guns and the
+    // searchlights), runs `more` in the dialog, and closes the dialog from its title bar.
+    void tickAxisAirbaseColumn(const std::function<void(sortiva::fmAddOptions&)>& more = {}) {
+        sortiva::fmAddOptions& options = app().form<sortiva::fmAddOptions>();
+        bool ticked = false;
+        whenShown([&] { return platform().windowOf(options); },
+                  [&](QWidget& window) {
+                      click(options.chkAABlue);
+                      EXPECT_TRUE(options.chkAALightBlue.ticked());
+                      for (ui::CheckBox* gun : options.airbaseOptions(sortiva::Army::Axis).guns)
+                          click(*gun);
+                      click(options.chkSearchLightBlue);
+                      if (more) more(options);
+                      ticked = options.chkAABlue.ticked() && options.chkSearchLightBlue.ticked() &&
+                               options.chkBlueGun6.ticked();
+                      window.close();
+                  });
+        click(app().form<sortiva::fmQuickMis>().imgAddOpts);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !options.visible(); }));
+        ASSERT_TRUE(ticked);
     }
 
     // ---- Steps of the mission editor ----

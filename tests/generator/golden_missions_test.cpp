@@ -266,6 +266,49 @@ const GoldenCase goldenCases[] = {
                  .axisBase = {.antiAircraft = true, .heavy = true, .guns = "4", .camera = true},
                  .alliedBase = {.antiAircraft = true, .heavy = true, .guns = "4"}}),
      "Great Britain", "Germany"},
+    // The 1946 maps. Burma with everything on: American and Japanese planes, the Japanese trucks, light
+    // guns of both sides, sirens 57 then 320 and the searchlights; numbers without trailing zeros.
+    {"airbases_burma.mis",
+     Stationary({.map = "Burma",
+                 .individual = true,
+                 .playerPlane = "P_40E",
+                 .aiPlane = "A6M2_21",
+                 .populateAirbases = true,
+                 .axisBase = everyBox,
+                 .alliedBase = everyBox,
+                 .player = {.bombPoint = true},
+                 .ai = {.bombPoint = true}}),
+     "USA", "Japan"},
+    // Italy (Fiction) with British planes, whose group B holds two blanks after "_Static", and the first
+    // truck set's two blanks; heavy Axis guns, which are the 88 mm gun as on the sister tables, and the
+    // Axis searchlights at four places.
+    {"airbases_italy_fiction_britain.mis",
+     Stationary({.map = "Italy (Fiction)",
+                 .individual = true,
+                 .playerPlane = "SPITFIRE9C",
+                 .aiPlane = "BF_109G6",
+                 .populateAirbases = true,
+                 .axisBase = {.antiAircraft = true, .heavy = true, .searchLights = true}}),
+     "Great Britain", "Germany"},
+    // Italy (Fiction) with Russian planes: no country code and the Russian trucks, with one blank after
+    // "_Static"; Italian planes on the Axis side.
+    {"airbases_italy_fiction_russia.mis",
+     Stationary({.map = "Italy (Fiction)",
+                 .playerPlane = "YAK_3",
+                 .aiPlane = "G50",
+                 .populateAirbases = true}),
+     "Russia", "Italy"},
+    // M.T.O: the Allied group C numbered 234 to 243, truck 266 written last; heavy Allied guns 1 and 4
+    // ending at their heading; siren 320 before 57.
+    {"airbases_mto.mis",
+     Stationary({.map = "M.T.O",
+                 .individual = true,
+                 .playerPlane = "BF_109G6",
+                 .aiPlane = "P_51D20NA",
+                 .populateAirbases = true,
+                 .alliedBase = {.antiAircraft = true, .heavy = true, .guns = "14", .searchLights = true},
+                 .player = {.bombPoint = true}}),
+     "Germany", "USA"},
 
     // Anchored shipping on the maps whose bases change sides, whose airbases are not populated: the group
     // of Wake Island's one base follows its Axis owner; each of New Guinea's two bases has its group, with

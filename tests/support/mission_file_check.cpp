@@ -134,8 +134,8 @@ void CheckGroup(const std::string& group, const std::map<std::string, Section>& 
 }
 
 // A static object: "id_Static", its class path, its army (1 or 2), x, y and heading, then what its kind
-// adds (the program writes "0.0" first; a template's objects may stop at the heading). Ids are the objects'
-// own, but for the defences of the attack points (0 to 8), which each side places once.
+// adds (most lines go on with "0.0"; some airbase tables and templates end them at the heading). Ids are
+// the objects' own, but for the defences of the attack points (0 to 8), which each side places once.
 void CheckStationarySection(const Section& section, std::vector<std::string>& faults, std::set<int>& placed) {
     static const std::regex name(R"((\d+)_Static)");
     std::map<int, int> times;

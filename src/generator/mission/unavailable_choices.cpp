@@ -82,15 +82,7 @@ constexpr MapName airbaseTablesToCome[] = {
     "Sakishima",
     "Okinawa",
     "Kyushu",
-    // The 1946 maps, first part.
-    "Burma",
-    "Italy (Fiction)",
-    "Norway",
-    "Norway Winter",
-    "Desert Online",
-    "M.T.O",
-    "Kiev",
-    // The 1946 maps, second part.
+    // The later 1946 maps.
     "Slovakia",
     "Slovakia Winter",
     "Bessarabia",
