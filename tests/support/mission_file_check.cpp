@@ -1,5 +1,7 @@
 #include "support/mission_file_check.h"
 
+#include "support/mission_road_check.h"
+
 #include <algorithm>
 #include <map>
 #include <regex>
@@ -206,6 +208,7 @@ std::vector<std::string> MissionFileFaults(const std::vector<std::string>& lines
         if (!group.empty() && !wing.contains(group))
             faults.push_back("section [" + name + "] belongs to no group of the wing list");
     }
+    for (std::string& fault : MissionRoadFaults(lines)) faults.push_back(std::move(fault));
     return faults;
 }
 

@@ -22,7 +22,8 @@ using LoadoutsOfClass = std::function<std::vector<std::string>(std::string_view 
 // - every static object of [NStationary] has its id ("n_Static"), class path, army digit (1 or 2), x, y
 //   and heading; no two objects share an id, but the attack points' defences (ids 0 to 8), which each
 //   side places once;
-// - every camera of [StaticCamera] is two blanks, x, y and height, whole numbers.
+// - every camera of [StaticCamera] is two blanks, x, y and height, whole numbers;
+// - the chiefs and their roads as `MissionRoadFaults` (`mission_road_check.h`) checks them.
 // The faults found, each with the line or section it concerns; none for a sound mission.
 std::vector<std::string> MissionFileFaults(const std::vector<std::string>& lines,
                                            const LoadoutsOfClass& loadoutsOf);

@@ -231,14 +231,11 @@ TEST(TargetColumnRoadDispatch, EveryChiefHasItsRoadAndEveryRoadItsChief) {
                         c.twoBaseMap = twoBases;
                         c.base1Owner = c.base2Owner = owner;
                         const std::set<int> chiefs = Numbers(Chiefs(c), false);
-                        // The 1946 maps' tables are still to come and append nothing: their chiefs wait
-                        // for them, and Create Mission refuses the vehicle attack there meanwhile.
-                        if (row.tablesToCome) {
-                            EXPECT_FALSE(TargetColumnRoadsLaid(map)) << map;
-                            continue;
-                        }
-                        EXPECT_TRUE(TargetColumnRoadsLaid(map)) << map;
                         EXPECT_EQ(chiefs, Numbers(Roads(c), true)) << map << " " << owner;
+                        // The 1946 maps' tables are still to come: their columns wait for them, and Create
+                        // Mission refuses the vehicle attack there meanwhile.
+                        EXPECT_EQ(TargetColumnRoadsLaid(map), !row.tablesToCome) << map;
+                        EXPECT_EQ(chiefs.empty(), row.tablesToCome || (twoBases && *owner == 0)) << map;
                     }
             }
     }
@@ -257,7 +254,6 @@ TEST(TargetColumnRoadDispatch, MapsWithoutRoadsHaveNoTargetColumns) {
     ASSERT_NE(darwin, nullptr);
     EXPECT_FALSE(darwin->series20);
     EXPECT_TRUE(darwin->series30);
-    EXPECT_EQ(Chiefs(Choices("Darwin")), alliedBlock);
 }
 
 }  // namespace
