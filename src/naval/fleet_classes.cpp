@@ -19,9 +19,13 @@ FleetClasses& fleetClasses() {
 }
 
 void RefillFleetClasses() {
-    fmNavalProperties& fleets = app().form<fmNavalProperties>();
-    Refill(fleetClasses().AlliedFleetClasses, fleets.lstAlliedNavalProp);
-    Refill(fleetClasses().AxisFleetClasses, fleets.lstAxisNavalProp);
+    const fmNavalProperties& fleets = app().form<fmNavalProperties>();
+    RefillFleetClasses(fleets.lstAlliedNavalProp, fleets.lstAxisNavalProp);
+}
+
+void RefillFleetClasses(const ui::TextList& allied, const ui::TextList& axis) {
+    Refill(fleetClasses().AlliedFleetClasses, allied);
+    Refill(fleetClasses().AxisFleetClasses, axis);
 }
 
 }  // namespace sortiva

@@ -3,6 +3,10 @@
 #include <array>
 #include <string>
 
+namespace ui {
+class TextList;
+}
+
 namespace sortiva {
 
 // Module-level variables of the fleets: the class of ship 0 (the lead ship) to 9 of the Allied and of the
@@ -13,7 +17,9 @@ struct FleetClasses {
 };
 FleetClasses& fleetClasses();
 
-// Both class lists taken anew from the fleet editor's ship lists: slot i the class (field 1) of ship i.
+// Both class lists taken anew from the fleet editor's ship lists: slot i the class (field 1) of ship i,
+// the empty text for a slot past the end of its list.
 void RefillFleetClasses();
+void RefillFleetClasses(const ui::TextList& allied, const ui::TextList& axis);
 
 }  // namespace sortiva

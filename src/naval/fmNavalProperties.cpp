@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "naval/fleet_classes.h"
+#include "naval/fleet_ships.h"
 #include "shell/language.h"
 
 namespace sortiva {
@@ -49,18 +51,39 @@ void fmNavalProperties::Form_Initialize() {
     for (int rate = 362; rate <= 365; ++rate)
         cboROF.addItem(UIString(rate));
     cboROF.setListIndex(1);
+    lstAlliedNavalProp.addItem(LeadCarrierEntry(Army::Allied));
+    lstAxisNavalProp.addItem(LeadCarrierEntry(Army::Axis));
+    RefillFleetClasses(lstAlliedNavalProp, lstAxisNavalProp);
 }
 
-// Stand-in: the plane icon groups the fleet editor sorts come with the naval setup.
-void fmNavalProperties::SortPlaneIconGroups() {}
+Army fmNavalProperties::ShownFleetArmy() const {
+    return lblTeam.foreColor() == axisFleetColour ? Army::Axis : Army::Allied;
+}
+
+bool fmNavalProperties::PlayerFleetShown() const {
+    return lblTeam.caption() == UIString(420);
+}
+
+ui::TextList& fmNavalProperties::FleetList(Army army) {
+    return army == Army::Allied ? lstAlliedNavalProp : lstAxisNavalProp;
+}
+
+ui::TextList& fmNavalProperties::ShownFleet() {
+    return FleetList(ShownFleetArmy());
+}
+
+ui::TextList& fmNavalProperties::ShownOwnGroups() {
+    return PlayerFleetShown() ? lstPlyrPlanes : lstAIPlanesAINavy;
+}
+
+ui::TextList& fmNavalProperties::ShownOtherGroups() {
+    return PlayerFleetShown() ? lstAIPlanes : lstPlyrPlanesAINavy;
+}
 
 // Stand-in: the ships come with the naval setup; drawing clears the water picture of a shown window.
 void fmNavalProperties::DrawShipIcons(const std::string&) {
     if (visible()) picWater.cls();
 }
-
-// Stand-in: the ships' plane assignments come with the naval setup; there are none to remove yet.
-void fmNavalProperties::RemoveAllPlaneAssoc() {}
 
 // Stand-in: the generic carriers and the groups' default icons come with the naval setup; the fleets are
 // left as they are.

@@ -329,6 +329,7 @@ TEST(MissionChiefs, EachEscortIsPlacedAheadOrBehindAndRightOrLeftOfItsLeadShip) 
         Mission mission;
         fmQuickMis& w = mission.window();
         fmNavalProperties& fleets = app().form<fmNavalProperties>();
+        fleets.lstAlliedNavalProp.clear();
         fleets.lstAlliedNavalProp.addItem("USSCVGeneric 400 400 1");
         fleets.lstAlliedNavalProp.addItem(c.escort);
         w.lstNavalX.addItem("100");
@@ -348,7 +349,7 @@ TEST(MissionChiefs, EachEscortIsPlacedAheadOrBehindAndRightOrLeftOfItsLeadShip) 
     Mission mission;
     fmQuickMis& w = mission.window();
     fmNavalProperties& fleets = app().form<fmNavalProperties>();
-    fleets.lstAlliedNavalProp.addItem("USSCVGeneric 400 400 1");
+    fleets.lstAxisNavalProp.clear();
     for (const char* ship : {"IJNCVGeneric 400 400 1", "X 800 400 1", "Y 0 0 1"})
         fleets.lstAxisNavalProp.addItem(ship);
     w.lstNavalXAI.addItem("100");

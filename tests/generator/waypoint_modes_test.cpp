@@ -38,7 +38,9 @@ void FillEverything(fmQuickMis& w) {
     w.routeMap->PlyrAttackIndex = 1;
     w.routeMap->AIAttackIndex = 0;
     quickMisSV().QuickMisPlyrLandPnt = quickMisSV().QuickMisAILandPnt = "Carrier";
-    app().form<fmNavalProperties>().lstPlyrPlanes.addItem("100 200 3 G1");
+    ui::TextList& groups = app().form<fmNavalProperties>().lstPlyrPlanes;
+    groups.clear();
+    groups.addItem("100 200 3 G1");
 }
 
 // What each mode enables, ticks and clears, reached from another mode, on a map with target ships.

@@ -4,6 +4,7 @@
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "naval/carrier_groups.h"
 #include "naval/fleet_classes.h"
+#include "naval/fleet_ships.h"
 #include "naval/fmNavalProperties.h"
 #include "naval/naval_setup.h"
 #include "shell/app.h"
@@ -16,11 +17,6 @@
 namespace sortiva {
 namespace {
 
-// The generic carrier of an army at the fleet editor's default place.
-std::string GenericCarrierEntry(Army army) {
-    return std::string(army == Army::Allied ? "USSCVGeneric" : "IJNCVGeneric") + " 8570 4880 1";
-}
-
 bool EnemyOwnsOnlyBase(Side side) {
     return mainSV().CurBase1 == SideName(ArmyOf(OtherSide(side)));
 }
@@ -31,7 +27,7 @@ void StartFromCarrier(Side side) {
     const std::string lead = fleet.listCount() > 0 ? GetField(fleet.list(0), " ", 1) : std::string();
     if (!IsCarrierClass(lead) && fleet.listCount() > 0) {
         fleet.removeItem(0);
-        fleet.addItem(GenericCarrierEntry(ArmyOf(side)), 0);
+        fleet.addItem(LeadCarrierEntry(ArmyOf(side)), 0);
         // The mission names its fleets' ships from the class lists, so they follow the new lead ship.
         RefillFleetClasses();
     }

@@ -18,8 +18,6 @@
 namespace sortiva {
 namespace {
 
-constexpr ui::Colour alliedColour = 255, axisColour = 16711680;
-
 // A one-base map: a side without the base has only its carrier; the side that owns it may use the base.
 void SortOneBaseOptions(fmNavalProperties& dialog, Side side, bool takeOffOn) {
     const std::string& owner = mainSV().CurBase1;
@@ -89,7 +87,7 @@ void SortNavalPropertiesOptions(fmQuickMis& window) {
     fmNavalProperties& dialog = app().form<fmNavalProperties>();
     const Side side = navalSV().PlyrFleetSelected ? Side::Player : Side::AI;
     const bool allied = ArmyOf(side) == Army::Allied;
-    const ui::Colour colour = allied ? alliedColour : axisColour;
+    const ui::Colour colour = allied ? alliedFleetColour : axisFleetColour;
     const bool takeOffOn = window.takeOffBox(side).ticked();
 
     for (ui::Control* takeOff :

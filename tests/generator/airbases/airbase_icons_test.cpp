@@ -11,6 +11,7 @@
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/route_map/map_calibration.h"
 #include "generator/route_map/overlay_layers.h"
+#include "naval/carrier_groups.h"
 #include "naval/fmNavalProperties.h"
 #include "shell/countries.h"
 #include "shell/main_sv.h"
@@ -145,6 +146,7 @@ TEST(AirbaseIcons, MultipleModeMarksFollowTheOwnerGroup) {
 
     main.PlyrTakeOff = main.PlyrLanding = "";
     main.AITakeOff = main.AILanding = "Carrier";
+    SetGroupShips(fleets.lstAIPlanesAINavy, "0");  // the AI's groups on their carrier
     w.chkPlyrTakeOff.setValue(1);
     w.chkAITakeOff.setValue(1);
     EXPECT_EQ(program.drawnBases(),

@@ -1,0 +1,25 @@
+#include "naval/fleet_ships.h"
+
+#include "core/numbers.h"
+#include "naval/naval_setup.h"
+#include "shell/main_sv.h"
+#include "shell/maps.h"
+#include "targets/army_side.h"
+
+namespace sortiva {
+
+std::string NavalShipEntry(std::string_view code, float x, float y) {
+    return std::string(code) + " " + core::singleCoordinateText(x) + " " + core::singleCoordinateText(y) +
+           " 1";
+}
+
+std::string LeadCarrierEntry(Army army) {
+    return NavalShipEntry(army == Army::Allied ? "USSCVGeneric" : "IJNCVGeneric", 8570, 4880);
+}
+
+bool FleetHasNoLandBase(Army army) {
+    const Army other = army == Army::Allied ? Army::Axis : Army::Allied;
+    return mainSV().CurBase1 == SideName(other) && IsCarrierStartMap(CurrentMap());
+}
+
+}  // namespace sortiva
