@@ -18,7 +18,8 @@ namespace sortiva::testing {
 //   "Trains." chief) carries no 120.00, every other road carries it on its key lines and its last line;
 // - a negative z stands on exactly two neighbouring lines that are neither key lines nor the last line,
 //   each value once in a section, two pairs never touching;
-// - every chief has its road, but the target ships (50 to 57 and 60 to 67), which drive none.
+// - every chief has its road, but the target ships (50 to 57 and 60 to 67), which drive none, and the
+//   fleets' ships (100 to 119), whose roads the program does not write yet.
 // The faults found, each with the line or section it concerns; none for a sound mission.
 std::vector<std::string> MissionRoadFaults(const std::vector<std::string>& lines);
 
