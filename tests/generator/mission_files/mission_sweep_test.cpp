@@ -20,7 +20,9 @@
 #include "shell/maps.h"
 #include "support/mission_file_check.h"
 #include "support/mission_program.h"
+#include "shell/language.h"
 #include "targets/fmAddOptions.h"
+#include "targets/target_column_dispatch.h"
 
 namespace sortiva {
 namespace {
@@ -194,6 +196,77 @@ TEST(MissionSweep, EveryMapOfEveryPlaneListWritesMissionsTheSimulatorReads) {
     for (const char* kind : {"ships.Ship$Tramp", "vehicles.artillery.Artillery$Flak30_20mm",
                              "vehicles.artillery.Artillery$Zenit25mm_1940", "vehicles.lights.Searchlight$SL_ManualBlue"})
         EXPECT_TRUE(classesWritten.contains(kind)) << kind;
+}
+
+// The chiefs that the waypoints of a mission name as their targets and that its chiefs section lacks.
+std::vector<std::string> UnresolvedChiefTargets(const std::vector<std::string>& lines) {
+    std::set<std::string> chiefs, named;
+    bool inChiefs = false;
+    for (const std::string& line : lines) {
+        if (line.starts_with("[")) inChiefs = line == "[Chiefs]";
+        const std::size_t mark = line.find("_Chief");
+        if (mark == std::string::npos || line.find("_Chief_Road") != std::string::npos) continue;
+        const std::size_t start = line.rfind(' ', mark) + 1;
+        (inChiefs ? chiefs : named).insert(line.substr(start, mark + 6 - start));
+    }
+    std::vector<std::string> unresolved;
+    for (const std::string& chief : named)
+        if (!chiefs.contains(chief)) unresolved.push_back(chief);
+    return unresolved;
+}
+
+// The vehicle attack in Individual Waypoints on every map that offers it, each map once, both attacking
+// sides and, on the maps with two variable bases, every pair of owners: a map whose target columns have
+// their roads writes a mission the checker passes, whose attack waypoints name chiefs of the mission; any
+// other map is refused with its message.
+TEST(MissionSweep, TheVehicleAttackOnEveryMapThatOffersIt) {
+    std::set<std::string> swept;
+    int written = 0, refused = 0;
+    for (const char* planeList : {"All", "Ace Expansion", "Pacific Fighters", "Mods"}) {
+        MissionProgram program(ModContentSettings);
+        fmQuickMis& w = program.window();
+        w.cboPlaneLists.setText(planeList);
+        ui::ListBox& maps = app().form<fmMapList>().lstMaps;
+        for (int m = 0; m < maps.listCount(); ++m) {
+            maps.setListIndex(m);
+            const std::string map = CurrentMap();
+            w.optIndividual.setValue(true);
+            if (!w.optGroundAttack.enabled() || !swept.insert(map).second) continue;
+            w.optGroundAttack.setValue(true);
+            std::vector<Choice> choices{{"Base", "Base"}};
+            if (IsTwoBaseMap(map)) {
+                choices.clear();
+                for (const char* owner1 : {"Allied", "Axis"})
+                    for (const char* owner2 : {"Allied", "Axis"}) choices.push_back({"Base", "Base", owner1, owner2});
+            }
+            for (const Choice& c : choices)
+                for (const ui::Colour attacking : {ui::colours::red, ui::colours::blue}) {
+                    if (map == "Darwin" && attacking == ui::colours::red) continue;  // the Axis always attacks there
+                    w.shpTeam.setFillColor(attacking);
+                    const std::vector<std::string> faults = CreateAndCheck(program, c);
+                    const std::string what = map + " / " + c.base1Owner + " " + c.base2Owner + " / " +
+                                             (attacking == ui::colours::red ? "red" : "blue");
+                    if (!TargetColumnRoadsLaid(map)) {
+                        ++refused;
+                        EXPECT_EQ(faults, std::vector<std::string>{"refused: " + UIString(1411) + " " + map + ".\r" +
+                                                                   UIString(1412) + "."})
+                            << what;
+                        EXPECT_FALSE(std::filesystem::exists(program.missionFile())) << what;
+                        continue;
+                    }
+                    ++written;
+                    EXPECT_EQ(faults, std::vector<std::string>{}) << what;
+                    const auto lines = core::readLines(program.missionFile().string());
+                    ASSERT_TRUE(lines) << what;
+                    EXPECT_EQ(UnresolvedChiefTargets(*lines), std::vector<std::string>{}) << what;
+                    EXPECT_NE(std::find(lines->begin(), lines->end(), "[20_Chief_Road]"), lines->end()) << what;
+                }
+        }
+    }
+    // The maps of the earlier editions and the Pacific maps with two bases write their missions; the maps
+    // without laid roads are refused.
+    EXPECT_GE(written, 2 * 14 + 3 * 8);
+    EXPECT_GT(refused, 0);
 }
 
 // The landing lines of the written mission, sorted.
