@@ -256,8 +256,9 @@ def draw_pictures(folder, tables, laid):
     for t in tables:
         svg = folder / f"{t.name}.svg"
         svg.write_text(svg_picture(t, laid[t.name][1]))
-        if convert:
-            subprocess.run([convert, str(svg), str(svg.with_suffix(".png"))], check=True)
+        if convert and subprocess.run([convert, str(svg), str(svg.with_suffix(".png"))],
+                                      stderr=subprocess.DEVNULL).returncode != 0:
+            print(f"{svg.name}: no PNG (convert cannot read SVG here); the SVG stands", file=sys.stderr)
 
 
 if __name__ == "__main__":
