@@ -2,6 +2,7 @@
 #include "targets/target_chiefs.h"
 
 #include <optional>
+#include <vector>
 
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "shell/main_sv.h"

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace sortiva {
 
@@ -15,13 +16,14 @@ TargetColumnsSV& targetColumnsSV();
 
 // The default columns of a map for the armies and the attacking side: the map's group, the Axis columns
 // by whether either army is Japan, the Allied columns by whether either army is Russia (the nation names
-// in the interface language), and where the attacking side changes a default, its value for a red
-// (Allied attacking) or blue `attackColour`.
+// in the interface language), and where the attacking side changes a default, its value for the Allied
+// side attacking (`alliedAttacks`, the red shape) or the Axis side.
 TargetColumnsSV DefaultColumns(std::string_view map, std::string_view playerArmy, std::string_view aiArmy,
                                bool alliedAttacks);
 
 // Sets the default target vehicle columns of each side for the current map, the attacking side and the
-// armies.
+// armies. (The labels of the additional options that show the attacked side's columns come with the
+// column choice.)
 void SetDefaultColumns();
 // Colours the target columns of the additional options with the side that does not attack.
 void SetCarShapeColors();
