@@ -238,6 +238,10 @@ ui::CheckBox* fmAddOptions::assignBox(Side side, int group) {
                                      {&chkAIAssign1, &chkAIAssign2, &chkAIAssign3, &chkAIAssign4});
 }
 
+void fmAddOptions::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
+    hideOnUserClose(cancel, mode);
+}
+
 // Stand-in: the tweak's target dot with its guide lines, the quadrant labels and the adjustment list come
 // with the level-bombing tweak; the offsets and both sides' moved bomb points are emptied.
 void fmAddOptions::ResetBombTweak() {
