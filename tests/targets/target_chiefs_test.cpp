@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/target_column_roads.h"
+#include "data/target_column_roads_1946.h"
 #include "shell/language.h"
 #include "shell/maps.h"
 #include "support/list_entries.h"
@@ -181,6 +182,46 @@ TEST(TargetColumnRoadDispatch, EachMapAppendsItsTwentyAndThenItsThirtySeries) {
         // A map of the earlier editions in the other language has no row.
         EXPECT_EQ(Roads(Choices(offset ? "Moscow Winter" : "Moscou en Hiver")), Lines{});
     }
+}
+
+// The maps named alike in both languages, the 1946 and mod maps among them, find their own tables.
+TEST(TargetColumnRoadDispatch, MapsNamedAlikeInBothLanguagesFindTheirTables) {
+    testing::TestApp test;
+    const RoadTableProcedure none = nullptr;
+    const struct {
+        const char* map;
+        RoadTableProcedure series20, series30;
+    } cases[] = {
+        {"Okinawa", AddChiefRoads20Okinawa, AddChiefRoads30Okinawa},
+        {"Kyushu", AddChiefRoads20Kyushu, AddChiefRoads30Kyushu},
+        {"Burma", AddChiefRoads20Burma, AddChiefRoads30Burma},
+        {"Italy (Fiction)", AddChiefRoads20ItalyFiction, AddChiefRoads30ItalyFiction},
+        {"Norway Winter", AddChiefRoads20Norway, AddChiefRoads30Norway},
+        {"Norway", AddChiefRoads20Norway, AddChiefRoads30Norway},
+        {"Desert Online", AddChiefRoads20DesertOnline, AddChiefRoads30DesertOnline},
+        {"M.T.O", AddChiefRoads20MTO, AddChiefRoads30MTO},
+        {"Darwin", none, AddChiefRoads30Darwin},
+        {"Kiev", AddChiefRoads20Kiev, AddChiefRoads30Kiev},
+        {"Manchuria", AddChiefRoads20Manchuria, AddChiefRoads30Manchuria},
+        {"Murmansk Winter", AddChiefRoads20Murmansk, AddChiefRoads30Murmansk},
+        {"Murmansk Summer", AddChiefRoads20Murmansk, AddChiefRoads30Murmansk},
+        {"Singapore", AddChiefRoads20Singapore, AddChiefRoads30Singapore},
+        {"Slovakia Winter", AddChiefRoads20Slovakia, AddChiefRoads30Slovakia},
+        {"Slovakia", AddChiefRoads20Slovakia, AddChiefRoads30Slovakia},
+        {"Bessarabia", AddChiefRoads20Bessarabia, AddChiefRoads30Bessarabia},
+        {"Sardegna", AddChiefRoads20Sardegna, AddChiefRoads30Sardegna},
+    };
+    for (const int offset : {0, 5000}) {
+        modVar().LanguageOffset = std::int16_t(offset);
+        for (const auto& c : cases) {
+            const TargetColumnRoadRow* row = TargetColumnRoadsOf(c.map);
+            ASSERT_NE(row, nullptr) << c.map;
+            EXPECT_EQ(row->series20 ? row->series20->roads : none, c.series20) << c.map;
+            EXPECT_EQ(row->series30 ? row->series30->roads : none, c.series30) << c.map;
+        }
+    }
+    // A name differing in case or blanks is another map.
+    for (const char* map : {"okinawa", "Norway ", "MTO"}) EXPECT_EQ(TargetColumnRoadsOf(map), nullptr) << map;
 }
 
 TEST(TargetColumnRoadDispatch, OnATwoBaseMapEachBaseOwnerDrivesItsBasesRoads) {
