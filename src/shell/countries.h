@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "generator/side.h"
+#include "ui/types.h"
 
 namespace sortiva {
 
@@ -52,5 +53,7 @@ bool PlayerIsAllied();
 std::string PlayerSideName();
 // The army a side's groups fly for: the player's is Allied when PlayerIsAllied, the AI's the other.
 Army ArmyOf(Side side);
+// The colour of an army on the map and in the options: Allied red, Axis blue.
+ui::Colour ArmyColour(Army army);
 
 }  // namespace sortiva

@@ -115,7 +115,7 @@ fmAddOptions::fmAddOptions(ui::Session& session) : ui::Form(session, "fmAddOptio
         side.heading.setCaption(army == Army::Axis ? "Blue Airbase" : "Red Airbase");
         side.heading.move(left, 2100, 2340, 210);
         side.heading.setTransparent(true);
-        side.heading.setForeColor(army == Army::Axis ? ui::Colour(16711680) : ui::Colour(255));
+        side.heading.setForeColor(ArmyColour(army));
         box(side.searchLights, "Search Lights", left, 2400, 2340);
         box(side.antiAircraft, "Anti Aircraft Fire", left, 2760, 2340);
         box(side.light, "Light", left + 240, 3120, 1000);

@@ -52,8 +52,7 @@ AirbasePopulationOptions PopulationOptionsOf(const fmQuickMis& window) {
 // A side's attack point and the boxes of its ground objects.
 AttackPointChoices AttackPointOf(fmQuickMis& window, Side side, const ui::CheckBox& searchLights,
                                  const ui::CheckBox& antiAircraft, const ui::CheckBox& light) {
-    const RouteMap& route = *window.routeMap;
-    const int attackIndex = side == Side::Player ? route.PlyrAttackIndex : route.AIAttackIndex;
+    const int attackIndex = window.routeMap->attackPoint(side).index;
     return {window.armyCombo(side).text(),
             AttackPointText(ModeOf(window), window.flyPoints(side), attackIndex),
             window.bombBox(side).ticked(),

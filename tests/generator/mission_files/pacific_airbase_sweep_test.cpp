@@ -16,11 +16,13 @@
 #include "shell/main_sv.h"
 #include "support/mission_file_check.h"
 #include "support/mission_program.h"
+#include "support/route_map_peer.h"
 #include "targets/fmAddOptions.h"
 
 namespace sortiva {
 namespace {
 
+using testing::EditingState;
 using testing::MissionProgram;
 
 struct PacificBase {
@@ -59,7 +61,7 @@ void EveryOptionOn(fmQuickMis& w, const std::string& owner) {
     w.chkPlyrBomb.setValue(1);
     w.chkAttackAirBase.setEnabled(true);
     w.chkAttackAirBase.setValue(1);
-    w.routeMap->PlyrAttackIndex = w.routeMap->AIAttackIndex = 2;
+    EditingState(*w.routeMap).PlyrAttackIndex = EditingState(*w.routeMap).AIAttackIndex = 2;
     // New Guinea: the bombers' target is base 1.
     quickMisSV().MultiVarPlyrTargetBase = quickMisSV().MultiVarAITargetBase = "Base1";
     pacificAirbaseSV().MVBBase1Props = "0|0|1|1|1|0|1|1|1|1|1|1|0|1";
