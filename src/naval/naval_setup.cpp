@@ -16,6 +16,13 @@ bool IsCarrierStartMap(const std::string& map) {
     return false;
 }
 
+// Stand-in: each side lands on the lead ship of its default fleet ("Carrier") once the default fleets
+// exist; until then Union and Individual Waypoints have no fleet to land on (their fleet routes cannot be
+// laid), so both sides land at the map's one base, as they do on the maps with a base for each side.
+const char* CarrierStartLandingKind() {
+    return "Base";
+}
+
 // Stand-in: the generic carrier of each fleet and the default fleet tracks of each map come with the fleet
 // editor; the fleets' routes in metres are emptied.
 void SetDefaultNavalPositions() {
@@ -30,7 +37,7 @@ void SetDefaultNavalPositions() {
 void ResetNavalSetup() {
     QuickMisSV& sv = quickMisSV();
     if (sv.QuickMisFileLoading || app().form<fmQuickMis>().optMultiple.value()) return;
-    const std::string landing = IsCarrierStartMap(CurrentMap()) ? "Carrier" : "Base";
+    const std::string landing = IsCarrierStartMap(CurrentMap()) ? CarrierStartLandingKind() : "Base";
     sv.QuickMisPlyrLandPnt = landing;
     sv.QuickMisAILandPnt = landing;
     fmNavalProperties& fleets = app().form<fmNavalProperties>();

@@ -54,6 +54,7 @@ void chooseOnly(ui::ComboBox& combo, int left, int top, int width) {
 }  // namespace
 
 fmAddOptions::fmAddOptions(ui::Session& session) : ui::Form(session, "fmAddOptions") {
+    setCaption("Quick Mission Additional Options");
     setBorderStyle(ui::BorderStyle::FixedDialog);
     setControlBox(false);
     setBackColor(ui::colours::darkGrey);

@@ -17,4 +17,8 @@ fmVarAirbaseOpts::fmVarAirbaseOpts(ui::Session& session) : ui::Form(session, "fm
     cboType.move(120, 360, 3360, 315);
 }
 
+void fmVarAirbaseOpts::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
+    hideOnUserClose(cancel, mode);
+}
+
 }  // namespace sortiva

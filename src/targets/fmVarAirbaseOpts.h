@@ -14,6 +14,9 @@ public:
 
     // The aircraft of the base's airbase traffic flights.
     ui::ComboBox cboType{*this, "cboType"};
+
+protected:
+    void Form_QueryUnload(int& cancel, ui::UnloadMode mode) override;
 };
 
 }  // namespace sortiva

@@ -27,6 +27,10 @@ Form_Mother::Form_Mother(ui::Session& session) : ui::Form(session, "Form_Mother"
     chkCloseKestrix.Click = [this] { chkCloseKestrix_Click(); };
 }
 
+void Form_Mother::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
+    hideOnUserClose(cancel, mode);
+}
+
 void Form_Mother::Form_Load() {
     TranslateForm(*this, modVar().LanguageIndex);
     const bool french = IsFrench();

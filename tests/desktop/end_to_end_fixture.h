@@ -5,6 +5,7 @@
 // window and each step has a helper here, so that a new window or command adds its own; the tests of a
 // window or a road of the program stand in their own end_to_end_<topic>_test.cpp.
 #include <QAbstractItemView>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -83,6 +84,46 @@ protected:
     void openAndClose() {
         Window& window = open<Window>();
         platform().dispatch([&] { window.hide(); });
+    }
+
+    // What the window manager does for Alt+F4 or the title bar's close button: a close event to the window.
+    void closeFromWindowManager(const ui::Form& form) {
+        QWidget* window = platform().windowOf(form);
+        ASSERT_TRUE(window && window->windowHandle()) << form.name();
+        QCloseEvent close;
+        QCoreApplication::sendEvent(window->windowHandle(), &close);
+        QCoreApplication::processEvents();
+    }
+
+    // What a close by the window manager does to a window: a window that lasts the whole run hides with
+    // its state, a dialog made afresh at each use is unloaded, and a dialog left only by its own commands
+    // refuses it.
+    enum class OnClose { Hides, Unloads, IsRefused };
+
+    // Opens a window, closes it from the window manager, checks what became of it, and opens it again.
+    template <class Window>
+    void closeFromWindowManagerAndReopen(OnClose expected) {
+        Window& window = open<Window>();
+        const std::string name = window.name();
+        closeFromWindowManager(window);
+        switch (expected) {
+        case OnClose::Hides:
+            ASSERT_TRUE(app().formExists<Window>()) << name;
+            EXPECT_EQ(&app().formObject<Window>(), &window) << name << " keeps its state";
+            EXPECT_TRUE(window.isLoaded()) << name;
+            EXPECT_FALSE(window.visible()) << name;
+            EXPECT_FALSE(platform().windowOf(window)->isVisible()) << name;
+            break;
+        case OnClose::Unloads:
+            EXPECT_FALSE(app().formExists<Window>()) << name << " is made afresh at its next use";
+            break;
+        case OnClose::IsRefused:
+            EXPECT_TRUE(window.visible()) << name;
+            EXPECT_TRUE(platform().windowOf(window)->isVisible()) << name;
+            platform().dispatch([&] { window.hide(); });
+            break;
+        }
+        openAndClose<Window>();
     }
 
     // A user's left click in the middle of a control's widget.

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "end_to_end_fixture.h"
-#include "generator/map_choice/carrier_takeoff_landing.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 
 namespace desktop::testing {
 namespace {
@@ -34,11 +34,11 @@ TEST_F(EndToEnd, WakeIslandsAirbaseIsPopulatedWithTheOptionsTickedByMouse) {
     chooseEntry(quickMis.cboPlyrPlane1, "A6M2_21");
     chooseEntry(quickMis.cboAIPlane1, "F4F3");
     ASSERT_EQ(quickMis.cboPlyrArmy.text(), "Japan");
-    // Both sides land back at the island's base rather than on their carriers; the routes as the route
+    // Both sides land at the island's base (there are no fleets to land on yet); the routes as the route
     // map leaves them.
+    EXPECT_EQ(sortiva::quickMisSV().QuickMisPlyrLandPnt, "Base");
+    EXPECT_EQ(sortiva::quickMisSV().QuickMisAILandPnt, "Base");
     platform().dispatch([&] {
-        for (sortiva::Side side : sortiva::BothSides)
-            sortiva::SortQuickMisLandingPoints(quickMis, side);
         layRoute(sortiva::Side::Player, {"10000 20000", "15000 25000", "20000 30000"});
         layRoute(sortiva::Side::AI, {"30000 40000", "25000 35000", "20000 30000"});
     });

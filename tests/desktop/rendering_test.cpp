@@ -43,6 +43,27 @@ TEST_F(Rendering, WindowTakesCaptionAndInnerSizeFromTheForm) {
     EXPECT_EQ(window->client()->geometry(), QRect(0, 0, 500, 300));
 }
 
+// A caption breaks at its blanks alone, as the windows' captions always did: never after the slash of
+// "Km/h", where Qt's own word wrap would.
+TEST(WrappedLines, ACaptionBreaksOnlyAtItsBlanks) {
+    const QFontMetrics metrics(toQFont(ui::Font{"Tahoma", 8.25, false}));
+    const auto width = [&](const char* text) { return metrics.horizontalAdvance(QString::fromUtf8(text)); };
+    const struct {
+        const char* text;
+        int width;
+        QStringList lines;
+    } cases[] = {
+        {"Vitesses (Km/h)", width("Vitesses (Km/"), {"Vitesses", "(Km/h)"}},
+        {"Vitesses (Km/h)", width("Vitesses (Km/h)"), {"Vitesses (Km/h)"}},
+        {"Enregistrer la Mission", width("Enregistrer la M"), {"Enregistrer la", "Mission"}},
+        {"Unbreakable", width("Unb"), {"Unbreakable"}},
+        {"One\nTwo", width("One Two"), {"One", "Two"}},
+        {"&Save As", width("Save As"), {"&Save As"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(wrappedLines(QString::fromUtf8(c.text), metrics, c.width), c.lines) << c.text;
+}
+
 TEST_F(Rendering, AnAutoSizedLabelsWidgetTakesTheSizeOfEachNewCaption) {
     TestForm& form = showForm();
     form.lblTitle.setAutoSize(true);
@@ -427,12 +448,13 @@ TEST_F(Rendering, BorderStyleAndControlBoxShapeTheWindow) {
 
     form.setBorderStyle(ui::BorderStyle::None);
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_NE(window->minimumSize(), window->maximumSize());
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "a window without border keeps its size too";
     EXPECT_TRUE(window->isVisible());
 
     form.setBorderStyle(ui::BorderStyle::Sizable);
     form.setControlBox(true);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_NE(window->minimumSize(), window->maximumSize());
 
     form.setWindowState(ui::WindowState::Minimized);
     EXPECT_TRUE(window->windowState() & Qt::WindowMinimized);

@@ -6,6 +6,7 @@
 #include "catalogues/plane_lists.h"
 #include "generator/dialogs/fmMapList.h"
 #include "generator/quick_mission_window/quick_mis_sv.h"
+#include "naval/naval_setup.h"
 #include "shell/countries.h"
 #include "shell/main_sv.h"
 #include "shell/maps.h"
@@ -164,7 +165,7 @@ TEST(QuickMissionArmies, InTheShippingAttackASideChangeStartsTheShipAssignmentsA
     EXPECT_EQ(ships.AxisShipAssign[3], "7");
 }
 
-TEST(QuickMissionArmies, OnACarrierStartMapASideClashLandsOnCarriers) {
+TEST(QuickMissionArmies, OnACarrierStartMapASideClashSetsTheOneBaseLandings) {
     for (const bool carrierMap : {true, false}) {
         QuickMissionProgram program;
         fmQuickMis& w = program.window();
@@ -175,9 +176,9 @@ TEST(QuickMissionArmies, OnACarrierStartMapASideClashLandsOnCarriers) {
 
         ASSERT_EQ(w.cboAIArmy.text(), "Germany");
         w.cboPlyrArmy.setText("Italy");  // the player beside the AI
-        const std::string expected = carrierMap ? "Carrier" : "Base";
+        const std::string expected = carrierMap ? CarrierStartLandingKind() : "Base";
         EXPECT_EQ(sv.QuickMisPlyrLandPnt, expected);
-        EXPECT_EQ(sv.MultiPlyrLandPnt, expected);
+        EXPECT_EQ(sv.MultiPlyrLandPnt, carrierMap ? "Carrier" : "Base");
         EXPECT_EQ(sv.QuickMisAILandPnt, expected);
     }
 }

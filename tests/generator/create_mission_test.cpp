@@ -2,6 +2,7 @@
 // files, a failed write, the template's lines and the link to the mission editor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -261,7 +262,8 @@ TEST(CreateMission, MultipleWaypointsNeedAttackPointsAndLandingPlaces) {
         EditingState(*w.routeMap).AIAttackIndex = -1;
         request.expectRefused("Player Attack Point Not Set");
         EditingState(*w.routeMap).PlyrAttackIndex = 1;
-        EXPECT_TRUE(request.create().empty());
+        // Past its checks, the request meets the mode itself, whose writers are still to come.
+        request.expectRefused("Not Available Yet");
     }
     {
         // Both variable bases are Axis: the Allied groups must land on their fleet.
@@ -275,7 +277,7 @@ TEST(CreateMission, MultipleWaypointsNeedAttackPointsAndLandingPlaces) {
         request.expectRefused("Allied Landing Point Required.");
         w.lstNavalX.addItem("1");
         w.lstNavalX.addItem("2");
-        EXPECT_TRUE(request.create().empty());
+        request.expectRefused("Not Available Yet");
     }
     {
         // Wake Island's only land base is Axis.
@@ -453,6 +455,45 @@ TEST(CreateMission, TheEditorIsLeftAloneWithoutTheLinkOrWithTheCompositeAircraft
     EXPECT_TRUE(app().form<fmSortiva>().editorStore.misLines.empty());
     EXPECT_TRUE(w.imgSaveAs.enabled());
     EXPECT_FALSE(w.imgEditor.enabled());
+}
+
+// A mission the program has just written opens in its editor. The aircraft a player may fly that the
+// editor's aircraft list does not offer (I_16TYPE24DRONE, in no side's flyable list) are refused for the
+// player's group with a message naming them, and nothing is written; every other flyable aircraft of the
+// list writes a mission that the editor link opens without a reading error.
+TEST(CreateMission, ThePlayersAircraftIsOneTheEditorOpensOrTheMissionIsRefused) {
+    std::vector<std::string> outsideTheEditor;
+    std::string insideTheEditor;
+    {
+        Request probe;
+        const ui::ComboBox& editorList = app().form<fmSortiva>().cboAircraft;
+        for (const std::string& aircraft : Entries(probe.window().cboPlyrPlane1)) {
+            if (!IsFlyable(aircraft) || aircraft == CompositeAircraft) continue;
+            if (editorList.findExact(aircraft) < 0)
+                outsideTheEditor.push_back(aircraft);
+            else if (insideTheEditor.empty() && aircraft != "P_51D20NA")
+                insideTheEditor = aircraft;
+        }
+    }
+    ASSERT_NE(std::find(outsideTheEditor.begin(), outsideTheEditor.end(), "I_16TYPE24DRONE"), outsideTheEditor.end());
+    for (const std::string& aircraft : outsideTheEditor) {
+        Request request;
+        request.window().cboPlyrPlane1.setText(aircraft);
+        request.expectRefused("Aircraft Not In The Editor");
+        EXPECT_NE(request.test.platform().messages().at(0).request.text.find("\"" + aircraft + "\""), std::string::npos);
+        EXPECT_TRUE(app().form<fmSortiva>().editorStore.misLines.empty()) << aircraft;
+    }
+    // In another group of the player's side, the aircraft is no hindrance.
+    {
+        Request request;
+        request.window().cboPlyrPlane2.setText("I_16TYPE24DRONE");
+        request.window().cboPlyrPlaneNum2.setText("1");
+        EXPECT_TRUE(request.create().empty());
+    }
+    Request request;
+    request.window().cboPlyrPlane1.setText(insideTheEditor);
+    EXPECT_TRUE(request.create().empty()) << insideTheEditor;
+    EXPECT_FALSE(app().form<fmSortiva>().editorStore.misLines.empty()) << insideTheEditor;
 }
 
 TEST(CreateMission, ATemplateContinuesTheStationaryObjectsSection) {

@@ -7,8 +7,9 @@
 #include <ostream>
 #include <iterator>
 
-#include "catalogues/loadout_lists.h"
 #include "core/text_file.h"
+#include "generator/mission/unavailable_choices.h"
+#include "shell/maps.h"
 #include "support/mission_file_check.h"
 #include "support/golden_missions.h"
 #include "support/mission_program.h"
@@ -25,12 +26,6 @@ std::string FileBytes(const std::filesystem::path& path) {
 
 std::string Golden(const char* name) {
     return FileBytes(std::filesystem::path(SORTIVA_SOURCE_DIR) / "tests/golden" / name);
-}
-
-std::vector<std::string> LoadoutsOf(std::string_view classCode) {
-    ui::TextList list{"loadouts"};
-    PopulateLoadoutList(list, std::string(classCode));
-    return testing::Entries(list);
 }
 
 // Runs Create Mission and compares the written mission with the golden one: line by line first, so that
@@ -50,11 +45,13 @@ void ExpectCreatedMission(MissionProgram& program, const char* golden) {
     ASSERT_FALSE(expected.empty()) << golden;
     EXPECT_EQ(core::splitLines(written), core::splitLines(expected));
     EXPECT_EQ(written, expected);
-    EXPECT_EQ(testing::MissionFileFaults(core::splitLines(expected), LoadoutsOf), std::vector<std::string>{})
+    EXPECT_EQ(testing::MissionFileFaults(core::splitLines(expected), testing::CatalogueLoadouts),
+              std::vector<std::string>{})
         << golden;
 }
 
-// A reviewed mission: how its choices are laid out, and the armies they leave in the army lists.
+// A reviewed mission: how its choices are laid out, and the armies they leave in the army lists. A mission
+// with a choice whose part is still to come names that choice: Create Mission refuses it.
 struct GoldenCase {
     const char* golden;
     std::function<void(MissionProgram&)> layOut;
@@ -62,8 +59,24 @@ struct GoldenCase {
     const char* aiArmy;
     // The program's settings file, when the mission needs other settings than the sample's.
     const char* settings = nullptr;
+    std::string_view refusedAs = {};
 };
 
+// Create Mission refuses the mission with the message of its unavailable choice and writes nothing; the
+// assembly still gives the reviewed lines, so that the parts already built stay compared line by line.
+void ExpectRefusedUntilBuilt(MissionProgram& program, const GoldenCase& golden) {
+    program.window().imgCreate.userClick();
+    const UnavailableChoice* choice = ChosenUnavailableChoice(program.window());
+    ASSERT_NE(choice, nullptr) << golden.golden;
+    EXPECT_EQ(choice->name, golden.refusedAs);
+    const UnavailableChoiceMessage message = MessageOf(*choice, CurrentMap());
+    const auto& shown = program.test.platform().messages();
+    ASSERT_EQ(shown.size(), 1u) << golden.golden;
+    EXPECT_EQ(shown[0].request.title, message.title);
+    EXPECT_EQ(shown[0].request.text, message.text);
+    EXPECT_FALSE(std::filesystem::exists(program.missionFile())) << golden.golden;
+    EXPECT_EQ(program.assemble(), core::splitLines(Golden(golden.golden)));
+}
 
 void PrintTo(const GoldenCase& golden, std::ostream* out) {
     *out << golden.golden;
@@ -87,7 +100,8 @@ const GoldenCase goldenCases[] = {
     // a carrier.
     {"union_wake_island.mis", testing::LayOutUnionMissionOnWakeIsland, "Japan", "USA"},
     {"individual_okinawa.mis", testing::LayOutIndividualMissionOnOkinawa, "USA", "Japan"},
-    {"union_midway_carrier.mis", testing::LayOutUnionMissionFromCarrierOnMidway, "Japan", "USA"},
+    {"union_midway_carrier.mis", testing::LayOutUnionMissionFromCarrierOnMidway, "Japan", "USA",
+     nullptr, "fleets in the mission"},
 
     // All four groups of both sides. Union Waypoints: head to head beside a lead route whose offsets are
     // 80 and 60 metres, the player meeting the AI's altitude; enemy behind with the advanced heights above
@@ -314,7 +328,7 @@ const GoldenCase goldenCases[] = {
                  .base1Owner = "Allied",
                  .base2Owner = "Axis",
                  .base1Options = "1|1|1|1|1|1|1|1|1|1|1|1"}),
-     "USA", "Japan"},
+     "USA", "Japan", nullptr, "airbase population tables"},
     // Base 1 of New Guinea held by the Japanese with the plane list "Mods": the Japanese truck set, whose
     // truck 269 stands at "22256.10"; heavy guns 1 and 3 by the base's options.
     {"airbases_new_guinea_base1_axis_mods.mis",
@@ -327,7 +341,7 @@ const GoldenCase goldenCases[] = {
                  .base2Owner = "Allied",
                  .planeList = "Mods",
                  .base1Options = "0|0|0|1|0|1|1|0|1|0|0|0"}),
-     "Japan", "USA", testing::ModContentSettings},
+     "Japan", "USA", testing::ModContentSettings, "airbase population tables"},
     {"shipping_new_guinea.mis",
      Stationary({.map = "New Guinea",
                  .playerPlane = "A6M2_21",
@@ -346,7 +360,10 @@ TEST_P(GoldenMissions, CreateMissionWritesTheReviewedMission) {
     golden.layOut(program);
     ASSERT_EQ(program.window().cboPlyrArmy.text(), golden.playerArmy);
     ASSERT_EQ(program.window().cboAIArmy.text(), golden.aiArmy);
-    ExpectCreatedMission(program, golden.golden);
+    if (golden.refusedAs.empty())
+        ExpectCreatedMission(program, golden.golden);
+    else
+        ExpectRefusedUntilBuilt(program, golden);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reviewed, GoldenMissions, ::testing::ValuesIn(goldenCases),

@@ -10,6 +10,7 @@
 #include "generator/map_choice/active_airbases.h"
 #include "generator/map_choice/carrier_takeoff_landing.h"
 #include "generator/dialogs/fmAdvanced.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 #include "naval/fleet_classes.h"
 #include "naval/fmNavalProperties.h"
 #include "shell/main_sv.h"
@@ -82,9 +83,17 @@ inline void LayOutIndividualMissionOnKiev(MissionProgram& program) {
     program.layRoute(Side::AI, {"30000 40000", "25000 35000", "20000 30000"});
 }
 
-// Union Waypoints on Wake Island, whose one base serves both sides: the map puts both sides on their
-// carriers, and the landing toggle sends each back to the base. A Japanese player group meets an American
-// AI group head to head. (union_wake_island.mis)
+// The landing toggle, used as a user does, until the side lands where it should: on its carrier or at
+// its base.
+inline void ToggleLandingTo(fmQuickMis& w, Side side, bool carrier) {
+    const QuickMisSV& sv = quickMisSV();
+    const std::string& kind = side == Side::Player ? sv.QuickMisPlyrLandPnt : sv.QuickMisAILandPnt;
+    if ((kind == "Carrier") != carrier) SortQuickMisLandingPoints(w, side);
+}
+
+// Union Waypoints on Wake Island, whose one base serves both sides: each side lands at that base (the
+// landing toggle sends a side there where the map puts it on its carrier). A Japanese player group meets
+// an American AI group head to head. (union_wake_island.mis)
 inline void LayOutUnionMissionOnWakeIsland(MissionProgram& program) {
     fmQuickMis& w = program.window();
     program.chooseMap("Wake Island");
@@ -107,9 +116,9 @@ inline void LayOutUnionMissionOnWakeIsland(MissionProgram& program) {
     w.cboAIFuel.setListIndex(9);
     w.cboAIAltitude.setText("2500");
     program.layRoute(Side::Player, {"30000 40000", "20000 30000", "10000.25 5000.5"});
-    // After the aircraft, whose armies put both sides back on their carriers.
-    SortQuickMisLandingPoints(w, Side::Player);
-    SortQuickMisLandingPoints(w, Side::AI);
+    // After the aircraft, whose armies set the one-base landings again.
+    ToggleLandingTo(w, Side::Player, false);
+    ToggleLandingTo(w, Side::AI, false);
 }
 
 // Individual Waypoints on Okinawa with its two bases handed over: base 1 to the Axis, base 2 to the
@@ -150,8 +159,8 @@ inline void LayOutIndividualMissionOnOkinawa(MissionProgram& program) {
 
 // Union Waypoints on Midway, whose base the Allied side holds: the Japanese player's groups land on the
 // generic carrier that leads the player's fleet, at the first point of the fleet's route; the American AI
-// toggles its landing from its carrier to the base once the aircraft, whose armies put both sides back on
-// their carriers, are chosen. (union_midway_carrier.mis)
+// lands at the base. The landing toggle puts each side there once the aircraft, whose armies set the
+// one-base landings again, are chosen. (union_midway_carrier.mis)
 inline void LayOutUnionMissionFromCarrierOnMidway(MissionProgram& program) {
     fmQuickMis& w = program.window();
     program.chooseMap("Midway");
@@ -187,7 +196,8 @@ inline void LayOutUnionMissionFromCarrierOnMidway(MissionProgram& program) {
     }
     w.lstNavalPnts.addItem("60000.5 40000");
     w.lstNavalPnts.addItem("65000 42000.25");
-    SortQuickMisLandingPoints(w, Side::AI);
+    ToggleLandingTo(w, Side::Player, true);
+    ToggleLandingTo(w, Side::AI, false);
 }
 
 // The stationary objects of a mission, chosen as a user chooses them: the boxes are clicked in the
@@ -228,7 +238,7 @@ struct StationaryMission {
     bool forceGroundAttack = false;
     const char* base1Owner = nullptr;  // the owners of the variable bases, when given
     const char* base2Owner = nullptr;
-    bool landAtBases = false;  // each side's landing toggled from its carrier back to the base
+    bool landAtBases = false;  // each side's landing toggled to the base where the map puts it on a carrier
     const char* planeList = nullptr;     // chosen before the map, when given
     const char* base1Options = nullptr;  // the options stored for base 1 of a two-base map, when given
 };
@@ -303,7 +313,7 @@ inline void LayOutStationaryMission(MissionProgram& program, const StationaryMis
     if (mission.base1Options) pacificAirbaseSV().MVBBase1Props = mission.base1Options;
     if (mission.landAtBases)
         for (const Side side : {Side::Player, Side::AI})
-            SortQuickMisLandingPoints(w, side);
+            ToggleLandingTo(w, side, false);
     program.layRoute(Side::Player, {"30000 40000", "32000.5 42000", "34000.25 44000.75"});
     program.layRoute(Side::AI, {"40000 50000", "38000 48000.5", "36000 46000"});
 

@@ -1,11 +1,9 @@
 #include "support/mission_road_check.h"
 
 #include <algorithm>
-#include <map>
 #include <optional>
 #include <regex>
 #include <set>
-#include <sstream>
 
 namespace sortiva::testing {
 namespace {
@@ -22,22 +20,6 @@ struct PointLine {
     bool negative() const { return z().starts_with('-'); }
 };
 
-struct Road {
-    int header = 0;
-    std::vector<PointLine> points;
-};
-
-bool TargetShip(int chief) {
-    return (chief >= 50 && chief <= 57) || (chief >= 60 && chief <= 67);
-}
-
-// The fleets' ships (100 to 119): the program does not write their roads yet (`AddNavalLeadRoads` and the
-// escort roads are stand-ins), so a fleet ship without its road is not yet a fault of this check; the work
-// that writes the fleet roads takes this out.
-bool FleetShipWithoutRoadYet(int chief) {
-    return chief >= 100 && chief <= 119;
-}
-
 // The fields of a point line, or none when its blanks are not the format's.
 std::optional<std::vector<std::string>> PointFields(const std::string& line) {
     if (!line.starts_with("  ") || line.size() < 3 || line[2] == ' ' || line.back() == ' ') return std::nullopt;
@@ -52,7 +34,8 @@ std::optional<std::vector<std::string>> PointFields(const std::string& line) {
     return fields;
 }
 
-void CheckPointLine(int number, const std::string& line, Road& road, std::vector<std::string>& faults) {
+void CheckPointLine(int number, const std::string& line, std::vector<PointLine>& points,
+                    std::vector<std::string>& faults) {
     static const std::regex coordinate(R"((0|[1-9][0-9]*)(\.[0-9]{1,2})?)");
     static const std::regex z(R"(120\.00|20\.00|-[1-9][0-9]*\.00)");
     static const std::regex whole(R"(0|[1-9][0-9]*)");
@@ -71,15 +54,19 @@ void CheckPointLine(int number, const std::string& line, Road& road, std::vector
         faults.push_back(At(number) + "road line whose fields are not a point, its value and a key: \"" + line + "\"");
         return;
     }
-    road.points.push_back({number, f});
+    points.push_back({number, f});
 }
 
-void CheckRoad(int chief, const Road& road, bool train, std::vector<std::string>& faults) {
-    const std::string name = "road of " + std::to_string(chief) + "_Chief";
-    const std::vector<PointLine>& points = road.points;
+}  // namespace
+
+std::vector<std::string> RoadFaults(const RoadSection& road, bool train) {
+    std::vector<std::string> faults;
+    std::vector<PointLine> points;
+    for (const auto& [number, line] : road.lines) CheckPointLine(number, line, points, faults);
+    const std::string name = "road of " + std::to_string(road.chief) + "_Chief";
     if (points.size() < 2) {
         faults.push_back(At(road.header) + name + " has fewer than two point lines");
-        return;
+        return faults;
     }
     if (!points.front().key()) faults.push_back(At(points.front().number) + name + " does not open with a key line");
     if (points.back().key()) faults.push_back(At(points.back().number) + name + " ends with a key line");
@@ -114,66 +101,6 @@ void CheckRoad(int chief, const Road& road, bool train, std::vector<std::string>
         if (points[k + 2].negative()) faults.push_back(At(points[k + 2].number) + name + ": two pairs touch");
         k += 2;
     }
-}
-
-}  // namespace
-
-std::vector<std::string> MissionRoadFaults(const std::vector<std::string>& lines) {
-    static const std::regex header(R"(\[(.*)\])");
-    static const std::regex roadHeader(R"(\[(0|[1-9][0-9]*)_Chief_Road\])");
-    static const std::regex chiefLine(
-        R"(  (0|[1-9][0-9]*)_Chief (Vehicles|Armor|Trains|Ships)\.[^ ]+ [12]( 0 1 (0|[1-9][0-9]*))?)");
-    std::vector<std::string> faults;
-    std::map<int, std::pair<int, std::string>> chiefs;  // number: line, kind
-    std::map<int, Road> roads;
-    enum class In { Other, Chiefs, Road } in = In::Other;
-    bool chiefsSeen = false, stationarySeen = false;
-    Road* road = nullptr;
-    for (int i = 0; i < int(lines.size()); ++i) {
-        const int number = i + 1;
-        const std::string& line = lines[std::size_t(i)];
-        std::smatch match;
-        if (std::regex_match(line, match, header)) {
-            in = In::Other;
-            if (line == "[Chiefs]") {
-                in = In::Chiefs;
-                chiefsSeen = true;
-            } else if (line == "[NStationary]") {
-                stationarySeen = true;
-            } else if (std::regex_match(line, match, roadHeader)) {
-                in = In::Road;
-                road = &roads[std::stoi(match[1])];
-                road->header = number;
-                if (!chiefsSeen || stationarySeen)
-                    faults.push_back(At(number) + "road section " + line + " outside the chiefs' roads");
-            } else if (line.ends_with("_Chief_Road]")) {
-                faults.push_back(At(number) + "road section of no chief number: \"" + line + "\"");
-            }
-            continue;
-        }
-        if (in == In::Chiefs) {
-            if (!std::regex_match(line, match, chiefLine)) {
-                faults.push_back(At(number) + "chief line without its number, class and army: \"" + line + "\"");
-                continue;
-            }
-            if (!chiefs.emplace(std::stoi(match[1]), std::make_pair(number, match[2].str())).second)
-                faults.push_back(At(number) + "chief " + match[1].str() + " declared again");
-        } else if (in == In::Road) {
-            CheckPointLine(number, line, *road, faults);
-        }
-    }
-    for (const auto& [chief, r] : roads) {
-        const auto declared = chiefs.find(chief);
-        if (declared == chiefs.end()) {
-            faults.push_back(At(r.header) + "road of " + std::to_string(chief) + "_Chief, which the chiefs lack");
-            CheckRoad(chief, r, chief == 24 || chief == 34, faults);
-            continue;
-        }
-        CheckRoad(chief, r, chief == 24 || chief == 34 || declared->second.second == "Trains", faults);
-    }
-    for (const auto& [chief, declared] : chiefs)
-        if (!roads.contains(chief) && !TargetShip(chief) && !FleetShipWithoutRoadYet(chief))
-            faults.push_back(At(declared.first) + "chief " + std::to_string(chief) + " without its road");
     return faults;
 }
 

@@ -73,7 +73,9 @@ void ResetCarrierKinds() {
     for (std::string* kind : {&main.PlyrTakeOff, &main.PlyrLanding, &main.AITakeOff, &main.AILanding})
         if (*kind == "Carrier") kind->clear();
     QuickMisSV& sv = quickMisSV();
-    for (std::string* kind : {&sv.QuickMisPlyrLandPnt, &sv.QuickMisAILandPnt, &sv.MultiPlyrLandPnt})
+    for (std::string* kind :
+         {&sv.QuickMisPlyrLandPnt, &sv.QuickMisAILandPnt, &sv.QuickMisPlyrTOffPnt, &sv.QuickMisAITOffPnt,
+          &sv.MultiPlyrLandPnt, &sv.MultiAILandPnt, &sv.MultiPlyrTOffPnt, &sv.MultiAITOffPnt})
         if (*kind == "Carrier") *kind = "Base";
 }
 

@@ -20,7 +20,6 @@
 #include "shell/maps.h"
 #include "shell/message_boxes.h"
 #include "shell/message_texts.h"
-#include "targets/target_column_dispatch.h"
 
 namespace sortiva {
 namespace {
@@ -215,19 +214,9 @@ bool RoutesHaveDirection(fmQuickMis& window) {
     return true;
 }
 
-// The vehicle attack writes the map's target columns with their roads: on a map whose road tables are not
-// laid (the 1946 and mod maps until theirs come, and the maps without any), Create Mission refuses it.
-bool TargetColumnsAvailable(fmQuickMis& window) {
-    const std::string& map = CurrentMap();
-    if (!window.optGroundAttack.value() || TargetColumnRoadsLaid(map)) return true;
-    Warn(UIString(1410), UIString(1411) + " " + map + ".\r" + UIString(1412) + ".");
-    return false;
-}
-
 }  // namespace
 
 bool QuickMissionRequestAccepted(fmQuickMis& window) {
-    if (!TargetColumnsAvailable(window)) return false;
     if (window.optMultiple.value() &&
         (!MultipleWaypointsPointsSet(window) || !MultipleWaypointsLandingsSet(window)))
         return false;

@@ -6,9 +6,8 @@ namespace sortiva {
 
 class fmQuickMis;
 
-// The checks of a Create Mission request, in their order: the target columns of the vehicle attack on the
-// map, the points and landings of Multiple Waypoints, the routes, a flyable aircraft for the player's group
-// and the AI's route. False after the warning of the
+// The checks of a Create Mission request, in their order: the points and landings of Multiple Waypoints,
+// the routes, a flyable aircraft for the player's group and the AI's route. False after the warning of the
 // first that fails.
 bool QuickMissionRequestAccepted(fmQuickMis& window);
 

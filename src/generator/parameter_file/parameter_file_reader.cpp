@@ -1,24 +1,31 @@
 #include "generator/parameter_file/parameter_file_reader.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string_view>
+#include <tuple>
 
 #include "core/numbers.h"
 #include "core/text_file.h"
 #include "generator/dialogs/fmMapList.h"
+#include "generator/map_choice/map_list.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/parameter_file/parameter_file_writer.h"
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/route_map/route_map.h"
 #include "shell/app.h"
 #include "shell/language.h"
+#include "shell/list_entry_texts.h"
 #include "shell/map_pictures.h"
 #include "shell/message_boxes.h"
+#include "shell/quick_mission_display.h"
 #include "shell/shared_routines.h"
 #include "shell/text_routines.h"
+#include "tools/fmTemplateList.h"
 #include "ui/form.h"
 
 namespace sortiva {
@@ -227,7 +234,7 @@ void applyControl(Application& run, const ParameterLine& line) {
             control->setCaption(line.value);
         }
         return;
-    case SaveKind::Caption: control->setCaption(line.value); return;
+    case SaveKind::Caption: control->setCaption(InterfaceEntryText(line.value, saved.entries)); return;
     case SaveKind::Visible:
         control->setVisible(line.number != 0);
         if (ui::Control* companion = VisibilityCompanion(line.section, *control))
@@ -267,6 +274,10 @@ void applyQuickMisLine(const ParameterLine& line) {
     }
 }
 
+bool isWaypointMode(std::string_view control) {
+    return control == "optUnion" || control == "optIndividual" || control == "optMultiple";
+}
+
 // Empties every saved list of every window, so that the file's items rebuild them.
 void emptySavedLists() {
     for (SavedSection section : AllSavedSections)
@@ -293,11 +304,17 @@ void apply(const ParameterFile& file) {
     if (file.map) {
         // A file saved before a map was chosen names none.
         fmMapList& maps = app().form<fmMapList>();
-        const int index = file.map->empty() ? -1 : maps.lstMaps.findExact(*file.map);
+        const int index = file.map->empty() ? -1 : maps.lstMaps.findExact(DisplayedMapName(*file.map));
         if (index < 0 && !file.map->empty()) throw DamagedLine("a map the map list does not hold");
         maps.lstMaps.setListIndex(index);
         if (index >= 0) LoadMapPictures();
     }
+    // Then the waypoint mode: choosing it sets the options that go with the mode (the attack kind and
+    // what it offers among them), which the file's lines then set as they were saved, in the order a user
+    // sets them.
+    for (const ParameterLine& line : file.lines)
+        if (line.control && line.section == SavedSection::QuickMis && isWaypointMode(line.control->name))
+            applyControl(run, line);
     for (const ParameterLine& line : file.lines) {
         if (&line == planeList || line.kind == ParameterLine::Kind::AttackVariable) continue;
         if (line.kind == ParameterLine::Kind::Control)
@@ -310,6 +327,7 @@ void apply(const ParameterFile& file) {
     // The attack points last: choosing the waypoint mode clears them.
     for (const ParameterLine& line : file.lines)
         if (line.kind == ParameterLine::Kind::AttackVariable) applyQuickMisLine(line);
+    ShowAdvancedGroupPlanes();
     for (int slot = 0; slot < 8; ++slot) {
         if (!run.weaponSlots[slot]) throw DamagedLine("a loadout the file does not give");
         ui::ComboBox& weapons = *window.weaponsCombo(slot < 4 ? Side::Player : Side::AI, slot % 4 + 1);
@@ -318,6 +336,59 @@ void apply(const ParameterFile& file) {
     }
     window.routeMap->SortIconDisplay();
 }
+
+// What opening a file changes that the file does not hold: the reset before the reading (Match Lead, the
+// point records of the other waypoint modes) and the map choice (the template's tick and lists, the map's
+// scroll). A refused file, once the windows have their own lines back, puts these back too.
+class OutsideTheFile {
+public:
+    OutsideTheFile() {
+        fmQuickMis& w = app().form<fmQuickMis>();
+        const RouteMap& map = *w.routeMap;
+        records_ = {map.Alts(Side::Player), map.Spds(Side::Player), map.Alts(Side::AI), map.Spds(Side::AI)};
+        matchLead_ = w.chkMatchLeadFlight.value();
+        useTemplate_ = w.chkUseTemplate.value();
+        useTemplateEnabled_ = w.chkUseTemplate.enabled();
+        templatePropsEnabled_ = w.mnuTemplateProps.enabled();
+        for (std::size_t i = 0; i < templateLists().size(); ++i)
+            for (int entry = 0; entry < templateLists()[i]->listCount(); ++entry)
+                templateEntries_[i].push_back(templateLists()[i]->list(entry));
+        mapLeft_ = w.picMap.left();
+        mapTop_ = w.picMap.top();
+    }
+
+    void putBack() const {
+        fmQuickMis& w = app().form<fmQuickMis>();
+        RouteMap& map = *w.routeMap;
+        std::tie(map.Alts(Side::Player), map.Spds(Side::Player), map.Alts(Side::AI), map.Spds(Side::AI)) = records_;
+        w.chkMatchLeadFlight.setValue(matchLead_);
+        w.chkUseTemplate.setEnabled(useTemplateEnabled_);
+        w.chkUseTemplate.setValue(useTemplate_);
+        w.mnuTemplateProps.setEnabled(templatePropsEnabled_);
+        for (std::size_t i = 0; i < templateLists().size(); ++i) {
+            templateLists()[i]->clear();
+            for (const std::string& entry : templateEntries_[i])
+                templateLists()[i]->addItem(entry);
+        }
+        w.picMap.move(mapLeft_, mapTop_);
+    }
+
+private:
+    static std::array<ui::ItemList*, 4> templateLists() {
+        fmTemplateList& dialog = app().form<fmTemplateList>();
+        return {&dialog.lstAllied, &dialog.lstAxis, &dialog.lstTemplate, &dialog.lstTmpStore};
+    }
+
+    using Records = std::vector<std::string>;
+    std::tuple<Records, Records, Records, Records> records_;
+    int matchLead_ = 0;
+    int useTemplate_ = 0;
+    bool useTemplateEnabled_ = false;
+    bool templatePropsEnabled_ = false;
+    std::array<std::vector<std::string>, 4> templateEntries_;
+    int mapLeft_ = 0;
+    int mapTop_ = 0;
+};
 
 // Clears the loading flag however the reading ends.
 struct LoadingFlag {
@@ -347,6 +418,7 @@ void warnEarlierVersion() {
 std::optional<ParameterFile> ParseParameterFile(const std::vector<std::string>& lines) {
     ParameterFile file;
     std::optional<SavedSection> section;
+    std::vector<SavedSection> sections;
     try {
         for (const std::string& text : lines) {
             if (text == ParameterFileCaution) continue;
@@ -361,6 +433,7 @@ std::optional<ParameterFile> ParseParameterFile(const std::vector<std::string>& 
             }
             if (auto header = SectionOfHeader(text)) {
                 section = header;
+                sections.push_back(*header);
                 continue;
             }
             if (!section) continue;
@@ -369,6 +442,10 @@ std::optional<ParameterFile> ParseParameterFile(const std::vector<std::string>& 
     } catch (const DamagedLine&) {
         return std::nullopt;
     }
+    // The writer always writes every section: a file without one of them was cut short, and would leave
+    // the windows half read (routes of unequal lengths, say).
+    for (SavedSection written : AllSavedSections)
+        if (std::find(sections.begin(), sections.end(), written) == sections.end()) return std::nullopt;
     return file;
 }
 
@@ -386,6 +463,7 @@ bool OpenParameterFile(const std::string& path) {
     if (file->hasVersionLine && IsEarlierFileVersion(*file)) warnEarlierVersion();
     // What the windows hold now, kept as a file of their own, puts them back when this one does not apply.
     const std::optional<ParameterFile> before = ParseParameterFile(ParameterFileLines());
+    const OutsideTheFile outside;
     fmQuickMis& window = app().form<fmQuickMis>();
     const std::string caption = window.caption();
     LoadingFlag loading;
@@ -394,6 +472,7 @@ bool OpenParameterFile(const std::string& path) {
     } catch (const std::exception&) {  // a value the windows do not take: DamagedLine or ui::InvalidValue
         try {
             if (before) apply(*before);
+            outside.putBack();
         } catch (const std::exception&) {
         }
         window.setCaption(caption);

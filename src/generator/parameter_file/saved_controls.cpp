@@ -22,6 +22,9 @@ constexpr SaveKind L = SaveKind::List;
 constexpr SaveKind C = SaveKind::Caption;
 constexpr SaveKind S = SaveKind::Visible;
 
+// The spacing captions "Very Tight" to "Sparse".
+constexpr int spacingEntries[] = {490, 491, 492, 493, 494};
+
 // The quick-mission window's controls in its control order.
 constexpr SavedControl quickMisControls[] = {
     // AI flight groups.
@@ -41,8 +44,9 @@ constexpr SavedControl quickMisControls[] = {
     {"cboWeather", I}, {"cboMins", I}, {"cboHour", I}, {"cboCloudHeight", I}, {"cboGrouping", I},
     {"cboAltAboveLead", I}, {"chkUseAdvanced", V}, {"cboDrawStyle", I}, {"cboIconSize", I},
     {"cboPlaneLists", I},
-    // Attack scenarios (the attacking side's colour has a line of its own).
-    {"optGroundAttack", V}, {"optAirToAir", V},
+    // Attack scenarios (the attacking side's colour has a line of its own), the ship scenarios included, so
+    // that a file saved with one of them brings it back.
+    {"optGroundAttack", V}, {"optAirToAir", V}, {"optAntiShip", V}, {"optCarrier", V},
     // Waypoint options.
     {"chkNaval", V}, {"optMultiple", V}, {"chkAirbase", V}, {"chkShipping", V}, {"chkAttackShips", V},
     {"chkAttackAirBase", V}, {"cboAttackPos", I}, {"chkAIBomb", V}, {"chkPlyrBomb", V}, {"optIndividual", V},
@@ -84,8 +88,8 @@ constexpr SavedControl addOptionsControls[] = {
 constexpr SavedControl advancedControls[] = {
     {"imgAI2Low", S},      {"imgAI2High", S},     {"imgAI3Low", S},      {"imgAI3High", S},
     {"imgPlyr2High", S},   {"imgPlyr2Low", S},    {"imgPlyr3High", S},   {"imgPlyr3Low", S},
-    {"cboAISpeed", I},     {"cboPlyrSpeed", I},   {"lblAISpace", C},     {"lblAIAlt", C},
-    {"lblPlyrSpace", C},   {"lblPlyrAlt", C},     {"lstPlyr4Target", L}, {"lstPlyr3Target", L},
+    {"cboAISpeed", I},     {"cboPlyrSpeed", I},   {"lblAISpace", C, spacingEntries},     {"lblAIAlt", C},
+    {"lblPlyrSpace", C, spacingEntries},   {"lblPlyrAlt", C},     {"lstPlyr4Target", L}, {"lstPlyr3Target", L},
     {"lstPlyr2Target", L}, {"lstPlyr1Target", L}, {"lstAI4Target", L},   {"lstAI3Target", L},
     {"lstAI2Target", L},   {"lstAI1Target", L},
 };

@@ -109,9 +109,9 @@ void fmQuickMis::cboPlyrArmy_Click() {
     const bool alliedPlayer = IsAlliedNation(cboPlyrArmy.text());
     if (alliedPlayer == IsAlliedNation(cboAIArmy.text())) {
         if (IsCarrierStartMap(CurrentMap())) {
-            quickMis.QuickMisPlyrLandPnt = "Carrier";
+            quickMis.QuickMisPlyrLandPnt = CarrierStartLandingKind();
             quickMis.MultiPlyrLandPnt = "Carrier";
-            quickMis.QuickMisAILandPnt = "Carrier";
+            quickMis.QuickMisAILandPnt = CarrierStartLandingKind();
         }
         if (alliedPlayer)
             PopulateAIAxisArmyCombos();

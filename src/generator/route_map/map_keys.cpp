@@ -147,7 +147,10 @@ void RouteMap::ChangeBaseSide(int wheelState) {
     QuickMisSV& sv = quickMisSV();
     const bool multiple = w.optMultiple.value();
     const bool carrierStartMap = IsCarrierStartMap(CurrentMap());
-    if (carrierStartMap) sv.QuickMisPlyrLandPnt = sv.MultiPlyrLandPnt = sv.QuickMisAILandPnt = "Carrier";
+    if (carrierStartMap) {
+        sv.QuickMisPlyrLandPnt = sv.QuickMisAILandPnt = CarrierStartLandingKind();
+        sv.MultiPlyrLandPnt = "Carrier";
+    }
 
     if (!sv.MultiVariableBaseMap) {
         ChangeSide(main.CurBase1);

@@ -1,13 +1,18 @@
-// The road checker of the mission-file checker: every kind of chief with its road, and each broken road
+// The chiefs and roads of the mission-file checker: every kind of chief with its road, and each broken road
 // found.
 #include <gtest/gtest.h>
 
-#include "support/mission_road_check.h"
+#include "support/mission_file_check.h"
 
 namespace sortiva {
 namespace {
 
 using Lines = std::vector<std::string>;
+
+// The missions here have no groups, so no loadouts are asked.
+Lines Faults(const Lines& mission) {
+    return testing::MissionFileFaults(mission, [](std::string_view) { return Lines{}; });
+}
 
 // A column with two segments and a pair, a train, a fleet's ship whose road is written from its points,
 // an airbase column of chief 0 with its w values, and a target ship, which drives no road.
@@ -40,7 +45,7 @@ Lines SoundChiefs() {
 }
 
 TEST(MissionRoadCheck, EveryKindOfChiefWithItsRoad) {
-    EXPECT_EQ(testing::MissionRoadFaults(SoundChiefs()), Lines{});
+    EXPECT_EQ(Faults(SoundChiefs()), Lines{});
 }
 
 TEST(MissionRoadCheck, EachBrokenRoadIsFound) {
@@ -50,12 +55,12 @@ TEST(MissionRoadCheck, EachBrokenRoadIsFound) {
         std::string replacement;
         std::string fault;
     } cases[] = {
-        {"a chief without its road", 5, "  21_Chief Armor.4-T34 2", "line 5: chief 21 without its road"},
+        {"a chief without its road", 5, "  21_Chief Armor.4-T34 2", "chief 21 has no road section"},
         {"a road without its chief", 2, "  1_Chief Vehicles.GermanyCarsColumnA 2",
-         "line 7: road of 0_Chief, which the chiefs lack"},
-        {"a chief without its army", 3, "  20_Chief Armor.4-T34", "line 3: chief line without"},
-        {"a chief of an unknown kind", 3, "  20_Chief Tanks.4-T34 2", "line 3: chief line without"},
-        {"a chief declared twice", 4, "  20_Chief Armor.4-T34 2", "line 4: chief 20 declared again"},
+         "section [0_Chief_Road] belongs to no chief of [Chiefs]"},
+        {"a chief without its army", 3, "  20_Chief Armor.4-T34", "line 3: chief without its id, class and army"},
+        {"a chief of an unknown kind", 3, "  20_Chief Tanks.4-T34 2", "line 3: chief without its id, class and army"},
+        {"a chief declared twice", 4, "  20_Chief Armor.4-T34 2", "line 4: chief 20 stands twice"},
         {"a road after the stationary objects", 0, "[24_Chief_Road]", "line 26: road section"},
         {"a road of no number", 18, "[24a_Chief_Road]", "line 18: road section of no chief number"},
         {"a point line with one blank", 12, " 48900.00 66900.00 -21.00", "line 12: road line without two blanks"},
@@ -91,7 +96,7 @@ TEST(MissionRoadCheck, EachBrokenRoadIsFound) {
             mission.push_back(c.replacement);
         else
             mission[std::size_t(c.line - 1)] = c.replacement;
-        const Lines faults = testing::MissionRoadFaults(mission);
+        const Lines faults = Faults(mission);
         bool found = false;
         for (const std::string& fault : faults) found = found || fault.starts_with(c.fault);
         EXPECT_TRUE(found) << c.what << ": " << ::testing::PrintToString(faults);
@@ -101,7 +106,7 @@ TEST(MissionRoadCheck, EachBrokenRoadIsFound) {
     twice[13] = "  49700.00 66900.00 20.00";
     twice.insert(twice.begin() + 14, {"  49900.00 66900.00 -21.00", "  50000.00 66900.00 -21.00"});
     twice[10] = "  48644.71 67155.27 120.00 0 7 2.6388890743255615";
-    const Lines faults = testing::MissionRoadFaults(twice);
+    const Lines faults = Faults(twice);
     EXPECT_EQ(faults, Lines{"line 15: road of 20_Chief: a second pair -21.00"});
 }
 

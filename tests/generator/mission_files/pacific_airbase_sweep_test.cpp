@@ -2,7 +2,7 @@
 // each owner with each of its nations and every plane list, the base's options on (Individual Waypoints,
 // every airbase box, a bomb point 2 and an attack on the base) and off (Union Waypoints). Every mission
 // passes the mission-file checker, holds the base's lines, and every static object a group bombs stands
-// in "[NStationary]".
+// in "[NStationary]"; on New Guinea, whose base 2 is not populated yet, every one is refused.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,11 +29,16 @@ struct PacificBase {
     const char* map;
     // The base's lines with its options off and on.
     std::size_t linesOff, linesOn;
+    // New Guinea: until its base 2 is populated too, Create Mission refuses "Populate Airbases" there.
+    bool refused = false;
 };
 const PacificBase pacificBases[] = {
     {"Wake Island", 40, 51}, {"Palau", 39, 50},       {"Midway", 39, 50},
-    {"Tarawa", 39, 50},      {"Guadalcanal", 39, 50}, {"New Guinea", 49, 60},
+    {"Tarawa", 39, 50},      {"Guadalcanal", 39, 50}, {"New Guinea", 49, 60, true},
 };
+const std::string newGuineaRefusal =
+    "refused: Populated airbases are not available yet on the map \"New Guinea\".\r"
+    "Please untick \"Populate Airbases\".";
 
 // The base's owner is the AI's side, the player's side bombs the base. The AI's army is the nation asked
 // for; false when its list does not offer that nation (the plane list "Ace Expansion" has no RAAF and no
@@ -83,7 +88,7 @@ std::vector<std::string> CreateAndCheck(MissionProgram& program, std::size_t bas
         return {"refused: " + program.test.platform().messages().front().request.text};
     const auto lines = core::readLines(program.missionFile().string());
     if (!lines) return {"no mission written"};
-    std::vector<std::string> faults = testing::MissionFileFaults(*lines, testing::CatalogueLoadoutsOf);
+    std::vector<std::string> faults = testing::MissionFileFaults(*lines, testing::CatalogueLoadouts);
 
     std::set<std::string> bombed, placed;
     std::size_t stationary = 0;
@@ -134,7 +139,10 @@ TEST(PacificAirbaseSweep, EveryOwnerNationAndPlaneListWritesASoundMission) {
                         w.chkAirbase.setValue(1);
                         if (optionsOn) EveryOptionOn(w, owner);
                         const std::size_t lines = optionsOn ? base.linesOn : base.linesOff;
-                        EXPECT_EQ(CreateAndCheck(program, lines), std::vector<std::string>{})
+                        const std::vector<std::string> expected =
+                            base.refused ? std::vector<std::string>{newGuineaRefusal}
+                                         : std::vector<std::string>{};
+                        EXPECT_EQ(CreateAndCheck(program, lines), expected)
                             << planeList << " / " << base.map << " / " << owner << " " << nation
                             << (optionsOn ? " / options on" : " / options off");
                         w.chkAirbase.setValue(0);
