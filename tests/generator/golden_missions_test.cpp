@@ -122,9 +122,16 @@ const GoldenCase goldenCases[] = {
     {"groups_union_pacific_enemy_behind.mis", testing::LayOutUnionGroupsOnPacificEnemyBehind, "USA", "Japan"},
     // Individual Waypoints: each side's vehicle attack, with one group excluded from it.
     {"groups_individual_crimea_vehicles.mis", testing::LayOutIndividualGroupsOnCrimeaAttackingVehicles, "USA",
-     "Germany", nullptr, "Vehicles target columns"},
+     "Germany"},
     {"groups_individual_kuban_ai_vehicles.mis", testing::LayOutIndividualGroupsOnKubanAIAttackingVehicles,
-     "Germany", "Russia", nullptr, "Vehicles target columns"},
+     "Germany", "Russia"},
+    // The target columns, their trains and roads: fixed sides with both trains, the Axis attacking with the
+    // allied train alone, the owners of a map whose bases change sides, and a map with a British base.
+    {"vehicles_berlin.mis", testing::LayOutVehicleAttackOnBerlin, "USA", "Germany"},
+    {"vehicles_stalingrad_winter.mis", testing::LayOutVehicleAttackOnStalingradWinter, "Germany", "Russia"},
+    {"vehicles_okinawa_base1_axis.mis", testing::LayOutVehicleAttackOnOkinawaWithBase1Axis, "USA", "Japan"},
+    {"vehicles_normandy_brit_base.mis", testing::LayOutVehicleAttackOnNormandyBritBase, "Great Britain",
+     "Germany"},
 
     // Populated airbases, one map of each family of airbase tables, each with other nations and boxes.
     // Pacific: the Japanese and the Russian truck sets, which put the other sets' trucks at the same

@@ -30,6 +30,7 @@
 #include "support/mission_program.h"
 #include "support/route_map_peer.h"
 #include "targets/fmAddOptions.h"
+#include "targets/target_column_dispatch.h"
 
 namespace sortiva {
 namespace {
@@ -305,10 +306,18 @@ void SweepMaps(MissionProgram& program, int planeList, bool unionMode, Seen& see
                 EXPECT_EQ(CreateAndCheck(program, c, &optionSets[0], seen), std::vector<std::string>{})
                     << w.cboPlaneLists.text() << " / " << map << " / " << mode->name() << " / "
                     << ::testing::PrintToString(c) << " / player " << w.cboPlyrArmy.text();
-            for (const Options& options : std::span(optionSets).subspan(1))
+            for (const Options& options : std::span(optionSets).subspan(1)) {
+                const int writtenBefore = seen.written;
                 EXPECT_EQ(CreateAndCheck(program, {}, &options, seen), std::vector<std::string>{})
                     << w.cboPlaneLists.text() << " / " << map << " / " << mode->name() << " / "
                     << options.name << " / player " << w.cboPlyrArmy.text();
+                // The vehicle attack is written wherever the map's target column roads are laid.
+                if (w.optGroundAttack.value()) {
+                    EXPECT_EQ(seen.written > writtenBefore, TargetColumnRoadsLaid(map))
+                        << w.cboPlaneLists.text() << " / " << map << " / " << mode->name() << " / "
+                        << options.name;
+                }
+            }
         }
     }
 }
@@ -342,6 +351,7 @@ TEST_P(MissionSweep, EveryMapWritesMissionsTheSimulatorReadsOrRefusesWhatIsNotAv
               "vehicles.artillery.Artillery$Zenit25mm_1940", "vehicles.lights.Searchlight$SL_ManualBlue"})
             EXPECT_TRUE(seen.classes.contains(kind)) << kind;
         EXPECT_TRUE(seen.targets.contains("_Static 0"));
+        EXPECT_TRUE(seen.targets.contains("_Chief 0"));
     }
     EXPECT_FALSE(seen.refusals.empty());
 }
@@ -380,6 +390,62 @@ TEST(MissionSweepWithTemplate, EveryOptionWritesMissionsTheSimulatorReadsOrRefus
 std::vector<std::string> CreateAndCheck(MissionProgram& program, const Choice& choice) {
     Seen seen;
     return CreateAndCheck(program, choice, nullptr, seen);
+}
+
+// The vehicle attack in Individual Waypoints on every map that offers it, each map once, both attacking
+// sides and, on the maps with two variable bases, every pair of owners: a map whose target columns have
+// their roads writes a mission the checker passes, whose attack waypoints name its columns; any other map
+// is refused with the message of the vehicle attack's entry.
+TEST(MissionSweep, TheVehicleAttackOnEveryMapThatOffersIt) {
+    std::set<std::string> swept;
+    int written = 0, refused = 0;
+    for (const char* planeList : {"All", "Ace Expansion", "Pacific Fighters", "Mods"}) {
+        MissionProgram program(testing::ModSettings());
+        fmQuickMis& w = program.window();
+        w.cboPlaneLists.setText(planeList);
+        ui::ListBox& maps = app().form<fmMapList>().lstMaps;
+        for (int m = 0; m < maps.listCount(); ++m) {
+            maps.setListIndex(m);
+            const std::string map = CurrentMap();
+            w.optIndividual.setValue(true);
+            if (!w.optGroundAttack.enabled() || !swept.insert(map).second) continue;
+            w.optGroundAttack.setValue(true);
+            std::vector<Choice> choices{{"Base", "Base"}};
+            if (IsTwoBaseMap(map)) {
+                choices.clear();
+                for (const char* owner1 : {"Allied", "Axis"})
+                    for (const char* owner2 : {"Allied", "Axis"}) choices.push_back({"Base", "Base", owner1, owner2});
+            }
+            for (const Choice& c : choices)
+                for (const ui::Colour attacking : {ui::colours::red, ui::colours::blue}) {
+                    if (map == "Darwin" && attacking == ui::colours::red) continue;  // the Axis always attacks there
+                    w.shpTeam.setFillColor(attacking);
+                    const std::string what = map + " / " + c.base1Owner + " " + c.base2Owner + " / " +
+                                             (attacking == ui::colours::red ? "red" : "blue");
+                    // No faults: the mission passes the checker, or is refused with its entry's message.
+                    EXPECT_EQ(CreateAndCheck(program, c), std::vector<std::string>{}) << what;
+                    if (!TargetColumnRoadsLaid(map)) {
+                        ++refused;
+                        const UnavailableChoice* choice = ChosenUnavailableChoice(w);
+                        ASSERT_NE(choice, nullptr) << what;
+                        EXPECT_EQ(choice->name, "Vehicles target column roads") << what;
+                        EXPECT_FALSE(std::filesystem::exists(program.missionFile())) << what;
+                        continue;
+                    }
+                    ++written;
+                    const auto lines = core::readLines(program.missionFile().string());
+                    ASSERT_TRUE(lines) << what;
+                    EXPECT_NE(std::find(lines->begin(), lines->end(), "[20_Chief_Road]"), lines->end()) << what;
+                    EXPECT_TRUE(std::any_of(lines->begin(), lines->end(), [](const std::string& line) {
+                        return line.starts_with("  GATTACK") && line.find("_Chief ") != std::string::npos;
+                    })) << what << ": no group attacks a column";
+                }
+        }
+    }
+    // The maps of the earlier editions and the Pacific maps with two bases write their missions; the maps
+    // without laid roads are refused.
+    EXPECT_GE(written, 2 * 14 + 3 * 8);
+    EXPECT_GT(refused, 0);
 }
 
 // The landing lines of the written mission, sorted.
