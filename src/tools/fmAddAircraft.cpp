@@ -20,7 +20,7 @@ fmAddAircraft::fmAddAircraft(ui::Session& session) : ui::Form(session, "fmAddAir
 
 void fmAddAircraft::setUpDesign() {
     setCaption("Add Aircraft Listing");
-    designDialog(*this, ui::BorderStyle::FixedToolWindow, ui::StartPosition::CenterOwner, style::boldFont, 12720,
+    designDialog(*this, ui::BorderStyle::FixedToolWindow, ui::StartPosition::CenterOwner, style::boldFont, 12780,
                  1500);
     setMinMaxButtons(false);
 
@@ -33,7 +33,7 @@ void fmAddAircraft::setUpDesign() {
         {&lblPlaneID, "Aircraft ID", 2520}, {&lblFlyable, "Flyable", 780},  {&lblYear, "Year", 780},
         {&lblArmy, "Army", 960},            {&lblNation, "Nation", 1740},   {&lblFighter, "Fighter", 720},
         {&lblBomber, "Bomber", 720},        {&lblNaval, "Naval", 720},      {&lblRecon, "Recon", 720},
-        {&lblTransport, "TrnsPort", 720},   {&lblSeaplane, "Sea Pln", 720}, {&lblJet, "Jet", 720},
+        {&lblTransport, "TrnsPort", 780},   {&lblSeaplane, "Sea Pln", 720}, {&lblJet, "Jet", 720},
     };
     int left = 120;
     for (int item = 0; item < 12; ++item) {

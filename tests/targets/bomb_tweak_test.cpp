@@ -342,13 +342,23 @@ TEST(BombTweakInParameterFiles, ReadingTheRangeResetsTheTweak) {
     options.userMouseMove(ui::LeftButton, 0, 1800, 4100);
     ASSERT_EQ(options.lstFormPnts.listCount(), 2);
     // The file without the map, the modes and the bombing boxes, which would reset the tweak themselves:
-    // its version, the weapons of the quick-mission window that every file gives, and the additional
-    // options' section.
-    Texts file{saved[1], "[fmQuickMis]"};
-    for (const std::string& line : saved)
-        if (line.starts_with("cboPlyrWeapons") || line.starts_with("cboAIWeapons")) file.push_back(line);
-    ASSERT_EQ(file.size(), 10u);
-    file.insert(file.end(), options_section.begin(), options_section.end());
+    // its version, every section's heading, the weapons of the quick-mission window that every file gives,
+    // and the additional options' section.
+    Texts file{saved[1]};
+    int weapons = 0;
+    bool inOptions = false;
+    for (const std::string& line : saved) {
+        if (line.starts_with("[")) {
+            inOptions = line == "[fmAddOptions]";
+            file.push_back(line);
+        } else if (inOptions) {
+            file.push_back(line);
+        } else if (line.starts_with("cboPlyrWeapons") || line.starts_with("cboAIWeapons")) {
+            file.push_back(line);
+            ++weapons;
+        }
+    }
+    ASSERT_EQ(weapons, 8);
     program.open(program.writeFile("range only.svt", file));
     EXPECT_EQ(program.messageTitles(), Texts{});
     EXPECT_TRUE(options.opt1000.value());
