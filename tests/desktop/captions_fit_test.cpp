@@ -36,6 +36,7 @@
 #include "targets/fmAddOptions.h"
 #include "targets/fmVarAirbaseOpts.h"
 #include "tools/Form_Mother.h"
+#include "tools/fmAddAircraft.h"
 #include "tools/fmModPropertySetup.h"
 #include "tools/fmTemplateList.h"
 #include "ui/controls.h"
@@ -178,6 +179,7 @@ TEST_P(CaptionsFit, EveryCaptionFitsItsControl) {
         {"fmWarn", [](App& app) -> ui::Form& { return app.form<fmWarn>(); }},
         {"fmMisDescription", [](App& app) -> ui::Form& { return app.form<fmMisDescription>(); }},
         {"Form_Mother", [](App& app) -> ui::Form& { return app.form<Form_Mother>(); }},
+        {"fmAddAircraft", [](App& app) -> ui::Form& { return app.form<fmAddAircraft>(); }},
         {"fmSaveAs", [](App& app) -> ui::Form& { return app.form<fmSaveAs>(); }},
         {"fmModPropertySetup", [](App& app) -> ui::Form& { return app.form<fmModPropertySetup>(); }},
         {"fmTemplateList", [](App& app) -> ui::Form& { return app.form<fmTemplateList>(); }},

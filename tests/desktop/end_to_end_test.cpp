@@ -28,6 +28,7 @@ TEST_F(EndToEnd, StartUpShowsTheMainWindowAndEveryWindowOpens) {
     openAndClose<sortiva::fmCreateSingle>();
     openAndClose<sortiva::fmCreateCoop>();
     openAndClose<sortiva::Form_Mother>();
+    openAndClose<sortiva::fmAddAircraft>();
     openAndClose<sortiva::fmSaveAs>();
     openAndClose<sortiva::fmModPropertySetup>();
     openAndClose<sortiva::fmTemplateList>();

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -113,6 +114,24 @@ TEST_F(Rendering, ControlsArePlacedFromTwipsWithinTheirContainer) {
     EXPECT_EQ(line->mapToParent(line->from()), QPoint(10, 280));
     EXPECT_EQ(line->mapToParent(line->to()), QPoint(300, 280));
     EXPECT_TRUE(line->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    // A dotted line leaves gaps between its dots: about half its pixels are of its colour.
+    const auto pixelsOfLine = [&] {
+        const QImage image = line->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QPoint from = line->from(), to = line->to();
+        int painted = 0;
+        for (int x = from.x(); x <= to.x(); ++x)
+            if ((image.pixel(x, from.y()) & 0xFFFFFF) == 0xFF0000) ++painted;
+        return painted;
+    };
+    form.linDivider.setBorderColor(ui::colours::red);
+    const int solid = pixelsOfLine();
+    EXPECT_GE(solid, 289);
+    form.linDivider.setLineStyle(ui::DrawStyle::Dot);
+    EXPECT_EQ(line->penStyle(), Qt::DotLine);
+    const int dotted = pixelsOfLine();
+    EXPECT_GT(dotted, solid / 5);
+    EXPECT_LT(dotted, solid * 2 / 3);
 }
 
 TEST_F(Rendering, GraphicalControlsLieBeneathWindowedOnes) {

@@ -92,6 +92,18 @@ using testing::AttackPointObjects;
 // Every airbase box of a column ticked, guns of the light class.
 constexpr AirbaseObjects everyBox{.antiAircraft = true, .searchLights = true, .camera = true};
 
+// Individual Waypoints on a Brit Base map with the player's bomb point and both cameras.
+constexpr testing::StationaryMission normandyBritBase{.map = "Normandy March (Brit Base)",
+                                                      .individual = true,
+                                                      .playerPlane = "P_40M",
+                                                      .playerArmy = "RAAF",
+                                                      .aiPlane = "FW_190A8",
+                                                      .populateAirbases = true,
+                                                      .anchoredShipping = true,
+                                                      .axisBase = {.camera = true},
+                                                      .alliedBase = {.camera = true},
+                                                      .player = {.bombPoint = true}};
+
 const GoldenCase goldenCases[] = {
     // Union Waypoints on Crimea, head to head.
     {"union_crimea.mis", testing::LayOutUnionMissionOnCrimea, "Germany", "USA"},
@@ -110,9 +122,16 @@ const GoldenCase goldenCases[] = {
     {"groups_union_pacific_enemy_behind.mis", testing::LayOutUnionGroupsOnPacificEnemyBehind, "USA", "Japan"},
     // Individual Waypoints: each side's vehicle attack, with one group excluded from it.
     {"groups_individual_crimea_vehicles.mis", testing::LayOutIndividualGroupsOnCrimeaAttackingVehicles, "USA",
-     "Germany", nullptr, "Vehicles target columns"},
+     "Germany"},
     {"groups_individual_kuban_ai_vehicles.mis", testing::LayOutIndividualGroupsOnKubanAIAttackingVehicles,
-     "Germany", "Russia", nullptr, "Vehicles target columns"},
+     "Germany", "Russia"},
+    // The target columns, their trains and roads: fixed sides with both trains, the Axis attacking with the
+    // allied train alone, the owners of a map whose bases change sides, and a map with a British base.
+    {"vehicles_berlin.mis", testing::LayOutVehicleAttackOnBerlin, "USA", "Germany"},
+    {"vehicles_stalingrad_winter.mis", testing::LayOutVehicleAttackOnStalingradWinter, "Germany", "Russia"},
+    {"vehicles_okinawa_base1_axis.mis", testing::LayOutVehicleAttackOnOkinawaWithBase1Axis, "USA", "Japan"},
+    {"vehicles_normandy_brit_base.mis", testing::LayOutVehicleAttackOnNormandyBritBase, "Great Britain",
+     "Germany"},
 
     // Populated airbases, one map of each family of airbase tables, each with other nations and boxes.
     // Pacific: the Japanese and the Russian truck sets, which put the other sets' trucks at the same
@@ -202,17 +221,14 @@ const GoldenCase goldenCases[] = {
     // A Brit Base map: the Normandy Axis base and the Brit Base's own Allied base with its scattered
     // planes; siren 320 beside the Normandy Allied base; Australian planes; the Normandy Axis anchorage
     // and the Brit Base's own.
-    {"airbases_normandy_brit_base.mis",
-     Stationary({.map = "Normandy March (Brit Base)",
-                 .individual = true,
-                 .playerPlane = "P_40M",
-                 .playerArmy = "RAAF",
-                 .aiPlane = "FW_190A8",
-                 .populateAirbases = true,
-                 .anchoredShipping = true,
-                 .axisBase = {.camera = true},
-                 .alliedBase = {.camera = true},
-                 .player = {.bombPoint = true}}),
+    {"airbases_normandy_brit_base.mis", Stationary(normandyBritBase), "RAAF", "Germany"},
+    // The same with the player's bomb point moved by the target tweak: the dot dragged to (2030, 4630) of
+    // the 500 m square, 250 m east and 150 m south.
+    {"tweak_individual_normandy.mis",
+     [](MissionProgram& program) {
+         testing::LayOutStationaryMission(program, normandyBritBase);
+         testing::DragTweakDot(2030, 4630);
+     },
      "RAAF", "Germany"},
     {"airbases_concentric_islands.mis",
      Stationary({.map = "Online Concentric Islands",
@@ -257,6 +273,49 @@ const GoldenCase goldenCases[] = {
                  .axisBase = {.antiAircraft = true, .heavy = true, .guns = "4", .camera = true},
                  .alliedBase = {.antiAircraft = true, .heavy = true, .guns = "4"}}),
      "Great Britain", "Germany"},
+    // The 1946 maps. Burma with everything on: American and Japanese planes, the Japanese trucks, light
+    // guns of both sides, sirens 57 then 320 and the searchlights; numbers without trailing zeros.
+    {"airbases_burma.mis",
+     Stationary({.map = "Burma",
+                 .individual = true,
+                 .playerPlane = "P_40E",
+                 .aiPlane = "A6M2_21",
+                 .populateAirbases = true,
+                 .axisBase = everyBox,
+                 .alliedBase = everyBox,
+                 .player = {.bombPoint = true},
+                 .ai = {.bombPoint = true}}),
+     "USA", "Japan"},
+    // Italy (Fiction) with British planes, whose group B holds two blanks after "_Static", and the first
+    // truck set's two blanks; heavy Axis guns, which are the 88 mm gun as on the sister tables, and the
+    // Axis searchlights at four places.
+    {"airbases_italy_fiction_britain.mis",
+     Stationary({.map = "Italy (Fiction)",
+                 .individual = true,
+                 .playerPlane = "SPITFIRE9C",
+                 .aiPlane = "BF_109G6",
+                 .populateAirbases = true,
+                 .axisBase = {.antiAircraft = true, .heavy = true, .searchLights = true}}),
+     "Great Britain", "Germany"},
+    // Italy (Fiction) with Russian planes: no country code and the Russian trucks, with one blank after
+    // "_Static"; Italian planes on the Axis side.
+    {"airbases_italy_fiction_russia.mis",
+     Stationary({.map = "Italy (Fiction)",
+                 .playerPlane = "YAK_3",
+                 .aiPlane = "G50",
+                 .populateAirbases = true}),
+     "Russia", "Italy"},
+    // M.T.O: the Allied group C numbered 234 to 243, truck 266 written last; heavy Allied guns 1 and 4
+    // ending at their heading; siren 320 before 57.
+    {"airbases_mto.mis",
+     Stationary({.map = "M.T.O",
+                 .individual = true,
+                 .playerPlane = "BF_109G6",
+                 .aiPlane = "P_51D20NA",
+                 .populateAirbases = true,
+                 .alliedBase = {.antiAircraft = true, .heavy = true, .guns = "14", .searchLights = true},
+                 .player = {.bombPoint = true}}),
+     "Germany", "USA"},
 
     // Anchored shipping on the maps whose bases change sides, whose airbases are not populated: the group
     // of Wake Island's one base follows its Axis owner; each of New Guinea's two bases has its group, with

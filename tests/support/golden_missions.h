@@ -479,6 +479,15 @@ inline void LayOutStationaryMission(MissionProgram& program, const StationaryMis
     if (mission.anchoredShipping) Tick(w.chkShipping);
 }
 
+// The level-bombing tweak's dot pressed where it stands and dragged with the left button to (x, y) of the
+// additional options dialog, in twips.
+inline void DragTweakDot(double x, double y) {
+    fmAddOptions& options = app().form<fmAddOptions>();
+    options.shpTargetDot.userMouseDown(ui::LeftButton, 0, 75, 75);
+    options.userMouseMove(ui::LeftButton, 0, x, y);
+    options.userMouseUp(ui::LeftButton, 0, x, y, true);
+}
+
 // One flight group as its row of the quick-mission window sets it.
 struct FlightGroupChoice {
     const char* plane;
@@ -573,6 +582,9 @@ struct VehicleAttackMission {
     Side excludedGroup4;
     std::vector<std::string> playerRoute;
     std::vector<std::string> aiRoute;
+    bool axisAttacks = false;  // "Attacking Army" clicked once the attack is chosen
+    const char* base1Owner = "";  // a map whose bases change sides: their owners
+    const char* base2Owner = "";
 };
 
 inline void LayOutVehicleAttack(MissionProgram& program, const VehicleAttackMission& mission) {
@@ -589,9 +601,17 @@ inline void LayOutVehicleAttack(MissionProgram& program, const VehicleAttackMiss
     w.cboAIAttackAlt.setText(mission.aiAttackAltitude);
     w.cboGrouping.setText(mission.grouping);
     w.cboAltAboveLead.setText("50");
+    if (*mission.base1Owner) {
+        mainSV().CurBase1 = mission.base1Owner;
+        mainSV().CurBase2 = mission.base2Owner;
+        for (const Side side : {Side::Player, Side::AI})
+            for (int toggle = 0; toggle < 2; ++toggle)
+                SortQuickMisLandingPoints(w, side);
+    }
     w.optGroundAttack.userClick();
     EXPECT_TRUE(w.optGroundAttack.value());
     EXPECT_EQ(w.shpTeam.fillColor(), ui::colours::red);
+    if (mission.axisAttacks) w.lblAttackTeam.userClick();
     fmAddOptions& options = app().form<fmAddOptions>();
     Tick(mission.excludedGroup4 == Side::Player ? options.chkExcludePlyrGrp4 : options.chkExcludeAIGrp4);
     program.layRoute(Side::Player, mission.playerRoute);
@@ -637,6 +657,71 @@ inline void LayOutIndividualGroupsOnKubanAIAttackingVehicles(MissionProgram& pro
          .excludedGroup4 = Side::AI,
          .playerRoute = {"10000 20000", "10150 19800", "10300 19600"},
          .aiRoute = {"20000 30000", "19850 30200", "19700 30400"}});
+}
+
+// Individual Waypoints on Berlin, the American player attacking the German columns; both sides' trains
+// drive their roads. (vehicles_berlin.mis)
+inline void LayOutVehicleAttackOnBerlin(MissionProgram& program) {
+    LayOutVehicleAttack(
+        program,
+        {.map = "Berlin",
+         .hour = "10",
+         .mins = "30",
+         .player = {{"P_51D20NA", "2"}, {"P_40M", "2"}, {"P_51D20NA", "1"}, {"P_40M", "2"}},
+         .ai = {{"BF_109G6", "2"}, {"FW_190A8", "2"}, {"BF_109G6", "1"}, {"FW_190A8", "1"}},
+         .excludedGroup4 = Side::AI,
+         .playerRoute = {"45000 60000", "50000 65000", "55000 70000"},
+         .aiRoute = {"30000 5000", "32000 6000", "34000 7000"}});
+}
+
+// Individual Waypoints on Stalingrad Winter, the German player attacking the Russian columns once the
+// attacking side is switched to the Axis: the columns keep the defaults of the red side, as the switch
+// does not reset them; the allied train drives its road, there is no axis train. (vehicles_stalingrad_winter.mis)
+inline void LayOutVehicleAttackOnStalingradWinter(MissionProgram& program) {
+    LayOutVehicleAttack(
+        program,
+        {.map = "Stalingrad Winter",
+         .hour = "08",
+         .mins = "05",
+         .player = {{"BF_109G6", "2"}, {"FW_190A8", "2"}, {"BF_109G6", "1"}, {"FW_190A8", "1"}},
+         .ai = {{"YAK_3", "2"}, {"P_40M", "2"}, {"YAK_3", "1"}, {"P_40M", "1"}},
+         .excludedGroup4 = Side::Player,
+         .playerRoute = {"20000 100000", "30000 90000", "40000 80000"},
+         .aiRoute = {"60000 90000", "50000 85000", "40000 80000"},
+         .axisAttacks = true});
+}
+
+// Individual Waypoints on Okinawa with base 1 held by the Axis and base 2 by the Allies: chiefs 30 to 33
+// are the Japanese columns of base 1's owner, 20 to 23 the American ones; the American player attacks.
+// (vehicles_okinawa_base1_axis.mis)
+inline void LayOutVehicleAttackOnOkinawaWithBase1Axis(MissionProgram& program) {
+    LayOutVehicleAttack(
+        program,
+        {.map = "Okinawa",
+         .hour = "15",
+         .mins = "45",
+         .player = {{"P_40E", "2"}, {"P_40E", "2"}, {"P_40E", "1"}, {"P_40E", "1"}},
+         .ai = {{"A6M5", "2"}, {"A6M5", "2"}, {"A6M5", "1"}, {"A6M5", "1"}},
+         .excludedGroup4 = Side::AI,
+         .playerRoute = {"100000 60000", "105000 45000", "110000 30000"},
+         .aiRoute = {"150000 90000", "145000 85000", "140000 80000"},
+         .base1Owner = "Axis",
+         .base2Owner = "Allied"});
+}
+
+// Individual Waypoints on Normandy March (Brit Base), the British player attacking the German columns:
+// the map drives the Normandy roads and trains. (vehicles_normandy_brit_base.mis)
+inline void LayOutVehicleAttackOnNormandyBritBase(MissionProgram& program) {
+    LayOutVehicleAttack(
+        program,
+        {.map = "Normandy March (Brit Base)",
+         .hour = "17",
+         .mins = "50",
+         .player = {{"SPITFIRE9C", "2"}, {"SPITFIRE9C", "2"}, {"SPITFIRE9C", "1"}, {"SPITFIRE9C", "1"}},
+         .ai = {{"BF_109G6", "2"}, {"FW_190A8", "2"}, {"BF_109G6", "1"}, {"FW_190A8", "1"}},
+         .excludedGroup4 = Side::Player,
+         .playerRoute = {"40000 80000", "50000 60000", "60000 40000"},
+         .aiRoute = {"70000 60000", "65000 50000", "60000 40000"}});
 }
 
 }  // namespace sortiva::testing

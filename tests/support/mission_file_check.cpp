@@ -8,6 +8,7 @@
 
 #include "catalogues/loadout_lists.h"
 #include "support/list_entries.h"
+#include "support/mission_road_check.h"
 #include "ui/text_list.h"
 
 namespace sortiva::testing {
@@ -134,8 +135,8 @@ void CheckGroup(const std::string& group, const std::map<std::string, Section>& 
 }
 
 // A static object: "id_Static", its class path, its army (1 or 2), x, y and heading, then what its kind
-// adds (the program writes "0.0" first; a template's objects may stop at the heading). Ids are the objects'
-// own, but for the defences of the attack points (0 to 8), which each side places once.
+// adds (most lines go on with "0.0"; some airbase tables and templates end them at the heading). Ids are
+// the objects' own, but for the defences of the attack points (0 to 8), which each side places once.
 void CheckStationarySection(const Section& section, std::vector<std::string>& faults, std::set<int>& placed) {
     static const std::regex name(R"((\d+)_Static)");
     std::map<int, int> times;
@@ -156,18 +157,23 @@ void CheckStationarySection(const Section& section, std::vector<std::string>& fa
     }
 }
 
-// A chief: "id_Chief", its class and its army (1 or 2), then what its kind adds. Each chief stands once.
-void CheckChiefsSection(const Section& section, std::vector<std::string>& faults, std::set<int>& chiefs) {
+// A chief: two blanks, "id_Chief", a class of its kind ("Vehicles.", "Armor.", "Trains." or "Ships.") and its
+// army (1 or 2), a fleet's ship also "0 1" and its rate of fire. Each chief stands once; `trains` keeps
+// those of the "Trains." kind.
+void CheckChiefsSection(const Section& section, std::vector<std::string>& faults, std::set<int>& chiefs,
+                        std::set<int>& trains) {
+    static const std::regex chiefLine(
+        R"(  (0|[1-9][0-9]*)_Chief (Vehicles|Armor|Trains|Ships)\.[^ ]+ [12]( 0 1 (0|[1-9][0-9]*))?)");
     for (const auto& [number, line] : section.lines) {
-        const std::vector<std::string> fields = Fields(line);
-        const int chief = fields.empty() ? -1 : NumberedName(fields[0], ChiefSuffix);
-        if (fields.size() < 3 || chief < 0 || fields[1].find('.') == std::string::npos ||
-            (fields[2] != "1" && fields[2] != "2")) {
+        std::smatch match;
+        if (!std::regex_match(line, match, chiefLine) || match[1].length() > 6) {
             faults.push_back(At(number) + "chief without its id, class and army: \"" + line + "\"");
             continue;
         }
+        const int chief = std::stoi(match[1]);
         if (!chiefs.insert(chief).second)
             faults.push_back(At(number) + "chief " + std::to_string(chief) + " stands twice");
+        if (match[2] == "Trains") trains.insert(chief);
     }
 }
 
@@ -175,6 +181,36 @@ void CheckChiefsSection(const Section& section, std::vector<std::string>& faults
 // only chiefs without a road.
 bool ChiefHasRoad(int chief) {
     return !(chief >= 50 && chief <= 57) && !(chief >= 60 && chief <= 67);
+}
+
+// Every chief that drives or sails has its road, and every road its chief; the roads stand after the chiefs
+// and before the stationary objects, and each is laid as `RoadFaults` checks it (a train's road: chiefs 24
+// and 34, or a chief of the "Trains." kind).
+void CheckRoads(const std::map<std::string, Section>& sections, const std::set<int>& chiefs,
+                const std::set<int>& trains, std::vector<std::string>& faults) {
+    const auto headerOf = [&sections](const char* name) {
+        const auto section = sections.find(name);
+        return section == sections.end() ? 0 : section->second.headerLine;
+    };
+    const int chiefsHeader = headerOf("Chiefs"), stationaryHeader = headerOf("NStationary");
+    for (const int chief : chiefs)
+        if (ChiefHasRoad(chief) && !sections.contains(std::to_string(chief) + std::string(RoadSuffix)))
+            faults.push_back("chief " + std::to_string(chief) + " has no road section");
+    for (const auto& [name, section] : sections) {
+        if (!name.ends_with(RoadSuffix)) continue;
+        const int chief = NumberedName(name, RoadSuffix);
+        if (chief < 0) {
+            faults.push_back(At(section.headerLine) + "road section of no chief number: \"[" + name + "]\"");
+            continue;
+        }
+        if (!chiefs.contains(chief)) faults.push_back("section [" + name + "] belongs to no chief of [Chiefs]");
+        if (chiefsHeader == 0 || section.headerLine < chiefsHeader ||
+            (stationaryHeader != 0 && section.headerLine > stationaryHeader))
+            faults.push_back(At(section.headerLine) + "road section [" + name + "] outside the chiefs' roads");
+        const bool train = chief == 24 || chief == 34 || trains.contains(chief);
+        for (std::string& fault : RoadFaults({chief, section.headerLine, section.lines}, train))
+            faults.push_back(std::move(fault));
+    }
 }
 
 // A camera: x, y and height, whole numbers.
@@ -243,11 +279,11 @@ std::vector<std::string> MissionFileFaults(const std::vector<std::string>& lines
         }
     for (const std::string& group : wing)
         CheckGroup(group, sections, loadoutsOf, faults);
-    std::set<int> statics, chiefs;
+    std::set<int> statics, chiefs, trains;
     if (const auto stationary = sections.find("NStationary"); stationary != sections.end())
         CheckStationarySection(stationary->second, faults, statics);
     if (const auto chiefList = sections.find("Chiefs"); chiefList != sections.end())
-        CheckChiefsSection(chiefList->second, faults, chiefs);
+        CheckChiefsSection(chiefList->second, faults, chiefs, trains);
     for (const NamedTarget& target : targets) {
         if (const int chief = NumberedName(target.name, ChiefSuffix); chief >= 0) {
             if (!chiefs.contains(chief))
@@ -260,13 +296,7 @@ std::vector<std::string> MissionFileFaults(const std::vector<std::string>& lines
             faults.push_back(At(target.line) + "target group " + target.name + " is not in the wing list");
         }
     }
-    // Every chief that drives or sails has its road, and every road its chief.
-    for (const int chief : chiefs)
-        if (ChiefHasRoad(chief) && !sections.contains(std::to_string(chief) + std::string(RoadSuffix)))
-            faults.push_back("chief " + std::to_string(chief) + " has no road section");
-    for (const auto& [name, section] : sections)
-        if (const int chief = NumberedName(name, RoadSuffix); chief >= 0 && !chiefs.contains(chief))
-            faults.push_back("section [" + name + "] belongs to no chief of [Chiefs]");
+    CheckRoads(sections, chiefs, trains, faults);
     if (const auto cameras = sections.find("StaticCamera"); cameras != sections.end())
         CheckCameraSection(cameras->second, faults);
     for (const auto& [name, section] : sections) {

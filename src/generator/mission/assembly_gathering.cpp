@@ -57,9 +57,10 @@ void GatherPoints(fmQuickMis& window, AssemblyValues& values) {
         own.PointSpds = window.routeMap->Spds(side);
     }
     if (!window.optIndividual.value()) return;
+    // A side without a moved point keeps its drawn one.
     if (window.chkPlyrBomb.ticked()) {
-        if (tweaked) player.Pnt2 = window.lstFlyPntsTwk.list(0);
-    } else if (window.chkAIBomb.ticked() && tweaked) {
+        if (tweaked && window.lstFlyPntsTwk.listCount() > 0) player.Pnt2 = window.lstFlyPntsTwk.list(0);
+    } else if (window.chkAIBomb.ticked() && tweaked && window.lstFlyPntsAITwk.listCount() > 0) {
         ai.Pnt2 = window.lstFlyPntsAITwk.list(0);
     }
 }

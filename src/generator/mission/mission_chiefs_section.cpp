@@ -137,7 +137,8 @@ void AppendChiefsSection(fmQuickMis& window) {
     if (ChiefsHeaderWanted(window)) store.addItem("[Chiefs]");
 
     AddBaseColumnChiefs(window);
-    if (window.optGroundAttack.value()) AddGroundAttackChiefs();
+    const TargetColumnChoices targetColumns = CurrentTargetColumnChoices();
+    if (window.optGroundAttack.value()) AddGroundAttackChiefs(store, targetColumns);
     if (window.optAntiShip.value()) AddShipTargetChiefs();
     // The player's fleet, then the AI's, each when its route has more than one point.
     const Army playerArmy = PlayerIsAllied() ? Army::Allied : Army::Axis;
@@ -146,7 +147,7 @@ void AppendChiefsSection(fmQuickMis& window) {
     if (window.lstNavalXAI.listCount() > 1) AddFleetChiefs(store, aiArmy, mainSV().AIFleetROF);
 
     AddBaseColumnRoads(window);
-    if (window.optGroundAttack.value()) AddGroundAttackRoads();
+    if (window.optGroundAttack.value()) AddGroundAttackRoads(store, targetColumns);
     AddFleetRoads(window);
 }
 

@@ -18,6 +18,7 @@
 #include "targets/anchored_shipping.h"
 #include "targets/army_side.h"
 #include "targets/fmAddOptions.h"
+#include "targets/target_column_dispatch.h"
 
 namespace sortiva {
 namespace {
@@ -27,54 +28,6 @@ bool OnMapOf(std::span<const MapName> maps, std::string_view map) {
                        [map](const MapName& name) { return MapDisplayName(name) == map; });
 }
 
-// The maps whose target columns have no chief lines or roads yet, by the work that brings them: the
-// target chief lines and the road tables of the earlier maps (with the maps that have no road table), then
-// the road tables of the 1946 maps.
-constexpr MapName targetColumnsToCome[] = {
-    // The target chief lines and the roads of the earlier maps.
-    {203},  // Berlin
-    {204},  // Crimea
-    {208},  // Kuban
-    {210},  // Moscow Summer
-    {211},  // Moscow Winter
-    {224},  // Ardennes Summer
-    {225},  // Ardennes Winter
-    {213},  // Normandy
-    "Normandy March (Brit Base)",
-    "Normandy January (Brit Base)",
-    {220},  // Stalingrad Summer
-    {221},  // Stalingrad Winter
-    {219},  // Smolensk
-    {214},  // Online 3
-    {212},  // New Guinea
-    "Okinawa",
-    "Kyushu",
-    "Malta",
-    "Malvinas/Falklands",
-    "Sakishima",
-    "The Slot 1944",
-    // The roads of Burma, Italy (Fiction) and Norway.
-    "Burma",
-    "Italy (Fiction)",
-    "Norway",
-    "Norway Winter",
-    // The roads of Desert Online, Kiev, M.T.O and Darwin.
-    "Desert Online",
-    "Kiev",
-    "M.T.O",
-    "Darwin",
-    // The roads of Murmansk and Manchuria.
-    "Murmansk Summer",
-    "Murmansk Winter",
-    "Manchuria",
-    // The roads of Singapore, Slovakia, Bessarabia and Sardegna.
-    "Singapore",
-    "Slovakia",
-    "Slovakia Winter",
-    "Bessarabia",
-    "Sardegna",
-};
-
 // The maps whose airbase population tables are still to come, by the work that brings them.
 constexpr MapName airbaseTablesToCome[] = {
     // The two-base Pacific maps (New Guinea's base 1 is populated, its base 2 not yet).
@@ -82,15 +35,7 @@ constexpr MapName airbaseTablesToCome[] = {
     "Sakishima",
     "Okinawa",
     "Kyushu",
-    // The 1946 maps, first part.
-    "Burma",
-    "Italy (Fiction)",
-    "Norway",
-    "Norway Winter",
-    "Desert Online",
-    "M.T.O",
-    "Kiev",
-    // The 1946 maps, second part.
+    // The later 1946 maps.
     "Slovakia",
     "Slovakia Winter",
     "Bessarabia",
@@ -119,8 +64,10 @@ bool TargetShipsChosen(const fmQuickMis& window, std::string_view) {
     return window.optAntiShip.value();
 }
 
-bool TargetColumnsChosen(const fmQuickMis& window, std::string_view map) {
-    return window.optGroundAttack.value() && OnMapOf(targetColumnsToCome, map);
+// The target columns drive fixed roads: on a map whose road tables are not laid (the 1946 and mod maps
+// until theirs come, and the maps that have none) there is nothing for them to drive.
+bool TargetColumnRoadsChosen(const fmQuickMis& window, std::string_view map) {
+    return window.optGroundAttack.value() && !TargetColumnRoadsLaid(map);
 }
 
 // Permanent: "Anchored Shipping" places no ship on a map without a row of the table, so there is nothing
@@ -178,7 +125,7 @@ bool FleetsChosen(const fmQuickMis& window, std::string_view) {
 constexpr UnavailableChoice unavailableChoices[] = {
     {"Multiple Waypoints groups 2 and 3", MultipleWaypointsGroups2And3Chosen, 1401, false, 1402},
     {"Shipping target ships", TargetShipsChosen, 1403, false, 1404},
-    {"Vehicles target columns", TargetColumnsChosen, 1405, true, 1404},
+    {"Vehicles target column roads", TargetColumnRoadsChosen, 1405, true, 1404},
     {"anchored ships on a map without them", AnchoredShipsChosenWhereNone, 1406, true, 1407},
     {"the base owner's attacks on a one-base map", EnemyBaseOrShipsAttackedOnAOneBaseMap, 1416, true, 1417},
     {"Multiple Waypoints bombing on a one-base map", MultipleWaypointsBombingOnAOneBaseMap, 1420, true, 1417},

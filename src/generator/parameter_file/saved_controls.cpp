@@ -76,11 +76,12 @@ constexpr SavedControl addOptionsControls[] = {
     {"chkRedGun3", V},          {"chkRedGun4", V},          {"chkRedGun5", V},         {"chkRedGun6", V},
     {"chkCameraRed", V},        {"chkCameraBlue", V},       {"chkExcludePlyrGrp1", V}, {"chkExcludePlyrGrp4", V},
     {"chkExcludePlyrGrp3", V},  {"chkExcludePlyrGrp2", V},  {"chkExcludeAIGrp1", V},   {"chkExcludeAIGrp4", V},
-    {"chkExcludeAIGrp3", V},    {"chkExcludeAIGrp2", V},    {"chkForceGAttack", V},    {"chkAIAssign2", V},
-    {"chkAIAssign3", V},        {"chkAIAssign4", V},        {"chkAIAssign1", V},       {"chkPlyrAssign2", V},
-    {"chkPlyrAssign3", V},      {"chkPlyrAssign4", V},      {"chkPlyrAssign1", V},     {"cboBlueGrpQty", I},
-    {"cboBlueType", I},         {"cboRedType", I},          {"cboRedGrpQty", I},       {"cboAITarget", I},
-    {"cboPlyrTarget", I},
+    {"chkExcludeAIGrp3", V},    {"chkExcludeAIGrp2", V},    {"opt500", V},             {"opt1000", V},
+    {"chkForceGAttack", V},     {"chkAIAssign2", V},        {"chkAIAssign3", V},       {"chkAIAssign4", V},
+    {"chkAIAssign1", V},        {"chkPlyrAssign2", V},      {"chkPlyrAssign3", V},     {"chkPlyrAssign4", V},
+    {"chkPlyrAssign1", V},      {"cboBlueGrpQty", I},       {"cboBluePlaneQty", I},    {"cboBlueType", I},
+    {"cboRedType", I},          {"cboRedPlaneQty", I},      {"cboRedGrpQty", I},       {"cboRedWeapons", I},
+    {"cboBlueWeapons", I},      {"cboAITarget", I},         {"cboPlyrTarget", I},
 };
 
 // The advanced options: the High and Low pictures of groups 2 and 3, the speeds, the formation captions,

@@ -27,17 +27,17 @@ Lines SoundMission() {
             "  LANDING 73633.77 36171.84 0 0 110_Chief 0",     "[Chiefs]",
             "  110_Chief Ships.CV 2 0 1 0",                    "  20_Chief Armor.1-PzVIE 2",
             "  50_Chief Ships.Tral 2",
-            // Line 27 on: both sides' flak targets at their attack points, a plane, a ship and a camera.
+            // Line 27 on: the roads of the carrier and the column.
+            "[110_Chief_Road]", "  73633.77 36171.84 120.00 0 2 5.555555820465088", "  74633.77 37171.84 120.00",
+            "[20_Chief_Road]", "  20000 30000 120.00 0 2 5.5556", "  20400 30000 120.00",
+            // Line 33 on: both sides' flak targets at their attack points, a plane, a ship and a camera.
             "[NStationary]",
             "  0_Static vehicles.stationary.Stationary$Flak30_20mm 1 34000.25 44000.75 360.00 0.0",
             "  0_Static vehicles.stationary.Stationary$Flak30_20mm 2 -50 300 360.00 0.0",
             "  10_Static vehicles.planes.Plane$BF_109G2 2 36641.80 43551.66 270.00 0.0 ",
             "  70_Static ships.Ship$Tramp 2 12060.26 69625.33 690.00 0.0 0 2 1.0",
             "[StaticCamera]",
-            "  15588 15521 30",
-            // Line 34 on: the roads.
-            "[110_Chief_Road]", "  73633.77 36171.84 120.00 0 2 8.6111", "  74000 37000 120.00",
-            "[20_Chief_Road]", "  20000 30000 20.00 0 2 5.5556", "  20400 30000 20.00"};
+            "  15588 15521 30"};
 }
 
 TEST(MissionFileCheck, ASoundMissionHasNoFault) {
@@ -85,7 +85,7 @@ TEST(MissionFileCheck, EachFaultIsFound) {
         {"carrier of a landing not in the mission", 24, "  100_Chief Ships.CV 1 0 1 0",
          "line 22: target chief 110_Chief is not in [Chiefs]"},
         {"chief without its road", 26, "  111_Chief Ships.DD 2 0 1 0", "chief 111 has no road section"},
-        {"road without its chief", 37, "[21_Chief_Road]", "section [21_Chief_Road] belongs to no chief"},
+        {"road without its chief", 30, "[21_Chief_Road]", "section [21_Chief_Road] belongs to no chief"},
         {"chief without its class", 25, "  20_Chief 2", "line 25: chief without its id, class and army"},
         {"chief of no army", 25, "  20_Chief Armor.1-PzVIE 0",
          "line 25: chief without its id, class and army"},
@@ -99,20 +99,20 @@ TEST(MissionFileCheck, EachFaultIsFound) {
         {"group without its loadout", 11, "  Skill 1", "group g0100 names no loadout"},
         {"loadout of another aircraft", 11, "  weapons 2xTank",
          "group g0100: loadout \"2xTank\" is not one of FW_190A8's"},
-        {"static object without its id", 30, "  Static vehicles.planes.Plane$BF_109G2 2 36641.80 43551.66 270.00 0.0 ",
-         "line 30: static object without its id"},
-        {"static object without its class", 30, "  10_Static 2 36641.80 43551.66 270.00 0.0 ",
-         "line 30: static object without its id"},
-        {"static object of no army", 31, "  70_Static ships.Ship$Tramp 0 12060.26 69625.33 690.00 0.0",
-         "line 31: static object without its id"},
-        {"static object without its heading", 30, "  10_Static vehicles.planes.Plane$BF_109G2 2 36641.80 43551.66",
-         "line 30: static object without its id"},
-        {"two objects of one id", 31, "  10_Static ships.Ship$Tramp 2 12060.26 69625.33 690.00 0.0",
-         "line 31: static object 10 placed again"},
-        {"a third defence of one id", 30, "  0_Static vehicles.stationary.Stationary$Flak30_20mm 2 0 0 360.00 0.0",
-         "line 30: static object 0 placed again"},
-        {"camera with a fraction", 33, "  15588.5 15521 30", "line 33: camera line without its place"},
-        {"camera without its height", 33, "  15588 15521", "line 33: camera line without its place"},
+        {"static object without its id", 36, "  Static vehicles.planes.Plane$BF_109G2 2 36641.80 43551.66 270.00 0.0 ",
+         "line 36: static object without its id"},
+        {"static object without its class", 36, "  10_Static 2 36641.80 43551.66 270.00 0.0 ",
+         "line 36: static object without its id"},
+        {"static object of no army", 37, "  70_Static ships.Ship$Tramp 0 12060.26 69625.33 690.00 0.0",
+         "line 37: static object without its id"},
+        {"static object without its heading", 36, "  10_Static vehicles.planes.Plane$BF_109G2 2 36641.80 43551.66",
+         "line 36: static object without its id"},
+        {"two objects of one id", 37, "  10_Static ships.Ship$Tramp 2 12060.26 69625.33 690.00 0.0",
+         "line 37: static object 10 placed again"},
+        {"a third defence of one id", 36, "  0_Static vehicles.stationary.Stationary$Flak30_20mm 2 0 0 360.00 0.0",
+         "line 36: static object 0 placed again"},
+        {"camera with a fraction", 39, "  15588.5 15521 30", "line 39: camera line without its place"},
+        {"camera without its height", 39, "  15588 15521", "line 39: camera line without its place"},
     };
     for (const BrokenCase& c : cases) {
         Lines mission = SoundMission();

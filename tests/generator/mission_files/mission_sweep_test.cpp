@@ -1,6 +1,7 @@
 // Create Mission over every map of every plane list, in the Union and Individual modes, both sides in turn,
 // with the option boxes (populated airbases with every defence, anchored shipping, the bomb points with
-// their attacks on ships, airbases and the forced attack, Vehicles, traffic flights and airbase columns),
+// their attacks on ships, airbases and the forced attack, the player's bomb point moved by the target
+// tweak, Vehicles, traffic flights and airbase columns, the options of both bases of a two-base map),
 // groups 2 to 4 of both sides with every plane count from map to map, each side's landing choices and, on
 // the maps with two variable bases, every owner and chosen base; then in French and with a template. Every
 // mission is either refused by the choice whose part is not available yet, with that choice's message, or
@@ -22,11 +23,14 @@
 #include "shell/countries.h"
 #include "shell/main_sv.h"
 #include "shell/maps.h"
+#include "data/pacific_airbase_sv.h"
+#include "support/golden_missions.h"
 #include "support/map_choice_program.h"
 #include "support/mission_file_check.h"
 #include "support/mission_program.h"
 #include "support/route_map_peer.h"
 #include "targets/fmAddOptions.h"
+#include "targets/target_column_dispatch.h"
 
 namespace sortiva {
 namespace {
@@ -82,7 +86,8 @@ void TickIfOffered(ui::CheckBox& box) {
     box.setValue(1);
 }
 
-// "Populate Airbases" ticked, with every defence and camera of both airbases.
+// "Populate Airbases" ticked, with every defence and camera of both airbases, and of both bases of a
+// two-base map.
 void PopulateAirbases(fmQuickMis& w) {
     TickIfOffered(w.chkAirbase);
     fmAddOptions& options = app().form<fmAddOptions>();
@@ -93,6 +98,8 @@ void PopulateAirbases(fmQuickMis& w) {
         for (ui::CheckBox* gun : side.guns)
             TickIfOffered(*gun);
     }
+    PacificAirbaseSV& bases = pacificAirbaseSV();
+    bases.MVBBase1Props = bases.MVBBase2Props = "0|1|1|1|1|0|1|1|1|1|1|1|0|1|4|||0";
 }
 
 // The side whose groups bomb: one side at a time, as the bomb boxes allow; the sweep changes it from map
@@ -212,6 +219,8 @@ std::vector<std::string> CreateAndCheck(MissionProgram& program, const Choice& c
         ClearOptions(w);
         options->layOut(w);
     }
+    // The player's bomb point moved 135 m east and 165 m north by the target tweak.
+    if (w.chkPlyrBomb.ticked()) testing::DragTweakDot(1800, 4000);
 
     std::filesystem::remove(program.missionFile());
     program.test.platform().clearMessages();
@@ -276,10 +285,18 @@ void SweepMaps(MissionProgram& program, int planeList, bool unionMode, Seen& see
                 EXPECT_EQ(CreateAndCheck(program, c, &optionSets[0], seen), std::vector<std::string>{})
                     << w.cboPlaneLists.text() << " / " << map << " / " << mode->name() << " / "
                     << ::testing::PrintToString(c) << " / player " << w.cboPlyrArmy.text();
-            for (const Options& options : std::span(optionSets).subspan(1))
+            for (const Options& options : std::span(optionSets).subspan(1)) {
+                const int writtenBefore = seen.written;
                 EXPECT_EQ(CreateAndCheck(program, {}, &options, seen), std::vector<std::string>{})
                     << w.cboPlaneLists.text() << " / " << map << " / " << mode->name() << " / "
                     << options.name << " / player " << w.cboPlyrArmy.text();
+                // The vehicle attack is written wherever the map's target column roads are laid.
+                if (w.optGroundAttack.value()) {
+                    EXPECT_EQ(seen.written > writtenBefore, TargetColumnRoadsLaid(map))
+                        << w.cboPlaneLists.text() << " / " << map << " / " << mode->name() << " / "
+                        << options.name;
+                }
+            }
         }
     }
 }
@@ -313,6 +330,7 @@ TEST_P(MissionSweep, EveryMapWritesMissionsTheSimulatorReadsOrRefusesWhatIsNotAv
               "vehicles.artillery.Artillery$Zenit25mm_1940", "vehicles.lights.Searchlight$SL_ManualBlue"})
             EXPECT_TRUE(seen.classes.contains(kind)) << kind;
         EXPECT_TRUE(seen.targets.contains("_Static 0"));
+        EXPECT_TRUE(seen.targets.contains("_Chief 0"));
     }
     EXPECT_FALSE(seen.refusals.empty());
 }
@@ -351,6 +369,62 @@ TEST(MissionSweepWithTemplate, EveryOptionWritesMissionsTheSimulatorReadsOrRefus
 std::vector<std::string> CreateAndCheck(MissionProgram& program, const Choice& choice) {
     Seen seen;
     return CreateAndCheck(program, choice, nullptr, seen);
+}
+
+// The vehicle attack in Individual Waypoints on every map that offers it, each map once, both attacking
+// sides and, on the maps with two variable bases, every pair of owners: a map whose target columns have
+// their roads writes a mission the checker passes, whose attack waypoints name its columns; any other map
+// is refused with the message of the vehicle attack's entry.
+TEST(MissionSweep, TheVehicleAttackOnEveryMapThatOffersIt) {
+    std::set<std::string> swept;
+    int written = 0, refused = 0;
+    for (const char* planeList : {"All", "Ace Expansion", "Pacific Fighters", "Mods"}) {
+        MissionProgram program(testing::ModSettings());
+        fmQuickMis& w = program.window();
+        w.cboPlaneLists.setText(planeList);
+        ui::ListBox& maps = app().form<fmMapList>().lstMaps;
+        for (int m = 0; m < maps.listCount(); ++m) {
+            maps.setListIndex(m);
+            const std::string map = CurrentMap();
+            w.optIndividual.setValue(true);
+            if (!w.optGroundAttack.enabled() || !swept.insert(map).second) continue;
+            w.optGroundAttack.setValue(true);
+            std::vector<Choice> choices{{"Base", "Base"}};
+            if (IsTwoBaseMap(map)) {
+                choices.clear();
+                for (const char* owner1 : {"Allied", "Axis"})
+                    for (const char* owner2 : {"Allied", "Axis"}) choices.push_back({"Base", "Base", owner1, owner2});
+            }
+            for (const Choice& c : choices)
+                for (const ui::Colour attacking : {ui::colours::red, ui::colours::blue}) {
+                    if (map == "Darwin" && attacking == ui::colours::red) continue;  // the Axis always attacks there
+                    w.shpTeam.setFillColor(attacking);
+                    const std::string what = map + " / " + c.base1Owner + " " + c.base2Owner + " / " +
+                                             (attacking == ui::colours::red ? "red" : "blue");
+                    // No faults: the mission passes the checker, or is refused with its entry's message.
+                    EXPECT_EQ(CreateAndCheck(program, c), std::vector<std::string>{}) << what;
+                    if (!TargetColumnRoadsLaid(map)) {
+                        ++refused;
+                        const UnavailableChoice* choice = ChosenUnavailableChoice(w);
+                        ASSERT_NE(choice, nullptr) << what;
+                        EXPECT_EQ(choice->name, "Vehicles target column roads") << what;
+                        EXPECT_FALSE(std::filesystem::exists(program.missionFile())) << what;
+                        continue;
+                    }
+                    ++written;
+                    const auto lines = core::readLines(program.missionFile().string());
+                    ASSERT_TRUE(lines) << what;
+                    EXPECT_NE(std::find(lines->begin(), lines->end(), "[20_Chief_Road]"), lines->end()) << what;
+                    EXPECT_TRUE(std::any_of(lines->begin(), lines->end(), [](const std::string& line) {
+                        return line.starts_with("  GATTACK") && line.find("_Chief ") != std::string::npos;
+                    })) << what << ": no group attacks a column";
+                }
+        }
+    }
+    // The maps of the earlier editions and the Pacific maps with two bases write their missions; the maps
+    // without laid roads are refused.
+    EXPECT_GE(written, 2 * 14 + 3 * 8);
+    EXPECT_GT(refused, 0);
 }
 
 // The landing lines of the written mission, sorted.

@@ -64,10 +64,11 @@ TEST(UnavailableChoices, EachIsRefusedWithItsMessageAndNothingIsWritten) {
         {"Shipping target ships", "Crimea", &fmQuickMis::optIndividual,
          [](MissionProgram& p) { p.window().optAntiShip.setValue(true); },
          "The target ships of the \"Shipping\" attack are not available yet.\rPlease choose another attack."},
-        {"Vehicles target columns", "Berlin", &fmQuickMis::optIndividual,
+        // A 1946 map, whose target column road tables are still to come.
+        {"Vehicles target column roads", "Burma", &fmQuickMis::optIndividual,
          [](MissionProgram& p) { p.window().optGroundAttack.setValue(true); },
-         "The target columns of the \"Vehicles\" attack are not available yet on the map \"Berlin\".\r"
-         "Please choose another attack."},
+         "The roads of the target columns of the \"Vehicles\" attack are not available yet on the map "
+         "\"Burma\".\rPlease choose another attack."},
         {"anchored ships on a map without them", "Kyushu", &fmQuickMis::optUnion,
          [](MissionProgram& p) { Tick(p.window().chkShipping); },
          "There are no anchored ships on the map \"Kyushu\".\rPlease untick \"Anchored Shipping\"."},
@@ -137,15 +138,15 @@ TEST(UnavailableChoices, EachIsRefusedWithItsMessageAndNothingIsWritten) {
 
 TEST(UnavailableChoices, TheMessageIsInTheInterfaceLanguage) {
     MissionProgram program(testing::ModSettings(true));
-    LayOut(program, "Crimée", &fmQuickMis::optIndividual);
+    LayOut(program, "Burma", &fmQuickMis::optIndividual);
     program.window().optGroundAttack.setValue(true);
     program.window().imgCreate.userClick();
     const auto& messages = program.test.platform().messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].request.title, "Pas Encore Disponible");
     EXPECT_EQ(messages[0].request.text,
-              "Les colonnes cibles de l'attaque \"Véhicules\" ne sont pas encore disponibles sur la carte "
-              "\"Crimée\".\rVeuillez choisir une autre attaque.");
+              "Les routes des colonnes cibles de l'attaque \"Véhicules\" ne sont pas encore disponibles sur "
+              "la carte \"Burma\".\rVeuillez choisir une autre attaque.");
 }
 
 // On the maps with one land base, whose other side will start from its default fleet, a new user's Create
