@@ -276,9 +276,10 @@ TEST(CreateMission, MultipleWaypointsNeedAttackPointsAndLandingPlaces) {
         EditingState(*w.routeMap).AIAttackIndex = -1;
         request.expectRefused("Player Attack Point Not Set");
         EditingState(*w.routeMap).PlyrAttackIndex = 1;
-        // Past its checks, the request meets the target columns, which are still to come on Crimea.
+        // Past its checks, the mission is written with Crimea's target columns.
         request.completeMultipleRoutes();
-        request.expectRefused("Not Available Yet");
+        EXPECT_EQ(request.create(), std::vector<std::string>{});
+        EXPECT_TRUE(request.written());
     }
     {
         // Both variable bases are Axis: the Allied groups must land on their fleet.
