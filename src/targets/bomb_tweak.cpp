@@ -157,6 +157,26 @@ void BombTweaking(fmAddOptions& options) {
     }
 }
 
+std::string BombTwkMultiMapPnts(const fmAddOptions& options, const std::string& point) {
+    struct Marked {
+        const ui::Label* label;
+        int east, north;
+    };
+    const Marked quadrants[] = {
+        {&options.lblSE, 1, -1}, {&options.lblNE, 1, 1}, {&options.lblNW, -1, 1}, {&options.lblSW, -1, -1}};
+    // A caption of blanks marks its quadrant too.
+    const auto marked = std::find_if(std::begin(quadrants), std::end(quadrants),
+                                     [](const Marked& q) { return !q.label->caption().empty(); });
+    if (marked == std::end(quadrants)) return {};
+    // The x text runs up to and including the first blank; a point without one is all y.
+    const std::size_t blank = point.find(' ');
+    const double x = blank == std::string::npos ? 0 : core::valueOf(point.substr(0, blank + 1));
+    const double y = core::valueOf(blank == std::string::npos ? point : point.substr(blank + 1));
+    const double east = marked->east * core::valueOf(options.lstFormPnts.list(0));
+    const double north = marked->north * core::valueOf(options.lstFormPnts.list(1));
+    return core::numberText(x + east) + " " + core::numberText(y + north);
+}
+
 void ResetBombTweak(fmAddOptions& options) {
     options.shpTargetDot.move(TweakCentreX - DotHalf, TweakCentreY - DotHalf);
     CollapseGuides(options);

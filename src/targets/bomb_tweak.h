@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace sortiva {
 
 class fmAddOptions;
@@ -33,6 +35,12 @@ void TweakMove(fmAddOptions& options, int buttons, int shift, double x, double y
 // The moved bomb point of each side whose bombing box is ticked, from its bomb point and the offsets in
 // force; a side without a bomb point gets no moved point.
 void BombTweaking(fmAddOptions& options);
+
+// A point of a route flown beside the lead's, moved by the offsets in force as the lead's bomb point is:
+// the quadrant is the first of SE, NE, NW and SW whose caption is not empty, and each coordinate is
+// written in its shortest form (at most 15 significant digits), not rounded. The empty text when no
+// quadrant is marked.
+std::string BombTwkMultiMapPnts(const fmAddOptions& options, const std::string& point);
 
 // Back to rest: the dot at the centre, the guides collapsed, no offsets and no moved bomb points; a drag
 // in progress ends.

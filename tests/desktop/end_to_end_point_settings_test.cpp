@@ -1,7 +1,11 @@
 // The point settings of a Multiple Waypoints route in the real program: a route laid with the mouse, a
-// point's settings opened from its menu, changed with real keys and clicks, applied, and a refused value.
+// point's settings opened from its menu, changed with real keys and clicks, applied, and a refused value;
+// and a mission of the four groups of both sides created with the mouse.
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -12,6 +16,7 @@
 #include "end_to_end_fixture.h"
 #include "generator/route_map/point_records.h"
 #include "generator/route_map/route_map.h"
+#include "shell/countries.h"
 
 namespace desktop::testing {
 namespace {
@@ -137,6 +142,69 @@ TEST_F(PointSettings, EditedWithRealKeysAndClicksAPointTakesItsSettingsAndARefus
     const std::string altitude = sortiva::RecordColumn(routes.Alts(sortiva::Side::Player)[1], 1, 5);
     ASSERT_GE(waypoints.size(), 3u);
     EXPECT_EQ(waypoints[1], "  NORMFLY " + player + " " + altitude + " 425 ");
+}
+
+// Both routes laid with the mouse, every group of both sides given planes from its list, Create Mission
+// clicked: groups 2 and 3 fly one waypoint per route point, their first beside the lead's first point at
+// the grouping distance ("Tight", 100 metres), player group 2 on the right of the first leg.
+TEST_F(PointSettings, AMissionOfTheFourGroupsOfBothSidesIsCreatedWithTheMouse) {
+    sortiva::fmQuickMis& quickMis = openQuickMission();
+    chooseMap("Crimea");
+    click(quickMis.optMultiple);
+    QWidget* map = platform().widgetOf(quickMis.picMap);
+    ASSERT_NE(map, nullptr);
+    clickOnMap(Qt::LeftButton, {first, second, third});
+    QTest::mouseMove(map, away);
+    QTest::mouseClick(map, Qt::LeftButton, Qt::ShiftModifier, away);
+    clickOnMap(Qt::RightButton, {QPoint(420, 80), QPoint(380, 260), QPoint(150, 420)});
+    QTest::mouseMove(map, QPoint(60, 460));
+    QTest::mouseClick(map, Qt::RightButton, Qt::ShiftModifier, QPoint(60, 460));
+    ASSERT_EQ(quickMis.lstFlyPnts.listCount(), 3);
+    ASSERT_EQ(quickMis.lstFlyPntsAI.listCount(), 3);
+    ASSERT_EQ(quickMis.cboGrouping.text(), "Tight");
+
+    for (sortiva::Side side : sortiva::BothSides)
+        for (int group = 1; group <= 4; ++group)
+            chooseEntry(*quickMis.planeNumCombo(side, group), "2");
+    std::filesystem::create_directories(sortiva::mainSV().SingleMisDir);
+    click(quickMis.imgCreate);
+
+    // The waypoints of each way section, by its group id.
+    std::map<std::string, std::vector<std::string>> waypoints;
+    std::ifstream in(missionFile(), std::ios::binary);
+    std::string section;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.starts_with("[")) {
+            section = line.ends_with("_Way]") ? line.substr(1, line.size() - 6) : "";
+            continue;
+        }
+        if (!section.empty() && (line.starts_with("  NORMFLY ") || line.starts_with("  GATTACK ")))
+            waypoints[section].push_back(line.substr(10));
+    }
+    for (sortiva::Side side : sortiva::BothSides) {
+        const ui::TextList& route = quickMis.flyPoints(side);
+        const std::string squadron = sortiva::CountryToDefaultSquadron(quickMis.armyCombo(side).text());
+        for (int group = 1; group <= 4; ++group) {
+            const std::vector<std::string>& points = waypoints[squadron + "0" + std::to_string(group - 1)];
+            ASSERT_EQ(points.size(), 3u) << squadron << " group " << group;
+            const auto xy = [](const std::string& text) {
+                std::istringstream fields(text);
+                double x = 0, y = 0;
+                fields >> x >> y;
+                return std::pair{x, y};
+            };
+            const auto [x, y] = xy(points[0]);
+            const auto [leadX, leadY] = xy(route.list(0));
+            const double distance = std::hypot(x - leadX, y - leadY);
+            EXPECT_NEAR(distance, group == 2 || group == 3 ? 100 : 0, .01) << squadron << " group " << group;
+            if (side == sortiva::Side::Player && group == 2) {
+                const auto [nextX, nextY] = xy(route.list(1));
+                // On the right of the first leg: the turn from the leg to the point is clockwise.
+                EXPECT_LT((nextX - leadX) * (y - leadY) - (nextY - leadY) * (x - leadX), 0);
+            }
+        }
+    }
 }
 
 }  // namespace

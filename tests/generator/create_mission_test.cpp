@@ -308,8 +308,8 @@ TEST(CreateMission, MultipleWaypointsNeedAttackPointsAndLandingPlaces) {
     }
 }
 
-// Multiple Waypoints writes groups 1 and 4 only, from each route point's records, and puts a group on its
-// ship only when the side's fleet sails: anything else is refused before a line is written.
+// Multiple Waypoints writes every group from each route point's records, and puts a group on its ship only
+// when the side's fleet sails: anything else is refused before a line is written.
 TEST(CreateMission, MultipleWaypointsRefuseWhatTheyCannotWriteWhole) {
     struct Case {
         const char* name;
@@ -319,9 +319,43 @@ TEST(CreateMission, MultipleWaypointsRefuseWhatTheyCannotWriteWhole) {
     };
     const Case cases[] = {
         {"groups 1 and 4", [](fmQuickMis&) {}, ""},
-        {"an AI group 3", [](fmQuickMis& w) { w.cboAIPlaneNum3.setListIndex(2); }, "Not Available Yet",
-         "Flight groups 2 and 3 of the \"Multiple Waypoints\" mode are not available yet.\rPlease set their "
-         "plane quantity to zero, or choose \"Union Waypoints\" or \"Individual Waypoints\"."},
+        {"groups 2 and 3",
+         [](fmQuickMis& w) {
+             for (Side side : BothSides)
+                 for (int group : {2, 3})
+                     w.planeNumCombo(side, group)->setListIndex(1);
+         },
+         ""},
+        // Groups 2 and 3 fly beside every leg: each needs a direction, and the AI's route a leg.
+        {"a repeated AI point with AI group 3",
+         [](fmQuickMis& w) {
+             w.cboAIPlaneNum3.setListIndex(2);
+             w.lstFlyPntsAI.setList(2, "2 2");
+         },
+         "Route Point Repeated",
+         "The AI's route has the same point twice in a row, at its point 3.\rFlight groups 2 and 3 cannot fly "
+         "beside a leg without a direction: please move that point, or set their plane quantity to zero."},
+        {"a repeated player start with player group 2",
+         [](fmQuickMis& w) {
+             w.cboPlyrPlaneNum2.setListIndex(1);
+             w.lstFlyPnts.setList(1, w.lstFlyPnts.list(0));
+         },
+         "Route Point Repeated",
+         "The player's route has the same point twice in a row, at its point 2.\rFlight groups 2 and 3 cannot "
+         "fly beside a leg without a direction: please move that point, or set their plane quantity to zero."},
+        {"a repeated point flown by groups 1 and 4 only", [](fmQuickMis& w) { w.lstFlyPntsAI.setList(2, "2 2"); },
+         ""},
+        {"an AI route of one point with AI group 2",
+         [](fmQuickMis& w) {
+             w.cboAIPlaneNum2.setListIndex(1);
+             for (ui::TextList* list : {&w.lstFlyPntsAI, &w.lstXAI, &w.lstYAI})
+                 while (list->listCount() > 1) list->removeItem(1);
+             w.routeMap->Alts(Side::AI).resize(1);
+             w.routeMap->Spds(Side::AI).resize(1);
+         },
+         "AI Route Too Short",
+         "The AI's route has a single point: AI flight groups 2 and 3 fly beside its legs.\rPlease add a point "
+         "to the AI's route, or set the plane quantity of AI groups 2 and 3 to zero."},
         {"a player point without records",
          [](fmQuickMis& w) { w.routeMap->Spds(Side::Player).pop_back(); }, "Route Points Without Settings",
          "The altitudes and speeds of the player's route do not match its points.\rPlease draw the route "
@@ -383,6 +417,26 @@ TEST(CreateMission, MultipleWaypointsRefuseWhatTheyCannotWriteWhole) {
         request.expectRefused(c.title);
         if (!c.text.empty()) EXPECT_EQ(request.test.platform().messages().at(0).request.text, c.text) << c.name;
     }
+}
+
+// A plane count that rebuilds the store of complete Multiple Waypoints routes leaves it as it was while
+// groups 2 or 3 would fly beside a leg without a direction.
+TEST(CreateMission, APlaneCountRebuildsOnlyRoutesThatGroups2And3CanFlyBeside) {
+    Request request;
+    fmQuickMis& w = request.window();
+    request.chooseMode(w.optMultiple);
+    request.layRoute(Side::AI, {"1 1", "2 2", "3 3"});
+    request.completeMultipleRoutes();
+    w.lstFlyPntsAI.setList(2, "2 2");
+    w.cboAIPlaneNum2.setListIndex(1);
+    EXPECT_EQ(Entries(w.lstQuickMisFile), Lines{"stale"});
+    EXPECT_TRUE(request.test.platform().messages().empty());
+
+    w.lstFlyPntsAI.setList(2, "3 3");
+    w.cboAIPlaneNum3.setListIndex(1);
+    const Lines rebuilt = Entries(w.lstQuickMisFile);
+    EXPECT_EQ(std::count(rebuilt.begin(), rebuilt.end(), "stale"), 0);
+    EXPECT_GT(std::count_if(rebuilt.begin(), rebuilt.end(), [](const std::string& line) { return line.ends_with("02_Way]"); }), 0);
 }
 
 TEST(CreateMission, TheAIAndAxisFormsOfTheWarningsNameTheirSide) {

@@ -397,6 +397,10 @@ const GoldenCase goldenCases[] = {
     // Multiple Waypoints: groups 1 and 4 of both sides at each point's own altitudes and speeds; carriers,
     // an attack on the enemy fleet's carrier and seaplanes, refused while fleets cannot sail.
     {"multiple_berlin.mis", testing::LayOutMultipleMissionOnBerlin, "USA", "Germany"},
+    // Groups 2 and 3 beside their leads' routes: a vehicle attack, and a level bombing with a moved aim.
+    {"multiple_four_groups_new_guinea.mis", testing::LayOutMultipleFourGroupsOnNewGuinea, "USA", "Japan"},
+    {"multiple_four_groups_crimea_bombing.mis", testing::LayOutMultipleFourGroupsBombingOnCrimea, "USA",
+     "Germany"},
     {"multiple_pacific_carrier.mis", testing::LayOutMultipleCarrierMissionOnPacific, "USA", "Japan", nullptr,
      "fleets in the mission"},
     {"shipping_new_guinea.mis",

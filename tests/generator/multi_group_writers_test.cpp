@@ -1,5 +1,6 @@
-// The Multiple Waypoints writers of groups 1 and 4 of both sides: one waypoint per route point at the
-// point's own altitude and speed, the attack point's rules, take-off and landing, and the carried group.
+// The Multiple Waypoints writers of the eight groups: one waypoint per route point at the point's own
+// altitude and speed, on the route (groups 1 and 4) or beside it (groups 2 and 3), the attack point's
+// rules, take-off and landing, and the carried group.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,9 +11,11 @@
 #include "generator/dialogs/fmMapList.h"
 #include "generator/flight_groups/flight_group_writers.h"
 #include "generator/mission/assembly_values.h"
+#include "generator/offset_geometry/offset_geometry.h"
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "naval/fleet_classes.h"
 #include "naval/fmNavalProperties.h"
+#include "shell/language.h"
 #include "shell/main_sv.h"
 #include "support/quick_mission_program.h"
 #include "targets/fmAddOptions.h"
@@ -119,14 +122,14 @@ protected:
         }
     }
 
-    // What the writer of group 1 or 4 of the side appends, with fresh values.
+    // What the writer of group 1 to 4 of the side appends, with fresh values.
     Texts Written(Side side, int group) {
+        using Writer = void (*)(fmQuickMis&, AssemblyValues&);
+        const Writer player[] = {SetMultiPlayer1, SetMultiPlayer2, SetMultiPlayer3, SetMultiPlayer4};
+        const Writer ai[] = {SetMultiAI1, SetMultiAI2, SetMultiAI3, SetMultiAI4};
         AssemblyValues copy = values;
         w.lstQuickMisFile.clear();
-        if (side == Side::Player)
-            (group == 1 ? SetMultiPlayer1 : SetMultiPlayer4)(w, copy);
-        else
-            (group == 1 ? SetMultiAI1 : SetMultiAI4)(w, copy);
+        (side == Side::Player ? player : ai)[group - 1](w, copy);
         return Entries(w.lstQuickMisFile);
     }
 
@@ -545,6 +548,243 @@ TEST_F(MultiGroupWriters, TheCompositeAircraftOfPlayerGroup1CarriesAGroup) {
     const Texts notFlown = Written(Side::Player, 1);
     EXPECT_EQ(std::count(notFlown.begin(), notFlown.end(), "[g0120]"), 0)
         << "nor a group the user does not fly";
+}
+
+// Groups 2 and 3 of both sides on the same routes, 50 metres beside them.
+class MultiOffsetGroupWriters : public MultiGroupWriters {
+protected:
+    MultiOffsetGroupWriters() {
+        for (Side side : BothSides) {
+            SideValues& own = values.side(side);
+            const bool player = side == Side::Player;
+            own.GroupingDist = 50;
+            for (int group : {2, 3}) {
+                w.planeNumCombo(side, group)->setListIndex(1);
+                const int index = group - 1;
+                own.GroupID[index] = std::string(player ? "usa010" : "g010") + std::to_string(index);
+                own.PlaneNum[index] = "1";
+                own.Skill[index] = "2";
+                own.Plane[index] = player ? "P_47D27" : "FW_190A8";
+                own.Fuel[index] = "100";
+                own.Weapons[index] = "default";
+                own.GroupTarget[index] = player ? "g0101" : "usa0102";
+            }
+        }
+    }
+
+    // Both sides fly `points`, each point with the same records.
+    void LayRoutes(const Texts& points) {
+        for (Side side : BothSides) {
+            ui::TextList& route = side == Side::Player ? w.lstFlyPnts : w.lstFlyPntsAI;
+            route.clear();
+            for (const std::string& point : points)
+                route.addItem(point);
+            values.side(side).PointAlts.assign(points.size(), "1000 1100 1200 1300 ");
+            values.side(side).PointSpds.assign(points.size(), "350360370380");
+        }
+    }
+
+    // The points of the group's waypoint lines ("  NORMFLY x y altitude speed target").
+    Texts Points(Side side, int group) {
+        Texts points;
+        for (const std::string& line : Waypoints(side, group)) {
+            if (!line.starts_with("  NORMFLY ") && !line.starts_with("  GATTACK ")) continue;
+            const std::size_t x = line.find_first_not_of(' ', 10);
+            const std::size_t afterY = line.find(' ', line.find(' ', x) + 1);
+            points.push_back(line.substr(x, afterY - x));
+        }
+        return points;
+    }
+};
+
+constexpr struct {
+    Side side;
+    int group;
+} OffsetGroups[] = {{Side::Player, 2}, {Side::Player, 3}, {Side::AI, 2}, {Side::AI, 3}};
+
+// The first and last points lie beside the route's first and last legs: player group 2 and AI group 3 on
+// the right of the direction of flight, player group 3 and AI group 2 on its left.
+TEST_F(MultiOffsetGroupWriters, TheEndPointsLieBesideTheEndLegs) {
+    struct Case {
+        Texts route;
+        Texts right;  // first and last point on the right
+        Texts left;
+    };
+    const Case cases[] = {
+        {{"100 100", "100 500"}, {"150 100", "150 500"}, {"50 100", "50 500"}},
+        {{"0 0", "300 400"}, {"40 -30", "340 370"}, {"-40 30", "260 430"}},
+        {{"500 200", "100 200"}, {"500 250", "100 250"}, {"500 150", "100 150"}},
+        {{"0 0", "0 100", "100 100"}, {"50 0", "100 50"}, {"-50 0", "100 150"}},
+    };
+    for (const Case& k : cases) {
+        LayRoutes(k.route);
+        for (const auto& g : OffsetGroups) {
+            const bool right = (g.side == Side::Player) == (g.group == 2);
+            const Texts points = Points(g.side, g.group);
+            ASSERT_EQ(points.size(), k.route.size()) << k.route[0];
+            EXPECT_EQ((Texts{points.front(), points.back()}), right ? k.right : k.left)
+                << k.route[0] << " " << (g.side == Side::Player ? "player " : "AI ") << g.group;
+        }
+    }
+}
+
+TEST_F(MultiOffsetGroupWriters, EachGroupWritesItsWholeSectionBesideTheRoute) {
+    w.chkPlyrTakeOff.setValue(1);
+    const AssemblyValues before = values;
+    AssemblyValues after = values;
+    w.lstQuickMisFile.clear();
+    SetMultiPlayer2(w, after);
+    // Group 2's columns of the records; the middle point at the corner of the two legs' parallels, which
+    // the group's offset text keeps.
+    EXPECT_EQ(Entries(w.lstQuickMisFile),
+              Texts({"[usa0101]", "  Planes 1", "  Skill 2", "  Class air.P_47D27", "  Fuel 100",
+                     "  weapons default", "[usa0101_Way]", AlliedTakeOff, "  NORMFLY 1035.36 1964.64 1000 350 ",
+                     "  NORMFLY 1535.36 2464.64 2100 310 g0101 0", "  NORMFLY 2035.36 2964.64 550 260 ",
+                     AlliedLanding}));
+    EXPECT_EQ(offsetPoints().Plyr2OffsetPnt, "1535.36 2464.64");
+    EXPECT_EQ(after.side(Side::Player).GroupTarget[1], "g0101 0");
+
+    EXPECT_EQ(Waypoints(Side::Player, 3),
+              Texts({AlliedTakeOff, "  NORMFLY 964.64 2035.36 1000 350 ", "  NORMFLY 1464.64 2535.36 2200 320 g0101 0",
+                     "  NORMFLY 1964.64 3035.36 600 270 ", AlliedLanding}));
+    EXPECT_EQ(Waypoints(Side::AI, 2),
+              Texts({"  NORMFLY 9035.36 7964.64 1000 350 ", "  NORMFLY 8535.36 7464.64 2100 310 usa0102 0",
+                     "  NORMFLY 8035.36 6964.64 550 260 ", AxisLanding}));
+    EXPECT_EQ(Written(Side::AI, 3).at(0), "[g0102]");
+    EXPECT_EQ(offsetPoints().AI2OffsetPnt, "8535.36 7464.64");
+
+    // A group without planes appends nothing; its target is prepared all the same.
+    w.cboAIPlaneNum3.setListIndex(0);
+    after = before;
+    w.lstQuickMisFile.clear();
+    SetMultiAI3(w, after);
+    EXPECT_EQ(Entries(w.lstQuickMisFile), Texts{});
+    EXPECT_EQ(after.side(Side::AI).GroupTarget[2], "usa0102 0");
+}
+
+// The targets of the attack point differ by member: the statics' numbers, the fleet's chief prefix, the
+// vehicle columns and the side that attacks.
+TEST_F(MultiOffsetGroupWriters, TheAttackPointRulesOfEachMember) {
+    struct Case {
+        const char* name;
+        // The choices, with the bomb box of the member's side where the case bombs (one side at a time).
+        std::function<void(Side)> set;
+        // Player group 2, player group 3, AI group 2, AI group 3: the kind's first letter ("G" an attack,
+        // "N" flown over) and the target.
+        std::string targets[4];
+    };
+    const auto targetBase = [&](const char* base) {
+        if (!*base) return;
+        quickMisSV().MultiVariableBaseMap = true;
+        quickMisSV().MultiVarPlyrTargetBase = quickMisSV().MultiVarAITargetBase = base;
+    };
+    const auto assignAirbase = [&](Side side, const char* base) {
+        w.bombBox(side).setValue(1);
+        w.chkAirbase.setValue(1);
+        for (ui::CheckBox* box : {&options.chkPlyrAssign2, &options.chkPlyrAssign3, &options.chkAIAssign2,
+                                  &options.chkAIAssign3})
+            box->setValue(1);
+        options.cboPlyrTarget.setListIndex(0);
+        options.cboAITarget.setListIndex(0);
+        targetBase(base);
+    };
+    const auto attack = [&](Side side, ui::CheckBox& box, const char* base) {
+        w.bombBox(side).setValue(1);
+        box.setValue(1);
+        targetBase(base);
+    };
+    const Case cases[] = {
+        {"the assigned airbase", [&](Side side) { assignAirbase(side, ""); },
+         {"G 25_Static 0", "G 105_Static 0", "G 255_Static 0", "G 235_Static 0"}},
+        {"the assigned airbase at base 1", [&](Side side) { assignAirbase(side, "Base1"); },
+         {"G 225_Static 0", "G 235_Static 0", "G 255_Static 0", "G 235_Static 0"}},
+        {"the assigned airbase at base 2", [&](Side side) { assignAirbase(side, "Base2"); },
+         {"G 25_Static 0", "G 105_Static 0", "G 25_Static 0", "G 105_Static 0"}},
+        {"the airbase attack", [&](Side side) { attack(side, w.chkAttackAirBase, ""); },
+         {"G 25_Static 0", "G 105_Static 0", "G 255_Static 0", "G 235_Static 0"}},
+        {"the airbase attack at base 1", [&](Side side) { attack(side, w.chkAttackAirBase, "Base1"); },
+         {"G 255_Static 0", "G 235_Static 0", "G 255_Static 0", "G 235_Static 0"}},
+        {"the anchored ships", [&](Side side) { attack(side, w.chkAttackShips, ""); },
+         {"G 70_Static 0", "G 71_Static 0", "G 311_Static 0", "G 312_Static 0"}},
+        {"the anchored ships at base 1", [&](Side side) { attack(side, w.chkAttackShips, "Base1"); },
+         {"G 311_Static 0", "G 312_Static 0", "G 311_Static 0", "G 312_Static 0"}},
+        {"the Desert's planes in place of the missing ones",
+         [&](Side side) {
+             ChooseMap(UIString(205));
+             attack(side, w.chkAttackAirBase, "");
+         },
+         {"G 20_Static 0", "G 105_Static 0", "G 255_Static 0", "G 230_Static 0"}},
+        {"a ship of the enemy fleet",
+         [&](Side side) {
+             SailFleets();
+             for (const char* entry : {"1 1 None G2", "1 1 2 G2", "1 1 3 G3"}) {
+                 fleets.lstPlyrPlanesAINavy.addItem(entry);
+                 fleets.lstAIPlanes.addItem(entry);
+             }
+             attack(side, w.chkAttackAirBase, "");
+         },
+         {"G112_Chief 0", "G113_Chief 0", "G102_Chief 0", "G103_Chief 0"}},
+        {"the Allied vehicle attack", [&](Side) { w.optGroundAttack.setValue(true); },
+         {"G21_Chief 0", "G22_Chief 0", "Nusa0102 0", "Nusa0102 0"}},
+        {"the Axis vehicle attack",
+         [&](Side) {
+             w.optGroundAttack.setValue(true);
+             w.shpTeam.setFillColor(ui::colours::blue);
+         },
+         {"Ng0101 0", "Ng0101 0", "G31_Chief 0", "G32_Chief 0"}},
+        {"the Axis vehicle attack, AI group 3 excluded",
+         [&](Side) {
+             w.optGroundAttack.setValue(true);
+             w.shpTeam.setFillColor(ui::colours::blue);
+             options.chkExcludeAIGrp3.setValue(1);
+         },
+         {"Ng0101 0", "Ng0101 0", "G31_Chief 0", "Nusa0102 0"}},
+        {"the forced attack, player group 3 excluded",
+         [&](Side) {
+             options.chkForceGAttack.setValue(1);
+             options.chkExcludePlyrGrp3.setValue(1);
+         },
+         {"G 0_Static 0", "Ng0101 0", "G 0_Static 0", "G 0_Static 0"}},
+    };
+    for (const Case& k : cases) {
+        for (int m = 0; m < 4; ++m) {
+            const auto& g = OffsetGroups[m];
+            ChooseMap("Berlin");
+            ResetAttack();
+            for (ui::CheckBox* box : {&options.chkPlyrAssign2, &options.chkPlyrAssign3, &options.chkAIAssign2,
+                                      &options.chkAIAssign3, &options.chkExcludePlyrGrp3, &options.chkExcludeAIGrp3})
+                box->setValue(0);
+            k.set(g.side);
+            const std::string line = AttackLine(g.side, g.group);
+            const std::string kind = k.targets[m][0] == 'G' ? "  GATTACK " : "  NORMFLY ";
+            // The columns of the group at the attack point, then the target after one blank.
+            const std::string columns = g.group == 2 ? " 2100 310 " : " 2200 320 ";
+            EXPECT_TRUE(line.starts_with(kind)) << k.name << " / " << m << ": " << line;
+            EXPECT_TRUE(line.ends_with(columns + k.targets[m].substr(1))) << k.name << " / " << m << ": " << line;
+        }
+    }
+}
+
+// The bomb point of a group beside the route moves with the lead's aim at a middle waypoint only; offsets
+// without a marked quadrant (a restored file) leave it where it was computed.
+TEST_F(MultiOffsetGroupWriters, TheBombPointMovesWithTheAimAtAMiddleWaypoint) {
+    w.chkPlyrBomb.setValue(1);
+    options.lstFormPnts.addItem("120");
+    options.lstFormPnts.addItem("80");
+    options.lblNE.setCaption("120 , 80");
+    EXPECT_EQ(Points(Side::Player, 2), Texts({"1035.36 1964.64", "1655.36 2544.64", "2035.36 2964.64"}));
+    EXPECT_EQ(offsetPoints().Plyr2OffsetPnt, "1655.36 2544.64");
+    EXPECT_EQ(AttackLine(Side::Player, 3), "  GATTACK 1584.64 2615.36 2200 320 ");
+    EXPECT_EQ(Points(Side::AI, 3)[1], "8464.64 7535.36") << "the AI's side does not bomb";
+
+    for (int attackIndex : {0, 2}) {
+        values.side(Side::Player).AttackIndex = attackIndex;
+        EXPECT_EQ(Points(Side::Player, 2), Texts({"1035.36 1964.64", "1535.36 2464.64", "2035.36 2964.64"}))
+            << attackIndex;
+    }
+    values.side(Side::Player).AttackIndex = 1;
+    options.lblNE.setCaption("");
+    EXPECT_EQ(Points(Side::Player, 2)[1], "1535.36 2464.64");
 }
 
 }  // namespace

@@ -251,6 +251,77 @@ inline void LayOutMultipleMissionOnBerlin(MissionProgram& program) {
     w.lstFlyPntsTwk.addItem("15120.5 25080.25");
 }
 
+// Multiple Waypoints with the four groups of both sides, groups 2 and 3 at the moderate spacing of 250
+// metres beside their leads. The player's route turns at an axis corner (east, then north), runs straight
+// north, turns to 45 degrees and runs on at 45 degrees, turns obliquely and nearly reverses; its point 4 is
+// the attack point. The AI's runs west, turns obliquely, north and north-west; it flies over its attack
+// point 2 with its air target.
+inline void LayOutMultipleFourGroups(MissionProgram& program, const std::string& map, const char* playerPlanes[4],
+                                     const char* aiPlanes[4]) {
+    fmQuickMis& w = program.window();
+    program.chooseMap(map);
+    w.optMultiple.setValue(true);
+    w.cboHour.setText("11");
+    w.cboMins.setText("45");
+    for (int group = 1; group <= 4; ++group) {
+        w.planeCombo(Side::Player, group)->setText(playerPlanes[group - 1]);
+        w.planeNumCombo(Side::Player, group)->setText(std::to_string(1 + group % 3));
+        w.weaponsCombo(Side::Player, group)->setText("default");
+        w.planeCombo(Side::AI, group)->setText(aiPlanes[group - 1]);
+        w.planeNumCombo(Side::AI, group)->setText(std::to_string(1 + (group + 1) % 3));
+        w.weaponsCombo(Side::AI, group)->setText("default");
+    }
+    w.cboGrouping.setText("Moderate");
+    w.chkPlyrTakeOff.setValue(1);
+    w.chkAITakeOff.setValue(1);
+    program.layMultipleRoute(
+        Side::Player,
+        {"50000 50000", "52000 50000", "52000 52000", "52000 54000", "53000 55000", "54000 56000", "56000 56500",
+         "54500 56200"},
+        {"3000 4000", "3200 4000", "3200 3800", "3200 3600", "3300 3500", "6600 2000", "3600 3450", "3450 3480"},
+        {"1000 1000 1000 1050 ", "1200 1250 1300 1250 ", "1500 1500 1500 1550 ", "1500 1500 1500 1550 ",
+         "2000 2100 2200 2300 ", "1500 1500 1500 1550 ", "1500 1500 1500 1550 ", "800  800  800  850  "},
+        {"350350350350", "340350360370", "350350350350", "350350350350", "300310320330", "350350350350",
+         "350350350350", "400400400400"});
+    program.layMultipleRoute(Side::AI, {"70000 40000", "68000 40000", "66000 41000", "66000 43000", "64000 45000"},
+                             {"5000 4500", "4800 4500", "4600 4400", "4600 4200", "4400 4000"},
+                             {"2500 2500 2500 2600 ", "2500 2500 2500 2600 ", "2700 2800 2900 3000 ",
+                              "2500 2500 2500 2600 ", "2000 2000 2000 2100 "},
+                             {"420420420420", "420420420420", "380390400410", "420420420420", "400400400400"});
+    w.routeMap->setAttackPoint(Side::Player, {6600, 2000, 4});
+    w.routeMap->setAttackPoint(Side::AI, {4600, 4400, 2});
+}
+
+// The four groups on New Guinea, the American player attacking the vehicle columns: the attack point lies
+// nearer base 2, which the Japanese hold (base 1 is American), so each group names its column of base 2.
+// (multiple_four_groups_new_guinea.mis)
+inline void LayOutMultipleFourGroupsOnNewGuinea(MissionProgram& program) {
+    const char* playerPlanes[] = {"P_40E", "F4F3", "P_40E", "F4F3"};
+    const char* aiPlanes[] = {"A6M2_21", "KI_84_IA", "A6M2_21", "KI_84_IA"};
+    LayOutMultipleFourGroups(program, "New Guinea", playerPlanes, aiPlanes);
+    mainSV().CurBase1 = "Allied";
+    mainSV().CurBase2 = "Axis";
+    program.window().optGroundAttack.userClick();
+}
+
+// The four groups on Crimea, the American player bombing at point 4 with the aim moved 120 metres east and
+// 80 north: group 1 bombs at the moved lead point, groups 2 and 3 at their own points moved alike.
+// (multiple_four_groups_crimea_bombing.mis)
+inline void LayOutMultipleFourGroupsBombingOnCrimea(MissionProgram& program) {
+    const char* playerPlanes[] = {"P_51D20NA", "P_40M", "P_51D20NA", "P_40M"};
+    const char* aiPlanes[] = {"BF_109G6", "FW_190A8", "BF_109G6", "FW_190A8"};
+    LayOutMultipleFourGroups(program, "Crimea", playerPlanes, aiPlanes);
+    fmQuickMis& w = program.window();
+    w.chkPlyrBomb.setValue(1);
+    fmAddOptions& options = app().form<fmAddOptions>();
+    options.lstFormPnts.clear();
+    options.lstFormPnts.addItem("120");
+    options.lstFormPnts.addItem("80");
+    options.lblNE.setCaption("120 , 80");
+    w.lstFlyPntsTwk.clear();
+    w.lstFlyPntsTwk.addItem("53120 55080");
+}
+
 // Multiple Waypoints on the Pacific: the American player's group 1 takes off from and lands on the carrier
 // of its fleet and attacks the Japanese fleet's carrier at its attack point; the Japanese AI's group 1
 // takes off from its home base and its group 4, seaplanes, alight at their water point.

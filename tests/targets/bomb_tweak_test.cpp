@@ -369,5 +369,46 @@ TEST(BombTweakInParameterFiles, ReadingTheRangeResetsTheTweak) {
     EXPECT_FALSE(options.TargetDotDragging);
 }
 
+// A point of a route flown beside the lead's moves with the offsets of the one marked quadrant, each
+// coordinate in its shortest form and not rounded.
+TEST_F(BombTweak, APointBesideTheRouteMovesByTheMarkedQuadrant) {
+    fmAddOptions& options = app().form<fmAddOptions>();
+    struct Case {
+        std::vector<ui::Label*> marked;
+        const char* east;
+        const char* north;
+        const char* point;
+        const char* moved;
+    };
+    const Case cases[] = {
+        {{&options.lblNE}, "120", "80", "500.5 700.25", "620.5 780.25"},
+        {{&options.lblSW}, "120", "80", "500.5 700.25", "380.5 620.25"},
+        {{&options.lblSW}, "120", "80", "120.5 80.25", ".5 .25"},
+        {{&options.lblSE}, "120", "80", "500.5 700.25", "620.5 620.25"},
+        {{&options.lblNW}, "120", "80", "500.5 700.25", "380.5 780.25"},
+        {{&options.lblNE}, "0", "0", "234.50 678.0", "234.5 678"},
+        // Not rounded to two decimals: the shortest text of the double.
+        {{&options.lblNE}, "1", "1", "0.125 -3.3333", "1.125 -2.3333"},
+        // A caption of blanks marks its quadrant too.
+        {{&options.lblNW}, "10", "20", "100 100", "90 120"},
+        // Two marks, which the dialog never leaves: SE before NE before NW before SW.
+        {{&options.lblNE, &options.lblSE}, "10", "20", "100 100", "110 80"},
+        {{&options.lblNW, &options.lblNE}, "10", "20", "100 100", "110 120"},
+        {{&options.lblSW, &options.lblNW}, "10", "20", "100 100", "90 120"},
+        // No mark: nothing to move to.
+        {{}, "10", "20", "100 100", ""},
+    };
+    for (const Case& k : cases) {
+        for (ui::Label* label : {&options.lblSE, &options.lblNE, &options.lblNW, &options.lblSW})
+            label->setCaption("");
+        for (ui::Label* label : k.marked)
+            label->setCaption(k.point == std::string("100 100") && k.marked.size() == 1 ? "  " : "10 , 20");
+        options.lstFormPnts.clear();
+        options.lstFormPnts.addItem(k.east);
+        options.lstFormPnts.addItem(k.north);
+        EXPECT_EQ(BombTwkMultiMapPnts(options, k.point), k.moved) << k.point << " " << k.marked.size();
+    }
+}
+
 }  // namespace
 }  // namespace sortiva

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "core/numbers.h"
+#include "generator/flight_groups/flight_group_offsets.h"
 #include "generator/flight_groups/flight_group_section.h"
 #include "generator/flight_groups/takeoff_landing_lines.h"
 #include "generator/map_choice/carrier_takeoff_landing.h"
 #include "generator/mission/vehicle_target_points.h"
+#include "generator/offset_geometry/offset_geometry.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "naval/fleet_classes.h"
@@ -21,6 +23,7 @@
 #include "shell/shared_routines.h"
 #include "shell/text_routines.h"
 #include "skins/fmQuickMisSkins.h"
+#include "targets/bomb_tweak.h"
 #include "targets/ship_attacks.h"
 
 namespace sortiva {
@@ -56,6 +59,10 @@ bool IsPacificMap(const std::string& map) {
     return map == UIString(216) || map == UIString(217);
 }
 
+LeadOffset LeadOffsetOf(OffsetFamily family) {
+    return SideOf(family) == OffsetSide::Right ? LeadOffset::Right : LeadOffset::Left;
+}
+
 }  // namespace
 
 MultiGroupSection::MultiGroupSection(fmQuickMis& window, AssemblyValues& values, const MultiGroupRow& row)
@@ -64,6 +71,19 @@ MultiGroupSection::MultiGroupSection(fmQuickMis& window, AssemblyValues& values,
 bool MultiGroupSection::Write() {
     PrepareAirTarget(own_.GroupTarget[index_]);
     if (w_.planeNumCombo(row_.side, row_.group)->listIndex() <= 0) return false;
+    if (row_.offsetFamily) {
+        // Beside the first leg at the route's start and beside the last leg at its end; a leg whose two
+        // points coincide gives no point (Create Mission refuses such a route).
+        const ui::TextList& route = w_.flyPoints(row_.side);
+        const int last = route.listCount() - 1;
+        const LeadOffset offset = LeadOffsetOf(*row_.offsetFamily);
+        firstOffsetPoint_ = OffsetRoute(route.list(0), route.list(0), route.list(1), own_.GroupingDist, offset,
+                                        PointPrecision::Double)
+                                .start;
+        lastOffsetPoint_ = OffsetRoute(route.list(last - 1), route.list(last), route.list(last),
+                                       own_.GroupingDist, offset, PointPrecision::Double)
+                               .point2;
+    }
     WingSection();
     WaySectionHeader();
     TakeOffLine();
@@ -120,11 +140,29 @@ void MultiGroupSection::TakeOffLine() {
     if (!line.empty()) w_.lstQuickMisFile.addItem(std::string(line));
 }
 
+std::string MultiGroupSection::RoutePoint(int i) const {
+    const ui::TextList& route = w_.flyPoints(row_.side);
+    if (!row_.offsetFamily) return route.list(i);
+    if (i == 0) return firstOffsetPoint_;
+    if (i == route.listCount() - 1) return lastOffsetPoint_;
+    return GetOffsetPnt(route.items(), i, own_.GroupingDist, *row_.offsetFamily).value_or(std::string());
+}
+
 void MultiGroupSection::RouteWaypointLines() {
     const ui::TextList& route = w_.flyPoints(row_.side);
-    for (int i = 0; i < route.listCount(); ++i) {
-        Waypoint waypoint{NormFly, route.list(i), {}};
+    const int last = route.listCount() - 1;
+    for (int i = 0; i <= last; ++i) {
+        Waypoint waypoint{NormFly, RoutePoint(i), {}};
         if (i == own_.AttackIndex) AttackWaypointLine(waypoint);
+        // A middle point beside the route moves with the lead's aim; one the aim does not move (offsets
+        // without a quadrant, as a restored file may hold) stays where it is.
+        if (waypoint.bombShift && i > 0 && i < last) {
+            std::string moved = BombTwkMultiMapPnts(app().form<fmAddOptions>(), waypoint.point);
+            if (!moved.empty()) {
+                offsetPoints().of(*row_.offsetFamily) = moved;
+                waypoint.point = std::move(moved);
+            }
+        }
         const std::string altitude = RecordValue(own_.PointAlts, i, row_.altitudeStart, 5);
         const std::string speed = RecordValue(own_.PointSpds, i, row_.speedStart, 3);
         w_.lstQuickMisFile.addItem(
@@ -149,7 +187,7 @@ void MultiGroupSection::AttackTarget(Waypoint& waypoint) const {
     if (FleetAttack(waypoint)) return;
     BombPoint(waypoint);
     if (w_.chkAttackShips.value() == 1) AnchoredTargetAttack(waypoint, ShipsStatic(), true);
-    if (w_.chkAttackAirBase.value() == 1) AnchoredTargetAttack(waypoint, AirbaseStatic(), false);
+    if (w_.chkAttackAirBase.value() == 1) AnchoredTargetAttack(waypoint, AirbaseStatic(false), false);
     ShippingScenario(waypoint);
     VehicleScenario(waypoint);
     ForcedGroundAttack(waypoint);
@@ -182,13 +220,17 @@ void MultiGroupSection::BombPoint(Waypoint& waypoint) const {
     const fmAddOptions& options = app().form<fmAddOptions>();
     waypoint.kind = GroundAttack;
     waypoint.target.clear();
-    if (options.lstFormPnts.listCount() > 0)
-        waypoint.point = (row_.side == Side::Player ? w_.lstFlyPntsTwk : w_.lstFlyPntsAITwk).list(0);
+    if (options.lstFormPnts.listCount() > 0) {
+        if (row_.offsetFamily)
+            waypoint.bombShift = true;
+        else
+            waypoint.point = (row_.side == Side::Player ? w_.lstFlyPntsTwk : w_.lstFlyPntsAITwk).list(0);
+    }
     if ((options.*row_.assignBox).value() == 1) {
         const int target =
             (row_.side == Side::Player ? options.cboPlyrTarget : options.cboAITarget).listIndex();
         if (target == 0 && w_.chkAirbase.value() == 1)
-            waypoint.target = AirbaseStatic();
+            waypoint.target = AirbaseStatic(true);
         else if (target == 1 && w_.chkShipping.value() == 1)
             waypoint.target = ShipsStatic();
     } else if (excluded()) {
@@ -289,21 +331,30 @@ void MultiGroupSection::ForcedGroundAttack(Waypoint& waypoint) const {
     waypoint.target = StaticTargetField(ForcedAttackStatic);
 }
 
-std::string MultiGroupSection::StaticByBase(int axisObject, int alliedObject) const {
+std::string MultiGroupSection::StaticByBase(int axisObject, int alliedObject, int base1Object) const {
     const QuickMisSV& sv = quickMisSV();
     if (!sv.MultiVariableBaseMap) return StaticTargetField(GroupSideAllied() ? axisObject : alliedObject);
     const std::string& base = row_.side == Side::Player ? sv.MultiVarPlyrTargetBase : sv.MultiVarAITargetBase;
     if (base == "Base2") return StaticTargetField(axisObject);
-    if (base == "Base1") return StaticTargetField(alliedObject);
+    if (base == "Base1") return StaticTargetField(base1Object);
     return {};
 }
 
 std::string MultiGroupSection::ShipsStatic() const {
-    return StaticByBase(row_.statics->axisShip, row_.statics->alliedShip);
+    return StaticByBase(row_.statics->axisShip, row_.statics->alliedShip, row_.statics->alliedShip);
 }
 
-std::string MultiGroupSection::AirbaseStatic() const {
-    return StaticByBase(row_.statics->axisAirbase, row_.statics->alliedAirbase);
+std::string MultiGroupSection::AirbaseStatic(bool bombPoint) const {
+    // Where the group's own plane at an airbase is meant, the map's plane in its place (a map whose
+    // airbase lacks it names another).
+    const TargetStaticIds& planes = GroupTargetStatics(row_.group);
+    const auto onMap = [&](int object, Army attacked) {
+        const int plane = attacked == Army::Axis ? planes.axisAirbase : planes.alliedAirbase;
+        return object == plane ? AirbaseTargetStatic(row_.group, attacked, CurrentMap()) : object;
+    };
+    const int allied = row_.statics->alliedAirbase;
+    return StaticByBase(onMap(row_.statics->axisAirbase, Army::Axis), onMap(allied, Army::Allied),
+                        onMap(bombPoint ? row_.base1BombPointAirbase : allied, Army::Allied));
 }
 
 void MultiGroupSection::LandingLine() {

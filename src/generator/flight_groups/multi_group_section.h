@@ -12,9 +12,10 @@ namespace sortiva {
 class fmQuickMis;
 
 // The steps of a Multiple Waypoints flight group's section, for a group that flies one waypoint per
-// point of its side's route at the altitude and speed of its own column of each point's records. The
-// group's values come from its row of the table in multi_group_table.h; the steps append to the window's
-// Mission Line Store in the order of Write.
+// point of its side's route at the altitude and speed of its own column of each point's records: on the
+// route itself (groups 1 and 4), or beside it at the grouping distance (groups 2 and 3). The group's
+// values come from its row of the table in multi_group_table.h; the steps append to the window's Mission
+// Line Store in the order of Write.
 class MultiGroupSection {
 public:
     MultiGroupSection(fmQuickMis& window, AssemblyValues& values, const MultiGroupRow& row);
@@ -29,7 +30,9 @@ public:
     // The take-off on the group's ship of its own fleet, or at the side's base; only while the side's
     // take-off box is ticked.
     void TakeOffLine();
-    // One line per route point; the attack point carries the attack kind and target.
+    // One line per route point; the attack point carries the attack kind and target. A group beside the
+    // route flies its first and last points beside the route's first and last legs, and each middle point
+    // at the corner of the parallels of the legs that meet there.
     void RouteWaypointLines();
     // The landing on the group's ship, at the seaplanes' water point, or at the side's base.
     void LandingLine();
@@ -39,6 +42,8 @@ public:
         std::string_view kind;
         std::string point;
         std::string target;
+        // A group beside the route moves the point of its bomb point with the lead's aim.
+        bool bombShift = false;
     };
     // The attack point's line: the attack rules in their order, the last that applies deciding; a point
     // that neither names a target nor bombs is flown over.
@@ -57,10 +62,14 @@ private:
     void ShippingScenario(Waypoint& waypoint) const;
     void VehicleScenario(Waypoint& waypoint) const;
     void ForcedGroundAttack(Waypoint& waypoint) const;
-    // The anchored ship and airbase target fields of the group.
+    // The anchored ship and airbase target fields of the group; the bomb point's airbase object on a map
+    // whose bases change sides may differ from the others'.
     std::string ShipsStatic() const;
-    std::string AirbaseStatic() const;
-    std::string StaticByBase(int axisObject, int alliedObject) const;
+    std::string AirbaseStatic(bool bombPoint) const;
+    std::string StaticByBase(int axisObject, int alliedObject, int base1Object) const;
+    // The group's route point i: the lead's own, or the point beside it.
+    std::string RoutePoint(int i) const;
+
     // Whether the group's side is the Allied one (the player's by the player's army, the AI's the other).
     bool GroupSideAllied() const;
     // The army of the group by its side's army choice, as take-off, landing and seaplanes go by.
@@ -76,6 +85,9 @@ private:
     const MultiGroupRow& row_;
     SideValues& own_;
     int index_;
+    // The first and last points beside the route, for the groups that fly beside it.
+    std::string firstOffsetPoint_;
+    std::string lastOffsetPoint_;
 };
 
 }  // namespace sortiva

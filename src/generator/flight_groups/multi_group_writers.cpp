@@ -1,6 +1,6 @@
-// The Multiple Waypoints writers of the groups that fly their side's route itself, groups 1 and 4 of both
-// sides: one section each, from the steps of multi_group_section.h with the group's row of the table; the
-// player's group 1 also appends the composite aircraft's carried group.
+// The Multiple Waypoints writers of the eight flight groups: one section each, from the steps of
+// multi_group_section.h with the group's row of the table; the player's group 1 also appends the composite
+// aircraft's carried group.
 #include "generator/flight_groups/carried_group.h"
 #include "generator/flight_groups/flight_group_writers.h"
 #include "generator/flight_groups/multi_group_section.h"
@@ -26,12 +26,28 @@ void SetMultiPlayer1(fmQuickMis& window, AssemblyValues& values) {
     WriteMultiGroup(window, values, Side::Player, 1);
 }
 
+void SetMultiPlayer2(fmQuickMis& window, AssemblyValues& values) {
+    WriteMultiGroup(window, values, Side::Player, 2);
+}
+
+void SetMultiPlayer3(fmQuickMis& window, AssemblyValues& values) {
+    WriteMultiGroup(window, values, Side::Player, 3);
+}
+
 void SetMultiPlayer4(fmQuickMis& window, AssemblyValues& values) {
     WriteMultiGroup(window, values, Side::Player, 4);
 }
 
 void SetMultiAI1(fmQuickMis& window, AssemblyValues& values) {
     WriteMultiGroup(window, values, Side::AI, 1);
+}
+
+void SetMultiAI2(fmQuickMis& window, AssemblyValues& values) {
+    WriteMultiGroup(window, values, Side::AI, 2);
+}
+
+void SetMultiAI3(fmQuickMis& window, AssemblyValues& values) {
+    WriteMultiGroup(window, values, Side::AI, 3);
 }
 
 void SetMultiAI4(fmQuickMis& window, AssemblyValues& values) {

@@ -237,7 +237,32 @@ bool RoutesHaveDirection(fmQuickMis& window) {
     return true;
 }
 
+// Multiple Waypoints: a route that groups 2 or 3 fly beside has a direction on every leg.
+bool OffsetRoutesHaveDirection(fmQuickMis& window) {
+    const auto fault = OffsetRouteFaultOf(window);
+    if (!fault) return true;
+    const bool player = fault->side == Side::Player;
+    if (fault->point == 0)
+        Warn(UIString(1504), UIString(1505) + ".\r" + UIString(1506) + ".");
+    else
+        Warn(UIString(1500), UIString(player ? 1501 : 1502) + " " + std::to_string(fault->point) + ".\r" +
+                                 UIString(1503) + ".");
+    return false;
+}
+
 }  // namespace
+
+std::optional<OffsetRouteFault> OffsetRouteFaultOf(fmQuickMis& window) {
+    for (Side side : BothSides) {
+        if (window.planeNumCombo(side, 2)->listIndex() <= 0 && window.planeNumCombo(side, 3)->listIndex() <= 0)
+            continue;
+        const ui::TextList& route = window.flyPoints(side);
+        if (route.listCount() == 1) return OffsetRouteFault{side, 0};
+        for (int i = 1; i < route.listCount(); ++i)
+            if (SameMapPoint(route.list(i - 1), route.list(i))) return OffsetRouteFault{side, i + 1};
+    }
+    return std::nullopt;
+}
 
 bool QuickMissionRequestAccepted(fmQuickMis& window) {
     if (window.optMultiple.value() &&
@@ -281,7 +306,7 @@ bool QuickMissionRequestAccepted(fmQuickMis& window) {
         return false;
     }
     if (window.optMultiple.value())
-        return MultipleWaypointsRecordsMatch(window);
+        return MultipleWaypointsRecordsMatch(window) && OffsetRoutesHaveDirection(window);
     return RoutesHaveDirection(window);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "generator/side.h"
 
 namespace sortiva {
 
@@ -10,6 +13,16 @@ class fmQuickMis;
 // the routes, a flyable aircraft for the player's group and the AI's route. False after the warning of the
 // first that fails.
 bool QuickMissionRequestAccepted(fmQuickMis& window);
+
+// Multiple Waypoints: groups 2 and 3 fly beside every leg of their side's route, so that route needs a
+// leg, and each leg a direction. The first route that fails them while its side's group 2 or 3 has
+// planes: the side and the point (counted from 1) that repeats the one before it, or 0 for a route of one
+// point.
+struct OffsetRouteFault {
+    Side side;
+    int point;
+};
+std::optional<OffsetRouteFault> OffsetRouteFaultOf(fmQuickMis& window);
 
 // A mission names its map by the map's load file: without one the simulator could not load it. False,
 // after a warning, when no map is chosen or the chosen map's load file is not known.

@@ -52,14 +52,6 @@ constexpr MapName airbaseTablesToCome[] = {
     "Sardegna",
 };
 
-bool MultipleWaypointsGroups2And3Chosen(const fmQuickMis& window, std::string_view) {
-    if (!window.optMultiple.value()) return false;
-    for (const ui::ComboBox* count : {&window.cboPlyrPlaneNum2, &window.cboPlyrPlaneNum3, &window.cboAIPlaneNum2,
-                                      &window.cboAIPlaneNum3})
-        if (count->listIndex() > 0) return true;
-    return false;
-}
-
 bool TargetShipsChosen(const fmQuickMis& window, std::string_view) {
     return window.optAntiShip.value();
 }
@@ -123,7 +115,6 @@ bool FleetsChosen(const fmQuickMis& window, std::string_view) {
 }
 
 constexpr UnavailableChoice unavailableChoices[] = {
-    {"Multiple Waypoints groups 2 and 3", MultipleWaypointsGroups2And3Chosen, 1401, false, 1402},
     {"Shipping target ships", TargetShipsChosen, 1403, false, 1404},
     {"Vehicles target column roads", TargetColumnRoadsChosen, 1405, true, 1404},
     {"anchored ships on a map without them", AnchoredShipsChosenWhereNone, 1406, true, 1407},

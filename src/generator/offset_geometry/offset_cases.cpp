@@ -361,6 +361,9 @@ std::optional<std::string> runCase(const OffsetCase& row, OffsetSide side, const
 
 std::optional<std::string> OffsetCorner(OffsetSide side, const WaypointConfiguration& waypoint, double d,
                                         RightTriangle& solver) {
+    // The moves that part a back-track's coordinates from C's leave its legs slightly apart; it is still
+    // an exact reversal, not the corner of two nearly parallel legs far away.
+    if (waypoint.axisBackTrack) return besideIncomingLeg(side, waypoint.texts, d);
     if (const OffsetCase* row = caseOf(side, waypoint.configuration))
         return runCase(*row, side, waypoint.texts, d, solver);
     const CornerSigns corner = AxisTurnCorner(waypoint.configuration);

@@ -91,6 +91,15 @@ bool subTestHolds(SubTest test, const Coordinates& c) {
     return false;
 }
 
+// Both legs on one axis, N on the side of C where P lies: the route runs back the way it came.
+bool axisBackTrack(const Coordinates& c) {
+    const bool alongY = c.xP == c.xC && c.xN == c.xC && compare(c.yP, c.yC) != 0 &&
+                        compare(c.yP, c.yC) == compare(c.yN, c.yC);
+    const bool alongX = c.yP == c.yC && c.yN == c.yC && compare(c.xP, c.xC) != 0 &&
+                        compare(c.xP, c.xC) == compare(c.xN, c.xC);
+    return alongY || alongX;
+}
+
 bool splitMapPoint(const std::string& item, std::string& x, std::string& y) {
     const auto blank = item.find(' ');
     if (blank == std::string::npos) return false;
@@ -109,6 +118,7 @@ std::optional<WaypointConfiguration> ClassifyWaypoint(std::span<const std::strin
         return std::nullopt;
     }
 
+    const bool backTrack = axisBackTrack(Coordinates(t));
     // Each of the four coordinates that can equal C's is moved at most once.
     std::array<bool, 4> moved{};
     for (;;) {
@@ -137,7 +147,8 @@ std::optional<WaypointConfiguration> ClassifyWaypoint(std::span<const std::strin
     const Coordinates c(t);
     for (const QuadrantTurn& turn : QuadrantTurns) {
         if (c.incoming() == turn.incoming && c.outgoing() == turn.outgoing) {
-            return WaypointConfiguration{subTestHolds(turn.subTest, c) ? turn.number : turn.number + 1, t};
+            return WaypointConfiguration{subTestHolds(turn.subTest, c) ? turn.number : turn.number + 1, t,
+                                         backTrack};
         }
     }
     return std::nullopt;

@@ -23,6 +23,9 @@ struct WaypointTexts {
 struct WaypointConfiguration {
     int configuration = 0;
     WaypointTexts texts;
+    // Both legs lie on one axis and the outgoing leg runs back along the incoming one (N on the line from
+    // C through P): an exact reversal, whatever the 1-metre moves made of it.
+    bool axisBackTrack = false;
 };
 
 // The configuration of waypoint i of a route of map point texts. A coordinate of P or N that equals C's

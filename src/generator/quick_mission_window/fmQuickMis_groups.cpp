@@ -4,6 +4,7 @@
 
 #include "catalogues/loadout_lists.h"
 #include "catalogues/plane_lists.h"
+#include "generator/mission/mission_request.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/route_map/route_map.h"
@@ -143,11 +144,12 @@ void fmQuickMis::PlaneNumChosen(Side side, int group) {
         if (chkAIBomb.ticked()) chkAIBomb.setValue(0);
     }
 
-    // The preview store follows a change of the routes' planes once the routes are complete.
+    // The preview store follows a change of the routes' planes once the routes are complete; in Multiple
+    // Waypoints it stays as it was while groups 2 or 3 would fly beside a leg without a direction.
     const bool routesComplete = optUnion.value()
                                     ? lstFlyPnts.listCount() == 3
                                     : lstFlyPnts.listCount() == 3 && lstFlyPntsAI.listCount() == 3;
-    if (routesComplete) CreateQuickMisFileList();
+    if (routesComplete && !(optMultiple.value() && OffsetRouteFaultOf(*this))) CreateQuickMisFileList();
 
     if (optAntiShip.value()) {
         ShipAttacks& ships = shipAttacks();

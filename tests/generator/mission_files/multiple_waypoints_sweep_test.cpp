@@ -1,16 +1,20 @@
-// Create Mission in the Multiple Waypoints mode over every map of the plane lists, with groups 1 and 4 of
-// both sides on routes of 2, 3 and 12 points, records edited after the route was drawn, the take-off box
-// ticked and not, each side from its base or its carrier, and attacks on the populated airbase and on the
-// enemy fleet's carrier: every written mission passes the mission-file checker and writes each group with
-// its planes. While fleets cannot sail, a mission with carriers is refused and its assembled lines are
-// checked instead.
+// Create Mission in the Multiple Waypoints mode over every map of the plane lists, with the four groups of
+// both sides on routes of 2, 3 and 12 points (axis corners, straight runs along an axis and at 45 degrees,
+// oblique turns and a near-reversal), every grouping distance and height above the lead, records edited
+// after the route was drawn, the take-off box ticked and not, each side from its base or its carrier, and
+// attacks on the populated airbase and on the enemy fleet's carrier: every written mission passes the
+// mission-file checker, writes each group with its planes, and flies groups 2 and 3 at the grouping
+// distance beside the lead's legs, on their own side. While fleets cannot sail, a mission with carriers is
+// refused and its assembled lines are checked instead.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "core/numbers.h"
 #include "core/text_file.h"
 #include "generator/dialogs/fmMapList.h"
 #include "naval/fmNavalProperties.h"
@@ -32,16 +36,31 @@ struct Choice {
     bool attack;   // the player bombs the airbase, the AI's group 1 attacks the player's carrier
 };
 
-// A route of `points` points whose records give each group its own altitude and speed; point 1 of the
-// player's route has been edited in the point settings dialog.
-void LayRoute(MissionProgram& program, Side side, int points) {
+// The legs of a route: an axis corner (east, then north), a straight run north, a turn to 45 degrees and a
+// run at 45 degrees, oblique turns, a near-reversal, and another axis corner (west, then south). The AI's
+// route runs the same legs the other way round the compass.
+constexpr struct {
+    int dx, dy;
+} RouteLegs[] = {{1500, 0},   {0, 1500},     {0, 1500}, {1000, 1000}, {1000, 1000}, {1500, -400},
+                 {-1400, 450}, {-1500, 0},   {0, -1500}, {1200, -900}, {300, -1400}};
+
+// A route of `points` points whose records give each group its own altitude and speed, groups 2 to 4 at
+// `height` above the lead; point 1 of the player's route has been edited in the point settings dialog.
+void LayRoute(MissionProgram& program, Side side, int points, int height) {
     std::vector<std::string> metres, pictures, altitudes, speeds;
-    const int origin = side == Side::Player ? 10000 : 40000;
-    const int step = side == Side::Player ? 1500 : -1500;
+    const int sign = side == Side::Player ? 1 : -1;
+    double x = side == Side::Player ? 10000.5 : 40000.5;
+    double y = side == Side::Player ? 10000 : 40000;
+    const std::string above = std::to_string(1000 + height);
+    const std::string column = above + std::string(5 - above.size(), ' ');
     for (int i = 0; i < points; ++i) {
-        metres.push_back(std::to_string(origin + step * i) + ".5 " + std::to_string(origin + 700 * i));
+        if (i > 0) {
+            x += sign * RouteLegs[i - 1].dx;
+            y += sign * RouteLegs[i - 1].dy;
+        }
+        metres.push_back(core::mapPointText(x, y));
         pictures.push_back(std::to_string(1000 + 100 * i) + " " + std::to_string(4000 - 100 * i));
-        altitudes.push_back("1000 1000 1000 1300 ");
+        altitudes.push_back("1000 " + column + column + column);
         speeds.push_back("350350350400");
     }
     if (side == Side::Player) {
@@ -49,6 +68,65 @@ void LayRoute(MissionProgram& program, Side side, int points) {
         speeds[1] = "280300300320";
     }
     program.layMultipleRoute(side, metres, pictures, altitudes, speeds);
+}
+
+// The sideways spacing of each grouping choice, in list order.
+constexpr double GroupingMetres[] = {50, 100, 250, 500, 1000};
+
+struct Vector {
+    double x, y;
+};
+
+Vector PointOf(const std::string& text) {
+    const std::size_t blank = text.find(' ');
+    return {core::valueOf(text.substr(0, blank)), core::valueOf(text.substr(blank + 1))};
+}
+
+// Where the points of groups 2 and 3 stray from the grouping distance `d` beside the lead's legs next to
+// them, or from their own side of the legs (player group 2 and AI group 3 on the right of the direction
+// of flight, player group 3 and AI group 2 on its left). A leg along an axis is taken 1 metre askew at its
+// far end, so a point at r metres from the lead's point may lie r / L nearer or farther from it.
+std::vector<std::string> OffsetPointFaults(fmQuickMis& w, const std::vector<std::string>& lines) {
+    std::vector<std::string> faults;
+    const double d = GroupingMetres[w.cboGrouping.listIndex()];
+    for (Side side : BothSides) {
+        const ui::TextList& route = w.flyPoints(side);
+        for (int group : {2, 3}) {
+            if (w.planeNumCombo(side, group)->listIndex() <= 0) continue;
+            const std::string id =
+                CountryToDefaultSquadron(w.armyCombo(side).text()) + "0" + std::to_string(group - 1);
+            auto line = std::find(lines.begin(), lines.end(), "[" + id + "_Way]");
+            if (line == lines.end()) {
+                faults.push_back(id + " has no way section");
+                continue;
+            }
+            ++line;
+            if (line != lines.end() && line->starts_with("  TAKEOFF ")) ++line;
+            const double right = (side == Side::Player) == (group == 2) ? 1 : -1;
+            for (int i = 0; i < route.listCount(); ++i, ++line) {
+                if (line == lines.end() || line->size() < 10) {
+                    faults.push_back(id + " lacks point " + std::to_string(i));
+                    break;
+                }
+                const Vector p = PointOf(line->substr(10));
+                const Vector c = PointOf(route.list(i));
+                for (int from : {i - 1, i}) {
+                    if (from < 0 || from + 1 >= route.listCount()) continue;
+                    const Vector a = PointOf(route.list(from)), b = PointOf(route.list(from + 1));
+                    const double length = std::hypot(b.x - a.x, b.y - a.y);
+                    // Positive on the right of the leg's direction.
+                    const double across = ((b.y - a.y) * (p.x - a.x) - (b.x - a.x) * (p.y - a.y)) / length;
+                    const bool onAxis = a.x == b.x || a.y == b.y;
+                    const double slack = .011 + (onAxis ? 1.5 * std::hypot(p.x - c.x, p.y - c.y) / length : 0);
+                    if (std::abs(right * across - d) > slack)
+                        faults.push_back(id + " point " + std::to_string(i) + " (" + line->substr(10) +
+                                         ") lies " + core::numberText(right * across) + " m beside leg " +
+                                         std::to_string(from) + ", not " + core::numberText(d));
+                }
+            }
+        }
+    }
+    return faults;
 }
 
 void LayFleets(fmQuickMis& w) {
@@ -75,7 +153,7 @@ struct Written {
             carrierLanding = carrierLanding || (line.starts_with("  LANDING ") && line.ends_with("_Chief 0"));
             shipAttack = shipAttack || (line.starts_with("  GATTACK ") && line.ends_with("0_Chief 0"));
             staticAttack = staticAttack || (line.starts_with("  GATTACK ") && line.ends_with("_Static 0"));
-            editedPoint = editedPoint || line.starts_with("  NORMFLY 11500.5 10700 2500 280 ");
+            editedPoint = editedPoint || line.starts_with("  NORMFLY 11500.5 10000 2500 280 ");
         }
     }
 };
@@ -101,7 +179,7 @@ std::vector<std::string> CreateAndCheck(MissionProgram& program, const Choice& c
                                &fleets.lstAIPlanes})
         list->clear();
     const char* ship = choice.carrier ? "0" : "None";
-    for (const char* tag : {"G1", "G4"}) {
+    for (const char* tag : {"G1", "G2", "G3", "G4"}) {
         fleets.lstPlyrPlanes.addItem(std::string("8570 4880 ") + ship + " " + tag);
         fleets.lstAIPlanesAINavy.addItem(std::string("8570 4880 ") + ship + " " + tag);
         fleets.lstPlyrPlanesAINavy.addItem(std::string("8570 4880 None ") + tag);
@@ -111,8 +189,10 @@ std::vector<std::string> CreateAndCheck(MissionProgram& program, const Choice& c
     main.PlyrTakeOff = main.PlyrLanding = main.AITakeOff = main.AILanding = choice.carrier ? "Carrier" : "Base";
     w.chkPlyrTakeOff.setValue(choice.takeOff ? 1 : 0);
     w.chkAITakeOff.setValue(choice.takeOff ? 1 : 0);
-    LayRoute(program, Side::Player, choice.points);
-    LayRoute(program, Side::AI, choice.points);
+    const int heights[] = {50, 100, 300, 500, 1000};
+    const int height = heights[w.cboAltAboveLead.listIndex() % 5];
+    LayRoute(program, Side::Player, choice.points, height);
+    LayRoute(program, Side::AI, choice.points, height);
     w.routeMap->setAttackPoint(Side::Player, {1100, 3900, choice.attack ? 1 : -1});
     w.routeMap->setAttackPoint(Side::AI, {1100, 3900, choice.attack ? choice.points - 1 : -1});
     // The carrier missions attack the enemy's carrier; the others its populated airbase.
@@ -150,10 +230,12 @@ std::vector<std::string> CreateAndCheck(MissionProgram& program, const Choice& c
         std::erase_if(faults, [](const std::string& fault) { return fault.ends_with("has no road section"); });
     for (const std::string& fault : testing::GroupPlaneFaults(w, lines))
         faults.push_back(fault);
+    for (const std::string& fault : OffsetPointFaults(w, lines))
+        faults.push_back(fault);
     return faults;
 }
 
-TEST(MultipleWaypointsSweep, EveryMapWritesGroupsOneAndFourTheSimulatorReads) {
+TEST(MultipleWaypointsSweep, EveryMapWritesTheFourGroupsTheSimulatorReads) {
     Written written;
     for (const char* planeList : {"All", "Pacific Fighters"}) {
         MissionProgram program;
@@ -164,11 +246,14 @@ TEST(MultipleWaypointsSweep, EveryMapWritesGroupsOneAndFourTheSimulatorReads) {
         for (int m = 0; m < maps.listCount(); ++m) {
             maps.setListIndex(m);
             w.optMultiple.setValue(true);
+            w.cboGrouping.setListIndex(m % 5);
+            w.cboAltAboveLead.setListIndex((m / 5) % 5);
             for (Side side : BothSides) {
+                const int other = side == Side::AI ? 1 : 0;
                 w.planeNumCombo(side, 1)->setListIndex(1 + m % 4);
-                w.planeNumCombo(side, 2)->setListIndex(0);
-                w.planeNumCombo(side, 3)->setListIndex(0);
-                w.planeNumCombo(side, 4)->setListIndex((m + (side == Side::AI ? 1 : 0)) % 5);
+                w.planeNumCombo(side, 2)->setListIndex((m + 2 + other) % 5);
+                w.planeNumCombo(side, 3)->setListIndex((m + 3 * other) % 4);
+                w.planeNumCombo(side, 4)->setListIndex((m + other) % 5);
             }
             const int points[] = {2, 3, 12};
             for (bool carrier : {false, true})

@@ -49,17 +49,6 @@ struct RefusalCase {
 
 TEST(UnavailableChoices, EachIsRefusedWithItsMessageAndNothingIsWritten) {
     const RefusalCase cases[] = {
-        // Groups 2 and 3 on routes whose points have their records.
-        {"Multiple Waypoints groups 2 and 3", "Crimea", &fmQuickMis::optMultiple,
-         [](MissionProgram& p) {
-             for (Side side : BothSides) {
-                 p.window().routeMap->Alts(side).assign(3, "1000 1000 1000 1100 ");
-                 p.window().routeMap->Spds(side).assign(3, "350350350350");
-             }
-             p.window().cboAIPlaneNum3.setListIndex(2);
-         },
-         "Flight groups 2 and 3 of the \"Multiple Waypoints\" mode are not available yet.\r"
-         "Please set their plane quantity to zero, or choose \"Union Waypoints\" or \"Individual Waypoints\"."},
         // The hidden attack kind, as a parameter file or a later window may set it.
         {"Shipping target ships", "Crimea", &fmQuickMis::optIndividual,
          [](MissionProgram& p) { p.window().optAntiShip.setValue(true); },

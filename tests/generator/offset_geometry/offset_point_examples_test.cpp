@@ -1,6 +1,7 @@
 // The offset point of a waypoint as its exact text, family by family, and the family texts it leaves.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,44 @@ TEST(OffsetPointExamples, AIGroup3OnTheRight) {
                      {"K19 sharp", At20000("19000 20200", "19000 19600"), 250, "19126.32 19919.79"},
                      {"K19 both at 45", At20000("19000 21000", "19000 19000"), 250, "19646.45 20000"},
                  });
+}
+
+// A route that runs back the way it came has no corner: whether the next point lies short of the previous
+// one, beyond it or on it, and whether the legs lie along an axis or slant, the point is the one at the
+// distance d from the waypoint at right angles to the incoming leg (the moves that part equal coordinates
+// leave their 2 centimetres on an axis).
+TEST(OffsetPointExamples, ABackTrackGivesThePointBesideTheIncomingLeg) {
+    struct Case {
+        const char* what;
+        const char* n;
+        const char* right;
+        const char* left;
+    };
+    const auto expect = [](const char* p, const char* c, std::initializer_list<Case> cases) {
+        for (const Case& k : cases) {
+            const auto route = Leg3(p, c, k.n);
+            EXPECT_EQ(OffsetPointText(route, 1, 500, OffsetFamily::Plyr2Points), k.right) << k.what;
+            EXPECT_EQ(OffsetPointText(route, 1, 500, OffsetFamily::AI3Points), k.right) << k.what;
+            EXPECT_EQ(OffsetPointText(route, 1, 500, OffsetFamily::Plyr3Points), k.left) << k.what;
+            EXPECT_EQ(OffsetPointText(route, 1, 500, OffsetFamily::AI2Points), k.left) << k.what;
+        }
+    };
+    expect("50000 50000", "50000 80000",
+           {{"north, back short of P", "50000 60000", "50500 80000.02", "49500 79999.98"},
+            {"north, back beyond P", "50000 20000", "50500 80000.02", "49500 79999.98"},
+            {"north, back to P", "50000 50000", "50500 80000.02", "49500 79999.98"}});
+    expect("50000 50000", "80000 50000",
+           {{"east, back short of P", "60000 50000", "79999.98 49500", "80000.02 50500"},
+            {"east, back beyond P", "10000 50000", "79999.98 49500", "80000.02 50500"},
+            {"east, back to P", "50000 50000", "79999.98 49500", "80000.02 50500"}});
+    expect("50000 50000", "60000 60000",
+           {{"north-east, back short of P", "55000 55000", "60353.55 59646.45", "59646.45 60353.55"},
+            {"north-east, back to P", "50000 50000", "60353.55 59646.45", "59646.45 60353.55"}});
+    // Along an axis but on to the far side of C: a straight run, not a back-track; the corner of the two
+    // legs that the 1-metre moves part.
+    EXPECT_EQ(OffsetPointText(Leg3("50000 50000", "50000 80000", "50000 90000"), 1, 500,
+                              OffsetFamily::Plyr2Points),
+              "50500 79999.98");
 }
 
 TEST(OffsetPointExamples, ALongRouteIsReadAroundItsWaypointOnly) {
