@@ -85,7 +85,8 @@ Vector PointOf(const std::string& text) {
 // Where the points of groups 2 and 3 stray from the grouping distance `d` beside the lead's legs next to
 // them, or from their own side of the legs (player group 2 and AI group 3 on the right of the direction
 // of flight, player group 3 and AI group 2 on its left). A leg along an axis is taken 1 metre askew at its
-// far end, so a point at r metres from the lead's point may lie r / L nearer or farther from it.
+// far end, so a point at r metres from the lead's point may lie r / L nearer or farther from it. The
+// shifted bomb point is not tested: the sweep moves no aim.
 std::vector<std::string> OffsetPointFaults(fmQuickMis& w, const std::vector<std::string>& lines) {
     std::vector<std::string> faults;
     const double d = GroupingMetres[w.cboGrouping.listIndex()];
@@ -108,7 +109,9 @@ std::vector<std::string> OffsetPointFaults(fmQuickMis& w, const std::vector<std:
                     faults.push_back(id + " lacks point " + std::to_string(i));
                     break;
                 }
-                const Vector p = PointOf(line->substr(10));
+                // The point: the two numbers after the kind, before the altitude.
+                const std::string text = line->substr(10);
+                const Vector p = PointOf(text.substr(0, text.find(' ', text.find(' ') + 1)));
                 const Vector c = PointOf(route.list(i));
                 for (int from : {i - 1, i}) {
                     if (from < 0 || from + 1 >= route.listCount()) continue;
@@ -117,9 +120,12 @@ std::vector<std::string> OffsetPointFaults(fmQuickMis& w, const std::vector<std:
                     // Positive on the right of the leg's direction.
                     const double across = ((b.y - a.y) * (p.x - a.x) - (b.x - a.x) * (p.y - a.y)) / length;
                     const bool onAxis = a.x == b.x || a.y == b.y;
-                    const double slack = .011 + (onAxis ? 1.5 * std::hypot(p.x - c.x, p.y - c.y) / length : 0);
+                    // The rounding to centimetres, and the solver's angles to some millionths of a degree on
+                    // a corner far out from a sharp turn.
+                    const double r = std::hypot(p.x - c.x, p.y - c.y);
+                    const double slack = .011 + r * (onAxis ? 1.5 / length : 1e-5);
                     if (std::abs(right * across - d) > slack)
-                        faults.push_back(id + " point " + std::to_string(i) + " (" + line->substr(10) +
+                        faults.push_back(id + " point " + std::to_string(i) + " (" + text +
                                          ") lies " + core::numberText(right * across) + " m beside leg " +
                                          std::to_string(from) + ", not " + core::numberText(d));
                 }
