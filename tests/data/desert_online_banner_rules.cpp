@@ -83,7 +83,7 @@ Violations CheckDesertOnlineBanners(const std::vector<std::string>& lines) {
             fail("quoted lines", std::string("\"") + quoted + "\" is not written");
     if (banners.at(1043).x != "12933.100") fail("quoted lines", "banner 1043 stands at x " + banners.at(1043).x);
 
-    auto extentOf = [&](std::initializer_list<const std::vector<int>*> rows) {
+    auto extentOf = [&](std::vector<const std::vector<int>*> rows) {
         std::array<int, 4> extent{1 << 30, -(1 << 30), 1 << 30, -(1 << 30)};
         for (const auto* row : rows)
             for (int number : *row) {
@@ -93,13 +93,12 @@ Violations CheckDesertOnlineBanners(const std::vector<std::string>& lines) {
             }
         return extent;
     };
-    for (const auto& [rows, wanted] :
-         {std::pair{std::initializer_list<const std::vector<int>*>{&alliedNorth, &alliedSouth},
-                    std::array<int, 4>{12057, 13530, 48672, 48792}},
-          std::pair{std::initializer_list<const std::vector<int>*>{&axisNorth, &axisSouth},
-                    std::array<int, 4>{69998, 71494, 35080, 35622}}})
+    auto expectExtent = [&](const std::vector<const std::vector<int>*>& rows, const std::array<int, 4>& wanted) {
         if (const auto extent = extentOf(rows); extent != wanted)
             fail("extent", "the banners span " + Span(extent) + ", not " + Span(wanted));
+    };
+    expectExtent({&alliedNorth, &alliedSouth}, {12057, 13530, 48672, 48792});
+    expectExtent({&axisNorth, &axisSouth}, {69998, 71494, 35080, 35622});
 
     // The Allied rows run along x, each inside its band of y.
     for (const auto& [row, band] : {std::pair{&alliedNorth, std::pair{48784, 48792}},

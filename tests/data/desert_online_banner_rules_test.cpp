@@ -66,7 +66,7 @@ TEST(DesertOnlineBannerRules, EachRuleRefusesItsFixture) {
         {"quoted lines", [](auto& l) { Move(l, 1054, 0.01, 0); }},
         {"headings", [](auto& l) { Replace(l, 1009, "540.00", "360.00"); }},
         {"headings", [](auto& l) { Replace(l, 1060, "375.00", "15.00"); }},
-        {"extent", [](auto& l) { Move(l, 1040, 0, -2); }},
+        {"extent", [](auto& l) { Move(l, 1040, 0, -16); }},
         {"extent", [](auto& l) { Move(l, 1086, 600, 0); }},
         {"row band", [](auto& l) { Move(l, 1015, 0, -6); }},
         {"spacing", [](auto& l) { Move(l, 1020, 9, 0); }},

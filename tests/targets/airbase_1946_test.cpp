@@ -401,20 +401,23 @@ TEST(Airbases1946, PlaneLinesJoinTheirPiecesAsStored) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(ById(AirbaseLinesWritten(c.table, c.army)).at(c.id), c.line);
-    // Group B of the Italy (Fiction) Allied base holds two blanks after "_Static".
-    for (const std::string& line : AirbaseLinesWritten(PopulateAlliedItalyFictionBase, "Great Britain")) {
-        const int id = IdOf(line);
-        if (id >= 252) continue;
-        EXPECT_EQ(line.starts_with("  " + std::to_string(id) + "_Static  vehicles.planes.Plane$"),
-                  id >= 221 && id <= 232)
-            << line;
-    }
-    // Slots 238, 240 and 241 of the Bessarabia Allied base hold two blanks between class and army digit.
-    for (const std::string& line : AirbaseLinesWritten(PopulateAlliedBessarabiaBase, "Russia")) {
-        const int id = IdOf(line);
-        if (id >= 252) continue;
-        EXPECT_EQ(line.find("  1 ") != std::string::npos, id == 238 || id == 240 || id == 241) << line;
-    }
+    // The planes whose stored texts hold two blanks: after "_Static" in group B of the Italy (Fiction)
+    // Allied base, between the class and the army digit in slots 238, 240 and 241 of the Bessarabia one.
+    const auto groupB = IdRange(221, 232);
+    const struct {
+        AirbaseTable table;
+        const char* army;
+        const char* blanks;
+        std::set<int> ids;
+    } twoBlanks[] = {
+        {PopulateAlliedItalyFictionBase, "Great Britain", "_Static  vehicles", {groupB.begin(), groupB.end()}},
+        {PopulateAlliedBessarabiaBase, "Russia", "  1 ", {238, 240, 241}},
+    };
+    for (const auto& c : twoBlanks)
+        for (const std::string& line : AirbaseLinesWritten(c.table, c.army)) {
+            const int id = IdOf(line);
+            if (id < 252) EXPECT_EQ(line.find(c.blanks) != std::string::npos, c.ids.contains(id)) << line;
+        }
 }
 
 // The truck classes in which the tables differ: Slovakia's and Bessarabia's Japanese set ends in a fuel
