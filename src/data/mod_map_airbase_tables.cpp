@@ -76,12 +76,6 @@ constexpr NationRow axisBurmaNations[] = {
 constexpr NationRow axisNorwayNations[] = {
     {160, {"JU_87G1", "BF_109G6Late", "FW_190A8"}, "ja"},
     italy,
-    {161, {"HS_129B2", "FW_190A8", "BF_109G10"}, ""},
-    romania,
-};
-constexpr NationRow axisDesertOnlineNations[] = {
-    japan,
-    italy,
     germanyHenschel,
     romania,
 };
@@ -91,8 +85,8 @@ constexpr NationRow axisMTONations[] = {
     {161, {"HE_111H6", "FW_190A4", "BF_109G2"}, ""},
     romania,
 };
-// Kiev, Manchuria, Murmansk and Singapore.
-constexpr NationRow axisKievNations[] = {
+// Desert Online, Kiev, Manchuria, Murmansk and Singapore.
+constexpr NationRow axisHenschelNations[] = {
     japan,
     italy,
     germanyHenschel,
@@ -114,14 +108,14 @@ constexpr NationRow axisBessarabiaNations[] = {
 constexpr AirbaseTableRecord axisBurma{Army::Axis, axisBurmaNations, AxisBurmaBaseLines};
 constexpr AirbaseTableRecord axisItalyFiction{Army::Axis, axisBurmaNations, AxisItalyFictionBaseLines};
 constexpr AirbaseTableRecord axisNorway{Army::Axis, axisNorwayNations, AxisNorwayBaseLines};
-constexpr AirbaseTableRecord axisDesertOnline{Army::Axis, axisDesertOnlineNations, AxisDesertOnlineBaseLines};
+constexpr AirbaseTableRecord axisDesertOnline{Army::Axis, axisHenschelNations, AxisDesertOnlineBaseLines};
 constexpr AirbaseTableRecord axisMTO{Army::Axis, axisMTONations, AxisMTOBaseLines};
-constexpr AirbaseTableRecord axisKiev{Army::Axis, axisKievNations, AxisKievBaseLines};
+constexpr AirbaseTableRecord axisKiev{Army::Axis, axisHenschelNations, AxisKievBaseLines};
 constexpr AirbaseTableRecord axisSlovakia{Army::Axis, axisSlovakiaNations, AxisSlovakiaBaseLines};
 constexpr AirbaseTableRecord axisBessarabia{Army::Axis, axisBessarabiaNations, AxisBessarabiaBaseLines};
-constexpr AirbaseTableRecord axisManchuria{Army::Axis, axisKievNations, AxisManchuriaBaseLines};
-constexpr AirbaseTableRecord axisMurmansk{Army::Axis, axisKievNations, AxisMurmanskBaseLines};
-constexpr AirbaseTableRecord axisSingapore{Army::Axis, axisKievNations, AxisSingaporeBaseLines};
+constexpr AirbaseTableRecord axisManchuria{Army::Axis, axisHenschelNations, AxisManchuriaBaseLines};
+constexpr AirbaseTableRecord axisMurmansk{Army::Axis, axisHenschelNations, AxisMurmanskBaseLines};
+constexpr AirbaseTableRecord axisSingapore{Army::Axis, axisHenschelNations, AxisSingaporeBaseLines};
 constexpr AirbaseTableRecord alliedBurma{Army::Allied, alliedBurmaNations, AlliedBurmaBaseLines};
 constexpr AirbaseTableRecord alliedItalyFiction{Army::Allied, alliedItalyFictionNations,
                                                 AlliedItalyFictionBaseLines};

@@ -344,16 +344,19 @@ TEST(Airbases1946, OptionsAfterTheUnionStopWriteTheirBlocksInTheTablesOrder) {
     EXPECT_EQ(AirbaseLinesWritten(PopulateAxisKievBase, "Japan", everything).size(), 63u);
 }
 
+// The line a table writes under `id` for `army`, or how it starts.
+struct LineOfTable {
+    AirbaseTable table;
+    const char* army;
+    int id;
+    const char* text;
+};
+
 // A plane line joins the slot's id text, the class of its group, its position text and the nation's
 // country code, with nothing put between them; the blanks of each are the table's own.
 TEST(Airbases1946, PlaneLinesJoinTheirPiecesAsStored) {
     testing::TestApp test;
-    const struct {
-        AirbaseTable table;
-        const char* army;
-        int id;
-        const char* line;
-    } cases[] = {
+    const LineOfTable cases[] = {
         {PopulateAlliedBurmaBase, "USA", 210,
          "  210_Static vehicles.planes.Plane$A_20G 1 48326.52  28562.27  330 0 us"},
         {PopulateAlliedBurmaBase, "Russia", 210,
@@ -400,7 +403,7 @@ TEST(Airbases1946, PlaneLinesJoinTheirPiecesAsStored) {
          "  100_Static vehicles.planes.Plane$HS_129B2 2 324641.61 159332.15 495.00 0.0 "},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ById(AirbaseLinesWritten(c.table, c.army)).at(c.id), c.line);
+        EXPECT_EQ(ById(AirbaseLinesWritten(c.table, c.army)).at(c.id), c.text);
     // The planes whose stored texts hold two blanks: after "_Static" in group B of the Italy (Fiction)
     // Allied base, between the class and the army digit in slots 238, 240 and 241 of the Bessarabia one.
     const auto groupB = IdRange(221, 232);
@@ -424,12 +427,7 @@ TEST(Airbases1946, PlaneLinesJoinTheirPiecesAsStored) {
 // truck, Bessarabia's Russian set keeps the Chevrolet flatbeds, and the Studebakers' blanks.
 TEST(Airbases1946, TruckSetsOfEachTable) {
     testing::TestApp test;
-    const struct {
-        AirbaseTable table;
-        const char* army;
-        int id;
-        const char* start;
-    } cases[] = {
+    const LineOfTable cases[] = {
         {PopulateAxisSlovakiaBase, "Japan", 50, "  50_Static vehicles.stationary.Stationary$ZIS6_fuel 2 "},
         {PopulateAxisBessarabiaBase, "Japan", 50, "  50_Static vehicles.stationary.Stationary$ZIS6_fuel 2 "},
         {PopulateAxisBessarabiaBase, "Germany", 50,
@@ -449,7 +447,7 @@ TEST(Airbases1946, TruckSetsOfEachTable) {
     };
     for (const auto& c : cases) {
         const std::string line = ById(AirbaseLinesWritten(c.table, c.army)).at(c.id);
-        EXPECT_TRUE(line.starts_with(c.start)) << line;
+        EXPECT_TRUE(line.starts_with(c.text)) << line;
     }
 }
 
