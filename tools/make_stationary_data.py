@@ -21,6 +21,8 @@ import os
 import random
 import sys
 
+import airbases_1946_east
+
 SEED = "sortiva-stationary-1"
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 DATA = os.path.join(ROOT, "src", "data")
@@ -1254,6 +1256,8 @@ def number_text_1946(table):
 
 
 def number_form_1946(table, text):
+    if text in table.get("three_decimals", ()):
+        return True
     if table["numbers"] == "two":
         return len(text.split(".")) == 2 and text.split(".")[0].isdigit() and \
             len(text.split(".")[1]) == 2 and text.split(".")[1].isdigit()
@@ -1273,7 +1277,7 @@ def kind_of_path(path):
 def given_places_1946(table):
     """The places the quoted lines and the first plane give: (kind, id) -> (x, y, heading) as written."""
     army, x, y, heading = table["first"].split()[:4]
-    given = {("plane", table["groups"][0][1][0]): (x, y, heading)}
+    given = {("plane", table["groups"][0][1][0]): (x, y, heading), **table.get("given", {})}
     for line in table["quoted"]:
         words = line.split()
         ident = int(words[0].split("_")[0])
@@ -1312,14 +1316,15 @@ def layout_1946(table, rng, allied=None):
     given = given_places_1946(table)
     low, high = table["headings"]
     defence = table.get("defence_heading")
+    gun_heading, light_heading = table.get("gun_heading", defence), table.get("light_heading", defence)
+    siren_heading = table.get("siren_heading")
 
     def draw():
         return text(round(rng.uniform(float(low), float(high)), 2))
 
     # The ends of the heading range not reached by a given heading are the headings of groups C and B.
     reached = {float(h) for (kind, ident), (_, _, h) in given.items() if ident != 320}
-    if defence:
-        reached.add(float(defence))
+    reached |= {float(h) for h in (gun_heading, light_heading, siren_heading) if h}
     run_headings = {}
     free_runs = iter(["C", "B"])
     for end in (low, high):
@@ -1373,7 +1378,7 @@ def layout_1946(table, rng, allied=None):
             if placed.free(x, y, GUN_SPACING / 2) and \
                     all(math.hypot(x - float(g[0]), y - float(g[1])) >= GUN_SPACING for g in guns.values()):
                 break
-        guns[gun] = (text(x), text(y), defence or draw())
+        guns[gun] = (text(x), text(y), gun_heading or draw())
         placed.add(x, y, CLEARANCE["gun"])
 
     def single(kind, ident, heading):
@@ -1387,26 +1392,26 @@ def layout_1946(table, rng, allied=None):
         placed.add(x, y, CLEARANCE[kind])
         return (text(x), text(y), heading or draw())
 
-    siren = single("siren", 57, None) if side == "Axis" else None
+    siren = single("siren", 57, siren_heading) if side == "Axis" else None
     light_ids = list(range(58, 62)) if side == "Axis" else list(range(298, 302))
-    lights = {light: single("light", light, defence) for light in light_ids}
+    lights = {light: single("light", light, light_heading) for light in light_ids}
 
     base = dict(table=table, placed=placed, planes=planes, trucks=truck_places, guns=guns, siren=siren,
                 lights=lights)
     if side == "Axis":
-        base["siren320"] = given.get(("siren", 320)) or siren_320_1946(rng, allied, draw)
+        base["siren320"] = given.get(("siren", 320)) or siren_320_1946(rng, allied, draw, siren_heading)
     check_1946(base, allied)
     return base
 
 
-def siren_320_1946(rng, allied, draw):
+def siren_320_1946(rng, allied, draw, heading=None):
     """Siren 320 inside the extent of the Allied base of the map, clear of the Allied objects."""
     text = number_text_1946(allied["table"])
     for _ in tries():
         x, y = random_point(rng, allied["placed"])
         x, y = round(x, 2), round(y, 2)
         if allied["placed"].free(x, y, CLEARANCE["siren"] + 6.0):
-            return (text(x), text(y), draw())
+            return (text(x), text(y), heading or draw())
 
 
 def objects_1946(base):
@@ -1478,8 +1483,10 @@ def check_1946(base, allied):
     if (min(headings), max(headings)) != tuple(float(h) for h in table["headings"]):
         raise Refused("%s: headings from %s to %s" % (name, min(headings), max(headings)))
     defence = table.get("defence_heading")
-    if defence and any(place[2] != defence for kind, _, place in objects if kind in ("gun", "light")):
-        raise Refused("%s: a gun or searchlight does not face %s" % (name, defence))
+    for kind, key in (("gun", "gun_heading"), ("light", "light_heading"), ("siren", "siren_heading")):
+        fixed = table.get(key, defence if kind != "siren" else None)
+        if fixed and any(place[2] != fixed for k, _, place in everything if k == kind):
+            raise Refused("%s: a %s does not face %s" % (name, kind, fixed))
 
     for i, (kind, ident, place) in enumerate(objects):
         for other_kind, other, other_place in objects[i + 1:]:
@@ -1524,14 +1531,16 @@ def map_1946_file(key, title, bases):
 
 
 def files_1946():
+    east_tables, east_maps = airbases_1946_east.tables(sys.modules[__name__])
     bases = {}
     for side in ("Allied", "Axis"):
-        for table in TABLES_1946:
+        for table in TABLES_1946 + east_tables:
             if table["side"] != side:
                 continue
             rng = random.Random("%s/1946/%s/%s" % (SEED, side, table["key"]))
             bases[(side, table["key"])] = layout_1946(table, rng, allied=bases.get(("Allied", table["key"])))
-    return {name: map_1946_file(key, title, bases) for key, title, name in MAPS_1946}
+    files = {name: map_1946_file(key, title, bases) for key, title, name in MAPS_1946 + east_maps}
+    return {**files, **airbases_1946_east.banner_files(sys.modules[__name__])}
 
 
 def generate():

@@ -1,9 +1,14 @@
 #include "data/desert_online_banners.h"
 
+#include <string>
+
+#include "ui/item_list.h"
+
 namespace sortiva {
 
-// Stand-in: the banner houses' lines come with the airbase population of the 1946 and mod maps; nothing is
-// written yet.
-void AddDesertOnlineBanners() {}
+void AddDesertOnlineBanners(ui::ItemList& store) {
+    for (std::string_view line : DesertOnlineBannerLines())
+        store.addItem(std::string(line));
+}
 
 }  // namespace sortiva

@@ -13,6 +13,11 @@ const AirbaseLines& AxisNorwayBaseLines();
 const AirbaseLines& AxisDesertOnlineBaseLines();
 const AirbaseLines& AxisMTOBaseLines();
 const AirbaseLines& AxisKievBaseLines();
+const AirbaseLines& AxisSlovakiaBaseLines();
+const AirbaseLines& AxisBessarabiaBaseLines();
+const AirbaseLines& AxisManchuriaBaseLines();
+const AirbaseLines& AxisMurmanskBaseLines();
+const AirbaseLines& AxisSingaporeBaseLines();
 
 const AirbaseLines& AlliedBurmaBaseLines();
 const AirbaseLines& AlliedItalyFictionBaseLines();
@@ -20,5 +25,10 @@ const AirbaseLines& AlliedNorwayBaseLines();
 const AirbaseLines& AlliedDesertOnlineBaseLines();
 const AirbaseLines& AlliedMTOBaseLines();
 const AirbaseLines& AlliedKievBaseLines();
+const AirbaseLines& AlliedSlovakiaBaseLines();
+const AirbaseLines& AlliedBessarabiaBaseLines();
+const AirbaseLines& AlliedManchuriaBaseLines();
+const AirbaseLines& AlliedMurmanskBaseLines();
+const AirbaseLines& AlliedSingaporeBaseLines();
 
 }  // namespace sortiva

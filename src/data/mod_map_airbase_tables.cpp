@@ -19,6 +19,8 @@ constexpr NationRow romania{0, {"SB_2M103", "IAR_80", "IAR_80"}, "ro"};
 // The Great Britain row of Italy (Fiction), Norway and Kiev, whose group C is the Tempest V.
 constexpr NationRow greatBritainTempest{156, {"B_25J1", "SPITFIRE8CLP", "TEMPEST5"}, "gb"};
 constexpr NationRow usaSuperfortress{155, {"B_29", "P_47D22", "P_63C"}, "us"};
+constexpr NationRow russiaLa5{157, {"PE_3BIS", "YAK_1B", "LA_5"}, ""};
+constexpr NationRow germanyHenschel{161, {"HS_129B2", "FW_190A8", "BF_109G10"}, ""};
 
 constexpr NationRow alliedBurmaNations[] = {
     {155, {"A_20G", "P_40E", "P_39N"}, "us"},
@@ -46,7 +48,23 @@ constexpr NationRow alliedMTONations[] = {
     raaf,
 };
 constexpr NationRow alliedKievNations[] = {
-    usaSuperfortress, greatBritainTempest, france, {157, {"PE_3BIS", "YAK_1B", "LA_5"}, ""}, rnzaf, raaf,
+    usaSuperfortress, greatBritainTempest, france, russiaLa5, rnzaf, raaf,
+};
+constexpr NationRow greatBritainSpitfireIX{156, {"B_25J1", "MOSQUITO6", "SPITFIRE9E"}, "gb"};
+constexpr NationRow alliedSlovakiaNations[] = {
+    {155, {"B_25J1", "P_47D22", "P_51D20NA"}, "us"}, greatBritainSpitfireIX, france, russiaLa5, rnzaf, raaf,
+};
+constexpr NationRow alliedBessarabiaNations[] = {
+    {155, {"B_17G", "P_38L", "P_51D5NT"}, "us"}, greatBritainSpitfireIX, france, russiaLa5, rnzaf, raaf,
+};
+constexpr NationRow alliedManchuriaNations[] = {
+    {155, {"A_20G", "P_47D22", "P_39N"}, "us"}, greatBritainTempest, france, russia, rnzaf, raaf,
+};
+constexpr NationRow alliedMurmanskNations[] = {
+    usaSuperfortress, greatBritainTempest, france, russiaLa5, rnzaf, raaf,
+};
+constexpr NationRow alliedSingaporeNations[] = {
+    {155, {"B_17F", "P_47D22", "F4U1A"}, "us"}, greatBritainTempest, france, russia, rnzaf, raaf,
 };
 
 constexpr NationRow axisBurmaNations[] = {
@@ -58,13 +76,7 @@ constexpr NationRow axisBurmaNations[] = {
 constexpr NationRow axisNorwayNations[] = {
     {160, {"JU_87G1", "BF_109G6Late", "FW_190A8"}, "ja"},
     italy,
-    {161, {"HS_129B2", "FW_190A8", "BF_109G10"}, ""},
-    romania,
-};
-constexpr NationRow axisDesertOnlineNations[] = {
-    japan,
-    italy,
-    {161, {"HS_129B2", "FW_190A8", "BF_109G10"}, ""},
+    germanyHenschel,
     romania,
 };
 constexpr NationRow axisMTONations[] = {
@@ -73,19 +85,37 @@ constexpr NationRow axisMTONations[] = {
     {161, {"HE_111H6", "FW_190A4", "BF_109G2"}, ""},
     romania,
 };
-constexpr NationRow axisKievNations[] = {
+// Desert Online, Kiev, Manchuria, Murmansk and Singapore.
+constexpr NationRow axisHenschelNations[] = {
     japan,
     italy,
-    {161, {"HS_129B2", "FW_190A8", "BF_109G10"}, ""},
+    germanyHenschel,
+    romania,
+};
+constexpr NationRow axisSlovakiaNations[] = {
+    japan,
+    italy,
+    {161, {"HE_111H6", "FW_190A8", "BF_109G10"}, ""},
+    romania,
+};
+constexpr NationRow axisBessarabiaNations[] = {
+    japan,
+    italy,
+    {161, {"JU_88A4", "BF_110G2", "BF_109G10"}, ""},
     romania,
 };
 
 constexpr AirbaseTableRecord axisBurma{Army::Axis, axisBurmaNations, AxisBurmaBaseLines};
 constexpr AirbaseTableRecord axisItalyFiction{Army::Axis, axisBurmaNations, AxisItalyFictionBaseLines};
 constexpr AirbaseTableRecord axisNorway{Army::Axis, axisNorwayNations, AxisNorwayBaseLines};
-constexpr AirbaseTableRecord axisDesertOnline{Army::Axis, axisDesertOnlineNations, AxisDesertOnlineBaseLines};
+constexpr AirbaseTableRecord axisDesertOnline{Army::Axis, axisHenschelNations, AxisDesertOnlineBaseLines};
 constexpr AirbaseTableRecord axisMTO{Army::Axis, axisMTONations, AxisMTOBaseLines};
-constexpr AirbaseTableRecord axisKiev{Army::Axis, axisKievNations, AxisKievBaseLines};
+constexpr AirbaseTableRecord axisKiev{Army::Axis, axisHenschelNations, AxisKievBaseLines};
+constexpr AirbaseTableRecord axisSlovakia{Army::Axis, axisSlovakiaNations, AxisSlovakiaBaseLines};
+constexpr AirbaseTableRecord axisBessarabia{Army::Axis, axisBessarabiaNations, AxisBessarabiaBaseLines};
+constexpr AirbaseTableRecord axisManchuria{Army::Axis, axisHenschelNations, AxisManchuriaBaseLines};
+constexpr AirbaseTableRecord axisMurmansk{Army::Axis, axisHenschelNations, AxisMurmanskBaseLines};
+constexpr AirbaseTableRecord axisSingapore{Army::Axis, axisHenschelNations, AxisSingaporeBaseLines};
 constexpr AirbaseTableRecord alliedBurma{Army::Allied, alliedBurmaNations, AlliedBurmaBaseLines};
 constexpr AirbaseTableRecord alliedItalyFiction{Army::Allied, alliedItalyFictionNations,
                                                 AlliedItalyFictionBaseLines};
@@ -94,6 +124,12 @@ constexpr AirbaseTableRecord alliedDesertOnline{Army::Allied, alliedDesertOnline
                                                 AlliedDesertOnlineBaseLines};
 constexpr AirbaseTableRecord alliedMTO{Army::Allied, alliedMTONations, AlliedMTOBaseLines};
 constexpr AirbaseTableRecord alliedKiev{Army::Allied, alliedKievNations, AlliedKievBaseLines};
+constexpr AirbaseTableRecord alliedSlovakia{Army::Allied, alliedSlovakiaNations, AlliedSlovakiaBaseLines};
+constexpr AirbaseTableRecord alliedBessarabia{Army::Allied, alliedBessarabiaNations,
+                                              AlliedBessarabiaBaseLines};
+constexpr AirbaseTableRecord alliedManchuria{Army::Allied, alliedManchuriaNations, AlliedManchuriaBaseLines};
+constexpr AirbaseTableRecord alliedMurmansk{Army::Allied, alliedMurmanskNations, AlliedMurmanskBaseLines};
+constexpr AirbaseTableRecord alliedSingapore{Army::Allied, alliedSingaporeNations, AlliedSingaporeBaseLines};
 
 }  // namespace
 
@@ -121,6 +157,26 @@ void PopulateAxisKievBase(ui::ItemList& store, const std::string& army,
                           const AirbasePopulationOptions& options) {
     AppendAirbaseTable(store, axisKiev, army, options);
 }
+void PopulateAxisSlovakiaBase(ui::ItemList& store, const std::string& army,
+                              const AirbasePopulationOptions& options) {
+    AppendAirbaseTable(store, axisSlovakia, army, options);
+}
+void PopulateAxisBessarabiaBase(ui::ItemList& store, const std::string& army,
+                                const AirbasePopulationOptions& options) {
+    AppendAirbaseTable(store, axisBessarabia, army, options);
+}
+void PopulateAxisManchuriaBase(ui::ItemList& store, const std::string& army,
+                               const AirbasePopulationOptions& options) {
+    AppendAirbaseTable(store, axisManchuria, army, options);
+}
+void PopulateAxisMurmanskBase(ui::ItemList& store, const std::string& army,
+                              const AirbasePopulationOptions& options) {
+    AppendAirbaseTable(store, axisMurmansk, army, options);
+}
+void PopulateAxisSingaporeBase(ui::ItemList& store, const std::string& army,
+                               const AirbasePopulationOptions& options) {
+    AppendAirbaseTable(store, axisSingapore, army, options);
+}
 void PopulateAlliedBurmaBase(ui::ItemList& store, const std::string& army,
                              const AirbasePopulationOptions& options) {
     AppendAirbaseTable(store, alliedBurma, army, options);
@@ -145,24 +201,33 @@ void PopulateAlliedKievBase(ui::ItemList& store, const std::string& army,
                             const AirbasePopulationOptions& options) {
     AppendAirbaseTable(store, alliedKiev, army, options);
 }
+void PopulateAlliedSlovakiaBase(ui::ItemList& store, const std::string& army,
+                                const AirbasePopulationOptions& options) {
+    AppendAirbaseTable(store, alliedSlovakia, army, options);
+}
+void PopulateAlliedBessarabiaBase(ui::ItemList& store, const std::string& army,
+                                  const AirbasePopulationOptions& options) {
+    AppendAirbaseTable(store, alliedBessarabia, army, options);
+}
+void PopulateAlliedManchuriaBase(ui::ItemList& store, const std::string& army,
+                                 const AirbasePopulationOptions& options) {
+    AppendAirbaseTable(store, alliedManchuria, army, options);
+}
+void PopulateAlliedMurmanskBase(ui::ItemList& store, const std::string& army,
+                                const AirbasePopulationOptions& options) {
+    AppendAirbaseTable(store, alliedMurmansk, army, options);
+}
+void PopulateAlliedSingaporeBase(ui::ItemList& store, const std::string& army,
+                                 const AirbasePopulationOptions& options) {
+    AppendAirbaseTable(store, alliedSingapore, army, options);
+}
 
-// Stand-in: the airbase populations of the other 1946 maps and of the mod maps
-// are not written yet; each appends nothing.
-void PopulateAxisManchuriaBase(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
-void PopulateAxisMurmanskBase(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
-void PopulateAxisSingaporeBase(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
-void PopulateAxisSlovakiaBase(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
-void PopulateAxisBessarabiaBase(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
+// Stand-in: the airbase populations of the mod maps are not written yet; each appends nothing.
 void PopulateAxisChannelKtBase(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
 void PopulateAxisDarwinBase(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
 void PopulateAxisMaltaBase(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
 void PopulateAxisSardegnaBase(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
 void PopulateAxisFalklandsBase(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
-void PopulateAlliedManchuriaBase(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
-void PopulateAlliedMurmanskBase(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
-void PopulateAlliedSingaporeBase(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
-void PopulateAlliedSlovakiaBase(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
-void PopulateAlliedBessarabiaBase(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
 void PopulateAlliedChannelKtBase(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
 void PopulateAlliedDarwinBase(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
 void PopulateAlliedMaltaBase(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}

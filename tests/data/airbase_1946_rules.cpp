@@ -381,8 +381,10 @@ Violations CheckBase1946(const Base1946Rules& rules, const Base1946Runs& input) 
                 !GapsFit(line.gaps, form->gaps))
                 fail("blanks", "\"" + line.text + "\"");
             if (line.last != form->last) fail("last field", "\"" + line.text + "\"");
-            if (!NumberFits(rules.numbers, line.x) || !NumberFits(rules.numbers, line.y) ||
-                !NumberFits(rules.numbers, line.heading))
+            const auto fits = [&](const std::string& number) {
+                return NumberFits(rules.numbers, number) || rules.threeDecimals.contains(number);
+            };
+            if (!fits(line.x) || !fits(line.y) || !fits(line.heading))
                 fail("number form", "\"" + line.text + "\"");
         }
     if (own.empty()) return found;
@@ -395,10 +397,14 @@ Violations CheckBase1946(const Base1946Rules& rules, const Base1946Runs& input) 
     if ((*lowest)->fh() != std::stod(rules.lowestHeading) ||
         (*highest)->fh() != std::stod(rules.highestHeading))
         fail("heading range", "headings from " + (*lowest)->heading + " to " + (*highest)->heading);
-    if (!rules.defenceHeading.empty())
-        for (const WrittenLine* line : all)
-            if ((line->kind == "gun" || line->kind == "light") && line->heading != rules.defenceHeading)
-                fail("defence heading", "\"" + line->text + "\"");
+    const std::map<std::string, std::string> fixedHeadings{
+        {"gun", rules.defenceHeading},
+        {"light", rules.lightHeading.empty() ? rules.defenceHeading : rules.lightHeading},
+        {"siren", rules.sirenHeading}};
+    for (const WrittenLine* line : all)
+        if (auto fixed = fixedHeadings.find(line->kind);
+            fixed != fixedHeadings.end() && !fixed->second.empty() && line->heading != fixed->second)
+            fail("defence heading", "\"" + line->text + "\"");
 
     for (const WrittenLine* line : all)
         if (line->id == 320) {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,6 +52,10 @@ struct Base1946Rules {
     // The position text of the first plane, and lines that stand as quoted.
     std::string firstSlot;
     std::vector<std::string> quoted;
+    // Where the searchlights face another heading than the guns, and the one heading of the sirens.
+    std::string lightHeading, sirenHeading;
+    // Values written with three decimals by a table that otherwise writes two ("49985.100").
+    std::set<std::string> threeDecimals;
 };
 
 std::vector<Base1946Rules> Bases1946UnderTest();
@@ -65,7 +70,7 @@ struct Base1946Runs {
 Base1946Runs Runs1946(const Base1946Rules& base);
 
 // The rules: "line grammar", "blanks", "last field", "number form", "extent", "heading range",
-// "defence heading", "siren 320 at the Allied base", "quoted lines", "one place per truck", "one place
+// "defence heading" (guns, searchlights and sirens), "siren 320 at the Allied base", "quoted lines", "one place per truck", "one place
 // per gun", "objects apart", "target ids".
 Violations CheckBase1946(const Base1946Rules& rules, const Base1946Runs& runs);
 

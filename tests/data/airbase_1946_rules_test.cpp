@@ -7,6 +7,7 @@
 #include <regex>
 #include <set>
 
+#include "data/airbase_1946_east_rules.h"
 #include "data/airbase_1946_rules.h"
 #include "support/airbase_runs.h"
 #include "support/simulator_reference.h"
@@ -15,10 +16,19 @@
 namespace sortiva::rules {
 namespace {
 
+// The tables of Burma, Italy (Fiction), Norway, Desert Online, M.T.O and Kiev, then those of Slovakia,
+// Bessarabia, Manchuria, Murmansk and Singapore.
+std::vector<Base1946Rules> AllBases() {
+    std::vector<Base1946Rules> bases = Bases1946UnderTest();
+    for (Base1946Rules& base : Bases1946EastUnderTest())
+        bases.push_back(std::move(base));
+    return bases;
+}
+
 TEST(Airbase1946Rules, EveryTableKeepsEveryRule) {
     testing::TestApp test;
-    const auto bases = Bases1946UnderTest();
-    ASSERT_EQ(bases.size(), 12u);
+    const auto bases = AllBases();
+    ASSERT_EQ(bases.size(), 22u);
     for (const Base1946Rules& base : bases) {
         const Violations found = CheckBase1946(base, Runs1946(base));
         EXPECT_TRUE(found.empty()) << Describe(found);
@@ -26,7 +36,7 @@ TEST(Airbase1946Rules, EveryTableKeepsEveryRule) {
 }
 
 Base1946Rules Named(const std::string& name) {
-    for (const Base1946Rules& base : Bases1946UnderTest())
+    for (const Base1946Rules& base : AllBases())
         if (base.name == name) return base;
     ADD_FAILURE() << "no table " << name;
     return {};
@@ -86,15 +96,23 @@ TEST(Airbase1946Rules, EachRuleRefusesItsFixture) {
         {"blanks", "Axis Italy (Fiction)", [](auto& r) { Replace(r.secondSet, 51, "   0.0", " 0.0"); }},
         {"blanks", "Allied M.T.O", [](auto& r) { Replace(r.firstSet, 212, "_Static ", "_Static  "); }},
         {"blanks", "Allied Kiev", [](auto& r) { Replace(r.secondSet, 252, "Truck  1", "Truck 1"); }},
+        {"blanks", "Allied Bessarabia", [](auto& r) { Replace(r.firstSet, 240, "$P_51D5NT  1", "$P_51D5NT 1"); }},
+        {"blanks", "Axis Slovakia", [](auto& r) { Replace(r.firstSet, 53, "_Static  ", "_Static "); }},
+        {"last field", "Allied Singapore", [](auto& r) { r.firstSet.back() += " 0.0"; }},
         {"last field", "Allied M.T.O",
          [](auto& r) { r.firstSet.back() = r.firstSet.back().substr(0, r.firstSet.back().size() - 4); }},
         {"last field", "Axis Norway", [](auto& r) { Replace(r.secondSet, 55, "450.00", "450.00 0.0"); }},
         {"number form", "Allied Burma", [](auto& r) { Replace(r.firstSet, 252, "48433.7 ", "48433.70 "); }},
         {"number form", "Allied Norway", [](auto& r) { Replace(r.firstSet, 252, "14897.03", "14897.3"); }},
+        // Three decimals only where the table stores them.
+        {"number form", "Allied Slovakia", [](auto& r) { Replace(r.firstSet, 252, "13702.46", "13702.460"); }},
+        {"number form", "Axis Bessarabia", [](auto& r) { Replace(r.secondSet, 100, "410.00", "410.100"); }},
         {"extent", "Axis Desert Online", [](auto& r) { Replace(r.firstSet, 100, "70010.11", "71829.11"); }},
         {"heading range", "Allied Italy (Fiction)",
          [](auto& r) { Replace(r.firstSet, 210, " 524.1 ", " 640 "); }},
         {"defence heading", "Allied Norway", [](auto& r) { Replace(r.secondSet, 281, "675.00", "674.00"); }},
+        {"defence heading", "Allied Singapore", [](auto& r) { Replace(r.firstSet, 299, " 360.00", " 540.00"); }},
+        {"defence heading", "Axis Bessarabia", [](auto& r) { Replace(r.firstSet, 57, " 360.00 ", " 375.00 "); }},
         {"siren 320 at the Allied base", "Axis Burma",
          [](auto& r) { Replace(r.firstSet, 320, "49042.95", "59042.95"); }},
         {"quoted lines", "Allied Kiev",
@@ -108,6 +126,8 @@ TEST(Airbase1946Rules, EachRuleRefusesItsFixture) {
         {"objects apart", "Axis Kiev",
          [](auto& r) { SetPosition(r.secondSet, 60, PositionOf(r.secondSet[0])); }},
         {"target ids", "Allied Burma", [](auto& r) { Replace(r.firstSet, 260, "260_Static", "270_Static"); }},
+        {"siren 320 at the Allied base", "Axis Singapore",
+         [](auto& r) { Replace(r.firstSet, 320, "343619.66", "323619.66"); }},
     };
     for (const auto& fixture : fixtures) {
         const Base1946Rules base = Named(fixture.table);
@@ -120,7 +140,7 @@ TEST(Airbase1946Rules, EachRuleRefusesItsFixture) {
     }
 }
 
-// Every class the twelve tables write for every nation, and with light and heavy guns, is in the
+// Every class the 22 tables write for every nation, and with light and heavy guns, is in the
 // simulator's list of stationary objects, the parked planes' classes included.
 TEST(Airbase1946Rules, EveryClassWrittenIsOneTheSimulatorKnows) {
     const auto folder = testing::SimulatorReferenceFolder();
@@ -130,7 +150,7 @@ TEST(Airbase1946Rules, EveryClassWrittenIsOneTheSimulatorKnows) {
 
     testing::TestApp test;
     std::set<std::string> paths;
-    for (const Base1946Rules& base : Bases1946UnderTest())
+    for (const Base1946Rules& base : AllBases())
         for (const char* army : {"USA", "Great Britain", "France", "Russia", "RNZAF", "RAAF", "Japan",
                                  "Italy", "Germany", "Romania", "no nation"})
             for (bool light : {true, false})
@@ -145,6 +165,7 @@ TEST(Airbase1946Rules, EveryClassWrittenIsOneTheSimulatorKnows) {
     for (const char* path :
          {"vehicles.planes.Plane$TEMPEST5", "vehicles.planes.Plane$BF_109G6Late",
           "vehicles.stationary.Stationary$WillisMBtc_US", "vehicles.stationary.Stationary$ZIS5_radio",
+          "vehicles.planes.Plane$P_51D5NT", "vehicles.planes.Plane$BF_110G2", "vehicles.planes.Plane$F4U1A",
           "vehicles.artillery.Artillery$Flak18_88mm", "vehicles.artillery.Artillery$Zenit25mm_1940",
           "vehicles.stationary.Siren$SirenCity", "vehicles.lights.Searchlight$SL_ManualBlue"})
         EXPECT_TRUE(paths.contains(path)) << path;

@@ -54,20 +54,24 @@
 
 namespace desktop::testing {
 
-// The lines of a mission's "[NStationary]" section, without their line ends.
-inline std::vector<std::string> StationaryLines(const std::filesystem::path& mission) {
+// The lines of the section `header` of a mission, without their line ends.
+inline std::vector<std::string> SectionLines(const std::filesystem::path& mission, const std::string& header) {
     std::ifstream in(mission, std::ios::binary);
     std::vector<std::string> lines;
     bool inSection = false;
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.starts_with("[")) {
-            inSection = line == "[NStationary]";
+            inSection = line == header;
             continue;
         }
         if (inSection) lines.push_back(line);
     }
     return lines;
+}
+
+inline std::vector<std::string> StationaryLines(const std::filesystem::path& mission) {
+    return SectionLines(mission, "[NStationary]");
 }
 
 // The program started in a temporary program folder whose FBPath.txt names a copy of the sample

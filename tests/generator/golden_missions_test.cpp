@@ -316,6 +316,34 @@ const GoldenCase goldenCases[] = {
                  .alliedBase = {.antiAircraft = true, .heavy = true, .guns = "14", .searchLights = true},
                  .player = {.bombPoint = true}}),
      "Germany", "USA"},
+    // Singapore with everything on: American and Japanese planes, the Japanese trucks, light guns facing
+    // 540.00 and 555.00, siren 320 at the Allied base before siren 57, searchlights; trucks, sirens and
+    // searchlights end at their heading.
+    {"airbases_singapore.mis",
+     Stationary({.map = "Singapore",
+                 .individual = true,
+                 .playerPlane = "P_40E",
+                 .aiPlane = "A6M2_21",
+                 .populateAirbases = true,
+                 .axisBase = everyBox,
+                 .alliedBase = everyBox,
+                 .player = {.bombPoint = true},
+                 .ai = {.bombPoint = true}}),
+     "USA", "Japan"},
+    // Slovakia with Russian and German planes: no country code on either side, the Russian trucks with the
+    // GAZ flatbeds, heavy Axis guns 2 and 5 with two blanks after "_Static", the sirens facing 360.00.
+    {"airbases_slovakia_russia.mis",
+     Stationary({.map = "Slovakia",
+                 .individual = true,
+                 .playerPlane = "YAK_3",
+                 .aiPlane = "BF_109G6",
+                 .populateAirbases = true,
+                 .axisBase = {.antiAircraft = true, .heavy = true, .guns = "25"},
+                 .player = {.bombPoint = true}}),
+     "Russia", "Germany"},
+    // Desert Online without populated airbases: the buildings section holds the 88 banner houses.
+    {"desert_online_banners.mis",
+     Stationary({.map = "Desert Online", .playerPlane = "P_40E", .aiPlane = "BF_109G6"}), "USA", "Germany"},
 
     // Anchored shipping on the maps whose bases change sides, whose airbases are not populated: the group
     // of Wake Island's one base follows its Axis owner; each of New Guinea's two bases has its group, with

@@ -627,6 +627,47 @@ TEST(MissionClosingSections, TheStaticCamerasStandBesideTheAirbasesAskedFor) {
     }
 }
 
+// The banner houses of Desert Online fill its buildings section whether or not its airbases are populated;
+// another map, or a name that differs in case or blanks, leaves the section empty; with a template the
+// mission has no buildings section at all.
+TEST(MissionClosingSections, DesertOnlinesBuildingsHoldItsBannerHouses) {
+    const struct {
+        const char* map;
+        bool populated;
+        bool banners;
+    } cases[] = {
+        {"Desert Online", false, true}, {"Desert Online", true, true},   {"Kiev", true, false},
+        {"desert online", false, false}, {"Desert  Online", false, false}, {"Desert Online ", false, false},
+    };
+    for (const auto& c : cases) {
+        Mission mission(c.map);
+        mission.window().chkAirbase.setValue(c.populated);
+        const Lines store = mission.assemble();
+        const Lines buildings = Section(store, "[Buildings]");
+        ASSERT_FALSE(buildings.empty()) << c.map;
+        EXPECT_EQ(Section(store, "[NStationary]").size(), c.populated ? 1u + 51u + 51u : 1u) << c.map;
+        if (!c.banners) {
+            EXPECT_EQ(buildings, Lines{"[Buildings]"}) << c.map;
+            continue;
+        }
+        ASSERT_EQ(buildings.size(), 1u + 88u) << c.populated;
+        EXPECT_EQ(buildings[1], "  1000_bld House$BannerLW 1 12173.12 48791.54 360.00");
+        EXPECT_EQ(buildings.back(), "  1087_bld House$BannerLW 1 71454.06 35080.08 375.00");
+        for (std::size_t banner = 0; banner < 88; ++banner)
+            EXPECT_TRUE(buildings[1 + banner].starts_with("  " + std::to_string(1000 + banner) + "_bld "))
+                << buildings[1 + banner];
+    }
+    Mission mission("Desert Online");
+    fmQuickMis& w = mission.window();
+    w.chkUseTemplate.setEnabled(true);
+    w.chkUseTemplate.setValue(1);
+    quickMisSV().QuickMisCreating = true;
+    const Lines store = mission.assemble();
+    EXPECT_FALSE(Holds(store, "[Buildings]"));
+    EXPECT_TRUE(std::none_of(store.begin(), store.end(),
+                             [](const std::string& line) { return line.find("_bld") != std::string::npos; }));
+}
+
 // With a template the mission ends with its stationary objects: while Create Mission runs, the header and
 // the populated airbases of both sides (Kiev's, planes and trucks in the Union mode) alone.
 TEST(MissionClosingSections, WithATemplateTheMissionEndsWithTheStationaryObjectsSection) {

@@ -1,4 +1,5 @@
-// The airbase tables of Burma, Italy (Fiction), Norway, Desert Online, M.T.O and Kiev over the one routine
+// The airbase tables of Burma, Italy (Fiction), Norway, Desert Online, M.T.O, Kiev, Slovakia, Bessarabia,
+// Manchuria, Murmansk and Singapore over the one routine
 // of the airbase tables: each nation's row in both interface languages, a text no row holds, and the option
 // boxes that switch the guns, sirens and searchlights after the Union stop, with each table's id plan.
 #include <gtest/gtest.h>
@@ -133,6 +134,76 @@ const std::vector<Table1946>& Tables() {
          AlliedRows("B_29 P_47D22 P_63C us", "B_25J1 SPITFIRE8CLP TEMPEST5 gb", "PE_3BIS YAK_1B LA_5 ")},
         {"Axis Kiev",
          PopulateAxisKievBase,
+         Army::Axis,
+         axisPlanes,
+         axisTrucks,
+         {320, 57},
+         AxisRows("HS_129B2 FW_190A8 BF_109G10 ")},
+        {"Allied Slovakia",
+         PopulateAlliedSlovakiaBase,
+         Army::Allied,
+         alliedPlanes,
+         alliedTrucks,
+         {},
+         AlliedRows("B_25J1 P_47D22 P_51D20NA us", "B_25J1 MOSQUITO6 SPITFIRE9E gb", "PE_3BIS YAK_1B LA_5 ")},
+        {"Axis Slovakia",
+         PopulateAxisSlovakiaBase,
+         Army::Axis,
+         axisPlanes,
+         axisTrucks,
+         {320, 57},
+         AxisRows("HE_111H6 FW_190A8 BF_109G10 ")},
+        {"Allied Bessarabia",
+         PopulateAlliedBessarabiaBase,
+         Army::Allied,
+         alliedPlanes,
+         alliedTrucks,
+         {},
+         AlliedRows("B_17G P_38L P_51D5NT us", "B_25J1 MOSQUITO6 SPITFIRE9E gb", "PE_3BIS YAK_1B LA_5 ")},
+        {"Axis Bessarabia",
+         PopulateAxisBessarabiaBase,
+         Army::Axis,
+         axisPlanes,
+         axisTrucks,
+         {320, 57},
+         AxisRows("JU_88A4 BF_110G2 BF_109G10 ")},
+        {"Allied Manchuria",
+         PopulateAlliedManchuriaBase,
+         Army::Allied,
+         alliedPlanes,
+         alliedTrucks,
+         {},
+         AlliedRows("A_20G P_47D22 P_39N us", "B_25J1 SPITFIRE8CLP TEMPEST5 gb")},
+        {"Axis Manchuria",
+         PopulateAxisManchuriaBase,
+         Army::Axis,
+         axisPlanes,
+         axisTrucks,
+         {320, 57},
+         AxisRows("HS_129B2 FW_190A8 BF_109G10 ")},
+        {"Allied Murmansk",
+         PopulateAlliedMurmanskBase,
+         Army::Allied,
+         alliedPlanes,
+         alliedTrucks,
+         {},
+         AlliedRows("B_29 P_47D22 P_63C us", "B_25J1 SPITFIRE8CLP TEMPEST5 gb", "PE_3BIS YAK_1B LA_5 ")},
+        {"Axis Murmansk",
+         PopulateAxisMurmanskBase,
+         Army::Axis,
+         axisPlanes,
+         axisTrucks,
+         {320, 57},
+         AxisRows("HS_129B2 FW_190A8 BF_109G10 ")},
+        {"Allied Singapore",
+         PopulateAlliedSingaporeBase,
+         Army::Allied,
+         alliedPlanes,
+         alliedTrucks,
+         {},
+         AlliedRows("B_17F P_47D22 F4U1A us", "B_25J1 SPITFIRE8CLP TEMPEST5 gb")},
+        {"Axis Singapore",
+         PopulateAxisSingaporeBase,
          Army::Axis,
          axisPlanes,
          axisTrucks,
@@ -273,16 +344,19 @@ TEST(Airbases1946, OptionsAfterTheUnionStopWriteTheirBlocksInTheTablesOrder) {
     EXPECT_EQ(AirbaseLinesWritten(PopulateAxisKievBase, "Japan", everything).size(), 63u);
 }
 
+// The line a table writes under `id` for `army`, or how it starts.
+struct LineOfTable {
+    AirbaseTable table;
+    const char* army;
+    int id;
+    const char* text;
+};
+
 // A plane line joins the slot's id text, the class of its group, its position text and the nation's
 // country code, with nothing put between them; the blanks of each are the table's own.
 TEST(Airbases1946, PlaneLinesJoinTheirPiecesAsStored) {
     testing::TestApp test;
-    const struct {
-        AirbaseTable table;
-        const char* army;
-        int id;
-        const char* line;
-    } cases[] = {
+    const LineOfTable cases[] = {
         {PopulateAlliedBurmaBase, "USA", 210,
          "  210_Static vehicles.planes.Plane$A_20G 1 48326.52  28562.27  330 0 us"},
         {PopulateAlliedBurmaBase, "Russia", 210,
@@ -307,16 +381,73 @@ TEST(Airbases1946, PlaneLinesJoinTheirPiecesAsStored) {
          "  210_Static  vehicles.planes.Plane$PE_3BIS 1 167291.15 86848.14 405.00 0.0 "},
         {PopulateAxisKievBase, "Japan", 100,
          "  100_Static  vehicles.planes.Plane$G4M1_11 2 36983.42 83266.41 180.00 0.0 ja"},
+        {PopulateAlliedSlovakiaBase, "USA", 210,
+         "  210_Static vehicles.planes.Plane$B_25J1 1 14227.85 50275.19 180.00 0.0 us"},
+        {PopulateAxisSlovakiaBase, "Japan", 100,
+         "  100_Static vehicles.planes.Plane$G4M1_11 2 83713.09 115429.60 180.00 0.0 ja"},
+        {PopulateAlliedBessarabiaBase, "USA", 210,
+         "  210_Static vehicles.planes.Plane$B_17G 1 217498.00 205879.24 360.00 0.0 us"},
+        {PopulateAxisBessarabiaBase, "Germany", 100,
+         "  100_Static vehicles.planes.Plane$JU_88A4 2 67586.51 63544.44 410.00 0.0 "},
+        {PopulateAlliedManchuriaBase, "Russia", 210,
+         "  210_Static vehicles.planes.Plane$IL_4_DB3M 1 43350.22 43439.24 404.10 0.0 "},
+        {PopulateAxisManchuriaBase, "Romania", 100,
+         "  100_Static vehicles.planes.Plane$SB_2M103 2 178720.86 158837.88 314.10 0.0 ro"},
+        {PopulateAlliedMurmanskBase, "RAAF", 210,
+         "  210_Static vehicles.planes.Plane$C_47 1 82153.97 114856.43 240.00 0.0 gb"},
+        {PopulateAxisMurmanskBase, "Italy", 100,
+         "  100_Static vehicles.planes.Plane$JU_88A4 2 251186.58 99345.70 539.10 0.0 it"},
+        {PopulateAlliedSingaporeBase, "USA", 210,
+         "  210_Static vehicles.planes.Plane$B_17F 1 343075.58 34921.28 315.00 0.0 us"},
+        {PopulateAxisSingaporeBase, "Germany", 100,
+         "  100_Static vehicles.planes.Plane$HS_129B2 2 324641.61 159332.15 495.00 0.0 "},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ById(AirbaseLinesWritten(c.table, c.army)).at(c.id), c.line);
-    // Group B of the Italy (Fiction) Allied base holds two blanks after "_Static".
-    for (const std::string& line : AirbaseLinesWritten(PopulateAlliedItalyFictionBase, "Great Britain")) {
-        const int id = IdOf(line);
-        if (id >= 252) continue;
-        EXPECT_EQ(line.starts_with("  " + std::to_string(id) + "_Static  vehicles.planes.Plane$"),
-                  id >= 221 && id <= 232)
-            << line;
+        EXPECT_EQ(ById(AirbaseLinesWritten(c.table, c.army)).at(c.id), c.text);
+    // The planes whose stored texts hold two blanks: after "_Static" in group B of the Italy (Fiction)
+    // Allied base, between the class and the army digit in slots 238, 240 and 241 of the Bessarabia one.
+    const auto groupB = IdRange(221, 232);
+    const struct {
+        AirbaseTable table;
+        const char* army;
+        const char* blanks;
+        std::set<int> ids;
+    } twoBlanks[] = {
+        {PopulateAlliedItalyFictionBase, "Great Britain", "_Static  vehicles", {groupB.begin(), groupB.end()}},
+        {PopulateAlliedBessarabiaBase, "Russia", "  1 ", {238, 240, 241}},
+    };
+    for (const auto& c : twoBlanks)
+        for (const std::string& line : AirbaseLinesWritten(c.table, c.army)) {
+            const int id = IdOf(line);
+            if (id < 252) EXPECT_EQ(line.find(c.blanks) != std::string::npos, c.ids.contains(id)) << line;
+        }
+}
+
+// The truck classes in which the tables differ: Slovakia's and Bessarabia's Japanese set ends in a fuel
+// truck, Bessarabia's Russian set keeps the Chevrolet flatbeds, and the Studebakers' blanks.
+TEST(Airbases1946, TruckSetsOfEachTable) {
+    testing::TestApp test;
+    const LineOfTable cases[] = {
+        {PopulateAxisSlovakiaBase, "Japan", 50, "  50_Static vehicles.stationary.Stationary$ZIS6_fuel 2 "},
+        {PopulateAxisBessarabiaBase, "Japan", 50, "  50_Static vehicles.stationary.Stationary$ZIS6_fuel 2 "},
+        {PopulateAxisBessarabiaBase, "Germany", 50,
+         "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 "},
+        {PopulateAxisManchuriaBase, "Japan", 50, "  50_Static vehicles.stationary.Stationary$ZIS5_radio 2 "},
+        {PopulateAlliedSlovakiaBase, "Russia", 256, "  256_Static vehicles.stationary.Stationary$GAZ67t 1 "},
+        {PopulateAlliedBessarabiaBase, "Russia", 256,
+         "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 "},
+        {PopulateAlliedBessarabiaBase, "Russia", 265, "  265_Static vehicles.stationary.Stationary$GAZ67t 1 "},
+        {PopulateAlliedBessarabiaBase, "USA", 265, "  265_Static vehicles.stationary.Stationary$WillisMB 1 "},
+        {PopulateAlliedSlovakiaBase, "Russia", 252,
+         "  252_Static vehicles.stationary.Stationary$StudebeckerTruck 1 "},
+        {PopulateAlliedSingaporeBase, "Russia", 252,
+         "  252_Static vehicles.stationary.Stationary$StudebeckerTruck  1 "},
+        {PopulateAlliedMurmanskBase, "Russia", 253,
+         "  253_Static vehicles.stationary.Stationary$StudebeckerTruck  1 "},
+    };
+    for (const auto& c : cases) {
+        const std::string line = ById(AirbaseLinesWritten(c.table, c.army)).at(c.id);
+        EXPECT_TRUE(line.starts_with(c.text)) << line;
     }
 }
 

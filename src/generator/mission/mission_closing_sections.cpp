@@ -49,7 +49,7 @@ void AppendStationarySection(fmQuickMis& window) {
 void AppendClosingSections(fmQuickMis& window) {
     ui::ItemList& store = window.lstQuickMisFile;
     store.addItem("[Buildings]");
-    if (CurrentMap() == "Desert Online") AddDesertOnlineBanners();
+    if (CurrentMap() == "Desert Online") AddDesertOnlineBanners(store);
     if (StaticCameraHeaderWanted(window)) store.addItem("[StaticCamera]");
     if (window.chkAirbase.ticked()) {
         const fmAddOptions& options = app().form<fmAddOptions>();

@@ -35,14 +35,6 @@ constexpr MapName airbaseTablesToCome[] = {
     "Sakishima",
     "Okinawa",
     "Kyushu",
-    // The later 1946 maps.
-    "Slovakia",
-    "Slovakia Winter",
-    "Bessarabia",
-    "Manchuria",
-    "Murmansk Summer",
-    "Murmansk Winter",
-    "Singapore",
     // The mod maps.
     "The Slot 1944",
     "Channel - kt",

@@ -1,5 +1,5 @@
 // Create Mission with "Populate Airbases" on Burma, Italy (Fiction), Norway, Norway Winter, Desert Online,
-// M.T.O and Kiev: every nation of each side, the player on either side, the airbase options on (Individual
+// M.T.O, Kiev, Slovakia, Slovakia Winter, Bessarabia, Manchuria, both Murmansk maps and Singapore: every nation of each side, the player on either side, the airbase options on (Individual
 // Waypoints, every box of both columns, bomb points 2 and an attack on the enemy's base) and off (Union
 // Waypoints). Every mission passes the mission-file checker, holds both bases' lines, every static object a
 // group bombs stands in "[NStationary]", and every class written there is one the simulator knows.
@@ -20,8 +20,10 @@ namespace {
 using testing::EditingState;
 using testing::MissionProgram;
 
-const char* const maps1946[] = {"Burma",         "Italy (Fiction)", "Norway", "Norway Winter",
-                                "Desert Online", "M.T.O",           "Kiev"};
+const char* const maps1946[] = {"Burma",      "Italy (Fiction)", "Norway",          "Norway Winter",
+                                "Desert Online", "M.T.O",        "Kiev",            "Slovakia",
+                                "Slovakia Winter", "Bessarabia", "Manchuria",       "Murmansk Summer",
+                                "Murmansk Winter", "Singapore"};
 // Each Allied nation, on the side whose army list offers it (France is for the AI only), against the
 // Axis nations in turn.
 const struct {
