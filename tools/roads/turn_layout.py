@@ -14,7 +14,7 @@ from layout import DIRECTIONS, STEP, Layout, LayoutError, leg_length
 
 FREE_REACH = 5          # grid steps around a key line where the plain point after it may lie
 DEFAULT_MOST_STEPS = 25  # grid steps along an axis on one leg, where the rules state no range
-NODE_BUDGET = 400000
+NODE_BUDGET = 100000
 
 
 def direction_of(a, b):
