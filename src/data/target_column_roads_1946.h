@@ -9,9 +9,6 @@ namespace sortiva {
 // The fixed roads of the target vehicle columns on the maps of the 1946 edition and of mods: one procedure
 // per map (or pair of summer and winter maps) and series, appending its Chief Road Sections to the Mission
 // Line Store in ascending chief order. Darwin has only the 30-series.
-void AddChiefRoads20Burma(ui::ItemList& missionLineStore);
-void AddChiefRoads20ItalyFiction(ui::ItemList& missionLineStore);
-void AddChiefRoads20Norway(ui::ItemList& missionLineStore);
 void AddChiefRoads20DesertOnline(ui::ItemList& missionLineStore);
 void AddChiefRoads20MTO(ui::ItemList& missionLineStore);
 void AddChiefRoads20Kiev(ui::ItemList& missionLineStore);
@@ -21,9 +18,6 @@ void AddChiefRoads20Singapore(ui::ItemList& missionLineStore);
 void AddChiefRoads20Slovakia(ui::ItemList& missionLineStore);
 void AddChiefRoads20Sardegna(ui::ItemList& missionLineStore);
 void AddChiefRoads20Bessarabia(ui::ItemList& missionLineStore);
-void AddChiefRoads30Burma(ui::ItemList& missionLineStore);
-void AddChiefRoads30ItalyFiction(ui::ItemList& missionLineStore);
-void AddChiefRoads30Norway(ui::ItemList& missionLineStore);
 void AddChiefRoads30DesertOnline(ui::ItemList& missionLineStore);
 void AddChiefRoads30MTO(ui::ItemList& missionLineStore);
 void AddChiefRoads30Darwin(ui::ItemList& missionLineStore);

@@ -39,6 +39,9 @@ const TableCase tables[] = {
     {"stalingrad30.rules", AddChiefRoads30Stalingrad}, {"smolensk30.rules", AddChiefRoads30Smolensk},
     {"online330.rules", AddChiefRoads30Online3},   {"new_guinea30.rules", AddChiefRoads30NewGuinea},
     {"okinawa30.rules", AddChiefRoads30Okinawa},   {"kyushu30.rules", AddChiefRoads30Kyushu},
+    {"burma20.rules", AddChiefRoads20Burma},       {"burma30.rules", AddChiefRoads30Burma},
+    {"italy_fiction20.rules", AddChiefRoads20ItalyFiction}, {"italy_fiction30.rules", AddChiefRoads30ItalyFiction},
+    {"norway20.rules", AddChiefRoads20Norway},     {"norway30.rules", AddChiefRoads30Norway},
 };
 
 std::string rulesPath(const std::string& file) {

@@ -62,6 +62,14 @@ void readStatement(RoadRules& r, const std::vector<std::string>& w) {
         r.legs45 = true;
     } else if (s == "turns" && w.at(1) == "45") {
         r.turns45 = true;
+    } else if (s == "runs" && w.at(1) == "straight") {
+        r.runsStraight = true;
+    } else if (s == "steps") {
+        r.steps = std::make_pair(d(1), d(2));
+    } else if (s == "approach") {
+        r.approaches.push_back({i(1), i(2), d(3), w.size() > 4 ? d(4) : 0.5});
+    } else if (s == "ends-apart") {
+        r.endsApart = std::make_pair(i(1), i(2));
     } else if (s == "leg-free") {
         r.legFree.emplace_back(w.at(1), w.at(2));
     } else if (s == "section" && w.at(2) == "points") {

@@ -102,6 +102,13 @@ struct Along {
     bool fromEnd = false;
 };
 
+// The first point line of a section that every column section holds, reached after METRES of route from
+// the section's first line, give or take WITHIN.
+struct Approach {
+    int chief = 0, pos = 0;
+    double metres = 0, within = 0.5;
+};
+
 using Position = std::pair<int, int>;  // chief, point line counted from 1
 
 struct RoadRules {
@@ -112,6 +119,10 @@ struct RoadRules {
     bool grid = false;
     bool legs45 = false;
     bool turns45 = false;
+    bool runsStraight = false;                             // the steps into and out of a negative run keep its direction
+    std::optional<std::pair<double, double>> steps;        // metres a grid leg moves along each axis it moves on
+    std::vector<Approach> approaches;
+    std::optional<std::pair<int, int>> endsApart;          // least and most metres between two columns' last lines
     std::vector<std::pair<std::string, std::string>> legFree;
     std::vector<SectionRule> sections;
     std::map<Position, KeyRule> keys;

@@ -1,6 +1,7 @@
 #include "data/road_validator.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <iterator>
 #include <numbers>
@@ -130,7 +131,9 @@ std::vector<Fault> RoadValidator::check(const std::map<std::string, Sections>& o
     formatRules();
     statements();
     gridAndLegs();
+    runsAndSteps();
     sharedRoad();
+    approachesAndEnds();
     geometry();
     places();
     relations();
@@ -328,6 +331,20 @@ std::size_t RoadValidator::lineIndex(int chief, int pos) const {
     return index;
 }
 
+namespace {
+
+double headingOf(XY a, XY b) {
+    return std::atan2(double(b.y - a.y), double(b.x - a.x));
+}
+
+// The angle between two headings in degrees, 0 to 180.
+double degreesBetween(double h1, double h2) {
+    const double turn = std::fmod(std::abs(h2 - h1) * 180.0 / std::numbers::pi, 360.0);
+    return std::min(turn, 360.0 - turn);
+}
+
+}  // namespace
+
 void RoadValidator::gridAndLegs() {
     if (!r_.grid) return;
     std::set<std::pair<XY, XY>> free;
@@ -353,13 +370,57 @@ void RoadValidator::gridAndLegs() {
             const RoadLine &a = lines[k], &b = lines[k + 1], &c = lines[k + 2];
             if (a.key() || b.key() || c.key() || c.pos == int(lines.size())) continue;
             if (a.negative() || b.negative() || c.negative()) continue;
-            const double h1 = std::atan2(double(b.xy.y - a.xy.y), double(b.xy.x - a.xy.x));
-            const double h2 = std::atan2(double(c.xy.y - b.xy.y), double(c.xy.x - b.xy.x));
-            double turn = std::fmod(std::abs(h2 - h1) * 180.0 / std::numbers::pi, 360.0);
-            turn = std::min(turn, 360.0 - turn);
-            if (std::abs(turn - 45.0) > 1e-6) fault("turns", at(chief, b.pos) + ": no 45 degree turn");
+            if (std::abs(degreesBetween(headingOf(a.xy, b.xy), headingOf(b.xy, c.xy)) - 45.0) > 1e-6) fault("turns", at(chief, b.pos) + ": no 45 degree turn");
         }
     }
+}
+
+void RoadValidator::runsAndSteps() {
+    for (const auto& [chief, lines] : sections_) {
+        for (std::size_t k = 0; r_.steps && k + 1 < lines.size(); ++k) {
+            const XY a = lines[k].xy, b = lines[k + 1].xy;
+            if (!onGrid(a) || !onGrid(b)) continue;
+            for (const std::int64_t delta : {std::llabs(b.x - a.x), std::llabs(b.y - a.y)})
+                if (delta != 0 && (double(delta) < r_.steps->first * 100 - 0.5 || double(delta) > r_.steps->second * 100 + 0.5))
+                    fault("steps", at(chief, lines[k].pos) + ": the leg to the next line moves " +
+                                       std::to_string(delta / 100) + " m along an axis");
+        }
+        for (std::size_t k = 1; r_.runsStraight && k + 2 < lines.size(); ++k) {
+            const RoadLine &r1 = lines[k], &r2 = lines[k + 1];
+            if (!r1.negative() || r1.z() != r2.z() || lines[k - 1].z() == r1.z()) continue;
+            const double along = headingOf(r1.xy, r2.xy);
+            for (const auto& [p, q] : {std::pair{lines[k - 1].xy, r1.xy}, std::pair{r2.xy, lines[k + 2].xy}}) {
+                const double allowed = onGrid(p) && onGrid(q) ? 1e-6 : 1.0;  // nearly so beside a key line
+                if (degreesBetween(along, headingOf(p, q)) > allowed)
+                    fault("runs", at(chief, r1.pos) + ": the negative run is not on a straight stretch");
+            }
+        }
+    }
+}
+
+void RoadValidator::approachesAndEnds() {
+    const std::set<XY> common = commonPoints();
+    for (const Approach& a : r_.approaches) {
+        const std::vector<RoadLine>& lines = sections_.at(a.chief);
+        std::size_t k = 0;
+        while (k < lines.size() && !common.contains(lines[k].xy)) ++k;
+        if (int(k) + 1 != a.pos)
+            fault("approach", std::to_string(a.chief) + ": the first point of the shared road is not line " +
+                                  std::to_string(a.pos));
+        else if (std::abs(route(lines, k) - a.metres) > a.within)
+            fault("approach", std::to_string(a.chief) + ": the shared road is reached after " +
+                                  std::to_string(route(lines, k)) + " m");
+    }
+    if (!r_.endsApart) return;
+    const std::vector<int> chiefs = columnChiefs();
+    long least = LONG_MAX, most = 0;
+    for (std::size_t a = 0; a < chiefs.size(); ++a)
+        for (std::size_t b = a + 1; b < chiefs.size(); ++b) {
+            const long metres = std::lround(metresBetween(sections_.at(chiefs[a]).back().xy, sections_.at(chiefs[b]).back().xy));
+            least = std::min(least, metres), most = std::max(most, metres);
+        }
+    if (least != r_.endsApart->first || most != r_.endsApart->second)
+        fault("ends", "the last lines lie " + std::to_string(least) + " to " + std::to_string(most) + " m apart");
 }
 
 std::vector<int> RoadValidator::columnChiefs() const {

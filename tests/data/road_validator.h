@@ -106,6 +106,12 @@ private:
 
     void gridAndLegs();
 
+    // The negative runs on straight stretches and the grid legs within the stated step range.
+    void runsAndSteps();
+
+    // Where each column reaches the shared road, and how far apart the columns end.
+    void approachesAndEnds();
+
     std::vector<int> columnChiefs() const;
 
     std::set<XY> commonPoints() const;

@@ -155,6 +155,50 @@ TEST_F(RoadValidatorTest, ChecksTheTurnsOfTablesThatAskForThem) {
     EXPECT_FALSE(names.contains("turns"));
 }
 
+// The rules of the tables whose roads turn at every point: where each column reaches the shared road,
+// how far apart the columns end, straight negative runs and the range of a grid leg's steps.
+TEST_F(RoadValidatorTest, ChecksApproachesEndsRunsAndSteps) {
+    struct Case {
+        const char* what;
+        const char* rule;
+        std::function<void(RoadRules&, std::vector<std::string>&)> edit;
+        bool broken;
+    };
+    const Case cases[] = {
+        // Column 20 reaches the shared road at 1100,1100 after 141.24 m, column 21 after 282.14 m.
+        {"both approaches as stated", "approach",
+         [](auto& r, auto&) { r.approaches = {{20, 2, 141}, {21, 2, 282}}; }, false},
+        {"an approach a metre longer", "approach", [](auto& r, auto&) { r.approaches = {{21, 2, 283}}; }, true},
+        {"an approach within its stated tolerance", "approach",
+         [](auto& r, auto&) { r.approaches = {{21, 2, 300, 20}}; }, false},
+        {"the shared road reached at a later line", "approach",
+         [](auto& r, auto&) { r.approaches = {{20, 3, 141}}; }, true},
+        // The last lines lie 70.7 m apart.
+        {"the ends as far apart as stated", "ends", [](auto& r, auto&) { r.endsApart = {71, 71}; }, false},
+        {"the ends nearer than stated", "ends", [](auto& r, auto&) { r.endsApart = {72, 80}; }, true},
+        {"the grid legs within the step range", "steps", [](auto& r, auto&) { r.steps = {{200, 400}}; }, false},
+        {"a grid leg shorter than the step range", "steps", [](auto& r, auto&) { r.steps = {{400, 800}}; }, true},
+        // The road enters the run at 1700,1700 along the diagonal and runs through it along x.
+        {"a run entered at a bend", "runs", [](auto& r, auto&) { r.runsStraight = true; }, true},
+        {"a run on a straight stretch, left nearly straight to an end line off the grid", "runs",
+         [](auto& r, auto& l) {
+             r.runsStraight = true;
+             for (std::size_t k : {5u, 13u}) {
+                 l[k] = "  1700.00 1500.00 -21.00";
+                 l[k + 1] = "  1900.00 1500.00 -21.00";
+                 l[k + 2] = "  2100.30 1500.40 120.00";
+             }
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        RoadRules rules = tinyRules();
+        std::vector<std::string> lines = tinyTable();
+        c.edit(rules, lines);
+        EXPECT_EQ(brokenRules(rules, lines).contains(c.rule), c.broken) << c.what;
+    }
+}
+
 TEST_F(RoadValidatorTest, LetsAKeyLineStandForTheGridPointItLiesBeside) {
     RoadRules rules = tinyRules();
     std::vector<std::string> lines = tinyTable();

@@ -132,6 +132,9 @@ const GoldenCase goldenCases[] = {
     {"vehicles_okinawa_base1_axis.mis", testing::LayOutVehicleAttackOnOkinawaWithBase1Axis, "USA", "Japan"},
     {"vehicles_normandy_brit_base.mis", testing::LayOutVehicleAttackOnNormandyBritBase, "Great Britain",
      "Germany"},
+    // The first maps of the 1946 family: Burma with the Americans attacking, Norway Winter with the Germans.
+    {"vehicles_burma.mis", testing::LayOutVehicleAttackOnBurma, "USA", "Japan"},
+    {"vehicles_norway.mis", testing::LayOutVehicleAttackOnNorwayWinter, "Germany", "USA"},
 
     // Populated airbases, one map of each family of airbase tables, each with other nations and boxes.
     // Pacific: the Japanese and the Russian truck sets, which put the other sets' trucks at the same

@@ -795,4 +795,35 @@ inline void LayOutVehicleAttackOnNormandyBritBase(MissionProgram& program) {
          .aiRoute = {"70000 60000", "65000 50000", "60000 40000"}});
 }
 
+// Individual Waypoints on Burma, the American player attacking the Japanese columns: the axis roads and
+// then the allied roads of the map, no trains. (vehicles_burma.mis)
+inline void LayOutVehicleAttackOnBurma(MissionProgram& program) {
+    LayOutVehicleAttack(
+        program,
+        {.map = "Burma",
+         .hour = "09",
+         .mins = "40",
+         .player = {{"P_40E", "2"}, {"P_40E", "2"}, {"P_40E", "1"}, {"P_40E", "1"}},
+         .ai = {{"A6M5", "2"}, {"A6M5", "2"}, {"A6M5", "1"}, {"A6M5", "1"}},
+         .excludedGroup4 = Side::AI,
+         .playerRoute = {"30000 40000", "25000 60000", "20000 75000"},
+         .aiRoute = {"10000 77000", "20000 55000", "35000 35000"}});
+}
+
+// Individual Waypoints on Norway Winter, the German player attacking the American columns once the
+// attacking side is switched to the Axis: the Norway roads, more than 100 km apart. (vehicles_norway.mis)
+inline void LayOutVehicleAttackOnNorwayWinter(MissionProgram& program) {
+    LayOutVehicleAttack(
+        program,
+        {.map = "Norway Winter",
+         .hour = "11",
+         .mins = "10",
+         .player = {{"BF_109G6", "2"}, {"FW_190A8", "2"}, {"BF_109G6", "1"}, {"FW_190A8", "1"}},
+         .ai = {{"P_51D20NA", "2"}, {"P_51D20NA", "2"}, {"P_51D20NA", "1"}, {"P_51D20NA", "1"}},
+         .excludedGroup4 = Side::Player,
+         .playerRoute = {"120000 125000", "110000 60000", "100000 15000"},
+         .aiRoute = {"100000 20000", "115000 80000", "125000 128000"},
+         .axisAttacks = true});
+}
+
 }  // namespace sortiva::testing

@@ -224,6 +224,32 @@ TEST(TargetColumnRoadDispatch, MapsNamedAlikeInBothLanguagesFindTheirTables) {
     for (const char* map : {"okinawa", "Norway ", "MTO"}) EXPECT_EQ(TargetColumnRoadsOf(map), nullptr) << map;
 }
 
+// The first maps of the 1946 family append their axis table and then their allied table, found by the
+// exact display name alone; the two Norway maps drive the same roads.
+TEST(TargetColumnRoadDispatch, TheLaid1946MapsAppendBothTablesByTheirExactNames) {
+    testing::TestApp test;
+    const struct {
+        const char* map;
+        RoadTableProcedure series20, series30;
+    } cases[] = {
+        {"Burma", AddChiefRoads20Burma, AddChiefRoads30Burma},
+        {"Italy (Fiction)", AddChiefRoads20ItalyFiction, AddChiefRoads30ItalyFiction},
+        {"Norway", AddChiefRoads20Norway, AddChiefRoads30Norway},
+        {"Norway Winter", AddChiefRoads20Norway, AddChiefRoads30Norway},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(TargetColumnRoadsLaid(c.map)) << c.map;
+        const Lines roads = Roads(Choices(c.map));
+        EXPECT_EQ(roads, Joined({TableLines(c.series20), TableLines(c.series30)})) << c.map;
+        EXPECT_EQ(roads.front(), "[20_Chief_Road]") << c.map;
+    }
+    EXPECT_EQ(Roads(Choices("Norway")), Roads(Choices("Norway Winter")));
+    for (const char* map : {"burma", "Burma ", "Italy(Fiction)", "Italy (fiction)", "norway", "Norway  Winter", "Malta"}) {
+        EXPECT_FALSE(TargetColumnRoadsLaid(map)) << map;
+        EXPECT_EQ(Roads(Choices(map)), Lines{}) << map;
+    }
+}
+
 TEST(TargetColumnRoadDispatch, OnATwoBaseMapEachBaseOwnerDrivesItsBasesRoads) {
     testing::TestApp test;
     const struct {

@@ -68,7 +68,9 @@ def check_table(t, lines, others=None):
     _check_rules_of_format(t, sections, fault)
     _check_statements(t, sections, fault)
     _check_grid_and_legs(t, sections, fault)
+    _check_runs_and_steps(t, sections, fault)
     _check_shared_road(t, sections, fault)
+    _check_approaches_and_ends(t, sections, fault)
     _check_geometry(t, sections, fault)
     _check_places(t, sections, fault)
     _check_relations(t, sections, fault)
@@ -254,6 +256,50 @@ def _turn(a, b, c):
     h2 = math.atan2(c[1] - b[1], c[0] - b[0])
     d = abs(math.degrees(h2 - h1)) % 360
     return min(d, 360 - d)
+
+
+def _heading(a, b):
+    return math.atan2(b[1] - a[1], b[0] - a[0])
+
+
+def _check_runs_and_steps(t, sections, fault):
+    for chief, points in sections.items():
+        if t.steps:
+            least, most = (round(v * 100) for v in t.steps)
+            for a, b in zip(points, points[1:]):
+                if on_grid(*a.xy) and on_grid(*b.xy):
+                    for delta in (abs(b.x - a.x), abs(b.y - a.y)):
+                        if delta and not least <= delta <= most:
+                            fault("steps", f"{chief}: leg {a.pos}-{b.pos} moves {delta / 100:.0f} m along an axis")
+        if not t.runs_straight:
+            continue
+        for i in range(1, len(points) - 2):
+            r1, r2 = points[i], points[i + 1]
+            if not (r1.z.startswith("-") and r1.z == r2.z) or points[i - 1].z == r1.z:
+                continue
+            along = _heading(r1.xy, r2.xy)
+            for p, q in ((points[i - 1], r1), (r2, points[i + 2])):
+                turn = abs(math.degrees(_heading(p.xy, q.xy) - along)) % 360
+                turn = min(turn, 360 - turn)
+                exact = on_grid(*p.xy) and on_grid(*q.xy)
+                if turn > (1e-6 if exact else 1.0):
+                    fault("runs", f"{chief}: the run at {r1.pos} is not on a straight stretch")
+
+
+def _check_approaches_and_ends(t, sections, fault):
+    common = common_points(t, sections)
+    for chief, pos, metres, within in t.approaches:
+        points = sections[chief]
+        first = next((p.pos for p in points if p.xy in common), None)
+        if first != pos:
+            fault("approach", f"{chief}: the first common point is line {first}, not {pos}")
+        elif abs(route(points[:pos]) - metres) > within:
+            fault("approach", f"{chief}: the road is reached after {route(points[:pos]):.1f} m, not {metres:.0f}")
+    if t.ends_apart:
+        chiefs = column_chiefs(t)
+        gaps = [round(dist(sections[a][-1].xy, sections[b][-1].xy)) for a in chiefs for b in chiefs if a < b]
+        if min(gaps) != t.ends_apart[0] or max(gaps) != t.ends_apart[1]:
+            fault("ends", f"the last lines lie {min(gaps)} to {max(gaps)} m apart")
 
 
 def column_chiefs(t):

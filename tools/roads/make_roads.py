@@ -22,6 +22,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from check import Point, check_table, road_speed_text  # noqa: E402
 from layout import Layout, LayoutError  # noqa: E402
 from rules import read_rules  # noqa: E402
+from turn_layout import TurnLayout  # noqa: E402
 
 HERE = pathlib.Path(__file__).resolve().parent
 SOURCE = HERE.parent.parent
@@ -85,7 +86,7 @@ def lay_table(t, others=None):
     for attempt in range(ATTEMPTS):
         rng = random.Random(t.seed * 1000 + attempt)
         try:
-            sections = Layout(t, rng).lay()
+            sections = (TurnLayout if t.turns45 else Layout)(t, rng).lay()
         except LayoutError as error:
             faults = [("layout", str(error))]
             continue

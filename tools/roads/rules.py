@@ -31,6 +31,10 @@ class Table:
     grid: bool = False
     legs45: bool = False
     turns45: bool = False
+    runs_straight: bool = False
+    steps: tuple = None                                   # (least, most) metres along an axis on a grid leg
+    approaches: list = field(default_factory=list)        # [(chief, pos, metres, within)]
+    ends_apart: tuple = None                              # (least, most) metres between two last lines
     leg_free: list = field(default_factory=list)          # [(point text, point text)]
     sections: dict = field(default_factory=dict)          # chief -> Section, in table order
     keys: dict = field(default_factory=dict)              # (chief, pos) -> Key
@@ -122,6 +126,17 @@ def _read_statement(t, words):
         if args != ["45"]:
             raise ValueError("turns takes 45")
         t.turns45 = True
+    elif word == "runs":
+        if args != ["straight"]:
+            raise ValueError("runs takes straight")
+        t.runs_straight = True
+    elif word == "steps":
+        t.steps = (float(args[0]), float(args[1]))
+    elif word == "approach":
+        within = float(args[3]) if len(args) > 3 else 0.5
+        t.approaches.append((int(args[0]), int(args[1]), float(args[2]), within))
+    elif word == "ends-apart":
+        t.ends_apart = (int(args[0]), int(args[1]))
     elif word == "leg-free":
         t.leg_free.append((args[0], args[1]))
     elif word == "section":

@@ -54,10 +54,10 @@ TEST(UnavailableChoices, EachIsRefusedWithItsMessageAndNothingIsWritten) {
          [](MissionProgram& p) { p.window().optAntiShip.setValue(true); },
          "The target ships of the \"Shipping\" attack are not available yet.\rPlease choose another attack."},
         // A 1946 map, whose target column road tables are still to come.
-        {"Vehicles target column roads", "Burma", &fmQuickMis::optIndividual,
+        {"Vehicles target column roads", "Sardegna", &fmQuickMis::optIndividual,
          [](MissionProgram& p) { p.window().optGroundAttack.setValue(true); },
          "The roads of the target columns of the \"Vehicles\" attack are not available yet on the map "
-         "\"Burma\".\rPlease choose another attack."},
+         "\"Sardegna\".\rPlease choose another attack."},
         {"anchored ships on a map without them", "Kyushu", &fmQuickMis::optUnion,
          [](MissionProgram& p) { Tick(p.window().chkShipping); },
          "There are no anchored ships on the map \"Kyushu\".\rPlease untick \"Anchored Shipping\"."},
@@ -127,7 +127,7 @@ TEST(UnavailableChoices, EachIsRefusedWithItsMessageAndNothingIsWritten) {
 
 TEST(UnavailableChoices, TheMessageIsInTheInterfaceLanguage) {
     MissionProgram program(testing::ModSettings(true));
-    LayOut(program, "Burma", &fmQuickMis::optIndividual);
+    LayOut(program, "Sardegna", &fmQuickMis::optIndividual);
     program.window().optGroundAttack.setValue(true);
     program.window().imgCreate.userClick();
     const auto& messages = program.test.platform().messages();
@@ -135,7 +135,7 @@ TEST(UnavailableChoices, TheMessageIsInTheInterfaceLanguage) {
     EXPECT_EQ(messages[0].request.title, "Pas Encore Disponible");
     EXPECT_EQ(messages[0].request.text,
               "Les routes des colonnes cibles de l'attaque \"Véhicules\" ne sont pas encore disponibles sur "
-              "la carte \"Burma\".\rVeuillez choisir une autre attaque.");
+              "la carte \"Sardegna\".\rVeuillez choisir une autre attaque.");
 }
 
 // On the maps with one land base, whose other side will start from its default fleet, a new user's Create

@@ -1,0 +1,136 @@
+// The target column road tables of the 1946 maps: each member's sections, point lines and key lines, the
+// n of every key line, its speed texts, and the particular lines of each map.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/numbers.h"
+#include "data/road_rules.h"
+#include "data/target_column_roads.h"
+#include "ui/text_list.h"
+
+namespace sortiva::testing::roads {
+namespace {
+
+using Append = void (*)(ui::ItemList&);
+using Section = std::pair<std::string, std::vector<std::string>>;
+
+std::vector<Section> sectionsOf(Append append) {
+    ui::TextList store("lstQuickMisFile");
+    append(store);
+    std::vector<Section> sections;
+    for (const std::string& line : store.items()) {
+        if (line.starts_with('['))
+            sections.push_back({line, {}});
+        else
+            sections.back().second.push_back(line);
+    }
+    return sections;
+}
+
+struct Member {
+    const char* name;
+    Append append;
+    int firstChief;
+    int lines;  // headers included
+    std::vector<int> points, keys;
+    std::set<double> kmh;
+};
+
+const Member members[] = {
+    {"Burma axis", AddChiefRoads20Burma, 20, 182, {45, 46, 43, 44}, {6, 6, 5, 5}, {11}},
+    {"Italy (Fiction) axis", AddChiefRoads20ItalyFiction, 20, 111, {20, 26, 30, 31}, {2, 4, 5, 5}, {9.5, 8.5}},
+    {"Norway axis", AddChiefRoads20Norway, 20, 365, {89, 89, 91, 92}, {7, 6, 7, 7}, {9.5}},
+    {"Burma allied", AddChiefRoads30Burma, 30, 129, {31, 31, 31, 32}, {2, 2, 2, 2}, {9.5}},
+    {"Italy (Fiction) allied", AddChiefRoads30ItalyFiction, 30, 150, {35, 35, 37, 39}, {3, 3, 3, 3}, {9.5}},
+    {"Norway allied", AddChiefRoads30Norway, 30, 120, {27, 29, 29, 31}, {2, 2, 2, 2}, {9.5}},
+};
+
+TEST(TargetColumnRoads1946, EachMemberHoldsItsSectionsPointLinesAndKeyLines) {
+    for (const Member& m : members) {
+        const std::vector<Section> sections = sectionsOf(m.append);
+        ASSERT_EQ(sections.size(), 4u) << m.name;
+        int lines = 0;
+        std::set<std::string> speeds, expectedSpeeds;
+        for (const double kmh : m.kmh) expectedSpeeds.insert(core::roadSpeedText(kmh));
+        for (std::size_t s = 0; s < 4; ++s) {
+            const auto& [header, points] = sections[s];
+            lines += 1 + int(points.size());
+            EXPECT_EQ(header, "[" + std::to_string(m.firstChief + int(s)) + "_Chief_Road]") << m.name;
+            EXPECT_EQ(int(points.size()), m.points[s]) << header;
+            std::vector<int> keys;
+            for (std::size_t p = 0; p < points.size(); ++p)
+                if (ruleWords(points[p]).size() == 6) keys.push_back(int(p) + 1);
+            ASSERT_EQ(int(keys.size()), m.keys[s]) << m.name << " " << header;
+            ASSERT_EQ(keys.front(), 1) << m.name << " " << header;
+            // n counts the lines from a key line through the next key line, or through the last line.
+            for (std::size_t k = 0; k < keys.size(); ++k) {
+                const int closing = k + 1 < keys.size() ? keys[k + 1] : int(points.size());
+                const std::vector<std::string> f = ruleWords(points[std::size_t(keys[k] - 1)]);
+                EXPECT_EQ(f[4], std::to_string(closing - keys[k] + 1)) << m.name << " " << header << " line " << keys[k];
+                EXPECT_EQ(f[2] + " " + f[3], "120.00 0") << m.name << " " << header;
+                speeds.insert(f[5]);
+            }
+            const std::vector<std::string> last = ruleWords(points.back());
+            EXPECT_EQ(last.size(), 3u) << m.name << " " << header;
+            EXPECT_EQ(last[2], "120.00") << m.name << " " << header;
+        }
+        EXPECT_EQ(lines, m.lines) << m.name;
+        EXPECT_EQ(speeds, expectedSpeeds) << m.name;
+    }
+}
+
+TEST(TargetColumnRoads1946, TheSpeedTextsAreThoseOfTheTables) {
+    EXPECT_EQ(core::roadSpeedText(8.5), "2.3611111640930176");
+    EXPECT_EQ(core::roadSpeedText(9.5), "2.6388890743255615");
+    EXPECT_EQ(core::roadSpeedText(11), "3.055555582046509");
+}
+
+TEST(TargetColumnRoads1946, TheParticularLinesOfEachMap) {
+    const auto burma20 = sectionsOf(AddChiefRoads20Burma);
+    EXPECT_EQ(burma20.back().second.back(), "  8221.18 82498.91 120.00");
+    // Sections 20 and 21 end with two key lines of n 2 before the last line.
+    for (std::size_t s : {0u, 1u}) {
+        const std::vector<std::string>& lines = burma20[s].second;
+        EXPECT_EQ(ruleWords(lines[lines.size() - 3])[4], "2");
+        EXPECT_EQ(ruleWords(lines[lines.size() - 2])[4], "2");
+    }
+    const auto burma30 = sectionsOf(AddChiefRoads30Burma);
+    EXPECT_EQ(burma30.front().second.front(), "  33698.05 41301.35 120.00 0 30 2.6388890743255615");
+    EXPECT_EQ(burma30.back().second.back(), "  45611.04 24440.09 120.00");
+    for (std::size_t s = 0; s < 4; ++s) {  // the run of -8.00 at the same two points in every section
+        const std::vector<std::string>& lines = burma30[s].second;
+        const std::size_t first = s == 0 ? 21 : s == 3 ? 23 : 22;
+        EXPECT_EQ(lines[first], "  45300.00 26300.00 -8.00") << s;
+        EXPECT_EQ(lines[first + 1], "  45300.00 25900.00 -8.00") << s;
+    }
+
+    const auto italy20 = sectionsOf(AddChiefRoads20ItalyFiction);
+    EXPECT_EQ(italy20.back().second.back(), "  91446.88 131864.31 120.00");
+    EXPECT_EQ(italy20[1].second[0], "  65821.19 135979.22 120.00 0 2 2.6388890743255615");
+    EXPECT_EQ(italy20[1].second[1], "  65899.52 135899.84 120.00 0 17 2.3611111640930176");
+    const auto italy30 = sectionsOf(AddChiefRoads30ItalyFiction);
+    for (std::size_t s = 0; s < 4; ++s) {  // only sections 32 and 33 cross the run of -2.00
+        int negatives = 0;
+        for (const std::string& line : italy30[s].second) negatives += ruleWords(line)[2] == "-2.00";
+        EXPECT_EQ(negatives, s < 2 ? 0 : 2) << s;
+    }
+
+    // Norway: the line beside the first run stands in sections 21 to 23 inside the section, not at its end.
+    const auto norway20 = sectionsOf(AddChiefRoads20Norway);
+    for (std::size_t s = 1; s < 4; ++s) {
+        const std::vector<std::string>& lines = norway20[s].second;
+        EXPECT_EQ(lines[14 + s], "  129398.00 123002.00 120.00") << s;
+        EXPECT_EQ(ruleWords(lines[15 + s]).size(), 6u) << s;
+        EXPECT_EQ(ruleWords(lines.front())[4], std::to_string(16 + s)) << s;
+    }
+    EXPECT_EQ(ruleWords(norway20[0].second.front())[4], "16");
+    const auto norway30 = sectionsOf(AddChiefRoads30Norway);
+    for (const auto& [header, lines] : norway30)  // the first key line reaches the second, before the last line
+        EXPECT_EQ(ruleWords(lines.front())[4], std::to_string(lines.size() - 1)) << header;
+}
+
+}  // namespace
+}  // namespace sortiva::testing::roads
