@@ -129,12 +129,14 @@ TEST(ParameterFileReading, AnEarlierVersionWarnsOnceAndChoosesAircraftByIndex) {
     EXPECT_EQ(program.window().cboPlyrPlane1.text(), "BF_109G6");
 }
 
-// Damaged files: each is refused with the read-error message and changes nothing at all, whether the
-// fault is found before anything is applied or only while the lines are applied.
+// Damaged files: each is refused with the read-error message, which names the damaged line, and changes
+// nothing at all, whether the fault is found before anything is applied or only while the lines are
+// applied. A loadout the file lacks has no line to name.
 TEST(ParameterFileReading, ADamagedFileIsRefusedAndChangesNothing) {
     const struct {
         const char* fault;
         std::function<void(Lines&)> damage;
+        bool lineNamed = true;
     } cases[] = {
         {"version line without a version", [](Lines& l) { Replace(l, "Sortiva", "Sortiva 6 (v6.0.1) "); }},
         {"index that is no number", [](Lines& l) { Replace(l, "cboMins|", "cboMins|index|ten"); }},
@@ -151,13 +153,19 @@ TEST(ParameterFileReading, ADamagedFileIsRefusedAndChangesNothing) {
         {"take-off of no kind", [](Lines& l) { Replace(l, "Variable|PlyrTakeOff|", "Variable|PlyrTakeOff|Boat"); }},
         {"base owner of no side", [](Lines& l) { Replace(l, "Variable|CurBase1|", "Variable|CurBase1|Neutral"); }},
         {"flag of no truth", [](Lines& l) { Replace(l, "Variable|MultiVariableBaseMap|", "Variable|MultiVariableBaseMap|2"); }},
-        {"loadout the file does not give", [](Lines& l) { Replace(l, "cboAIWeapons4|", "cboAIWeapons5|index|0"); }},
+        {"loadout the file does not give", [](Lines& l) { Replace(l, "cboAIWeapons4|", "cboAIWeapons5|index|0"); },
+         false},
         {"speed list index of another window", [](Lines& l) { Replace(l, "cboAISpeed|", "cboAISpeed|index|40"); }},
     };
     for (const auto& c : cases) {
         ParameterFileProgram program;
         Lines lines = SavedCrimeaFile(program);
+        const Lines sound = lines;
         c.damage(lines);
+        const auto damaged = std::mismatch(lines.begin(), lines.end(), sound.begin()).first;
+        ASSERT_NE(damaged, lines.end()) << c.fault;
+        const std::string where = "\rThe reading stopped at line " + std::to_string(damaged - lines.begin() + 1) +
+                                  " of the file:\r" + *damaged;
         // Other choices than the file's, which the refused file must leave as they are.
         fmQuickMis& w = program.window();
         w.cboHour.setText("09");
@@ -171,7 +179,8 @@ TEST(ParameterFileReading, ADamagedFileIsRefusedAndChangesNothing) {
         EXPECT_EQ(program.messageTitles(), Lines{"Unable To Read File"}) << c.fault;
         if (!program.test.platform().messages().empty()) {
             EXPECT_EQ(program.test.platform().messages()[0].request.text,
-                      "An error has occurred while opening the Sortiva file.");
+                      "An error has occurred while opening the Sortiva file." + (c.lineNamed ? where : ""))
+                << c.fault;
         }
         EXPECT_EQ(ParameterFileLines(), before) << c.fault;
         EXPECT_EQ(w.caption(), caption) << c.fault;
