@@ -47,17 +47,17 @@ fmNavalProperties::fmNavalProperties(ui::Session& session) : ui::Form(session, "
     cboROF.setStyle(ui::ComboBox::Style::DropDownList);
     cboROF.move(6825, 8370, 1800, 315);
 
-    const auto placeBox = [](ui::CheckBox& box, int left, int top, int height, const char* caption,
+    const auto placeBox = [](ui::CheckBox& box, int left, int top, int width, const char* caption,
                              int value) {
-        box.move(left, top, 855, height);
+        box.move(left, top, width, 255);
         box.setCaption(caption);
         box.setBackColor(ui::colours::darkGrey);
         box.setForeColor(ui::colours::white);
         box.setValue(value);
     };
-    placeBox(chkShowGrid, 10260, 8280, 255, "Grid", 0);
-    placeBox(chkShipLabels, 10260, 8580, 255, "Labels", 1);
-    placeBox(chkPlaneIcons, 11160, 8280, 555, "Plane Icons", 1);
+    placeBox(chkShowGrid, 10260, 8280, 855, "Grid", 0);
+    placeBox(chkShipLabels, 10260, 8580, 855, "Labels", 1);
+    placeBox(chkPlaneIcons, 11160, 8280, 1200, "Plane Icons", 1);
     for (ui::CheckBox* box : {&chkShowGrid, &chkShipLabels, &chkPlaneIcons})
         box->Click = [this] { DrawShipIcons(""); };
 

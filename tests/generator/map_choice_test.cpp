@@ -450,7 +450,10 @@ TEST(MapChoice, TheMiddleButtonOnTheMapOpensTheListBesideThePress) {
         EXPECT_EQ(left, c.left) << c.name;
         EXPECT_EQ(top, c.top) << c.name;
 
-        // A route of one point is being entered: the press belongs to it. So does a press with Ctrl.
+        // A route of one point is being entered: the press belongs to it. So does a press with Ctrl. (A
+        // fleet route laid afresh replaces the map's default track.)
+        if (c.naval)
+            for (ui::TextList* track : {&w.lstNavalX, &w.lstNavalY, &w.lstNavalXAI, &w.lstNavalYAI}) track->clear();
         (c.naval ? w.lstNavalXAI : w.lstXAI).addItem("100");
         // The Union mode has no AI route of its own.
         if (c.mode == Union) program.test.platform().onModal("fmMapList", [&](ui::Form&) { maps.hide(); });
