@@ -3,7 +3,9 @@
 
 - airbases_<family>.cpp: the Axis and the Allied airbase lines of one map family (planes in two parts
   around the class code, both truck sets, the light and the heavy guns, the sirens, the searchlights);
-- anchored_shipping_table.cpp: the anchored ships of every map that has them.
+- anchored_shipping_table.cpp: the anchored ships of every map that has them;
+- airbases_pacific_islands.cpp: the places of the Pacific airbases whose owner changes, with their ids and
+  truck classes (these places are given; only the rules that go with them are checked).
 
 The rules below fix what each table is: its ids, groups and truck classes, the area its objects fill,
 the lines that must stand as given. Positions and headings inside those rules are drawn from a seeded
@@ -741,6 +743,335 @@ def shipping_file(ships):
     return "\n".join(out)
 
 
+# ---- The Pacific airbases whose owner changes ----
+# Wake Island, Palau, Midway, Tarawa, Guadalcanal and base 1 of New Guinea. Every place of these tables is
+# given as it stands: x, y and heading are texts written exactly so ("8313.100", "469.100", "509.10"),
+# never numbers. The rules below give each object its ids on an Axis-owned and on an Allied-owned base and
+# each truck its class in the five truck sets; the generator refuses a table that breaks them.
+
+PACIFIC_FILE = "airbases_pacific_islands.cpp"
+PACIFIC_TRUCK_SETS = ("US", "Soviet", "German", "Japanese", "JapaneseSubstitute")
+PACIFIC_TRUCK_IDS = list(range(252, 271))
+# The class of each truck place in each set, as most of the bases have it.
+PACIFIC_TRUCK_CLASSES = {
+    "US": classes((252, 253, "DiamondT_US"), (254, 256, "Chevrolet_flatbed_US"),
+                  (257, 259, "Chevrolet_medic_US"), (260, 265, "DiamondT_US"), (266, 270, "WillisMBt_US")),
+    "Soviet": classes((252, 253, "StudebeckerTruck"), (254, 256, "ZIS5_PC"), (257, 260, "ZIS5_medic"),
+                      (261, 265, "ZIS6_fuel"), (266, 270, "GAZ67t")),
+    "German": classes((252, 256, "OpelBlitz6700A"), (257, 260, "OpelBlitz6700A_medic"),
+                      (261, 266, "OpelBlitz6700A_fuel"), (267, 268, "OpelBlitz6700A"),
+                      (269, 270, "OpelBlitz6700A_radio")),
+    "Japanese": classes((252, 256, "Kurogane"), (257, 266, "Truck_Type94"), (267, 268, "Kurogane"),
+                        (269, 270, "Truck_Type94")),
+    "JapaneseSubstitute": classes((252, 256, "ZIS5_PC"), (257, 260, "ZIS5_medic"), (261, 266, "ZIS6_fuel"),
+                                  (267, 268, "ZIS5_PC"), (269, 270, "OpelBlitz6700A_radio")),
+}
+# Where a base's set differs: (base, set) -> {truck id: class}.
+PACIFIC_TRUCK_EXCEPTIONS = {
+    ("WakeIsland", "Soviet"): {260: "ZIS6_fuel"},
+    ("Tarawa", "Japanese"): {268: "ZIS5_PC"},
+    ("Guadalcanal", "Japanese"): {268: "ZIS5_PC"},
+    ("NewGuineaBase1", "Japanese"): classes((252, 257, "Truck_Type94"), (258, 258, "Kurogane"),
+                                            (259, 262, "Truck_Type94"), (263, 263, "Kurogane"),
+                                            (264, 265, "Truck_Type94"), (266, 267, "Kurogane"),
+                                            (268, 268, "ZIS5_PC"), (269, 269, "Kurogane"),
+                                            (270, 270, "Truck_Type94")),
+}
+# Ten parked fighters a base, but where given.
+PACIFIC_FIGHTER_COUNTS = {"WakeIsland": 11}
+# A truck place that the Japanese set writes otherwise: (base, truck id) -> place.
+PACIFIC_JAPANESE_PLACES = {("NewGuineaBase1", 269): "22256.10 149611.86 465.00"}
+# Objects that stand at one place: (base, kind, id, kind, id).
+PACIFIC_SHARED_PLACES = {("Midway", "gun", 54, "gun", 56)}
+
+# The id plans. A one-base map ("single") gives its objects the Axis ids on an Axis-owned base and trades
+# the four target objects for the Allied ones on an Allied-owned base; base 1 of a two-base map ("base1")
+# keeps one block whoever owns it. `targets`: the objects the flight groups bomb at a base of each owner.
+# Fighters of a one-base map: 10 up, the last of them 25.
+PACIFIC_ID_PLANS = {
+    "single": dict(fighters=None, bombers=list(range(100, 110)), trucks=PACIFIC_TRUCK_IDS,
+                   guns=list(range(51, 57)), siren=320, lights=list(range(58, 62)),
+                   allied={15: 215, 25: 225, 105: 235}, axis={260: 45},
+                   targets=dict(Axis={15, 25, 105, 45}, Allied={215, 225, 235, 260})),
+    "base1": dict(fighters=list(range(210, 220)), second_fighters=list(range(220, 230)),
+                  bombers=list(range(230, 240)), trucks=PACIFIC_TRUCK_IDS, guns=list(range(281, 287)),
+                  siren=320, lights=list(range(298, 302)), allied={}, axis={},
+                  targets=dict(Axis={215, 225, 235, 260}, Allied={215, 225, 235, 260})),
+}
+
+PACIFIC_BASES = [
+    dict(key="WakeIsland", title="Wake Island", kind="single",
+        fighters=["8280.92 4148.29 295.00", "8228.30 4168.29 290.00", "8174.38 4179.82 290.00",
+            "8583.34 4174.06 469.100", "8604.31 4167.84 464.100", "8624.79 4161.48 464.100",
+            "8443.43 4074.68 289.100", "8472.82 4064.22 289.100", "8499.54 4054.98 289.100",
+            "8527.96 4045.61 289.100", "8554.73 4037.42 289.100"],
+        bombers=["8719.07 4419.26 424.100", "8683.90 4401.17 424.100", "8651.38 4379.34 424.100",
+            "8613.51 4362.86 419.100", "8579.65 4338.80 419.100", "8545.80 4316.08 419.100",
+            "8512.16 4289.12 424.100", "8357.89 4257.27 464.100", "8313.100 4270.22 464.100",
+            "8267.98 4286.42 464.100"],
+        trucks=["8713.24 4408.36 390.00", "8550.03 4326.59 690.00", "8655.17 4388.63 690.00",
+            "8713.10 4472.72 685.00", "8604.47 4364.52 515.00", "8720.91 4464.66 680.00",
+            "8727.25 4457.17 675.00", "8723.78 4460.42 675.00", "8313.16 4134.36 650.00",
+            "8555.90 4314.35 680.00", "8730.72 4415.24 380.00", "8318.56 4132.11 650.00",
+            "8623.76 4358.71 380.00", "8307.41 4136.34 655.00", "8562.75 4031.26 620.00",
+            "8709.57 4479.60 690.00", "8677.76 4194.99 650.00", "8711.74 4476.74 680.00",
+            "8682.41 4192.48 655.00"],
+        guns=["7708.00 4264.80 630.00", "8939.84 4360.68 630.00", "8808.92 3896.23 630.00",
+            "8418.10 4244.14 630.00", "7677.70 4459.07 630.00", "8931.35 4926.59 630.00"],
+        siren="8691.88 4142.04 360.00",
+        lights=["8322.89 4097.27 360.00", "6466.04 7333.38 360.00", "8678.29 4210.50 360.00",
+            "7544.16 6884.04 360.00"]),
+    dict(key="Palau", title="Palau", kind="single",
+        fighters=["33775.74 15870.50 405.00", "33757.02 15849.09 405.00", "33734.66 15831.87 405.00",
+            "33663.51 15632.11 405.00", "33681.37 15650.42 405.00", "33699.70 15667.16 405.00",
+            "33716.43 15683.89 405.00", "33734.50 15702.49 405.00", "33574.85 15714.71 400.00",
+            "33557.80 15694.12 400.00"],
+        bombers=["34031.50 15754.04 225.00", "34001.16 15722.03 225.00", "33965.77 15687.11 225.00",
+            "33933.53 15653.93 225.00", "33900.37 15622.27 225.00", "33865.70 15588.88 225.00",
+            "33832.74 15555.47 225.00", "33797.23 15519.96 225.00", "33758.77 15482.73 225.00",
+            "33719.44 15446.37 225.00"],
+        trucks=["33809.90 15521.39 690.00", "33848.70 15559.55 690.00", "33920.04 15627.54 690.00",
+            "33863.83 15575.48 475.00", "33952.59 15655.16 530.00", "34120.60 16121.13 630.00",
+            "34057.72 15868.73 435.00", "34066.26 15871.23 435.00", "34125.79 16121.42 625.00",
+            "33818.01 15556.94 560.00", "33794.01 15888.77 495.00", "33900.38 15634.85 650.00",
+            "33706.24 15447.62 560.00", "33797.87 15885.56 495.00", "33864.86 15602.63 620.00",
+            "33789.59 15893.51 495.00", "33731.30 15448.21 675.00", "33478.23 15522.40 680.00",
+            "33660.07 15772.58 415.00"],
+        guns=["33978.35 15994.66 630.00", "33520.70 15541.09 630.00", "34353.82 15825.52 630.00",
+            "33067.88 15462.13 630.00", "33565.58 15886.07 630.00", "33445.73 15192.88 630.00"],
+        siren="33088.77 15088.89 360.00",
+        lights=["33444.75 15226.71 360.00", "33013.33 15466.77 360.00", "34343.98 15814.91 360.00",
+            "34000.90 16014.47 360.00"]),
+    dict(key="Midway", title="Midway", kind="single",
+        fighters=["124843.70 36089.23 519.100", "124852.30 36068.18 514.100", "124862.10 36045.13 514.100",
+            "124662.31 35986.34 215.00", "124647.88 35967.64 220.00", "124633.88 35947.90 220.00",
+            "124356.75 35908.40 400.00", "123746.55 35523.83 400.00", "123771.15 35534.24 400.00",
+            "123795.16 35544.37 400.00"],
+        bombers=["124442.86 35957.83 400.00", "124474.97 35988.52 405.00", "124508.72 36016.24 405.00",
+            "124539.06 36046.57 400.00", "124384.41 35949.82 400.00", "124258.68 35800.50 400.00",
+            "124227.94 35763.71 400.00", "124257.04 35740.11 400.00", "124287.23 35775.79 400.00",
+            "124349.27 35847.16 400.00"],
+        trucks=["124524.76 36088.91 500.00", "124519.23 36094.27 495.00", "123825.46 35551.09 435.00",
+            "123830.64 35552.82 430.00", "123835.83 35553.98 430.00", "124920.58 36092.35 695.00",
+            "124917.59 36099.56 695.00", "124919.05 36096.11 695.00", "124694.78 35985.82 665.00",
+            "124699.81 35982.84 665.00", "124704.41 35979.17 665.00", "124662.01 35931.49 420.00",
+            "124530.59 36083.37 500.00", "124514.58 36099.93 495.00", "124675.68 35939.92 440.00",
+            "123852.35 35558.21 430.00", "123849.20 35557.17 430.00", "123846.27 35556.16 430.00",
+            "123800.74 35543.39 435.00"],
+        guns=["125141.81 35662.70 360.00", "120262.17 35714.61 630.00", "124745.01 36384.99 630.00",
+            "123643.76 35528.78 630.00", "121419.72 36448.16 630.00", "123643.76 35528.78 630.00"],
+        siren="124240.32 35529.31 360.00",
+        lights=["120255.99 35687.93 360.00", "123660.58 35528.69 360.00", "125119.35 35669.58 360.00",
+            "124754.11 36363.66 360.00"]),
+    dict(key="Tarawa", title="Tarawa", kind="single",
+        fighters=["30983.26 29643.09 444.100", "31010.86 29645.86 444.100", "31038.31 29648.63 444.100",
+            "31085.71 29650.18 444.100", "31114.60 29654.91 444.100", "31140.51 29657.37 444.100",
+            "30753.28 29585.13 405.00", "31390.19 29635.24 444.100", "31417.23 29638.36 444.100",
+            "30715.26 29554.37 410.00"],
+        bombers=["30825.29 29427.54 444.100", "30864.38 29429.64 449.100", "30925.45 29433.87 450.00",
+            "30973.41 29435.30 449.100", "31017.48 29436.47 444.100", "31132.05 29443.25 444.100",
+            "31174.23 29446.37 444.100", "31218.17 29449.10 444.100", "30781.72 29425.87 444.100",
+            "31293.75 29456.53 444.100"],
+        trucks=["31293.32 29629.47 535.00", "31293.70 29624.89 535.00", "30934.31 29440.32 710.00",
+            "30774.20 29430.70 535.00", "30833.31 29434.14 700.00", "30702.76 29603.22 570.00",
+            "30705.44 29607.98 570.00", "30700.10 29598.03 570.00", "30707.97 29612.83 570.00",
+            "30851.95 29707.66 625.00", "30832.55 29418.81 380.00", "30786.32 29418.20 510.00",
+            "30858.72 29708.25 625.00", "30918.16 29425.30 495.00", "31503.44 29593.29 570.00",
+            "31332.33 29640.53 715.00", "31333.20 29633.88 715.00", "31505.04 29595.86 570.00",
+            "31332.81 29637.11 715.00"],
+        guns=["32097.81 29165.32 360.00", "31417.50 29298.68 630.00", "32367.78 29560.50 630.00",
+            "30606.14 29100.60 630.00", "31113.93 29732.16 630.00", "30670.16 29711.35 630.00"],
+        siren="32371.82 29528.45 360.00",
+        lights=["30684.55 29711.54 360.00", "30592.39 29096.46 360.00", "32113.19 29165.02 360.00",
+            "32385.09 29561.36 360.00"]),
+    dict(key="Guadalcanal", title="Guadalcanal", kind="single",
+        fighters=["62835.64 63331.54 425.00", "62853.79 63340.04 424.100", "62871.92 63348.97 424.100",
+            "62890.34 63357.06 424.100", "62908.76 63365.14 424.100", "62899.81 63380.97 424.100",
+            "62952.09 63524.60 424.100", "62820.37 63461.79 424.100", "62911.58 63500.60 424.100",
+            "62864.63 63367.23 424.100"],
+        bombers=["63303.62 62718.97 200.00", "63355.40 62701.04 200.00", "63333.63 62803.47 200.00",
+            "63396.85 62836.01 200.00", "63352.75 62851.97 200.00", "63368.53 62899.65 200.00",
+            "63385.17 62944.100 200.00", "63402.10 62990.69 200.00", "62989.90 62895.09 335.00",
+            "62971.48 62932.44 335.00"],
+        trucks=["63313.83 62725.48 475.00", "63358.21 62892.68 535.00", "63411.24 62994.84 680.00",
+            "63405.51 62840.32 655.00", "63380.17 62905.43 700.00", "62771.82 62946.46 520.00",
+            "62770.66 62949.33 520.00", "62968.57 62922.05 450.00", "63326.56 62815.14 570.00",
+            "62816.24 63348.70 510.00", "63362.97 62856.08 680.00", "63347.23 62862.70 510.00",
+            "63366.99 62709.52 625.00", "62818.57 63344.17 515.00", "62774.99 62933.53 520.00",
+            "62773.81 62936.80 520.00", "62772.76 62939.21 520.00", "62775.78 62931.36 515.00",
+            "62821.26 63332.82 415.00"],
+        guns=["63681.75 63233.64 360.00", "63524.02 62592.82 630.00", "63705.48 63918.94 630.00",
+            "62792.93 62852.47 630.00", "63083.08 63587.26 630.00", "62588.99 63318.32 630.00"],
+        siren="62711.91 63025.42 360.00",
+        lights=["62556.72 63296.79 360.00", "62790.29 62825.78 360.00", "63644.94 63190.64 360.00",
+            "63706.56 63875.20 360.00"]),
+    dict(key="NewGuineaBase1", title="New Guinea base 1", kind="base1",
+        fighters=["21537.50 150744.91 509.10", "21552.50 150719.58 509.10", "21567.61 150692.80 509.10",
+            "21581.46 150666.55 509.10", "21597.50 150640.62 509.10", "21612.85 150613.66 509.10",
+            "21662.32 150638.23 509.10", "21646.97 150663.82 509.10", "21631.95 150689.41 509.10",
+            "21618.31 150714.99 509.10"],
+        second_fighters=["21953.07 150034.28 420.00", "21983.52 150052.09 420.00",
+            "22012.68 150068.34 420.00", "22043.40 150086.37 420.00", "22073.68 150104.18 420.00",
+            "22102.18 150120.21 420.00", "21975.66 149992.35 420.00", "22006.28 150010.53 420.00",
+            "22034.02 150026.31 420.00", "22066.54 150044.49 420.00"],
+        bombers=["20993.20 150277.93 375.00", "20955.35 149904.79 375.00", "21093.43 150208.23 375.00",
+            "21072.58 150136.99 375.00", "21054.07 150063.28 375.00", "21035.20 149984.97 375.00",
+            "20973.74 150199.06 375.00", "20953.25 150121.21 375.00", "20933.79 150044.38 375.00",
+            "20912.79 149970.11 375.00"],
+        trucks=["21049.52 150074.67 645.00", "20929.46 150055.16 640.00", "22010.74 150018.37 680.00",
+            "22293.19 149603.86 465.00", "21983.50 149989.89 700.00", "22298.47 149602.94 460.00",
+            "21759.22 150472.11 405.00", "20898.96 149897.74 465.00", "20890.52 149900.20 465.00",
+            "21068.67 150149.85 645.00", "20949.63 149921.08 620.00", "21771.82 150487.14 420.00",
+            "20884.88 149901.86 465.00", "21778.42 150491.23 420.00", "22264.16 149609.88 460.00",
+            "22260.60 149611.12 465.00", "22015.52 150007.75 520.00", "22256.100 149611.86 465.00",
+            "21974.25 149983.76 625.00"],
+        guns=["22229.07 150216.02 360.00", "21936.84 149427.24 630.00", "21607.33 150877.95 630.00",
+            "22454.52 149555.07 630.00", "21100.91 150540.02 630.00", "21320.38 149648.37 630.00"],
+        siren="21389.62 150648.80 360.00",
+        lights=["21329.19 149645.79 360.00", "22459.60 149566.78 360.00", "22215.16 150218.73 360.00",
+            "21601.28 150876.53 360.00"]),
+]
+
+
+def pacific_fighter_ids(base):
+    plan = PACIFIC_ID_PLANS[base["kind"]]
+    if plan["fighters"] is not None:
+        return plan["fighters"]
+    return list(range(10, 10 + len(base["fighters"]) - 1)) + [25]
+
+
+def pacific_objects(base):
+    """(kind, id by the plan, place) of every object of a base in writing order, trucks once."""
+    plan = PACIFIC_ID_PLANS[base["kind"]]
+    out = [("fighter", ident, place) for ident, place in zip(pacific_fighter_ids(base), base["fighters"])]
+    out += [("second fighter", ident, place)
+            for ident, place in zip(plan.get("second_fighters", []), base.get("second_fighters", []))]
+    out += [("bomber", ident, place) for ident, place in zip(plan["bombers"], base["bombers"])]
+    out += [("truck", ident, place) for ident, place in zip(plan["trucks"], base["trucks"])]
+    out += [("gun", ident, place) for ident, place in zip(plan["guns"], base["guns"])]
+    out.append(("siren", plan["siren"], base["siren"]))
+    out += [("light", ident, place) for ident, place in zip(plan["lights"], base["lights"])]
+    return out
+
+
+def pacific_owner_id(base, ident, owner):
+    plan = PACIFIC_ID_PLANS[base["kind"]]
+    return plan["allied" if owner == "Allied" else "axis"].get(ident, ident)
+
+
+def pacific_truck_class(key, truck_set, truck):
+    return PACIFIC_TRUCK_EXCEPTIONS.get((key, truck_set), {}).get(
+        truck, PACIFIC_TRUCK_CLASSES[truck_set][truck])
+
+
+def check_pacific_base(base):
+    """What a Pacific table must hold; the generator stops rather than write a table that breaks it."""
+    key, plan = base["key"], PACIFIC_ID_PLANS[base["kind"]]
+    wanted = dict(fighters=PACIFIC_FIGHTER_COUNTS.get(key, 10), bombers=10, trucks=19, guns=6, lights=4)
+    if base["kind"] == "base1":
+        wanted["second_fighters"] = 10
+    for group, count in wanted.items():
+        if len(base.get(group, [])) != count:
+            raise Refused("%s: %d %s, wanted %d" % (key, len(base.get(group, [])), group, count))
+    if base["kind"] == "single" and "second_fighters" in base:
+        raise Refused("%s: a one-base table has no second fighters" % key)
+
+    objects = pacific_objects(base)
+    for kind, ident, place in objects + [("truck", t, p) for (k, t), p in PACIFIC_JAPANESE_PLACES.items()
+                                         if k == key]:
+        fields = place.split(" ")
+        if len(fields) != 3 or not all(f.count(".") == 1 and f.replace(".", "").isdigit() and
+                                       len(f.split(".")[1]) in (2, 3) for f in fields):
+            raise Refused("%s: %s %d has the place %r" % (key, kind, ident, place))
+        if not 0.0 <= float(fields[2]) < 720.0:
+            raise Refused("%s: %s %d faces %s" % (key, kind, ident, fields[2]))
+    if base["kind"] == "base1":
+        for group in ("fighters", "second_fighters", "bombers"):
+            if len({place.split(" ")[2] for place in base[group]}) != 1:
+                raise Refused("%s: the %s do not share one heading" % (key, group))
+
+    for owner in ("Axis", "Allied"):
+        ids = [pacific_owner_id(base, ident, owner) for _, ident, _ in objects]
+        if len(ids) != len(set(ids)):
+            raise Refused("%s: an id stands twice on an %s-owned base" % (key, owner))
+        if not plan["targets"][owner] <= set(ids):
+            raise Refused("%s: the %s-owned base lacks %s" % (key, owner, plan["targets"][owner] - set(ids)))
+
+    shared = {pair[1:] for pair in PACIFIC_SHARED_PLACES if pair[0] == key}
+    at = {}
+    for kind, ident, place in objects:
+        point = tuple(place.split(" ")[:2])
+        if point in at and (at[point][0], at[point][1], kind, ident) not in shared:
+            raise Refused("%s: %s %d stands where %s %d does" % (key, kind, ident, *at[point]))
+        at.setdefault(point, (kind, ident))
+    for pair in shared:
+        places = {place for kind, ident, place in objects if (kind, ident) in (pair[:2], pair[2:])}
+        if len(places) != 1:
+            raise Refused("%s: %s %d and %s %d do not share their place" % ((key,) + pair))
+
+
+def pacific_place_entries(base, group, kind):
+    out = []
+    for objkind, ident, place in pacific_objects(base):
+        if objkind == kind:
+            out.append("    {%d, %d, %s}," % (pacific_owner_id(base, ident, "Axis"),
+                                              pacific_owner_id(base, ident, "Allied"), cpp_string(place)))
+    return ["constexpr PacificObjectPlace %s%s[] = {" % (camel(base["key"]), group)] + out + ["};"]
+
+
+def pacific_truck_entries(base):
+    key = base["key"]
+    out = ["constexpr PacificTruckPlace %sTrucks[] = {" % camel(key)]
+    for objkind, ident, place in pacific_objects(base):
+        if objkind != "truck":
+            continue
+        sets = ", ".join(cpp_string(pacific_truck_class(key, s, ident)) for s in PACIFIC_TRUCK_SETS)
+        japanese = PACIFIC_JAPANESE_PLACES.get((key, ident))
+        out.append("    {%d, %d, %s," % (pacific_owner_id(base, ident, "Axis"),
+                                         pacific_owner_id(base, ident, "Allied"), cpp_string(place)))
+        out.append("     {%s}%s}," % (sets, (",\n     " + cpp_string(japanese)) if japanese else ""))
+    return out + ["};"]
+
+
+def pacific_base_source(base):
+    prefix = camel(base["key"])
+    out = pacific_place_entries(base, "Fighters", "fighter")
+    if base.get("second_fighters"):
+        out += pacific_place_entries(base, "SecondFighters", "second fighter")
+    out += pacific_place_entries(base, "Bombers", "bomber")
+    out += pacific_truck_entries(base)
+    out += pacific_place_entries(base, "Guns", "gun")
+    out += pacific_place_entries(base, "SearchLights", "light")
+    siren = [(ident, place) for kind, ident, place in pacific_objects(base) if kind == "siren"][0]
+    out.append("constexpr PacificAirbaseRecord %sRecord{" % prefix)
+    out.append("    %sFighters," % prefix)
+    out.append("    %s," % ((prefix + "SecondFighters") if base.get("second_fighters") else "{}"))
+    for member in ("Bombers", "Trucks", "Guns"):
+        out.append("    %s%s," % (prefix, member))
+    out.append("    {%d, %d, %s}," % (siren[0], siren[0], cpp_string(siren[1])))
+    out.append("    %sSearchLights," % prefix)
+    out.append("};")
+    return out
+
+
+def pacific_islands_file():
+    out = [HEADER_NOTE.rstrip("\n"),
+           "// The airbases of the Pacific maps whose owner changes: the places of each object with its ids",
+           "// on an Axis-owned and on an Allied-owned base, and the class of each truck in the five sets.",
+           '#include "data/pacific_airbase_records.h"', "", "namespace sortiva {", "namespace {", "",
+           "// clang-format off"]
+    accessors = []
+    for base in PACIFIC_BASES:
+        check_pacific_base(base)
+        out += pacific_base_source(base)
+        out.append("")
+        accessors.append("const PacificAirbaseRecord& %sRecord() {\n    return %sRecord;\n}"
+                         % (base["key"], camel(base["key"])))
+    out[-1:] = ["// clang-format on", ""]
+    out += ["}  // namespace", "", "\n\n".join(accessors), "", "}  // namespace sortiva", ""]
+    return "\n".join(out)
+
+
 def generate():
     bases = {}
     for key, planes, trucks, area in ALLIED_TABLES:
@@ -754,6 +1085,7 @@ def generate():
     for family, title, keys in FAMILIES:
         files["airbases_%s.cpp" % family] = family_file(title, keys, bases)
     files["anchored_shipping_table.cpp"] = shipping_file(anchorages())
+    files[PACIFIC_FILE] = pacific_islands_file()
     return files
 
 

@@ -64,6 +64,17 @@ void addAIOnly(ui::ItemList& target, bool wholeCatalogue) {
 
 }  // namespace
 
+bool PacificFightersInstallation() {
+    return EndsWithFolder(mainSV().FBPath, "Pacific Fighters");
+}
+
+PlaneCatalogue PlaneListCatalogue(int planeListIndex) {
+    if (PacificFightersInstallation() || planeListIndex == 2) return PlaneCatalogue::Pacific;
+    if (planeListIndex == 0 || planeListIndex == 3) return PlaneCatalogue::All;
+    if (planeListIndex == 1) return PlaneCatalogue::AceExpansion;
+    return PlaneCatalogue::None;
+}
+
 bool OffersCompositeAircraft(const ui::ItemList& list) {
     return list.listName() == "cboPlyrPlane1";
 }

@@ -13,6 +13,15 @@ namespace sortiva {
 // aircraft file; "Ace Expansion" and "Pacific Fighters" have fixed lists. No operation selects an entry
 // of a choice list it fills; the flyable-lists operations select the first entry of both their lists.
 
+// Whether the simulator folder is a Pacific Fighters installation, whose only plane list is "Pacific
+// Fighters".
+bool PacificFightersInstallation();
+// The catalogue behind an entry of the plane-list choice (0 "All", 1 "Ace Expansion", 2 "Pacific Fighters",
+// 3 "Mods"; on a Pacific Fighters installation its only entry): "All" and "Mods" share one; none before a
+// plane list is chosen.
+enum class PlaneCatalogue { None, All, AceExpansion, Pacific };
+PlaneCatalogue PlaneListCatalogue(int planeListIndex);
+
 // The composite aircraft (a fighter carrying a bomber). Only the quick-mission window's player group 1
 // combo offers it.
 inline constexpr std::string_view CompositeAircraft = "FW_190A8MSTL";

@@ -1,15 +1,179 @@
+// The airbase tables of the Pacific maps whose bases change sides: each base's class choice by owner,
+// nation and plane list, over its record of src/data/airbases_pacific_islands.cpp.
 #include "data/pacific_airbase_tables.h"
 
-namespace sortiva {
+#include "data/pacific_airbase_records.h"
+#include "targets/pacific_airbase_format.h"
 
-// Stand-in: the airbase populations of the Pacific maps (their planes, trucks, guns, siren and searchlights)
-// are not written yet; each appends nothing.
-void PopulateWakeIslandBase(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
-void PopulatePalauBase(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
-void PopulateMidwayBase(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
-void PopulateTarawaBase(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
-void PopulateGuadalcanalBase(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
-void PopulateNewGuineaBase1(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
+namespace sortiva {
+namespace {
+
+// The string-table entries of the nations.
+constexpr int USA = 155, GreatBritain = 156, Russia = 157, France = 158, RNZAF = 159, Japan = 160,
+              Germany = 161, Italy = 162, RAAF = 163, Romania = 0;
+
+// A nation's classes with the plane lists All, "Ace Expansion", "Pacific Fighters" and any other; each
+// cell gives the fighters, the bombers and, on a base with a second row of fighters, its class.
+constexpr PacificNationRow Row(int entry, PlaneClasses all, PlaneClasses aceExpansion,
+                               PlaneClasses pacificFighters, PlaneClasses other) {
+    return {entry, {all, aceExpansion, pacificFighters, other}};
+}
+// The same classes with every plane list.
+constexpr PacificNationRow Every(int entry, PlaneClasses classes) {
+    return Row(entry, classes, classes, classes, classes);
+}
+// The classes of the plane list "Pacific Fighters" and those of every other list.
+constexpr PacificNationRow PacificOr(int entry, PlaneClasses pacificFighters, PlaneClasses others) {
+    return Row(entry, others, others, pacificFighters, others);
+}
+
+// Rows that the one-base maps share.
+constexpr PacificNationRow russia = PacificOr(Russia, {"SEAFIRE3", "C_47"}, {"LA_5FN", "IL_4_IL4"});
+constexpr PacificNationRow france = PacificOr(France, {"SEAFIRE3", "C_47"}, {"MS410", "BLENHEIM1"});
+constexpr PacificNationRow raaf = Every(RAAF, {"P_40M", "C_47"});
+constexpr PacificNationRow germany = PacificOr(Germany, {"A6M2", "G4M1_11"}, {"FW_190A4", "HE_111H6"});
+constexpr PacificNationRow italy = PacificOr(Italy, {"A6M2", "G4M1_11"}, {"MC_202", "JU_52_3MG4E"});
+constexpr PacificNationRow romania = PacificOr(Romania, {"A6M2", "G4M1_11"}, {"IAR_80", "SB_2M103"});
+constexpr PacificNationRow britainBeaufighters =
+    Row(GreatBritain, {"SEAFIRE3", "BEAU21"}, {"SPITFIRE9C", "BLENHEIM4"}, {"SEAFIRE3", "BEAU21"},
+        {"SEAFIRE3", "BEAU21"});
+constexpr PacificNationRow rnzafCorsairs =
+    Row(RNZAF, {"F4UCORSAIR1", "C_47"}, {"P_40M", "C_47"}, {"F4UCORSAIR1", "C_47"}, {"F4UCORSAIR1", "C_47"});
+constexpr PacificNationRow japanFranks =
+    Row(Japan, {"KI_84_IB", "G4M1_11"}, {"A6M5", "IL_4_IL4"}, {"KI_84_IB", "G4M1_11"}, {"A6M5", "IL_4_IL4"});
+
+// Wake Island.
+constexpr PacificNationRow wakeIslandAllied[] = {
+    Row(USA, {"F4F4", "B_17F"}, {"P_40M", "B_17F"}, {"F4F4", "B_17F"}, {"F4F4", "B_17F"}),
+    Every(GreatBritain, {"SEAFIRE3", "C_47"}),
+    russia,
+    france,
+    Every(RNZAF, {"P_40M", "C_47"}),
+    raaf,
+};
+constexpr PacificNationRow wakeIslandAxis[] = {
+    Row(Japan, {"A6M5", "G4M1_11"}, {"A6M5", "IL_4_IL4"}, {"A6M2", "G4M1_11"}, {"A6M5", "IL_4_IL4"}),
+    germany,
+    italy,
+    romania,
+};
+
+// Palau.
+constexpr PacificNationRow palauAllied[] = {
+    Row(USA, {"F4UCORSAIR1", "B_17F"}, {"P_40M", "B_17G"}, {"F4UCORSAIR1", "B_17F"},
+        {"F4UCORSAIR1", "B_17F"}),
+    Row(GreatBritain, {"SEAFIRE3", "C_47"}, {"SPITFIRE9C", "BLENHEIM4"}, {"SEAFIRE3", "C_47"},
+        {"SEAFIRE3", "C_47"}),
+    russia,
+    france,
+    Every(RNZAF, {"P_40M", "C_47"}),
+    raaf,
+};
+constexpr PacificNationRow palauAxis[] = {
+    Row(Japan, {"N1K1J", "G4M1_11"}, {"A6M5", "IL_4_IL4"}, {"N1K1J", "G4M1_11"}, {"A6M5", "IL_4_IL4"}),
+    germany,
+    italy,
+    romania,
+};
+
+// Midway.
+constexpr PacificNationRow midwayAllied[] = {
+    Row(USA, {"F6F3", "B_25C25"}, {"P_40E", "B_17G"}, {"F6F3", "B_25C25"}, {"F6F3", "B_25C25"}),
+    britainBeaufighters,
+    russia,
+    france,
+    rnzafCorsairs,
+    raaf,
+};
+constexpr PacificNationRow midwayAxis[] = {
+    Row(Japan, {"KI_61_IOTSU", "G4M1_11"}, {"A6M5", "IL_4_IL4"}, {"N1K1J", "G4M1_11"}, {"A6M5", "IL_4_IL4"}),
+    germany,
+    italy,
+    romania,
+};
+
+// Tarawa.
+constexpr PacificNationRow tarawaAllied[] = {
+    Row(USA, {"F4UCORSAIR4", "A_20G"}, {"P_40E", "B_17G"}, {"F4UCORSAIR4", "A_20G"},
+        {"F4UCORSAIR4", "A_20G"}),
+    britainBeaufighters,
+    russia,
+    france,
+    rnzafCorsairs,
+    raaf,
+};
+constexpr PacificNationRow tarawaAxis[] = {japanFranks, germany, italy, romania};
+
+// Guadalcanal, whose nations are compared in an order of their own.
+constexpr PacificNationRow guadalcanalAllied[] = {
+    Row(USA, {"P_39D2", "B_25C25"}, {"P_40E", "B_17G"}, {"P_39D2", "B_25C25"}, {"P_39D2", "B_25C25"}),
+    britainBeaufighters,
+    rnzafCorsairs,
+    raaf,
+    france,
+    russia,
+};
+constexpr PacificNationRow guadalcanalAxis[] = {japanFranks, italy, germany, romania};
+
+// Base 1 of New Guinea: fighters, bombers and the second row of fighters.
+constexpr PacificNationRow newGuineaBase1Allied[] = {
+    Row(USA, {"P_51B", "B_17G", "P_38J"}, {"P_40E", "B_17G", "P_40E"}, {"P_51B", "B_17G", "P_38J"},
+        {"P_51B", "B_17G", "P_38J"}),
+    Row(GreatBritain, {"SEAFIRE3", "BEAU21", "SEAFIRE3"}, {"SPITFIRE9C", "BLENHEIM4", "SPITFIRE9C"},
+        {"SEAFIRE3", "BEAU21", "SEAFIRE3"}, {"SEAFIRE3", "BEAU21", "SEAFIRE3"}),
+    PacificOr(Russia, {"SEAFIRE3", "C_47", "SEAFIRE3"}, {"LA_5FN", "IL_4_IL4", "LA_5FN"}),
+    PacificOr(France, {"SEAFIRE3", "C_47", "SEAFIRE3"}, {"MS410", "BLENHEIM1", "MS410"}),
+    Every(RNZAF, {"F4UCORSAIR1", "C_47", "P_40M"}),
+    Every(RAAF, {"P_40M", "C_47", "P_40M"}),
+};
+constexpr PacificNationRow newGuineaBase1Axis[] = {
+    Row(Japan, {"KI_84_IB", "G4M1_11", "KI_84_IB"}, {"A6M5", "IL_4_IL4", "A6M5"},
+        {"KI_84_IB", "G4M1_11", "KI_84_IB"}, {"A6M5", "IL_4_IL4", "A6M5"}),
+    PacificOr(Germany, {"A6M2", "G4M1_11", "A6M2"}, {"FW_190A4", "HE_111H6", "FW_190A4"}),
+    PacificOr(Italy, {"A6M2", "G4M1_11", "A6M2"}, {"MC_202", "JU_52_3MG4E", "MC_202"}),
+    PacificOr(Romania, {"A6M2", "G4M1_11", "A6M2"}, {"IAR_80", "SB_2M103", "IAR_80"}),
+};
+
+void AppendOneBase(ui::ItemList& store, const std::string& army, const AirbasePopulationOptions& options,
+                   const PacificClassChoice& choice, const PacificAirbaseRecord& record) {
+    AppendPacificAirbase(store, army, options, choice, record, PacificDefenceGates::AdditionalOptions);
+}
+
+}  // namespace
+
+void PopulateWakeIslandBase(ui::ItemList& store, const std::string& army,
+                            const AirbasePopulationOptions& options) {
+    AppendOneBase(store, army, options, {wakeIslandAllied, wakeIslandAxis}, WakeIslandRecord());
+}
+
+void PopulatePalauBase(ui::ItemList& store, const std::string& army,
+                       const AirbasePopulationOptions& options) {
+    AppendOneBase(store, army, options, {palauAllied, palauAxis}, PalauRecord());
+}
+
+void PopulateMidwayBase(ui::ItemList& store, const std::string& army,
+                        const AirbasePopulationOptions& options) {
+    AppendOneBase(store, army, options, {midwayAllied, midwayAxis}, MidwayRecord());
+}
+
+void PopulateTarawaBase(ui::ItemList& store, const std::string& army,
+                        const AirbasePopulationOptions& options) {
+    AppendOneBase(store, army, options, {tarawaAllied, tarawaAxis}, TarawaRecord());
+}
+
+void PopulateGuadalcanalBase(ui::ItemList& store, const std::string& army,
+                             const AirbasePopulationOptions& options) {
+    AppendOneBase(store, army, options, {guadalcanalAllied, guadalcanalAxis}, GuadalcanalRecord());
+}
+
+void PopulateNewGuineaBase1(ui::ItemList& store, const std::string& army,
+                            const AirbasePopulationOptions& options) {
+    AppendPacificAirbase(store, army, options, {newGuineaBase1Allied, newGuineaBase1Axis},
+                         NewGuineaBase1Record(), PacificDefenceGates::Base1Options);
+}
+
+// Stand-in: base 2 of New Guinea and the bases of Okinawa, Sakishima and Kyushu are not populated yet;
+// each appends nothing.
 void PopulateNewGuineaBase2(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
 void PopulateOkinawaBase1(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
 void PopulateOkinawaBase2(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}

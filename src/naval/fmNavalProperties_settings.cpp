@@ -4,17 +4,17 @@
 #include "core/numbers.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/quick_mission_window/quick_mis_sv.h"
+#include "generator/route_map/route_map.h"
 #include "naval/fleet_classes.h"
 #include "naval/fleet_settings.h"
 #include "naval/fleet_ships.h"
 #include "naval/fmNavalProperties.h"
-#include "naval/naval_sv.h"
 #include "shell/app.h"
 
 namespace sortiva {
 
 void fmNavalProperties::ApplyNavalProperties() {
-    const Side side = navalSV().PlyrFleetSelected ? Side::Player : Side::AI;
+    const Side side = app().form<fmQuickMis>().routeMap->FleetSelected(Side::Player) ? Side::Player : Side::AI;
     ApplyFleetSettings(side, {optCarrierLand.value(), optCarrierTakeOff.value(), txtSpeed.text(),
                               cboROF.listIndex()});
 }

@@ -119,4 +119,8 @@ Army ArmyOf(Side side) {
     return (side == Side::Player) == PlayerIsAllied() ? Army::Allied : Army::Axis;
 }
 
+ui::Colour ArmyColour(Army army) {
+    return army == Army::Allied ? ui::colours::red : ui::colours::blue;
+}
+
 }  // namespace sortiva

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "generator/side.h"
+#include "ui/types.h"
 
 namespace sortiva {
 
@@ -57,5 +58,7 @@ bool PlayerIsAllied();
 std::string PlayerSideName();
 // The army a side's groups fly for: the player's is Allied when PlayerIsAllied, the AI's the other.
 Army ArmyOf(Side side);
+// The colour of an army on the map and in the options: Allied red, Axis blue.
+ui::Colour ArmyColour(Army army);
 
 }  // namespace sortiva

@@ -95,10 +95,13 @@ const AirbaseDispatchRow dispatchRows[] = {
 
 #undef SORTIVA_TABLE
 
+// The tables of the bases that change sides read their owners from the options.
 void RunTables(Army side, ui::ItemList& store, const std::string& map, const std::string& army,
                const BaseOwners& owners, const AirbasePopulationOptions& options) {
+    AirbasePopulationOptions withOwners = options;
+    withOwners.owners = owners;
     for (const NamedAirbaseTable& table : AirbaseTablesFor(side, map, owners))
-        table.table(store, army, options);
+        table.table(store, army, withOwners);
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ struct AirbaseDefenceBoxes {
     bool antiAircraft = false;
     // "Light": the light gun class; the heavy one otherwise.
     bool light = false;
+    // "Heavy": read by the Pacific tables, which write no gun when neither "Light" nor "Heavy" is ticked.
+    bool heavy = false;
     // "AA 1" to "AA 6".
     std::array<bool, 6> guns{};
     // "Search Lights".
@@ -39,6 +41,15 @@ struct AirbasePopulationOptions {
     bool bombPoint2 = false;
     AirbaseDefenceBoxes axis;
     AirbaseDefenceBoxes allied;
+    // The plane list as the window shows it: "All" in the interface language, "Ace Expansion",
+    // "Pacific Fighters" or another list ("Mods").
+    std::string planeList;
+    // The owners of the bases of the Pacific maps whose bases change sides.
+    BaseOwners owners;
+    // The Airbase Options String of base 1 of a map with two variable bases: "|"-separated fields, of
+    // which the tables read 3 ("Search Lights"), 4 ("Anti Aircraft Fire"), 5 ("Light"), 6 ("Heavy") and 7
+    // to 12 ("AA 1" to "AA 6"), each on only where it reads as the number 1. Empty: every option off.
+    std::string base1Options;
 };
 
 // Every airbase table the dispatch calls: the Mission Line Store to append to, the display name of the
@@ -48,7 +59,7 @@ using AirbaseTable = void (*)(ui::ItemList& store, const std::string& army,
 
 // The classes of a table's plane groups A, B and C for one nation (C is empty on a table without group C).
 struct PlaneClasses {
-    std::string_view a, b, c;
+    std::string_view a, b, c = {};
 };
 
 // One nation of a table: its string-table entry (0 for Romania), its classes and the country code its

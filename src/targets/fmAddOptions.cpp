@@ -115,7 +115,7 @@ fmAddOptions::fmAddOptions(ui::Session& session) : ui::Form(session, "fmAddOptio
         side.heading.setCaption(army == Army::Axis ? "Blue Airbase" : "Red Airbase");
         side.heading.move(left, 2100, 2340, 210);
         side.heading.setTransparent(true);
-        side.heading.setForeColor(army == Army::Axis ? ui::Colour(16711680) : ui::Colour(255));
+        side.heading.setForeColor(ArmyColour(army));
         box(side.searchLights, "Search Lights", left, 2400, 2340);
         box(side.antiAircraft, "Anti Aircraft Fire", left, 2760, 2340);
         box(side.light, "Light", left + 240, 3120, 1000);
@@ -236,6 +236,10 @@ ui::CheckBox* fmAddOptions::assignBox(Side side, int group) {
     return groupMember<ui::CheckBox>(side, group,
                                      {&chkPlyrAssign1, &chkPlyrAssign2, &chkPlyrAssign3, &chkPlyrAssign4},
                                      {&chkAIAssign1, &chkAIAssign2, &chkAIAssign3, &chkAIAssign4});
+}
+
+void fmAddOptions::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
+    hideOnUserClose(cancel, mode);
 }
 
 // Stand-in: the tweak's target dot with its guide lines, the quadrant labels and the adjustment list come

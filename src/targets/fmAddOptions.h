@@ -134,6 +134,9 @@ public:
     // Puts the level-bombing tweak back to the centre: no offsets, no moved bomb points.
     void ResetBombTweak();
 
+    // The window lasts the whole run, its choices with it: a close by the user hides it.
+    void Form_QueryUnload(int& cancel, ui::UnloadMode mode) override;
+
 private:
     // Anti-aircraft fire offers its light and heavy choices and its guns while ticked (light ticked when
     // heavy is not), and clears and shuts them otherwise.

@@ -68,8 +68,8 @@ TEST_F(PointSettings, EditedWithRealKeysAndClicksAPointTakesItsSettingsAndARefus
     QTest::mouseMove(map, away);
     QTest::mouseClick(map, Qt::LeftButton, Qt::ShiftModifier, away);
     sortiva::RouteMap& routes = *quickMis.routeMap;
-    ASSERT_EQ(routes.PlyrAlts.size(), 3u);
-    const std::vector<std::string> untouched = routes.PlyrAlts;
+    ASSERT_EQ(routes.Alts(sortiva::Side::Player).size(), 3u);
+    const std::vector<std::string> untouched = routes.Alts(sortiva::Side::Player);
 
     chooseFromPointMenu(second, "Edit...");
     sortiva::fmMultiSettings& settings = app().form<sortiva::fmMultiSettings>();
@@ -78,7 +78,7 @@ TEST_F(PointSettings, EditedWithRealKeysAndClicksAPointTakesItsSettingsAndARefus
     // Owned by the quick-mission window, it stays above it.
     ASSERT_NE(dialog->windowHandle(), nullptr);
     EXPECT_EQ(dialog->windowHandle()->transientParent(), platform().windowOf(quickMis)->windowHandle());
-    EXPECT_EQ(settings.cboGrp1Alt.text(), sortiva::RecordColumn(routes.PlyrAlts[1], 1, 5));
+    EXPECT_EQ(settings.cboGrp1Alt.text(), sortiva::RecordColumn(routes.Alts(sortiva::Side::Player)[1], 1, 5));
 
     // Letters are refused by the altitude boxes; the speed chain gives every group the speed chosen.
     typeInto(settings.cboGrp2Alt, "2x500");
@@ -88,11 +88,11 @@ TEST_F(PointSettings, EditedWithRealKeysAndClicksAPointTakesItsSettingsAndARefus
     chooseEntry(settings.cboGrp3Spd, "425");
     EXPECT_EQ(settings.cboGrp1Spd.text(), "425");
     click(settings.lblApply);
-    EXPECT_EQ(sortiva::RecordColumn(routes.PlyrAlts[1], 2, 5), "2500");
-    EXPECT_EQ(routes.PlyrSpds[1], "425425425425");
+    EXPECT_EQ(sortiva::RecordColumn(routes.Alts(sortiva::Side::Player)[1], 2, 5), "2500");
+    EXPECT_EQ(routes.Spds(sortiva::Side::Player)[1], "425425425425");
 
     // A group 4 altitude out of range is warned of, and nothing is stored.
-    const std::string alts = routes.PlyrAlts[1];
+    const std::string alts = routes.Alts(sortiva::Side::Player)[1];
     typeInto(settings.cboGrp4Alt, "99");
     QString warning;
     whenShown([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
@@ -104,9 +104,9 @@ TEST_F(PointSettings, EditedWithRealKeysAndClicksAPointTakesItsSettingsAndARefus
     click(settings.lblApply);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !warning.isEmpty(); }));
     EXPECT_EQ(warning.toStdString(), "Invalid Altitude|Group 4 altitude must be between 100 and 11000");
-    EXPECT_EQ(routes.PlyrAlts[1], alts);
-    EXPECT_EQ(routes.PlyrAlts[0], untouched[0]);
-    EXPECT_EQ(routes.PlyrAlts[2], untouched[2]);
+    EXPECT_EQ(routes.Alts(sortiva::Side::Player)[1], alts);
+    EXPECT_EQ(routes.Alts(sortiva::Side::Player)[0], untouched[0]);
+    EXPECT_EQ(routes.Alts(sortiva::Side::Player)[2], untouched[2]);
 
     click(settings.lblClose);
     EXPECT_FALSE(settings.visible());

@@ -17,10 +17,12 @@
 #include "shell/language.h"
 #include "support/mission_program.h"
 #include "support/quick_mission_program.h"
+#include "support/route_map_peer.h"
 
 namespace sortiva {
 namespace {
 
+using testing::EditingState;
 using testing::Entries;
 using testing::MissionProgram;
 using Lines = std::vector<std::string>;
@@ -256,9 +258,9 @@ TEST(CreateMission, MultipleWaypointsNeedAttackPointsAndLandingPlaces) {
         // A vehicle attack by the red side: the American player's attack point is needed, not the AI's.
         w.optGroundAttack.setValue(true);
         w.shpTeam.setFillColor(ui::colours::red);
-        w.routeMap->AIAttackIndex = -1;
+        EditingState(*w.routeMap).AIAttackIndex = -1;
         request.expectRefused("Player Attack Point Not Set");
-        w.routeMap->PlyrAttackIndex = 1;
+        EditingState(*w.routeMap).PlyrAttackIndex = 1;
         EXPECT_TRUE(request.create().empty());
     }
     {
@@ -303,7 +305,7 @@ TEST(CreateMission, TheAIAndAxisFormsOfTheWarningsNameTheirSide) {
          [](fmQuickMis& w) {
              w.optGroundAttack.setValue(true);
              w.shpTeam.setFillColor(ui::colours::blue);  // the Axis attacks: the American player's enemy
-             w.routeMap->AIAttackIndex = -1;
+             EditingState(*w.routeMap).AIAttackIndex = -1;
          },
          "AI Attack Point Not Set",
          "There is no AI team attack point set!\rPlease right click over a AI waypoint and select \"Set Attack "

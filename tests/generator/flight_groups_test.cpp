@@ -10,11 +10,13 @@
 #include "shell/main_sv.h"
 #include "skins/fmQuickMisSkins.h"
 #include "support/quick_mission_program.h"
+#include "support/route_map_peer.h"
 #include "targets/ship_attacks.h"
 
 namespace sortiva {
 namespace {
 
+using testing::EditingState;
 using testing::Entries;
 using testing::QuickMissionProgram;
 using Texts = std::vector<std::string>;
@@ -285,6 +287,7 @@ TEST(QuickMissionPlaneCounts, CompleteRoutesRebuildTheMissionOnACountChange) {
 TEST(QuickMissionIcons, TheIconSizeSetsTheRouteMapsSizes) {
     QuickMissionProgram program;
     fmQuickMis& w = program.window();
+    RouteMapState& state = EditingState(*w.routeMap);
     const struct {
         int index;
         int attack, route, routeHit, naval, navalHit;
@@ -293,7 +296,7 @@ TEST(QuickMissionIcons, TheIconSizeSetsTheRouteMapsSizes) {
                  {1, 122, 90, 75, 85, 85},
                  {-1, 122, 90, 75, 85, 85}};
     for (const auto& c : cases) {
-        w.routeMap->AttackPntRadius = w.routeMap->RoutePntRadius = 0;
+        state.AttackPntRadius = state.RoutePntRadius = 0;
         w.cboIconSize.setListIndex(c.index);
         if (c.index < 0) {
             // Nothing chosen: the numbers of a route drawn in the Individual mode take the medium sizes.
@@ -302,16 +305,16 @@ TEST(QuickMissionIcons, TheIconSizeSetsTheRouteMapsSizes) {
             w.lstY.addItem("1000");
             w.routeMap->SortIconDisplay();
         }
-        EXPECT_EQ(w.routeMap->AttackPntRadius, c.attack) << c.index;
-        EXPECT_EQ(w.routeMap->RoutePntRadius, c.route) << c.index;
-        EXPECT_EQ(w.routeMap->RoutePntHitSize, c.routeHit) << c.index;
-        EXPECT_EQ(w.routeMap->NavalPntSize, c.naval) << c.index;
-        EXPECT_EQ(w.routeMap->NavalPntHitSize, c.navalHit) << c.index;
+        EXPECT_EQ(state.AttackPntRadius, c.attack) << c.index;
+        EXPECT_EQ(state.RoutePntRadius, c.route) << c.index;
+        EXPECT_EQ(state.RoutePntHitSize, c.routeHit) << c.index;
+        EXPECT_EQ(state.NavalPntSize, c.naval) << c.index;
+        EXPECT_EQ(state.NavalPntHitSize, c.navalHit) << c.index;
     }
     // The small radius is a choice, which drawing keeps.
     w.cboIconSize.setListIndex(0);
     w.routeMap->SortIconDisplay();
-    EXPECT_EQ(w.routeMap->RoutePntRadius, 80);
+    EXPECT_EQ(state.RoutePntRadius, 80);
 }
 
 TEST(QuickMissionIcons, TheDrawStyleFillsOrEmptiesTheIcons) {

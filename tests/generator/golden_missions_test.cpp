@@ -60,7 +60,10 @@ struct GoldenCase {
     std::function<void(MissionProgram&)> layOut;
     const char* playerArmy;
     const char* aiArmy;
+    // The program's settings file, when the mission needs other settings than the sample's.
+    const char* settings = nullptr;
 };
+
 
 void PrintTo(const GoldenCase& golden, std::ostream* out) {
     *out << golden.golden;
@@ -252,6 +255,72 @@ const GoldenCase goldenCases[] = {
                  .base1Owner = "Axis",
                  .landAtBases = true}),
      "USA", "Japan"},
+    // The Pacific bases that change sides, each for the side that owns it. Wake Island held by the
+    // Americans with every box of their column and a bomb point 2: 21 planes, 19 trucks, 6 light guns, the
+    // siren and 4 searchlights.
+    {"airbases_wake_island_allied.mis",
+     Stationary({.map = "Wake Island",
+                 .individual = true,
+                 .playerPlane = "F4F3",
+                 .aiPlane = "A6M2_21",
+                 .populateAirbases = true,
+                 .alliedBase = everyBox,
+                 .player = {.bombPoint = true},
+                 .base1Owner = "Allied",
+                 .landAtBases = true}),
+     "USA", "Japan"},
+    // Wake Island held by the Japanese with the plane list "Ace Expansion": its classes and the substitute
+    // truck set; Union Waypoints stop after the trucks whatever the boxes say.
+    {"airbases_wake_island_axis_union.mis",
+     Stationary({.map = "Wake Island",
+                 .playerPlane = "KI_84_IA",
+                 .aiPlane = "P_40E",
+                 .populateAirbases = true,
+                 .axisBase = everyBox,
+                 .base1Owner = "Axis",
+                 .landAtBases = true,
+                 .planeList = "Ace Expansion"}),
+     "Japan", "USA"},
+    // Palau held by the Russians: the Soviet truck set with its medical ninth truck; heavy guns 2 and 5
+    // and the searchlights, no siren.
+    {"airbases_palau_russia.mis",
+     Stationary({.map = "Palau",
+                 .individual = true,
+                 .playerPlane = "P_40E",
+                 .playerArmy = "Russia",
+                 .aiPlane = "KI_84_IA",
+                 .populateAirbases = true,
+                 .alliedBase = {.antiAircraft = true, .heavy = true, .guns = "25", .searchLights = true},
+                 .base1Owner = "Allied",
+                 .landAtBases = true}),
+     "Russia", "Japan"},
+    // Base 1 of New Guinea held by the Americans, fields 1 to 12 of its options "1" (its traffic flights
+    // are still to come), with a bomb point 2: three rows of ten planes, 19 trucks, 6 light guns, the
+    // siren and 4 searchlights.
+    {"airbases_new_guinea_base1_allied.mis",
+     Stationary({.map = "New Guinea",
+                 .individual = true,
+                 .playerPlane = "F4F3",
+                 .aiPlane = "A6M2_21",
+                 .populateAirbases = true,
+                 .player = {.bombPoint = true},
+                 .base1Owner = "Allied",
+                 .base2Owner = "Axis",
+                 .base1Options = "1|1|1|1|1|1|1|1|1|1|1|1"}),
+     "USA", "Japan"},
+    // Base 1 of New Guinea held by the Japanese with the plane list "Mods": the Japanese truck set, whose
+    // truck 269 stands at "22256.10"; heavy guns 1 and 3 by the base's options.
+    {"airbases_new_guinea_base1_axis_mods.mis",
+     Stationary({.map = "New Guinea",
+                 .individual = true,
+                 .playerPlane = "KI_84_IA",
+                 .aiPlane = "P_40E",
+                 .populateAirbases = true,
+                 .base1Owner = "Axis",
+                 .base2Owner = "Allied",
+                 .planeList = "Mods",
+                 .base1Options = "0|0|0|1|0|1|1|0|1|0|0|0"}),
+     "Japan", "USA", testing::ModContentSettings},
     {"shipping_new_guinea.mis",
      Stationary({.map = "New Guinea",
                  .playerPlane = "A6M2_21",
@@ -266,7 +335,7 @@ class GoldenMissions : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(GoldenMissions, CreateMissionWritesTheReviewedMission) {
     const GoldenCase& golden = GetParam();
-    MissionProgram program;
+    MissionProgram program(golden.settings);
     golden.layOut(program);
     ASSERT_EQ(program.window().cboPlyrArmy.text(), golden.playerArmy);
     ASSERT_EQ(program.window().cboAIArmy.text(), golden.aiArmy);

@@ -14,12 +14,14 @@
 #include "shell/main_sv.h"
 #include "shell/maps.h"
 #include "support/map_choice_program.h"
+#include "support/route_map_peer.h"
 #include "targets/fmAddOptions.h"
 #include "ui/keys.h"
 
 namespace sortiva {
 namespace {
 
+using testing::EditingState;
 using testing::Entries;
 using testing::MapChoiceProgram;
 
@@ -193,8 +195,8 @@ TEST(MapChoice, ChoosingInTheOpenListClearsTheRoutesAndTheTakeOffAndLandingPlace
             // Cleared by the choice; the base marks of the redraw that follows turn a cleared place into
             // the base.
             EXPECT_EQ(*kind, "Base");
-        EXPECT_EQ(w.routeMap->MapClickCount, 1);
-        EXPECT_FALSE(w.routeMap->AllowDrawIcon);
+        EXPECT_EQ(EditingState(*w.routeMap).MapClickCount, 1);
+        EXPECT_FALSE(EditingState(*w.routeMap).AllowDrawIcon);
     }
 }
 

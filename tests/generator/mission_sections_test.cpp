@@ -16,11 +16,13 @@
 #include "shell/language.h"
 #include "shell/main_sv.h"
 #include "support/mission_program.h"
+#include "support/route_map_peer.h"
 #include "targets/fmAddOptions.h"
 
 namespace sortiva {
 namespace {
 
+using testing::EditingState;
 using testing::MissionProgram;
 using Lines = std::vector<std::string>;
 
@@ -486,13 +488,13 @@ TEST(MissionStationaryObjects, MultipleWaypointsPlaceTheDefencesAtTheChosenAttac
     options.fraGroundObjs.setEnabled(true);
     options.chkPlyrAntiAircraft.setValue(1);
     options.chkAIAntiAircraft.setValue(1);
-    w.routeMap->PlyrAttackIndex = 1;
-    w.routeMap->AIAttackIndex = -1;
+    EditingState(*w.routeMap).PlyrAttackIndex = 1;
+    EditingState(*w.routeMap).AIAttackIndex = -1;
     const Lines section = Section(mission.assemble(), "[NStationary]");
     ASSERT_EQ(section.size(), 5u);
     EXPECT_EQ(section[1], "  5_Static vehicles.artillery.Artillery$Flak30_20mm 2 15210 25305 360.00 0.0");
 
-    w.routeMap->AIAttackIndex = 0;
+    EditingState(*w.routeMap).AIAttackIndex = 0;
     const Lines both = Section(mission.assemble(), "[NStationary]");
     ASSERT_EQ(both.size(), 9u);
     EXPECT_EQ(both[5], "  5_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 40310 50210 360.00 0.0");

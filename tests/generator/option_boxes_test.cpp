@@ -5,13 +5,14 @@
 
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "naval/fmNavalProperties.h"
-#include "naval/naval_sv.h"
 #include "support/map_choice_program.h"
+#include "support/route_map_peer.h"
 #include "targets/fmAddOptions.h"
 
 namespace sortiva {
 namespace {
 
+using testing::EditingState;
 using testing::MapChoiceProgram;
 
 // The user's click on a check box: its value changes, its Click and then its MouseUp run.
@@ -69,7 +70,7 @@ TEST_F(OptionBoxes, TheAIsSecondBombPointNeedsAnAIGroupWithPlanes) {
     EXPECT_FALSE(options.chkForceGAttack.enabled());
 
     // A sample file being opened brings its own counts afterwards.
-    w.SampleFileOpening = true;
+    quickMisSV().SampleFileOpening = true;
     w.chkAIBomb.setValue(1);
     EXPECT_EQ(w.chkAIBomb.value(), 1);
 }
@@ -157,12 +158,12 @@ TEST_F(OptionBoxes, ASidesOwnTakeOffGroundsItsAirbaseTraffic) {
     }
 
     // Unticked, the fleet shown takes off from its airbase.
-    navalSV().PlyrFleetSelected = true;
+    EditingState(*w.routeMap).PlyrFleetSelected = true;
     fleets.optCarrierTakeOff.setValue(true);
     w.chkPlyrTakeOff.setValue(0);
     EXPECT_FALSE(fleets.fraTakeOff.enabled());
     EXPECT_TRUE(fleets.optAirbaseTakeOff.value());
-    navalSV().PlyrFleetSelected = false;
+    EditingState(*w.routeMap).PlyrFleetSelected = false;
     fleets.optCarrierTakeOff.setValue(true);
     w.chkAITakeOff.setValue(0);
     EXPECT_TRUE(fleets.optCarrierTakeOff.value()) << "the AI's fleet is not shown";

@@ -13,11 +13,13 @@
 #include "shell/nations.h"
 #include "skins/fmQuickMisSkins.h"
 #include "support/quick_mission_program.h"
+#include "support/route_map_peer.h"
 
 namespace sortiva {
 namespace {
 
 using testing::Catalogue;
+using testing::EditingState;
 using testing::Entries;
 using testing::QuickMissionProgram;
 
@@ -91,12 +93,12 @@ TEST(QuickMissionStartUp, EveryChoiceHasItsDefault) {
     EXPECT_EQ(w.caption(), "Sortiva - Quick Mission");
 
     // The route map: medium icons, filled, no route, no attack point, the first click of a route next.
-    EXPECT_EQ(w.routeMap->RoutePntRadius, 90);
-    EXPECT_EQ(w.routeMap->AttackPntRadius, 122);
+    EXPECT_EQ(EditingState(*w.routeMap).RoutePntRadius, 90);
+    EXPECT_EQ(EditingState(*w.routeMap).AttackPntRadius, 122);
     EXPECT_TRUE(w.picMap.fillSolid());
-    EXPECT_EQ(w.routeMap->MapClickCount, 1);
-    EXPECT_EQ(w.routeMap->PlyrAttackIndex, -1);
-    EXPECT_EQ(w.routeMap->AIAttackIndex, -1);
+    EXPECT_EQ(EditingState(*w.routeMap).MapClickCount, 1);
+    EXPECT_EQ(w.routeMap->attackPoint(Side::Player).index, -1);
+    EXPECT_EQ(w.routeMap->attackPoint(Side::AI).index, -1);
     EXPECT_EQ(w.fraMap.height(), 8295);
     EXPECT_EQ(w.lstQuickMisFile.listCount(), 0);
     EXPECT_EQ(Entries(app().form<fmQuickMisSkins>().lstSkinPlyr1),
@@ -156,7 +158,7 @@ TEST(QuickMissionSettings, TheStoredPlaneListFillsTheAircraftAndTheArmy) {
     EXPECT_EQ(w.cboPlyrPlane1.text(), aceExpansion[0]);
     EXPECT_EQ(w.cboPlyrArmy.text(), NationToCountry(GetAircraftNation(aceExpansion[0])));
     EXPECT_EQ(w.cboPlyrArmy.listCount(), 7);
-    EXPECT_EQ(w.routeMap->RoutePntRadius, 120);  // large icons
+    EXPECT_EQ(EditingState(*w.routeMap).RoutePntRadius, 120);  // large icons
     EXPECT_FALSE(w.mnuTools.enabled());
 }
 

@@ -13,14 +13,15 @@
 #include "generator/route_map/route_map.h"
 #include "naval/fleet_classes.h"
 #include "naval/fmNavalProperties.h"
-#include "naval/naval_sv.h"
 #include "shell/main_sv.h"
 #include "support/map_choice_program.h"
+#include "support/route_map_peer.h"
 #include "targets/fmAddOptions.h"
 
 namespace sortiva {
 namespace {
 
+using testing::EditingState;
 using testing::Entries;
 using Texts = std::vector<std::string>;
 
@@ -88,9 +89,9 @@ TEST_F(TakeOffLanding, LeavingABaseKeepsItsNameAndAMapWithoutSquaresKeepsTheFlag
 TEST_F(TakeOffLanding, TheMapPicturesPointerMovesAskForTheBaseFirst) {
     map("Midway");
     w.picMap.userMouseMove(0, 0, 12700, 5910);
-    EXPECT_TRUE(w.routeMap->CursorOnBase);
+    EXPECT_TRUE(EditingState(*w.routeMap).CursorOnBase);
     w.picMap.userMouseMove(0, 0, 100, 100);
-    EXPECT_FALSE(w.routeMap->CursorOnBase);
+    EXPECT_FALSE(EditingState(*w.routeMap).CursorOnBase);
 }
 
 TEST_F(TakeOffLanding, OnlyTheOwnerOfTheSingleBaseKeepsItsAirbaseOptions) {
@@ -233,7 +234,7 @@ TEST_F(TakeOffLanding, TheFleetDialogOffersWhatTheMapsBasesAllow) {
     w.cboPlyrArmy.setText("USA");
     w.optMultiple.setValue(true);
     w.chkPlyrTakeOff.setValue(1);
-    navalSV().PlyrFleetSelected = true;
+    EditingState(*w.routeMap).PlyrFleetSelected = true;
 
     map("Midway");  // the player's own base
     SortNavalPropertiesOptions(w);
@@ -258,7 +259,7 @@ TEST_F(TakeOffLanding, TheFleetDialogOffersWhatTheMapsBasesAllow) {
     EXPECT_TRUE(fleets.optCarrierLand.enabled());
 
     // The AI's fleet, its speed and rate of fire.
-    navalSV().PlyrFleetSelected = false;
+    EditingState(*w.routeMap).PlyrFleetSelected = false;
     mainSV().AIFleetROF = 66;
     mainSV().AIFleetSpeed = 45;
     w.chkAITakeOff.setValue(0);
@@ -276,7 +277,7 @@ TEST_F(TakeOffLanding, OnATwoBaseMapTheDialogPreselectsFromTheBasesOwners) {
     map("Sakishima");
     w.cboPlyrArmy.setText("USA");
     w.chkPlyrTakeOff.setValue(1);
-    navalSV().PlyrFleetSelected = true;
+    EditingState(*w.routeMap).PlyrFleetSelected = true;
     QuickMisSV& sv = quickMisSV();
 
     // Both bases the enemy's, the shown landing at a base: no landing option is chosen.

@@ -7,12 +7,14 @@
 #include "generator/route_map/route_map.h"
 #include "naval/fmNavalProperties.h"
 #include "support/map_choice_program.h"
+#include "support/route_map_peer.h"
 #include "targets/fmAddOptions.h"
 #include "targets/ship_attacks.h"
 
 namespace sortiva {
 namespace {
 
+using testing::EditingState;
 using testing::MapChoiceProgram;
 
 enum Mode { Union, Individual, Multiple };
@@ -34,9 +36,10 @@ void FillEverything(fmQuickMis& w) {
     w.lstFlyPntsTwk.addItem("5 5");
     w.lstFlyPntsAITwk.addItem("6 6");
     options.lstFormPnts.addItem("50");
-    w.routeMap->PlyrAttackX = 1200;
-    w.routeMap->PlyrAttackIndex = 1;
-    w.routeMap->AIAttackIndex = 0;
+    RouteMapState& state = EditingState(*w.routeMap);
+    state.PlyrAttackX = 1200;
+    state.PlyrAttackIndex = 1;
+    state.AIAttackIndex = 0;
     quickMisSV().QuickMisPlyrLandPnt = quickMisSV().QuickMisAILandPnt = "Carrier";
     ui::TextList& groups = app().form<fmNavalProperties>().lstPlyrPlanes;
     groups.clear();
@@ -106,9 +109,9 @@ TEST(WaypointModes, EachModeEnablesAndClearsItsOwnControls) {
             EXPECT_EQ(list->listCount(), 0) << name << ": " << list->listName();
         EXPECT_EQ(options.lstFormPnts.listCount(), 0) << name;
         // Only the Multiple mode keeps the attack points.
-        EXPECT_EQ(w.routeMap->PlyrAttackIndex, m ? 1 : -1) << name;
-        EXPECT_EQ(w.routeMap->AIAttackIndex, m ? 0 : -1) << name;
-        EXPECT_EQ(w.routeMap->PlyrAttackX, m ? 1200 : 0) << name;
+        EXPECT_EQ(w.routeMap->attackPoint(Side::Player).index, m ? 1 : -1) << name;
+        EXPECT_EQ(w.routeMap->attackPoint(Side::AI).index, m ? 0 : -1) << name;
+        EXPECT_EQ(w.routeMap->attackPoint(Side::Player).x, m ? 1200 : 0) << name;
         // The Multiple mode drops the landing places and the groups' ships; the others land by the map.
         EXPECT_EQ(quickMisSV().QuickMisPlyrLandPnt, m ? "" : "Base") << name;
         EXPECT_EQ(app().form<fmNavalProperties>().lstPlyrPlanes.list(0),

@@ -111,6 +111,27 @@ TEST(QuickMissionWindow, TheOptionButtonsOpenTheirWindowsModally) {
     EXPECT_EQ(platform.modalForms(), (std::vector<std::string>{"fmAddOptions", "fmAdvanced"}));
 }
 
+// The additional options have no closing command of their own: the title bar's close hides them, and the
+// boxes ticked there stand for Create Mission.
+TEST(QuickMissionWindow, TheAdditionalOptionsClosedByTheTitleBarKeepTheirBoxes) {
+    MissionProgram program;
+    fmQuickMis& w = program.window();
+    program.chooseMap("Crimea");
+    w.optIndividual.setValue(true);
+    w.chkAirbase.setValue(1);
+    fmAddOptions& options = app().form<fmAddOptions>();
+    program.test.platform().onModal("fmAddOptions", [&](ui::Form&) {
+        options.chkAABlue.userClick();
+        options.userClose();
+    });
+    w.imgAddOpts.userClick();
+    EXPECT_EQ(program.test.platform().modalForms(), std::vector<std::string>{"fmAddOptions"});
+    EXPECT_FALSE(options.isUnloaded());
+    EXPECT_FALSE(program.test.platform().isShown(options));
+    EXPECT_EQ(&app().form<fmAddOptions>(), &options);
+    EXPECT_TRUE(options.chkAABlue.ticked());
+}
+
 TEST(QuickMissionWindow, MenusOfLaterCommandsAreDisabled) {
     QuickMissionProgram program;
     fmQuickMis& w = program.window();

@@ -7,9 +7,9 @@
 #include "generator/map_choice/carrier_takeoff_landing.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "naval/fmNavalProperties.h"
-#include "naval/naval_sv.h"
 #include "shell/main_sv.h"
 #include "support/mission_program.h"
+#include "support/route_map_peer.h"
 #include "ui/keys.h"
 
 namespace sortiva {
@@ -66,7 +66,7 @@ TEST(FleetSettings, AirbaseChoicesFollowTheBaseRuleForBothFleetsAndEveryPairOfOw
         program.window().cboPlyrArmy.setText(c.playerArmy);
         mainSV().CurBase1 = c.base1;
         mainSV().CurBase2 = c.base2;
-        navalSV().PlyrFleetSelected = c.edited == Side::Player;
+        testing::EditingState(*program.window().routeMap).PlyrFleetSelected = c.edited == Side::Player;
         const Side other = OtherSide(c.edited);
         Settings::SetVariables(c.edited, "Carrier", "BaseX");
         Settings::SetVariables(other, "Carrier", "BaseX");
@@ -87,7 +87,7 @@ TEST(FleetSettings, AirbaseChoicesFollowTheBaseRuleForBothFleetsAndEveryPairOfOw
 TEST(FleetSettings, CarrierKeepsTheBaseAndEachSettingGoesToItsVariables) {
     Settings program;
     fmNavalProperties& editor = program.editor();
-    navalSV().PlyrFleetSelected = true;
+    testing::EditingState(*program.window().routeMap).PlyrFleetSelected = true;
     mainSV().CurBase1 = "Axis";
     mainSV().CurBase2 = "Allied";
     Settings::SetVariables(Side::Player, "Base", "BaseX");

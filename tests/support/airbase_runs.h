@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,51 @@ inline AirbasePopulationOptions EveryAirbaseBoxTicked(bool light) {
         boxes->searchLights = true;
     }
     return options;
+}
+
+// Every option a Pacific base reads on, for the owner of base 1 (`owner`) and the plane list: both
+// columns of airbase boxes with Light and Heavy, a bomb point 2, and every field of base 1's options.
+inline AirbasePopulationOptions EveryPacificOption(const std::string& owner,
+                                                   const std::string& planeList = "All") {
+    AirbasePopulationOptions options = EveryAirbaseBoxTicked(true);
+    options.axis.heavy = options.allied.heavy = true;
+    options.owners.base1 = owner;
+    options.planeList = planeList;
+    options.base1Options = "1|1|1|1|1|1|1|1|1|1|1|1";
+    return options;
+}
+
+// The id of a static object line: 215 for "  215_Static ...".
+inline int IdOf(const std::string& line) {
+    return std::stoi(line.substr(2, line.find("_Static") - 2));
+}
+
+inline std::vector<int> IdsOf(const std::vector<std::string>& lines) {
+    std::vector<int> ids;
+    for (const std::string& line : lines)
+        ids.push_back(IdOf(line));
+    return ids;
+}
+
+// The class code a line carries after its kind's "$".
+inline std::string ClassOf(const std::string& line) {
+    const std::size_t dollar = line.find('$') + 1;
+    return line.substr(dollar, line.find(' ', dollar) - dollar);
+}
+
+// The ids `first` to `last`, and runs of ids one after the other.
+inline std::vector<int> IdRange(int first, int last) {
+    std::vector<int> ids;
+    for (int id = first; id <= last; ++id)
+        ids.push_back(id);
+    return ids;
+}
+
+inline std::vector<int> JoinIds(std::initializer_list<std::vector<int>> parts) {
+    std::vector<int> ids;
+    for (const auto& part : parts)
+        ids.insert(ids.end(), part.begin(), part.end());
+    return ids;
 }
 
 // The lines one airbase table appends to an empty Mission Line Store.

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/pacific_airbase_sv.h"
+#include "generator/map_choice/active_airbases.h"
 #include "generator/map_choice/carrier_takeoff_landing.h"
 #include "generator/dialogs/fmAdvanced.h"
 #include "naval/fleet_classes.h"
@@ -203,7 +205,7 @@ struct AttackPointObjects {
 // One airbase's column of the additional options' airbase frame.
 struct AirbaseObjects {
     bool antiAircraft = false;
-    bool heavy = false;                // Light unticked again after the anti-aircraft box ticked it
+    bool heavy = false;                // Heavy ticked and Light unticked after the anti-aircraft box ticked it
     std::string_view guns = "123456";  // the AA boxes ticked
     bool searchLights = false;
     bool camera = false;
@@ -227,6 +229,8 @@ struct StationaryMission {
     const char* base1Owner = nullptr;  // the owners of the variable bases, when given
     const char* base2Owner = nullptr;
     bool landAtBases = false;  // each side's landing toggled from its carrier back to the base
+    const char* planeList = nullptr;     // chosen before the map, when given
+    const char* base1Options = nullptr;  // the options stored for base 1 of a two-base map, when given
 };
 
 // Ticks a box by a click, which the box must take.
@@ -261,7 +265,10 @@ inline void ChooseAirbaseObjects(const AirbaseObjects& objects, const fmAddOptio
     if (objects.antiAircraft) {
         Tick(base.antiAircraft);
         EXPECT_TRUE(base.light.ticked());
-        if (objects.heavy) Untick(base.light);
+        if (objects.heavy) {
+            Tick(base.heavy);
+            Untick(base.light);
+        }
         for (char gun : objects.guns)
             Tick(*base.guns[std::size_t(gun - '1')]);
     }
@@ -272,6 +279,7 @@ inline void ChooseAirbaseObjects(const AirbaseObjects& objects, const fmAddOptio
 // One group a side, two-click routes, and the stationary objects of `mission`.
 inline void LayOutStationaryMission(MissionProgram& program, const StationaryMission& mission) {
     fmQuickMis& w = program.window();
+    if (mission.planeList) w.cboPlaneLists.setText(mission.planeList);
     program.chooseMap(mission.map);
     if (mission.individual) w.optIndividual.setValue(true);
     w.cboHour.setText(mission.hour);
@@ -290,6 +298,9 @@ inline void LayOutStationaryMission(MissionProgram& program, const StationaryMis
     }
     if (mission.base1Owner) mainSV().CurBase1 = mission.base1Owner;
     if (mission.base2Owner) mainSV().CurBase2 = mission.base2Owner;
+    // The airbase options follow the owners, as when the user hands a base over on the map.
+    if (mission.base1Owner || mission.base2Owner) SortActiveBases();
+    if (mission.base1Options) pacificAirbaseSV().MVBBase1Props = mission.base1Options;
     if (mission.landAtBases)
         for (const Side side : {Side::Player, Side::AI})
             SortQuickMisLandingPoints(w, side);

@@ -2,13 +2,27 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "catalogues/loadout_lists.h"
 #include "generator/dialogs/fmMapList.h"
 #include "shell/main_sv.h"
 #include "support/quick_mission_program.h"
 
 namespace sortiva::testing {
+
+// Settings that allow mod content, so that the plane list "Mods" is offered.
+inline constexpr const char* ModContentSettings =
+    "IL2ListRange|All\r\nIconSize|Small\r\nLanguage|0\r\nKestrixLocation|\r\nCloseKestrix|0\r\n"
+    "AllowModContent|1\r\n";
+
+// The loadouts the program's catalogue offers an aircraft class, as the mission-file checker asks them.
+inline std::vector<std::string> CatalogueLoadoutsOf(std::string_view classCode) {
+    ui::TextList list{"loadouts"};
+    PopulateLoadoutList(list, std::string(classCode));
+    return Entries(list);
+}
 
 // The quick mission ready to be assembled: the program started against the sample simulator, whose
 // single-mission folder exists, a map chosen and routes laid out as the route map would leave them.

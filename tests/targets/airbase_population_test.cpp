@@ -15,38 +15,12 @@ namespace sortiva {
 namespace {
 
 using testing::AirbaseLinesWritten;
+using testing::ClassOf;
 using testing::EveryAirbaseBoxTicked;
-
-int IdOf(const std::string& line) {
-    return std::stoi(line.substr(2, line.find("_Static") - 2));
-}
-
-std::vector<int> IdsOf(const std::vector<std::string>& lines) {
-    std::vector<int> ids;
-    for (const std::string& line : lines)
-        ids.push_back(IdOf(line));
-    return ids;
-}
-
-std::vector<int> Range(int first, int last) {
-    std::vector<int> ids;
-    for (int id = first; id <= last; ++id)
-        ids.push_back(id);
-    return ids;
-}
-
-std::vector<int> Join(std::initializer_list<std::vector<int>> parts) {
-    std::vector<int> ids;
-    for (const auto& part : parts)
-        ids.insert(ids.end(), part.begin(), part.end());
-    return ids;
-}
-
-// The class code a line carries after its kind's "$".
-std::string ClassOf(const std::string& line) {
-    const std::size_t dollar = line.find('$') + 1;
-    return line.substr(dollar, line.find(' ', dollar) - dollar);
-}
+using testing::IdOf;
+using testing::IdRange;
+using testing::IdsOf;
+using testing::JoinIds;
 
 std::vector<std::string> WithPrefix(const std::vector<std::string>& lines, const std::string& classPath) {
     std::vector<std::string> kind;
@@ -58,21 +32,27 @@ std::vector<std::string> WithPrefix(const std::vector<std::string>& lines, const
 TEST(AirbasePopulation, IdPlanOfBothSidesWithEveryBoxTicked) {
     testing::TestApp test;
     const auto axis = AirbaseLinesWritten(PopulateAxisBerlinBase, "Germany", EveryAirbaseBoxTicked(true));
-    EXPECT_EQ(IdsOf(axis),
-              Join({Range(10, 31), Range(100, 110), Range(33, 50), Range(51, 56), {57, 320}, Range(58, 61)}));
+    EXPECT_EQ(IdsOf(axis), JoinIds({IdRange(10, 31),
+                                    IdRange(100, 110),
+                                    IdRange(33, 50),
+                                    IdRange(51, 56),
+                                    {57, 320},
+                                    IdRange(58, 61)}));
     const auto allied = AirbaseLinesWritten(PopulateAlliedBerlinBase, "USA", EveryAirbaseBoxTicked(true));
-    EXPECT_EQ(IdsOf(allied), Join({Range(210, 242), Range(252, 270), Range(281, 286), Range(298, 301)}));
+    EXPECT_EQ(IdsOf(allied),
+              JoinIds({IdRange(210, 242), IdRange(252, 270), IdRange(281, 286), IdRange(298, 301)}));
     EXPECT_EQ(axis.size(), 63u);
     EXPECT_EQ(allied.size(), 62u);
 
     // The Desert bases hold 23 planes each.
     const auto desertAxis =
         AirbaseLinesWritten(PopulateAxisDesertBase, "Germany", EveryAirbaseBoxTicked(true));
-    EXPECT_EQ(IdsOf(WithPrefix(desertAxis, "vehicles.planes.")), Join({Range(100, 110), Range(10, 21)}));
+    EXPECT_EQ(IdsOf(WithPrefix(desertAxis, "vehicles.planes.")),
+              JoinIds({IdRange(100, 110), IdRange(10, 21)}));
     EXPECT_EQ(desertAxis.size(), 53u);
     const auto desertAllied =
         AirbaseLinesWritten(PopulateAlliedDesertBase, "USA", EveryAirbaseBoxTicked(true));
-    EXPECT_EQ(IdsOf(WithPrefix(desertAllied, "vehicles.planes.")), Range(210, 232));
+    EXPECT_EQ(IdsOf(WithPrefix(desertAllied, "vehicles.planes.")), IdRange(210, 232));
     EXPECT_EQ(desertAllied.size(), 52u);
 
     // Every line carries its side's army; siren 320 stands at the Allied base with army 1.
@@ -179,7 +159,7 @@ TEST(AirbasePopulation, TruckSetsByNation) {
     // The Moscow base writes its trucks in the order 252, 253, 257 to 270, 255, 254, 256.
     const auto moscow = WithPrefix(AirbaseLinesWritten(PopulateAlliedMoscowBase, "Russia"),
                                    "vehicles.stationary.Stationary$");
-    EXPECT_EQ(IdsOf(moscow), Join({{252, 253}, Range(257, 270), {255, 254, 256}}));
+    EXPECT_EQ(IdsOf(moscow), JoinIds({{252, 253}, IdRange(257, 270), {255, 254, 256}}));
     EXPECT_EQ(ClassOf(moscow.back()), "ZIS5_PC");
 }
 
@@ -188,7 +168,7 @@ TEST(AirbasePopulation, WorkedExamples) {
     // The Kuban base for Germany with no box ticked: 33 planes and the Opel set.
     const auto kuban = AirbaseLinesWritten(PopulateAxisKubanBase, "Germany");
     ASSERT_EQ(kuban.size(), 51u);
-    EXPECT_EQ(IdsOf(kuban), Join({Range(100, 110), {10}, Range(11, 31), Range(33, 50)}));
+    EXPECT_EQ(IdsOf(kuban), JoinIds({IdRange(100, 110), {10}, IdRange(11, 31), IdRange(33, 50)}));
     EXPECT_EQ(ClassOf(kuban[33]), "OpelBlitz6700A_medic");
     EXPECT_EQ(ClassOf(kuban[37]), "OpelBlitz6700A");
     EXPECT_EQ(ClassOf(kuban[43]), "OpelBlitz6700A_fuel");
@@ -243,7 +223,7 @@ TEST(AirbasePopulation, OptionsSwitchTheBlocksAfterTheUnionStop) {
     AirbasePopulationOptions lights;
     lights.allied.searchLights = true;
     const auto alliedLights = AirbaseLinesWritten(PopulateAlliedArdennesBase, "USA", lights);
-    EXPECT_EQ(IdsOf(std::vector<std::string>(alliedLights.end() - 4, alliedLights.end())), Range(298, 301));
+    EXPECT_EQ(IdsOf(std::vector<std::string>(alliedLights.end() - 4, alliedLights.end())), IdRange(298, 301));
 }
 
 TEST(AirbasePopulation, ANationNoRowNamesFallsBackToTheSidesFirstRow) {

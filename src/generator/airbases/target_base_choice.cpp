@@ -72,10 +72,8 @@ void GetTargetBase(fmQuickMis& window, Side side, const BaseCorners& corners) {
 }
 
 void GetBombPntBase(fmQuickMis& window, Side side, const BaseCorners& corners) {
-    const RouteMap& map = *window.routeMap;
-    const bool player = side == Side::Player;
-    ChooseForSide(player ? map.PlyrAttackX : map.AIAttackX, player ? map.PlyrAttackY : map.AIAttackY, side,
-                  corners);
+    const AttackPoint attack = window.routeMap->attackPoint(side);
+    ChooseForSide(attack.x, attack.y, side, corners);
 }
 
 void CheckBombPntBase(fmQuickMis& window, Side side) {

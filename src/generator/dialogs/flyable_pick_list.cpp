@@ -14,17 +14,17 @@ namespace sortiva {
 namespace {
 
 void FillFlyableAircraft(ui::ListBox& list, const fmQuickMis& window) {
-    switch (window.planeCatalogue()) {
-    case fmQuickMis::PlaneCatalogue::All:
+    switch (PlaneListCatalogue(window.cboPlaneLists.listIndex())) {
+    case PlaneCatalogue::All:
         PopulateAllFlyablesCombo(list);
         break;
-    case fmQuickMis::PlaneCatalogue::AceExpansion:
+    case PlaneCatalogue::AceExpansion:
         PopulateAceExpansionFlyablesCombo(list);
         break;
-    case fmQuickMis::PlaneCatalogue::Pacific:
+    case PlaneCatalogue::Pacific:
         PopulatePacificFlyablesCombo(list);
         break;
-    case fmQuickMis::PlaneCatalogue::None:
+    case PlaneCatalogue::None:
         list.clear();
         break;
     }

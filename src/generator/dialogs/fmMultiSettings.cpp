@@ -189,7 +189,7 @@ void fmMultiSettings::lblApply_Click() {
         return;
     }
     fmQuickMis& quickMission = app().form<fmQuickMis>();
-    if (!EditedPointExists(*quickMission.routeMap)) {
+    if (!quickMission.routeMap->EditedPointExists()) {
         Warn(UIString(noPointTitle), UIString(noPointText));
         return;
     }

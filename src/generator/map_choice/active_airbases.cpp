@@ -2,6 +2,7 @@
 
 #include "naval/naval_setup.h"
 #include "shell/app.h"
+#include "shell/countries.h"
 #include "shell/main_sv.h"
 #include "shell/maps.h"
 #include "targets/fmAddOptions.h"
@@ -9,12 +10,12 @@
 namespace sortiva {
 namespace {
 
-constexpr ui::Colour blueHeading = 16711680, redHeading = 255, shutHeading = 12632256;
+constexpr ui::Colour shutHeading = 12632256;
 
 // The side's heading in its colour and its camera, vehicles, search lights, anti-aircraft fire and
 // aircraft taking off offered; their ticks stay.
 void OfferOptions(fmAddOptions::AirbaseOptions side, Army army) {
-    side.heading.setForeColor(army == Army::Axis ? blueHeading : redHeading);
+    side.heading.setForeColor(ArmyColour(army));
     for (ui::CheckBox* option : {&side.camera, &side.vehicles, &side.searchLights, &side.antiAircraft, &side.takeOff})
         option->setEnabled(true);
 }

@@ -1,7 +1,12 @@
-// The attack kinds each map offers.
+// The attack kinds each map offers, and the window's choice of one.
 #include "generator/map_choice/map_attack_kinds.h"
 
 #include "generator/quick_mission_window/fmQuickMis.h"
+#include "generator/route_map/route_map.h"
+#include "shell/app.h"
+#include "shell/language.h"
+#include "targets/attack_type_frames.h"
+#include "targets/ship_attacks.h"
 
 namespace sortiva {
 namespace {
@@ -71,6 +76,12 @@ constexpr MapAttackKinds mapAttackKinds[] = {
     {{205}, noVehiclesNoAnchorage},  // Desert
 };
 
+// The attack kind that was chosen when the mouse was last pressed on another attack kind; none until
+// then.
+struct AttackKindMemory {
+    ui::OptionButton* LastAttackOption = nullptr;
+};
+
 }  // namespace
 
 std::span<const MapAttackKinds> MapAttackKindTable() {
@@ -90,6 +101,53 @@ void ControlAttackOptButtons(fmQuickMis& window) {
     window.optAntiShip.setEnabled(kinds->ships);
     window.optCarrier.setEnabled(kinds->carrier);
     window.chkShipping.setEnabled(kinds->anchoredShips);
+}
+
+void AttackKindPressed(fmQuickMis& w, const ui::OptionButton& pressed) {
+    for (ui::OptionButton* kind : {&w.optAirToAir, &w.optGroundAttack, &w.optAntiShip, &w.optCarrier})
+        if (kind != &pressed && kind->value()) app().state<AttackKindMemory>().LastAttackOption = kind;
+}
+
+void AttackKindChosen(fmQuickMis& w, ui::OptionButton& kind) {
+    const bool airToAir = &kind == &w.optAirToAir;
+    const bool vehicles = &kind == &w.optGroundAttack;
+    const bool shipping = &kind == &w.optAntiShip;
+    const bool carrier = &kind == &w.optCarrier;
+
+    // The vehicle columns of the Ardennes and of Darwin lie off the picture's start.
+    const std::string map = CurrentMap();
+    if ((airToAir || vehicles) && (map == UIString(224) || map == UIString(225)))
+        w.picMap.setLeft(vehicles ? -2000 : 0);
+    else if (vehicles && map == "Darwin")
+        w.picMap.setLeft(-1000);
+
+    // A route point is being dragged or inserted: the change is refused. Before any press on an attack
+    // kind (a change made with the keyboard) there is no earlier choice to go back to but Air To Air.
+    const AttackKindMemory& memory = app().state<AttackKindMemory>();
+    if (w.picMap.drawMode() == ui::DrawMode::Invert) {
+        (memory.LastAttackOption ? *memory.LastAttackOption : w.optAirToAir).setValue(true);
+        return;
+    }
+
+    if (kind.value()) {
+        if (airToAir) {
+            w.optGroundAttack.setValue(false);
+            w.optAntiShip.setValue(false);
+            w.chkPlyrMeetAltitude.setEnabled(true);
+            w.lblAttackTeam.setVisible(false);
+            w.shpTeam.setVisible(false);
+        } else {
+            w.optAirToAir.setValue(false);
+            w.chkPlyrBomb.setValue(0);
+            w.chkAIBomb.setValue(0);
+            w.chkPlyrMeetAltitude.setValue(0);
+            w.chkPlyrMeetAltitude.setEnabled(false);
+            if (shipping) InitShipAssignments();
+        }
+    }
+    w.routeMap->SortIconDisplay();
+    if (shipping || carrier) RefreshShipStartFinish();
+    SetAttackTypeFrames();
 }
 
 }  // namespace sortiva

@@ -133,8 +133,7 @@ void ProcessMapChoice(fmMapList& maps) {
     app().form<fmNavalProperties>().ResetDefaultFleet();
     w.routeMap->SortIconDisplay();
     SortActiveBases();
-    w.routeMap->AllowDrawIcon = false;
-    w.routeMap->MapClickCount = 1;
+    w.routeMap->EndRouteEntry();
 }
 
 std::string MapNameCaption(std::string_view map) {

@@ -5,10 +5,10 @@
 #include "generator/map_choice/carrier_takeoff_landing.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/quick_mission_window/quick_mis_sv.h"
+#include "generator/route_map/route_map.h"
 #include "naval/fleet_settings.h"
 #include "naval/fmNavalProperties.h"
 #include "naval/naval_setup.h"
-#include "naval/naval_sv.h"
 #include "shell/app.h"
 #include "shell/countries.h"
 #include "shell/language.h"
@@ -83,9 +83,9 @@ void SortTwoBaseOptions(fmNavalProperties& dialog, Side side) {
 
 void SortNavalPropertiesOptions(fmQuickMis& window) {
     fmNavalProperties& dialog = app().form<fmNavalProperties>();
-    const Side side = navalSV().PlyrFleetSelected ? Side::Player : Side::AI;
+    const Side side = window.routeMap->FleetSelected(Side::Player) ? Side::Player : Side::AI;
     const bool allied = ArmyOf(side) == Army::Allied;
-    const ui::Colour colour = allied ? alliedFleetColour : axisFleetColour;
+    const ui::Colour colour = ArmyColour(ArmyOf(side));
     const bool takeOffOn = window.takeOffBox(side).ticked();
 
     for (ui::Control* takeOff :

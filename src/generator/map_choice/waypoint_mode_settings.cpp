@@ -3,8 +3,12 @@
 
 #include <initializer_list>
 
+#include "generator/map_choice/carrier_takeoff_landing.h"
+#include "generator/map_choice/variable_bases.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/route_map/route_map.h"
+#include "naval/naval_setup.h"
 #include "shell/app.h"
 #include "shell/language.h"
 #include "shell/maps.h"
@@ -97,6 +101,27 @@ void MultipleSettings(fmQuickMis& w, fmAddOptions& options) {
 }
 
 }  // namespace
+
+void WaypointModeChosen(fmQuickMis& w, const ui::OptionButton& mode) {
+    for (ui::TextList* route :
+         {&w.lstX, &w.lstY, &w.lstXAI, &w.lstYAI, &w.lstNavalX, &w.lstNavalY, &w.lstNavalXAI, &w.lstNavalYAI})
+        route->clear();
+    QuickMisSV& sv = quickMisSV();
+    if (&mode == &w.optMultiple) {
+        w.lstNavalPnts.clear();
+        w.lstNavalPntsAI.clear();
+        sv.QuickMisPlyrLandPnt.clear();
+        sv.QuickMisAILandPnt.clear();
+        RemoveAllCarrierAssoc();
+        w.routeMap->ClearCarrierHover();
+    } else if (!sv.QuickMisFileLoading) {
+        SetDefaultNavalPositions();
+        ResetNavalSetup();
+    }
+    SortAerialSettings(w);
+    SetMultiVarBaseDefaults();
+    w.routeMap->SortIconDisplay();
+}
 
 void SortAerialSettings(fmQuickMis& w) {
     fmAddOptions& options = app().form<fmAddOptions>();

@@ -128,11 +128,11 @@ bool PlayerGroupFlyable(fmQuickMis& window) {
 // Multiple Waypoints: each bombing side and the attacking side of a vehicle attack need their attack
 // point; groups need a land base of their side or a fleet to land on.
 bool MultipleWaypointsPointsSet(fmQuickMis& window) {
-    if (window.chkPlyrBomb.ticked() && window.routeMap->PlyrAttackIndex == -1) {
+    if (window.chkPlyrBomb.ticked() && window.routeMap->attackPoint(Side::Player).index == -1) {
         WarnBombPointMissing(window, Side::Player);
         return false;
     }
-    if (window.chkAIBomb.ticked() && window.routeMap->AIAttackIndex == -1) {
+    if (window.chkAIBomb.ticked() && window.routeMap->attackPoint(Side::AI).index == -1) {
         WarnBombPointMissing(window, Side::AI);
         return false;
     }
@@ -142,11 +142,11 @@ bool MultipleWaypointsPointsSet(fmQuickMis& window) {
         const bool playerAllied = PlayerIsAllied();
         const bool playerAttacks = (redAttacks && playerAllied) || (blueAttacks && !playerAllied);
         const bool aiAttacks = (redAttacks && !playerAllied) || (blueAttacks && playerAllied);
-        if (window.routeMap->PlyrAttackIndex == -1 && playerAttacks) {
+        if (window.routeMap->attackPoint(Side::Player).index == -1 && playerAttacks) {
             WarnVehicleAttackPointMissing(Side::Player);
             return false;
         }
-        if (window.routeMap->AIAttackIndex == -1 && aiAttacks) {
+        if (window.routeMap->attackPoint(Side::AI).index == -1 && aiAttacks) {
             WarnVehicleAttackPointMissing(Side::AI);
             return false;
         }

@@ -1,6 +1,7 @@
 #include "generator/mission/mission_stationary.h"
 
 #include "core/numbers.h"
+#include "data/pacific_airbase_sv.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/route_map/route_map.h"
 #include "shell/app.h"
@@ -29,6 +30,7 @@ AirbaseDefenceBoxes DefenceBoxesOf(fmAddOptions& options, Army army) {
     AirbaseDefenceBoxes boxes;
     boxes.antiAircraft = side.antiAircraft.ticked();
     boxes.light = side.light.ticked();
+    boxes.heavy = side.heavy.ticked();
     for (std::size_t gun = 0; gun < boxes.guns.size(); ++gun)
         boxes.guns[gun] = side.guns[gun]->ticked();
     boxes.searchLights = side.searchLights.ticked();
@@ -42,14 +44,15 @@ AirbasePopulationOptions PopulationOptionsOf(const fmQuickMis& window) {
     population.bombPoint2 = window.chkAIBomb.ticked() || window.chkPlyrBomb.ticked();
     population.axis = DefenceBoxesOf(options, Army::Axis);
     population.allied = DefenceBoxesOf(options, Army::Allied);
+    population.planeList = window.cboPlaneLists.text();
+    population.base1Options = pacificAirbaseSV().MVBBase1Props;
     return population;
 }
 
 // A side's attack point and the boxes of its ground objects.
 AttackPointChoices AttackPointOf(fmQuickMis& window, Side side, const ui::CheckBox& searchLights,
                                  const ui::CheckBox& antiAircraft, const ui::CheckBox& light) {
-    const RouteMap& route = *window.routeMap;
-    const int attackIndex = side == Side::Player ? route.PlyrAttackIndex : route.AIAttackIndex;
+    const int attackIndex = window.routeMap->attackPoint(side).index;
     return {window.armyCombo(side).text(),
             AttackPointText(ModeOf(window), window.flyPoints(side), attackIndex),
             window.bombBox(side).ticked(),

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
+#include <string_view>
 
 #include "core/numbers.h"
 #include "core/text_file.h"
@@ -244,23 +245,26 @@ void applyQuickMisLine(const ParameterLine& line) {
     RouteMap& map = *window.routeMap;
     switch (line.kind) {
     case ParameterLine::Kind::PointRecord: {
-        std::vector<std::string>& records = line.name == "plyralts"   ? map.PlyrAlts
-                                            : line.name == "plyrspds" ? map.PlyrSpds
-                                            : line.name == "aialts"   ? map.AIAlts
-                                                                      : map.AISpds;
+        const Side side = line.name == "plyralts" || line.name == "plyrspds" ? Side::Player : Side::AI;
+        const bool altitudes = line.name == "plyralts" || line.name == "aialts";
+        std::vector<std::string>& records = altitudes ? map.Alts(side) : map.Spds(side);
         records.resize(std::size_t(line.number) + 1);
         records[std::size_t(line.number)] = line.value;
         return;
     }
     case ParameterLine::Kind::Colour: window.shpTeam.setFillColor(ui::Colour(line.number)); return;
-    case ParameterLine::Kind::AttackVariable:
-        if (line.name == "plyrattackindex") map.PlyrAttackIndex = int(line.number);
-        if (line.name == "aiattackindex") map.AIAttackIndex = int(line.number);
-        if (line.name == "plyrattackx") map.PlyrAttackX = float(line.number);
-        if (line.name == "plyrattacky") map.PlyrAttackY = float(line.number);
-        if (line.name == "aiattackx") map.AIAttackX = float(line.number);
-        if (line.name == "aiattacky") map.AIAttackY = float(line.number);
+    case ParameterLine::Kind::AttackVariable: {
+        // plyrattackindex, plyrattackx, plyrattacky and the same of the AI.
+        const bool player = line.name.starts_with("plyr");
+        const Side side = player ? Side::Player : Side::AI;
+        const std::string_view field = std::string_view(line.name).substr(player ? 10 : 8);
+        AttackPoint attack = map.attackPoint(side);
+        if (field == "index") attack.index = int(line.number);
+        if (field == "x") attack.x = float(line.number);
+        if (field == "y") attack.y = float(line.number);
+        map.setAttackPoint(side, attack);
         return;
+    }
     case ParameterLine::Kind::Control:
     case ParameterLine::Kind::BaseVariable: return;
     }
@@ -285,8 +289,8 @@ void applyFleetSection() {
 // being applied.
 void apply(const ParameterFile& file, int& at) {
     fmQuickMis& window = app().form<fmQuickMis>();
-    window.routeMap->PlyrAlts.assign(1, std::string());
-    window.routeMap->PlyrSpds.assign(1, std::string());
+    window.routeMap->Alts(Side::Player).assign(1, std::string());
+    window.routeMap->Spds(Side::Player).assign(1, std::string());
     window.chkMatchLeadFlight.setValue(0);
     emptySavedLists();
     Application run{file, {}};

@@ -45,26 +45,27 @@ void appendPointRecords(fmQuickMis& window, std::vector<std::string>& lines) {
         for (std::size_t i = 0; i < values.size(); ++i)
             lines.push_back(line(key, std::to_string(i), values[i]));
     };
-    records("PlyrAlts", map.PlyrAlts);
-    records("PlyrSpds", map.PlyrSpds);
+    records("PlyrAlts", map.Alts(Side::Player));
+    records("PlyrSpds", map.Spds(Side::Player));
     bool aiPlanes = false;
     for (int group = 1; group <= 4; ++group)
         aiPlanes = aiPlanes || window.planeNumCombo(Side::AI, group)->listIndex() > 0;
     if (window.lstXAI.listCount() > 0 && aiPlanes) {
-        records("AIAlts", map.AIAlts);
-        records("AISpds", map.AISpds);
+        records("AIAlts", map.Alts(Side::AI));
+        records("AISpds", map.Spds(Side::AI));
     }
 }
 
 void appendQuickMisHead(std::vector<std::string>& lines) {
     fmQuickMis& window = app().form<fmQuickMis>();
-    const RouteMap& map = *window.routeMap;
-    lines.push_back(line("Variable", "PlyrAttackIndex", std::to_string(map.PlyrAttackIndex)));
-    lines.push_back(line("Variable", "PlyrAttackX", core::singleNumberText(map.PlyrAttackX)));
-    lines.push_back(line("Variable", "PlyrAttackY", core::singleNumberText(map.PlyrAttackY)));
-    lines.push_back(line("Variable", "AIAttackX", core::singleNumberText(map.AIAttackX)));
-    lines.push_back(line("Variable", "AIAttackY", core::singleNumberText(map.AIAttackY)));
-    lines.push_back(line("Variable", "AIAttackIndex", std::to_string(map.AIAttackIndex)));
+    const AttackPoint player = window.routeMap->attackPoint(Side::Player);
+    const AttackPoint ai = window.routeMap->attackPoint(Side::AI);
+    lines.push_back(line("Variable", "PlyrAttackIndex", std::to_string(player.index)));
+    lines.push_back(line("Variable", "PlyrAttackX", core::singleNumberText(player.x)));
+    lines.push_back(line("Variable", "PlyrAttackY", core::singleNumberText(player.y)));
+    lines.push_back(line("Variable", "AIAttackX", core::singleNumberText(ai.x)));
+    lines.push_back(line("Variable", "AIAttackY", core::singleNumberText(ai.y)));
+    lines.push_back(line("Variable", "AIAttackIndex", std::to_string(ai.index)));
     lines.push_back(line("Shape", "color", std::to_string(window.shpTeam.fillColor())));
     appendPointRecords(window, lines);
 }

@@ -1,6 +1,8 @@
 #include "generator/quick_mission_window/fmQuickMis.h"
 
 #include "generator/airbases/airbase_icons.h"
+#include "generator/map_choice/map_attack_kinds.h"
+#include "generator/map_choice/waypoint_mode_settings.h"
 #include "generator/mission/mission_assembly.h"
 #include "generator/route_map/route_map.h"
 
@@ -116,10 +118,10 @@ void fmQuickMis::wireHandlers() {
     cboDrawStyle.Click = [this] { cboDrawStyle_Click(); };
 
     for (ui::OptionButton* mode : {&optUnion, &optIndividual, &optMultiple})
-        mode->Click = [this, mode] { WaypointModeChosen(*mode); };
+        mode->Click = [this, mode] { WaypointModeChosen(*this, *mode); };
     for (ui::OptionButton* kind : {&optAirToAir, &optGroundAttack, &optAntiShip, &optCarrier}) {
-        kind->MouseDown = [this, kind](int, int, double, double) { AttackKindPressed(*kind); };
-        kind->Click = [this, kind] { AttackKindChosen(*kind); };
+        kind->MouseDown = [this, kind](int, int, double, double) { AttackKindPressed(*this, *kind); };
+        kind->Click = [this, kind] { AttackKindChosen(*this, *kind); };
     }
     for (int group = 1; group <= 4; ++group)
         playerOption(group)->Click = [this, group] { PlayerGroupChosen(group); };

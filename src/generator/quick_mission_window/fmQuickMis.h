@@ -20,13 +20,14 @@ class RouteMap;
 // The window holds its controls, its handlers and its form-level state; its files are split by purpose:
 // the design (fmQuickMis_design.cpp), creation, load and the commands that close it
 // (fmQuickMis_startup.cpp), the choice lists (fmQuickMis_lists.cpp), the army rules
-// (fmQuickMis_armies.cpp), the flight-group handlers (fmQuickMis_groups.cpp), the waypoint modes, attack
-// kinds and player's group (fmQuickMis_modes.cpp), the option boxes (fmQuickMis_options.cpp), the map
-// list's opening (fmQuickMis_map.cpp), Create Mission (fmQuickMis_create.cpp), the mission templates
-// (fmQuickMis_template.cpp), the parameter files (fmQuickMis_parameters.cpp) and the other commands
-// (fmQuickMis_commands.cpp). The route map is a class of
-// its own (route_map/); the mission's assembly, writers and files are modules of the generator
-// (mission_assembly.h, flight_group_writers.h, mission_output.h, mission_request.h).
+// (fmQuickMis_armies.cpp), the flight-group handlers and the player's group (fmQuickMis_groups.cpp), the
+// option boxes (fmQuickMis_options.cpp), the map list's opening (fmQuickMis_map.cpp), Create Mission
+// (fmQuickMis_create.cpp), Save Mission and the mod aircraft lookup (fmQuickMis_save.cpp), the mission
+// templates (fmQuickMis_template.cpp), the parameter files (fmQuickMis_parameters.cpp), a point's settings
+// stored (fmQuickMis_multi_arrays.cpp) and the other commands (fmQuickMis_commands.cpp). The route map is a
+// class of its own (generator/route_map/); the waypoint modes and the attack kinds are handled by the map
+// choice's modules (generator/map_choice/waypoint_mode_settings.h, map_attack_kinds.h); the mission's
+// assembly, writers and files are modules of generator/mission/ and generator/flight_groups/.
 class fmQuickMis : public ui::Form {
 public:
     explicit fmQuickMis(ui::Session& session);
@@ -256,10 +257,6 @@ public:
     // Where the map picture stood when the window was made (twips).
     int MapInitialLeft = 0;
     int MapInitialTop = 0;
-    // A sample parameter file is being opened: "AI Bomb Point 2" stays ticked without AI planes.
-    bool SampleFileOpening = false;
-    // The window's height at its first parameter-file save (twips); 0 until then.
-    int SavedHeight = 0;
     // The route map on picMap, with its editing state; made when the handlers are wired.
     std::unique_ptr<RouteMap> routeMap;
 
@@ -302,10 +299,6 @@ public:
     void PopulateAIAlliedArmyCombos();
     // The eight plane lists from the catalogue of the chosen plane list, each with its first aircraft.
     void PopulateQuickMisCombos();
-    // The catalogue of the chosen plane list: "All" and "Mods" share one; none before a plane list is
-    // chosen.
-    enum class PlaneCatalogue { None, All, AceExpansion, Pacific };
-    PlaneCatalogue planeCatalogue() const;
 
     // ---- Armies ----
     // Whether an army is not one of the Axis armies; a blank text counts as Allied.
@@ -389,16 +382,12 @@ private:
     void lblMapName_Click();
     void Form_KeyDown(int& keyCode, int shift);
 
-    // Waypoint modes, attack kinds and the player's group.
-    void WaypointModeChosen(const ui::OptionButton& mode);
-    void AttackKindPressed(const ui::OptionButton& pressed);
-    void AttackKindChosen(ui::OptionButton& kind);
+    // The player's group.
     void PlayerGroupChosen(int group);
 
     // Option boxes.
     void chkPlyrBomb_Click();
     void chkAIBomb_Click();
-    void EnableAttackTargets(bool bombPoint);
     void BombBoxReleased();
     void chkPlyrMeetAltitude_MouseUp();
     void chkAirbase_Click();
@@ -406,7 +395,6 @@ private:
     void AttackBoxClicked(ui::CheckBox& box, ui::CheckBox& other);
     void chkPlyrTakeOff_Click();
     void chkAITakeOff_Click();
-    void TakeOffChosen(Side side);
     void chkUseAdvanced_Click();
     void chkEditLink_Click();
     void chkUseTemplate_Click();
@@ -421,9 +409,6 @@ private:
     int PlaneListStartCalls = 0;
     // The player's side after the last choice of player group 1's aircraft: "Allied", "Axis" or empty.
     std::string LastPlyrSide;
-    // The attack kind that was chosen when the mouse was last pressed on another attack kind; none until
-    // then. A change of attack kind that a route edit refuses goes back to it.
-    ui::OptionButton* LastAttackOption = nullptr;
 };
 
 }  // namespace sortiva

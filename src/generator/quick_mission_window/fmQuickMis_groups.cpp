@@ -190,4 +190,11 @@ void fmQuickMis::cboDrawStyle_Click() {
     routeMap->SortIconDisplay();
 }
 
+// The group the player flies in has at least one plane.
+void fmQuickMis::PlayerGroupChosen(int group) {
+    if (!playerOption(group)->value()) return;
+    ui::ComboBox& planes = *planeNumCombo(Side::Player, group);
+    if (planes.listIndex() == 0) planes.setListIndex(1);
+}
+
 }  // namespace sortiva

@@ -11,7 +11,6 @@
 #include "shell/language.h"
 #include "shell/list_entry_texts.h"
 #include "shell/main_sv.h"
-#include "shell/program_paths.h"
 
 namespace sortiva {
 namespace {
@@ -20,10 +19,6 @@ void fillFromStrings(ui::ItemList& list, std::initializer_list<int> entries) {
     list.clear();
     for (int entry : entries)
         list.addItem(UIString(entry));
-}
-
-bool PacificFightersInstallation() {
-    return EndsWithFolder(mainSV().FBPath, "Pacific Fighters");
 }
 
 void fillPlaneListChoice(ui::ComboBox& planeLists) {
@@ -161,14 +156,6 @@ void fmQuickMis::PopulateAIAlliedArmyCombos() {
     cboAIArmy.setListIndex(0);
 }
 
-fmQuickMis::PlaneCatalogue fmQuickMis::planeCatalogue() const {
-    const int planeList = cboPlaneLists.listIndex();
-    if (PacificFightersInstallation() || planeList == 2) return PlaneCatalogue::Pacific;
-    if (planeList == 0 || planeList == 3) return PlaneCatalogue::All;
-    if (planeList == 1) return PlaneCatalogue::AceExpansion;
-    return PlaneCatalogue::None;
-}
-
 void fmQuickMis::PopulateQuickMisCombos() {
     PopulateAttackPosCombo();
     for (Side side : BothSides)
@@ -178,7 +165,7 @@ void fmQuickMis::PopulateQuickMisCombos() {
     for (Side side : BothSides) {
         // One side's four lists from the catalogue of the chosen plane list; "All" and "Mods" fill group 1
         // and copy it, so the composite aircraft of player group 1 reaches the player's other groups.
-        const PlaneCatalogue catalogue = planeCatalogue();
+        const PlaneCatalogue catalogue = PlaneListCatalogue(cboPlaneLists.listIndex());
         if (catalogue == PlaneCatalogue::Pacific) {
             for (int group = 1; group <= 4; ++group)
                 PopulatePacificPlanesCombo(*planeCombo(side, group));

@@ -8,7 +8,7 @@
 namespace sortiva {
 
 void fmQuickMis::SetMultiArrays() {
-    StorePointSettings(*routeMap, app().form<fmMultiSettings>().texts());
+    routeMap->StorePointSettings(app().form<fmMultiSettings>().texts());
 }
 
 }  // namespace sortiva

@@ -3,7 +3,6 @@
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/route_map/route_map.h"
 #include "naval/fmNavalProperties.h"
-#include "naval/naval_sv.h"
 #include "shell/app.h"
 #include "shell/countries.h"
 #include "shell/message_boxes.h"
@@ -30,19 +29,34 @@ void OfferBombingOptions(fmAddOptions& options, bool offered) {
     if (!offered) options.chkForceGAttack.setValue(0);
 }
 
-}  // namespace
-
 // The "Attack" boxes of the anchored ships and of the populated airbase, offered with a second bomb point
 // where those targets are; without one both are out of reach (their values stay).
-void fmQuickMis::EnableAttackTargets(bool bombPoint) {
+void EnableAttackTargets(fmQuickMis& w, bool bombPoint) {
     if (!bombPoint) {
-        chkAttackShips.setEnabled(false);
-        chkAttackAirBase.setEnabled(false);
+        w.chkAttackShips.setEnabled(false);
+        w.chkAttackAirBase.setEnabled(false);
         return;
     }
-    if (chkShipping.ticked()) chkAttackShips.setEnabled(true);
-    if (chkAirbase.ticked()) chkAttackAirBase.setEnabled(true);
+    if (w.chkShipping.ticked()) w.chkAttackShips.setEnabled(true);
+    if (w.chkAirbase.ticked()) w.chkAttackAirBase.setEnabled(true);
 }
+
+// While a side's groups take off themselves, the airbase traffic of that side stays on the ground; the
+// fleet editor offers them a carrier to take off from.
+void TakeOffChosen(fmQuickMis& w, Side side) {
+    fmNavalProperties& fleets = app().form<fmNavalProperties>();
+    if (w.takeOffBox(side).ticked()) {
+        fleets.fraTakeOff.setEnabled(true);
+        fmAddOptions& options = app().form<fmAddOptions>();
+        (ArmyOf(side) == Army::Allied ? options.chkTakeOffRed : options.chkTakeOffBlue).setValue(0);
+    } else {
+        fleets.fraTakeOff.setEnabled(false);
+        if (w.routeMap->FleetSelected(side)) fleets.optAirbaseTakeOff.setValue(true);
+    }
+    w.routeMap->SortIconDisplay();
+}
+
+}  // namespace
 
 // At most one side has a second bomb point, and a bombing mission is air to air.
 void fmQuickMis::chkPlyrBomb_Click() {
@@ -51,7 +65,7 @@ void fmQuickMis::chkPlyrBomb_Click() {
     if (chkPlyrBomb.value() == 0) {
         OfferBombingOptions(options, false);
         chkPlyrMeetAltitude.setEnabled(true);
-        EnableAttackTargets(false);
+        EnableAttackTargets(*this, false);
         return;
     }
     chkAIBomb.setValue(0);
@@ -64,7 +78,7 @@ void fmQuickMis::chkPlyrBomb_Click() {
     optGroundAttack.setValue(false);
     optAntiShip.setValue(false);
     untickAndDisable(chkPlyrMeetAltitude);
-    EnableAttackTargets(true);
+    EnableAttackTargets(*this, true);
     optAirToAir.setValue(true);
 }
 
@@ -73,7 +87,7 @@ void fmQuickMis::chkAIBomb_Click() {
     options.ResetBombTweak();
     if (chkAIBomb.value() == 0) {
         OfferBombingOptions(options, false);
-        EnableAttackTargets(false);
+        EnableAttackTargets(*this, false);
         return;
     }
     chkPlyrBomb.setValue(0);
@@ -81,10 +95,10 @@ void fmQuickMis::chkAIBomb_Click() {
     optGroundAttack.setValue(false);
     optAntiShip.setValue(false);
     chkPlyrMeetAltitude.setEnabled(true);
-    EnableAttackTargets(true);
+    EnableAttackTargets(*this, true);
     optAirToAir.setValue(true);
     // The AI's second bomb point needs an AI group with planes.
-    if (!SampleFileOpening && routeMap->NoAIPlanes()) chkAIBomb.setValue(0);
+    if (!quickMisSV().SampleFileOpening && routeMap->NoAIPlanes()) chkAIBomb.setValue(0);
 }
 
 // Without a bomb point there is nothing for the groups to attack.
@@ -134,29 +148,11 @@ void fmQuickMis::AttackBoxClicked(ui::CheckBox& box, ui::CheckBox& other) {
 }
 
 void fmQuickMis::chkPlyrTakeOff_Click() {
-    TakeOffChosen(Side::Player);
+    TakeOffChosen(*this, Side::Player);
 }
 
 void fmQuickMis::chkAITakeOff_Click() {
-    TakeOffChosen(Side::AI);
-}
-
-// While a side's groups take off themselves, the airbase traffic of that side stays on the ground; the
-// fleet editor offers them a carrier to take off from.
-void fmQuickMis::TakeOffChosen(Side side) {
-    fmNavalProperties& fleets = app().form<fmNavalProperties>();
-    if (takeOffBox(side).ticked()) {
-        fleets.fraTakeOff.setEnabled(true);
-        const bool allied = (side == Side::Player) == PlayerIsAllied();
-        fmAddOptions& options = app().form<fmAddOptions>();
-        (allied ? options.chkTakeOffRed : options.chkTakeOffBlue).setValue(0);
-    } else {
-        fleets.fraTakeOff.setEnabled(false);
-        const NavalSV& naval = navalSV();
-        if (side == Side::Player ? naval.PlyrFleetSelected : naval.AIFleetSelected)
-            fleets.optAirbaseTakeOff.setValue(true);
-    }
-    routeMap->SortIconDisplay();
+    TakeOffChosen(*this, Side::AI);
 }
 
 // The advanced settings have their own spacing and group heights.

@@ -1,6 +1,7 @@
 // The File menu's parameter-file commands.
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/quick_mission_window/parameter_files.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 
 namespace sortiva {
 
@@ -9,14 +10,14 @@ void fmQuickMis::mnuSave_Click() {
 }
 
 void fmQuickMis::mnuOpen_Click() {
-    SampleFileOpening = false;
+    quickMisSV().SampleFileOpening = false;
     OpenSortivaFile(*this);
 }
 
 void fmQuickMis::mnuSampleFiles_Click() {
-    SampleFileOpening = true;
+    quickMisSV().SampleFileOpening = true;
     OpenSortivaFile(*this);
-    SampleFileOpening = false;
+    quickMisSV().SampleFileOpening = false;
 }
 
 }  // namespace sortiva

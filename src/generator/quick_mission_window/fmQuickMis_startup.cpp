@@ -23,10 +23,6 @@ void fmQuickMis::Form_Initialize() {
     fraNavSup.move(fraNavSup.left(), fraNavSup.top(), 200, 200);
     picNavSup.move(0, 0, 7875, 8295);
     picMap.setFillSolid(true);
-    routeMap->CurPntIndex = 0;
-    routeMap->PntDragging = false;
-    routeMap->PlyrAttackIndex = -1;
-    routeMap->AIAttackIndex = -1;
     fraMap.setHeight(8295);
     fraMap.setWidth(7875);
     MapInitialLeft = picMap.left();
@@ -59,7 +55,7 @@ void fmQuickMis::Form_Load() {
     // Applying the stored plane list runs the handler a second time, which fills armies and aircraft.
     ReadSettings();
     LoadMapPictures();
-    routeMap->MapClickCount = 1;
+    routeMap->EndRouteEntry();
     for (ui::ComboBox* count : {&cboPlyrPlaneNum2, &cboPlyrPlaneNum3, &cboPlyrPlaneNum4, &cboAIPlaneNum2,
                                 &cboAIPlaneNum3, &cboAIPlaneNum4})
         count->setText("0");

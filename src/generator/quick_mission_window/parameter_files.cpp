@@ -4,6 +4,7 @@
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/parameter_file/parameter_file_reader.h"
 #include "generator/parameter_file/parameter_file_writer.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 #include "shell/app.h"
 #include "shell/language.h"
 #include "shell/message_boxes.h"
@@ -16,6 +17,12 @@ namespace {
 
 constexpr const char* savedFolder = "Saved Sortiva Files";
 constexpr const char* sampleFolder = "Sortiva Sample Files";
+
+// The window's height at its first save (twips); 0 until then. Later saves give the window that height
+// again.
+struct SavedWindowHeight {
+    int twips = 0;
+};
 
 bool overwriteConfirmed() {
     const std::string title = IsFrench() ? UIString(945) : "File Exists";
@@ -44,21 +51,23 @@ void OpenSortivaFromFile(const std::string& path) {
 }
 
 void OpenSortivaFile(fmQuickMis& window) {
-    ui::FileDialogRequest& dialog = window.SampleFileOpening ? window.DialogOpenSample : window.DialogOpen;
+    const bool sample = quickMisSV().SampleFileOpening;
+    ui::FileDialogRequest& dialog = sample ? window.DialogOpenSample : window.DialogOpen;
     dialog.title = "Open Sortiva Parameter File";
     dialog.fileName = "*.svt";
     dialog.filter = "Sortiva (*.svt)|*.svt";
-    dialog.initialFolder = ProgramPath(window.SampleFileOpening ? sampleFolder : savedFolder);
+    dialog.initialFolder = ProgramPath(sample ? sampleFolder : savedFolder);
     const std::optional<std::string> path = app().platform().openFileDialog(dialog);
     if (!path) return;
     OpenParameterFile(*path);
 }
 
 void SaveSortivaFile(fmQuickMis& window) {
-    if (window.SavedHeight >= 100)
-        window.setHeight(window.SavedHeight);
+    int& savedHeight = app().state<SavedWindowHeight>().twips;
+    if (savedHeight >= 100)
+        window.setHeight(savedHeight);
     else
-        window.SavedHeight = window.height();
+        savedHeight = window.height();
 
     ui::FileDialogRequest& dialog = window.DialogSave;
     dialog.title = "Save Sortiva Parameter File";

@@ -9,8 +9,8 @@ class fmQuickMis;
 // Reads a quick-mission parameter file named on the command line, as the open commands read one.
 void OpenSortivaFromFile(const std::string& path);
 
-// The open commands: the open dialog of saved files, or of the sample files while the window's
-// SampleFileOpening is set, then the file chosen. Cancel changes nothing.
+// The open commands: the open dialog of saved files, or of the sample files while SampleFileOpening is
+// set, then the file chosen. Cancel changes nothing.
 void OpenSortivaFile(fmQuickMis& window);
 
 // Save Sortiva File As...: the save dialog, the overwrite question, the route check, then the file,

@@ -18,6 +18,9 @@ struct QuickMisSV {
     bool TemplateHasFrontMarkers = false;
     // A quick-mission parameter file is being read: the handlers leave the resets it supplies alone.
     bool QuickMisFileLoading = false;
+    // A sample parameter file is being opened: its open dialog is the sample files', and "AI Bomb Point 2"
+    // stays ticked without AI planes.
+    bool SampleFileOpening = false;
     // The airbase-flight aircraft type of a two-base map is to go back to its side's default: set when a
     // choice of group 1's aircraft changed that side's army, cleared when the army already matched.
     bool AllowResetTOffPlaneType = false;

@@ -3,14 +3,12 @@
 // fleet route's entry and puts a side without a land base on its carrier.
 #include <optional>
 
-#include "core/numbers.h"
 #include "generator/map_choice/carrier_takeoff_landing.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/route_map/overlay_shapes.h"
 #include "generator/route_map/point_conversion.h"
 #include "generator/route_map/route_map.h"
 #include "naval/carrier_groups.h"
-#include "naval/naval_sv.h"
 #include "naval/naval_water.h"
 #include "shell/app.h"
 #include "shell/countries.h"
@@ -25,10 +23,6 @@ namespace {
 
 constexpr ui::Colour green = 65280;
 constexpr std::int16_t legSteps = 100;
-
-float ItemValue(const ui::TextList& list, int index) {
-    return static_cast<float>(core::valueOf(list.list(index)));
-}
 
 ui::TextList& FleetX(fmQuickMis& w, Side side) {
     return side == Side::Player ? w.lstNavalX : w.lstNavalXAI;
@@ -62,7 +56,6 @@ void PutBaselessSideOnCarrier(fmQuickMis& w, Side side) {
 
 void RouteMap::ChooseFleetLists(int button) {
     fmQuickMis& w = window_;
-    const NavalSV& naval = navalSV();
     const auto choose = [&](Side side) {
         CurNavalXList = &FleetX(w, side);
         CurNavalYList = &FleetY(w, side);
@@ -72,9 +65,9 @@ void RouteMap::ChooseFleetLists(int button) {
         if (button == ui::RightButton) choose(Side::AI);
         return;
     }
-    if (naval.PlyrFleetSelected)
+    if (PlyrFleetSelected)
         choose(Side::Player);
-    else if (naval.AIFleetSelected)
+    else if (AIFleetSelected)
         choose(Side::AI);
 }
 
@@ -105,7 +98,6 @@ bool RouteMap::FleetReleaseAccepted(float x, float y) const {
 void RouteMap::NavalMapMouseDown(int button, int shift, float x, float y) {
     fmQuickMis& w = window_;
     ui::PictureBox& map = w.picMap;
-    NavalSV& naval = navalSV();
     PopupOnPress = false;
     if (AddPntMode && ((button == ui::RightButton && PlyrPntSelected) ||
                        (button == ui::LeftButton && AIPntSelected)))
@@ -122,7 +114,7 @@ void RouteMap::NavalMapMouseDown(int button, int shift, float x, float y) {
         map.cls();
         SortIconDisplay();
         PntDragging = PlyrPntSelected = AIPntSelected = false;
-        naval.PlyrFleetSelected = naval.AIFleetSelected = false;
+        PlyrFleetSelected = AIFleetSelected = false;
         AddPntMode = false;
         return;
     }
@@ -132,20 +124,20 @@ void RouteMap::NavalMapMouseDown(int button, int shift, float x, float y) {
         map.setDrawMode(ui::DrawMode::CopyPen);
         PntDragging = true;
         DragPlyrAttackPnt = DragAIAttackPnt = false;
-        DragPlyrX = ItemValue(w.lstNavalX, CurPntIndex);
-        DragPlyrY = ItemValue(w.lstNavalY, CurPntIndex);
-        DragAIX = ItemValue(w.lstNavalXAI, CurPntIndex);
-        DragAIY = ItemValue(w.lstNavalYAI, CurPntIndex);
+        DragPlyrX = PictureValue(w.lstNavalX, CurPntIndex);
+        DragPlyrY = PictureValue(w.lstNavalY, CurPntIndex);
+        DragAIX = PictureValue(w.lstNavalXAI, CurPntIndex);
+        DragAIY = PictureValue(w.lstNavalYAI, CurPntIndex);
         map.setFillColor(green);
         return;
     }
     if (EditCursorShown && button == ui::RightButton) {
         if (PlyrPntSelected) {
-            DragPlyrX = ItemValue(w.lstNavalX, CurPntIndex);
-            DragPlyrY = ItemValue(w.lstNavalY, CurPntIndex);
+            DragPlyrX = PictureValue(w.lstNavalX, CurPntIndex);
+            DragPlyrY = PictureValue(w.lstNavalY, CurPntIndex);
         } else if (AIPntSelected) {
-            DragAIX = ItemValue(w.lstNavalXAI, CurPntIndex);
-            DragAIY = ItemValue(w.lstNavalYAI, CurPntIndex);
+            DragAIX = PictureValue(w.lstNavalXAI, CurPntIndex);
+            DragAIY = PictureValue(w.lstNavalYAI, CurPntIndex);
         }
         WayPntsPopupShown = true;
         PopupOnPress = true;
@@ -158,12 +150,11 @@ void RouteMap::NavalMapMouseDown(int button, int shift, float x, float y) {
 }
 
 void RouteMap::NavalMapMouseMove(int button, int shift, float x, float y) {
-    NavalSV& naval = navalSV();
     WayPntsPopupShown = false;
     if (MapPressIgnored) return;
     if (const std::optional<Side> side = SelectHoveredPoint(button, "PlyrNaval", "AINaval")) {
-        naval.PlyrFleetSelected = *side == Side::Player;
-        naval.AIFleetSelected = *side == Side::AI;
+        PlyrFleetSelected = *side == Side::Player;
+        AIFleetSelected = *side == Side::AI;
         if (!PntDragging) return;
     }
     if (PntDragging)
@@ -173,23 +164,9 @@ void RouteMap::NavalMapMouseMove(int button, int shift, float x, float y) {
     ShiftOnMove = shift == ui::ShiftKey;
 }
 
-bool RouteMap::DropOnePointFleetRoutes() {
-    fmQuickMis& w = window_;
-    for (const Side side : BothSides) {
-        if (FleetX(w, side).listCount() != 1) continue;
-        FleetX(w, side).clear();
-        FleetY(w, side).clear();
-        (side == Side::Player ? PlyrRouteOpen : AIRouteOpen) = false;
-        SortIconDisplay();
-        return true;
-    }
-    return false;
-}
-
 void RouteMap::NavalMapMouseUp(int button, int shift, float x, float y) {
     fmQuickMis& w = window_;
     ui::PictureBox& map = w.picMap;
-    NavalSV& naval = navalSV();
     const bool multiple = w.optMultiple.value();
     if (WayPntsPopupShown) {
         WayPntsPopupShown = false;
@@ -216,7 +193,7 @@ void RouteMap::NavalMapMouseUp(int button, int shift, float x, float y) {
         SortIconDisplay();
         PntDragging = false;
         if (side == Side::Player) {
-            PlyrPntSelected = naval.PlyrFleetSelected = naval.AIFleetSelected = false;
+            PlyrPntSelected = PlyrFleetSelected = AIFleetSelected = false;
         } else {
             AIPntSelected = false;
         }
@@ -224,7 +201,7 @@ void RouteMap::NavalMapMouseUp(int button, int shift, float x, float y) {
     }
     EditCursorShown = false;
     if (MapPressIgnored) {
-        if (DropOnePointFleetRoutes()) DropOnePointFleetRoutes();
+        if (DropOnePointRoute(true)) DropOnePointRoute(true);
         return;
     }
     if (button == ui::MiddleButton) return;
@@ -234,14 +211,14 @@ void RouteMap::NavalMapMouseUp(int button, int shift, float x, float y) {
             // The last leg and both its ends drawn for good.
             MapClickCount = 1;
             map.setDrawMode(ui::DrawMode::CopyPen);
-            DrawFleetLeg(map, {LastPntX, LastPntY}, {BandEndX, BandEndY});
+            DrawFleetLeg(map, {LastPntX, LastPntY}, {BandEndX, BandEndY}, map.fillColor());
             DrawFleetPoint(map, {LastPntX, LastPntY}, NavalPntSize);
             DrawFleetPoint(map, {BandEndX, BandEndY}, NavalPntSize);
         }
         if (AllowClickCount) ++MapClickCount;
     } else if (multiple) {
         PlyrRouteOpen = AIRouteOpen = false;
-        if (DropOnePointFleetRoutes()) return;
+        if (DropOnePointRoute(true)) return;
         if (PopupOnPress) {
             PopupOnPress = false;
             return;
@@ -256,7 +233,8 @@ void RouteMap::NavalMapMouseUp(int button, int shift, float x, float y) {
         for (const Side side : BothSides) {
             const ui::TextList& xs = FleetX(w, side);
             const int last = xs.listCount() - 1;
-            if (last < 0 || ItemValue(xs, last) != LastPntX || ItemValue(FleetY(w, side), last) != LastPntY)
+            if (last < 0 || PictureValue(xs, last) != LastPntX ||
+                PictureValue(FleetY(w, side), last) != LastPntY)
                 continue;
             const ui::Colour fill = map.fillColor();
             map.setFillColor(SideColour(side));

@@ -1,70 +1,21 @@
 // Entering a fleet route on the map picture while "Naval Waypoints" is ticked: the presses that place its
 // points as squares and the rubber band from the last one.
-#include "core/numbers.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
+#include "generator/route_map/overlay_shapes.h"
+#include "generator/route_map/point_conversion.h"
 #include "generator/route_map/route_map.h"
 #include "ui/picture_box.h"
 #include "ui/types.h"
 
 namespace sortiva {
-namespace {
 
-constexpr ui::Colour white = 16777215;
-
-// The square of a fleet point: solid, filled in the fill colour, outlined in `outline` and crossed in
-// `cross`; transparent, its outline in the fill colour.
-// Taken away (`reversed`), its strokes come in the reverse order, so that each meets its twin.
-void DrawFleetPoint(ui::PictureBox& map, float x, float y, int size, ui::Colour outline, ui::Colour cross,
-                    bool reversed = false) {
-    if (map.fillSolid()) {
-        const int d = size - 30;
-        const auto square = [&] {
-            map.box(x - size, y - size, x + size, y + size, map.fillColor(), true);
-            map.box(x - size, y - size, x + size, y + size, outline, false);
-        };
-        const auto crossLines = [&] {
-            map.line(x - d, y - d, x + d, y + d, cross);
-            map.line(x - d, y + d, x + d, y - d, cross);
-        };
-        if (!reversed) {
-            square();
-            crossLines();
-            return;
-        }
-        map.line(x - d, y + d, x + d, y - d, cross);
-        map.line(x - d, y - d, x + d, y + d, cross);
-        map.box(x - size, y - size, x + size, y + size, outline, false);
-        map.box(x - size, y - size, x + size, y + size, map.fillColor(), true);
-    } else {
-        map.box(x - size, y - size, x + size, y + size, map.fillColor(), false);
-    }
-}
-
-// A fleet leg: one pixel wide in the fill colour, the draw width put back.
-void DrawFleetLeg(ui::PictureBox& map, float x1, float y1, float x2, float y2) {
-    const int width = map.drawWidth();
-    map.setDrawWidth(1);
-    map.line(x1, y1, x2, y2, map.fillColor());
-    map.setDrawWidth(width);
-}
-
-float ItemValue(const ui::TextList& list, int index) {
-    return static_cast<float>(core::valueOf(list.list(index)));
-}
-
-}  // namespace
+using ui::colours::white;
 
 void RouteMap::DoNavalMapPoints(int button, int shift, float x, float y) {
     fmQuickMis& w = window_;
     ui::PictureBox& map = w.picMap;
     const bool multiple = w.optMultiple.value();
-    RouteEditReady = false;
-    EditCursorShown = false;
-    MapPressIgnored = false;
-    if (shift == ui::ShiftKey && multiple && MapClickCount == 1) {
-        MapPressIgnored = true;
-        return;
-    }
+    if (!BeginRoutePress(shift, multiple)) return;
     if (button == ui::MiddleButton) {
         ShowMapList(x, y);
         return;
@@ -74,16 +25,16 @@ void RouteMap::DoNavalMapPoints(int button, int shift, float x, float y) {
     map.setDrawMode(ui::DrawMode::CopyPen);
     const ui::Colour routeColour = SideColour(button == ui::LeftButton ? Side::Player : Side::AI);
     if (LastPntX > 0 && LastPntY > 0) {
-        DrawFleetLeg(map, LastPntX, LastPntY, BandEndX, BandEndY);
+        DrawFleetLeg(map, {LastPntX, LastPntY}, {BandEndX, BandEndY}, map.fillColor());
         map.setFillColor(routeColour);
-        DrawFleetPoint(map, LastPntX, LastPntY, NavalPntSize, map.foreColor(), white);
+        DrawFleetPoint(map, {LastPntX, LastPntY}, NavalPntSize);
     }
     LastPntX = BandEndX = x;
     LastPntY = BandEndY = y;
-    DrawFleetLeg(map, x, y, x, y);
+    DrawFleetLeg(map, {x, y}, {x, y}, map.fillColor());
     map.setFillColor(routeColour);
-    DrawFleetPoint(map, x, y, NavalPntSize, map.foreColor(), white);
-    DrawFleetPoint(map, x, y, NavalPntSize, map.foreColor(), white);
+    DrawFleetPoint(map, {x, y}, NavalPntSize);
+    DrawFleetPoint(map, {x, y}, NavalPntSize);
     MapNavalClick(button, shift, x, y);
     DrawPointNumber(x, y, (MseBottonInUse == ui::LeftButton ? w.lstNavalX : w.lstNavalXAI).listCount());
     DrawNewPointMarks();
@@ -97,14 +48,14 @@ void RouteMap::DoNavalPointsMove(float x, float y) {
     // The band drawn last is taken away; right after a press the new point is repainted. In the invert
     // mode the colour of the cross plays no part.
     const bool erasing = map.drawMode() == ui::DrawMode::Invert;
-    DrawFleetPoint(map, BandEndX, BandEndY, NavalPntSize, map.foreColor(), erasing ? map.foreColor() : white,
-                   erasing);
-    DrawFleetLeg(map, LastPntX, LastPntY, BandEndX, BandEndY);
+    DrawFleetPoint(map, {BandEndX, BandEndY}, NavalPntSize, erasing ? map.foreColor() : white,
+                   erasing ? StrokeOrder::Reversed : StrokeOrder::Forward);
+    DrawFleetLeg(map, {LastPntX, LastPntY}, {BandEndX, BandEndY}, map.fillColor());
     map.setDrawMode(ui::DrawMode::Invert);
     BandEndX = x;
     BandEndY = y;
-    DrawFleetLeg(map, LastPntX, LastPntY, x, y);
-    DrawFleetPoint(map, x, y, NavalPntSize, map.foreColor(), map.foreColor());
+    DrawFleetLeg(map, {LastPntX, LastPntY}, {x, y}, map.fillColor());
+    DrawFleetPoint(map, {x, y}, NavalPntSize, map.foreColor());
 }
 
 // ---- The moving point of a fleet drag or insertion ----
@@ -131,29 +82,26 @@ void RouteMap::MoveNavalBand(int before, int after, float x, float y, ui::Colour
     float& cx = player ? DragPlyrX : DragAIX;
     float& cy = player ? DragPlyrY : DragAIY;
     const auto leg = [&](int neighbour) {
-        if (neighbour >= 0 && neighbour < xs.listCount()) {
-            const int width = map.drawWidth();
-            map.setDrawWidth(1);
-            map.line(ItemValue(xs, neighbour), ItemValue(ys, neighbour), cx, cy, map.foreColor());
-            map.setDrawWidth(width);
-        }
+        if (neighbour >= 0 && neighbour < xs.listCount())
+            DrawFleetLeg(map, {PictureValue(xs, neighbour), PictureValue(ys, neighbour)}, {cx, cy},
+                         map.foreColor());
     };
     const bool erasing = map.drawMode() == ui::DrawMode::Invert;
     if (erasing) {
-        DrawFleetPoint(map, cx, cy, NavalPntSize, map.foreColor(), map.foreColor(), true);
+        DrawFleetPoint(map, {cx, cy}, NavalPntSize, map.foreColor(), StrokeOrder::Reversed);
         leg(after);
         leg(before);
     } else {
         leg(before);
         leg(after);
-        DrawFleetPoint(map, cx, cy, NavalPntSize, map.foreColor(), firstCross);
+        DrawFleetPoint(map, {cx, cy}, NavalPntSize, firstCross);
     }
     map.setDrawMode(ui::DrawMode::Invert);
     cx = x;
     cy = y;
     leg(before);
     leg(after);
-    DrawFleetPoint(map, x, y, NavalPntSize, map.foreColor(), map.foreColor());
+    DrawFleetPoint(map, {x, y}, NavalPntSize, map.foreColor());
 }
 
 }  // namespace sortiva

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string_view>
 
-#include "core/numbers.h"
 #include "generator/map_choice/base_hot_spots.h"
 #include "generator/dialogs/fmMultiSettings.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
@@ -23,10 +22,6 @@ namespace {
 
 constexpr ui::Colour green = 65280, black = 0;
 
-float ItemValue(const ui::TextList& list, int index) {
-    return static_cast<float>(core::valueOf(list.list(index)));
-}
-
 // Whether the pointer lies strictly inside the hit box of half-width h around a route point.
 bool PointUnderPointer(float px, float py, int h, float x, float y) {
     return static_cast<float>(double(px) - h) < x && static_cast<float>(double(px) + h) > x &&
@@ -36,7 +31,7 @@ bool PointUnderPointer(float px, float py, int h, float x, float y) {
 // The first point of a route under the pointer, or -1.
 int HitPoint(const ui::TextList& xs, const ui::TextList& ys, int h, float x, float y) {
     for (int i = 0; i < xs.listCount(); ++i)
-        if (PointUnderPointer(ItemValue(xs, i), ItemValue(ys, i), h, x, y)) return i;
+        if (PointUnderPointer(PictureValue(xs, i), PictureValue(ys, i), h, x, y)) return i;
     return -1;
 }
 
@@ -181,14 +176,14 @@ void RouteMap::MapMouseDown(int button, int shift, float x, float y) {
     if (EditCursorShown && button == ui::LeftButton && !PntDragging) {
         w.picMap.setDrawMode(ui::DrawMode::CopyPen);
         PntDragging = true;
-        DragPlyrAttackPnt = PlyrPntSelected && ItemValue(w.lstX, CurPntIndex) == PlyrAttackX &&
-                            ItemValue(w.lstY, CurPntIndex) == PlyrAttackY;
-        DragAIAttackPnt = AIPntSelected && ItemValue(w.lstXAI, CurPntIndex) == AIAttackX &&
-                          ItemValue(w.lstYAI, CurPntIndex) == AIAttackY;
-        DragPlyrX = ItemValue(w.lstX, CurPntIndex);
-        DragPlyrY = ItemValue(w.lstY, CurPntIndex);
-        DragAIX = ItemValue(w.lstXAI, CurPntIndex);
-        DragAIY = ItemValue(w.lstYAI, CurPntIndex);
+        DragPlyrAttackPnt = PlyrPntSelected && PictureValue(w.lstX, CurPntIndex) == PlyrAttackX &&
+                            PictureValue(w.lstY, CurPntIndex) == PlyrAttackY;
+        DragAIAttackPnt = AIPntSelected && PictureValue(w.lstXAI, CurPntIndex) == AIAttackX &&
+                          PictureValue(w.lstYAI, CurPntIndex) == AIAttackY;
+        DragPlyrX = PictureValue(w.lstX, CurPntIndex);
+        DragPlyrY = PictureValue(w.lstY, CurPntIndex);
+        DragAIX = PictureValue(w.lstXAI, CurPntIndex);
+        DragAIY = PictureValue(w.lstYAI, CurPntIndex);
         // The first drawing of the drag marks the point's old place in green.
         w.picMap.setFillColor(green);
         return;
@@ -222,23 +217,20 @@ void RouteMap::FollowPointSettings(Side side) {
     if (!settings.visible()) return;
     FillPointSettings(side);
     if (settings.chkFollow.ticked())
-        PlacePointSettings(ItemValue(window_.pictureX(side), CurPntIndex),
-                           ItemValue(window_.pictureY(side), CurPntIndex));
+        PlacePointSettings(PictureValue(window_.pictureX(side), CurPntIndex),
+                           PictureValue(window_.pictureY(side), CurPntIndex));
 }
 
-bool RouteMap::DropOnePointRoutes() {
+bool RouteMap::DropOnePointRoute(bool fleet) {
     fmQuickMis& w = window_;
-    if (w.lstX.listCount() == 1) {
-        w.lstX.clear();
-        w.lstY.clear();
-        PlyrRouteOpen = false;
-        SortIconDisplay();
-        return true;
-    }
-    if (w.lstXAI.listCount() == 1) {
-        w.lstXAI.clear();
-        w.lstYAI.clear();
-        AIRouteOpen = false;
+    for (const Side side : BothSides) {
+        const bool player = side == Side::Player;
+        ui::TextList& xs = fleet ? (player ? w.lstNavalX : w.lstNavalXAI) : w.pictureX(side);
+        ui::TextList& ys = fleet ? (player ? w.lstNavalY : w.lstNavalYAI) : w.pictureY(side);
+        if (xs.listCount() != 1) continue;
+        xs.clear();
+        ys.clear();
+        (player ? PlyrRouteOpen : AIRouteOpen) = false;
         SortIconDisplay();
         return true;
     }
@@ -280,7 +272,7 @@ void RouteMap::MapMouseUp(int button, int shift, float x, float y) {
     }
     EditCursorShown = false;
     if (MapPressIgnored) {
-        if (!w.chkNaval.ticked()) DropOnePointRoutes() || DropOnePointRoutes();
+        if (!w.chkNaval.ticked() && DropOnePointRoute(false)) DropOnePointRoute(false);
         return;
     }
     if (button == ui::MiddleButton) return;
@@ -297,7 +289,7 @@ void RouteMap::MapMouseUp(int button, int shift, float x, float y) {
         if (AllowClickCount) ++MapClickCount;
     } else if (multiple) {
         PlyrRouteOpen = AIRouteOpen = false;
-        if (!w.chkNaval.ticked() && DropOnePointRoutes()) return;
+        if (!w.chkNaval.ticked() && DropOnePointRoute(false)) return;
         if (BandShown) {
             // The band goes as it came: its strokes drawn once more in the invert mode.
             map.setDrawMode(ui::DrawMode::Invert);
@@ -314,7 +306,8 @@ void RouteMap::MapMouseUp(int button, int shift, float x, float y) {
         } ends[] = {{w.lstX, w.lstY, Side::Player}, {w.lstXAI, w.lstYAI, Side::AI}};
         for (const auto& end : ends) {
             const int last = end.xs.listCount() - 1;
-            if (last < 0 || ItemValue(end.xs, last) != LastPntX || ItemValue(end.ys, last) != LastPntY) continue;
+            if (last < 0 || PictureValue(end.xs, last) != LastPntX || PictureValue(end.ys, last) != LastPntY)
+                continue;
             const ui::Colour fill = map.fillColor();
             map.setFillColor(SideColour(end.side));
             DrawRoutePoint(LastPntX, LastPntY);
@@ -338,7 +331,7 @@ void RouteMap::DrawMovingPoint(int before, int after) {
     float& cy = side == Side::Player ? DragPlyrY : DragAIY;
     const auto leg = [&](int neighbour) {
         if (neighbour >= 0 && neighbour < xs.listCount())
-            map.line(ItemValue(xs, neighbour), ItemValue(ys, neighbour), cx, cy, map.foreColor());
+            map.line(PictureValue(xs, neighbour), PictureValue(ys, neighbour), cx, cy, map.foreColor());
     };
     const auto figure = [&](bool reversed) {
         if (reversed) {
@@ -377,8 +370,8 @@ void RouteMap::MoveBand(int before, int after, float x, float y) {
     const Side side = PlyrPntSelected ? Side::Player : Side::AI;
     for (const int neighbour : {before, after})
         if (neighbour >= 0 && neighbour < w.pictureX(side).listCount())
-            map.line(ItemValue(w.pictureX(side), neighbour), ItemValue(w.pictureY(side), neighbour), x, y,
-                     map.foreColor());
+            map.line(PictureValue(w.pictureX(side), neighbour), PictureValue(w.pictureY(side), neighbour), x,
+                     y, map.foreColor());
     map.circle(x, y, RoutePntRadius, map.foreColor());
 }
 

@@ -4,7 +4,6 @@
 #include "generator/route_map/overlay_layers.h"
 #include "generator/route_map/overlay_shapes.h"
 #include "generator/route_map/route_map.h"
-#include "shell/countries.h"
 
 namespace sortiva {
 namespace {
@@ -16,21 +15,18 @@ constexpr IconSizes smallIcons{108, 80, 67, 65, 65};
 constexpr IconSizes mediumIcons{122, 90, 75, 85, 85};
 constexpr IconSizes largeIcons{162, 120, 100, 115, 115};
 
-// Allied routes are red and Axis routes blue, whichever side the player flies for.
-ui::Colour SideColour(Side side) {
-    const bool allied = (side == Side::Player) == PlayerIsAllied();
-    return allied ? ui::colours::red : ui::colours::blue;
-}
+}  // namespace
 
 // The numbers 1, 2, ... beside a route's points, in the size of the route-point icons (the medium one
 // while no size has been chosen).
-void NumberPoints(RouteMap& routeMap, ui::PictureBox& map, const std::vector<PicturePoint>& points) {
-    if (routeMap.RoutePntRadius < 80) routeMap.SetDefaultIconSize();
+void RouteMap::NumberPoints(const std::vector<PicturePoint>& points) {
+    if (RoutePntRadius < 80) SetDefaultIconSize();
     for (std::size_t i = 0; i < points.size(); ++i)
-        DrawPointNumber(map, points[i], int(i) + 1, routeMap.RoutePntRadius);
+        sortiva::DrawPointNumber(window_.picMap, points[i], int(i) + 1, RoutePntRadius);
 }
 
-void DrawAirRoute(RouteMap& routeMap, fmQuickMis& w, Side side) {
+void RouteMap::DrawAirRoute(Side side) {
+    fmQuickMis& w = window_;
     ui::PictureBox& map = w.picMap;
     const bool player = side == Side::Player;
     const std::vector<PicturePoint> points =
@@ -41,13 +37,14 @@ void DrawAirRoute(RouteMap& routeMap, fmQuickMis& w, Side side) {
     const bool unionRoute = player && w.optUnion.value();
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (i + 1 < points.size()) DrawAirLeg(map, points[i], points[i + 1]);
-        DrawAirPoint(map, points[i], routeMap.RoutePntRadius);
+        DrawAirPoint(map, points[i], RoutePntRadius);
         if (unionRoute) map.setFillColor(SideColour(Side::AI));
     }
-    if (w.optIndividual.value() || w.optMultiple.value()) NumberPoints(routeMap, map, points);
+    if (w.optIndividual.value() || w.optMultiple.value()) NumberPoints(points);
 }
 
-void DrawFleetRoute(RouteMap& routeMap, fmQuickMis& w, Side side) {
+void RouteMap::DrawFleetRoute(Side side) {
+    fmQuickMis& w = window_;
     ui::PictureBox& map = w.picMap;
     const std::vector<PicturePoint> points = side == Side::Player
                                                  ? PicturePoints(w.lstNavalX, w.lstNavalY)
@@ -55,28 +52,26 @@ void DrawFleetRoute(RouteMap& routeMap, fmQuickMis& w, Side side) {
     map.setFillColor(SideColour(side));
     map.setDrawMode(ui::DrawMode::CopyPen);
     for (std::size_t i = 0; i < points.size(); ++i) {
-        if (i + 1 < points.size()) DrawFleetLeg(map, points[i], points[i + 1]);
-        DrawFleetPoint(map, points[i], routeMap.NavalPntSize);
+        if (i + 1 < points.size()) DrawFleetLeg(map, points[i], points[i + 1], map.fillColor());
+        DrawFleetPoint(map, points[i], NavalPntSize);
     }
-    NumberPoints(routeMap, map, points);
+    NumberPoints(points);
 }
 
 // The full redraw up to the fill style it leaves.
-void RedrawOverlay(RouteMap& routeMap, fmQuickMis& w) {
+void RouteMap::RedrawOverlay() {
+    fmQuickMis& w = window_;
     w.picMap.cls();
     DrawAirbaseIcons(w);
-    routeMap.AllowDrawIcon = false;
-    routeMap.MapClickCount = 1;
+    EndRouteEntry();
     if (w.optGroundAttack.value()) DrawColumnStartFinish(w);
     if (w.optAntiShip.value()) DrawShipStartFinish(w);
-    if (w.lstNavalX.listCount() > 0) routeMap.DrawNavalPlyrPoints();
-    if (w.lstNavalXAI.listCount() > 0) routeMap.DrawNavalAIPoints();
-    if (w.lstXAI.listCount() > 0) routeMap.DrawAIPoints();
-    if (w.lstX.listCount() > 0) routeMap.DrawPlyrPoints();
-    routeMap.DrawAttackPntIcons();
+    if (w.lstNavalX.listCount() > 0) DrawNavalPlyrPoints();
+    if (w.lstNavalXAI.listCount() > 0) DrawNavalAIPoints();
+    if (w.lstXAI.listCount() > 0) DrawAIPoints();
+    if (w.lstX.listCount() > 0) DrawPlyrPoints();
+    DrawAttackPntIcons();
 }
-
-}  // namespace
 
 void RouteMap::SetDefaultIconSize() {
     SetIconSize(1);
@@ -101,34 +96,34 @@ void RouteMap::SortIconDisplay() {
 }
 
 void RouteMap::IconsSolid() {
-    RedrawOverlay(*this, window_);
+    RedrawOverlay();
     window_.picMap.setFillSolid(true);
 }
 
 void RouteMap::IconsTransparent() {
-    RedrawOverlay(*this, window_);
+    RedrawOverlay();
     window_.picMap.setFillSolid(false);
 }
 
 // ---- Routes ----
 
 void RouteMap::DrawPlyrPoints() {
-    DrawAirRoute(*this, window_, Side::Player);
+    DrawAirRoute(Side::Player);
     if (window_.lstX.listCount() > 0) DrawFlag();
 }
 
 void RouteMap::DrawAIPoints() {
-    DrawAirRoute(*this, window_, Side::AI);
+    DrawAirRoute(Side::AI);
 }
 
 void RouteMap::DrawNavalPlyrPoints() {
-    DrawFleetRoute(*this, window_, Side::Player);
+    DrawFleetRoute(Side::Player);
     if (window_.lstNavalX.listCount() > 0) DrawNavalFlag();
     DrawNavalPlyrTOffLandPoints(window_);
 }
 
 void RouteMap::DrawNavalAIPoints() {
-    DrawFleetRoute(*this, window_, Side::AI);
+    DrawFleetRoute(Side::AI);
     DrawNavalAITOffLandPoints(window_);
 }
 

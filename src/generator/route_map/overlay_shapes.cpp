@@ -34,24 +34,34 @@ void DrawAirPoint(ui::PictureBox& map, PicturePoint point, int radius) {
     map.circle(point.x, point.y, radius, map.fillSolid() ? ui::colours::black : map.fillColor());
 }
 
-void DrawFleetLeg(ui::PictureBox& map, PicturePoint from, PicturePoint to) {
+void DrawFleetLeg(ui::PictureBox& map, PicturePoint from, PicturePoint to, ui::Colour colour) {
     const int width = map.drawWidth();
     map.setDrawWidth(1);
-    map.line(from.x, from.y, to.x, to.y, map.fillColor());
+    map.line(from.x, from.y, to.x, to.y, colour);
     map.setDrawWidth(width);
 }
 
-void DrawFleetPoint(ui::PictureBox& map, PicturePoint point, int halfSide) {
+void DrawFleetPoint(ui::PictureBox& map, PicturePoint point, int halfSide, ui::Colour cross,
+                    StrokeOrder order) {
     const double s = halfSide;
     const double x = point.x, y = point.y;
     if (!map.fillSolid()) {
         map.box(x - s, y - s, x + s, y + s, map.fillColor(), false);
         return;
     }
-    map.box(x - s, y - s, x + s, y + s, map.foreColor(), false);
     const double c = s - fleetCrossInset;
-    map.line(x - c, y - c, x + c, y + c, ui::colours::white);
-    map.line(x - c, y + c, x + c, y - c, ui::colours::white);
+    const auto square = [&] { map.box(x - s, y - s, x + s, y + s, map.foreColor(), false); };
+    const auto falling = [&] { map.line(x - c, y - c, x + c, y + c, cross); };
+    const auto rising = [&] { map.line(x - c, y + c, x + c, y - c, cross); };
+    if (order == StrokeOrder::Forward) {
+        square();
+        falling();
+        rising();
+    } else {
+        rising();
+        falling();
+        square();
+    }
 }
 
 void DrawPointNumber(ui::PictureBox& map, PicturePoint point, int number, int routePntRadius) {

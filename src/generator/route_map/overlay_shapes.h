@@ -29,12 +29,17 @@ void DrawAirLeg(ui::PictureBox& map, PicturePoint from, PicturePoint to);
 // A point of an air route: a circle of `radius`; with the solid fill style outlined in black and filled
 // with the fill colour, with the transparent one a ring in the fill colour.
 void DrawAirPoint(ui::PictureBox& map, PicturePoint point, int radius);
-// A leg of a fleet route: one pixel wide in the fill colour; the draw width is put back.
-void DrawFleetLeg(ui::PictureBox& map, PicturePoint from, PicturePoint to);
+// A leg of a fleet route: one pixel wide in `colour` (the fill colour for a route's legs, the pen colour
+// for the legs of a dragged point); the draw width is put back.
+void DrawFleetLeg(ui::PictureBox& map, PicturePoint from, PicturePoint to, ui::Colour colour);
+// The order of a figure's strokes. A figure drawn in the invert mode is taken away by drawing it again
+// with its strokes reversed, so that each stroke meets its twin.
+enum class StrokeOrder { Forward, Reversed };
 // A point of a fleet route: a square of half side `halfSide`; with the solid fill style filled with the
-// fill colour, outlined in the pen colour and crossed by two white diagonals of half side halfSide - 30,
-// with the transparent one only outlined in the fill colour.
-void DrawFleetPoint(ui::PictureBox& map, PicturePoint point, int halfSide);
+// fill colour, outlined in the pen colour and crossed by two diagonals of half side halfSide - 30 in
+// `cross`, with the transparent one only outlined in the fill colour.
+void DrawFleetPoint(ui::PictureBox& map, PicturePoint point, int halfSide,
+                    ui::Colour cross = ui::colours::white, StrokeOrder order = StrokeOrder::Forward);
 // The number of a route point: Arial bold of routePntRadius / 10 points in the pen colour, its top-left
 // corner 1.5 radii right of and 1.1 radii above the point.
 void DrawPointNumber(ui::PictureBox& map, PicturePoint point, int number, int routePntRadius);

@@ -1,11 +1,9 @@
 #include "generator/route_map/point_records.h"
 
-#include <algorithm>
 
 #include "core/numbers.h"
 #include "generator/dialogs/fmAdvanced.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
-#include "generator/route_map/route_map.h"
 #include "shell/app.h"
 #include "shell/text_routines.h"
 
@@ -89,28 +87,6 @@ PointSettingTexts PointSettingsOf(const std::string& altitudeRecord, const std::
         texts.speeds[std::size_t(g - 1)] = RecordColumn(speedRecord, g, SpeedColumnWidth);
     }
     return texts;
-}
-
-std::optional<Side> EditedPointSide(const RouteMap& map) {
-    if (map.PlyrPntSelected) return Side::Player;
-    if (map.AIPntSelected) return Side::AI;
-    return std::nullopt;
-}
-
-bool EditedPointExists(const RouteMap& map) {
-    const std::optional<Side> side = EditedPointSide(map);
-    if (!side) return false;
-    const std::size_t count = std::min((*side == Side::Player ? map.PlyrAlts : map.AIAlts).size(),
-                                       (*side == Side::Player ? map.PlyrSpds : map.AISpds).size());
-    return map.CurPntIndex >= 0 && std::size_t(map.CurPntIndex) < count;
-}
-
-void StorePointSettings(RouteMap& map, const PointSettingTexts& texts) {
-    if (!EditedPointExists(map)) return;
-    const Side side = *EditedPointSide(map);
-    const auto index = std::size_t(map.CurPntIndex);
-    map.Alts(side)[index] = AltitudeRecordOf(texts);
-    map.Spds(side)[index] = SpeedRecordOf(texts);
 }
 
 }  // namespace sortiva

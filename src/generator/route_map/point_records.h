@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <string>
 
 #include "generator/side.h"
@@ -10,7 +9,6 @@
 namespace sortiva {
 
 class fmQuickMis;
-class RouteMap;
 
 // The widths of a record's columns: four altitude columns of 5 characters, four speed columns of 3.
 constexpr std::size_t AltitudeColumnWidth = 5;
@@ -54,14 +52,5 @@ std::string AltitudeRecordOf(const PointSettingTexts& texts);
 std::string SpeedRecordOf(const PointSettingTexts& texts);
 // The eight texts that a point's records hold.
 PointSettingTexts PointSettingsOf(const std::string& altitudeRecord, const std::string& speedRecord);
-
-// The side whose route point the route map names for editing: the player's or the AI's point selected,
-// none when neither is (a dropped point leaves none selected).
-std::optional<Side> EditedPointSide(const RouteMap& map);
-// Whether the route map names an existing point with records: a side selected and `CurPntIndex` within
-// that side's records.
-bool EditedPointExists(const RouteMap& map);
-// Stores the texts as the records of the point the route map names; nothing when it names none.
-void StorePointSettings(RouteMap& map, const PointSettingTexts& texts);
 
 }  // namespace sortiva

@@ -1,5 +1,6 @@
 // The route map's side of the point settings dialog: the dialog filled from a route point and placed
-// beside it.
+// beside it, and its texts stored back as the point's records.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,27 @@ void RouteMap::PlacePointSettings(float x, float y) {
     const auto onScreen = [](double place) { return place > 0 ? int(place) : 10; };
     app().form<fmMultiSettings>().move(onScreen(double(w.picMap.left()) + w.left() + x + 300),
                                        onScreen(double(w.picMap.top()) + w.top() + y - 350));
+}
+
+std::optional<Side> RouteMap::EditedPointSide() const {
+    if (PlyrPntSelected) return Side::Player;
+    if (AIPntSelected) return Side::AI;
+    return std::nullopt;
+}
+
+bool RouteMap::EditedPointExists() const {
+    const std::optional<Side> side = EditedPointSide();
+    if (!side) return false;
+    const std::size_t count = std::min(Alts(*side).size(), Spds(*side).size());
+    return CurPntIndex >= 0 && std::size_t(CurPntIndex) < count;
+}
+
+void RouteMap::StorePointSettings(const PointSettingTexts& texts) {
+    if (!EditedPointExists()) return;
+    const Side side = *EditedPointSide();
+    const auto index = std::size_t(CurPntIndex);
+    Alts(side)[index] = AltitudeRecordOf(texts);
+    Spds(side)[index] = SpeedRecordOf(texts);
 }
 
 }  // namespace sortiva

@@ -4,15 +4,11 @@
 #include "generator/route_map/overlay_layers.h"
 #include "generator/route_map/overlay_shapes.h"
 #include "generator/route_map/route_map.h"
-#include "shell/countries.h"
 #include "ui/picture_box.h"
 #include "ui/types.h"
 
 namespace sortiva {
 namespace {
-
-using ui::colours::blue;
-using ui::colours::red;
 
 // Two-click routes take a new point only while they do not hold two.
 bool RouteComplete(const ui::TextList& x) {
@@ -20,11 +16,6 @@ bool RouteComplete(const ui::TextList& x) {
 }
 
 }  // namespace
-
-ui::Colour RouteMap::SideColour(Side side) const {
-    const bool allied = PlayerIsAllied() == (side == Side::Player);
-    return allied ? red : blue;
-}
 
 void RouteMap::DrawRoutePoint(float x, float y) {
     DrawAirPoint(window_.picMap, {x, y}, RoutePntRadius);
@@ -117,18 +108,23 @@ bool RouteMap::TakeRoutePress(int button, int shift) {
     return true;
 }
 
-void RouteMap::DoMapPoints(int button, int shift, float x, float y) {
-    fmQuickMis& w = window_;
-    ui::PictureBox& map = w.picMap;
-    const bool union_ = w.optUnion.value(), individual = w.optIndividual.value();
-    const bool multiple = !union_ && !individual;
+bool RouteMap::BeginRoutePress(int shift, bool multiple) {
     RouteEditReady = false;
     EditCursorShown = false;
     MapPressIgnored = false;
     if (shift == ui::ShiftKey && multiple && MapClickCount == 1) {
         MapPressIgnored = true;
-        return;
+        return false;
     }
+    return true;
+}
+
+void RouteMap::DoMapPoints(int button, int shift, float x, float y) {
+    fmQuickMis& w = window_;
+    ui::PictureBox& map = w.picMap;
+    const bool union_ = w.optUnion.value(), individual = w.optIndividual.value();
+    const bool multiple = !union_ && !individual;
+    if (!BeginRoutePress(shift, multiple)) return;
     if (button == ui::MiddleButton) {
         // The options of a base of a two-base map come with the airbases; elsewhere the map list.
         if (!CursorOnBase) ShowMapList(x, y);

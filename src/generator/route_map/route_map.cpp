@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "generator/quick_mission_window/fmQuickMis.h"
+#include "shell/countries.h"
 
 namespace sortiva {
 
@@ -27,15 +28,50 @@ RouteMap::RouteMap(fmQuickMis& window) : window_(window) {
         entry->Click = [this, command = command] { (this->*command)(); };
 }
 
-void RouteMap::ClearAttackPoints() {
-    PlyrAttackX = PlyrAttackY = AIAttackX = AIAttackY = 0;
-    PlyrAttackIndex = AIAttackIndex = -1;
-}
-
 bool RouteMap::NoAIPlanes() const {
     for (int group = 1; group <= 4; ++group)
         if (window_.planeNumCombo(Side::AI, group)->listIndex() != 0) return false;
     return true;
+}
+
+// Allied routes are red and Axis routes blue, whichever side the player flies for.
+ui::Colour RouteMap::SideColour(Side side) const {
+    return ArmyColour(ArmyOf(side));
+}
+
+void RouteMap::EndRouteEntry() {
+    AllowDrawIcon = false;
+    MapClickCount = 1;
+}
+
+void RouteMap::ClearCarrierHover() {
+    NavalPntHover = false;
+}
+
+bool RouteMap::FleetSelected(Side side) const {
+    return side == Side::Player ? PlyrFleetSelected : AIFleetSelected;
+}
+
+// ---- Attack points ----
+
+AttackPoint RouteMap::attackPoint(Side side) const {
+    if (side == Side::Player) return {PlyrAttackX, PlyrAttackY, PlyrAttackIndex};
+    return {AIAttackX, AIAttackY, AIAttackIndex};
+}
+
+void RouteMap::setAttackPoint(Side side, AttackPoint point) {
+    (side == Side::Player ? PlyrAttackX : AIAttackX) = point.x;
+    (side == Side::Player ? PlyrAttackY : AIAttackY) = point.y;
+    (side == Side::Player ? PlyrAttackIndex : AIAttackIndex) = point.index;
+}
+
+void RouteMap::ClearAttackPoint(Side side) {
+    setAttackPoint(side, AttackPoint{});
+}
+
+void RouteMap::ClearAttackPoints() {
+    for (const Side side : BothSides)
+        ClearAttackPoint(side);
 }
 
 }  // namespace sortiva

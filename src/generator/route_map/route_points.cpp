@@ -119,13 +119,7 @@ void RouteMap::MultiMapPnts(float x, float y, int button, const MapCalibration& 
         ClearRoute(route);
         alts.assign(1, "");
         spds.assign(1, "");
-        if (side == Side::Player) {
-            PlyrAttackX = PlyrAttackY = 0;
-            PlyrAttackIndex = -1;
-        } else {
-            AIAttackX = AIAttackY = 0;
-            AIAttackIndex = -1;
-        }
+        ClearAttackPoint(side);
     }
     (side == Side::Player ? PlyrRouteOpen : AIRouteOpen) = true;
     AppendPicturePoint(route, x, y);

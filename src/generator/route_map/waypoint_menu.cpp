@@ -37,10 +37,6 @@ void CopyRecordAfter(std::vector<std::string>& records, int index) {
     if (index >= 0 && index < int(records.size())) records.insert(records.begin() + index + 1, records[index]);
 }
 
-void ResetTweakWithoutAttackPoints(const RouteMap& map) {
-    if (map.PlyrAttackIndex == -1 && map.AIAttackIndex == -1) app().form<fmAddOptions>().ResetBombTweak();
-}
-
 }  // namespace
 
 // ---- Opening the menus ----
@@ -128,10 +124,8 @@ void RouteMap::SetAttackIndex(Side side) {
         if (IsAttackPoint(side, i)) index = i;
 }
 
-void RouteMap::ClearAttackPoint(Side side) {
-    (side == Side::Player ? PlyrAttackX : AIAttackX) = 0;
-    (side == Side::Player ? PlyrAttackY : AIAttackY) = 0;
-    (side == Side::Player ? PlyrAttackIndex : AIAttackIndex) = -1;
+void RouteMap::ResetTweakWithoutAttackPoints() const {
+    if (PlyrAttackIndex == -1 && AIAttackIndex == -1) app().form<fmAddOptions>().ResetBombTweak();
 }
 
 void RouteMap::mnuAttackPnt_Click() {
@@ -154,7 +148,7 @@ void RouteMap::mnuClearPnt_Click() {
         const Side side = PlyrPntSelected ? Side::Player : Side::AI;
         if (IsAttackPoint(side, CurPntIndex)) ClearAttackPoint(side);
     }
-    ResetTweakWithoutAttackPoints(*this);
+    ResetTweakWithoutAttackPoints();
     SortIconDisplay();
 }
 
@@ -164,7 +158,7 @@ void RouteMap::mnuDelete_Click() {
     fmQuickMis& w = window_;
     WayPntsPopupShown = false;
     if (!PlyrPntSelected && !AIPntSelected) {
-        ResetTweakWithoutAttackPoints(*this);
+        ResetTweakWithoutAttackPoints();
         return;
     }
     const Side side = PlyrPntSelected ? Side::Player : Side::AI;
@@ -189,7 +183,7 @@ void RouteMap::mnuDelete_Click() {
     w.picMap.setDrawMode(ui::DrawMode::CopyPen);
     w.picMap.cls();
     SortIconDisplay();
-    ResetTweakWithoutAttackPoints(*this);
+    ResetTweakWithoutAttackPoints();
 }
 
 void RouteMap::mnuDeleteAll_Click() {
@@ -218,7 +212,7 @@ void RouteMap::mnuDeleteAll_Click() {
         w.picMap.cls();
         SortIconDisplay();
     }
-    ResetTweakWithoutAttackPoints(*this);
+    ResetTweakWithoutAttackPoints();
 }
 
 // ---- The point settings, the fleet editor and the landing toggle ----

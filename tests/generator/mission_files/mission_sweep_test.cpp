@@ -20,11 +20,13 @@
 #include "shell/maps.h"
 #include "support/mission_file_check.h"
 #include "support/mission_program.h"
+#include "support/route_map_peer.h"
 #include "targets/fmAddOptions.h"
 
 namespace sortiva {
 namespace {
 
+using testing::EditingState;
 using testing::MissionProgram;
 
 constexpr const char* ModContentSettings =
@@ -302,7 +304,7 @@ TEST(MissionAirbaseStrikes, GroupOneBombsAnObjectOfTheEnemysPopulatedAirbase) {
         w.chkAIBomb.setValue(1);
         w.chkAttackAirBase.setEnabled(true);
         w.chkAttackAirBase.setValue(1);
-        w.routeMap->PlyrAttackIndex = w.routeMap->AIAttackIndex = 2;
+        EditingState(*w.routeMap).PlyrAttackIndex = EditingState(*w.routeMap).AIAttackIndex = 2;
         ASSERT_EQ(CreateAndCheck(program, {"Base", "Base"}), std::vector<std::string>{}) << c.map;
 
         const auto lines = core::readLines(program.missionFile().string()).value_or(std::vector<std::string>{});

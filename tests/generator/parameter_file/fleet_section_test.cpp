@@ -12,8 +12,8 @@
 #include "generator/parameter_file/parameter_file_writer.h"
 #include "naval/fleet_classes.h"
 #include "naval/fmNavalProperties.h"
-#include "naval/naval_sv.h"
 #include "shell/main_sv.h"
+#include "support/route_map_peer.h"
 
 namespace sortiva {
 namespace {
@@ -104,7 +104,7 @@ TEST(FleetSection, AChangedFleetComesBack) {
     EXPECT_EQ(section[8], "cboROF|index|2");
 
     ParameterFileProgram program;
-    navalSV().PlyrFleetSelected = true;
+    testing::EditingState(*program.window().routeMap).PlyrFleetSelected = true;
     program.open(program.writeFile("fleet.svt", file));
     EXPECT_EQ(program.messageTitles(), Lines{});
     EXPECT_EQ(SectionLines(SavedSection::NavalProperties), section);

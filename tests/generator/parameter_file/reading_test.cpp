@@ -79,7 +79,8 @@ TEST(ParameterFileReading, RecordsKeepTheLastIndexAndHeadersWithABlankAreNoHeade
     Replace(lines, "cboAISpeed|", "cboAISpeed|index|0");
     program.open(program.writeFile("records.svt", lines));
     EXPECT_EQ(program.messageTitles(), Lines{});
-    EXPECT_EQ(program.window().routeMap->PlyrAlts, (Lines{"1000 1000 1000 1000 ", "2500 2500 2500 2500 "}));
+    EXPECT_EQ(program.window().routeMap->Alts(Side::Player),
+              (Lines{"1000 1000 1000 1000 ", "2500 2500 2500 2500 "}));
     EXPECT_EQ(app().form<fmAdvanced>().cboAISpeed.listIndex(), 3);
 }
 
@@ -225,7 +226,7 @@ TEST(ParameterFileReading, AFileThatCannotBeOpenedIsRefusedAndCancelChangesNothi
     EXPECT_EQ(sample.title, "Open Sortiva Parameter File");
     EXPECT_EQ(sample.filter, "Sortiva (*.svt)|*.svt");
     EXPECT_EQ(testing::Entries(program.window().lstX), Lines{"1200"}) << "cancel resets nothing";
-    EXPECT_FALSE(program.window().SampleFileOpening);
+    EXPECT_FALSE(quickMisSV().SampleFileOpening);
 }
 
 }  // namespace

@@ -44,9 +44,7 @@ void LayOutEveryWindow(ParameterFileProgram& program) {
     w.optPlyr2.setValue(true);
     w.lstFlyPntsTwk.addItem("15100 25100");
     w.shpTeam.setFillColor(16711680);
-    w.routeMap->PlyrAttackIndex = 1;
-    w.routeMap->PlyrAttackX = 1200;
-    w.routeMap->PlyrAttackY = 4800;
+    w.routeMap->setAttackPoint(Side::Player, {1200, 4800, 1});
 
     fmAdvanced& advanced = app().form<fmAdvanced>();
     advanced.lblPlyrAlt.setCaption("300 metres");
@@ -112,9 +110,9 @@ TEST(ParameterFileRoundTrip, MultipleWaypointsRecordsComeBack) {
         fmQuickMis& w = program.window();
         w.optMultiple.setValue(true);
         program.layRoute(Side::Player, {"10000 20000", "15000 25000", "20000 30000"});
-        w.routeMap->PlyrAlts = {"1500 1500 1500 1500 ", "2000 2000 2000 2000 "};
-        w.routeMap->PlyrSpds = {"350350350350", "400400400400"};
-        w.routeMap->AIAlts = {"3000 3000 3000 3000 "};
+        w.routeMap->Alts(Side::Player) = {"1500 1500 1500 1500 ", "2000 2000 2000 2000 "};
+        w.routeMap->Spds(Side::Player) = {"350350350350", "400400400400"};
+        w.routeMap->Alts(Side::AI) = {"3000 3000 3000 3000 "};
         saved = FileLines(program.save("multi.svt"));
     }
     // A player route and no AI route: the player's records alone.
@@ -126,7 +124,7 @@ TEST(ParameterFileRoundTrip, MultipleWaypointsRecordsComeBack) {
     program.chooseMap("Crimea");
     program.open(program.writeFile("multi.svt", saved));
     EXPECT_EQ(program.messageTitles(), std::vector<std::string>{});
-    EXPECT_EQ(program.window().routeMap->PlyrAlts,
+    EXPECT_EQ(program.window().routeMap->Alts(Side::Player),
               (std::vector<std::string>{"1500 1500 1500 1500 ", "2000 2000 2000 2000 "}));
     EXPECT_EQ(ParameterFileLines(), saved);
 }

@@ -10,12 +10,12 @@
 #include "generator/dialogs/fmAdvanced.h"
 #include "generator/route_map/point_records.h"
 #include "generator/route_map/route_map.h"
-#include "naval/naval_sv.h"
 #include "naval/naval_water.h"
 #include "shell/main_sv.h"
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "support/list_entries.h"
 #include "route_map_program.h"
+#include "support/route_map_peer.h"
 #include "ui/picture.h"
 #include "ui/picture_box.h"
 #include "ui/types.h"
@@ -23,6 +23,7 @@
 namespace sortiva {
 namespace {
 
+using testing::EditingState;
 using testing::Entries;
 using Texts = std::vector<std::string>;
 
@@ -109,11 +110,11 @@ TEST(FleetRoutes, PressesOnWaterLayTheRouteAndLandIsRefused) {
     EXPECT_EQ(Entries(w.lstNavalY), (Texts{"3000", "4000"}));
     EXPECT_EQ(w.lstNavalPnts.listCount(), 2);
     program.press(ui::LeftButton, sea3, ui::ShiftKey);
-    EXPECT_EQ(program.routeMap().MapClickCount, 1);
-    EXPECT_FALSE(program.routeMap().PlyrRouteOpen);
+    EXPECT_EQ(EditingState(program.routeMap()).MapClickCount, 1);
+    EXPECT_FALSE(EditingState(program.routeMap()).PlyrRouteOpen);
     // Fleet presses leave the air routes and their records alone.
     EXPECT_TRUE(Entries(w.lstFlyPnts).empty());
-    EXPECT_TRUE(program.routeMap().PlyrAlts.empty());
+    EXPECT_TRUE(program.routeMap().Alts(Side::Player).empty());
 
     // The AI's fleet with the right button; a new route replaces the old one.
     program.fleetRoute(ui::RightButton, {aiSea1, aiSea2}, aiSea3);
@@ -132,7 +133,7 @@ TEST(FleetRoutes, ShiftReleaseDrawsBothEndsOfTheLastLegForGood) {
     program.map().userMouseDown(ui::LeftButton, 0, sea3.x, sea3.y);
     program.map().userMouseUp(ui::LeftButton, ui::ShiftKey, sea3.x, sea3.y, true);
     const auto& ops = program.map().drawOps();
-    const int half = program.routeMap().NavalPntSize;
+    const int half = EditingState(program.routeMap()).NavalPntSize;
     int squares = 0;
     for (std::size_t i = before; i < ops.size(); ++i) {
         const ui::DrawOp& op = ops[i];
@@ -149,8 +150,8 @@ TEST(FleetRoutes, DraggedFleetPointKeepsItsIndexAndRebuildsTheMetres) {
     program.fleetRoute(ui::LeftButton, {sea1, sea2}, sea3);
     const Texts metresBefore = Entries(w.lstNavalPnts);
     program.move(sea1);
-    EXPECT_EQ(program.routeMap().HoverPntKind, "PlyrNaval");
-    EXPECT_TRUE(navalSV().PlyrFleetSelected);
+    EXPECT_EQ(EditingState(program.routeMap()).HoverPntKind, "PlyrNaval");
+    EXPECT_TRUE(program.routeMap().FleetSelected(Side::Player));
     program.map().userMouseDown(ui::LeftButton, 0, sea1.x, sea1.y);
     program.move({2000, 2500}, ui::LeftButton);
     program.map().userMouseUp(ui::LeftButton, 0, 2000, 2500, true);
@@ -159,7 +160,7 @@ TEST(FleetRoutes, DraggedFleetPointKeepsItsIndexAndRebuildsTheMetres) {
     ASSERT_EQ(w.lstNavalPnts.listCount(), 2);
     EXPECT_NE(w.lstNavalPnts.list(0), metresBefore[0]);
     EXPECT_EQ(w.lstNavalPnts.list(1), metresBefore[1]);
-    EXPECT_FALSE(program.routeMap().PntDragging);
+    EXPECT_FALSE(EditingState(program.routeMap()).PntDragging);
 
     // A drop across the land strip is refused: the point stays being dragged where it was.
     program.move(sea2);
@@ -176,9 +177,9 @@ TEST(FleetRoutes, InsertionEndsAddPointModeAtThePressAndRightPressOpensTheMenu) 
 
     program.move(sea1);
     program.map().userMouseDown(ui::RightButton, 0, sea1.x, sea1.y);
-    EXPECT_TRUE(routeMap.WayPntsPopupShown);
-    EXPECT_TRUE(routeMap.PopupOnPress);
-    EXPECT_EQ(routeMap.DragPlyrX, 1500);
+    EXPECT_TRUE(EditingState(routeMap).WayPntsPopupShown);
+    EXPECT_TRUE(EditingState(routeMap).PopupOnPress);
+    EXPECT_EQ(EditingState(routeMap).DragPlyrX, 1500);
     // The fleet's menu: Properties... in place of the attack-point entries and Edit...
     EXPECT_TRUE(w.mnuProperties.visible());
     EXPECT_FALSE(w.mnuEdit.visible());
@@ -186,14 +187,14 @@ TEST(FleetRoutes, InsertionEndsAddPointModeAtThePressAndRightPressOpensTheMenu) 
     EXPECT_EQ(w.mnuDeleteAll.caption(), "Delete All Naval Player Points");
     EXPECT_FALSE(w.mnuDelete.enabled()) << "a route of two points keeps both";
     program.map().userMouseUp(ui::RightButton, 0, sea1.x, sea1.y, true);
-    EXPECT_FALSE(routeMap.WayPntsPopupShown);
+    EXPECT_FALSE(EditingState(routeMap).WayPntsPopupShown);
     EXPECT_EQ(w.lstNavalX.listCount(), 2);
 
     // Add Point as the menu leaves it: the next press of the side's button inserts after point 0.
-    routeMap.AddPntMode = true;
+    EditingState(routeMap).AddPntMode = true;
     program.map().userMouseMove(ui::NoButton, 0, 2200, 3500);
     program.map().userMouseDown(ui::LeftButton, 0, 2200, 3500);
-    EXPECT_FALSE(routeMap.AddPntMode);
+    EXPECT_FALSE(EditingState(routeMap).AddPntMode);
     program.map().userMouseUp(ui::LeftButton, 0, 2200, 3500, true);
     EXPECT_EQ(Entries(w.lstNavalX), (Texts{"1500", "2200", "3000"}));
     EXPECT_EQ(w.lstNavalPnts.listCount(), 3);
@@ -244,8 +245,8 @@ TEST(FleetRoutes, OutsideMultipleAFleetPointOfASideWithABaseOffersItsLandingTogg
         const bool holdsBase = std::string(base1) == "Allied";
 
         program.move(sea1);
-        EXPECT_EQ(routeMap.PlyrCarrierHover, holdsBase) << base1;
-        EXPECT_FALSE(routeMap.AICarrierHover) << base1;
+        EXPECT_EQ(EditingState(routeMap).PlyrCarrierHover, holdsBase) << base1;
+        EXPECT_FALSE(EditingState(routeMap).AICarrierHover) << base1;
         program.test.platform().choosePopupEntry("mnuTogLanding");
         program.map().userMouseDown(ui::LeftButton, 0, sea1.x, sea1.y);
         program.map().userMouseUp(ui::LeftButton, 0, sea1.x, sea1.y, true);
@@ -253,7 +254,7 @@ TEST(FleetRoutes, OutsideMultipleAFleetPointOfASideWithABaseOffersItsLandingTogg
         EXPECT_TRUE(Entries(w.lstXAI).empty()) << "the press laid no air route point";
 
         program.move({8000, 8000});
-        EXPECT_FALSE(routeMap.PlyrCarrierHover) << base1;
+        EXPECT_FALSE(EditingState(routeMap).PlyrCarrierHover) << base1;
     }
 }
 
@@ -290,18 +291,18 @@ TEST(MultipleRoutes, ClicksKeepTheListsAndRecordsInStep) {
         program.press(ui::LeftButton, p);
     EXPECT_EQ(w.lstX.listCount(), 3);
     EXPECT_EQ(w.lstFlyPnts.listCount(), 3);
-    EXPECT_EQ(routeMap.PlyrAlts, Texts(3, "500  800  500  800  "));
-    EXPECT_EQ(routeMap.PlyrSpds, Texts(3, "400400400400"));
-    EXPECT_TRUE(routeMap.AIAlts.empty());
+    EXPECT_EQ(routeMap.Alts(Side::Player), Texts(3, "500  800  500  800  "));
+    EXPECT_EQ(routeMap.Spds(Side::Player), Texts(3, "400400400400"));
+    EXPECT_TRUE(routeMap.Alts(Side::AI).empty());
     program.press(ui::LeftButton, sea1, ui::ShiftKey);
 
     // A new route starts its records afresh; the AI's route takes the AI's settings.
     program.press(ui::RightButton, aiSea1);
     EXPECT_EQ(w.lstXAI.listCount(), 1);
-    ASSERT_EQ(routeMap.AIAlts.size(), 1u);
-    EXPECT_EQ(routeMap.AIAlts[0].substr(0, 5), "1000 ");
-    EXPECT_EQ(routeMap.AIAlts[0].substr(15), "1050 ");  // the AI's height caption: "50 metres"
-    EXPECT_EQ(routeMap.PlyrAlts.size(), 3u);
+    ASSERT_EQ(routeMap.Alts(Side::AI).size(), 1u);
+    EXPECT_EQ(routeMap.Alts(Side::AI)[0].substr(0, 5), "1000 ");
+    EXPECT_EQ(routeMap.Alts(Side::AI)[0].substr(15), "1050 ");  // the AI's height caption: "50 metres"
+    EXPECT_EQ(routeMap.Alts(Side::Player).size(), 3u);
 }
 
 }  // namespace

@@ -14,12 +14,14 @@
 #include "shell/main_sv.h"
 #include "support/list_entries.h"
 #include "route_map_program.h"
+#include "support/route_map_peer.h"
 #include "ui/picture_box.h"
 #include "ui/types.h"
 
 namespace sortiva {
 namespace {
 
+using testing::EditingState;
 using testing::Entries;
 using Texts = std::vector<std::string>;
 
@@ -86,7 +88,7 @@ TEST(MapWheel, NotchOverTheOneBaseChangesItsOwnerAndSendsTheLoserToItsCarrier) {
         fmNavalProperties& fleets = app().form<fmNavalProperties>();
         fleets.lstAIPlanesAINavy.clear();
         fleets.lstAIPlanesAINavy.addItem("1 2 None G1");
-        program.routes().CursorOnBase = true;
+        EditingState(program.routes()).CursorOnBase = true;
         program.map().userMouseWheel(-120, 0, 100, 100);
         EXPECT_EQ(mainSV().CurBase1, "Allied");
         EXPECT_EQ(quickMisSV().QuickMisPlyrLandPnt, "Carrier");
@@ -98,7 +100,7 @@ TEST(MapWheel, NotchOverTheOneBaseChangesItsOwnerAndSendsTheLoserToItsCarrier) {
         // The key T changes it back, as a notch does; without a base under the pointer it does nothing.
         program.key('T');
         EXPECT_EQ(mainSV().CurBase1, "Axis");
-        program.routes().CursorOnBase = false;
+        EditingState(program.routes()).CursorOnBase = false;
         program.key('t');
         EXPECT_EQ(mainSV().CurBase1, "Axis");
     }
@@ -118,7 +120,7 @@ TEST(MapWheel, TwoBaseMapChangesTheBaseUnderThePointerOrSwapsHomeBases) {
     sv.AllowResetTOffPlaneType = false;
     sv.QuickMisPlyrLandPnt = "Base";
     sv.QuickMisAILandPnt = sv.QuickMisAITOffPnt = "Base";
-    program.routes().CursorOnBase = true;
+    EditingState(program.routes()).CursorOnBase = true;
     program.map().userMouseWheel(120, 0, 100, 100);
     EXPECT_EQ(main.CurBase2, "Axis");
     EXPECT_TRUE(sv.AllowResetTOffPlaneType);
@@ -172,13 +174,13 @@ TEST(MapKeys, EscAbandonsOnlyOnePointRoutesInTheMultipleMode) {
     EXPECT_EQ(w.lstX.listCount(), 1);
     w.optMultiple.setValue(true);
     lay();
-    program.routes().AddPntMode = true;
+    EditingState(program.routes()).AddPntMode = true;
     program.key(27);
     EXPECT_TRUE(Entries(w.lstX).empty());
     EXPECT_TRUE(Entries(w.lstY).empty());
     EXPECT_EQ(w.lstXAI.listCount(), 3);
-    EXPECT_FALSE(program.routes().AddPntMode);
-    EXPECT_TRUE(program.routes().EscPressed);
+    EXPECT_FALSE(EditingState(program.routes()).AddPntMode);
+    EXPECT_TRUE(EditingState(program.routes()).EscPressed);
 }
 
 }  // namespace

@@ -11,10 +11,12 @@
 #include "generator/route_map/route_map.h"
 #include "shell/countries.h"
 #include "support/quick_mission_program.h"
+#include "support/route_map_peer.h"
 
 namespace sortiva {
 namespace {
 
+using testing::EditingState;
 using testing::QuickMissionProgram;
 using Points = std::vector<std::pair<const char*, const char*>>;
 
@@ -78,13 +80,14 @@ protected:
         for (ui::TextList* list : {&w.lstNavalX, &w.lstNavalY, &w.lstNavalXAI, &w.lstNavalYAI})
             list->clear();
         w.routeMap->ClearAttackPoints();
-        EXPECT_EQ(w.routeMap->RoutePntRadius, 90);
+        EXPECT_EQ(EditingState(*w.routeMap).RoutePntRadius, 90);
         EXPECT_EQ(w.cboDrawStyle.listIndex(), 0);
     }
 
     QuickMissionProgram program;
     fmQuickMis& w = program.window();
     RouteMap& map = *w.routeMap;
+    RouteMapState& state = EditingState(map);
 };
 
 TEST_F(MapOverlay, FullRedrawStacksFleetsRoutesAndRingsInOrder) {
@@ -93,10 +96,10 @@ TEST_F(MapOverlay, FullRedrawStacksFleetsRoutesAndRingsInOrder) {
     Fill(w.lstNavalXAI, w.lstNavalYAI, {{"5000", "1000"}});
     Fill(w.lstXAI, w.lstYAI, {{"4000", "4000"}, {"6000", "3000"}});
     Fill(w.lstX, w.lstY, {{"1200", "1500"}, {"3000", "2500"}});
-    map.PlyrAttackX = 3000, map.PlyrAttackY = 2500;
-    map.AIAttackX = 6000, map.AIAttackY = 3000;
-    map.AllowDrawIcon = true;
-    map.MapClickCount = 2;
+    map.setAttackPoint(Side::Player, {3000, 2500});
+    map.setAttackPoint(Side::AI, {6000, 3000});
+    state.AllowDrawIcon = true;
+    state.MapClickCount = 2;
     w.picMap.printAt(10, 10, "left over");
 
     map.SortIconDisplay();
@@ -139,8 +142,8 @@ TEST_F(MapOverlay, FullRedrawStacksFleetsRoutesAndRingsInOrder) {
     };
     EXPECT_EQ(Drawn(w.picMap), expected);
     // The redraw ends a route being entered and leaves the standing pen and the solid fill.
-    EXPECT_FALSE(map.AllowDrawIcon);
-    EXPECT_EQ(map.MapClickCount, 1);
+    EXPECT_FALSE(state.AllowDrawIcon);
+    EXPECT_EQ(state.MapClickCount, 1);
     EXPECT_EQ(w.picMap.drawWidth(), 2);
     EXPECT_TRUE(w.picMap.fillSolid());
     EXPECT_EQ(w.picMap.foreColor(), pen);
@@ -157,7 +160,7 @@ TEST_F(MapOverlay, IconSizesSetCirclesNumbersSquaresFlagsAndRings) {
     Fill(w.lstX, w.lstY, {{"2000", "3000"}});
     for (const auto& s : sizes) {
         SCOPED_TRACE(s.index);
-        map.PlyrAttackX = 2000, map.PlyrAttackY = 3000;
+        map.setAttackPoint(Side::Player, {2000, 3000});
         w.cboIconSize.setListIndex(s.index);  // its handler redraws
         const std::vector<ui::DrawOp>& ops = w.picMap.drawOps();
         // Square, cross (2), number, pole, flag; circle, number, pole, flag; ring: and nothing else.
@@ -255,12 +258,12 @@ TEST_F(MapOverlay, DrawsOnlyTheRoutesAndRingsThatHavePoints) {
 
     // Attack points: none at X 0, none for a side without route points.
     w.lstNavalX.clear(), w.lstNavalY.clear();
-    map.PlyrAttackX = 0, map.PlyrAttackY = 700;
-    map.AIAttackX = 900, map.AIAttackY = 900;
+    map.setAttackPoint(Side::Player, {0, 700});
+    map.setAttackPoint(Side::AI, {900, 900});
     Fill(w.lstX, w.lstY, {{"1000", "1000"}});
     map.SortIconDisplay();
     EXPECT_EQ(circles(), 1) << "the player's single point, and no ring";
-    map.PlyrAttackX = 1000;
+    map.setAttackPoint(Side::Player, {1000, 700});
     map.SortIconDisplay();
     EXPECT_EQ(circles(), 2);
     EXPECT_EQ(w.picMap.drawOps().back().colour, green);
@@ -277,7 +280,7 @@ TEST_F(MapOverlay, ItemsThatHoldNoNumberCountAsZero) {
 TEST_F(MapOverlay, SingleDrawingsPaintOverWhatIsThereAndPutThePenBack) {
     Fill(w.lstX, w.lstY, {{"1000", "1000"}});
     Fill(w.lstNavalX, w.lstNavalY, {{"3000", "3000"}, {"4000", "3000"}});
-    map.PlyrAttackX = 1000, map.PlyrAttackY = 1000;
+    map.setAttackPoint(Side::Player, {1000, 1000});
     w.picMap.line(0, 0, 10, 10, black);
     w.picMap.setDrawMode(ui::DrawMode::Invert);
     map.DrawNavalPlyrPoints();
@@ -291,12 +294,12 @@ TEST_F(MapOverlay, SingleDrawingsPaintOverWhatIsThereAndPutThePenBack) {
 }
 
 TEST_F(MapOverlay, NumbersBeforeAnyIconSizeTakeTheMediumSizes) {
-    map.RoutePntRadius = 0;
+    state.RoutePntRadius = 0;
     Fill(w.lstXAI, w.lstYAI, {{"1000", "1000"}});
     map.DrawAIPoints();
     EXPECT_EQ(Describe(w.picMap.drawOps().back()), "text 1 at 1135,901 Arial 9 bold colour 16384");
-    EXPECT_EQ(map.RoutePntRadius, 90);
-    EXPECT_EQ(map.AttackPntRadius, 122);
+    EXPECT_EQ(state.RoutePntRadius, 90);
+    EXPECT_EQ(state.AttackPntRadius, 122);
 }
 
 }  // namespace

@@ -87,14 +87,14 @@ TEST(PointSettingsApply, StoresTheEightTextsIntoThePointOnlyWhenEveryFieldIsANum
         SCOPED_TRACE(c.text);
         DialogProgram program;
         RouteMap& r = program.routes();
-        const std::vector<std::string> playerAlts = r.PlyrAlts, playerSpds = r.PlyrSpds;
-        const std::vector<std::string> aiAlts = r.AIAlts, aiSpds = r.AISpds;
+        const std::vector<std::string> playerAlts = r.Alts(Side::Player), playerSpds = r.Spds(Side::Player);
+        const std::vector<std::string> aiAlts = r.Alts(Side::AI), aiSpds = r.Spds(Side::AI);
         program.apply(p1, With(c.field, c.text));
         if (c.stored) {
             EXPECT_EQ(program.messageCount(), 0u);
             const PointSettingTexts expected = With(c.field, c.stored);
-            EXPECT_EQ(r.PlyrAlts[1], AltitudeRecordOf(expected));
-            EXPECT_EQ(r.PlyrSpds[1], SpeedRecordOf(expected));
+            EXPECT_EQ(r.Alts(Side::Player)[1], AltitudeRecordOf(expected));
+            EXPECT_EQ(r.Spds(Side::Player)[1], SpeedRecordOf(expected));
         } else {
             ASSERT_EQ(program.messageCount(), 1u);
             const ui::MessageBoxRequest& message = program.test.platform().messages()[0].request;
@@ -102,17 +102,17 @@ TEST(PointSettingsApply, StoresTheEightTextsIntoThePointOnlyWhenEveryFieldIsANum
             EXPECT_EQ(message.text, c.warning);
             EXPECT_EQ(message.icon, ui::MessageIcon::Warning);
             EXPECT_EQ(message.buttons, ui::MessageButtons::Ok);
-            EXPECT_EQ(r.PlyrAlts, playerAlts);
-            EXPECT_EQ(r.PlyrSpds, playerSpds);
+            EXPECT_EQ(r.Alts(Side::Player), playerAlts);
+            EXPECT_EQ(r.Spds(Side::Player), playerSpds);
             EXPECT_TRUE(program.dialog().visible());
         }
         // The other points and the other route keep their records.
         for (std::size_t i : {0u, 2u}) {
-            EXPECT_EQ(r.PlyrAlts[i], playerAlts[i]);
-            EXPECT_EQ(r.PlyrSpds[i], playerSpds[i]);
+            EXPECT_EQ(r.Alts(Side::Player)[i], playerAlts[i]);
+            EXPECT_EQ(r.Spds(Side::Player)[i], playerSpds[i]);
         }
-        EXPECT_EQ(r.AIAlts, aiAlts);
-        EXPECT_EQ(r.AISpds, aiSpds);
+        EXPECT_EQ(r.Alts(Side::AI), aiAlts);
+        EXPECT_EQ(r.Spds(Side::AI), aiSpds);
         EXPECT_EQ(std::pair(program.dialog().lblApply.left(), program.dialog().lblApply.top()),
                   std::pair(1740, 1830));
     }
@@ -142,12 +142,12 @@ TEST(PointSettingsApply, WarnsOfTheFirstRefusedFieldAltitudesFirstAndInFrenchWit
 TEST(PointSettingsApply, AnAIPointTakesTheTextsAndThePlayersRecordsStayAsTheyWere) {
     DialogProgram program;
     RouteMap& r = program.routes();
-    const std::vector<std::string> playerAlts = r.PlyrAlts, playerSpds = r.PlyrSpds;
+    const std::vector<std::string> playerAlts = r.Alts(Side::Player), playerSpds = r.Spds(Side::Player);
     program.apply(q2, good);
-    EXPECT_EQ(r.AIAlts[2], "500  600  700  800  ");
-    EXPECT_EQ(r.AISpds[2], "300325350375");
-    EXPECT_EQ(r.PlyrAlts, playerAlts);
-    EXPECT_EQ(r.PlyrSpds, playerSpds);
+    EXPECT_EQ(r.Alts(Side::AI)[2], "500  600  700  800  ");
+    EXPECT_EQ(r.Spds(Side::AI)[2], "300325350375");
+    EXPECT_EQ(r.Alts(Side::Player), playerAlts);
+    EXPECT_EQ(r.Spds(Side::Player), playerSpds);
 }
 
 TEST(PointSettingsApply, AfterADroppedPointNoRouteIsNamedAndApplyStoresNothing) {
@@ -156,11 +156,11 @@ TEST(PointSettingsApply, AfterADroppedPointNoRouteIsNamedAndApplyStoresNothing) 
     program.choose(p1, "mnuEdit");
     // Dragging a player point leaves no side selected: the AI's point of that index must not take the texts.
     program.drag(p2, {3600, 3600});
-    const std::vector<std::string> aiAlts = r.AIAlts, playerAlts = r.PlyrAlts;
+    const std::vector<std::string> aiAlts = r.Alts(Side::AI), playerAlts = r.Alts(Side::Player);
     program.dialog().showTexts(good);
     program.dialog().lblApply.userClick();
-    EXPECT_EQ(r.AIAlts, aiAlts);
-    EXPECT_EQ(r.PlyrAlts, playerAlts);
+    EXPECT_EQ(r.Alts(Side::AI), aiAlts);
+    EXPECT_EQ(r.Alts(Side::Player), playerAlts);
     ASSERT_EQ(program.messageCount(), 1u);
     EXPECT_EQ(program.test.platform().messages()[0].request.title, "No Point Selected");
 }
@@ -174,11 +174,11 @@ TEST(PointSettingsApply, DeletePointDisablesApplyUntilTheRouteMapFillsTheDialogA
     program.choose(p1, "mnuDelete");
     EXPECT_FALSE(dialog.lblApply.enabled());
     // A disabled Apply takes no click.
-    const std::vector<std::string> alts = r.PlyrAlts;
+    const std::vector<std::string> alts = r.Alts(Side::Player);
     dialog.showTexts(good);
     dialog.lblApply.userMouseDown(ui::LeftButton, 0, 10, 10);
     dialog.lblApply.userMouseUp(ui::LeftButton, 0, 10, 10, true);
-    EXPECT_EQ(r.PlyrAlts, alts);
+    EXPECT_EQ(r.Alts(Side::Player), alts);
     program.hover(p2);
     EXPECT_TRUE(dialog.lblApply.enabled());
 }
@@ -188,9 +188,9 @@ TEST(PointSettingsApply, HoveringAPointRefillsTheOpenDialogAndFollowPointsMovesI
     fmQuickMis& w = program.window();
     RouteMap& r = program.routes();
     fmMultiSettings& dialog = program.dialog();
-    r.PlyrAlts[2] = "1000 2000 3000 4000 ";
-    r.PlyrSpds[2] = "400425450475";
-    r.AIAlts[1] = "200  200  200  300  ";
+    r.Alts(Side::Player)[2] = "1000 2000 3000 4000 ";
+    r.Spds(Side::Player)[2] = "400425450475";
+    r.Alts(Side::AI)[1] = "200  200  200  300  ";
 
     // Hidden, the dialog is left alone.
     program.hover(p2);
@@ -217,7 +217,7 @@ TEST(PointSettingsApply, HoveringAPointRefillsTheOpenDialogAndFollowPointsMovesI
     EXPECT_EQ(dialog.caption(), "Edit Point Settings");
     dialog.showTexts(good);
     dialog.lblApply.userClick();
-    EXPECT_EQ(r.AIAlts[1], "500  600  700  800  ");
+    EXPECT_EQ(r.Alts(Side::AI)[1], "500  600  700  800  ");
 }
 
 }  // namespace

@@ -8,12 +8,14 @@
 #include "generator/route_map/route_map.h"
 #include "support/list_entries.h"
 #include "route_map_program.h"
+#include "support/route_map_peer.h"
 #include "ui/picture_box.h"
 #include "ui/types.h"
 
 namespace sortiva {
 namespace {
 
+using testing::EditingState;
 using testing::Entries;
 using Texts = std::vector<std::string>;
 
@@ -95,7 +97,7 @@ TEST(RouteInput, FirstPressOfANewRouteRedrawsTheOtherRouteAndFlagsTheNewStart) {
     EXPECT_TRUE(HasCircleAt(program.map(), aiPoint2));
     EXPECT_TRUE(HasCircleAt(program.map(), newStart));
     // The start flag's pole rises from the new first point.
-    const double r = w.routeMap->RoutePntRadius;
+    const double r = EditingState(*w.routeMap).RoutePntRadius;
     bool pole = false;
     for (const ui::DrawOp& op : program.map().drawOps())
         pole |= op.kind == ui::DrawOp::Kind::Line && op.x1 == newStart.x && op.y1 == newStart.y &&
@@ -128,9 +130,25 @@ TEST(RouteInput, MultipleRouteTakesEachPointWithTheStartFactorsAndEndsOnShift) {
         program.press(ui::LeftButton, {5000, 5000}, ui::ShiftKey);
         EXPECT_EQ(Entries(w.lstFlyPnts), r.multiple) << r.map;
         EXPECT_TRUE(Entries(w.lstXAI).empty()) << r.map;
-        EXPECT_EQ(w.routeMap->MapClickCount, 1) << r.map;
-        EXPECT_FALSE(w.routeMap->PlyrRouteOpen) << r.map;
+        EXPECT_EQ(EditingState(*w.routeMap).MapClickCount, 1) << r.map;
+        EXPECT_FALSE(EditingState(*w.routeMap).PlyrRouteOpen) << r.map;
     }
+}
+
+TEST(RouteInput, IgnoredShiftPressDropsEveryRouteOfOnePoint) {
+    RouteMapProgram program;
+    program.chooseMap("Berlin");
+    fmQuickMis& w = program.window();
+    w.optMultiple.setValue(true);
+    // Each side holds a route of one point and no route is being entered.
+    w.lstX.addItem("700");
+    w.lstY.addItem("3001");
+    w.lstXAI.addItem("2500");
+    w.lstYAI.addItem("1200");
+    program.press(ui::LeftButton, {5000, 5000}, ui::ShiftKey);
+    EXPECT_TRUE(Entries(w.lstX).empty());
+    EXPECT_TRUE(Entries(w.lstXAI).empty());
+    EXPECT_TRUE(Entries(w.lstYAI).empty());
 }
 
 TEST(RouteInput, DraggedPointKeepsItsIndexAndRebuildsTheMetres) {
@@ -144,8 +162,8 @@ TEST(RouteInput, DraggedPointKeepsItsIndexAndRebuildsTheMetres) {
     EXPECT_EQ(Entries(w.lstX), (Texts{"700", "2600"}));
     EXPECT_EQ(Entries(w.lstY), (Texts{"3001", "5200"}));
     EXPECT_EQ(Entries(w.lstFlyPnts), (Texts{"-3317 73480.98", "12538.5 55152.32", "28394 36823.66"}));
-    EXPECT_FALSE(w.routeMap->PntDragging);
-    EXPECT_FALSE(w.routeMap->PlyrPntSelected);
+    EXPECT_FALSE(EditingState(*w.routeMap).PntDragging);
+    EXPECT_FALSE(EditingState(*w.routeMap).PlyrPntSelected);
 }
 
 TEST(RouteInput, PointerJustOutsideTheHitBoxDragsNothing) {
@@ -155,13 +173,13 @@ TEST(RouteInput, PointerJustOutsideTheHitBoxDragsNothing) {
     w.optIndividual.setValue(true);
     program.press(ui::LeftButton, plyrStart);
     program.press(ui::LeftButton, plyrPoint2);
-    const int h = w.routeMap->RoutePntHitSize;
+    const int h = EditingState(*w.routeMap).RoutePntHitSize;
     ASSERT_GT(h, 0);
     program.map().userMouseMove(ui::NoButton, 0, plyrPoint2.x - h, plyrPoint2.y);
-    EXPECT_FALSE(w.routeMap->EditCursorShown);
+    EXPECT_FALSE(EditingState(*w.routeMap).EditCursorShown);
     program.map().userMouseMove(ui::NoButton, 0, plyrPoint2.x - h + 1, plyrPoint2.y);
-    EXPECT_TRUE(w.routeMap->EditCursorShown);
-    EXPECT_EQ(w.routeMap->CurPntIndex, 1);
+    EXPECT_TRUE(EditingState(*w.routeMap).EditCursorShown);
+    EXPECT_EQ(EditingState(*w.routeMap).CurPntIndex, 1);
 }
 
 TEST(RouteInput, RubberBandLeavesThePictureAsItWas) {
@@ -187,7 +205,7 @@ TEST(RouteInput, RubberBandLeavesThePictureAsItWas) {
         if (op.mode != ui::DrawMode::Invert) continue;
         EXPECT_FALSE((op.x2 == 4500 && op.y2 == 1500) || (op.x1 == 4500 && op.y1 == 1500));
     }
-    EXPECT_FALSE(w.routeMap->BandShown);
+    EXPECT_FALSE(EditingState(*w.routeMap).BandShown);
     EXPECT_EQ(Entries(w.lstX), (Texts{"700", "2000"}));
 }
 
@@ -201,8 +219,8 @@ TEST(RouteInput, RefusedPictureItemIsReportedAndLeavesTheMetres) {
     const Texts before = Entries(w.lstFlyPnts);
     for (const char* y : {"40000", "x"}) {
         w.lstY.setList(0, y);
-        w.routeMap->PlyrPntSelected = true;
-        w.routeMap->MoveMapPoints();
+        EditingState(*w.routeMap).PlyrPntSelected = true;
+        RouteMapPeer::MoveMapPoints(*w.routeMap);
         EXPECT_EQ(Entries(w.lstFlyPnts), before) << y;
     }
     const auto& messages = program.test.platform().messages();

@@ -17,12 +17,14 @@
 #include "shell/main_sv.h"
 #include "support/list_entries.h"
 #include "route_map_program.h"
+#include "support/route_map_peer.h"
 #include "ui/picture_box.h"
 #include "ui/types.h"
 
 namespace sortiva {
 namespace {
 
+using testing::EditingState;
 using testing::Entries;
 using Texts = std::vector<std::string>;
 
@@ -73,45 +75,45 @@ TEST(WaypointMenu, DeletePointKeepsEveryListInStepAndTheAttackPointOnItsPlace) {
     fmQuickMis& w = program.window();
     RouteMap& r = program.routes();
     program.multipleRoute(ui::LeftButton, {p0, p1, p2, p3});
-    r.PlyrAlts = {"a0", "a1", "a2", "a3"};
-    r.PlyrSpds = {"s0", "s1", "s2", "s3"};
+    r.Alts(Side::Player) = {"a0", "a1", "a2", "a3"};
+    r.Spds(Side::Player) = {"s0", "s1", "s2", "s3"};
     program.choose(p2, "mnuAttackPnt");
-    EXPECT_EQ(r.PlyrAttackIndex, 2);
+    EXPECT_EQ(r.attackPoint(Side::Player).index, 2);
 
     program.choose(p1, "mnuDelete");
     EXPECT_EQ(Entries(w.lstX), (Texts{"700", "3500", "4500"}));
     EXPECT_EQ(w.lstFlyPnts.listCount(), 3);
-    EXPECT_EQ(r.PlyrAlts, (Texts{"a0", "a2", "a3"}));
-    EXPECT_EQ(r.PlyrSpds, (Texts{"s0", "s2", "s3"}));
-    EXPECT_EQ(r.PlyrAttackIndex, 1);
-    EXPECT_EQ(r.PlyrAttackX, 3500);
+    EXPECT_EQ(r.Alts(Side::Player), (Texts{"a0", "a2", "a3"}));
+    EXPECT_EQ(r.Spds(Side::Player), (Texts{"s0", "s2", "s3"}));
+    EXPECT_EQ(r.attackPoint(Side::Player).index, 1);
+    EXPECT_EQ(r.attackPoint(Side::Player).x, 3500);
     EXPECT_FALSE(HasCircleAt(program.map(), p1));
 
     // Deleting the attack point clears it.
     program.choose(p2, "mnuDelete");
-    EXPECT_EQ(r.PlyrAttackIndex, -1);
-    EXPECT_EQ(r.PlyrAttackX, 0);
+    EXPECT_EQ(r.attackPoint(Side::Player).index, -1);
+    EXPECT_EQ(r.attackPoint(Side::Player).x, 0);
     EXPECT_EQ(Entries(w.lstX), (Texts{"700", "4500"}));
 
     // Down to the last point and past it: picture, metres and records stay of one length.
     for (const Point p : {p3, p0}) {
-        r.PlyrPntSelected = true;
-        r.HoverPntKind = "PlyrPlane";
-        r.CurPntIndex = p.x == p3.x ? 1 : 0;
-        r.mnuDelete_Click();
+        EditingState(r).PlyrPntSelected = true;
+        EditingState(r).HoverPntKind = "PlyrPlane";
+        EditingState(r).CurPntIndex = p.x == p3.x ? 1 : 0;
+        w.mnuDelete.Click();
     }
     EXPECT_TRUE(Entries(w.lstX).empty());
     EXPECT_TRUE(Entries(w.lstY).empty());
     EXPECT_TRUE(Entries(w.lstFlyPnts).empty());
-    EXPECT_TRUE(r.PlyrAlts.empty());
+    EXPECT_TRUE(r.Alts(Side::Player).empty());
     // A point of an empty route: nothing of either side changes.
     program.multipleRoute(ui::RightButton, {p1, p2});
     const Texts aiMetres = Entries(w.lstFlyPntsAI);
-    r.PlyrPntSelected = true;
-    r.AIPntSelected = false;
-    r.HoverPntKind = "PlyrPlane";
-    r.CurPntIndex = 0;
-    r.mnuDelete_Click();
+    EditingState(r).PlyrPntSelected = true;
+    EditingState(r).AIPntSelected = false;
+    EditingState(r).HoverPntKind = "PlyrPlane";
+    EditingState(r).CurPntIndex = 0;
+    w.mnuDelete.Click();
     EXPECT_TRUE(Entries(w.lstX).empty());
     EXPECT_EQ(Entries(w.lstXAI), (Texts{"2000", "3500"}));
     EXPECT_EQ(Entries(w.lstFlyPntsAI), aiMetres);
@@ -123,22 +125,22 @@ TEST(WaypointMenu, AddPointInsertsAfterThePointWithItsRecordsOnTheNextPress) {
     fmQuickMis& w = program.window();
     RouteMap& r = program.routes();
     program.multipleRoute(ui::RightButton, {p0, p1, p2});
-    r.AIAlts = {"a0", "a1", "a2"};
-    r.AISpds = {"s0", "s1", "s2"};
+    r.Alts(Side::AI) = {"a0", "a1", "a2"};
+    r.Spds(Side::AI) = {"s0", "s1", "s2"};
     program.choose(p2, "mnuAttackPnt");
     program.choose(p0, "mnuAdd");
-    EXPECT_TRUE(r.AddPntMode);
+    EXPECT_TRUE(EditingState(r).AddPntMode);
     EXPECT_EQ(w.picMap.fillColor(), ui::Colour(16711680));  // the AI's blue while the player is Allied
     // The player's button does nothing in the AI's Add Point mode.
     program.press(ui::LeftButton, {5000, 5000});
     EXPECT_EQ(w.lstXAI.listCount(), 3);
     program.press(ui::RightButton, {1200, 1200});
-    EXPECT_FALSE(r.AddPntMode);
+    EXPECT_FALSE(EditingState(r).AddPntMode);
     EXPECT_EQ(Entries(w.lstXAI), (Texts{"700", "1200", "2000", "3500"}));
     EXPECT_EQ(w.lstFlyPntsAI.listCount(), 4);
-    EXPECT_EQ(r.AIAlts, (Texts{"a0", "a0", "a1", "a2"}));
-    EXPECT_EQ(r.AISpds, (Texts{"s0", "s0", "s1", "s2"}));
-    EXPECT_EQ(r.AIAttackIndex, 3);
+    EXPECT_EQ(r.Alts(Side::AI), (Texts{"a0", "a0", "a1", "a2"}));
+    EXPECT_EQ(r.Spds(Side::AI), (Texts{"s0", "s0", "s1", "s2"}));
+    EXPECT_EQ(r.attackPoint(Side::AI).index, 3);
     EXPECT_TRUE(HasCircleAt(program.map(), {1200, 1200}));
 }
 
@@ -151,10 +153,10 @@ TEST(WaypointMenu, ClearAttackPointAndTheTweakReset) {
     program.choose(p1, "mnuAttackPnt");
     w.lstFlyPntsTwk.addItem("1 2");
     program.choose(p2, "mnuClearPnt");  // not the attack point
-    EXPECT_EQ(r.PlyrAttackIndex, 1);
+    EXPECT_EQ(r.attackPoint(Side::Player).index, 1);
     EXPECT_EQ(w.lstFlyPntsTwk.listCount(), 1);
     program.choose(p1, "mnuClearPnt");
-    EXPECT_EQ(r.PlyrAttackIndex, -1);
+    EXPECT_EQ(r.attackPoint(Side::Player).index, -1);
     EXPECT_EQ(w.lstFlyPntsTwk.listCount(), 0);
 }
 
@@ -193,7 +195,7 @@ TEST(WaypointMenu, DeleteAllClearsThePictureRouteOnlyAndFreesAnAlliedPlayersGrou
         program.choose(p0, "mnuDeleteAll");
         EXPECT_TRUE(Entries(w.lstX).empty());
         EXPECT_EQ(Entries(w.lstFlyPnts), metres);
-        EXPECT_EQ(program.routes().PlyrAttackIndex, -1);
+        EXPECT_EQ(program.routes().attackPoint(Side::Player).index, -1);
         EXPECT_EQ(fleets.lstPlyrPlanes.list(0), allied ? "10 20 None G1" : "10 20 0 G1");
         EXPECT_EQ(mainSV().PlyrLanding, allied ? "Base" : "Carrier");
     }
@@ -205,8 +207,8 @@ TEST(WaypointMenu, EditPlacesTheSettingsBesideThePressAndFillsThemFromThePoint) 
     fmQuickMis& w = program.window();
     RouteMap& r = program.routes();
     program.multipleRoute(ui::RightButton, {p0, p1, p2});
-    r.AIAlts[2] = "100  200  30   11000";
-    r.AISpds[2] = "200225 25275";
+    r.Alts(Side::AI)[2] = "100  200  30   11000";
+    r.Spds(Side::AI)[2] = "200225 25275";
     fmMultiSettings& settings = app().form<fmMultiSettings>();
     settings.lblApply.setEnabled(false);
     program.choose(p2, "mnuEdit");
@@ -220,7 +222,7 @@ TEST(WaypointMenu, EditPlacesTheSettingsBesideThePressAndFillsThemFromThePoint) 
     EXPECT_EQ(shown.altitudes, (std::array<std::string, 4>{"100", "200", "30", "11000"}));
     EXPECT_EQ(shown.speeds, (std::array<std::string, 4>{"200", "225", "25", "275"}));
     EXPECT_TRUE(settings.lblApply.enabled());
-    EXPECT_FALSE(r.WayPntsPopupShown);
+    EXPECT_FALSE(EditingState(r).WayPntsPopupShown);
     // Scrolled far left, the window stays on the screen.
     w.picMap.setLeft(-12000);
     program.choose(p0, "mnuEdit");
@@ -232,8 +234,9 @@ TEST(WaypointMenu, ToggleLandingTestsTheAISideFirst) {
     program.chooseMap("Berlin");
     RouteMap& r = program.routes();
     quickMisSV().QuickMisPlyrLandPnt = quickMisSV().QuickMisAILandPnt = "Base";
-    r.PlyrCarrierHover = r.AICarrierHover = true;
-    r.mnuTogLanding_Click();
+    EditingState(r).PlyrCarrierHover = true;
+    EditingState(r).AICarrierHover = true;
+    program.window().mnuTogLanding.Click();
     EXPECT_EQ(quickMisSV().QuickMisAILandPnt, "Carrier");
     EXPECT_EQ(quickMisSV().QuickMisPlyrLandPnt, "Base");
 }
