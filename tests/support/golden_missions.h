@@ -176,7 +176,10 @@ inline void LayOutUnionMissionFromCarrierOnMidway(MissionProgram& program) {
     program.layRoute(Side::Player, {"100000 20000", "110000.5 27000", "120000 34000.25"});
 
     // The player's fleet as the fleet editor leaves it: the generic carrier alone, and its route of two
-    // points in picture units and in metres.
+    // points in picture units and in metres, laid afresh in place of the map's default tracks.
+    for (ui::TextList* track :
+         {&w.lstNavalX, &w.lstNavalY, &w.lstNavalPnts, &w.lstNavalXAI, &w.lstNavalYAI, &w.lstNavalPntsAI})
+        track->clear();
     ui::TextList& fleet = app().form<fmNavalProperties>().lstAxisNavalProp;
     fleet.clear();
     fleet.addItem("IJNCVGeneric 8570 4880 1");
