@@ -2,7 +2,9 @@
 // the same bytes: a safe plain write (a temporary file written in one call, flushed to the disk and
 // renamed over the target) and a plain copy (the target opened, written and closed in place). Each runs
 // with the mission folder on the disk (below the folder the benchmark runs in) and in memory (/dev/shm),
-// for the largest reviewed quick mission (908 bytes) and for the same mission grown to 3 MB.
+// for the largest reviewed quick mission (908 bytes) and for the same mission grown to 3 MB; and Create
+// Mission with the vehicle attack on Kyushu, whose target columns drive 1,038 road lines, beside a safe
+// plain write of its bytes.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -166,6 +168,56 @@ void CopyMissionBytes(benchmark::State& state, Place place, Size size) {
     state.SetBytesProcessed(state.iterations() * std::int64_t(bytes.size()));
 }
 
+// The vehicle attack on Kyushu in Individual Waypoints, all four groups a side: Create Mission writes the
+// eight target columns and their 1,038 road lines beside the groups.
+struct VehiclesMissionOnKyushu {
+    TemporaryRoot root;
+    MissionProgram program;
+
+    explicit VehiclesMissionOnKyushu(Place place) : root(place) {
+        fmQuickMis& w = program.window();
+        program.chooseMap("Kyushu");
+        w.optIndividual.setValue(true);
+        for (int group = 1; group <= 4; ++group) {
+            const char* planes = group < 3 ? "2" : "1";
+            w.planeCombo(Side::Player, group)->setText("P_40E");
+            w.planeNumCombo(Side::Player, group)->setText(planes);
+            w.planeCombo(Side::AI, group)->setText("A6M5");
+            w.planeNumCombo(Side::AI, group)->setText(planes);
+        }
+        mainSV().CurBase1 = "Allied";
+        mainSV().CurBase2 = "Axis";
+        w.optGroundAttack.userClick();
+        program.layRoute(Side::Player, {"110000 95000", "130000 120000", "150000 140000"});
+        program.layRoute(Side::AI, {"120000 290000", "140000 250000", "150000 140000"});
+        w.CreateQuickMisFileList();
+    }
+};
+
+// Create Mission's work for the vehicle attack on Kyushu: the assembly of the store, its chiefs and roads
+// among it, and the mission file written from it.
+void CreateVehiclesMission(benchmark::State& state, Place place) {
+    VehiclesMissionOnKyushu mission(place);
+    fmQuickMis& w = mission.program.window();
+    for (auto _ : state) {
+        w.CreateQuickMisFileList();
+        if (!WriteQuickMisFileData(w)) state.SkipWithError("the mission could not be written");
+    }
+    state.SetBytesProcessed(state.iterations() * std::int64_t(fs::file_size(mission.program.missionFile())));
+}
+
+// The vehicle mission's bytes written safely and plainly into the same folder.
+void SafePlainWriteOfVehiclesMission(benchmark::State& state, Place place) {
+    VehiclesMissionOnKyushu mission(place);
+    if (!WriteQuickMisFileData(mission.program.window())) state.SkipWithError("the mission could not be written");
+    std::ifstream in(mission.program.missionFile(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const fs::path to = mission.program.missionFolder() / "Plain.mis";
+    for (auto _ : state)
+        if (!SafePlainWrite(to, bytes)) state.SkipWithError("the bytes could not be written");
+    state.SetBytesProcessed(state.iterations() * std::int64_t(bytes.size()));
+}
+
 // Every case in microseconds, with the extremes of its repetitions.
 benchmark::internal::Benchmark* Measured(benchmark::internal::Benchmark* benchmark) {
     return benchmark->Unit(benchmark::kMicrosecond)
@@ -177,6 +229,10 @@ const bool registered = [] {
     for (const auto& [name, place] : {std::pair{"memory", Place::Memory}, std::pair{"disk", Place::Disk}}) {
         Measured(benchmark::RegisterBenchmark((std::string("CreateMission/") + name).c_str(), CreateMission,
                                               place));
+        Measured(benchmark::RegisterBenchmark((std::string("CreateVehiclesMission/") + name).c_str(),
+                                              CreateVehiclesMission, place));
+        Measured(benchmark::RegisterBenchmark((std::string("SafePlainWriteOfVehiclesMission/") + name).c_str(),
+                                              SafePlainWriteOfVehiclesMission, place));
         for (const auto& [sizeName, size] :
              {std::pair{"small", Size::Small}, std::pair{"3MB", Size::Large}}) {
             const std::string suffix = std::string("/") + name + "_" + sizeName;

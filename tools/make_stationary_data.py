@@ -229,8 +229,10 @@ def tries(count=20000):
     raise Refused("no room found")
 
 
-def place_run(rng, placed, ids, heading, first=None, scattered=False):
-    """A run of planes side by side with one heading (or scattered, each with its own heading)."""
+def place_run(rng, placed, ids, heading, first=None, scattered=False, text=text2, margin=MARGIN):
+    """A run of planes side by side with one heading (or scattered, each with its own heading). A given
+    first plane stands where it is given; the others keep `margin` inside the area and `text` writes their
+    numbers."""
     room = CLEARANCE["plane"]
     if scattered:
         out = []
@@ -250,21 +252,23 @@ def place_run(rng, placed, ids, heading, first=None, scattered=False):
         x0, y0 = (float(first[0]), float(first[1])) if first is not None else random_point(rng, placed)
         points = [(round(x0 + i * spacing * math.cos(angle), 2),
                    round(y0 + i * spacing * math.sin(angle), 2)) for i in range(len(ids))]
-        if all(placed.inside(x, y) for x, y in points) and all(placed.free(x, y, room) for x, y in points):
+        rest = points[1 if first is not None else 0:]
+        if all(placed.inside(x, y, margin) for x, y in rest) and all(placed.free(x, y, room) for x, y in rest):
             break
     for x, y in points:
         placed.add(x, y, room)
     out = []
     for index, plane in enumerate(ids):
         x, y = points[index]
-        xt = first[0] if (index == 0 and first is not None) else text2(x)
-        yt = first[1] if (index == 0 and first is not None) else text2(y)
+        xt = first[0] if (index == 0 and first is not None) else text(x)
+        yt = first[1] if (index == 0 and first is not None) else text(y)
         out.append((plane, xt, yt, heading))
     return out
 
 
-def place_truck_rows(rng, placed, count, first=None):
-    """Parking places in rows of six or seven, one heading a row; the first place may be given."""
+def place_truck_rows(rng, placed, count, first=None, text=text2, draw_heading=None):
+    """Parking places in rows of six or seven, one heading a row; the first place may be given. `text`
+    writes the numbers, `draw_heading` draws a row's heading (the earlier maps' range by default)."""
     sizes = [6] * (count // 6)
     for extra in range(count - 6 * len(sizes)):
         sizes[extra] += 1
@@ -273,21 +277,21 @@ def place_truck_rows(rng, placed, count, first=None):
     for row, size in enumerate(sizes):
         given = first if (row == 0 and first is not None) else None
         for _ in tries():
-            heading = given[2] if given else heading_text(rng)
+            heading = given[2] if given else (draw_heading() if draw_heading else heading_text(rng))
             spacing = rng.uniform(*TRUCK_SPACING)
             angle = math.radians(float(heading) + 90.0) + (math.pi if rng.random() < 0.5 else 0.0)
             x0, y0 = (float(given[0]), float(given[1])) if given else random_point(rng, placed)
             points = [(round(x0 + i * spacing * math.cos(angle), 2),
                        round(y0 + i * spacing * math.sin(angle), 2)) for i in range(size)]
-            if all(placed.inside(x, y) for x, y in points[1 if given else 0:]) and \
-                    all(placed.free(x, y, room + 4.0) for x, y in points):
+            rest = points[1 if given else 0:]
+            if all(placed.inside(x, y) for x, y in rest) and all(placed.free(x, y, room + 4.0) for x, y in rest):
                 break
         for index, (x, y) in enumerate(points):
             placed.add(x, y, room + 4.0)
             if index == 0 and given:
                 places.append((given[0], given[1], heading))
             else:
-                places.append((text2(x), text2(y), heading))
+                places.append((text(x), text(y), heading))
     return places
 
 
@@ -646,33 +650,38 @@ def base_source(side, key, base):
     if sirens:
         out += string_array(prefix + "Sirens", sirens)
     out += string_array(prefix + "SearchLights", light_lines(side, base))
-    members = ["Planes", "NationTrucks", "OtherTrucks", "LightGuns", "HeavyGuns"]
-    out.append("// clang-format off")
-    out.append("constexpr AirbaseLines %sLines{" % prefix)
-    out += ["    %s%s," % (prefix, member) for member in members]
-    out.append("    %s," % ((prefix + "Sirens") if sirens else "{}"))
-    out.append("    %sSearchLights," % prefix)
-    out.append("};")
-    out.append("// clang-format on")
-    return out
+    members = ["Planes", "NationTrucks", "OtherTrucks", "LightGuns", "HeavyGuns",
+               "Sirens" if sirens else None, "SearchLights"]
+    return out + lines_struct(prefix, members)
 
 
-def family_file(title, keys, bases):
+def lines_struct(prefix, members):
+    """The AirbaseLines of a table from its arrays, in the struct's order; None for an empty member."""
+    out = ["// clang-format off", "constexpr AirbaseLines %sLines{" % prefix]
+    out += ["    %s," % ((prefix + member) if member else "{}") for member in members]
+    return out + ["};", "// clang-format on"]
+
+
+def airbase_lines_file(title, header, tables):
+    """A source file of airbase lines: (side, key, source lines) per table, then one accessor each."""
     out = [HEADER_NOTE.rstrip("\n"),
            "// The airbases of %s: the lines of the Axis and the Allied airbase table." % title,
-           '#include "data/earlier_airbase_lines.h"', "", "namespace sortiva {", "namespace {", ""]
+           '#include "%s"' % header, "", "namespace sortiva {", "namespace {", ""]
     accessors = []
-    for key in keys:
-        for side in ("Axis", "Allied"):
-            if (side, key) not in bases:
-                continue
-            out += base_source(side, key, bases[(side, key)])
-            out.append("")
-            accessors.append("const AirbaseLines& %s%sBaseLines() {\n    return %sLines;\n}"
-                             % (side, key, camel(side + key)))
+    for side, key, source in tables:
+        out += source
+        out.append("")
+        accessors.append("const AirbaseLines& %s%sBaseLines() {\n    return %sLines;\n}"
+                         % (side, key, camel(side + key)))
     out += ["}  // namespace", ""]
     out += ["\n\n".join(accessors), "", "}  // namespace sortiva", ""]
     return "\n".join(out)
+
+
+def family_file(title, keys, bases):
+    tables = [(side, key, base_source(side, key, bases[(side, key)]))
+              for key in keys for side in ("Axis", "Allied") if (side, key) in bases]
+    return airbase_lines_file(title, "data/earlier_airbase_lines.h", tables)
 
 
 def map_name_cpp(name):
@@ -1072,6 +1081,459 @@ def pacific_islands_file():
     return "\n".join(out)
 
 
+# ---- The airbases of the 1946 maps ----
+# Burma, Italy (Fiction), Norway (with Norway Winter), Desert Online, M.T.O and Kiev: an Axis and an
+# Allied table a map, each with its own extent in whole metres (reached at both ends by its objects), its
+# heading range, its number form and the blanks of each kind of line. The lines quoted for a table and its
+# first plane's position text stand verbatim (their places are given); everything else is drawn. Siren
+# 320 of an Axis table stands at the Allied base of its map.
+
+MAPS_1946 = [
+    # key, title for the file's comment, file name
+    ("Burma", "Burma", "airbases_burma.cpp"),
+    ("ItalyFiction", "Italy (Fiction)", "airbases_italy_fiction.cpp"),
+    ("Norway", "Norway and Norway Winter", "airbases_norway.cpp"),
+    ("DesertOnline", "Desert Online", "airbases_desert_online.cpp"),
+    ("MTO", "M.T.O", "airbases_mto.cpp"),
+    ("Kiev", "Kiev", "airbases_kiev.cpp"),
+]
+
+
+def form(head=1, gaps="1111", last="0.0", class_gap=1):
+    """How a kind of line is written: the blanks after "_Static" and between the class and the army digit,
+    the blanks between the fields from the army digit on (one digit a gap: army-x, x-y, y-heading and
+    heading-last), and the last field after the heading (None: the line ends at the heading)."""
+    return dict(head=head, gaps=[int(g) for g in gaps], last=last, class_gap=class_gap)
+
+
+# The plane groups in the order written, each a group letter and its ids.
+AXIS_1946_GROUPS = [("A", list(range(100, 111))), ("C", list(range(22, 32))), ("B", list(range(10, 22)))]
+ALLIED_1946_GROUPS = [("A", list(range(210, 221))), ("C", list(range(233, 243))), ("B", list(range(221, 233)))]
+MTO_ALLIED_GROUPS = [("A", list(range(210, 221))), ("C", list(range(234, 244))), ("B", list(range(221, 233)))]
+
+# Truck sets: the order written, the classes of the set of every other nation and of the nation's set
+# (Japan, Russia) by id. Both sets put each id at one place.
+AXIS_1946_TRUCKS = dict(
+    order=list(range(33, 51)),
+    other=classes((33, 36, "OpelBlitz6700A_medic"), (37, 42, "OpelBlitz6700A"), (43, 49, "OpelBlitz6700A_fuel"),
+                  (50, 50, "OpelBlitz6700A_radio")),
+    nation=classes((33, 36, "ZIS5_medic"), (37, 42, "ZIS5_PC"), (43, 49, "ZIS6_fuel"), (50, 50, "ZIS5_radio")))
+
+
+def allied_1946_trucks(order, other, nation):
+    """An Allied truck layout: the classes of ids 252 to 264 that every table shares, then its own."""
+    return dict(order=order,
+                other={**classes((252, 253, "DiamondT_US"), (254, 256, "Chevrolet_flatbed_US"),
+                                 (257, 259, "Chevrolet_medic_US"), (260, 264, "ZIS6_fuel")), **other},
+                nation={**classes((252, 253, "StudebeckerTruck"), (257, 259, "ZIS5_medic"),
+                                  (260, 264, "ZIS6_fuel")), **nation})
+
+
+ALLIED_1946_ORDER = [252, 253] + list(range(257, 270)) + [254, 255, 256]
+BURMA_TRUCKS = allied_1946_trucks([252, 253] + list(range(257, 270)) + [255, 254, 256],
+                                  classes((265, 269, "WillisMBt_US")),
+                                  classes((254, 256, "ZIS5_PC"), (265, 269, "GAZ67t")))
+NORWAY_TRUCKS = allied_1946_trucks(ALLIED_1946_ORDER, classes((265, 269, "WillisMBt")),
+                                   classes((254, 256, "GAZ67t"), (265, 269, "GAZ67t")))
+WILLIS_TRUCKS = allied_1946_trucks(ALLIED_1946_ORDER, classes((265, 269, "WillisMB")),
+                                   classes((254, 256, "GAZ67t"), (265, 269, "GAZ67t")))
+MTO_TRUCKS = allied_1946_trucks([252, 253] + list(range(257, 266)) + [267, 268, 269, 254, 255, 256, 266],
+                                classes((265, 269, "WillisMB"), (266, 266, "WillisMBtc_US")),
+                                classes((254, 256, "GAZ67t"), (265, 269, "GAZ67t")))
+
+GUN_CLASSES_1946 = {"Axis": ("Flak30_20mm", "Flak18_88mm"), "Allied": ("Zenit25mm_1940", "Zenit85mm_1939")}
+
+# Line forms by kind: "plane", "truck" (or "truck other" and "truck nation" where the sets differ), "gun"
+# (or "gun light" and "gun heavy"), "siren", "light"; `special` gives single lines their own form by
+# (kind, id).
+TWO_DECIMAL_FORMS = dict(plane=form(), truck=form(gaps="111", last=None), gun=form(gaps="111", last=None),
+                         siren=form(gaps="111", last=None), light=form(gaps="111", last=None))
+STUDEBAKER_BLANKS = {("truck nation", 252): form(gaps="111", last=None, class_gap=2),
+                     ("truck nation", 253): form(gaps="111", last=None, class_gap=2)}
+MTO_FORMS = dict(plane=form(), truck=form(), gun=form(gaps="111", last=None), siren=form(), light=form())
+
+TABLES_1946 = [
+    dict(key="Burma", side="Allied", numbers="trimmed", extent=(48287, 49470, 27312, 29173),
+         headings=("330", "630"), groups=ALLIED_1946_GROUPS, trucks=BURMA_TRUCKS,
+         forms=dict(plane=form(gaps="1221", last="0"), truck=form(gaps="1121"), gun=form(gaps="1221"),
+                    light=form(gaps="1221")),
+         first=" 1 48326.52  28562.27  330 0 ",
+         quoted=["  252_Static vehicles.stationary.Stationary$DiamondT_US 1 48433.7 28155.38  435 0.0",
+                 "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 48287.38  29173.39  390 0.0",
+                 "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 48647.65  27373.49  390 0.0"]),
+    dict(key="Burma", side="Axis", numbers="trimmed", extent=(17019, 18843, 67413, 69333),
+         headings=("195", "690"), groups=AXIS_1946_GROUPS, trucks=AXIS_1946_TRUCKS, sirens=(57, 320),
+         forms=dict(plane=form(gaps="1211", last="0"), truck=form(gaps="1221"), gun=form(gaps="1221"),
+                    siren=form(gaps="1221"), light=form(gaps="1221")),
+         first=" 2 18397.95  68062.9 449.1 0 ",
+         quoted=["  57_Static vehicles.stationary.Siren$SirenCity 2 17143.41  69006.35  480 0.0",
+                 "  320_Static vehicles.stationary.Siren$SirenCity 1 49042.95  27342.92  390 0.0"]),
+    dict(key="ItalyFiction", side="Allied", numbers="trimmed", extent=(21758, 23453, 15205, 17354),
+         headings=("180", "630"), groups=ALLIED_1946_GROUPS, trucks=BURMA_TRUCKS,
+         forms=dict(plane=form(gaps="1221", last="0"), **{"truck other": form(head=2, gaps="1221")},
+                    truck=form(gaps="1221"), gun=form(gaps="1221"), light=form(gaps="1221")),
+         special={("plane", plane): form(head=2, gaps="1221", last="0") for plane in range(221, 233)},
+         first=" 1 22888.08  16982.86  524.1 0 ",
+         quoted=["  252_Static  vehicles.stationary.Stationary$DiamondT_US 1 22102.96  15933.41  360 0.0",
+                 "  252_Static vehicles.stationary.Stationary$StudebeckerTruck 1 22102.96  15933.41  360 0.0"]),
+    # Its heavy guns are the sister tables' 88 mm guns; its searchlights 58 and 59 stand at two places.
+    dict(key="ItalyFiction", side="Axis", numbers="trimmed", extent=(53903, 55043, 101552, 103630),
+         headings=("194.61", "719.84"), groups=AXIS_1946_GROUPS, trucks=AXIS_1946_TRUCKS, sirens=(57, 320),
+         forms=dict(plane=form(gaps="1212", last="0"), truck=form(gaps="1212"), gun=form(gaps="1211"),
+                    siren=form(gaps="1211"), light=form(gaps="1211")),
+         special={("plane", 100): form(head=2, gaps="1212", last="0"),
+                  ("gun light", 51): form(gaps="1213"), ("gun heavy", 51): form(gaps="1213", class_gap=2),
+                  ("siren", 320): form(head=2, gaps="1111")},
+         first=" 2 54536.64  101981.51 539.85  0 ",
+         quoted=["  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 54572.23  102305.04 449.84  0.0",
+                 "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 53919.32  101552.93 584.84   0.0",
+                 "  57_Static vehicles.stationary.Siren$SirenCity 2 54202.23  103301.18 584.84 0.0",
+                 "  320_Static  vehicles.stationary.Siren$SirenCity 1 22701.22 15593.56 630 0.0",
+                 "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 55043.43  102126.21 584.84 0.0"]),
+    dict(key="Norway", side="Allied", numbers="two", extent=(14624, 15529, 12610, 15506),
+         headings=("180.00", "690.00"), defence_heading="675.00", groups=ALLIED_1946_GROUPS,
+         trucks=NORWAY_TRUCKS, forms=TWO_DECIMAL_FORMS, special=STUDEBAKER_BLANKS,
+         first=" 1 14839.59 14643.72 375.00 0.0 ",
+         quoted=["  252_Static vehicles.stationary.Stationary$DiamondT_US 1 14897.03 14703.83 555.00",
+                 "  252_Static vehicles.stationary.Stationary$StudebeckerTruck  1 14897.03 14703.83 555.00",
+                 "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 14638.16 15506.83 675.00"]),
+    dict(key="Norway", side="Axis", numbers="two", extent=(65862, 68153, 134112, 135074),
+         headings=("180.00", "675.00"), defence_heading="450.00", groups=AXIS_1946_GROUPS,
+         trucks=AXIS_1946_TRUCKS, sirens=(320, 57), forms=TWO_DECIMAL_FORMS,
+         first=" 2 66180.09 135074.90 270.00 0.0 ",
+         quoted=["  57_Static vehicles.stationary.Siren$SirenCity 2 67452.84 134302.85 450.00"]),
+    dict(key="DesertOnline", side="Allied", numbers="two", extent=(11828, 13680, 47863, 48921),
+         headings=("180.00", "675.00"), defence_heading="495.00", groups=ALLIED_1946_GROUPS,
+         trucks=WILLIS_TRUCKS, forms=TWO_DECIMAL_FORMS, special=STUDEBAKER_BLANKS,
+         first=" 1 12209.38 48622.75 360.00 0.0 ",
+         quoted=["  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 11828.70 48533.87 495.00"]),
+    dict(key="DesertOnline", side="Axis", numbers="two", extent=(69664, 71826, 34800, 35929),
+         headings=("180.00", "630.00"), defence_heading="420.00", groups=AXIS_1946_GROUPS,
+         trucks=AXIS_1946_TRUCKS, sirens=(320, 57), forms=TWO_DECIMAL_FORMS,
+         first=" 2 70010.11 35268.81 285.00 0.0 ", quoted=[]),
+    dict(key="MTO", side="Allied", numbers="two", extent=(84268, 85908, 195741, 197219),
+         headings=("225.77", "690.00"), groups=MTO_ALLIED_GROUPS, trucks=MTO_TRUCKS, forms=MTO_FORMS,
+         first=" 1 84670.57 196346.49 405.77 0.0 ",
+         quoted=["  252_Static vehicles.stationary.Stationary$DiamondT_US 1 84639.28 196328.56 660.00 0.0",
+                 "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 85907.16 196716.64 495.00"]),
+    dict(key="MTO", side="Axis", numbers="two", extent=(16727, 19883, 93873, 95978),
+         headings=("210.46", "660.00"), groups=AXIS_1946_GROUPS, trucks=AXIS_1946_TRUCKS, sirens=(320, 57),
+         forms=MTO_FORMS, first=" 2 17332.99 94279.42 366.14 0.0 ",
+         quoted=["  320_Static vehicles.stationary.Siren$SirenCity 1 85731.03 196806.10 495.00 0.0"]),
+    dict(key="Kiev", side="Allied", numbers="two", extent=(165965, 167947, 86535, 87920),
+         headings=("194.10", "614.10"), groups=ALLIED_1946_GROUPS, trucks=WILLIS_TRUCKS,
+         forms=dict(plane=form(head=2), truck=form(head=2, gaps="111", last=None), gun=form(head=2),
+                    light=form()),
+         special={("truck nation", truck): form(head=2, gaps="111", last=None, class_gap=2) for truck in (252, 253)},
+         first=" 1 167291.15 86848.14 405.00 0.0 ",
+         quoted=["  252_Static  vehicles.stationary.Stationary$DiamondT_US 1 167459.74 86879.92 569.10",
+                 "  252_Static  vehicles.stationary.Stationary$StudebeckerTruck  1 167459.74 86879.92 569.10",
+                 "  281_Static  vehicles.artillery.Artillery$Zenit25mm_1940 1 165965.88 87436.96 569.10 0.0",
+                 "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 166426.48 87885.91 569.10 0.0"]),
+    # Its sirens are of the class the simulator has, as on the other tables.
+    dict(key="Kiev", side="Axis", numbers="two", extent=(36743, 38986, 83070, 84183),
+         headings=("180.00", "705.00"), groups=AXIS_1946_GROUPS, trucks=AXIS_1946_TRUCKS, sirens=(320, 57),
+         forms=dict(plane=form(head=2), truck=form(head=2, gaps="111", last=None), gun=form(head=2),
+                    siren=form(head=2, gaps="111", last=None), light=form(head=2, gaps="111", last=None)),
+         first=" 2 36983.42 83266.41 180.00 0.0 ",
+         quoted=["  58_Static  vehicles.lights.Searchlight$SL_ManualBlue 2 36851.11 83146.45 375.00"]),
+]
+
+# The objects the flight groups bomb at each side's base.
+TARGETS_1946 = {"Axis": {105, 15, 25, 45}, "Allied": {215, 225, 235, 260}}
+# Two objects of a table nearer than this stand at one place.
+ONE_PLACE_1946 = 8.0
+
+
+def number_text_1946(table):
+    """How a table writes its numbers: two decimals, or up to two without trailing zeros ("48319",
+    "48345.1", "48326.52")."""
+    if table["numbers"] == "two":
+        return text2
+    return lambda value: ("%.2f" % value).rstrip("0").rstrip(".")
+
+
+def number_form_1946(table, text):
+    if table["numbers"] == "two":
+        return len(text.split(".")) == 2 and text.split(".")[0].isdigit() and \
+            len(text.split(".")[1]) == 2 and text.split(".")[1].isdigit()
+    whole, _, fraction = text.partition(".")
+    return whole.isdigit() and (text.count(".") == 0 or (fraction.isdigit() and 1 <= len(fraction) <= 2 and
+                                                          not fraction.endswith("0")))
+
+
+def kind_of_path(path):
+    for prefix, kind in ((PLANE_PATH, "plane"), (TRUCK_PATH, "truck"), (GUN_PATH, "gun"), (SIREN_PATH, "siren"),
+                         (LIGHT_PATH, "light")):
+        if path.startswith(prefix):
+            return kind
+    raise Refused("a quoted line of no known kind: " + path)
+
+
+def given_places_1946(table):
+    """The places the quoted lines and the first plane give: (kind, id) -> (x, y, heading) as written."""
+    army, x, y, heading = table["first"].split()[:4]
+    given = {("plane", table["groups"][0][1][0]): (x, y, heading)}
+    for line in table["quoted"]:
+        words = line.split()
+        ident = int(words[0].split("_")[0])
+        given[(kind_of_path(words[1]), ident)] = (words[3], words[4], words[5])
+    return given
+
+
+def line_form_1946(table, kind, subkind, ident):
+    return table.get("special", {}).get((subkind, ident)) or table["forms"].get(subkind) or table["forms"][kind]
+
+
+def fields_text(army, place, shape):
+    """The army digit, x, y, heading and last field with the blanks of `shape`."""
+    gaps = shape["gaps"]
+    text = army + " " * gaps[0] + place[0] + " " * gaps[1] + place[1] + " " * gaps[2] + place[2]
+    if shape["last"] is not None:
+        text += " " * gaps[3] + shape["last"]
+    return text
+
+
+def whole_line_1946(table, kind, subkind, ident, class_path, place, army=None):
+    shape = line_form_1946(table, kind, subkind, ident)
+    army = army or ("2" if table["side"] == "Axis" else "1")
+    return "  %d_Static%s%s%s%s" % (ident, " " * shape["head"], class_path, " " * shape["class_gap"],
+                                    fields_text(army, place, shape))
+
+
+def layout_1946(table, rng, allied=None):
+    """Every place of one table: the given ones, then the planes and trucks, the guns that mark the bounds
+    of the extent not yet reached and the others, the siren, the searchlights, and for an Axis table siren
+    320 at the Allied base of the map."""
+    side = table["side"]
+    text = number_text_1946(table)
+    xmin, xmax, ymin, ymax = table["extent"]
+    placed = Placed((xmin, xmax + 0.99, ymin, ymax + 0.99))
+    given = given_places_1946(table)
+    low, high = table["headings"]
+    defence = table.get("defence_heading")
+
+    def draw():
+        return text(round(rng.uniform(float(low), float(high)), 2))
+
+    # The ends of the heading range not reached by a given heading are the headings of groups C and B.
+    reached = {float(h) for (kind, ident), (_, _, h) in given.items() if ident != 320}
+    if defence:
+        reached.add(float(defence))
+    run_headings = {}
+    free_runs = iter(["C", "B"])
+    for end in (low, high):
+        if float(end) not in reached:
+            run_headings[next(free_runs)] = end
+
+    # The given places first, so that nothing drawn stands on them; a given first plane or truck holds its
+    # place until its row is laid from it.
+    held = {}
+    for (kind, ident), (x, y, _) in given.items():
+        if ident != 320:
+            held[(kind, ident)] = (float(x), float(y), CLEARANCE[kind] + (4.0 if kind == "truck" else 0.0))
+            placed.add(*held[(kind, ident)])
+
+    def release(kind, ident):
+        if (kind, ident) in held:
+            placed.items.remove(held[(kind, ident)])
+
+    planes = []
+    for group, ids in table["groups"]:
+        first = given.get(("plane", ids[0]))
+        heading = first[2] if first else run_headings.get(group) or draw()
+        release("plane", ids[0])
+        for plane, x, y, h in place_run(rng, placed, ids, heading, first=first, text=text,
+                                        margin=0.0 if first else MARGIN):
+            planes.append((group, plane, x, y, h))
+
+    trucks = table["trucks"]
+    order = trucks["order"]
+    release("truck", min(order))
+    rows = place_truck_rows(rng, placed, len(order), first=given.get(("truck", min(order))), text=text,
+                            draw_heading=draw)
+    truck_places = {truck: rows[index] for index, truck in enumerate(sorted(order))}
+
+    gun_ids = list(range(51, 57)) if side == "Axis" else list(range(281, 287))
+    guns = {gun: given[("gun", gun)] for gun in gun_ids if ("gun", gun) in given}
+    own = [(x, y) for (kind, ident), (x, y, _) in given.items() if ident != 320]
+    bounds = [(axis, value) for axis, value in (("x", xmin), ("x", xmax), ("y", ymin), ("y", ymax))
+              if not any(math.floor(float(point[0 if axis == "x" else 1])) == value for point in own)]
+    markers = iter(bounds)
+    for gun in gun_ids:
+        if gun in guns:
+            continue
+        bound = next(markers, None)
+        for _ in tries():
+            x, y = random_point(rng, placed)
+            if bound:
+                edge = bound[1] + rng.uniform(0.05, 0.95)
+                x, y = (edge, y) if bound[0] == "x" else (x, edge)
+            x, y = round(x, 2), round(y, 2)
+            if placed.free(x, y, GUN_SPACING / 2) and \
+                    all(math.hypot(x - float(g[0]), y - float(g[1])) >= GUN_SPACING for g in guns.values()):
+                break
+        guns[gun] = (text(x), text(y), defence or draw())
+        placed.add(x, y, CLEARANCE["gun"])
+
+    def single(kind, ident, heading):
+        if (kind, ident) in given:
+            return given[(kind, ident)]
+        for _ in tries():
+            x, y = random_point(rng, placed)
+            x, y = round(x, 2), round(y, 2)
+            if placed.free(x, y, CLEARANCE[kind] + 6.0):
+                break
+        placed.add(x, y, CLEARANCE[kind])
+        return (text(x), text(y), heading or draw())
+
+    siren = single("siren", 57, None) if side == "Axis" else None
+    light_ids = list(range(58, 62)) if side == "Axis" else list(range(298, 302))
+    lights = {light: single("light", light, defence) for light in light_ids}
+
+    base = dict(table=table, placed=placed, planes=planes, trucks=truck_places, guns=guns, siren=siren,
+                lights=lights)
+    if side == "Axis":
+        base["siren320"] = given.get(("siren", 320)) or siren_320_1946(rng, allied, draw)
+    check_1946(base, allied)
+    return base
+
+
+def siren_320_1946(rng, allied, draw):
+    """Siren 320 inside the extent of the Allied base of the map, clear of the Allied objects."""
+    text = number_text_1946(allied["table"])
+    for _ in tries():
+        x, y = random_point(rng, allied["placed"])
+        x, y = round(x, 2), round(y, 2)
+        if allied["placed"].free(x, y, CLEARANCE["siren"] + 6.0):
+            return (text(x), text(y), draw())
+
+
+def objects_1946(base):
+    """(kind, id, place) of every object at the table's own base, trucks and guns once."""
+    out = [("plane", plane, (x, y, h)) for _, plane, x, y, h in base["planes"]]
+    out += [("truck", truck, place) for truck, place in base["trucks"].items()]
+    out += [("gun", gun, place) for gun, place in base["guns"].items()]
+    if base["siren"]:
+        out.append(("siren", 57, base["siren"]))
+    out += [("light", light, place) for light, place in base["lights"].items()]
+    return out
+
+
+def lines_1946(base):
+    """The table's lines by block as the C++ data holds them: plane (group, head, tail) entries, the
+    nation's and the other trucks, the light and the heavy guns, the sirens in the order written, the
+    searchlights."""
+    table = base["table"]
+    side = table["side"]
+    army = "2" if side == "Axis" else "1"
+    planes = []
+    for group, plane, x, y, h in base["planes"]:
+        shape = line_form_1946(table, "plane", "plane", plane)
+        head = "  %d_Static%s%s" % (plane, " " * shape["head"], PLANE_PATH)
+        planes.append((group, head, " " * shape["class_gap"] + fields_text(army, (x, y, h), shape) + " "))
+    trucks = table["trucks"]
+    out = dict(planes=planes)
+    for label in ("nation", "other"):
+        out[label] = [whole_line_1946(table, "truck", "truck " + label, truck,
+                                      TRUCK_PATH + trucks[label][truck], base["trucks"][truck])
+                      for truck in trucks["order"]]
+    for label, code in zip(("light", "heavy"), GUN_CLASSES_1946[side]):
+        out[label] = [whole_line_1946(table, "gun", "gun " + label, gun, GUN_PATH + code, base["guns"][gun])
+                      for gun in sorted(base["guns"])]
+    out["sirens"] = []
+    if side == "Axis":
+        places = {57: (base["siren"], "2"), 320: (base["siren320"], "1")}
+        out["sirens"] = [whole_line_1946(table, "siren", "siren", siren, SIREN_PATH, places[siren][0],
+                                         places[siren][1]) for siren in table["sirens"]]
+    out["lights"] = [whole_line_1946(table, "light", "light", light, LIGHT_PATH, base["lights"][light])
+                     for light in sorted(base["lights"])]
+    return out
+
+
+def check_1946(base, allied):
+    """What a table must hold; the generator stops rather than write a table that breaks it."""
+    table = base["table"]
+    name = "%s %s" % (table["side"], table["key"])
+    objects = objects_1946(base)
+    everything = objects + ([("siren", 320, base["siren320"])] if "siren320" in base else [])
+
+    counts = {kind: sum(1 for k, _, _ in objects if k == kind) for kind in ("plane", "truck", "gun", "light")}
+    if counts != {"plane": 33, "truck": 18, "gun": 6, "light": 4}:
+        raise Refused("%s: %s objects" % (name, counts))
+    ids = [ident for _, ident, _ in everything]
+    if len(ids) != len(set(ids)):
+        raise Refused("%s: an id stands twice" % name)
+    if not TARGETS_1946[table["side"]] <= set(ids):
+        raise Refused("%s: no object under %s" % (name, TARGETS_1946[table["side"]] - set(ids)))
+
+    for kind, ident, place in everything:
+        if not all(number_form_1946(table, value) for value in place):
+            raise Refused("%s: %s %d is written %s" % (name, kind, ident, place))
+    xs = [math.floor(float(place[0])) for _, _, place in objects]
+    ys = [math.floor(float(place[1])) for _, _, place in objects]
+    if (min(xs), max(xs), min(ys), max(ys)) != table["extent"]:
+        raise Refused("%s: extent %s, wanted %s" % (name, (min(xs), max(xs), min(ys), max(ys)), table["extent"]))
+    headings = [float(place[2]) for _, _, place in everything]
+    if (min(headings), max(headings)) != tuple(float(h) for h in table["headings"]):
+        raise Refused("%s: headings from %s to %s" % (name, min(headings), max(headings)))
+    defence = table.get("defence_heading")
+    if defence and any(place[2] != defence for kind, _, place in objects if kind in ("gun", "light")):
+        raise Refused("%s: a gun or searchlight does not face %s" % (name, defence))
+
+    for i, (kind, ident, place) in enumerate(objects):
+        for other_kind, other, other_place in objects[i + 1:]:
+            if math.hypot(float(place[0]) - float(other_place[0]),
+                          float(place[1]) - float(other_place[1])) < ONE_PLACE_1946:
+                raise Refused("%s: %s %d stands where %s %d does" % (name, kind, ident, other_kind, other))
+    if "siren320" in base:
+        x, y = (math.floor(float(v)) for v in base["siren320"][:2])
+        axmin, axmax, aymin, aymax = allied["table"]["extent"]
+        if not (axmin <= x <= axmax and aymin <= y <= aymax):
+            raise Refused("%s: siren 320 stands outside the Allied base" % name)
+
+    lines = lines_1946(base)
+    written = lines["nation"] + lines["other"] + lines["light"] + lines["heavy"] + lines["sirens"] + lines["lights"]
+    for quoted in table["quoted"]:
+        if quoted not in written:
+            raise Refused("%s: the quoted line %r is not written" % (name, quoted))
+    if lines["planes"][0][2] != table["first"]:
+        raise Refused("%s: the first plane stands at %r" % (name, lines["planes"][0][2]))
+
+
+def lines_1946_source(base):
+    table = base["table"]
+    prefix = camel(table["side"] + table["key"])
+    lines = lines_1946(base)
+    out = ["constexpr StaticPlaneLine %sPlanes[] = {" % prefix]
+    out += ["    {PlaneGroup::%s, %s, %s}," % (group, cpp_string(head), cpp_string(tail))
+            for group, head, tail in lines["planes"]]
+    out.append("};")
+    members = [("NationTrucks", lines["nation"]), ("OtherTrucks", lines["other"]), ("LightGuns", lines["light"]),
+               ("HeavyGuns", lines["heavy"]), ("Sirens", lines["sirens"]), ("SearchLights", lines["lights"])]
+    for member, member_lines in members:
+        if member_lines:
+            out += string_array(prefix + member, member_lines)
+    return out + lines_struct(prefix, ["Planes"] + [member if member_lines else None
+                                                   for member, member_lines in members])
+
+
+def map_1946_file(key, title, bases):
+    tables = [(side, key, lines_1946_source(bases[(side, key)])) for side in ("Axis", "Allied")]
+    return airbase_lines_file(title, "data/mod_map_airbase_lines.h", tables)
+
+
+def files_1946():
+    bases = {}
+    for side in ("Allied", "Axis"):
+        for table in TABLES_1946:
+            if table["side"] != side:
+                continue
+            rng = random.Random("%s/1946/%s/%s" % (SEED, side, table["key"]))
+            bases[(side, table["key"])] = layout_1946(table, rng, allied=bases.get(("Allied", table["key"])))
+    return {name: map_1946_file(key, title, bases) for key, title, name in MAPS_1946}
+
+
 def generate():
     bases = {}
     for key, planes, trucks, area in ALLIED_TABLES:
@@ -1086,6 +1548,7 @@ def generate():
         files["airbases_%s.cpp" % family] = family_file(title, keys, bases)
     files["anchored_shipping_table.cpp"] = shipping_file(anchorages())
     files[PACIFIC_FILE] = pacific_islands_file()
+    files.update(files_1946())
     return files
 
 

@@ -33,6 +33,19 @@ std::string fileText(std::string_view bytes) {
     return cp1252ToUtf8(bytes);
 }
 
+TextEncoding textEncodingOf(std::string_view bytes) {
+    constexpr std::string_view utf8Mark = "\xEF\xBB\xBF";
+    if (!bytes.starts_with(utf8Mark)) return {};
+    return {true, isValidUtf8(bytes.substr(utf8Mark.size()))};
+}
+
+void appendEncoded(std::string& bytes, std::string_view line, TextEncoding encoding) {
+    if (encoding.utf8)
+        bytes += line;
+    else
+        appendCp1252(bytes, line);
+}
+
 std::optional<std::vector<std::string>> readLines(std::string_view path) {
     const auto bytes = readBytes(path);
     if (!bytes) return std::nullopt;
@@ -107,6 +120,16 @@ bool writeLines(std::string_view path, const std::vector<std::string>& lines) {
 bool writeLines(std::string_view path, std::span<const std::string> lines,
                 std::span<const std::string> moreLines) {
     return replaceWithLines(path, {lines, moreLines});
+}
+
+bool writeLines(std::string_view path, const std::vector<std::string>& lines, TextEncoding encoding) {
+    if (encoding == TextEncoding{}) return writeLines(path, lines);
+    std::string bytes = encoding.mark ? "\xEF\xBB\xBF" : "";
+    for (const std::string& line : lines) {
+        appendEncoded(bytes, line, encoding);
+        bytes += "\r\n";
+    }
+    return replaceFile(path, bytes);
 }
 
 bool writeBytes(std::string_view path, std::string_view bytes) {

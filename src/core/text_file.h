@@ -19,6 +19,19 @@ std::vector<std::string> splitLines(std::string_view text);
 // and are UTF-8 after it (an editor saved the file so); the mark itself is dropped either way.
 std::string fileText(std::string_view bytes);
 
+// How a file holds its text, so that a file read and written again keeps every byte of the lines it
+// read: whether it begins with the UTF-8 byte-order mark, and whether the rest is UTF-8 or Windows-1252
+// (where a mark is not followed by UTF-8, the rest is Windows-1252, as fileText reads it).
+struct TextEncoding {
+    bool mark = false;
+    bool utf8 = false;
+    bool operator==(const TextEncoding&) const = default;
+};
+// The encoding of a file's bytes as fileText reads them.
+TextEncoding textEncodingOf(std::string_view bytes);
+// Appends a line of text in the encoding, without the mark.
+void appendEncoded(std::string& bytes, std::string_view line, TextEncoding encoding);
+
 // The whole file as UTF-8 lines (see fileText and splitLines); nothing when the file cannot be opened or
 // read.
 std::optional<std::vector<std::string>> readLines(std::string_view path);
@@ -38,6 +51,10 @@ std::optional<std::string> readBytes(std::string_view path);
 // written without a copy of its lines.
 [[nodiscard]] bool writeLines(std::string_view path, std::span<const std::string> lines,
                               std::span<const std::string> moreLines);
+
+// Replaces the file with the lines in the encoding (the mark first where it has one), each followed by
+// CR LF, safely (see replaceFile).
+[[nodiscard]] bool writeLines(std::string_view path, const std::vector<std::string>& lines, TextEncoding encoding);
 
 // Replaces the file with the bytes unchanged, safely (see replaceFile).
 [[nodiscard]] bool writeBytes(std::string_view path, std::string_view bytes);

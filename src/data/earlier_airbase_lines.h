@@ -1,40 +1,10 @@
 #pragma once
 
-#include <span>
-#include <string_view>
+#include "data/airbase_lines.h"
 
 namespace sortiva {
 
-// The lines of the airbase tables of the earlier maps, as the tables write them: positions and headings
-// are text and are never reformatted (a few carry three digits after the point, and headings are not
-// brought into the range 0 to 360).
-
-// The plane groups of a table; each group takes one class of the nation's row.
-enum class PlaneGroup { A, B, C };
-
-// A parked plane, held in two parts around its class code: the text up to "Plane$", and the text from
-// the blank before the army digit to the blank after "0.0", which the country code follows.
-struct StaticPlaneLine {
-    PlaneGroup group;
-    std::string_view head;
-    std::string_view tail;
-};
-
-struct AirbaseLines {
-    // In the order written.
-    std::span<const StaticPlaneLine> planes;
-    // The truck set of the table's truck nation (Japan on the Axis side, Russia on the Allied side) and
-    // the set of every other nation, each in the order written.
-    std::span<const std::string_view> nationTrucks;
-    std::span<const std::string_view> otherTrucks;
-    // Guns 1 to 6 of the light and of the heavy class, each pair at one place.
-    std::span<const std::string_view> lightGuns;
-    std::span<const std::string_view> heavyGuns;
-    // Axis tables: siren 57 at this base, then siren 320 beside the Allied base of the map. Allied tables:
-    // none.
-    std::span<const std::string_view> sirens;
-    std::span<const std::string_view> searchLights;
-};
+// The lines of the airbase tables of the earlier maps, one accessor per table.
 
 const AirbaseLines& AxisPacificBaseLines();
 const AirbaseLines& AxisArdennesBaseLines();

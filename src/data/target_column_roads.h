@@ -3,7 +3,9 @@
 
 #pragma once
 
-#include "ui/item_list.h"
+namespace ui {
+class ItemList;
+}
 
 namespace sortiva {
 
@@ -13,10 +15,26 @@ namespace sortiva {
 void AddChiefRoads20Ardennes(ui::ItemList& missionLineStore);  // Ardennes Summer
 void AddChiefRoads20Berlin(ui::ItemList& missionLineStore);  // Berlin
 void AddChiefRoads20Crimea(ui::ItemList& missionLineStore);  // Crimea
+void AddChiefRoads20Kuban(ui::ItemList& missionLineStore);  // Kuban
 void AddChiefRoads20Kyushu(ui::ItemList& missionLineStore);  // Kyushu
 void AddChiefRoads20Moscow(ui::ItemList& missionLineStore);  // Moscow Summer
 void AddChiefRoads20NewGuinea(ui::ItemList& missionLineStore);  // New Guinea
+void AddChiefRoads20Normandy(ui::ItemList& missionLineStore);  // Normandy
 void AddChiefRoads20Okinawa(ui::ItemList& missionLineStore);  // Okinawa
 void AddChiefRoads20Online3(ui::ItemList& missionLineStore);  // Online 3
+void AddChiefRoads20Smolensk(ui::ItemList& missionLineStore);  // Smolensk
+void AddChiefRoads20Stalingrad(ui::ItemList& missionLineStore);  // Stalingrad Summer
+void AddChiefRoads30Ardennes(ui::ItemList& missionLineStore);  // Ardennes Summer
+void AddChiefRoads30Berlin(ui::ItemList& missionLineStore);  // Berlin
+void AddChiefRoads30Crimea(ui::ItemList& missionLineStore);  // Crimea
+void AddChiefRoads30Kuban(ui::ItemList& missionLineStore);  // Kuban
+void AddChiefRoads30Kyushu(ui::ItemList& missionLineStore);  // Kyushu
+void AddChiefRoads30Moscow(ui::ItemList& missionLineStore);  // Moscow Summer
+void AddChiefRoads30NewGuinea(ui::ItemList& missionLineStore);  // New Guinea
+void AddChiefRoads30Normandy(ui::ItemList& missionLineStore);  // Normandy
+void AddChiefRoads30Okinawa(ui::ItemList& missionLineStore);  // Okinawa
+void AddChiefRoads30Online3(ui::ItemList& missionLineStore);  // Online 3
+void AddChiefRoads30Smolensk(ui::ItemList& missionLineStore);  // Smolensk
+void AddChiefRoads30Stalingrad(ui::ItemList& missionLineStore);  // Stalingrad Summer
 
 }  // namespace sortiva

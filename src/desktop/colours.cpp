@@ -75,4 +75,16 @@ void setPaletteColour(QPalette& palette, QPalette::ColorRole role, ui::Colour co
     if (alsoWhenDisabled) palette.setColor(QPalette::Disabled, role, qt);
 }
 
+Qt::PenStyle toPenStyle(ui::DrawStyle style) {
+    switch (style) {
+        case ui::DrawStyle::Dash:
+            return Qt::DashLine;
+        case ui::DrawStyle::Dot:
+            return Qt::DotLine;
+        case ui::DrawStyle::Solid:
+            break;
+    }
+    return Qt::SolidLine;
+}
+
 }  // namespace desktop

@@ -11,6 +11,9 @@ namespace desktop {
 // palette.
 QColor toQColor(ui::Colour colour);
 
+// The Qt pen style of a toolkit line style.
+Qt::PenStyle toPenStyle(ui::DrawStyle style);
+
 // The palette role that stands for a system colour, by its index (the low byte).
 QPalette::ColorRole systemColourRole(int index);
 

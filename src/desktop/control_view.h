@@ -37,6 +37,8 @@ public:
     // Whether the model takes the place of the widget's own mouse handling (labels, check boxes...), or
     // the widget works as Qt makes it and the model hears of the mouse too (lists, text boxes).
     virtual bool swallowsMouse() const { return true; }
+    // Whether the model alone hears the wheel over the control (the widget does not scroll by itself).
+    virtual bool swallowsWheel() const { return swallowsMouse(); }
     // A position in the widget, in pixels, in the control's own units: twips, or a picture box's scale.
     virtual QPointF toControlUnits(QPointF pixels) const;
     // Called before a press of the user's is reported.

@@ -34,8 +34,7 @@ QPen penOf(const ui::DrawOp& op) {
     QPen pen(toQColor(op.colour));
     // Width 0 is Qt's cosmetic one-pixel pen, which touches every pixel of the line once.
     pen.setWidth(op.width > 1 ? op.width : 0);
-    if (op.style == ui::DrawStyle::Dot) pen.setStyle(Qt::DotLine);
-    if (op.style == ui::DrawStyle::Dash) pen.setStyle(Qt::DashLine);
+    pen.setStyle(toPenStyle(op.style));
     return pen;
 }
 

@@ -233,9 +233,10 @@ void FormWindow::modelChanged(unsigned props) {
     if ((props & ui::prop::WindowState) && isVisible()) applyWindowState();
 }
 
+// Only a sizable border lets the user resize a window; a borderless one keeps its size as a fixed one does,
+// also when the window manager offers a resize of its own (Alt and the right button).
 bool FormWindow::fixedSize() const {
-    return form_ && form_->borderStyle() != ui::BorderStyle::Sizable &&
-           form_->borderStyle() != ui::BorderStyle::None;
+    return form_ && form_->borderStyle() != ui::BorderStyle::Sizable;
 }
 
 void FormWindow::applyFlags() {
@@ -369,6 +370,12 @@ void FormWindow::keepAbove(QWidget& owner) {
     if (QWindow* handle = windowHandle()) handle->setTransientParent(owner.windowHandle());
 }
 
+void FormWindow::hidden() {
+    if (!minimisedOnce_ || isVisible()) return;
+    minimisedOnce_ = false;
+    destroy();
+}
+
 void FormWindow::startDrag() {
     dragArmed_ = true;
 }
@@ -412,6 +419,7 @@ void FormWindow::changeEvent(QEvent* event) {
     if (event->type() != QEvent::WindowStateChange || !form_) return;
     // The state the user sees is the form's state: a restore by the window manager is one too.
     const Qt::WindowStates states = windowState();
+    if (states & Qt::WindowMinimized) minimisedOnce_ = true;
     const ui::WindowState state = states & Qt::WindowMinimized   ? ui::WindowState::Minimized
                                   : states & Qt::WindowMaximized ? ui::WindowState::Maximized
                                                                  : ui::WindowState::Normal;

@@ -53,6 +53,10 @@ public:
     void present(bool modal, QWidget* owner);
     // Keeps the window above `owner`'s window, as the window manager keeps a window of its owner.
     void keepAbove(QWidget& owner);
+    // Called once the window is hidden. A window that was ever minimised carries the window system's
+    // hint to map it minimised (X11 keeps it after a restore by the window manager, and Qt never clears
+    // it): the next showing would bring it back minimised. Such a window gets a fresh native window.
+    void hidden();
 
     void modelChanged(unsigned props) override;
 
@@ -117,6 +121,7 @@ private:
     bool revealing_ = false;
     std::vector<std::unique_ptr<MenuEntryView>> menuViews_;
     bool placed_ = false;
+    bool minimisedOnce_ = false;
     bool dragArmed_ = false;
     bool dragging_ = false;
     QPoint dragOffset_;

@@ -143,7 +143,7 @@ bool InputForwarder::mouse(QWidget* widget, ControlView* view, QMouseEvent* even
 }
 
 bool InputForwarder::wheel(QWidget* widget, ControlView* view, QWheelEvent* event) {
-    const bool swallow = view && view->swallowsMouse();
+    const bool swallow = view && view->swallowsWheel();
     if (!event->spontaneous()) return swallow;
     int delta = event->angleDelta().y();
     if (delta == 0) delta = event->angleDelta().x();

@@ -19,6 +19,26 @@ Qt::Alignment toQtAlignment(ui::Alignment alignment) {
     return Qt::AlignLeft;
 }
 
+QStringList wrappedLines(const QString& text, const QFontMetrics& metrics, int width) {
+    QStringList lines;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QString line;
+        bool first = true;
+        for (const QString& word : paragraph.split(QLatin1Char(' '))) {
+            const QString longer = first ? word : line + QLatin1Char(' ') + word;
+            if (!first && !line.isEmpty() && metrics.size(Qt::TextShowMnemonic, longer).width() > width) {
+                lines << line;
+                line = word;
+            } else {
+                line = longer;
+            }
+            first = false;
+        }
+        lines << line;
+    }
+    return lines;
+}
+
 LabelWidget::LabelWidget(QWidget* parent) : QWidget(parent) {}
 
 void LabelWidget::setText(const QString& text) {
@@ -55,11 +75,19 @@ void LabelWidget::paintEvent(QPaintEvent*) {
         qDrawShadePanel(&painter, area, palette(), true, 1);
         area.adjust(1, 1, -1, -1);
     }
-    int flags = int(alignment_) | Qt::AlignTop | Qt::TextShowMnemonic;
-    if (wraps_) flags |= Qt::TextWordWrap;
+    const int flags = int(alignment_) | Qt::AlignTop | Qt::TextShowMnemonic;
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    painter.drawText(area, flags, text_);
+    if (!wraps_) {
+        painter.drawText(area, flags, text_);
+        return;
+    }
+    const QFontMetrics metrics(font());
+    int top = area.top();
+    for (const QString& line : wrappedLines(text_, metrics, area.width())) {
+        painter.drawText(QRect(area.left(), top, area.width(), metrics.height()), flags, line);
+        top += metrics.lineSpacing();
+    }
 }
 
 LabelView::LabelView(FormWindow& window, ui::Label& label, QWidget* parent)

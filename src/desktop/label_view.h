@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFontMetrics>
+#include <QStringList>
 #include <QWidget>
 
 #include "desktop/control_view.h"
@@ -33,6 +35,11 @@ private:
     bool opaque_ = true;
     bool border_ = false;
 };
+
+// The lines a wrapping caption is painted on: broken at blanks only, as the windows' captions always were
+// (never inside a word such as "Km/h"), each line as long as the width allows; a word longer than the
+// width stands alone on its line. The text's own line breaks stay.
+QStringList wrappedLines(const QString& text, const QFontMetrics& metrics, int width);
 
 class LabelView : public ControlView {
 public:

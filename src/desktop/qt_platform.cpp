@@ -127,7 +127,10 @@ void QtPlatform::showForm(ui::Form& form) {
 }
 
 void QtPlatform::hideForm(ui::Form& form) {
-    if (FormWindow* window = windowOf(form)) window->hide();
+    if (FormWindow* window = windowOf(form)) {
+        window->hide();
+        window->hidden();
+    }
     if (session_ && session_->activeForm() == &form) form.userDeactivated();
     endModalLoopOf(form);
 }

@@ -8,23 +8,25 @@
 #include "desktop/units.h"
 
 namespace desktop {
-
 LineWidget::LineWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
 }
 
-void LineWidget::setLine(QPoint from, QPoint to, const QColor& colour, int width) {
+void LineWidget::setLine(QPoint from, QPoint to, const QColor& colour, int width, Qt::PenStyle style) {
     from_ = from;
     to_ = to;
     colour_ = colour;
     width_ = width;
+    style_ = style;
     update();
 }
 
 void LineWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(QPen(colour_, width_ > 1 ? width_ : 0));
+    QPen pen(colour_, width_ > 1 ? width_ : 0);
+    pen.setStyle(style_);
+    painter.setPen(pen);
     painter.drawLine(from_, to_);
 }
 
@@ -41,7 +43,8 @@ void LineView::applyGeometry() {
     const QPoint to(toPixels(line.x2()), toPixels(line.y2()));
     const QRect bounds = QRect(from, to).normalized().adjusted(-pen, -pen, pen, pen);
     line_->setGeometry(bounds.translated(origin));
-    line_->setLine(from - bounds.topLeft(), to - bounds.topLeft(), toQColor(line.borderColor()), pen);
+    line_->setLine(from - bounds.topLeft(), to - bounds.topLeft(), toQColor(line.borderColor()), pen,
+                   toPenStyle(line.lineStyle()));
 }
 
 void LineView::refresh(unsigned props) {
@@ -77,9 +80,15 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
     area.adjust(half, half, -half, -half);
     painter.setPen(QPen(border_, borderWidth_));
     switch (fillStyle_) {
-        case ui::Shape::FillStyle::Solid: painter.setBrush(QBrush(fill_)); break;
-        case ui::Shape::FillStyle::DiagonalCross: painter.setBrush(QBrush(fill_, Qt::DiagCrossPattern)); break;
-        case ui::Shape::FillStyle::Transparent: painter.setBrush(Qt::NoBrush); break;
+        case ui::Shape::FillStyle::Solid:
+            painter.setBrush(QBrush(fill_));
+            break;
+        case ui::Shape::FillStyle::DiagonalCross:
+            painter.setBrush(QBrush(fill_, Qt::DiagCrossPattern));
+            break;
+        case ui::Shape::FillStyle::Transparent:
+            painter.setBrush(Qt::NoBrush);
+            break;
     }
     switch (shape_) {
         case Kind::Rectangle:

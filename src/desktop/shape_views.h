@@ -12,10 +12,11 @@ namespace desktop {
 class LineWidget : public QWidget {
 public:
     explicit LineWidget(QWidget* parent);
-    void setLine(QPoint from, QPoint to, const QColor& colour, int width);
+    void setLine(QPoint from, QPoint to, const QColor& colour, int width, Qt::PenStyle style = Qt::SolidLine);
     QPoint from() const { return from_; }
     QPoint to() const { return to_; }
     QColor colour() const { return colour_; }
+    Qt::PenStyle penStyle() const { return style_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -24,6 +25,7 @@ private:
     QPoint from_, to_;
     QColor colour_;
     int width_ = 1;
+    Qt::PenStyle style_ = Qt::SolidLine;
 };
 
 class LineView : public ControlView {
@@ -45,8 +47,8 @@ private:
 class ShapeWidget : public QWidget {
 public:
     explicit ShapeWidget(QWidget* parent);
-    void setShape(ui::Shape::Kind shape, const QColor& border, int borderWidth, ui::Shape::FillStyle fillStyle,
-                  const QColor& fill);
+    void setShape(ui::Shape::Kind shape, const QColor& border, int borderWidth,
+                  ui::Shape::FillStyle fillStyle, const QColor& fill);
     ui::Shape::Kind shape() const { return shape_; }
     bool filled() const { return fillStyle_ != ui::Shape::FillStyle::Transparent; }
     ui::Shape::FillStyle fillStyle() const { return fillStyle_; }

@@ -3,6 +3,7 @@
 #include "desktop/control_view.h"
 #include "desktop/drive_list_views.h"
 #include "desktop/frame_view.h"
+#include "desktop/grid_view.h"
 #include "desktop/image_view.h"
 #include "desktop/label_view.h"
 #include "desktop/list_box_view.h"
@@ -45,6 +46,8 @@ std::unique_ptr<ControlView> createView(FormWindow& window, ui::Control& control
             return std::make_unique<FolderListView>(window, static_cast<ui::DirListBox&>(control), parent);
         case K::ListView:
             return std::make_unique<ListViewView>(window, static_cast<ui::ListView&>(control), parent);
+        case K::Grid:
+            return std::make_unique<GridView>(window, static_cast<ui::Grid&>(control), parent);
         case K::Menu:
         case K::Timer:
             break;

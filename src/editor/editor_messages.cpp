@@ -82,6 +82,15 @@ ui::MessageBoxRequest UnsafeTitleMessage() {
                    "LPT1.");
 }
 
+ui::MessageBoxRequest TitleNotWindows1252Message(const std::string& title) {
+    const std::string quoted = "\"" + title + "\"";
+    if (IsFrench()) return Warning(UIString(950), UIString(1380) + " " + quoted + " " + UIString(1381) + "\r" + UIString(1382));
+    return Warning("Invalid Mission Name", "The title " + quoted +
+                                               " has characters that Sortiva cannot keep in its mission files, "
+                                               "which hold single-byte Windows text.\rPlease choose a title that "
+                                               "has none of them.");
+}
+
 ui::MessageBoxRequest MissionExistsQuestion(SaveKind kind) {
     const bool coop = kind == SaveKind::Coop;
     if (IsFrench()) return YesNoQuestion(UIString(954), UIString(coop ? 920 : 922) + "\r" + UIString(921));

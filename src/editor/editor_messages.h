@@ -33,6 +33,9 @@ std::string MissionUpdatedNote();
 // Save As: the title is blank, or names a file outside the mission folder or one that Windows refuses.
 ui::MessageBoxRequest BlankTitleMessage();
 ui::MessageBoxRequest UnsafeTitleMessage();
+// Save As and Save Mission: the title has characters that the single-byte Windows text of the mission's
+// files cannot hold (the properties file names the mission by its title).
+ui::MessageBoxRequest TitleNotWindows1252Message(const std::string& title);
 // Save As: a mission file (of a co-op save: a co-op mission file) of that name exists; Yes overwrites.
 ui::MessageBoxRequest MissionExistsQuestion(SaveKind kind);
 // Save As: the mission file is new but a properties file of that name exists; Yes overwrites.

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/text_file.h"
+
 namespace sortiva {
 
 // One entry of a flight list: its text and its number, 1000 plus the index of its flight group in the
@@ -49,6 +51,10 @@ struct EditorStore {
     std::vector<std::string> misLines;
     // The lines of the properties file (lstPropsFile); empty when it is missing or empty.
     std::vector<std::string> propsLines;
+    // How the two files hold their text: a rewrite writes every line it did not change as the same bytes
+    // (a UTF-8 file with its byte-order mark stays so).
+    core::TextEncoding misEncoding;
+    core::TextEncoding propsEncoding;
     // The flight group names (lstAllFlights): the player's first when line 6 names one, then the wing
     // section's others.
     std::vector<std::string> allFlights;

@@ -79,9 +79,10 @@ void ShowFlightGroups(fmSortiva& main, fmFlightOptions& dialog) {
     dialog.show();
 }
 
-// Whether the edits may change the open mission's lines: a mission is open and none is being opened.
+// Whether the dialog's edits may change the open mission's lines: a mission is open, none is being opened,
+// and the main window lists a flyable flight (without one, the group and waypoint rewrites change nothing).
 bool MayEdit(const EditorStore& store) {
-    return !store.misLines.empty() && !mainSV().MisFileOpening;
+    return !store.misLines.empty() && !store.flights.flyableGroups.empty() && !mainSV().MisFileOpening;
 }
 
 std::vector<FlightRow> RowsOf(const ui::ListBox& list) {
@@ -173,8 +174,8 @@ void ChangePlanesCommand(fmFlightOptions& dialog) {
     const bool fromFlyable = dialog.lstAllFlightsFly.enabled();
     mainSV().ActiveFlightList = fromFlyable ? "Flyable" : "NonFlyable";
     fmFlyable& planes = app().form<fmFlyable>();
-    // Its left edge at this window's right edge, past the frame's borders.
-    planes.move(dialog.left() + dialog.width() + 120, dialog.top());
+    // Its left edge at this window's right edge.
+    planes.move(dialog.left() + dialog.width(), dialog.top());
     ui::ListBox& offered = fromFlyable ? planes.lstFlyable : planes.lstNonFlyable;
     if (offered.listCount() > 0) offered.setListIndex(0);
     (fromFlyable ? planes.lstNonFlyable : planes.lstFlyable).setEnabled(false);

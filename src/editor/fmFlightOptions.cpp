@@ -157,6 +157,11 @@ void fmFlightOptions::Form_Load() {
 
 // The translation puts back the window's title and the first entries of its translated lists, so the
 // shown flight is shown again after it.
+// A close by the window manager is the Close command: the main window gets its editing lists back.
+void fmFlightOptions::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
+    hideOnUserClose(cancel, mode, [this] { CloseFlightOptions(*this); });
+}
+
 void fmFlightOptions::Form_Activate() {
     TranslateForm(*this, modVar().LanguageIndex);
     if (const auto kind = ActiveFlightKind(*this); kind && FlightList(*this, *kind).listIndex() >= 0)

@@ -78,6 +78,7 @@ protected:
     void Form_Initialize() override;
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_QueryUnload(int& cancel, ui::UnloadMode mode) override;
 
 private:
     void setUpDesign();

@@ -75,6 +75,10 @@ void fmFlyable::wireHandlers() {
     imgClose.Click = [this] { hide(); };
 }
 
+void fmFlyable::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
+    hideOnUserClose(cancel, mode);
+}
+
 void fmFlyable::Form_Load() {
     TranslateForm(*this, modVar().LanguageIndex);
 }

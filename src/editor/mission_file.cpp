@@ -13,11 +13,11 @@ bool IsAscii(std::string_view text) {
     return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-void AppendLine(std::string& bytes, std::string_view line) {
+void AppendLine(std::string& bytes, std::string_view line, core::TextEncoding encoding) {
     if (IsAscii(line))
         bytes += line;
     else
-        bytes += core::utf8ToCp1252(line);
+        core::appendEncoded(bytes, line, encoding);
     bytes += "\r\n";
 }
 
@@ -27,30 +27,33 @@ bool Kept(MissionCopy copy, std::size_t index, const std::string& line) {
 
 }  // namespace
 
-std::string MissionFileBytes(const std::vector<std::string>& misLines, MissionCopy copy) {
-    std::size_t size = 0;
+std::string MissionFileBytes(const std::vector<std::string>& misLines, MissionCopy copy,
+                             core::TextEncoding encoding) {
+    std::size_t size = 3;
     for (const std::string& line : misLines)
         size += line.size() + 2;
     std::string bytes;
     bytes.reserve(size);
+    if (encoding.mark) bytes += "\xEF\xBB\xBF";
     for (std::size_t index = 0; index < misLines.size(); ++index) {
         const std::string& line = misLines[index];
         if (!Kept(copy, index, line)) continue;
         if (IsClassLine(line))
-            AppendLine(bytes, "  Class air." + DisplayToClassName(ClassOfLine(line)));
+            AppendLine(bytes, "  Class air." + DisplayToClassName(ClassOfLine(line)), encoding);
         else
-            AppendLine(bytes, line);
+            AppendLine(bytes, line, encoding);
     }
     return bytes;
 }
 
-bool WriteMissionLines(const std::string& path, const std::vector<std::string>& misLines, MissionCopy copy) {
-    return core::writeBytes(path, MissionFileBytes(misLines, copy));
+bool WriteMissionLines(const std::string& path, const std::vector<std::string>& misLines, MissionCopy copy,
+                       core::TextEncoding encoding) {
+    return core::writeBytes(path, MissionFileBytes(misLines, copy, encoding));
 }
 
 bool WriteMisFile(EditorStore& store) {
     if (!store.flights.flyableGroups.empty()) store.flights.currentFlyable = 0;
-    return WriteMissionLines(store.misPath, store.misLines);
+    return WriteMissionLines(store.misPath, store.misLines, MissionCopy::Whole, store.misEncoding);
 }
 
 }  // namespace sortiva

@@ -17,13 +17,15 @@ enum class MissionCopy {
     Coop,
 };
 
-// The file's bytes: each kept line in Windows-1252, followed by a carriage return and a line feed, an
-// aircraft class line with the simulator's class in place of its display name (DisplayToClassName).
-std::string MissionFileBytes(const std::vector<std::string>& misLines, MissionCopy copy = MissionCopy::Whole);
+// The file's bytes: each kept line in the encoding (Windows-1252 unless the open file holds UTF-8, the
+// byte-order mark first where it had one), followed by a carriage return and a line feed, an aircraft class
+// line with the simulator's class in place of its display name (DisplayToClassName).
+std::string MissionFileBytes(const std::vector<std::string>& misLines, MissionCopy copy = MissionCopy::Whole,
+                             core::TextEncoding encoding = {});
 
 // Replaces a file safely with the given lines (the file keeps its old contents whole when this fails).
 [[nodiscard]] bool WriteMissionLines(const std::string& path, const std::vector<std::string>& misLines,
-                                     MissionCopy copy = MissionCopy::Whole);
+                                     MissionCopy copy = MissionCopy::Whole, core::TextEncoding encoding = {});
 
 // Writes the open mission over its own file. The first flyable flight becomes the current one first,
 // whatever comes of the writing. False when the file could not be written.

@@ -45,7 +45,8 @@ MissionOpening OpenMission(const MissionFiles& files, const EditorStore& open, c
     store.propsPath = files.propsPath;
     store.title = files.title;
     store.misLines = std::move(reading.misLines);
-    store.propsLines = ReadPropsFile(files.propsPath);
+    store.misEncoding = reading.encoding;
+    store.propsLines = ReadPropsFile(files.propsPath, store.propsEncoding);
     store.allFlights = std::move(reading.allFlights);
     store.playerGroup = reading.playerGroup.value_or(open.playerGroup);
     store.playerPlaneUnsupported = reading.compositePlayerLines > 0;
@@ -61,8 +62,11 @@ MissionOpening OpenMission(const MissionFiles& files, const EditorStore& open, c
     return opening;
 }
 
-std::vector<std::string> ReadPropsFile(const std::string& propsPath) {
-    return core::readLines(propsPath).value_or(std::vector<std::string>{});
+std::vector<std::string> ReadPropsFile(const std::string& propsPath, core::TextEncoding& encoding) {
+    const std::optional<std::string> bytes = core::readBytes(propsPath);
+    if (!bytes) return {};
+    encoding = core::textEncodingOf(*bytes);
+    return core::splitLines(core::fileText(*bytes));
 }
 
 std::string MissionNameCaption(const EditorStore& store) {

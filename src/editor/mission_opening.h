@@ -49,8 +49,9 @@ struct MissionOpening {
 MissionOpening OpenMission(const MissionFiles& files, const EditorStore& open, const EditControlValues& shown,
                            const ReadingChoices& choices);
 
-// The lines of a properties file; none when it is missing or cannot be read.
-std::vector<std::string> ReadPropsFile(const std::string& propsPath);
+// The lines of a properties file; none when it is missing or cannot be read. `encoding` takes how the file
+// holds them.
+std::vector<std::string> ReadPropsFile(const std::string& propsPath, core::TextEncoding& encoding);
 
 // The mission-name caption: "Co-op Mission - " for a co-op mission in a folder named coop, otherwise
 // "Mission - ", then the mission's name (its properties file's first line less its first five characters;

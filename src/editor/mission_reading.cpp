@@ -174,12 +174,14 @@ private:
 
 std::variant<MissionReading, ReadingError> ReadMisFile(const std::string& path, const EditControlValues& shown,
                                                        const ReadingChoices& choices) {
-    auto lines = core::readLines(path);
-    if (!lines) return ReadingError{path, 0};
-    MisFileReader reader(std::move(*lines), shown, choices);
+    const std::optional<std::string> bytes = core::readBytes(path);
+    if (!bytes) return ReadingError{path, 0};
+    MisFileReader reader(core::splitLines(core::fileText(*bytes)), shown, choices);
     for (std::size_t index = 0; index < reader.lineCount(); ++index)
         if (!reader.Examine(index)) return ReadingError{path, int(index + 1)};
-    return std::move(reader).Result();
+    MissionReading reading = std::move(reader).Result();
+    reading.encoding = core::textEncodingOf(*bytes);
+    return reading;
 }
 
 }  // namespace sortiva

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/text_file.h"
 #include "editor/edit_values.h"
 #include "editor/mission_time.h"
 
@@ -38,6 +39,8 @@ struct MissionReading {
     EditControlValues shown;
     // How many aircraft lines of the player's section name the composite aircraft (one message each).
     int compositePlayerLines = 0;
+    // How the file holds its lines, which a rewrite keeps.
+    core::TextEncoding encoding;
 };
 
 // Where a reading stopped: the file and the line (counted from 1; 0 when the file could not be read).

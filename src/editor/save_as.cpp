@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/cp1252.h"
 #include "core/text_file.h"
 #include "editor/mission_file.h"
 #include "shell/message_texts.h"
@@ -36,6 +37,7 @@ std::optional<ui::MessageBoxRequest> CheckSaveTitle(const std::string& title) {
     const std::string trimmed = TrimBlanks(title);
     if (trimmed.empty()) return BlankTitleMessage();
     if (IsRefusedTitle(trimmed)) return UnsafeTitleMessage();
+    if (!core::fitsCp1252(trimmed)) return TitleNotWindows1252Message(trimmed);
     return std::nullopt;
 }
 
@@ -85,11 +87,11 @@ SaveOutcome SaveAsMission(SaveKind kind, const std::string& title, const std::st
     }
 
     const MissionCopy copy = kind == SaveKind::Coop ? MissionCopy::Coop : MissionCopy::Whole;
-    if (!WriteMissionLines(misPath, store.misLines, copy)) {
+    if (!WriteMissionLines(misPath, store.misLines, copy, store.misEncoding)) {
         outcome.messages.push_back(NotWrittenMessage(misPath));
         return outcome;
     }
-    if (!core::writeLines(propsPath, SavedPropsLines(title, store.propsLines))) {
+    if (!core::writeLines(propsPath, SavedPropsLines(title, store.propsLines), store.propsEncoding)) {
         outcome.messages.push_back(NotWrittenMessage(propsPath));
         return outcome;
     }

@@ -89,9 +89,10 @@ void WaypointBoxEdited(fmFlightOptions& dialog, ui::TextBox& box) {
     ui::ListBox& list = &box == &dialog.txtSpeed ? dialog.lstSpeeds : dialog.lstAltitudes;
     list.setList(row, box.text());
     list.setListIndex(row);
-    if (mainSV().MisFileOpening) return;
+    EditorStore& store = OpenMissionStore();
+    if (mainSV().MisFileOpening || store.flights.flyableGroups.empty()) return;
     if (const auto group = ShownFlightGroup(dialog))
-        WriteGroupWaypoints(OpenMissionStore().misLines, *group, dialog.wayPoints);
+        WriteGroupWaypoints(store.misLines, *group, dialog.wayPoints);
 }
 
 }  // namespace sortiva

@@ -79,6 +79,10 @@ void fmNavalProperties::Form_Initialize() {
     RefillFleetClasses(lstAlliedNavalProp, lstAxisNavalProp);
 }
 
+void fmNavalProperties::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
+    hideOnUserClose(cancel, mode);
+}
+
 Army fmNavalProperties::ShownFleetArmy() const {
     return lblTeam.foreColor() == axisFleetColour ? Army::Axis : Army::Allied;
 }

@@ -131,6 +131,7 @@ public:
 
 private:
     void Form_Initialize() override;
+    void Form_QueryUnload(int& cancel, ui::UnloadMode mode) override;
 };
 
 }  // namespace sortiva

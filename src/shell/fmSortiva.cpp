@@ -27,6 +27,17 @@ void designButton(ui::Image& button, int left, int top, const std::string& toolT
     button.setToolTipText(toolTip);
 }
 
+// The right edge of the editor's panel in the front picture (346 pixels).
+constexpr int editorPanelRight = 5190;
+
+// The caption of a command of the editor's panel that stands beside the player's flight: it breaks onto a
+// second line, within the panel, where the language makes it long.
+void designPanelCaption(ui::Label& label, int left, int top, const std::string& tag, const std::string& caption) {
+    designLabel(label, left, top, ui::Font{"Arial", 10, true}, tag, caption);
+    label.setAutoSize(false);
+    label.move(left, top, editorPanelRight - 90 - left, 600);
+}
+
 }  // namespace
 
 fmSortiva::fmSortiva(ui::Session& session) : ui::Form(session, "fmSortiva") {
@@ -108,7 +119,7 @@ void fmSortiva::setUpDesign() {
     placeLine(Line17, 120, 3330, 1830, 3330, ui::colours::white);
     placeLine(Line16, 120, 1110, 310, 1110, frameGrey);
     placeLine(Line13, 1350, 1110, 1830, 1110, frameGrey);
-    designLabel(lnlEnvironment, 360, 990, ui::Font{"Tahoma", 9.75, true}, "|10", "Environment");
+    designLabel(lnlEnvironment, EnvironmentTitleLeft, 990, ui::Font{"Tahoma", 9.75, true}, "|10", "Environment");
     const ui::Font smallLabel{"Tahoma", 8.25, true};
     designLabel(lblHour, 330, 1290, smallLabel, "|11", "Hours");
     designCombo(cboHour, 330, 1530, 615);
@@ -162,10 +173,10 @@ void fmSortiva::setUpDesign() {
     designLabel(lblApply, 2760, 1935, commandFont, "|28", "Apply Edit");
     designButton(imgEdSettings, 2160, 2460, "72");
     designLabel(lblOtherFlights, 2760, 2610, smallCommandFont, "|18", "Edit Settings...");
-    designButton(imgSaveSingle, 3600, 5520, "71");
-    designLabel(lblSaveSingle, 4200, 5670, smallCommandFont, "|17", "Save As...");
-    designButton(imgSaveAsCoop, 3600, 6180, "70");
-    designLabel(lblSaveAsCoop, 4200, 6330, smallCommandFont, "|16", "Save As Co-op...");
+    designButton(imgSaveSingle, 3300, 5520, "71");
+    designPanelCaption(lblSaveSingle, 3885, 5655, "|17", "Save As...");
+    designButton(imgSaveAsCoop, 3300, 6180, "70");
+    designPanelCaption(lblSaveAsCoop, 3885, 6315, "|16", "Save As Co-op...");
     for (ui::Control* control :
          std::initializer_list<ui::Control*>{&imgApply, &lblApply, &imgEdSettings, &lblOtherFlights})
         control->setEnabled(false);

@@ -17,6 +17,9 @@ class fmSortiva : public ui::Form {
 public:
     explicit fmSortiva(ui::Session& session);
 
+    // Where the "Environment" group's title stands on its frame's top line, unless its text is too long.
+    static constexpr int EnvironmentTitleLeft = 360;
+
     // The front picture and the corner icon, and the pictures they take.
     ui::Image Image1{*this, "Image1"};
     ui::Image Image3{*this, "Image3"};

@@ -1,4 +1,5 @@
 // The main window's creation, load and activation: the start-up of the whole program.
+#include <algorithm>
 #include <cmath>
 
 #include "catalogues/plane_lists.h"
@@ -148,8 +149,12 @@ void fmSortiva::Form_Initialize() {
     // The fills and the translation chose entries, whose handling wrote values behind the labels: with no
     // mission open they read their bare captions, by which the lists are placed.
     ManageComboVis(*this, cboFlightPos);
+    // The group's title sits on the frame's top line at its design place, or further left where the
+    // language makes it too long to end short of the frame's right side.
+    const int titleWidth = lnlEnvironment.width();
+    lnlEnvironment.setLeft(std::max(Line15.x1() + 60, std::min(EnvironmentTitleLeft, Line14.x1() - 120 - titleWidth)));
     Line16.setX2(lnlEnvironment.left() - 50);
-    Line13.setX1(lnlEnvironment.left() + lnlEnvironment.width() + 50);
+    Line13.setX1(lnlEnvironment.left() + titleWidth + 50);
     PositionCombos();
 }
 

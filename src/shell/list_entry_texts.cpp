@@ -20,4 +20,10 @@ std::string EnglishEntryText(std::string_view text, std::span<const int> entries
     return std::string(text);
 }
 
+std::string InterfaceEntryText(std::string_view text, std::span<const int> entries) {
+    for (int entry : entries)
+        if (IsEntryText(text, entry)) return InterfaceText(entry);
+    return std::string(text);
+}
+
 }  // namespace sortiva

@@ -21,6 +21,8 @@ bool IsEntryText(std::string_view text, int entry);
 // The English text of whichever of `entries` `text` is, in either language; `text` itself when it is
 // none of them (a fixed name such as "Ace Expansion").
 std::string EnglishEntryText(std::string_view text, std::span<const int> entries);
+// The same in the interface language: what a list shows for a text stored in either language.
+std::string InterfaceEntryText(std::string_view text, std::span<const int> entries);
 
 inline constexpr std::array<int, 3> kPlaneListEntries = {482, 483, 484};
 inline constexpr std::array<int, 3> kIconSizeEntries = {526, 527, 528};

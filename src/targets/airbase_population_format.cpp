@@ -79,4 +79,9 @@ void AppendAirbaseTable(ui::ItemList& store, Army side, std::span<const NationRo
     if (boxes.searchLights) AppendAll(store, lines.searchLights);
 }
 
+void AppendAirbaseTable(ui::ItemList& store, const AirbaseTableRecord& record, const std::string& army,
+                        const AirbasePopulationOptions& options) {
+    AppendAirbaseTable(store, record.side, record.nations, record.lines(), army, options);
+}
+
 }  // namespace sortiva

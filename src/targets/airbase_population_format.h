@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/earlier_airbase_lines.h"
+#include "data/airbase_lines.h"
 #include "targets/army_side.h"
 
 namespace ui {
@@ -94,6 +94,17 @@ std::array<NationRow, 6> AlliedNationRows(const AlliedPlaneClasses& classes);
 // (Axis) or Russia (Allied) is chosen by that nation's name alone; every other text gets the other set.
 void AppendAirbaseTable(ui::ItemList& store, Army side, std::span<const NationRow> nations,
                         const AirbaseLines& lines, const std::string& army,
+                        const AirbasePopulationOptions& options);
+
+// One airbase table as data: its side, its nation rows in the order they are compared, and its lines.
+struct AirbaseTableRecord {
+    Army side;
+    std::span<const NationRow> nations;
+    const AirbaseLines& (*lines)();
+};
+
+// Runs the airbase table `record` for `army`.
+void AppendAirbaseTable(ui::ItemList& store, const AirbaseTableRecord& record, const std::string& army,
                         const AirbasePopulationOptions& options);
 
 }  // namespace sortiva

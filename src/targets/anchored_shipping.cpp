@@ -47,4 +47,10 @@ void AddAnchoredShipping(ui::ItemList& store, const std::string& map, const Base
     }
 }
 
+bool MapHasAnchoredShips(std::string_view map) {
+    for (const AnchoredShippingRow& row : AnchoredShippingTable())
+        if (MapDisplayName(row.map) == map) return true;
+    return false;
+}
+
 }  // namespace sortiva

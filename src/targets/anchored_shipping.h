@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "targets/army_side.h"
 
@@ -15,5 +16,8 @@ namespace sortiva {
 // owner: on a one-base map an owner other than "Axis" counts as Allied; on a two-base map a base whose
 // owner is neither "Axis" nor "Allied" gets no ships.
 void AddAnchoredShipping(ui::ItemList& store, const std::string& map, const BaseOwners& owners);
+
+// Whether the Anchored Shipping Table has a row for `map`: false where "Anchored Shipping" places no ship.
+bool MapHasAnchoredShips(std::string_view map);
 
 }  // namespace sortiva

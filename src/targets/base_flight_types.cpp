@@ -27,14 +27,20 @@ void SetArmyBaseFlightTypes(Army army, std::string armyName) {
     }
 }
 
-void SetDefaultBaseFlightTypes() {
+void SetDefaultTypeOf(Army army, ui::ComboBox& types) {
     fmQuickMis& quickMis = app().form<fmQuickMis>();
+    const Side side = ArmyOf(Side::Player) == army ? Side::Player : Side::AI;
+    std::string nation = quickMis.armyCombo(side).text();
+    if (army == Army::Axis)
+        SetDefaultBlueType(nation, types);
+    else
+        SetDefaultRedType(nation, types);
+}
+
+void SetDefaultBaseFlightTypes() {
     fmAddOptions& options = app().form<fmAddOptions>();
-    const bool playerAllied = PlayerIsAllied();
-    std::string axisArmy = (playerAllied ? quickMis.cboAIArmy : quickMis.cboPlyrArmy).text();
-    std::string alliedArmy = (playerAllied ? quickMis.cboPlyrArmy : quickMis.cboAIArmy).text();
-    SetDefaultBlueType(axisArmy, options.cboBlueType);
-    SetDefaultRedType(alliedArmy, options.cboRedType);
+    SetDefaultTypeOf(Army::Axis, options.cboBlueType);
+    SetDefaultTypeOf(Army::Allied, options.cboRedType);
 }
 
 }  // namespace sortiva

@@ -3,30 +3,12 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "targets/chief_road_section.h"
 #include "ui/item_list.h"
 
 namespace sortiva {
-
-// One chief's road as the mission holds it: the header "[<chief>_Chief_Road]" and the point lines in
-// driving order, each a finished line.
-struct ChiefRoadSection {
-    std::string_view header;
-    std::span<const std::string_view> lines;
-};
-
-// A Target Column Road Table: the road sections of one series of target columns (and of its train) on
-// one map, in ascending chief order.
-using TargetColumnRoadTable = std::span<const ChiefRoadSection>;
-
-// Appends the section's header and then its point lines, unchanged, one line per append. A failing
-// append reaches the caller; the lines appended before it stay in the store.
-void AppendChiefRoadSection(ui::ItemList& missionLineStore, const ChiefRoadSection& section);
-
-// Appends every section of the table in its order.
-void AppendRoadTable(ui::ItemList& missionLineStore, TargetColumnRoadTable table);
 
 // The header of a chief's road: "[20_Chief_Road]" for chief 20.
 std::string ChiefRoadHeader(int chief);

@@ -4,226 +4,312 @@
 #include <string>
 #include <utility>
 
-#include "generator/quick_mission_window/fmQuickMis.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 #include "shell/app.h"
 #include "shell/countries.h"
 #include "shell/flight_groups.h"
+#include "shell/language.h"
+#include "shell/window_pictures.h"
+#include "shell/window_style.h"
+#include "targets/bomb_tweak.h"
 
 namespace sortiva {
 namespace {
 
-constexpr int boxHeight = 255;
-
-void look(ui::Control& control) {
-    control.setBackColor(ui::colours::darkGrey);
-    control.setForeColor(ui::colours::white);
+void box(ui::CheckBox& check, int left, int top, int width, const std::string& tag,
+         const std::string& caption) {
+    designBox(check, left, top, width, style::boxHeight, style::windowFont, tag, caption);
 }
 
-void box(ui::CheckBox& check, const char* caption, int left, int top, int width) {
-    check.setCaption(caption);
-    check.move(left, top, width, boxHeight);
-    look(check);
+// A list's caption, beside or above it.
+void listCaption(ui::Label& label, int left, int top, const std::string& tag, const std::string& text) {
+    designLabel(label, left, top, style::windowFont, ui::colours::white, tag, text);
 }
 
-// Anti-aircraft fire offers its light and heavy choices while ticked, light ticked when heavy is not, and
-// clears and shuts them otherwise.
-void OfferLightOrHeavy(const ui::CheckBox& fire, ui::CheckBox& light, ui::CheckBox& heavy) {
-    const bool on = fire.ticked();
-    light.setEnabled(on);
-    heavy.setEnabled(on);
-    if (on && !heavy.ticked()) light.setValue(1);
-    if (!on) {
-        light.setValue(0);
-        heavy.setValue(0);
-    }
+void fill(ui::ComboBox& combo, std::initializer_list<const char*> items, int selected) {
+    combo.clear();
+    for (const char* item : items)
+        combo.addItem(item);
+    combo.setListIndex(selected);
 }
 
-void frame(ui::Frame& frame, const char* caption, int left, int top, int width, int height) {
-    frame.setCaption(caption);
-    frame.move(left, top, width, height);
-    look(frame);
-}
-
-void chooseOnly(ui::ComboBox& combo, int left, int top, int width) {
-    combo.setStyle(ui::ComboBox::Style::DropDownList);
-    combo.move(left, top, width, 315);
-    combo.setBackColor(ui::colours::black);
-    combo.setForeColor(ui::colours::white);
-}
+// The places of one half of the airbase frame, in twips of the frame from the half's left edge.
+constexpr int airbaseHalf = 2340;
+constexpr int airbaseRow[] = {270,  540,  840,  1140, 1440, 1740, 2040,
+                              3060, 3360, 3720, 4110, 4320, 4710, 4920};
 
 }  // namespace
 
 fmAddOptions::fmAddOptions(ui::Session& session) : ui::Form(session, "fmAddOptions") {
-    setBorderStyle(ui::BorderStyle::FixedDialog);
+    setUpDesign();
+    wireHandlers();
+}
+
+void fmAddOptions::setUpDesign() {
+    setTag("|829");
+    setCaption("Quick Mission Additional Options");
+    designDialog(*this, ui::BorderStyle::FixedDialog, ui::StartPosition::CenterScreen, style::windowFont,
+                 11160, 7500);
     setControlBox(false);
-    setBackColor(ui::colours::darkGrey);
-    setForeColor(ui::colours::white);
-    move(0, 0, 10260, 8160);
+    setUpGroundObjects();
+    setUpTweak();
+    setUpExclusions();
+    setUpForcedAttacks();
+    designButton(imgDone, 3600, 6810);
+    designButtonCaption(lblDone, 4155, 6960, 1200, ui::Alignment::Left, "|116", "Apply");
+    setUpAirbases();
 
-    // The groups kept out of the ground attack, and the forced ground attack, cleared and disabled until
-    // a bomb point is chosen.
-    frame(fraExclude, "Exclude From G/Attack", 120, 120, 2280, 3720);
-    const char* excludeCaptions[] = {"AI Group 1",     "AI Group 2",     "AI Group 3",     "AI Group 4",
-                                     "Player Group 1", "Player Group 2", "Player Group 3", "Player Group 4"};
-    const int excludeTops[] = {240, 660, 1080, 1500, 2040, 2460, 2880, 3300};
-    ui::CheckBox* excludeBoxes[] = {&chkExcludeAIGrp1,   &chkExcludeAIGrp2,   &chkExcludeAIGrp3,
-                                    &chkExcludeAIGrp4,   &chkExcludePlyrGrp1, &chkExcludePlyrGrp2,
-                                    &chkExcludePlyrGrp3, &chkExcludePlyrGrp4};
-    for (int index = 0; index < 8; ++index)
-        box(*excludeBoxes[index], excludeCaptions[index], 180, excludeTops[index], 1800);
-    box(chkForceGAttack, "Force Ground Attack", 2520, 120, 2400);
-    chkForceGAttack.setEnabled(false);
-    frame(fraTwkRange, "Tweak Range", 2520, 480, 2400, 3360);
-    fraTwkRange.setEnabled(false);
+    designFrame(fraGroundAttac, 6300, 5520, 4740, 1620, "|815",
+                "Vehicles To Attack (Click descriptions for assignments)");
+    fraGroundAttac.setEnabled(false);
+    // Below the window's visible area and never shown.
+    designFrame(fraAntiShip, 120, 7800, 7365, 1635, "",
+                "Ships To Attack - (Click icons/ship descriptions to specify attack assignments)");
+    fraAntiShip.setEnabled(false);
+    fraAntiShip.setVisible(false);
+}
 
-    frame(fraGroundObjs, "Ground Objects (Bombing)", 120, 3960, 4800, 1600);
-    box(chkPlyrSearchLights, "Player Search Lights", 120, 240, 2280);
-    box(chkPlyrAntiAircraft, "Player Anti Aircraft", 2400, 240, 2280);
-    box(chkPlyrLightAA, "Light", 2640, 540, 1000);
-    box(chkPlyrHeavyAA, "Heavy", 3660, 540, 1000);
-    box(chkAISearchLights, "AI Search Lights", 120, 900, 2280);
-    box(chkAIAntiAircraft, "AI Anti Aircraft", 2400, 900, 2280);
-    box(chkAILightAA, "Light", 2640, 1200, 1000);
-    box(chkAIHeavyAA, "Heavy", 3660, 1200, 1000);
-    for (ui::CheckBox* choice : {&chkPlyrLightAA, &chkPlyrHeavyAA, &chkAILightAA, &chkAIHeavyAA})
+void fmAddOptions::setUpGroundObjects() {
+    designFrame(fraGroundObjs, 120, 60, 3300, 2280, "|820", "Ground Objects (Bombing)");
+    box(chkAISearchLights, 120, 270, 3060, "value|821", "Search Lights For AI Groups");
+    box(chkAIAntiAircraft, 120, 570, 3060, "value|822", "AI Anti Aircraft Fire");
+    box(chkAILightAA, 360, 870, 1200, "value|823", "Light");
+    box(chkAIHeavyAA, 1560, 870, 1200, "value|824", "Heavy");
+    box(chkPlyrSearchLights, 120, 1290, 3060, "value|831", "Search Lights For Player Groups");
+    box(chkPlyrAntiAircraft, 120, 1590, 3060, "value|825", "Player Anti aircraft Fire");
+    box(chkPlyrLightAA, 360, 1890, 1200, "value|823", "Light");
+    box(chkPlyrHeavyAA, 1560, 1890, 1200, "value|824", "Heavy");
+    for (ui::CheckBox* choice : {&chkAILightAA, &chkAIHeavyAA, &chkPlyrLightAA, &chkPlyrHeavyAA})
         choice->setEnabled(false);
     fraGroundObjs.setEnabled(false);
+}
 
-    // The airbase options: the Blue (Axis) column on the left, the Red (Allied) one on the right; the
-    // type lists are disabled until their side's traffic flights are asked for.
-    frame(fraAirBase, "Airbase Options", 5040, 120, 5100, 2160);
-    const int blue = 120, red = 2640;
-    box(chkTakeOffBlue, "Aircraft Taking Off", blue, 240, 2340);
-    box(chkTakeOffRed, "Aircraft Taking Off", red, 240, 2340);
-    chooseOnly(cboBlueType, blue, 540, 2340);
-    chooseOnly(cboRedType, red, 540, 2340);
-    cboBlueType.setEnabled(false);
-    cboRedType.setEnabled(false);
-    for (ui::ComboBox* quantity : {&cboBlueGrpQty, &cboRedGrpQty}) {
-        chooseOnly(*quantity, quantity == &cboBlueGrpQty ? blue : red, 960, 600);
-        quantity->addItem("1");
-        quantity->addItem("2");
-        quantity->setListIndex(0);
+void fmAddOptions::setUpTweak() {
+    designLabel(lblLevelBomb, 480, 2580, style::boldFont, ui::colours::white, "|826",
+                "Level Bombing Target Tweak (m)");
+    Shape1.move(480, 3300, 2130, 2065);
+    Shape1.setBorderColor(ui::colours::red);
+    Shape1.setFillStyle(ui::Shape::FillStyle::Solid);
+    Shape1.setFillColor(ui::colours::black);
+    constexpr ui::Colour paleYellow = 12648447;
+    linVer.setPoints(TweakCentreX, 3330, TweakCentreX, 5370);
+    linHor.setPoints(525, TweakCentreY + 5, 2580, TweakCentreY + 5);
+    for (ui::Line* axis : {&linVer, &linHor})
+        axis->setBorderColor(paleYellow);
+    // The guides from the axes to the dot show from the first press on the dot.
+    for (ui::Line* guide : {&linMoveVer, &linMoveHor}) {
+        guide->setBorderColor(ui::colours::white);
+        guide->setLineStyle(ui::DrawStyle::Dot);
+        guide->setVisible(false);
     }
-    box(chkVehiclesBlue, "Vehicles", blue, 1380, 2340);
-    box(chkVehiclesRed, "Vehicles", red, 1380, 2340);
-    box(chkCameraBlue, "Camera", blue, 1740, 2340);
-    box(chkCameraRed, "Camera", red, 1740, 2340);
-    for (Army army : {Army::Axis, Army::Allied}) {
-        const AirbaseOptions side = airbaseOptions(army);
-        const int left = army == Army::Axis ? blue : red;
-        side.heading.setCaption(army == Army::Axis ? "Blue Airbase" : "Red Airbase");
-        side.heading.move(left, 2100, 2340, 210);
-        side.heading.setTransparent(true);
-        side.heading.setForeColor(ArmyColour(army));
-        box(side.searchLights, "Search Lights", left, 2400, 2340);
-        box(side.antiAircraft, "Anti Aircraft Fire", left, 2760, 2340);
-        box(side.light, "Light", left + 240, 3120, 1000);
-        box(side.heavy, "Heavy", left + 1260, 3120, 1000);
-        frame(side.gunFrame, "AA Quantity", left, 3480, 2340, 900);
-        for (int gun = 0; gun < 6; ++gun)
-            box(*side.guns[std::size_t(gun)], ("AA " + std::to_string(gun + 1)).c_str(), 120 + (gun % 3) * 740,
-                240 + (gun / 3) * 300, 700);
-        // No anti-aircraft fire at first, so its choices are shut.
-        for (ui::Control* shut : std::initializer_list<ui::Control*>{&side.light, &side.heavy, &side.gunFrame})
-            shut->setEnabled(false);
-        for (ui::CheckBox* gun : side.guns)
-            gun->setEnabled(false);
+    shpTargetDot.move(1470, 4260, 150, 150);
+    shpTargetDot.setShape(ui::Shape::Kind::Square);
+    shpTargetDot.setBorderColor(paleYellow);
+    shpTargetDot.setFillStyle(ui::Shape::FillStyle::Solid);
+    shpTargetDot.setFillColor(ui::colours::red);
+    const std::pair<ui::Label*, std::pair<int, int>> quadrants[] = {
+        {&lblNW, {975, 3045}}, {&lblNE, {2025, 3045}}, {&lblSW, {990, 5430}}, {&lblSE, {2055, 5430}}};
+    for (const auto& [label, at] : quadrants) {
+        designLabel(*label, at.first, at.second, style::windowFont, paleYellow, "", "");
+        label->setAlignment(ui::Alignment::Center);
     }
-    fraAirBase.setHeight(4500);
-    fraAirBase.setEnabled(false);
 
-    frame(fraGroundAttac, "Vehicle Targets", 5040, 4740, 2520, 1440);
-    frame(fraAntiShip, "Ship Targets", 7620, 4740, 2520, 1440);
-    fraGroundAttac.setEnabled(false);
-    fraAntiShip.setEnabled(false);
+    designFrame(fraTwkRange, 120, 5760, 3300, 660, "|827", "Tweak Range");
+    designBox(opt500, 240, 270, 1200, style::boxHeight, style::windowFont, "value", "500 m");
+    designBox(opt1000, 1560, 270, 1200, style::boxHeight, style::windowFont, "value", "1000 m");
+    opt500.setValue(true);
+    fraTwkRange.setEnabled(false);
+    box(chkForceGAttack, 120, 6540, 3300, "value|828", "Force Ground Attack");
+    chkForceGAttack.setEnabled(false);
+}
 
-    frame(fraForceAssign, "Force Assigned Attack", 5040, 6300, 5100, 1680);
-    for (Side side : BothSides)
+void fmAddOptions::setUpExclusions() {
+    designFrame(fraExclude, 3540, 60, 2640, 3720, "|800", "Exclude From G/Attack");
+    const int tops[] = {240, 660, 1080, 1500, 2040, 2460, 2880, 3300};
+    int at = 0;
+    for (Side side : {Side::AI, Side::Player})
+        for (int group = 1; group <= 4; ++group, ++at) {
+            const std::string number = std::to_string(801 + at);
+            const std::string text =
+                (side == Side::AI ? "AI Group " : "Player Group ") + std::to_string(group);
+            box(*excludeBox(side, group), 180, tops[at], 2340, "value|" + number, text);
+        }
+    linExclude.setPoints(120, 1920, 2520, 1920);
+    linExclude.setBorderColor(ui::colours::white);
+}
+
+void fmAddOptions::setUpForcedAttacks() {
+    designFrame(fraForceAssign, 3540, 3900, 2640, 2760, "|809", "Force Assigned Attack");
+    for (Side side : {Side::AI, Side::Player}) {
+        const int top = side == Side::AI ? 270 : 1500;
         for (int group = 1; group <= 4; ++group) {
-            const std::string caption = (side == Side::AI ? "AI Grp " : "Player ") + std::to_string(group);
+            const bool ai = side == Side::AI;
+            const std::string tag = ai ? "value" : "value|" + std::to_string(703 + group);
+            const std::string text = (ai ? "AI Grp " : "Player ") + std::to_string(group);
             ui::CheckBox& assign = *assignBox(side, group);
-            box(assign, caption.c_str(), 120 + (group - 1) * 1230, side == Side::AI ? 240 : 960, 1200);
+            box(assign, 120 + (group - 1) % 2 * 1260, top + (group - 1) / 2 * 300, 1200, tag, text);
             assign.setEnabled(false);
         }
-    const std::pair<ui::Label*, ui::ComboBox*> targets[] = {{&lblAITarget, &cboAITarget},
-                                                            {&lblPlyrTarget, &cboPlyrTarget}};
-    for (const auto& [label, combo] : targets) {
-        const int top = label == &lblAITarget ? 600 : 1320;
-        label->setCaption(label == &lblAITarget ? "AI Target" : "Player Target");
-        label->move(120, top + 30, 1320, 210);
-        label->setTransparent(true);
-        label->setForeColor(ui::colours::white);
-        chooseOnly(*combo, 1500, top, 1920);
-        combo->addItem("Airbase");
-        combo->addItem("Anchored Ships");
-        combo->setListIndex(0);
-        label->setEnabled(false);
-        combo->setEnabled(false);
+        ui::Label& label = side == Side::AI ? lblAITarget : lblPlyrTarget;
+        ui::ComboBox& target = side == Side::AI ? cboAITarget : cboPlyrTarget;
+        listCaption(label, 120, top + 630, side == Side::AI ? "|810" : "|830",
+                    side == Side::AI ? "AI Target" : "Player Target");
+        designCombo(target, 120, top + 840, 2400, "text|812");
+        label.setEnabled(false);
+        target.setEnabled(false);
     }
+}
 
-    chkAABlue.Click = [this] { AntiAircraftClicked(Army::Axis); };
-    chkAARed.Click = [this] { AntiAircraftClicked(Army::Allied); };
-    chkPlyrAntiAircraft.Click = [this] { GroundAntiAircraftClicked(Side::Player); };
-    chkAIAntiAircraft.Click = [this] { GroundAntiAircraftClicked(Side::AI); };
-    // The bomb points' guns are light or heavy: releasing the mouse on one choice sets the other to the
-    // opposite value.
-    const std::pair<ui::CheckBox*, ui::CheckBox*> lightOrHeavy[] = {{&chkPlyrLightAA, &chkPlyrHeavyAA},
-                                                                    {&chkPlyrHeavyAA, &chkPlyrLightAA},
-                                                                    {&chkAILightAA, &chkAIHeavyAA},
-                                                                    {&chkAIHeavyAA, &chkAILightAA}};
-    for (const auto& [released, other] : lightOrHeavy)
-        released->MouseUp = [released = released, other = other](int, int, double, double) {
-            other->setValue(released->ticked() ? 0 : 1);
-        };
-    chkTakeOffBlue.Click = [this] { TakeOffClicked(Army::Axis); };
-    chkTakeOffRed.Click = [this] { TakeOffClicked(Army::Allied); };
+void fmAddOptions::setUpAirbases() {
+    // Beneath the frame, in its place and size; it shows while the frame is hidden.
+    lblNoOptions.setTag("1052");
+    lblNoOptions.setTransparent(true);
+    lblNoOptions.setWordWrap(true);
+    lblNoOptions.setAlignment(ui::Alignment::Center);
+    lblNoOptions.setForeColor(ui::colours::white);
+    lblNoOptions.setFont({"Tahoma", 18, true});
+    lblNoOptions.move(6300, 60, 4740, 5340);
+
+    designFrame(fraAirBase, 6300, 60, 4740, 5340, "|660", "Airbase Options");
+    linAirBase.setPoints(airbaseHalf + 30, 240, airbaseHalf + 30, 5220);
+    linAirBase.setBorderColor(ui::colours::white);
+    setUpAirbaseSide(Army::Axis, 120);
+    setUpAirbaseSide(Army::Allied, airbaseHalf + 150);
+    fraAirBase.setEnabled(false);
+}
+
+void fmAddOptions::setUpAirbaseSide(Army army, int left) {
+    const AirbaseOptions side = airbaseOptions(army);
+    const bool blue = army == Army::Axis;
+    constexpr int width = airbaseHalf - 180;
+    designLabel(side.heading, left, airbaseRow[0], style::boldFont, ArmyColour(army), blue ? "|662" : "|663",
+                blue ? "Blue Airbase" : "Red Airbase");
+    box(side.vehicles, left, airbaseRow[1], width, "value|471", "Vehicles");
+    box(side.camera, left, airbaseRow[2], width, "value|640", "Camera");
+    box(side.searchLights, left, airbaseRow[3], width, "value|641", "Search Lights");
+    box(side.antiAircraft, left, airbaseRow[4], width, "value|642", "Anti Aircraft Fire");
+    box(side.light, left + 240, airbaseRow[5], 960, "value|643", "Light");
+    box(side.heavy, left + 1200, airbaseRow[5], 960, "value|644", "Heavy");
+    designFrame(side.gunFrame, left, airbaseRow[6], width, 900, "|645", "AA Quantity");
+    for (int gun = 0; gun < 6; ++gun)
+        box(*side.guns[std::size_t(gun)], 90 + gun % 3 * 690, 270 + gun / 3 * 300, 660, "value",
+            "AA " + std::to_string(gun + 1));
+    // No anti-aircraft fire at first, so its choices are shut.
+    for (ui::Control* shut : std::initializer_list<ui::Control*>{&side.light, &side.heavy, &side.gunFrame})
+        shut->setEnabled(false);
+    for (ui::CheckBox* gun : side.guns)
+        gun->setEnabled(false);
+
+    box(side.takeOff, left, airbaseRow[7], width, "value|646", "Aircraft Taking Off");
+    listCaption(side.groupQuantityLabel, left, airbaseRow[8] + 45, "|647", "Grp Qty");
+    designCombo(side.groupQuantity, left + 1200, airbaseRow[8], 960, "text");
+    listCaption(side.planeQuantityLabel, left, airbaseRow[9] + 45, "|648", "Planes");
+    designCombo(side.planeQuantity, left + 1200, airbaseRow[9], 960, "text");
+    listCaption(side.typeLabel, left, airbaseRow[10], "|649", "Type");
+    designCombo(side.type, left, airbaseRow[11], width, "text");
+    listCaption(side.weaponsLabel, left, airbaseRow[12], "|134", "Weapons");
+    designCombo(side.weapons, left, airbaseRow[13], width, "text");
+    // The traffic flights are offered once they are asked for.
+    for (ui::Control* traffic : std::initializer_list<ui::Control*>{
+             &side.groupQuantityLabel, &side.groupQuantity, &side.planeQuantityLabel, &side.planeQuantity,
+             &side.typeLabel, &side.type, &side.weaponsLabel, &side.weapons})
+        traffic->setEnabled(false);
+}
+
+void fmAddOptions::wireHandlers() {
+    chkAIAntiAircraft.Click = [this] {
+        AntiAircraftClicked(chkAIAntiAircraft, chkAILightAA, chkAIHeavyAA, nullptr, {});
+    };
+    chkPlyrAntiAircraft.Click = [this] {
+        AntiAircraftClicked(chkPlyrAntiAircraft, chkPlyrLightAA, chkPlyrHeavyAA, nullptr, {});
+    };
+    WireLightOrHeavy(chkAILightAA, chkAIHeavyAA);
+    WireLightOrHeavy(chkPlyrLightAA, chkPlyrHeavyAA);
+    for (Army army : {Army::Axis, Army::Allied})
+        WireAirbaseRules(airbaseOptions(army), [army]() -> std::optional<Army> { return army; });
+    fraAirBase.MouseMove = [this](int, int, double, double) { fraAirBase_MouseMove(); };
+
+    // The target tweak: the window's own mouse, and its range.
+    MouseDown = [this](int, int, double x, double y) { TweakPress(*this, x, y); };
+    MouseMove = [this](int button, int shift, double x, double y) { TweakMove(*this, button, shift, x, y); };
+    MouseUp = [this](int, int, double, double) { TargetDotDragging = false; };
+    opt500.Click = [this] { ResetBombTweak(); };
+    opt1000.Click = [this] { ResetBombTweak(); };
+
+    SetUpPictureButton(imgDone, ButtonFace::Normal);
+    imgDone.Click = [this] { hide(); };
+}
+
+void fmAddOptions::Form_Initialize() {
+    TweakRestState(*this);
+    for (ui::ComboBox* groups : {&cboBlueGrpQty, &cboRedGrpQty})
+        fill(*groups, {"1", "2"}, 0);
+    for (ui::ComboBox* planes : {&cboBluePlaneQty, &cboRedPlaneQty})
+        fill(*planes, {"1", "2", "3", "4"}, 3);
+    for (ui::ComboBox* target : {&cboAITarget, &cboPlyrTarget})
+        fill(*target, {"Airbase", "Anchored Ships"}, 0);
+    TranslateForm(*this, modVar().LanguageIndex);
+}
+
+void fmAddOptions::Form_Load() {
+    TranslateForm(*this, modVar().LanguageIndex);
+}
+
+void fmAddOptions::Form_Activate() {
+    // Each showing brings both forced-attack targets back to the airbase.
+    TranslateForm(*this, modVar().LanguageIndex);
+}
+
+void fmAddOptions::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
+    hideOnUserClose(cancel, mode);
+}
+
+// On a map with two variable bases each base has a dialog of its own: the pointer over the airbase frame
+// uncovers the note that says so.
+void fmAddOptions::fraAirBase_MouseMove() {
+    if (!quickMisSV().MultiVariableBaseMap) return;
+    fraAirBase.setVisible(false);
+    lblNoOptions.setCaption(UIString(1052));
 }
 
 fmAddOptions::AirbaseOptions fmAddOptions::airbaseOptions(Army army) {
     if (army == Army::Axis)
-        return {lblAISettings,   chkCameraBlue,
-                chkVehiclesBlue, chkSearchLightBlue,
-                chkAABlue,       chkAALightBlue,
-                chkAAHeavyBlue,  fraBlueAAQty,
+        return {lblAISettings,
+                chkCameraBlue,
+                chkVehiclesBlue,
+                chkSearchLightBlue,
+                chkAABlue,
+                chkAALightBlue,
+                chkAAHeavyBlue,
+                fraBlueAAQty,
                 {&chkBlueGun1, &chkBlueGun2, &chkBlueGun3, &chkBlueGun4, &chkBlueGun5, &chkBlueGun6},
-                chkTakeOffBlue,  cboBlueGrpQty,
-                cboBlueType};
-    return {lblPlyrSettings, chkCameraRed,
-            chkVehiclesRed,  chkSearchLightRed,
-            chkAARed,        chkAALightRed,
-            chkAAHeavyRed,   fraRedAAQty,
+                chkTakeOffBlue,
+                lblBlueGrpQty,
+                cboBlueGrpQty,
+                lblBluePlaneQty,
+                cboBluePlaneQty,
+                lblBlueType,
+                cboBlueType,
+                lblBlueWeapons,
+                cboBlueWeapons};
+    return {lblPlyrSettings,
+            chkCameraRed,
+            chkVehiclesRed,
+            chkSearchLightRed,
+            chkAARed,
+            chkAALightRed,
+            chkAAHeavyRed,
+            fraRedAAQty,
             {&chkRedGun1, &chkRedGun2, &chkRedGun3, &chkRedGun4, &chkRedGun5, &chkRedGun6},
-            chkTakeOffRed,   cboRedGrpQty,
-            cboRedType};
-}
-
-void fmAddOptions::AntiAircraftClicked(Army army) {
-    const AirbaseOptions side = airbaseOptions(army);
-    const bool fire = side.antiAircraft.ticked();
-    OfferLightOrHeavy(side.antiAircraft, side.light, side.heavy);
-    side.gunFrame.setEnabled(fire);
-    for (ui::CheckBox* gun : side.guns) {
-        if (!fire) gun->setValue(0);
-        gun->setEnabled(fire);
-    }
-}
-
-void fmAddOptions::GroundAntiAircraftClicked(Side side) {
-    if (side == Side::Player)
-        OfferLightOrHeavy(chkPlyrAntiAircraft, chkPlyrLightAA, chkPlyrHeavyAA);
-    else
-        OfferLightOrHeavy(chkAIAntiAircraft, chkAILightAA, chkAIHeavyAA);
-}
-
-void fmAddOptions::TakeOffClicked(Army army) {
-    const AirbaseOptions side = airbaseOptions(army);
-    fmQuickMis& quickMis = app().form<fmQuickMis>();
-    for (Side groups : BothSides)
-        if (quickMis.takeOffBox(groups).ticked() && ArmyOf(groups) == army) side.takeOff.setValue(0);
-    const bool traffic = side.takeOff.ticked();
-    side.groupQuantity.setEnabled(traffic);
-    side.type.setEnabled(traffic);
+            chkTakeOffRed,
+            lblRedGrpQty,
+            cboRedGrpQty,
+            lblRedPlaneQty,
+            cboRedPlaneQty,
+            lblRedType,
+            cboRedType,
+            lblRedWeapons,
+            cboRedWeapons};
 }
 
 ui::CheckBox* fmAddOptions::excludeBox(Side side, int group) {
@@ -238,17 +324,12 @@ ui::CheckBox* fmAddOptions::assignBox(Side side, int group) {
                                      {&chkAIAssign1, &chkAIAssign2, &chkAIAssign3, &chkAIAssign4});
 }
 
-void fmAddOptions::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
-    hideOnUserClose(cancel, mode);
+bool fmAddOptions::PlayerIsRed() const {
+    return PlayerIsAllied();
 }
 
-// Stand-in: the tweak's target dot with its guide lines, the quadrant labels and the adjustment list come
-// with the level-bombing tweak; the offsets and both sides' moved bomb points are emptied.
 void fmAddOptions::ResetBombTweak() {
-    lstFormPnts.clear();
-    fmQuickMis& quickMis = app().form<fmQuickMis>();
-    quickMis.lstFlyPntsTwk.clear();
-    quickMis.lstFlyPntsAITwk.clear();
+    sortiva::ResetBombTweak(*this);
 }
 
 }  // namespace sortiva

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/earlier_airbase_lines.h"
+#include "data/airbase_lines.h"
 #include "targets/army_side.h"
 
 namespace sortiva {

@@ -1,15 +1,83 @@
 // The target vehicle columns, trains and target ships of the chiefs section.
 #include "targets/target_chiefs.h"
 
-namespace sortiva {
+#include <optional>
+#include <vector>
 
-// Stand-in: the target columns' chief lines come with the attack targets; nothing is written yet.
-void AddGroundAttackChiefs() {}
+#include "generator/quick_mission_window/quick_mis_sv.h"
+#include "shell/main_sv.h"
+#include "shell/maps.h"
+#include "targets/column_names.h"
+#include "targets/target_column_dispatch.h"
+#include "targets/target_columns.h"
+#include "ui/item_list.h"
+
+namespace sortiva {
+namespace {
+
+// One series of target columns as the mission holds it: its four columns' display names and army digit.
+struct WrittenSeries {
+    int firstChief;
+    const ColumnSeries* series;
+    const std::array<std::string, 4>* columns;
+    char army;
+};
+
+// The series of the chosen map in the order their chief lines are written: on a map whose bases change
+// sides base 1's block (30 to 33) first, each with the columns of its base's owner and only when the owner
+// is a side; elsewhere the Axis block (20 to 23) and then the Allied block. A series without a road table,
+// or whose table is still to come, is not written.
+std::vector<WrittenSeries> SeriesWritten(const TargetColumnChoices& c) {
+    std::vector<WrittenSeries> written;
+    const TargetColumnRoadRow* row = TargetColumnRoadsOf(c.map);
+    if (!row || row->tablesToCome) return written;
+    const auto add = [&](int firstChief, const std::optional<ColumnSeries>& series, const std::string& owner) {
+        if (!series) return;
+        if (owner == "Allied") written.push_back({firstChief, &*series, &c.alliedColumns, '1'});
+        if (owner == "Axis") written.push_back({firstChief, &*series, &c.axisColumns, '2'});
+    };
+    if (c.twoBaseMap) {
+        add(30, row->series30, c.base1Owner);
+        add(20, row->series20, c.base2Owner);
+    } else {
+        add(20, row->series20, "Axis");
+        add(30, row->series30, "Allied");
+    }
+    return written;
+}
+
+std::string ChiefLine(int chief, std::string_view simulatorClass, char army) {
+    return "  " + std::to_string(chief) + "_Chief " + std::string(simulatorClass) + ' ' + army;
+}
+
+}  // namespace
+
+TargetColumnChoices CurrentTargetColumnChoices() {
+    const TargetColumnsSV& columns = targetColumnsSV();
+    return {CurrentMap(), quickMisSV().MultiVariableBaseMap, mainSV().CurBase1, mainSV().CurBase2,
+            columns.AlliedColumns, columns.AxisColumns};
+}
+
+void AddGroundAttackChiefs(ui::ItemList& missionLineStore, const TargetColumnChoices& choices) {
+    const std::vector<WrittenSeries> written = SeriesWritten(choices);
+    for (const WrittenSeries& s : written)
+        for (int k = 0; k < 4; ++k)
+            missionLineStore.addItem(ChiefLine(s.firstChief + k, GetColumnClass((*s.columns)[std::size_t(k)]), s.army));
+    // The trains, 24 before 34, each with the army of its series' road.
+    for (const int firstChief : {20, 30})
+        for (const WrittenSeries& s : written)
+            if (s.firstChief == firstChief && !s.series->trainClass.empty())
+                missionLineStore.addItem(ChiefLine(firstChief + 4, s.series->trainClass, firstChief == 20 ? '2' : '1'));
+}
+
+void AddGroundAttackRoads(ui::ItemList& missionLineStore, const TargetColumnChoices& choices) {
+    const std::vector<WrittenSeries> written = SeriesWritten(choices);
+    for (const int firstChief : {20, 30})
+        for (const WrittenSeries& s : written)
+            if (s.firstChief == firstChief) s.series->roads(missionLineStore);
+}
 
 // Stand-in: the target ships' chief lines come with the attack targets; nothing is written yet.
 void AddShipTargetChiefs() {}
-
-// Stand-in: the column roads come with the ground attack column routes; nothing is written yet.
-void AddGroundAttackRoads() {}
 
 }  // namespace sortiva

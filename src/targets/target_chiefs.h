@@ -1,13 +1,36 @@
 #pragma once
 
+#include <array>
+#include <string>
+
+namespace ui {
+class ItemList;
+}
+
 namespace sortiva {
 
+// What the target columns of a mission are written from: the current map, on a map whose two bases
+// change sides their owners ("Allied", "Axis" or anything else), and the four column display names of each
+// side.
+struct TargetColumnChoices {
+    std::string map;
+    bool twoBaseMap = false;
+    std::string base1Owner, base2Owner;
+    std::array<std::string, 4> alliedColumns, axisColumns;
+};
+// The choices as the program holds them now.
+TargetColumnChoices CurrentTargetColumnChoices();
+
 // The moving targets of the quick mission in the chiefs section of the Mission Line Store: the chief lines
-// of the target vehicle columns (Axis 20 to 23, Allied 30 to 33) and of the map's trains (24 and 34), the
-// chief lines of the chosen target ships (Axis 50 to 57, Allied 60 to 67), and the road sections of the
-// target columns and trains of the current map.
-void AddGroundAttackChiefs();
+// of the target vehicle columns (Axis 20 to 23, Allied 30 to 33; on a map whose bases change sides,
+// chiefs 30 to 33 belong to base 1's owner and 20 to 23 to base 2's) and of the map's trains (24 and 34).
+// A series of columns is written only where the map has its road table, and its train only where that
+// table holds the train's road, so that every chief written has its road and every road its chief.
+void AddGroundAttackChiefs(ui::ItemList& missionLineStore, const TargetColumnChoices& choices);
+// The road tables of the same series, the 20-series first.
+void AddGroundAttackRoads(ui::ItemList& missionLineStore, const TargetColumnChoices& choices);
+
+// The chief lines of the chosen target ships (Axis 50 to 57, Allied 60 to 67).
 void AddShipTargetChiefs();
-void AddGroundAttackRoads();
 
 }  // namespace sortiva

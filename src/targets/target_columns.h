@@ -1,9 +1,29 @@
 #pragma once
 
+#include <array>
+#include <string>
+#include <string_view>
+
 namespace sortiva {
 
+// Module-level variables of the target vehicle columns: the column display names of each side's target
+// columns 1 to 4, reset to the defaults of the map and the armies, changed one by one by the column choice.
+struct TargetColumnsSV {
+    std::array<std::string, 4> AlliedColumns;
+    std::array<std::string, 4> AxisColumns;
+};
+TargetColumnsSV& targetColumnsSV();
+
+// The default columns of a map for the armies and the attacking side: the map's group, the Axis columns
+// by whether either army is Japan, the Allied columns by whether either army is Russia (the nation names
+// in the interface language), and where the attacking side changes a default, its value for the Allied
+// side attacking (`alliedAttacks`, the red shape) or the Axis side.
+TargetColumnsSV DefaultColumns(std::string_view map, std::string_view playerArmy, std::string_view aiArmy,
+                               bool alliedAttacks);
+
 // Sets the default target vehicle columns of each side for the current map, the attacking side and the
-// armies, and shows them in the additional options.
+// armies. (The labels of the additional options that show the attacked side's columns come with the
+// column choice.)
 void SetDefaultColumns();
 // Colours the target columns of the additional options with the side that does not attack.
 void SetCarShapeColors();

@@ -5,15 +5,14 @@
 #include "shell/app.h"
 #include "shell/language.h"
 #include "shell/message_boxes.h"
-#include "shell/program_paths.h"
 #include "shell/shared_routines.h"
 #include "tools/Form_Mother.h"
+#include "tools/aircraft_catalogue.h"
 
 namespace sortiva {
 
 void OpenAircraftSelector(ui::Form& owner) {
-    const std::string catalogue =
-        ProgramPath(IsFrench() ? "SVAircraftStructure_Fr.txt" : "SVAircraftStructure.txt");
+    const std::string catalogue = CatalogueFilePath(IsFrench());
     if (FileExists(catalogue)) {
         app().form<Form_Mother>().showModal(&owner);
         return;

@@ -44,9 +44,7 @@ void fmTemplateList::Form_Load() {
 }
 
 void fmTemplateList::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
-    if (mode != ui::UnloadMode::ControlMenu) return;
-    cancel = 1;
-    hide();
+    hideOnUserClose(cancel, mode);
 }
 
 }  // namespace sortiva

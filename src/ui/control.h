@@ -26,6 +26,7 @@ enum class ControlKind {
     DriveList,
     FolderList,
     ListView,
+    Grid,
 };
 
 // What changed in a model, so that a view refreshes only that.
@@ -43,6 +44,7 @@ enum : unsigned {
     Style = 1u << 9,  // colours, font, alignment, borders
     ToolTip = 1u << 10,
     WindowState = 1u << 11,
+    Cell = 1u << 12,  // the one cell of a grid that it names as changed last
     All = ~0u,
 };
 }

@@ -5,6 +5,7 @@
 #include "ui/drive_lists.h"
 #include "ui/file_list_box.h"
 #include "ui/frame.h"
+#include "ui/grid.h"
 #include "ui/label.h"
 #include "ui/list_controls.h"
 #include "ui/list_view.h"

@@ -172,10 +172,13 @@ void Form::userDeactivated() {
     Form_Deactivate();
 }
 
-void Form::hideOnUserClose(int& cancel, UnloadMode mode) {
+void Form::hideOnUserClose(int& cancel, UnloadMode mode, const std::function<void()>& closeCommand) {
     if (mode != UnloadMode::ControlMenu) return;
     cancel = 1;
-    hide();
+    if (closeCommand)
+        closeCommand();
+    else
+        hide();
 }
 
 void Form::userClose() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -130,8 +131,9 @@ protected:
     virtual void Form_QueryUnload(int& /*cancel*/, UnloadMode /*mode*/) {}
     virtual void Form_Unload(int& /*cancel*/) {}
     // For a Form_QueryUnload of a window that lasts the whole run: a close by the user (the title bar's
-    // close, Alt+F4) hides the window instead of unloading it, so that its controls keep their state.
-    void hideOnUserClose(int& cancel, UnloadMode mode);
+    // close, Alt+F4) hides the window instead of unloading it, so that its controls keep their state. A
+    // window whose own close command does more than hide it passes that command, which runs instead.
+    void hideOnUserClose(int& cancel, UnloadMode mode, const std::function<void()>& closeCommand = {});
 
 private:
     friend class Control;

@@ -16,9 +16,6 @@ enum class DrawMode {
     CopyPen = 13,    // the pen colour itself
 };
 
-// The pen's line style; the values are the old toolkit's.
-enum class DrawStyle { Solid = 0, Dash = 1, Dot = 2 };
-
 // True for the modes that undo themselves when the same operation is drawn twice.
 constexpr bool isSelfInverse(DrawMode mode) {
     return mode == DrawMode::Invert || mode == DrawMode::XorPen || mode == DrawMode::NotXorPen;

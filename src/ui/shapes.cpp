@@ -3,10 +3,52 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "ui/form.h"
+
 namespace ui {
+namespace {
+
+// Runs `report` on the container of a shape (its window when it has none) with a point of the shape moved
+// into the container's coordinates.
+template <class Report>
+void passToContainer(const Control& shape, double x, double y, Report report) {
+    const double atX = shape.left() + x, atY = shape.top() + y;
+    if (Control* container = shape.container())
+        report(*container, atX, atY);
+    else
+        report(shape.form(), atX, atY);
+}
+
+}  // namespace
+
+void PassesMouse::userMouseDown(int button, int shift, double x, double y) {
+    passToContainer(*this, x, y,
+                    [&](auto& to, double atX, double atY) { to.userMouseDown(button, shift, atX, atY); });
+}
+
+void PassesMouse::userMouseMove(int buttons, int shift, double x, double y) {
+    passToContainer(*this, x, y,
+                    [&](auto& to, double atX, double atY) { to.userMouseMove(buttons, shift, atX, atY); });
+}
+
+void PassesMouse::userMouseUp(int button, int shift, double x, double y, bool overControl) {
+    passToContainer(*this, x, y, [&](auto& to, double atX, double atY) {
+        to.userMouseUp(button, shift, atX, atY, overControl);
+    });
+}
+
+void PassesMouse::userDoubleClick(int button, int shift, double x, double y) {
+    passToContainer(*this, x, y,
+                    [&](auto& to, double atX, double atY) { to.userDoubleClick(button, shift, atX, atY); });
+}
+
+void PassesMouse::userMouseWheel(int delta, int shift, double x, double y) {
+    passToContainer(*this, x, y,
+                    [&](auto& to, double atX, double atY) { to.userMouseWheel(delta, shift, atX, atY); });
+}
 
 Line::Line(Form& form, std::string name, Control* container, int index)
-    : Control(form, std::move(name), container, index) {}
+    : PassesMouse(form, std::move(name), container, index) {}
 
 void Line::setX1(int x) {
     setPoints(x, y1_, x2_, y2_);
@@ -32,12 +74,17 @@ void Line::setBorderWidth(int width) {
     changed(prop::Style);
 }
 
+void Line::setLineStyle(DrawStyle style) {
+    lineStyle_ = style;
+    changed(prop::Style);
+}
+
 void Line::updateBounds() {
     move(std::min(x1_, x2_), std::min(y1_, y2_), std::abs(x2_ - x1_), std::abs(y2_ - y1_));
 }
 
 Shape::Shape(Form& form, std::string name, Control* container, int index)
-    : Control(form, std::move(name), container, index) {
+    : PassesMouse(form, std::move(name), container, index) {
     setForeColor(colours::black);
 }
 

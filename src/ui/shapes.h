@@ -4,12 +4,26 @@
 
 namespace ui {
 
+// Lines and shapes are drawn on their container and take no mouse input of their own: a press, move,
+// release, double click or wheel turn over one reaches the container that holds it (the window, a frame
+// or a picture box), at the container's coordinates, as if the shape were not there.
+class PassesMouse : public Control {
+public:
+    using Control::Control;
+    bool isGraphical() const override { return true; }
+
+    void userMouseDown(int button, int shift, double x, double y) override;
+    void userMouseMove(int buttons, int shift, double x, double y) override;
+    void userMouseUp(int button, int shift, double x, double y, bool overControl) override;
+    void userDoubleClick(int button, int shift, double x, double y) override;
+    void userMouseWheel(int delta, int shift, double x, double y) override;
+};
+
 // A straight line between two points of its container, in twips.
-class Line : public Control {
+class Line : public PassesMouse {
 public:
     Line(Form& form, std::string name, Control* container = nullptr, int index = -1);
     ControlKind kind() const override { return ControlKind::Line; }
-    bool isGraphical() const override { return true; }
 
     int x1() const { return x1_; }
     int y1() const { return y1_; }
@@ -24,16 +38,20 @@ public:
     void setBorderColor(Colour colour) { setForeColor(colour); }
     int borderWidth() const { return borderWidth_; }  // pixels
     void setBorderWidth(int width);
+    // Solid, dashed or dotted.
+    DrawStyle lineStyle() const { return lineStyle_; }
+    void setLineStyle(DrawStyle style);
 
 private:
     void updateBounds();
 
     int x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
     int borderWidth_ = 1;
+    DrawStyle lineStyle_ = DrawStyle::Solid;
 };
 
 // A rectangle, square, oval, circle or rounded rectangle drawn on its container.
-class Shape : public Control {
+class Shape : public PassesMouse {
 public:
     enum class Kind {
         Rectangle = 0,
@@ -48,7 +66,6 @@ public:
 
     Shape(Form& form, std::string name, Control* container = nullptr, int index = -1);
     ControlKind kind() const override { return ControlKind::Shape; }
-    bool isGraphical() const override { return true; }
 
     Kind shape() const { return shape_; }
     void setShape(Kind shape);

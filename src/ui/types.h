@@ -63,6 +63,9 @@ struct Font {
 enum MouseButton : int { NoButton = 0, LeftButton = 1, RightButton = 2, MiddleButton = 4 };
 enum ShiftState : int { NoShift = 0, ShiftKey = 1, CtrlKey = 2, AltKey = 4 };
 
+// The pen's line style of drawings and lines; the values are the old toolkit's.
+enum class DrawStyle { Solid = 0, Dash = 1, Dot = 2 };
+
 // Size of a text in twips.
 struct TextExtent {
     int width = 0;

@@ -2,7 +2,9 @@
 // each table, and the particular cases of the eight maps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,6 +31,14 @@ const TableCase tables[] = {
     {"online320.rules", AddChiefRoads20Online3},   {"new_guinea20.rules", AddChiefRoads20NewGuinea},
     {"okinawa20.rules", AddChiefRoads20Okinawa},   {"kyushu20.rules", AddChiefRoads20Kyushu},
     {"moscow20.rules", AddChiefRoads20Moscow},     {"ardennes20.rules", AddChiefRoads20Ardennes},
+    {"normandy20.rules", AddChiefRoads20Normandy}, {"stalingrad20.rules", AddChiefRoads20Stalingrad},
+    {"smolensk20.rules", AddChiefRoads20Smolensk}, {"kuban20.rules", AddChiefRoads20Kuban},
+    {"berlin30.rules", AddChiefRoads30Berlin},     {"crimea30.rules", AddChiefRoads30Crimea},
+    {"kuban30.rules", AddChiefRoads30Kuban},       {"moscow30.rules", AddChiefRoads30Moscow},
+    {"ardennes30.rules", AddChiefRoads30Ardennes}, {"normandy30.rules", AddChiefRoads30Normandy},
+    {"stalingrad30.rules", AddChiefRoads30Stalingrad}, {"smolensk30.rules", AddChiefRoads30Smolensk},
+    {"online330.rules", AddChiefRoads30Online3},   {"new_guinea30.rules", AddChiefRoads30NewGuinea},
+    {"okinawa30.rules", AddChiefRoads30Okinawa},   {"kyushu30.rules", AddChiefRoads30Kyushu},
 };
 
 std::string rulesPath(const std::string& file) {
@@ -64,10 +74,19 @@ TEST(TargetColumnRoadTables, EveryRulesFileHasItsTableChecked) {
 TEST(TargetColumnRoadTables, KeepEveryRuleOfTheirRulesFile) {
     // The map names of the picture areas are read in the application's language.
     const testing::TestApp test;
-    for (const TableCase& t : tables) {
-        const RoadRules rules = readRoadRules(rulesPath(t.rulesFile));
-        const std::vector<std::string> lines = appended(t.append);
-        const std::vector<Fault> faults = RoadValidator(rules, lines).check();
+    // Every table's sections, for the rules that relate a table to the other series of its map.
+    std::map<std::string, Sections> all;
+    std::vector<std::vector<std::string>> lines;
+    for (const TableCase& t : tables) lines.push_back(appended(t.append));
+    for (std::size_t k = 0; k < std::size(tables); ++k) {
+        const RoadRules rules = readRoadRules(rulesPath(tables[k].rulesFile));
+        RoadValidator validator(rules, lines[k]);
+        validator.check();
+        all[rules.table] = validator.sections();
+    }
+    for (std::size_t k = 0; k < std::size(tables); ++k) {
+        const RoadRules rules = readRoadRules(rulesPath(tables[k].rulesFile));
+        const std::vector<Fault> faults = RoadValidator(rules, lines[k]).check(all);
         std::string text;
         for (const Fault& f : faults) text += "  " + f.rule + ": " + f.text + "\n";
         EXPECT_TRUE(faults.empty()) << rules.table << " breaks its rules:\n" << text;
@@ -136,6 +155,92 @@ TEST(TargetColumnRoadTables, SectionsAndPointLinesOfEachMap) {
             EXPECT_EQ(int(sections[k].second.size()), shape.points[k]) << sections[k].first;
         }
     }
+}
+
+// The tables of the Normandy, Stalingrad, Smolensk and Kuban axis roads and of the allied roads: per
+// section its point lines and key lines, as the tables of their road data give them.
+struct SectionShape {
+    int chief, points, keys;
+};
+struct TableShape {
+    Append append;
+    std::vector<SectionShape> sections;
+};
+
+const TableShape laterTables[] = {
+    {AddChiefRoads20Normandy, {{20, 85, 4}, {21, 85, 4}, {22, 87, 4}, {23, 87, 4}, {24, 27, 1}}},
+    {AddChiefRoads20Stalingrad, {{20, 113, 4}, {21, 114, 4}, {22, 114, 4}, {23, 114, 4}}},
+    {AddChiefRoads20Smolensk, {{20, 42, 2}, {21, 43, 2}, {22, 47, 2}, {23, 47, 2}}},
+    {AddChiefRoads20Kuban, {{20, 37, 1}, {21, 38, 1}, {22, 38, 1}, {23, 38, 1}, {24, 26, 1}}},
+    {AddChiefRoads30Berlin, {{30, 58, 7}, {31, 61, 5}, {32, 61, 5}, {33, 62, 5}, {34, 11, 1}}},
+    {AddChiefRoads30Crimea, {{30, 26, 1}, {31, 28, 1}, {32, 29, 1}, {33, 31, 1}}},
+    {AddChiefRoads30Kuban, {{30, 56, 6}, {31, 57, 6}, {32, 57, 7}, {33, 56, 7}, {34, 18, 1}}},
+    {AddChiefRoads30Moscow, {{30, 89, 1}, {31, 91, 1}, {32, 91, 2}, {33, 92, 3}}},
+    {AddChiefRoads30Ardennes, {{30, 24, 9}, {31, 24, 9}, {32, 28, 11}, {33, 28, 9}}},
+    {AddChiefRoads30Normandy, {{30, 63, 1}, {31, 63, 1}, {32, 63, 1}, {33, 63, 1}, {34, 44, 1}}},
+    {AddChiefRoads30Stalingrad, {{30, 74, 1}, {31, 74, 1}, {32, 75, 1}, {33, 74, 1}, {34, 65, 1}}},
+    {AddChiefRoads30Smolensk, {{30, 20, 3}, {31, 19, 3}, {32, 19, 3}, {33, 19, 3}}},
+    {AddChiefRoads30Online3, {{30, 64, 7}, {31, 65, 7}, {32, 66, 7}, {33, 65, 7}}},
+    {AddChiefRoads30NewGuinea, {{30, 103, 1}, {31, 105, 2}, {32, 107, 2}, {33, 107, 2}}},
+    {AddChiefRoads30Okinawa, {{30, 56, 3}, {31, 57, 3}, {32, 58, 3}, {33, 58, 3}}},
+    {AddChiefRoads30Kyushu, {{30, 184, 16}, {31, 184, 16}, {32, 187, 16}, {33, 188, 16}}},
+};
+
+TEST(TargetColumnRoadTables, SectionsAndKeyLinesOfTheLaterTables) {
+    for (const TableShape& table : laterTables) {
+        const auto sections = sectionsOf(appended(table.append));
+        ASSERT_EQ(sections.size(), table.sections.size()) << sections.front().first;
+        for (std::size_t k = 0; k < sections.size(); ++k) {
+            const SectionShape& shape = table.sections[k];
+            const auto& [header, lines] = sections[k];
+            EXPECT_EQ(header, ChiefRoadHeader(shape.chief));
+            EXPECT_EQ(int(lines.size()), shape.points) << header;
+            const auto keys = std::count_if(lines.begin(), lines.end(),
+                                            [](const std::string& l) { return ruleWords(l).size() == 6; });
+            EXPECT_EQ(int(keys), shape.keys) << header;
+        }
+    }
+}
+
+// The totals of all these tables together: sections, lines, the plain 120.00 lines inside a section, the
+// negative pairs and their range, the speed texts, the largest table.
+TEST(TargetColumnRoadTables, TotalsOfTheLaterTables) {
+    int sections = 0, lines = 0, interior = 0, pairs = 0, offGrid = 0;
+    double lowest = 0, highest = -1e9;
+    std::set<std::string> speeds;
+    std::size_t largest = 0;
+    for (const TableShape& table : laterTables) {
+        const std::vector<std::string> appendedLines = appended(table.append);
+        lines += int(appendedLines.size());
+        largest = std::max(largest, appendedLines.size());
+        for (const auto& [header, points] : sectionsOf(appendedLines)) {
+            ++sections;
+            for (std::size_t p = 0; p < points.size(); ++p) {
+                const std::vector<std::string> f = ruleWords(points[p]);
+                if (f.size() == 6) speeds.insert(f[5]);
+                const bool last = p + 1 == points.size();
+                if (f.size() == 3 && !last && f[2] == "120.00") {
+                    ++interior;
+                    if (!onGrid(pointOf(points[p]))) ++offGrid;
+                }
+                if (f[2].starts_with('-') && (p == 0 || ruleWords(points[p - 1])[2] != f[2])) {
+                    ++pairs;
+                    lowest = std::min(lowest, std::stod(f[2]));
+                    highest = std::max(highest, std::stod(f[2]));
+                }
+            }
+        }
+    }
+    EXPECT_EQ(sections, 70);
+    EXPECT_EQ(lines, 4719);
+    EXPECT_EQ(interior, 64);
+    EXPECT_EQ(offGrid, 8);
+    EXPECT_EQ(pairs, 192);
+    EXPECT_EQ(lowest, -268);
+    EXPECT_EQ(highest, -5);
+    EXPECT_EQ(speeds, (std::set<std::string>{"2.3611111640930176", "2.6388890743255615", "3.055555582046509",
+                                             "5.555555820465088"}));
+    EXPECT_EQ(largest, 747u);
 }
 
 std::vector<std::string> fieldsOf(const std::string& line) {

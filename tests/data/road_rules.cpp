@@ -32,6 +32,17 @@ std::optional<double> numberOrOpen(const std::string& word) {
     return std::stod(word);
 }
 
+std::vector<int> chiefList(const std::string& list) {
+    std::vector<int> chiefs;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        chiefs.push_back(std::stoi(list.substr(start, comma - start)));
+        start = comma + 1;
+    }
+    return chiefs;
+}
+
 void readStatement(RoadRules& r, const std::vector<std::string>& w) {
     const std::string& s = w.at(0);
     auto i = [&](std::size_t k) { return std::stoi(w.at(k)); };
@@ -76,15 +87,7 @@ void readStatement(RoadRules& r, const std::vector<std::string>& w) {
     } else if (s == "bounds") {
         r.bounds = std::vector<std::string>{w.at(1), w.at(2), w.at(3), w.at(4)};
     } else if (s == "length") {
-        LengthRule rule{{}, w.at(2), w.at(3)};
-        std::size_t start = 0;
-        const std::string& list = w.at(1);
-        while (start <= list.size()) {
-            const std::size_t comma = std::min(list.find(',', start), list.size());
-            rule.chiefs.push_back(std::stoi(list.substr(start, comma - start)));
-            start = comma + 1;
-        }
-        r.lengths.push_back(rule);
+        r.lengths.push_back({chiefList(w.at(1)), w.at(2), w.at(3)});
     } else if (s == "longest-leg") {
         r.longestLeg = w.at(1);
     } else if (s == "pair-spacing") {
@@ -110,6 +113,25 @@ void readStatement(RoadRules& r, const std::vector<std::string>& w) {
         r.sharedSections.push_back({i(1), w.at(2), i(3)});
     } else if (s == "anchor") {
         r.anchors.push_back({i(1), w.at(2) == "last" ? 0 : i(2), d(3), d(4), d(5), d(6)});
+    } else if (s == "marker" && (w.at(1) == "start" || w.at(1) == "finish")) {
+        r.markers.push_back({w[1] == "start", d(2), d(3)});
+    } else if (s == "keys-stand-in") {
+        r.keysStandIn = d(1);
+    } else if (s == "apart") {
+        Apart apart{w.at(1), w.at(2), std::nullopt, std::nullopt, std::nullopt};
+        if (w.at(3) != "-") apart.hi = w[3];
+        if (w.size() > 4 && w[4] != "all") apart.chiefs = chiefList(w[4]);
+        if (w.size() > 5 && w[5] != "all") apart.otherChiefs = chiefList(w[5]);
+        r.aparts.push_back(apart);
+    } else if (s == "crosses") {
+        r.crossings.push_back({i(1), i(2), i(3)});
+    } else if (s == "clearance") {
+        r.clearances.push_back({i(1), i(2), i(3), i(4), d(5), numberOrOpen(w.at(6))});
+    } else if (s == "between") {
+        auto pos = [&](std::size_t k) { return w.at(k) == "last" ? 0 : i(k); };
+        r.betweens.push_back({i(1), pos(2), i(3), pos(4), d(5), d(6)});
+    } else if (s == "along") {
+        r.alongs.push_back({i(1), w.at(2) == "last" ? 0 : i(2), d(3), d(4), w.size() > 5 && w[5] == "from-end"});
     } else {
         throw std::invalid_argument("unknown statement " + s);
     }

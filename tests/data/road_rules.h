@@ -64,6 +64,44 @@ struct Anchor {
     double x = 0, y = 0, min = 0, max = 0;
 };
 
+// A start or finish marker of the route map: the point of its cell in twips of the map picture.
+struct Marker {
+    bool start = true;
+    double x = 0, y = 0;
+};
+
+// Another table of the same map whose roads this one never meets, its nearest points MIN to MAX km away.
+struct Apart {
+    std::string table;
+    std::string lo;
+    std::optional<std::string> hi;
+    std::optional<std::vector<int>> chiefs, otherChiefs;  // none: every section
+};
+
+struct Crossing {
+    int chief = 0, other = 0, count = 0;
+};
+
+// Point lines FROM to TO of a section at MIN to MAX metres from the road of another section.
+struct Clearance {
+    int chief = 0, other = 0, from = 0, to = 0;
+    double min = 0;
+    std::optional<double> max;
+};
+
+// Two point lines of two sections MIN to MAX metres apart; a position 0 is the last point line.
+struct Between {
+    int chief = 0, pos = 0, chief2 = 0, pos2 = 0;
+    double min = 0, max = 0;
+};
+
+// A point line MIN to MAX km along its section's road from the first line, or from the last.
+struct Along {
+    int chief = 0, pos = 0;
+    double min = 0, max = 0;
+    bool fromEnd = false;
+};
+
 using Position = std::pair<int, int>;  // chief, point line counted from 1
 
 struct RoadRules {
@@ -97,6 +135,13 @@ struct RoadRules {
     std::vector<Near> nears;
     std::vector<SharedSection> sharedSections;
     std::vector<Anchor> anchors;
+    std::vector<Marker> markers;
+    std::optional<double> keysStandIn;  // metres within which a key line stands for a grid point
+    std::vector<Apart> aparts;
+    std::vector<Crossing> crossings;
+    std::vector<Clearance> clearances;
+    std::vector<Between> betweens;
+    std::vector<Along> alongs;
 
     const SectionRule* section(int chief) const {
         for (const SectionRule& s : sections)
@@ -110,6 +155,9 @@ std::vector<std::string> ruleWords(const std::string& line);
 
 // A number, or none for "-".
 std::optional<double> numberOrOpen(const std::string& word);
+
+// Chief numbers separated by commas ("30,31").
+std::vector<int> chiefList(const std::string& list);
 
 // Adds one statement (its words) to `r`; an unknown or incomplete statement throws.
 void readStatement(RoadRules& r, const std::vector<std::string>& w);

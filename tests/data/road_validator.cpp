@@ -4,11 +4,13 @@
 #include <cmath>
 #include <iterator>
 #include <numbers>
+#include <limits>
 #include <regex>
 
 #include "core/numbers.h"
 #include "generator/map_choice/map_picture_geometry.h"
 #include "generator/route_map/map_calibration.h"
+#include "generator/route_map/point_conversion.h"
 
 namespace sortiva::testing::roads {
 
@@ -56,6 +58,73 @@ std::optional<MapArea> mapPictureArea(const std::string& map) {
                    origin * c->StYSclFact + c->yOffset};
 }
 
+std::optional<XY> markerCentre(const std::string& map, const Marker& marker) {
+    const MapCalibration* row = AirCalibration(map);
+    if (!row) return std::nullopt;
+    // The vehicle icon covers x+400 to x+1000 and y-30 to y+340 of its marker's point.
+    const ConvertedPoint centre = ConvertPicturePoint(*row, ScaleFactors::Start, PictureItemText(float(marker.x + 700)),
+                                                      PictureItemText(float(marker.y + 155)));
+    if (!centre) return std::nullopt;
+    return XY{std::llround(double(centre.metres.x) * 100), std::llround(double(centre.metres.y) * 100)};
+}
+
+namespace {
+
+double metresToLeg(XY p, XY a, XY b) {
+    const double vx = double(b.x - a.x), vy = double(b.y - a.y);
+    const double length2 = vx * vx + vy * vy;
+    const double u = length2 == 0 ? 0
+                                  : std::clamp((double(p.x - a.x) * vx + double(p.y - a.y) * vy) / length2, 0.0, 1.0);
+    return std::hypot(double(p.x) - (double(a.x) + u * vx), double(p.y) - (double(a.y) + u * vy)) / 100.0;
+}
+
+int orientation(XY a, XY b, XY c) {
+    const std::int64_t v = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    return (v > 0) - (v < 0);
+}
+
+bool within(XY a, XY b, XY p) {
+    return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
+           p.y <= std::max(a.y, b.y);
+}
+
+// Where the legs a-b and c-d cross or touch, to the centimetre; none where they do not meet.
+std::optional<XY> legsMeet(XY a, XY b, XY c, XY d) {
+    const int o1 = orientation(a, b, c), o2 = orientation(a, b, d), o3 = orientation(c, d, a), o4 = orientation(c, d, b);
+    if (o1 != o2 && o3 != o4 && o1 != 0 && o2 != 0 && o3 != 0 && o4 != 0) {
+        const double ax = double(a.x), ay = double(a.y), rx = double(b.x - a.x), ry = double(b.y - a.y);
+        const double sx = double(d.x - c.x), sy = double(d.y - c.y);
+        const double t = ((double(c.x) - ax) * sy - (double(c.y) - ay) * sx) / (rx * sy - ry * sx);
+        return XY{std::llround(ax + t * rx), std::llround(ay + t * ry)};
+    }
+    if (o1 == 0 && within(a, b, c)) return c;
+    if (o2 == 0 && within(a, b, d)) return d;
+    if (o3 == 0 && within(c, d, a)) return a;
+    if (o4 == 0 && within(c, d, b)) return b;
+    return std::nullopt;
+}
+
+const RoadLine& lineAt(const std::vector<RoadLine>& lines, int pos) {
+    return pos == 0 ? lines.back() : lines.at(std::size_t(pos - 1));
+}
+
+}  // namespace
+
+double metresToRoad(XY p, const std::vector<RoadLine>& road) {
+    if (road.size() == 1) return metresBetween(p, road.front().xy);
+    double nearest = std::numeric_limits<double>::infinity();
+    for (std::size_t k = 0; k + 1 < road.size(); ++k) nearest = std::min(nearest, metresToLeg(p, road[k].xy, road[k + 1].xy));
+    return nearest;
+}
+
+int crossingsBetween(const std::vector<RoadLine>& a, const std::vector<RoadLine>& b) {
+    std::set<XY> places;  // a crossing at a point that ends two legs is one crossing
+    for (std::size_t i = 0; i + 1 < a.size(); ++i)
+        for (std::size_t j = 0; j + 1 < b.size(); ++j)
+            if (const std::optional<XY> p = legsMeet(a[i].xy, a[i + 1].xy, b[j].xy, b[j + 1].xy)) places.insert(*p);
+    return int(places.size());
+}
+
 std::vector<Fault> RoadValidator::check(const std::map<std::string, Sections>& others) {
     if (!split()) return faults_;
     formatRules();
@@ -64,6 +133,8 @@ std::vector<Fault> RoadValidator::check(const std::map<std::string, Sections>& o
     sharedRoad();
     geometry();
     places();
+    relations();
+    otherTables(others);
     for (const SharedSection& s : r_.sharedSections) {
         const auto table = others.find(s.table);
         if (table == others.end() || !table->second.contains(s.otherChief) ||
@@ -271,7 +342,8 @@ void RoadValidator::gridAndLegs() {
                 fault("grid", at(chief, l.pos) + (expected ? " lies off the grid" : " lies on the grid"));
         }
         for (std::size_t k = 0; r_.legs45 && k + 1 < lines.size(); ++k) {
-            const XY a = lines[k].xy, b = lines[k + 1].xy;
+            const XY a = standInPoint(lines[k]).value_or(lines[k].xy);
+            const XY b = standInPoint(lines[k + 1]).value_or(lines[k + 1].xy);
             if (!onGrid(a) || !onGrid(b) || free.contains({a, b})) continue;
             const std::int64_t dx = std::llabs(b.x - a.x), dy = std::llabs(b.y - a.y);
             if ((dx == 0 && dy == 0) || !(dx == 0 || dy == 0 || dx == dy))
@@ -486,6 +558,93 @@ std::set<std::string> brokenRules(const RoadRules& rules, const std::vector<std:
     std::set<std::string> names;
     for (const Fault& f : RoadValidator(rules, lines).check()) names.insert(f.rule);
     return names;
+}
+
+}  // namespace sortiva::testing::roads
+
+namespace sortiva::testing::roads {
+
+std::optional<XY> RoadValidator::standInPoint(const RoadLine& line) const {
+    if (!r_.keysStandIn || !line.key()) return std::nullopt;
+    const auto nearestCentre = [](std::int64_t v) { return std::llround(double(v - 10000) / 20000) * 20000 + 10000; };
+    const XY centre{nearestCentre(line.xy.x), nearestCentre(line.xy.y)};
+    if (metresBetween(centre, line.xy) > *r_.keysStandIn) return std::nullopt;
+    return centre;
+}
+
+void RoadValidator::relations() {
+    const std::vector<int> chiefs = columnChiefs();
+    for (const Marker& marker : r_.markers) {
+        const std::optional<XY> centre = markerCentre(r_.map, marker);
+        if (!centre) {
+            fault("markers", "the map has no calibration for its markers");
+            continue;
+        }
+        double nearest = std::numeric_limits<double>::infinity();
+        for (const int chief : chiefs) {
+            const std::vector<RoadLine>& lines = sections_.at(chief);
+            nearest = std::min(nearest, metresBetween(marker.start ? lines.front().xy : lines.back().xy, *centre));
+        }
+        if (nearest > MarkerReach)
+            fault("markers", std::string(marker.start ? "no start" : "no end") + " lies by its marker");
+    }
+    for (const Crossing& c : r_.crossings) {
+        const int found = crossingsBetween(sections_.at(c.chief), sections_.at(c.other));
+        if (found != c.count)
+            fault("crossings", std::to_string(c.chief) + " crosses the road of " + std::to_string(c.other) + " " +
+                                   std::to_string(found) + " times");
+        for (const RoadLine& l : sections_.at(c.chief))
+            for (const int chief : chiefs)
+                for (const RoadLine& m : sections_.at(chief))
+                    if (l.xy == m.xy) fault("crossings", at(c.chief, l.pos) + " is a point of the column road");
+    }
+    for (const Clearance& c : r_.clearances) {
+        const std::vector<RoadLine>& lines = sections_.at(c.chief);
+        for (int pos = c.from; pos <= c.to && pos <= int(lines.size()); ++pos) {
+            const double d = metresToRoad(lines[std::size_t(pos - 1)].xy, sections_.at(c.other));
+            if (d < c.min || (c.max && d > *c.max))
+                fault("clearance", at(c.chief, pos) + " is " + std::to_string(int(d)) + " m from the road of " +
+                                       std::to_string(c.other));
+        }
+    }
+    for (const Between& b : r_.betweens) {
+        const double d = metresBetween(lineAt(sections_.at(b.chief), b.pos).xy, lineAt(sections_.at(b.chief2), b.pos2).xy);
+        if (d < b.min || d > b.max)
+            fault("between", at(b.chief, b.pos) + " is not as far from line " + std::to_string(b.pos2) + " of " +
+                                 std::to_string(b.chief2) + " as stated");
+    }
+    for (const Along& a : r_.alongs) {
+        const std::vector<RoadLine>& lines = sections_.at(a.chief);
+        const std::size_t index = a.pos == 0 ? lines.size() - 1 : std::size_t(a.pos - 1);
+        const double metres = a.fromEnd ? route(lines, SIZE_MAX) - route(lines, index) : route(lines, index);
+        if (metres / 1000 < a.min || metres / 1000 > a.max)
+            fault("along", at(a.chief, a.pos) + " is not as far along its road as stated");
+    }
+}
+
+void RoadValidator::otherTables(const std::map<std::string, Sections>& others) {
+    for (const Apart& a : r_.aparts) {
+        const auto other = others.find(a.table);
+        if (other == others.end()) {
+            fault("apart", "table " + a.table + " is not given");
+            continue;
+        }
+        const auto takes = [](const std::optional<std::vector<int>>& list, int chief) {
+            return !list || std::find(list->begin(), list->end(), chief) != list->end();
+        };
+        double nearest = std::numeric_limits<double>::infinity();
+        for (const auto& [chief, lines] : sections_)
+            for (const auto& [otherChief, otherLines] : other->second) {
+                if (crossingsBetween(lines, otherLines) > 0)
+                    fault("apart", std::to_string(chief) + " meets the road of " + a.table + " " + std::to_string(otherChief));
+                if (!takes(a.chiefs, chief) || !takes(a.otherChiefs, otherChief)) continue;
+                for (const RoadLine& l : lines)
+                    for (const RoadLine& m : otherLines) nearest = std::min(nearest, metresBetween(l.xy, m.xy));
+            }
+        const double km = roundedKm(nearest, decimalsOf(a.lo));
+        if (km < std::stod(a.lo) - 1e-9 || (a.hi && km > std::stod(*a.hi) + 1e-9))
+            fault("apart", "the nearest points of " + a.table + " are not as far away as stated");
+    }
 }
 
 }  // namespace sortiva::testing::roads

@@ -58,6 +58,20 @@ std::vector<Fault> checkInsideMapArea(const Sections& sections, const MapArea& a
 // application for the map names.
 std::optional<MapArea> mapPictureArea(const std::string& map);
 
+// Where the icon of a start or finish marker of the route map stands on the map: the centre of the icon
+// drawn from the marker's point, converted as the route map converts a picture point; none for a map
+// without a calibration.
+std::optional<XY> markerCentre(const std::string& map, const Marker& marker);
+
+// Metres from a point to the nearest point of a road.
+double metresToRoad(XY p, const std::vector<RoadLine>& road);
+
+// How many times the legs of one road cross or touch the legs of another.
+int crossingsBetween(const std::vector<RoadLine>& a, const std::vector<RoadLine>& b);
+
+// The markers of the route map lie within this many metres of the nearest start or end of the columns.
+inline constexpr double MarkerReach = 3000;
+
 class RoadValidator {
 public:
     RoadValidator(const RoadRules& rules, const std::vector<std::string>& lines) : r_(rules), lines_(lines) {}
@@ -109,6 +123,15 @@ private:
     void geometry();
 
     void places();
+
+    // The grid point a key line stands for, where the rules let key lines stand for grid points.
+    std::optional<XY> standInPoint(const RoadLine& line) const;
+
+    // The markers, the train's crossings and clearances, the distances between sections and along them.
+    void relations();
+
+    // The other table of the same map: never met, its nearest points as far away as stated.
+    void otherTables(const std::map<std::string, Sections>& others);
 };
 
 // The names of the rules that `lines` break, each once.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,10 @@ TEST_F(RoadValidatorTest, NamesTheRuleThatABrokenTableBreaks) {
         {"starts", "the rear column starting in front", [](auto& l) {
              l[9] = "  1150.30 1150.70 120.00 0 3 2.3611111640930176";
          }},
+        {"along", "a column whose first pair lies farther along its road",
+         [](auto& l) { l[2] = "  1100.00 1300.00 20.00"; }},
+        {"between", "the end of one column moved away from the other's",
+         [](auto& l) { l[15] = "  2001.10 1650.40 120.00"; }},
         {"pair-spacing", "a pair 600 m long", [](auto& l) {
              l[5] = "  1700.00 1500.00 -21.00";
              l[6] = "  2300.00 1500.00 -21.00";
@@ -148,6 +153,78 @@ TEST_F(RoadValidatorTest, ChecksTheTurnsOfTablesThatAskForThem) {
     names.clear();
     for (const Fault& f : RoadValidator(rules, lines).check()) names.insert(f.rule);
     EXPECT_FALSE(names.contains("turns"));
+}
+
+TEST_F(RoadValidatorTest, LetsAKeyLineStandForTheGridPointItLiesBeside) {
+    RoadRules rules = tinyRules();
+    std::vector<std::string> lines = tinyTable();
+    // Column 21's middle key line beside the grid point 1300,1100: as that point, the road would turn off
+    // the 45 degree steps between 1100,1100 and 1500,1500.
+    lines[11] = "  1300.10 1100.90 120.00 0 5 2.3611111640930176";
+    rules.common.reset();
+    EXPECT_FALSE(brokenRules(rules, lines).contains("legs"));
+    rules.keysStandIn = 1.0;
+    EXPECT_TRUE(brokenRules(rules, lines).contains("legs"));
+    rules.keysStandIn = 0.5;
+    EXPECT_FALSE(brokenRules(rules, lines).contains("legs"));
+}
+
+TEST_F(RoadValidatorTest, PlacesTheMarkersWhereTheRouteMapDrawsThem) {
+    // Berlin's calibration: 10.009 m a twip, y counted up from row 8295 and moved by 170 m; the icon's
+    // centre lies 700 and 155 twips from the marker's point.
+    EXPECT_EQ(markerCentre("Berlin", {true, 300, 7080}), (XY{1000900, 1077954}));
+    EXPECT_FALSE(markerCentre("No Such Map", {true, 300, 7080}));
+    RoadRules rules = tinyRules();
+    rules.map = "Berlin";
+    rules.markers.push_back({true, 0, 8295 - 155});  // the icon's centre at 7006 m, 170 m
+    EXPECT_TRUE(brokenRules(rules, tinyTable()).contains("markers"));
+    rules.markers.back().x = -700 + 300;  // 3002 m, 170 m: 3.0 km from the start of column 21
+    EXPECT_FALSE(brokenRules(rules, tinyTable()).contains("markers"));
+}
+
+TEST_F(RoadValidatorTest, MeasuresCrossingsAndClearancesOfTwoRoads) {
+    const RoadRules rules = tinyRules();
+    const std::vector<std::string> lines = tinyTable();
+    RoadValidator validator(rules, lines);
+    ASSERT_TRUE(validator.check().empty());
+    const std::vector<RoadLine>& road = validator.sections().at(20);
+    const auto line = [](std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+        return std::vector<RoadLine>{{1, {}, {x1, y1}}, {2, {}, {x2, y2}}};
+    };
+    EXPECT_EQ(crossingsBetween(line(100000, 200000, 200000, 100000), road), 1);   // across the diagonal
+    EXPECT_EQ(crossingsBetween(line(100000, 120000, 190000, 210000), road), 0);  // beside it
+    EXPECT_EQ(crossingsBetween(line(150000, 150000, 150000, 100000), road), 1);  // from one of its points
+    EXPECT_NEAR(metresToRoad({100000, 120000}, road), 141.42, 0.01);
+    EXPECT_NEAR(metresToRoad({300000, 175030}, road), 949.80, 0.01);  // beyond its end
+}
+
+TEST_F(RoadValidatorTest, KeepsTheOtherSeriesOfTheMapAsFarAwayAsStated) {
+    RoadRules rules = tinyRules();
+    std::vector<std::string> other = tinyTable();
+    for (std::string& l : other)
+        if (!l.starts_with('[')) l = "  " + std::to_string(std::stoi(l.substr(2)) + 5000) + l.substr(l.find('.'));
+    const RoadRules otherRules = tinyRules();
+    const Sections otherSections = [&] {
+        RoadValidator v(otherRules, other);
+        v.check();
+        return v.sections();
+    }();
+    rules.aparts.push_back({"Other", "3.9", std::string("4.0"), std::nullopt, std::nullopt});
+    const auto names = [&](const std::vector<std::string>& lines) {
+        std::set<std::string> found;
+        for (const Fault& f : RoadValidator(rules, lines).check({{"Other", otherSections}})) found.insert(f.rule);
+        return found;
+    };
+    // 5 km further along x: the nearest points (column 20's end and the other column 21's start) lie 3.94 km
+    // apart.
+    EXPECT_FALSE(names(tinyTable()).contains("apart"));
+    rules.aparts.back().lo = "4.0";
+    EXPECT_TRUE(names(tinyTable()).contains("apart"));
+    rules.aparts.back().lo = "1.0";
+    std::vector<std::string> meeting = tinyTable();
+    meeting[7] = "  6000.00 1000.00 120.00";  // column 20 ends across the other table's roads
+    EXPECT_TRUE(names(meeting).contains("apart"));
+    EXPECT_TRUE(RoadValidator(rules, tinyTable()).check().size() > 0);  // without the other table
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <QFontMetrics>
 #include <QStyle>
 #include <functional>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "desktop/fonts.h"
+#include "desktop/qt_platform.h"
+#include "desktop/label_view.h"
 #include "desktop/units.h"
 #include "editor/fmCreateCoop.h"
 #include "editor/fmCreateSingle.h"
@@ -29,9 +32,11 @@
 #include "shell/startup.h"
 #include "skins/fmQuickMisSkins.h"
 #include "support/sample_simulator.h"
+#include "support/temp_folder.h"
 #include "targets/fmAddOptions.h"
 #include "targets/fmVarAirbaseOpts.h"
 #include "tools/Form_Mother.h"
+#include "tools/fmAddAircraft.h"
 #include "tools/fmModPropertySetup.h"
 #include "tools/fmTemplateList.h"
 #include "ui/controls.h"
@@ -83,15 +88,49 @@ std::vector<Overflow> overflowsOf(const ui::Form& form) {
         const int room = roomForText(*control);
         int needed = metrics.boundingRect(desktop::displayText(caption)).width();
         if (label) {
-            // A label breaks its caption at blanks: each word must fit, and the lines its height.
-            const QRect wrapped = metrics.boundingRect(QRect(0, 0, room, 100000), Qt::TextWordWrap,
-                                                       desktop::displayText(caption));
+            // A label breaks its caption at blanks, as it paints it: each line must fit, and the lines its
+            // height.
+            const QStringList lines = desktop::wrappedLines(desktop::displayText(caption), metrics, room);
+            needed = 0;
+            for (const QString& line : lines)
+                needed = std::max(needed, metrics.size(Qt::TextShowMnemonic, line).width());
+            const int linesHeight = int(lines.size() - 1) * metrics.lineSpacing() + metrics.height();
             const int height = desktop::toPixels(control->height());
-            needed = wrapped.height() > height + 1 ? room + (wrapped.height() - height) : wrapped.width();
+            if (linesHeight > height + 1) needed = std::max(needed, room + (linesHeight - height));
         }
         if (needed > room) overflows.push_back({control->name(), caption, needed - room});
     }
     return overflows;
+}
+
+// Self-sizing labels, measured in the design fonts, against what stands after them on their row in their
+// container: a caption must end short of the next control's left edge.
+std::vector<Overflow> collisionsOf(const ui::Form& form) {
+    constexpr int gap = 6;  // pixels
+    std::vector<Overflow> collisions;
+    for (const ui::Control* control : form.controls()) {
+        if (control->kind() != ui::ControlKind::Label || !control->visible() || control->caption().empty()) continue;
+        const auto* label = static_cast<const ui::Label*>(control);
+        if (!label->autoSize() || label->wordWrap()) continue;
+        const QFontMetrics metrics(desktop::toQFont(label->font()));
+        const QSize size = metrics.size(Qt::TextShowMnemonic, desktop::displayText(label->caption()));
+        const int left = desktop::toPixels(label->left()), top = desktop::toPixels(label->top());
+        const int right = left + size.width(), bottom = top + size.height();
+        for (const ui::Control* other : form.controls()) {
+            if (other == control || other->container() != control->container() || !other->visible()) continue;
+            const ui::ControlKind kind = other->kind();
+            if (kind == ui::ControlKind::Line || kind == ui::ControlKind::Shape || kind == ui::ControlKind::Timer ||
+                kind == ui::ControlKind::Menu)
+                continue;
+            if (kind == ui::ControlKind::Label && other->caption().empty()) continue;
+            const int otherLeft = desktop::toPixels(other->left()), otherTop = desktop::toPixels(other->top());
+            const int otherBottom = otherTop + desktop::toPixels(other->height());
+            if (otherLeft <= left || otherTop >= bottom || otherBottom <= top) continue;
+            if (right + gap > otherLeft)
+                collisions.push_back({control->name() + " into " + other->name(), label->caption(), right + gap - otherLeft});
+        }
+    }
+    return collisions;
 }
 
 std::string describe(const std::vector<Overflow>& overflows) {
@@ -111,7 +150,14 @@ class CaptionsFit : public ::testing::TestWithParam<int> {};
 TEST_P(CaptionsFit, EveryCaptionFitsItsControl) {
     const int language = GetParam();
     const WindowCase windows[] = {
-        {"fmSortiva", [](App& app) -> ui::Form& { return app.form<fmSortiva>(); }},
+        {"fmSortiva",
+         [](App& app) -> ui::Form& {
+             fmSortiva& main = app.form<fmSortiva>();
+             // The Save As commands, as an open single-player mission shows them.
+             main.lblSaveSingle.setVisible(true);
+             main.lblSaveAsCoop.setVisible(true);
+             return main;
+         }},
         {"fmQuickMis", [](App& app) -> ui::Form& { return app.form<fmQuickMis>(); }},
         {"fmFBDirectory",
          [](App& app) -> ui::Form& {
@@ -133,6 +179,7 @@ TEST_P(CaptionsFit, EveryCaptionFitsItsControl) {
         {"fmWarn", [](App& app) -> ui::Form& { return app.form<fmWarn>(); }},
         {"fmMisDescription", [](App& app) -> ui::Form& { return app.form<fmMisDescription>(); }},
         {"Form_Mother", [](App& app) -> ui::Form& { return app.form<Form_Mother>(); }},
+        {"fmAddAircraft", [](App& app) -> ui::Form& { return app.form<fmAddAircraft>(); }},
         {"fmSaveAs", [](App& app) -> ui::Form& { return app.form<fmSaveAs>(); }},
         {"fmModPropertySetup", [](App& app) -> ui::Form& { return app.form<fmModPropertySetup>(); }},
         {"fmTemplateList", [](App& app) -> ui::Form& { return app.form<fmTemplateList>(); }},
@@ -147,14 +194,48 @@ TEST_P(CaptionsFit, EveryCaptionFitsItsControl) {
         TranslateForm(form, std::int16_t(language));
         const auto overflows = overflowsOf(form);
         EXPECT_TRUE(overflows.empty()) << window.name << " in language " << language << describe(overflows);
+        const auto collisions = collisionsOf(form);
+        EXPECT_TRUE(collisions.empty()) << window.name << " in language " << language << describe(collisions);
     }
-    // The labels of the main window's "Environment" group, which size themselves, stay inside its frame,
-    // and the frame's top leaves room for its title.
-    const fmSortiva& main = test.app().form<fmSortiva>();
+}
+
+// The main window as the program lays it out on the Qt platform, whose self-sizing labels measure their
+// captions in the design fonts: with a single-player mission open, every caption of the editor's panel
+// stays inside the panel (4 to 346 pixels of the front picture), and the labels of the "Environment"
+// group inside their frame, whose top line leaves room for the title on both sides.
+TEST_P(CaptionsFit, TheMainWindowsEditorPanelHoldsItsCaptions) {
+    const int language = GetParam();
+    SampleSimulator sim;
+    testing::TempFolder programFolder;
+    programFolder.write("FBPath.txt", sim.fbPathFile());
+    programFolder.write("Sortiva.ini", "IL2ListRange|All\r\nIconSize|Medium\r\nLanguage|" + std::to_string(language) +
+                                           "\r\nKestrixLocation|\r\nCloseKestrix|0\r\nAllowModContent|0\r\n");
+    std::filesystem::create_directory_symlink(SORTIVA_MAPS_FOLDER, programFolder.path() / "Maps");
+    auto platform = std::make_unique<desktop::QtPlatform>(*static_cast<QApplication*>(QCoreApplication::instance()));
+    desktop::QtPlatform& qt = *platform;
+    App program(std::move(platform), programFolder.text(), "");
+    qt.attach(program);
+    qt.dispatch([] { Main(); });
+    fmSortiva& main = program.form<fmSortiva>();
+    for (ui::Control* command : std::initializer_list<ui::Control*>{&main.imgSaveSingle, &main.lblSaveSingle,
+                                                                     &main.imgSaveAsCoop, &main.lblSaveAsCoop})
+        command->setVisible(true);
+
+    constexpr int panelRight = 346 * 15;
+    for (const ui::Control* control : main.controls()) {
+        const bool caption = control->kind() == ui::ControlKind::Label && !control->caption().empty();
+        if (!(caption || control->kind() == ui::ControlKind::Image) || !control->visible()) continue;
+        if (control->left() >= panelRight || control->top() < 52 * 15) continue;
+        EXPECT_LE(control->left() + control->width(), panelRight - 30)
+            << control->name() << " \"" << control->caption() << "\" in language " << language;
+    }
     for (const ui::Label* label : {&main.lnlEnvironment, &main.lblHour, &main.lblMins, &main.lblWeather,
                                    &main.lblCloudHeight})
         EXPECT_LT(label->left() + label->width(), main.Line14.x1()) << label->caption();
-    EXPECT_LT(main.lnlEnvironment.left() + main.lnlEnvironment.width() + 50, main.Line14.x1());
+    EXPECT_LE(main.Line15.x1(), main.Line16.x2()) << "the top line left of the title";
+    EXPECT_LT(main.Line16.x2(), main.lnlEnvironment.left());
+    EXPECT_GT(main.Line13.x1(), main.lnlEnvironment.left() + main.lnlEnvironment.width());
+    EXPECT_LE(main.Line13.x1(), main.Line14.x1()) << "the top line right of the title, not beyond the frame";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, CaptionsFit, ::testing::Values(0, 1));

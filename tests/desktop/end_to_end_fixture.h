@@ -5,15 +5,20 @@
 // window and each step has a helper here, so that a new window or command adds its own; the tests of a
 // window or a road of the program stand in their own end_to_end_<topic>_test.cpp.
 #include <QAbstractItemView>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QTableWidget>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,10 +48,27 @@
 #include "targets/fmAddOptions.h"
 #include "targets/fmVarAirbaseOpts.h"
 #include "tools/Form_Mother.h"
+#include "tools/fmAddAircraft.h"
 #include "tools/fmModPropertySetup.h"
 #include "tools/fmTemplateList.h"
 
 namespace desktop::testing {
+
+// The lines of a mission's "[NStationary]" section, without their line ends.
+inline std::vector<std::string> StationaryLines(const std::filesystem::path& mission) {
+    std::ifstream in(mission, std::ios::binary);
+    std::vector<std::string> lines;
+    bool inSection = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.starts_with("[")) {
+            inSection = line == "[NStationary]";
+            continue;
+        }
+        if (inSection) lines.push_back(line);
+    }
+    return lines;
+}
 
 // The program started in a temporary program folder whose FBPath.txt names a copy of the sample
 // simulator.
@@ -56,6 +78,10 @@ protected:
         programFolder.write("FBPath.txt", simulator.fbPathFile());
         // The map pictures the build drew, as the program folder holds them.
         std::filesystem::create_directory_symlink(SORTIVA_MAPS_FOLDER, programFolder.path() / "Maps");
+        // The aircraft catalogue files, as the build lays them into the program folder.
+        for (const char* catalogue : {"SVAircraftStructure.txt", "SVAircraftStructure_Fr.txt"})
+            std::filesystem::copy_file(std::filesystem::path(SORTIVA_SOURCE_DIR) / "resources/aircraft_catalogue" / catalogue,
+                                       programFolder.path() / catalogue);
         program.start();
     }
 
@@ -85,12 +111,90 @@ protected:
         platform().dispatch([&] { window.hide(); });
     }
 
+    // What the window manager does for Alt+F4 or the title bar's close button: a close event to the window.
+    void closeFromWindowManager(const ui::Form& form) {
+        QWidget* window = platform().windowOf(form);
+        ASSERT_TRUE(window && window->windowHandle()) << form.name();
+        QCloseEvent close;
+        QCoreApplication::sendEvent(window->windowHandle(), &close);
+        QCoreApplication::processEvents();
+    }
+
+    // What a close by the window manager does to a window: a window that lasts the whole run hides with
+    // its state, a dialog made afresh at each use is unloaded, and a dialog left only by its own commands
+    // refuses it.
+    enum class OnClose { Hides, Unloads, IsRefused };
+
+    // Opens a window, closes it from the window manager, checks what became of it, and opens it again.
+    template <class Window>
+    void closeFromWindowManagerAndReopen(OnClose expected) {
+        Window& window = open<Window>();
+        const std::string name = window.name();
+        closeFromWindowManager(window);
+        switch (expected) {
+        case OnClose::Hides:
+            ASSERT_TRUE(app().formExists<Window>()) << name;
+            EXPECT_EQ(&app().formObject<Window>(), &window) << name << " keeps its state";
+            EXPECT_TRUE(window.isLoaded()) << name;
+            EXPECT_FALSE(window.visible()) << name;
+            EXPECT_FALSE(platform().windowOf(window)->isVisible()) << name;
+            break;
+        case OnClose::Unloads:
+            EXPECT_FALSE(app().formExists<Window>()) << name << " is made afresh at its next use";
+            break;
+        case OnClose::IsRefused:
+            EXPECT_TRUE(window.visible()) << name;
+            EXPECT_TRUE(platform().windowOf(window)->isVisible()) << name;
+            platform().dispatch([&] { window.hide(); });
+            break;
+        }
+        openAndClose<Window>();
+    }
+
     // A user's left click in the middle of a control's widget.
     void click(const ui::Control& control) {
         QWidget* widget = platform().widgetOf(control);
         ASSERT_NE(widget, nullptr) << control.name();
         ASSERT_TRUE(widget->isVisible()) << control.name();
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+
+    // Opens a window's menu from its bar and the entries of `path` after it with the mouse; the last entry
+    // runs.
+    void clickMenu(ui::Form& window, std::initializer_list<const ui::Menu*> path) {
+        QMenuBar* bar = platform().windowOf(window)->menuBar();
+        ASSERT_NE(bar, nullptr);
+        auto entry = path.begin();
+        QAction* action = actionOf(bar->actions(), **entry);
+        ASSERT_NE(action, nullptr) << (*entry)->name();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+        for (++entry; entry != path.end(); ++entry) {
+            QMenu* menu = action->menu();
+            ASSERT_NE(menu, nullptr) << (*entry)->name();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+            action = actionOf(menu->actions(), **entry);
+            ASSERT_NE(action, nullptr) << (*entry)->name();
+            ASSERT_TRUE(action->isEnabled()) << (*entry)->name();
+            const QPoint at = menu->actionGeometry(action).center();
+            QTest::mouseMove(menu, at);
+            QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+        }
+    }
+
+    // The Qt action of a menu entry among a bar's or a menu's actions, by its caption.
+    static QAction* actionOf(const QList<QAction*>& actions, const ui::Menu& entry) {
+        for (QAction* action : actions)
+            if (action->text().remove('&').toStdString() == entry.caption()) return action;
+        return nullptr;
+    }
+
+    // A user's click on a data row of a grid's Qt widget (row 1 is the first under the header).
+    void clickGridRow(const ui::Grid& grid, int row) {
+        auto* table = qobject_cast<QTableWidget*>(platform().widgetOf(grid));
+        ASSERT_NE(table, nullptr) << grid.name();
+        const QModelIndex cell = table->model()->index(row - grid.fixedRows(), 0);
+        table->scrollTo(cell);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
     }
 
     // ---- Steps of the quick mission ----
@@ -171,6 +275,29 @@ protected:
             QTest::mousePress(map, button, {}, point);
             QTest::mouseRelease(map, button, {}, point);
         }
+    }
+
+    // Opens the additional options with a click on the quick mission's button, ticks the Axis (blue)
+    // airbase column with the mouse (anti-aircraft fire, which offers its light guns, the six guns and the
+    // searchlights), runs `more` in the dialog, and closes the dialog from its title bar.
+    void tickAxisAirbaseColumn(const std::function<void(sortiva::fmAddOptions&)>& more = {}) {
+        sortiva::fmAddOptions& options = app().form<sortiva::fmAddOptions>();
+        bool ticked = false;
+        whenShown([&] { return platform().windowOf(options); },
+                  [&](QWidget& window) {
+                      click(options.chkAABlue);
+                      EXPECT_TRUE(options.chkAALightBlue.ticked());
+                      for (ui::CheckBox* gun : options.airbaseOptions(sortiva::Army::Axis).guns)
+                          click(*gun);
+                      click(options.chkSearchLightBlue);
+                      if (more) more(options);
+                      ticked = options.chkAABlue.ticked() && options.chkSearchLightBlue.ticked() &&
+                               options.chkBlueGun6.ticked();
+                      window.close();
+                  });
+        click(app().form<sortiva::fmQuickMis>().imgAddOpts);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !options.visible(); }));
+        ASSERT_TRUE(ticked);
     }
 
     // ---- Steps of the mission editor ----

@@ -58,5 +58,35 @@ TEST_F(EndToEnd, FlightsAreCheckedChangedAndTheMissionUpdatedWithTheMouse) {
     EXPECT_TRUE(platform().widgetOf(main.cboAircraft)->isEnabled());
 }
 
+TEST_F(EndToEnd, BothFlightDialogsClosedByTheWindowManagerKeepTheirLists) {
+    sortiva::fmSortiva& main = app().form<sortiva::fmSortiva>();
+    openEditorMission(placeSingleMission());
+    click(main.imgEdSettings);
+    sortiva::fmFlightOptions& flights = app().form<sortiva::fmFlightOptions>();
+    ASSERT_NE(shownWindow(flights), nullptr);
+    const int rows = flights.lstAllFlightsFly.listCount();
+    ASSERT_GT(rows, 0);
+
+    // Change Planes: its close hides it with its aircraft lists.
+    clickRow(flights.lstAllFlightsFly, "P_40B", RowPart::CheckBox);
+    int planes = 0;
+    for (int round = 1; round <= 2; ++round)
+        withChangePlanes(flights.imgChangePlane, [&](sortiva::fmFlyable& dialog) {
+            if (round == 1) planes = dialog.lstFlyable.listCount();
+            EXPECT_GT(dialog.lstFlyable.listCount(), 0) << "round " << round;
+            EXPECT_EQ(dialog.lstFlyable.listCount(), planes) << "round " << round;
+            closeFromWindowManager(dialog);
+        });
+    EXPECT_FALSE(app().form<sortiva::fmFlyable>().visible());
+
+    // All Flights: its close is its Close command, which gives the main window its lists back.
+    closeFromWindowManager(flights);
+    EXPECT_FALSE(flights.visible());
+    EXPECT_TRUE(platform().widgetOf(main.cboAircraft)->isEnabled());
+    click(main.imgEdSettings);
+    ASSERT_NE(shownWindow(flights), nullptr);
+    EXPECT_EQ(flights.lstAllFlightsFly.listCount(), rows);
+}
+
 }  // namespace
 }  // namespace desktop::testing

@@ -40,6 +40,20 @@ TEST_F(EndToEnd, ChoosingAMapInTheListChangesTheMapNameAndTheMapArea) {
     EXPECT_EQ(map->geometry(), pixelRect(0, 0, 7875, 8295));
 }
 
+TEST_F(EndToEnd, TheMapListClosedByTheWindowManagerKeepsItsMapsForTheNextChoice) {
+    sortiva::fmQuickMis& quickMis = openQuickMission();
+    sortiva::fmMapList& maps = app().form<sortiva::fmMapList>();
+    chooseMap("Kiev");
+    const int count = maps.lstMaps.listCount();
+    ASSERT_GT(count, 1);
+    withMapList([&] { click(quickMis.lblMapName); }, [&] { closeFromWindowManager(maps); });
+    EXPECT_FALSE(maps.visible());
+    EXPECT_EQ(maps.lstMaps.listCount(), count);
+    EXPECT_EQ(sortiva::CurrentMap(), "Kiev") << "the map stays chosen";
+    chooseMap("Crimea");
+    EXPECT_EQ(sortiva::CurrentMap(), "Crimea");
+}
+
 TEST_F(EndToEnd, TheMapListIsReachedAndUsedWithTheKeyboard) {
     sortiva::fmQuickMis& quickMis = openQuickMission();
     sortiva::fmMapList& maps = app().form<sortiva::fmMapList>();

@@ -1,28 +1,11 @@
 // A populated Pacific airbase in the real program: Wake Island chosen in the map list, "Populate Airbases"
 // and the boxes of the base's column in the additional options ticked with the mouse, Create Mission; the
 // mission holds the base's 51 lines for its Japanese owner.
-#include <fstream>
-
 #include "end_to_end_fixture.h"
-#include "generator/map_choice/carrier_takeoff_landing.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 
 namespace desktop::testing {
 namespace {
-
-std::vector<std::string> StationaryLines(const std::filesystem::path& mission) {
-    std::ifstream in(mission, std::ios::binary);
-    std::vector<std::string> lines;
-    bool inSection = false;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.starts_with("[")) {
-            inSection = line == "[NStationary]";
-            continue;
-        }
-        if (inSection) lines.push_back(line);
-    }
-    return lines;
-}
 
 TEST_F(EndToEnd, WakeIslandsAirbaseIsPopulatedWithTheOptionsTickedByMouse) {
     sortiva::fmQuickMis& quickMis = openQuickMission();
@@ -34,11 +17,11 @@ TEST_F(EndToEnd, WakeIslandsAirbaseIsPopulatedWithTheOptionsTickedByMouse) {
     chooseEntry(quickMis.cboPlyrPlane1, "A6M2_21");
     chooseEntry(quickMis.cboAIPlane1, "F4F3");
     ASSERT_EQ(quickMis.cboPlyrArmy.text(), "Japan");
-    // Both sides land back at the island's base rather than on their carriers; the routes as the route
+    // Both sides land at the island's base (there are no fleets to land on yet); the routes as the route
     // map leaves them.
+    EXPECT_EQ(sortiva::quickMisSV().QuickMisPlyrLandPnt, "Base");
+    EXPECT_EQ(sortiva::quickMisSV().QuickMisAILandPnt, "Base");
     platform().dispatch([&] {
-        for (sortiva::Side side : sortiva::BothSides)
-            sortiva::SortQuickMisLandingPoints(quickMis, side);
         layRoute(sortiva::Side::Player, {"10000 20000", "15000 25000", "20000 30000"});
         layRoute(sortiva::Side::AI, {"30000 40000", "25000 35000", "20000 30000"});
     });
@@ -48,24 +31,8 @@ TEST_F(EndToEnd, WakeIslandsAirbaseIsPopulatedWithTheOptionsTickedByMouse) {
     click(quickMis.chkPlyrBomb);
     ASSERT_TRUE(quickMis.chkPlyrBomb.ticked());
 
-    // The Axis (blue) column of the airbase options: anti-aircraft fire, which offers its light guns, the
-    // six guns and the searchlights; the dialog closed from its title bar.
-    sortiva::fmAddOptions& options = app().form<sortiva::fmAddOptions>();
-    bool ticked = false;
-    whenShown([&] { return platform().windowOf(options); },
-              [&](QWidget& window) {
-                  click(options.chkAABlue);
-                  EXPECT_TRUE(options.chkAALightBlue.ticked());
-                  for (ui::CheckBox* gun : options.airbaseOptions(sortiva::Army::Axis).guns)
-                      click(*gun);
-                  click(options.chkSearchLightBlue);
-                  ticked = options.chkAABlue.ticked() && options.chkSearchLightBlue.ticked() &&
-                           options.chkBlueGun6.ticked();
-                  window.close();
-              });
-    click(quickMis.imgAddOpts);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !options.visible(); }));
-    ASSERT_TRUE(ticked);
+    // The Axis (blue) column of the airbase options, with its light guns.
+    tickAxisAirbaseColumn();
 
     click(quickMis.imgCreate);
     const std::vector<std::string> lines = StationaryLines(missionFile());

@@ -1,5 +1,8 @@
 // The point settings of a Multiple Waypoints route in the real program: a route laid with the mouse, a
 // point's settings opened from its menu, changed with real keys and clicks, applied, and a refused value.
+#include <filesystem>
+#include <fstream>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -110,6 +113,30 @@ TEST_F(PointSettings, EditedWithRealKeysAndClicksAPointTakesItsSettingsAndARefus
 
     click(settings.lblClose);
     EXPECT_FALSE(settings.visible());
+
+    // The mission created flies group 1 over the three points, the edited one at its new speed.
+    std::filesystem::create_directories(sortiva::mainSV().SingleMisDir);
+    for (ui::ComboBox* count : {&quickMis.cboPlyrPlaneNum2, &quickMis.cboPlyrPlaneNum3, &quickMis.cboPlyrPlaneNum4,
+                                &quickMis.cboAIPlaneNum1, &quickMis.cboAIPlaneNum2, &quickMis.cboAIPlaneNum3,
+                                &quickMis.cboAIPlaneNum4})
+        chooseEntry(*count, "0");
+    click(quickMis.imgCreate);
+    std::ifstream in(missionFile(), std::ios::binary);
+    std::vector<std::string> waypoints;
+    bool inWay = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.starts_with("[")) {
+            if (inWay) break;
+            inWay = line.ends_with("_Way]");
+            continue;
+        }
+        if (inWay && !line.starts_with("  TAKEOFF")) waypoints.push_back(line);
+    }
+    const std::string& player = quickMis.lstFlyPnts.list(1);
+    const std::string altitude = sortiva::RecordColumn(routes.Alts(sortiva::Side::Player)[1], 1, 5);
+    ASSERT_GE(waypoints.size(), 3u);
+    EXPECT_EQ(waypoints[1], "  NORMFLY " + player + " " + altitude + " 425 ");
 }
 
 }  // namespace

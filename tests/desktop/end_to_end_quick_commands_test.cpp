@@ -6,6 +6,7 @@
 #include "generator/dialogs/fmFlyableList.h"
 #include "generator/dialogs/fmWarn.h"
 #include "skins/fmQuickMisSkins.h"
+#include "targets/fmAddOptions.h"
 
 namespace desktop::testing {
 namespace {
@@ -54,6 +55,29 @@ TEST_F(EndToEnd, ANonFlyableAircraftBringsTheNoticeAndThePickList) {
 
     click(quickMis.imgCreate);
     EXPECT_TRUE(std::filesystem::exists(missionFile()));
+}
+
+TEST_F(EndToEnd, OptionsClosedByTheWindowManagerKeepTheirTicks) {
+    sortiva::fmQuickMis& quickMis = openQuickMission();
+    sortiva::fmAddOptions& options = app().form<sortiva::fmAddOptions>();
+    platform().dispatch([&] {
+        quickMis.optIndividual.setValue(true);  // Options... is offered outside Union Waypoints
+        quickMis.chkAirbase.setValue(1);
+    });
+    bool shown = false;
+    for (int round = 1; round <= 2; ++round) {
+        whenShown([&] { return platform().windowOf(options); },
+                  [&](QWidget& window) {
+                      shown = true;
+                      EXPECT_EQ(window.windowTitle().toStdString(), "Quick Mission Additional Options");
+                      if (round == 1) click(options.chkCameraBlue);
+                      closeFromWindowManager(options);
+                  });
+        click(quickMis.imgAddOpts);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown && !options.visible(); })) << "round " << round;
+        shown = false;
+        EXPECT_EQ(options.chkCameraBlue.value(), 1) << "round " << round;
+    }
 }
 
 TEST_F(EndToEnd, AttackingArmySkinsAndCloseAnswerTheirClicks) {

@@ -1,10 +1,7 @@
 // The template import in the real program: Tools > Mission Templates > Import... through Qt's menus, the
 // template chosen in Qt's own open dialog, the template dialog closed with its Close button, and the
 // dialog shown again by Properties....
-#include <QAction>
 #include <QListWidget>
-#include <QMenu>
-#include <QMenuBar>
 
 #include "end_to_end_fixture.h"
 #include "generator/quick_mission_window/quick_mis_sv.h"
@@ -15,37 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The Qt action of a menu entry among a bar's or a menu's actions, by its caption.
-QAction* ActionOf(const QList<QAction*>& actions, const ui::Menu& entry) {
-    for (QAction* action : actions)
-        if (action->text().remove('&').toStdString() == entry.caption()) return action;
-    return nullptr;
-}
-
-class TemplateImport : public EndToEnd {
-protected:
-    // Opens a window's menu from its bar and the entries of `path` after it with the mouse; the last entry
-    // runs.
-    void clickMenu(sortiva::fmQuickMis& window, std::initializer_list<const ui::Menu*> path) {
-        QMenuBar* bar = platform().windowOf(window)->menuBar();
-        ASSERT_NE(bar, nullptr);
-        auto entry = path.begin();
-        QAction* action = ActionOf(bar->actions(), **entry);
-        ASSERT_NE(action, nullptr) << (*entry)->name();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
-        for (++entry; entry != path.end(); ++entry) {
-            QMenu* menu = action->menu();
-            ASSERT_NE(menu, nullptr) << (*entry)->name();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-            action = ActionOf(menu->actions(), **entry);
-            ASSERT_NE(action, nullptr) << (*entry)->name();
-            ASSERT_TRUE(action->isEnabled()) << (*entry)->name();
-            const QPoint at = menu->actionGeometry(action).center();
-            QTest::mouseMove(menu, at);
-            QTest::mouseClick(menu, Qt::LeftButton, {}, at);
-        }
-    }
-};
+using TemplateImport = EndToEnd;
 
 TEST_F(TemplateImport, ATemplateIsImportedThroughTheMenusAndItsDialogClosed) {
     sortiva::fmQuickMis& quickMis = openQuickMission();

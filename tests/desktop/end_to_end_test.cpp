@@ -28,9 +28,36 @@ TEST_F(EndToEnd, StartUpShowsTheMainWindowAndEveryWindowOpens) {
     openAndClose<sortiva::fmCreateSingle>();
     openAndClose<sortiva::fmCreateCoop>();
     openAndClose<sortiva::Form_Mother>();
+    openAndClose<sortiva::fmAddAircraft>();
     openAndClose<sortiva::fmSaveAs>();
     openAndClose<sortiva::fmModPropertySetup>();
     openAndClose<sortiva::fmTemplateList>();
+}
+
+// The main window is left out: its close ends the program (program_windows_test.cpp).
+TEST_F(EndToEnd, EveryWindowGoesThroughTheWindowManagersCloseAndOpensAgain) {
+    using sortiva::fmSortiva;
+    closeFromWindowManagerAndReopen<sortiva::fmQuickMis>(OnClose::Hides);
+    EXPECT_TRUE(app().form<fmSortiva>().visible()) << "the quick-mission window's close brings the main window";
+    closeFromWindowManagerAndReopen<sortiva::fmFBDirectory>(OnClose::IsRefused);
+    closeFromWindowManagerAndReopen<sortiva::fmAdvanced>(OnClose::Hides);
+    closeFromWindowManagerAndReopen<sortiva::fmMapList>(OnClose::Hides);
+    closeFromWindowManagerAndReopen<sortiva::fmMultiSettings>(OnClose::Hides);
+    closeFromWindowManagerAndReopen<sortiva::fmMisDescription>(OnClose::IsRefused);
+    closeFromWindowManagerAndReopen<sortiva::fmFlyableList>(OnClose::Hides);
+    closeFromWindowManagerAndReopen<sortiva::fmWarn>(OnClose::Unloads);
+    closeFromWindowManagerAndReopen<sortiva::fmQuickMisSkins>(OnClose::Hides);
+    closeFromWindowManagerAndReopen<sortiva::fmAddOptions>(OnClose::Hides);
+    closeFromWindowManagerAndReopen<sortiva::fmVarAirbaseOpts>(OnClose::Hides);
+    closeFromWindowManagerAndReopen<sortiva::fmNavalProperties>(OnClose::Hides);
+    closeFromWindowManagerAndReopen<sortiva::fmFlightOptions>(OnClose::Hides);
+    closeFromWindowManagerAndReopen<sortiva::fmFlyable>(OnClose::Hides);
+    closeFromWindowManagerAndReopen<sortiva::fmCreateSingle>(OnClose::Unloads);
+    closeFromWindowManagerAndReopen<sortiva::fmCreateCoop>(OnClose::Unloads);
+    closeFromWindowManagerAndReopen<sortiva::Form_Mother>(OnClose::Hides);
+    closeFromWindowManagerAndReopen<sortiva::fmSaveAs>(OnClose::Unloads);
+    closeFromWindowManagerAndReopen<sortiva::fmModPropertySetup>(OnClose::Unloads);
+    closeFromWindowManagerAndReopen<sortiva::fmTemplateList>(OnClose::Hides);
 }
 
 TEST_F(EndToEnd, CreateMissionWritesTheMissionAndEnablesSaveMission) {

@@ -72,6 +72,29 @@ TEST_F(Input, ClickOnTheBackgroundReachesTheForm) {
     EXPECT_DOUBLE_EQ(form.lastY, 350 * 15);
 }
 
+// A press over a shape is the window's; the window that took a press keeps the moves and the release
+// while the button is held, also outside it.
+TEST_F(Input, ShapesPassTheMouseToTheWindowWhichKeepsItWhilePressed) {
+    TestForm& form = showForm();
+    Log moves;
+    form.MouseMove = [&](int buttons, int, double x, double y) {
+        moves.push_back(std::to_string(buttons) + " " + std::to_string(int(x)) + "," + std::to_string(int(y)));
+    };
+    QWidget* client = platform.windowOf(form)->client();
+    QTest::mousePress(widget(form.shpBox), Qt::LeftButton, {}, QPoint(10, 20));
+    EXPECT_EQ(form.log, (Log{"form.MouseDown"}));
+    EXPECT_DOUBLE_EQ(form.lastX, (390 + 10) * 15);
+    EXPECT_DOUBLE_EQ(form.lastY, (150 + 20) * 15);
+
+    // Beyond the window's right and bottom edges (it is 600 x 400 pixels).
+    moves.clear();
+    QTest::mouseMove(client, QPoint(650, 430));
+    EXPECT_EQ(moves, (Log{"1 9750,6450"}));
+    QTest::mouseRelease(client, Qt::LeftButton, {}, QPoint(660, 440));
+    EXPECT_EQ(form.log, (Log{"form.MouseDown", "form.MouseUp"})) << "released away from the window: no click";
+    EXPECT_DOUBLE_EQ(form.lastX, 660 * 15);
+}
+
 TEST_F(Input, PictureBoxPositionsAreInItsScaleUnits) {
     TestForm& form = showForm();
     QWidget* box = widget(form.picMap);

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -41,6 +42,27 @@ TEST_F(Rendering, WindowTakesCaptionAndInnerSizeFromTheForm) {
     form.mnuFile.setVisible(false);
     EXPECT_FALSE(window->menuBar()->isVisible());
     EXPECT_EQ(window->client()->geometry(), QRect(0, 0, 500, 300));
+}
+
+// A caption breaks at its blanks alone, as the windows' captions always did: never after the slash of
+// "Km/h", where Qt's own word wrap would.
+TEST(WrappedLines, ACaptionBreaksOnlyAtItsBlanks) {
+    const QFontMetrics metrics(toQFont(ui::Font{"Tahoma", 8.25, false}));
+    const auto width = [&](const char* text) { return metrics.horizontalAdvance(QString::fromUtf8(text)); };
+    const struct {
+        const char* text;
+        int width;
+        QStringList lines;
+    } cases[] = {
+        {"Vitesses (Km/h)", width("Vitesses (Km/"), {"Vitesses", "(Km/h)"}},
+        {"Vitesses (Km/h)", width("Vitesses (Km/h)"), {"Vitesses (Km/h)"}},
+        {"Enregistrer la Mission", width("Enregistrer la M"), {"Enregistrer la", "Mission"}},
+        {"Unbreakable", width("Unb"), {"Unbreakable"}},
+        {"One\nTwo", width("One Two"), {"One", "Two"}},
+        {"&Save As", width("Save As"), {"&Save As"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(wrappedLines(QString::fromUtf8(c.text), metrics, c.width), c.lines) << c.text;
 }
 
 TEST_F(Rendering, AnAutoSizedLabelsWidgetTakesTheSizeOfEachNewCaption) {
@@ -92,6 +114,24 @@ TEST_F(Rendering, ControlsArePlacedFromTwipsWithinTheirContainer) {
     EXPECT_EQ(line->mapToParent(line->from()), QPoint(10, 280));
     EXPECT_EQ(line->mapToParent(line->to()), QPoint(300, 280));
     EXPECT_TRUE(line->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    // A dotted line leaves gaps between its dots: about half its pixels are of its colour.
+    const auto pixelsOfLine = [&] {
+        const QImage image = line->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QPoint from = line->from(), to = line->to();
+        int painted = 0;
+        for (int x = from.x(); x <= to.x(); ++x)
+            if ((image.pixel(x, from.y()) & 0xFFFFFF) == 0xFF0000) ++painted;
+        return painted;
+    };
+    form.linDivider.setBorderColor(ui::colours::red);
+    const int solid = pixelsOfLine();
+    EXPECT_GE(solid, 289);
+    form.linDivider.setLineStyle(ui::DrawStyle::Dot);
+    EXPECT_EQ(line->penStyle(), Qt::DotLine);
+    const int dotted = pixelsOfLine();
+    EXPECT_GT(dotted, solid / 5);
+    EXPECT_LT(dotted, solid * 2 / 3);
 }
 
 TEST_F(Rendering, GraphicalControlsLieBeneathWindowedOnes) {
@@ -427,12 +467,13 @@ TEST_F(Rendering, BorderStyleAndControlBoxShapeTheWindow) {
 
     form.setBorderStyle(ui::BorderStyle::None);
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_NE(window->minimumSize(), window->maximumSize());
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "a window without border keeps its size too";
     EXPECT_TRUE(window->isVisible());
 
     form.setBorderStyle(ui::BorderStyle::Sizable);
     form.setControlBox(true);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_NE(window->minimumSize(), window->maximumSize());
 
     form.setWindowState(ui::WindowState::Minimized);
     EXPECT_TRUE(window->windowState() & Qt::WindowMinimized);

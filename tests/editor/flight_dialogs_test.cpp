@@ -18,10 +18,12 @@ using testing::EditorProgram;
 // single.mis lists g0100 (BF_109G6), g0101 (the player's, BF_109G6) and usa0100 (P_40B) as flyable and
 // usa0101 (B_17G) as AI-only.
 struct FlightsDialog : EditorProgram {
-    std::filesystem::path path = open("single.mis");
+    std::filesystem::path path;
     fmFlightOptions& dialog = test.app().form<fmFlightOptions>();
 
-    FlightsDialog() { main().imgEdSettings.userClick(); }
+    explicit FlightsDialog(const char* mission = "single.mis") : path(open(mission)) {
+        main().imgEdSettings.userClick();
+    }
 
     std::vector<std::string> rows(const ui::ListBox& list) const {
         std::vector<std::string> texts;
@@ -128,6 +130,28 @@ TEST(FlightsDialog, CommandsOnNoCheckedFlightWarn) {
     EXPECT_EQ(f.main().editorStore.misLines, before);
 }
 
+// A mission whose flights the player can fly none of (no_flyable.mis, two B_17G flights): the main window
+// lists no flyable flight, so the dialog's settings and waypoint rewrites change nothing, and Update
+// Mission writes the mission as it was.
+TEST(FlightsDialog, WithoutAFlyableFlightTheRewritesChangeNothing) {
+    FlightsDialog f("no_flyable.mis");
+    ASSERT_TRUE(f.main().editorStore.flights.flyableGroups.empty());
+    const std::vector<std::string> before = f.main().editorStore.misLines;
+    const std::string original = testing::FileBytes(f.path);
+    f.dialog.lblAllFLightsNonFly.userClick();
+    ASSERT_TRUE(f.dialog.lstAllFlightsNonFly.enabled());
+    f.dialog.lstAllFlightsNonFly.userSetChecked(0, true);
+    f.dialog.cboPlanes.userSelect(f.dialog.cboPlanes.findExact("4"));
+    f.dialog.cboFuel.userSelect(f.dialog.cboFuel.findExact("60%"));
+    f.dialog.imgApply.userClick();
+    f.dialog.lstAltitudes.userSelect(1);
+    for (const char key : {'\b', '9'})
+        FlightsDialog::type(f.dialog.txtSelAltitude, key);
+    EXPECT_EQ(f.main().editorStore.misLines, before);
+    f.dialog.imgSaveMis.userClick();
+    EXPECT_EQ(testing::FileBytes(f.path), original);
+}
+
 TEST(FlightsDialog, SettingsOfCheckedFlightsGolden) {
     FlightsDialog f;
     f.check(f.dialog.lstAllFlightsFly, "BF_109G6 - Player");
@@ -209,9 +233,10 @@ TEST(FlightsDialog, ChangePlanesGolden) {
     f.check(f.dialog.lstAllFlightsFly, "BF_109G6");
     f.check(f.dialog.lstAllFlightsFly, "BF_109G6 - Player");
     const int dialogRight = f.dialog.left() + f.dialog.width();
-    ChangePlanes(f, [dialogRight](fmFlyable& planes) {
+    ChangePlanes(f, [dialogRight, &f](fmFlyable& planes) {
         EXPECT_FALSE(planes.lstNonFlyable.enabled());
-        EXPECT_GE(planes.left(), dialogRight);
+        EXPECT_EQ(planes.left(), dialogRight) << "its left edge at the dialog's right edge";
+        EXPECT_EQ(planes.top(), f.dialog.top());
         planes.lstFlyable.userSelect(planes.lstFlyable.findExact("P_40B"));
     });
     EXPECT_TRUE(f.platform().messages().empty());
@@ -235,6 +260,13 @@ TEST(FlightsDialog, ChangePlanesToAIOnlyAndBack) {
     EXPECT_EQ(f.rows(f.dialog.lstAllFlightsNonFly), (std::vector<std::string>{"B_17F", "B_17G"}));
     EXPECT_TRUE(f.dialog.lstAllFlightsNonFly.enabled());
     EXPECT_EQ(f.main().editorStore.flights.nonFlyableGroups.back().text, "usa0100");
+
+    // With the Change Planes dialog's flyable list left disabled, a flyable flight still offers the loadouts
+    // of its own aircraft, not those of the non-flyable flight that happens to be current.
+    f.dialog.lblAllFLightsFly.userClick();
+    f.dialog.lstAllFlightsFly.userSelect(f.dialog.lstAllFlightsFly.findExact("BF_109G6 - Player"));
+    EXPECT_GE(f.dialog.cboWeapons.findExact("R3-DROPTANK"), 0);
+    f.dialog.lblAllFLightsNonFly.userClick();
 
     // Back to a flyable aircraft under a chosen army; the Change Planes dialog kept its lists' states.
     f.check(f.dialog.lstAllFlightsNonFly, "B_17F");

@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "editor/main_window_fixture.h"
+#include "editor/save_as.h"
+#include "support/temp_folder.h"
 #include "support/list_entries.h"
 
 namespace sortiva {
@@ -225,6 +227,78 @@ TEST(ApplyEdit, TheWindowsChoicesAreWrittenAndTheNoteShowsForFiveSeconds) {
     // Applying the same choices again writes the same file.
     w.imgApply.userClick();
     ExpectFileIsGolden(path, "single_apply_edit.mis");
+}
+
+// The lines of a file's bytes, split at CR LF.
+Lines ByteLines(const std::string& bytes) {
+    Lines lines;
+    std::size_t start = 0;
+    for (std::size_t end = bytes.find("\r\n"); end != std::string::npos; end = bytes.find("\r\n", start)) {
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + 2;
+    }
+    lines.push_back(bytes.substr(start));
+    return lines;
+}
+
+// A mission and its properties file in another encoding than Windows-1252, or with characters of another
+// alphabet, are written back by Apply Edit and Save As with every line the edit did not change as the same
+// bytes: the byte-order mark of a UTF-8 file stays, and so do its Cyrillic letters, as they do in a file
+// of single-byte Cyrillic (Windows-1251, which reads as Windows-1252 letters and writes back as read). The
+// edit itself writes what it writes into the plain mission.
+TEST(ApplyEdit, EveryLineNotEditedKeepsItsBytesInTheFilesOwnEncoding) {
+    const std::string mark = "\xEF\xBB\xBF";
+    Lines plainEdited;
+    {
+        EditorProgram program;
+        const auto path = program.open("single.mis");
+        program.choose(program.main().cboHour, "07");
+        program.main().imgApply.userClick();
+        plainEdited = ByteLines(FileBytes(path));
+        ASSERT_EQ(plainEdited.back(), "");
+        plainEdited.pop_back();
+    }
+    const struct {
+        const char* encoding;
+        std::string prefix;
+        std::string cyrillic;  // "Миссия над Кубанью"
+    } cases[] = {
+        {"UTF-8 with its mark", mark,
+         "\xD0\x9C\xD0\xB8\xD1\x81\xD1\x81\xD0\xB8\xD1\x8F \xD0\xBD\xD0\xB0\xD0\xB4 "
+         "\xD0\x9A\xD1\x83\xD0\xB1\xD0\xB0\xD0\xBD\xD1\x8C\xD1\x8E"},
+        {"Windows-1251", "", "\xCC\xE8\xF1\xF1\xE8\xFF \xED\xE0\xE4 \xCA\xF3\xE1\xE0\xED\xFC\xFE"},
+        {"a mark before bytes that are no UTF-8", mark, "\xCC\xE8\xF1\xF1\xE8\xFF"},
+    };
+    for (const auto& c : cases) {
+        EditorProgram program;
+        fmSortiva& w = program.main();
+        const std::filesystem::path folder = program.sim.path() / "Missions/Single/DE";
+        std::filesystem::create_directories(folder);
+        const std::string mission = c.prefix + FileBytes(testing::EditorFixture("single.mis")) + "[Notes]\r\n  " +
+                                    c.cyrillic + "\r\n";
+        const std::string props = c.prefix + " Name " + c.cyrillic + "\r\n Short " + c.cyrillic + "\r\n";
+        testing::TempFolder scratch;
+        std::filesystem::copy_file(scratch.write("m.mis", mission), folder / "cyrillic.mis");
+        std::filesystem::copy_file(scratch.write("m.properties", props), folder / "cyrillic.properties");
+        program.openMission(folder / "cyrillic.mis");
+        ASSERT_TRUE(program.platform().messages().empty()) << c.encoding;
+
+        program.choose(w.cboHour, "07");
+        w.imgApply.userClick();
+        const std::string written = FileBytes(folder / "cyrillic.mis");
+        Lines expected = plainEdited;
+        expected.front() = c.prefix + expected.front();
+        expected.insert(expected.end(), {"[Notes]", "  " + c.cyrillic, ""});
+        EXPECT_EQ(ByteLines(written), expected) << c.encoding;
+
+        const std::string copies = program.sim.path().string() + "/Missions/Single/Copies/";
+        const SaveOutcome saved =
+            SaveAsMission(SaveKind::SinglePlayer, "Copy", copies, w.editorStore, [](const ui::MessageBoxRequest&) { return false; });
+        ASSERT_TRUE(saved.saved) << c.encoding;
+        EXPECT_EQ(FileBytes(copies + "Copy.Mis"), written) << c.encoding;
+        EXPECT_EQ(FileBytes(copies + "Copy.properties"), c.prefix + " Name Copy\r\n Short " + c.cyrillic + "\r\n")
+            << c.encoding;
+    }
 }
 
 TEST(ApplyEdit, ACoopMissionGetsItsTimeWeatherAndCloudHeight) {

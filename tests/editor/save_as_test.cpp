@@ -93,6 +93,11 @@ TEST(SaveAs, TitlesThatCannotBeSavedUnder) {
     for (const char* fine : {"Raid", "Raid.MIS", "  Raid  ", "CONVOY", "COM10", "Console", "Raid 2", "Raid d'été",
                              "Nuit.sur.Moscou", "Raid."})
         EXPECT_FALSE(CheckSaveTitle(fine)) << fine;
+    // A title the single-byte properties file could not hold ("Миссия").
+    const auto cyrillic = CheckSaveTitle("\xD0\x9C\xD0\xB8\xD1\x81\xD1\x81\xD0\xB8\xD1\x8F");
+    ASSERT_TRUE(cyrillic);
+    EXPECT_EQ(cyrillic->title, "Invalid Mission Name");
+    EXPECT_TRUE(cyrillic->text.find("single-byte Windows text") != std::string::npos);
 }
 
 TEST(SaveAs, FileNamesAndPrefilledTitle) {

@@ -98,14 +98,22 @@ TEST(AttackKinds, EachMapOffersItsOwnKindsInFrench) {
     ExpectOffered(true);
 }
 
-TEST(AttackKinds, ADisabledKindKeepsItsChoice) {
+// A map without an anchorage greys "Anchored Shipping" and takes its tick, with its "Attack", so that no
+// group is sent at ships the mission does not hold.
+TEST(AttackKinds, AGreyedAnchoredShippingDropsItsTickAndItsAttack) {
     MapChoiceProgram program;
     fmQuickMis& w = program.window();
+    w.optIndividual.setValue(true);
     program.chooseInList("Crimea");
+    w.chkPlyrBomb.setValue(1);
     w.chkShipping.setValue(1);
+    w.chkAttackShips.setValue(1);
+    ASSERT_TRUE(w.chkAttackShips.enabled());
     program.chooseInList("Berlin");
-    EXPECT_EQ(w.chkShipping.value(), 1);
     EXPECT_FALSE(w.chkShipping.enabled());
+    EXPECT_EQ(w.chkShipping.value(), 0);
+    EXPECT_FALSE(w.chkAttackShips.enabled());
+    EXPECT_EQ(w.chkAttackShips.value(), 0);
 }
 
 TEST(AttackKinds, AMapTheTableDoesNotKnowLeavesTheControlsAsTheyWere) {

@@ -2,6 +2,7 @@
 // files, a failed write, the template's lines and the link to the mission editor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -57,6 +58,20 @@ struct Request : MissionProgram {
         for (const auto& message : test.platform().messages())
             titles.push_back(message.request.title);
         return titles;
+    }
+    // Multiple Waypoints: each route point with its records, as the route map makes them, and planes in
+    // groups 1 and 4 only.
+    void completeMultipleRoutes() {
+        for (Side side : BothSides) {
+            const std::size_t points = std::size_t(window().flyPoints(side).listCount());
+            window().routeMap->Alts(side).assign(points, "1000 1000 1000 1100 ");
+            window().routeMap->Spds(side).assign(points, "350350350350");
+            for (int group : {2, 3})
+                window().planeNumCombo(side, group)->setListIndex(0);
+        }
+        // (With both routes complete, a plane count chosen rebuilt the store.)
+        window().lstQuickMisFile.clear();
+        window().lstQuickMisFile.addItem("stale");
     }
     bool written() const { return std::filesystem::exists(missionFile()); }
     // The request was refused: nothing written, the store as it was, the running flag cleared.
@@ -261,7 +276,10 @@ TEST(CreateMission, MultipleWaypointsNeedAttackPointsAndLandingPlaces) {
         EditingState(*w.routeMap).AIAttackIndex = -1;
         request.expectRefused("Player Attack Point Not Set");
         EditingState(*w.routeMap).PlyrAttackIndex = 1;
-        EXPECT_TRUE(request.create().empty());
+        // Past its checks, the mission is written with Crimea's target columns.
+        request.completeMultipleRoutes();
+        EXPECT_EQ(request.create(), std::vector<std::string>{});
+        EXPECT_TRUE(request.written());
     }
     {
         // Both variable bases are Axis: the Allied groups must land on their fleet.
@@ -275,7 +293,9 @@ TEST(CreateMission, MultipleWaypointsNeedAttackPointsAndLandingPlaces) {
         request.expectRefused("Allied Landing Point Required.");
         w.lstNavalX.addItem("1");
         w.lstNavalX.addItem("2");
-        EXPECT_TRUE(request.create().empty());
+        // Past its checks, the request meets the fleet, which cannot sail yet.
+        request.completeMultipleRoutes();
+        request.expectRefused("Not Available Yet");
     }
     {
         // Wake Island's only land base is Axis.
@@ -285,6 +305,83 @@ TEST(CreateMission, MultipleWaypointsNeedAttackPointsAndLandingPlaces) {
         request.layRoute(Side::AI, {"1 1", "2 2", "3 3"});
         mainSV().CurBase1 = "Axis";
         request.expectRefused("Carrier Landing Point Required.");
+    }
+}
+
+// Multiple Waypoints writes groups 1 and 4 only, from each route point's records, and puts a group on its
+// ship only when the side's fleet sails: anything else is refused before a line is written.
+TEST(CreateMission, MultipleWaypointsRefuseWhatTheyCannotWriteWhole) {
+    struct Case {
+        const char* name;
+        std::function<void(fmQuickMis&)> set;
+        std::string title;  // empty: accepted
+        std::string text = {};
+    };
+    const Case cases[] = {
+        {"groups 1 and 4", [](fmQuickMis&) {}, ""},
+        {"an AI group 3", [](fmQuickMis& w) { w.cboAIPlaneNum3.setListIndex(2); }, "Not Available Yet",
+         "Flight groups 2 and 3 of the \"Multiple Waypoints\" mode are not available yet.\rPlease set their "
+         "plane quantity to zero, or choose \"Union Waypoints\" or \"Individual Waypoints\"."},
+        {"a player point without records",
+         [](fmQuickMis& w) { w.routeMap->Spds(Side::Player).pop_back(); }, "Route Points Without Settings",
+         "The altitudes and speeds of the player's route do not match its points.\rPlease draw the route "
+         "again; nothing has been written."},
+        {"an AI record beyond the route",
+         [](fmQuickMis& w) { w.routeMap->Alts(Side::AI).push_back("1000 1000 1000 1100 "); },
+         "Route Points Without Settings",
+         "The altitudes and speeds of the AI's route do not match its points.\rPlease draw the route again; "
+         "nothing has been written."},
+        {"the AI's records without AI planes",
+         [](fmQuickMis& w) {
+             w.routeMap->Alts(Side::AI).clear();
+             for (int group : {1, 4})
+                 w.planeNumCombo(Side::AI, group)->setListIndex(0);
+         },
+         ""},
+        {"a carrier take-off without the fleet",
+         [](fmQuickMis& w) {
+             mainSV().PlyrTakeOff = "Carrier";
+             w.chkPlyrTakeOff.setValue(1);
+         },
+         "Carrier Landing Point Required."},
+        {"a carrier take-off without the take-off",
+         [](fmQuickMis& w) {
+             mainSV().PlyrTakeOff = "Carrier";
+             w.chkPlyrTakeOff.setValue(0);
+         },
+         ""},
+        {"a carrier landing without the fleet", [](fmQuickMis&) { mainSV().AILanding = "Carrier"; },
+         "Carrier Landing Point Required."},
+        {"a carrier landing with the fleet",
+         [](fmQuickMis& w) {
+             mainSV().AILanding = "Carrier";
+             for (const char* point : {"1", "2"}) w.lstNavalXAI.addItem(point);
+             w.lstNavalPntsAI.addItem("30000 30000");
+         },
+         "Not Available Yet",
+         "Fleets cannot sail in a mission yet: the roads of their ships are not available.\rPlease delete the "
+         "naval waypoints of both fleets."},
+    };
+    for (const Case& c : cases) {
+        Request request;
+        fmQuickMis& w = request.window();
+        request.chooseMode(w.optMultiple);
+        request.layRoute(Side::AI, {"1 1", "2 2", "3 3"});
+        for (Side side : BothSides)
+            for (int group : {1, 4})
+                w.planeNumCombo(side, group)->setListIndex(2);
+        request.completeMultipleRoutes();
+        mainSV().PlyrTakeOff = mainSV().PlyrLanding = mainSV().AITakeOff = mainSV().AILanding = "Base";
+        c.set(w);
+        // (With both routes complete, a plane count chosen rebuilt the store.)
+        w.lstQuickMisFile.clear();
+        w.lstQuickMisFile.addItem("stale");
+        if (c.title.empty()) {
+            EXPECT_EQ(request.create(), std::vector<std::string>{}) << c.name;
+            continue;
+        }
+        request.expectRefused(c.title);
+        if (!c.text.empty()) EXPECT_EQ(request.test.platform().messages().at(0).request.text, c.text) << c.name;
     }
 }
 
@@ -453,6 +550,45 @@ TEST(CreateMission, TheEditorIsLeftAloneWithoutTheLinkOrWithTheCompositeAircraft
     EXPECT_TRUE(app().form<fmSortiva>().editorStore.misLines.empty());
     EXPECT_TRUE(w.imgSaveAs.enabled());
     EXPECT_FALSE(w.imgEditor.enabled());
+}
+
+// A mission the program has just written opens in its editor. The aircraft a player may fly that the
+// editor's aircraft list does not offer (I_16TYPE24DRONE, in no side's flyable list) are refused for the
+// player's group with a message naming them, and nothing is written; every other flyable aircraft of the
+// list writes a mission that the editor link opens without a reading error.
+TEST(CreateMission, ThePlayersAircraftIsOneTheEditorOpensOrTheMissionIsRefused) {
+    std::vector<std::string> outsideTheEditor;
+    std::string insideTheEditor;
+    {
+        Request probe;
+        const ui::ComboBox& editorList = app().form<fmSortiva>().cboAircraft;
+        for (const std::string& aircraft : Entries(probe.window().cboPlyrPlane1)) {
+            if (!IsFlyable(aircraft) || aircraft == CompositeAircraft) continue;
+            if (editorList.findExact(aircraft) < 0)
+                outsideTheEditor.push_back(aircraft);
+            else if (insideTheEditor.empty() && aircraft != "P_51D20NA")
+                insideTheEditor = aircraft;
+        }
+    }
+    ASSERT_NE(std::find(outsideTheEditor.begin(), outsideTheEditor.end(), "I_16TYPE24DRONE"), outsideTheEditor.end());
+    for (const std::string& aircraft : outsideTheEditor) {
+        Request request;
+        request.window().cboPlyrPlane1.setText(aircraft);
+        request.expectRefused("Aircraft Not In The Editor");
+        EXPECT_NE(request.test.platform().messages().at(0).request.text.find("\"" + aircraft + "\""), std::string::npos);
+        EXPECT_TRUE(app().form<fmSortiva>().editorStore.misLines.empty()) << aircraft;
+    }
+    // In another group of the player's side, the aircraft is no hindrance.
+    {
+        Request request;
+        request.window().cboPlyrPlane2.setText("I_16TYPE24DRONE");
+        request.window().cboPlyrPlaneNum2.setText("1");
+        EXPECT_TRUE(request.create().empty());
+    }
+    Request request;
+    request.window().cboPlyrPlane1.setText(insideTheEditor);
+    EXPECT_TRUE(request.create().empty()) << insideTheEditor;
+    EXPECT_FALSE(app().form<fmSortiva>().editorStore.misLines.empty()) << insideTheEditor;
 }
 
 TEST(CreateMission, ATemplateContinuesTheStationaryObjectsSection) {

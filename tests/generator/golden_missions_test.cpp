@@ -7,8 +7,9 @@
 #include <ostream>
 #include <iterator>
 
-#include "catalogues/loadout_lists.h"
 #include "core/text_file.h"
+#include "generator/mission/unavailable_choices.h"
+#include "shell/maps.h"
 #include "support/mission_file_check.h"
 #include "support/golden_missions.h"
 #include "support/mission_program.h"
@@ -25,12 +26,6 @@ std::string FileBytes(const std::filesystem::path& path) {
 
 std::string Golden(const char* name) {
     return FileBytes(std::filesystem::path(SORTIVA_SOURCE_DIR) / "tests/golden" / name);
-}
-
-std::vector<std::string> LoadoutsOf(std::string_view classCode) {
-    ui::TextList list{"loadouts"};
-    PopulateLoadoutList(list, std::string(classCode));
-    return testing::Entries(list);
 }
 
 // Runs Create Mission and compares the written mission with the golden one: line by line first, so that
@@ -50,11 +45,13 @@ void ExpectCreatedMission(MissionProgram& program, const char* golden) {
     ASSERT_FALSE(expected.empty()) << golden;
     EXPECT_EQ(core::splitLines(written), core::splitLines(expected));
     EXPECT_EQ(written, expected);
-    EXPECT_EQ(testing::MissionFileFaults(core::splitLines(expected), LoadoutsOf), std::vector<std::string>{})
+    EXPECT_EQ(testing::MissionFileFaults(core::splitLines(expected), testing::CatalogueLoadouts),
+              std::vector<std::string>{})
         << golden;
 }
 
-// A reviewed mission: how its choices are laid out, and the armies they leave in the army lists.
+// A reviewed mission: how its choices are laid out, and the armies they leave in the army lists. A mission
+// with a choice whose part is still to come names that choice: Create Mission refuses it.
 struct GoldenCase {
     const char* golden;
     std::function<void(MissionProgram&)> layOut;
@@ -62,8 +59,24 @@ struct GoldenCase {
     const char* aiArmy;
     // The program's settings file, when the mission needs other settings than the sample's.
     const char* settings = nullptr;
+    std::string_view refusedAs = {};
 };
 
+// Create Mission refuses the mission with the message of its unavailable choice and writes nothing; the
+// assembly still gives the reviewed lines, so that the parts already built stay compared line by line.
+void ExpectRefusedUntilBuilt(MissionProgram& program, const GoldenCase& golden) {
+    program.window().imgCreate.userClick();
+    const UnavailableChoice* choice = ChosenUnavailableChoice(program.window());
+    ASSERT_NE(choice, nullptr) << golden.golden;
+    EXPECT_EQ(choice->name, golden.refusedAs);
+    const UnavailableChoiceMessage message = MessageOf(*choice, CurrentMap());
+    const auto& shown = program.test.platform().messages();
+    ASSERT_EQ(shown.size(), 1u) << golden.golden;
+    EXPECT_EQ(shown[0].request.title, message.title);
+    EXPECT_EQ(shown[0].request.text, message.text);
+    EXPECT_FALSE(std::filesystem::exists(program.missionFile())) << golden.golden;
+    EXPECT_EQ(program.assemble(), core::splitLines(Golden(golden.golden)));
+}
 
 void PrintTo(const GoldenCase& golden, std::ostream* out) {
     *out << golden.golden;
@@ -79,6 +92,18 @@ using testing::AttackPointObjects;
 // Every airbase box of a column ticked, guns of the light class.
 constexpr AirbaseObjects everyBox{.antiAircraft = true, .searchLights = true, .camera = true};
 
+// Individual Waypoints on a Brit Base map with the player's bomb point and both cameras.
+constexpr testing::StationaryMission normandyBritBase{.map = "Normandy March (Brit Base)",
+                                                      .individual = true,
+                                                      .playerPlane = "P_40M",
+                                                      .playerArmy = "RAAF",
+                                                      .aiPlane = "FW_190A8",
+                                                      .populateAirbases = true,
+                                                      .anchoredShipping = true,
+                                                      .axisBase = {.camera = true},
+                                                      .alliedBase = {.camera = true},
+                                                      .player = {.bombPoint = true}};
+
 const GoldenCase goldenCases[] = {
     // Union Waypoints on Crimea, head to head.
     {"union_crimea.mis", testing::LayOutUnionMissionOnCrimea, "Germany", "USA"},
@@ -87,7 +112,8 @@ const GoldenCase goldenCases[] = {
     // a carrier.
     {"union_wake_island.mis", testing::LayOutUnionMissionOnWakeIsland, "Japan", "USA"},
     {"individual_okinawa.mis", testing::LayOutIndividualMissionOnOkinawa, "USA", "Japan"},
-    {"union_midway_carrier.mis", testing::LayOutUnionMissionFromCarrierOnMidway, "Japan", "USA"},
+    {"union_midway_carrier.mis", testing::LayOutUnionMissionFromCarrierOnMidway, "Japan", "USA",
+     nullptr, "fleets in the mission"},
 
     // All four groups of both sides. Union Waypoints: head to head beside a lead route whose offsets are
     // 80 and 60 metres, the player meeting the AI's altitude; enemy behind with the advanced heights above
@@ -99,6 +125,13 @@ const GoldenCase goldenCases[] = {
      "Germany"},
     {"groups_individual_kuban_ai_vehicles.mis", testing::LayOutIndividualGroupsOnKubanAIAttackingVehicles,
      "Germany", "Russia"},
+    // The target columns, their trains and roads: fixed sides with both trains, the Axis attacking with the
+    // allied train alone, the owners of a map whose bases change sides, and a map with a British base.
+    {"vehicles_berlin.mis", testing::LayOutVehicleAttackOnBerlin, "USA", "Germany"},
+    {"vehicles_stalingrad_winter.mis", testing::LayOutVehicleAttackOnStalingradWinter, "Germany", "Russia"},
+    {"vehicles_okinawa_base1_axis.mis", testing::LayOutVehicleAttackOnOkinawaWithBase1Axis, "USA", "Japan"},
+    {"vehicles_normandy_brit_base.mis", testing::LayOutVehicleAttackOnNormandyBritBase, "Great Britain",
+     "Germany"},
 
     // Populated airbases, one map of each family of airbase tables, each with other nations and boxes.
     // Pacific: the Japanese and the Russian truck sets, which put the other sets' trucks at the same
@@ -188,17 +221,14 @@ const GoldenCase goldenCases[] = {
     // A Brit Base map: the Normandy Axis base and the Brit Base's own Allied base with its scattered
     // planes; siren 320 beside the Normandy Allied base; Australian planes; the Normandy Axis anchorage
     // and the Brit Base's own.
-    {"airbases_normandy_brit_base.mis",
-     Stationary({.map = "Normandy March (Brit Base)",
-                 .individual = true,
-                 .playerPlane = "P_40M",
-                 .playerArmy = "RAAF",
-                 .aiPlane = "FW_190A8",
-                 .populateAirbases = true,
-                 .anchoredShipping = true,
-                 .axisBase = {.camera = true},
-                 .alliedBase = {.camera = true},
-                 .player = {.bombPoint = true}}),
+    {"airbases_normandy_brit_base.mis", Stationary(normandyBritBase), "RAAF", "Germany"},
+    // The same with the player's bomb point moved by the target tweak: the dot dragged to (2030, 4630) of
+    // the 500 m square, 250 m east and 150 m south.
+    {"tweak_individual_normandy.mis",
+     [](MissionProgram& program) {
+         testing::LayOutStationaryMission(program, normandyBritBase);
+         testing::DragTweakDot(2030, 4630);
+     },
      "RAAF", "Germany"},
     {"airbases_concentric_islands.mis",
      Stationary({.map = "Online Concentric Islands",
@@ -243,6 +273,49 @@ const GoldenCase goldenCases[] = {
                  .axisBase = {.antiAircraft = true, .heavy = true, .guns = "4", .camera = true},
                  .alliedBase = {.antiAircraft = true, .heavy = true, .guns = "4"}}),
      "Great Britain", "Germany"},
+    // The 1946 maps. Burma with everything on: American and Japanese planes, the Japanese trucks, light
+    // guns of both sides, sirens 57 then 320 and the searchlights; numbers without trailing zeros.
+    {"airbases_burma.mis",
+     Stationary({.map = "Burma",
+                 .individual = true,
+                 .playerPlane = "P_40E",
+                 .aiPlane = "A6M2_21",
+                 .populateAirbases = true,
+                 .axisBase = everyBox,
+                 .alliedBase = everyBox,
+                 .player = {.bombPoint = true},
+                 .ai = {.bombPoint = true}}),
+     "USA", "Japan"},
+    // Italy (Fiction) with British planes, whose group B holds two blanks after "_Static", and the first
+    // truck set's two blanks; heavy Axis guns, which are the 88 mm gun as on the sister tables, and the
+    // Axis searchlights at four places.
+    {"airbases_italy_fiction_britain.mis",
+     Stationary({.map = "Italy (Fiction)",
+                 .individual = true,
+                 .playerPlane = "SPITFIRE9C",
+                 .aiPlane = "BF_109G6",
+                 .populateAirbases = true,
+                 .axisBase = {.antiAircraft = true, .heavy = true, .searchLights = true}}),
+     "Great Britain", "Germany"},
+    // Italy (Fiction) with Russian planes: no country code and the Russian trucks, with one blank after
+    // "_Static"; Italian planes on the Axis side.
+    {"airbases_italy_fiction_russia.mis",
+     Stationary({.map = "Italy (Fiction)",
+                 .playerPlane = "YAK_3",
+                 .aiPlane = "G50",
+                 .populateAirbases = true}),
+     "Russia", "Italy"},
+    // M.T.O: the Allied group C numbered 234 to 243, truck 266 written last; heavy Allied guns 1 and 4
+    // ending at their heading; siren 320 before 57.
+    {"airbases_mto.mis",
+     Stationary({.map = "M.T.O",
+                 .individual = true,
+                 .playerPlane = "BF_109G6",
+                 .aiPlane = "P_51D20NA",
+                 .populateAirbases = true,
+                 .alliedBase = {.antiAircraft = true, .heavy = true, .guns = "14", .searchLights = true},
+                 .player = {.bombPoint = true}}),
+     "Germany", "USA"},
 
     // Anchored shipping on the maps whose bases change sides, whose airbases are not populated: the group
     // of Wake Island's one base follows its Axis owner; each of New Guinea's two bases has its group, with
@@ -307,7 +380,7 @@ const GoldenCase goldenCases[] = {
                  .base1Owner = "Allied",
                  .base2Owner = "Axis",
                  .base1Options = "1|1|1|1|1|1|1|1|1|1|1|1"}),
-     "USA", "Japan"},
+     "USA", "Japan", nullptr, "airbase population tables"},
     // Base 1 of New Guinea held by the Japanese with the plane list "Mods": the Japanese truck set, whose
     // truck 269 stands at "22256.10"; heavy guns 1 and 3 by the base's options.
     {"airbases_new_guinea_base1_axis_mods.mis",
@@ -320,7 +393,12 @@ const GoldenCase goldenCases[] = {
                  .base2Owner = "Allied",
                  .planeList = "Mods",
                  .base1Options = "0|0|0|1|0|1|1|0|1|0|0|0"}),
-     "Japan", "USA", testing::ModContentSettings},
+     "Japan", "USA", testing::ModContentSettings, "airbase population tables"},
+    // Multiple Waypoints: groups 1 and 4 of both sides at each point's own altitudes and speeds; carriers,
+    // an attack on the enemy fleet's carrier and seaplanes, refused while fleets cannot sail.
+    {"multiple_berlin.mis", testing::LayOutMultipleMissionOnBerlin, "USA", "Germany"},
+    {"multiple_pacific_carrier.mis", testing::LayOutMultipleCarrierMissionOnPacific, "USA", "Japan", nullptr,
+     "fleets in the mission"},
     {"shipping_new_guinea.mis",
      Stationary({.map = "New Guinea",
                  .playerPlane = "A6M2_21",
@@ -339,7 +417,10 @@ TEST_P(GoldenMissions, CreateMissionWritesTheReviewedMission) {
     golden.layOut(program);
     ASSERT_EQ(program.window().cboPlyrArmy.text(), golden.playerArmy);
     ASSERT_EQ(program.window().cboAIArmy.text(), golden.aiArmy);
-    ExpectCreatedMission(program, golden.golden);
+    if (golden.refusedAs.empty())
+        ExpectCreatedMission(program, golden.golden);
+    else
+        ExpectRefusedUntilBuilt(program, golden);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reviewed, GoldenMissions, ::testing::ValuesIn(goldenCases),
@@ -348,6 +429,24 @@ INSTANTIATE_TEST_SUITE_P(Reviewed, GoldenMissions, ::testing::ValuesIn(goldenCas
                              name = name.substr(0, name.find('.'));
                              return name;
                          });
+
+// The line store that a plane-count change rebuilds, refused by Create Mission, holds the carried group.
+TEST(GoldenMissionChoices, APlaneCountChangeRebuildsTheCarriedGroupOfMultipleWaypoints) {
+    MissionProgram program;
+    testing::LayOutMultipleCarriedGroupRebuildOnCrimea(program);
+    const std::vector<std::string> expected = core::splitLines(Golden("multiple_carried_group_rebuild.mis"));
+    const std::vector<std::string> rebuilt = testing::Entries(program.window().lstQuickMisFile);
+    if (rebuilt != expected) {
+        // Kept for review beside the test's other files.
+        std::ofstream kept(std::filesystem::path(::testing::TempDir()) / "multiple_carried_group_rebuild.mis",
+                           std::ios::binary);
+        for (const std::string& line : rebuilt)
+            kept << line << "\r\n";
+    }
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(rebuilt, expected);
+    EXPECT_EQ(testing::MissionFileFaults(expected, testing::CatalogueLoadouts), std::vector<std::string>{});
+}
 
 // The Crimea mission meets head to head.
 TEST(GoldenMissionChoices, UnionWaypointsOnCrimeaMeetHeadToHead) {

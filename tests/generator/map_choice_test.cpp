@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "generator/dialogs/fmAdvanced.h"
 #include "generator/map_choice/map_choice.h"
@@ -229,20 +230,22 @@ TEST(MapChoice, TheNextMapTakesBackEveryCarrierThePreviousMapGave) {
         if (c.multiple) w.optMultiple.setValue(true);
         program.chooseInList("Midway");
         QuickMisSV& sv = quickMisSV();
-        // The player and the AI on the same side on a carrier-start map land on carriers.
-        w.cboPlyrArmy.setText(w.cboAIArmy.text() == "Germany" ? "Italy" : "Germany");
-        ASSERT_EQ(sv.QuickMisAILandPnt, "Carrier") << c.name;
-        ASSERT_EQ(mainSV().PlyrLanding, "Carrier") << c.name;
+        MainSV& main = mainSV();
+        ASSERT_EQ(main.PlyrLanding, "Carrier") << c.name;
+        // Every kind on the carrier, as the fleet properties dialog leaves them when it applies Carrier.
+        const std::vector<std::string*> kinds{
+            &main.PlyrTakeOff,       &main.PlyrLanding,     &main.AITakeOff,         &main.AILanding,
+            &sv.QuickMisPlyrLandPnt, &sv.QuickMisAILandPnt, &sv.QuickMisPlyrTOffPnt, &sv.QuickMisAITOffPnt,
+            &sv.MultiPlyrLandPnt,    &sv.MultiAILandPnt,    &sv.MultiPlyrTOffPnt,    &sv.MultiAITOffPnt};
+        for (std::string* kind : kinds)
+            *kind = "Carrier";
 
         sv.QuickMisFileLoading = c.fileLoading;
         w.cboPlaneLists.setText("Ace Expansion");  // the list is refilled while hidden: Ardennes Summer
         sv.QuickMisFileLoading = false;
         ASSERT_EQ(CurrentMap(), "Ardennes Summer");
-        MainSV& main = mainSV();
-        for (const std::string* kind :
-             {&main.PlyrTakeOff, &main.PlyrLanding, &main.AITakeOff, &main.AILanding, &sv.QuickMisPlyrLandPnt,
-              &sv.QuickMisAILandPnt, &sv.MultiPlyrLandPnt})
-            EXPECT_NE(*kind, "Carrier") << c.name;
+        for (std::size_t k = 0; k < kinds.size(); ++k)
+            EXPECT_NE(*kinds[k], "Carrier") << c.name << ", kind " << k;
     }
 }
 
@@ -250,7 +253,7 @@ TEST(MapChoice, TheAIGroupOfTheNextMapLandsAtItsBaseNotOnAMissingCarrier) {
     MapChoiceProgram program;
     fmQuickMis& w = program.window();
     program.chooseInList("Midway");
-    ASSERT_EQ(quickMisSV().QuickMisAILandPnt, "Carrier");
+    quickMisSV().QuickMisAILandPnt = "Carrier";  // as the landing toggle leaves it
     // A parameter file names the next map: its reading leaves the landing places to the file.
     quickMisSV().QuickMisFileLoading = true;
     program.applyHidden("Berlin");

@@ -629,7 +629,9 @@ TEST(MissionClosingSections, TheStaticCamerasStandBesideTheAirbasesAskedFor) {
     }
 }
 
-TEST(MissionClosingSections, WithATemplateTheMissionEndsWithTheStationaryObjectsHeader) {
+// With a template the mission ends with its stationary objects: while Create Mission runs, the header and
+// the populated airbases of both sides (Kiev's, planes and trucks in the Union mode) alone.
+TEST(MissionClosingSections, WithATemplateTheMissionEndsWithTheStationaryObjectsSection) {
     for (bool creating : {true, false}) {
         Mission mission;
         fmQuickMis& w = mission.window();
@@ -638,8 +640,17 @@ TEST(MissionClosingSections, WithATemplateTheMissionEndsWithTheStationaryObjects
         w.chkAirbase.setValue(1);
         quickMisSV().QuickMisCreating = creating;
         const Lines store = mission.assemble();
-        EXPECT_EQ(store.back(), "[NStationary]") << creating;
         EXPECT_EQ(std::count(store.begin(), store.end(), "[NStationary]"), 1) << creating;
+        const auto header = std::find(store.begin(), store.end(), "[NStationary]");
+        ASSERT_NE(header, store.end()) << creating;
+        EXPECT_TRUE(std::all_of(header + 1, store.end(),
+                                [](const std::string& line) { return line.find("_Static") != std::string::npos; }))
+            << creating;
+        if (creating) {
+            ASSERT_EQ(store.end() - header, 1 + 51 + 51);
+            EXPECT_TRUE(header[1].starts_with("  100_Static")) << header[1];
+        }
+        EXPECT_TRUE(store.back().starts_with("  256_Static")) << creating << ": " << store.back();
         EXPECT_FALSE(Holds(store, "[Buildings]")) << creating;
         EXPECT_EQ(quickMisSV().QuickMisCreating, creating) << "the assembly only reads the flag";
     }

@@ -136,6 +136,7 @@ TEST(SaveMission, RefusedTitlesWriteNothing) {
         {"..", "Invalid Mission Name"},         {"CON", "Invalid Mission Name"},
         {"nul.", "Invalid Mission Name"},       {"com1.txt", "Invalid Mission Name"},
         {"Tab\tName", "Invalid Mission Name"},  {"What?", "Invalid Mission Name"},
+        {"\xD0\x9C\xD0\xB8\xD1\x81\xD1\x81\xD0\xB8\xD1\x8F", "Invalid Mission Name"},  // "Миссия"
     };
     CreatedMission m;
     const fs::path parent = fs::path(mainSV().SingleMisDir).parent_path().parent_path();
@@ -149,6 +150,14 @@ TEST(SaveMission, RefusedTitlesWriteNothing) {
     EXPECT_EQ(FolderNames(parent), parentBefore);
     m.save(" ");
     EXPECT_EQ(m.test.platform().messages().at(0).request.text, "Please enter a valid mission name.");
+    // A title the properties file could not hold is named in its message, as the folder dialog names a
+    // folder; one of Windows-1252 letters saves.
+    m.save("  \xD0\x9C\xD0\xB8\xD1\x81\xD1\x81\xD0\xB8\xD1\x8F ");
+    EXPECT_EQ(m.test.platform().messages().at(0).request.text,
+              "The title \"\xD0\x9C\xD0\xB8\xD1\x81\xD1\x81\xD0\xB8\xD1\x8F\" has characters that Sortiva cannot "
+              "keep in its mission files, which hold single-byte Windows text.\rPlease choose a title that has "
+              "none of them.");
+    EXPECT_TRUE(m.save("Raid d'\xC3\xA9t\xC3\xA9").empty());
 }
 
 TEST(SaveMission, FrenchMessages) {
@@ -222,6 +231,8 @@ TEST(SaveMission, DescriptionWindowKeepsItsTextAndRefusesTheTitleBarClose) {
     CreatedMission m;
     fmMisDescription& description = m.test.app().form<fmMisDescription>();
     EXPECT_EQ(description.chkAutoDesc.value(), 1);
+    EXPECT_EQ(description.borderStyle(), ui::BorderStyle::FixedSingle);
+    EXPECT_FALSE(description.minMaxButtons());
     int openings = 0;
     m.test.platform().onModal("fmMisDescription", [&](ui::Form& form) {
         auto& window = static_cast<fmMisDescription&>(form);

@@ -158,7 +158,7 @@ TEST(QuickMissionWindow, TheAircraftSelectorNeedsTheCatalogueOfTheLanguage) {
     EXPECT_EQ(platform.messages()[0].request.text,
               "The file " + english + " could not be found.\rThe aircraft selector tool can't operate without this file!");
 
-    std::ofstream(english) << "catalogue\n";
+    std::ofstream(english) << "P_51D20NA,Yes,1944,Allied,USA,Yes,No,No,No,No,No,No\r\n";
     SetLanguageIndex(1);
     platform.clearMessages();
     w.mnuSelector.userClick();

@@ -1,5 +1,5 @@
 // Ships added to and deleted from the player's fleet in the fleet editor, its route laid with the mouse on
-// the route map, and the chiefs of the mission Create Mission writes.
+// the route map, and the chiefs of the mission's assembly.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/text_file.h"
 #include "fleet_gestures.h"
 #include "generator/route_map/route_map_program.h"
 #include "naval/fmNavalProperties.h"
@@ -79,13 +78,13 @@ TEST(FleetMission, TheChiefsAreTheShipsLeftAfterDeletions) {
     ASSERT_EQ(testing::Entries(editor.lstAlliedNavalProp),
               (Lines{"USSCVGeneric 8570 4880 1", "Aurora 9800 5000 1", "Tral 10600 5000 1"}));
 
+    // Create Mission refuses the mission while the fleets' roads are
+    // still to come; the assembly already names the ships that are left.
     w.imgCreate.userClick();
-    ASSERT_TRUE(program.test.platform().messages().empty())
-        << program.test.platform().messages()[0].request.text;
-    const auto mission =
-        core::readLines((std::filesystem::path(mainSV().SingleMisDir) / "SortivaQuick.mis").string());
-    ASSERT_TRUE(mission);
-    EXPECT_EQ(ShipChiefs(*mission),
+    ASSERT_EQ(program.test.platform().messages().size(), 1u);
+    EXPECT_EQ(program.test.platform().messages()[0].request.title, "Not Available Yet");
+    w.CreateQuickMisFileList();
+    EXPECT_EQ(ShipChiefs(testing::Entries(w.lstQuickMisFile)),
               (Lines{"  100_Chief Ships.USSCVGeneric 1 0 1 33", "  101_Chief Ships.Aurora 1 0 1 33",
                      "  102_Chief Ships.Tral 1 0 1 33"}));
 }

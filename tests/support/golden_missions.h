@@ -10,6 +10,7 @@
 #include "generator/map_choice/active_airbases.h"
 #include "generator/map_choice/carrier_takeoff_landing.h"
 #include "generator/dialogs/fmAdvanced.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 #include "naval/fleet_classes.h"
 #include "naval/fmNavalProperties.h"
 #include "shell/main_sv.h"
@@ -82,9 +83,17 @@ inline void LayOutIndividualMissionOnKiev(MissionProgram& program) {
     program.layRoute(Side::AI, {"30000 40000", "25000 35000", "20000 30000"});
 }
 
-// Union Waypoints on Wake Island, whose one base serves both sides: the map puts both sides on their
-// carriers, and the landing toggle sends each back to the base. A Japanese player group meets an American
-// AI group head to head. (union_wake_island.mis)
+// The landing toggle, used as a user does, until the side lands where it should: on its carrier or at
+// its base.
+inline void ToggleLandingTo(fmQuickMis& w, Side side, bool carrier) {
+    const QuickMisSV& sv = quickMisSV();
+    const std::string& kind = side == Side::Player ? sv.QuickMisPlyrLandPnt : sv.QuickMisAILandPnt;
+    if ((kind == "Carrier") != carrier) SortQuickMisLandingPoints(w, side);
+}
+
+// Union Waypoints on Wake Island, whose one base serves both sides: each side lands at that base (the
+// landing toggle sends a side there where the map puts it on its carrier). A Japanese player group meets
+// an American AI group head to head. (union_wake_island.mis)
 inline void LayOutUnionMissionOnWakeIsland(MissionProgram& program) {
     fmQuickMis& w = program.window();
     program.chooseMap("Wake Island");
@@ -107,9 +116,9 @@ inline void LayOutUnionMissionOnWakeIsland(MissionProgram& program) {
     w.cboAIFuel.setListIndex(9);
     w.cboAIAltitude.setText("2500");
     program.layRoute(Side::Player, {"30000 40000", "20000 30000", "10000.25 5000.5"});
-    // After the aircraft, whose armies put both sides back on their carriers.
-    SortQuickMisLandingPoints(w, Side::Player);
-    SortQuickMisLandingPoints(w, Side::AI);
+    // After the aircraft, whose armies set the one-base landings again.
+    ToggleLandingTo(w, Side::Player, false);
+    ToggleLandingTo(w, Side::AI, false);
 }
 
 // Individual Waypoints on Okinawa with its two bases handed over: base 1 to the Axis, base 2 to the
@@ -150,8 +159,8 @@ inline void LayOutIndividualMissionOnOkinawa(MissionProgram& program) {
 
 // Union Waypoints on Midway, whose base the Allied side holds: the Japanese player's groups land on the
 // generic carrier that leads the player's fleet, at the first point of the fleet's route; the American AI
-// toggles its landing from its carrier to the base once the aircraft, whose armies put both sides back on
-// their carriers, are chosen. (union_midway_carrier.mis)
+// lands at the base. The landing toggle puts each side there once the aircraft, whose armies set the
+// one-base landings again, are chosen. (union_midway_carrier.mis)
 inline void LayOutUnionMissionFromCarrierOnMidway(MissionProgram& program) {
     fmQuickMis& w = program.window();
     program.chooseMap("Midway");
@@ -190,7 +199,154 @@ inline void LayOutUnionMissionFromCarrierOnMidway(MissionProgram& program) {
     }
     w.lstNavalPnts.addItem("60000.5 40000");
     w.lstNavalPnts.addItem("65000 42000.25");
-    SortQuickMisLandingPoints(w, Side::AI);
+    ToggleLandingTo(w, Side::Player, true);
+    ToggleLandingTo(w, Side::AI, false);
+}
+
+// Multiple Waypoints on Berlin: groups 1 and 4 of both sides take off from their home bases and fly their
+// routes at each point's own altitudes and speeds (group 4 above its lead). The player's group 1 bombs its
+// attack point, the aim moved 120 metres east and 80 north; the AI's attack point names the air target.
+// (multiple_berlin.mis)
+inline void LayOutMultipleMissionOnBerlin(MissionProgram& program) {
+    fmQuickMis& w = program.window();
+    program.chooseMap("Berlin");
+    w.optMultiple.setValue(true);
+    w.cboHour.setText("09");
+    w.cboMins.setText("15");
+
+    w.cboPlyrPlane1.setText("P_51D20NA");
+    w.cboPlyrPlaneNum1.setText("2");
+    w.cboPlyrSkill1.setText("Veteran");
+    w.cboPlyrWeapons1.setText("default");
+    w.cboPlyrPlane4.setText("P_51D20NA");
+    w.cboPlyrPlaneNum4.setText("3");
+    w.cboPlyrWeapons4.setText("default");
+    w.cboAIPlane1.setText("BF_109G6");
+    w.cboAIPlaneNum1.setText("4");
+    w.cboAIWeapons1.setText("default");
+    w.cboAIPlane4.setText("FW_190A8");
+    w.cboAIPlaneNum4.setText("1");
+    w.cboAIWeapons4.setText("default");
+    for (int group : {2, 3}) {
+        w.planeNumCombo(Side::Player, group)->setListIndex(0);
+        w.planeNumCombo(Side::AI, group)->setListIndex(0);
+    }
+    w.chkPlyrTakeOff.setValue(1);
+    w.chkAITakeOff.setValue(1);
+
+    program.layMultipleRoute(Side::Player, {"10000 20000", "15000.5 25000.25", "20001 30000.5"},
+                             {"1200 4800", "1500 4500", "1800 4200"},
+                             {"1000 1000 1000 1300 ", "2500 2500 2500 2800 ", "800  800  800  1100 "},
+                             {"350350350400", "300300300330", "400400400410"});
+    program.layMultipleRoute(Side::AI, {"40000 50000", "35000 45000", "30000 40000.5", "25000 35000"},
+                             {"4000 1000", "3500 1500", "3000 2000", "2500 2500"},
+                             {"3000 3000 3000 3100 ", "3200 3200 3200 3300 ", "2900 2900 2900 3000 ",
+                              "1500 1500 1500 1600 "},
+                             {"450450450450", "420420420420", "380380380380", "350350350350"});
+    w.routeMap->setAttackPoint(Side::Player, {1500, 4500, 1});
+    w.routeMap->setAttackPoint(Side::AI, {3000, 2000, 2});
+    w.chkPlyrBomb.setValue(1);
+    fmAddOptions& options = app().form<fmAddOptions>();
+    options.lstFormPnts.clear();
+    options.lstFormPnts.addItem("120");
+    options.lstFormPnts.addItem("80");
+    w.lstFlyPntsTwk.clear();
+    w.lstFlyPntsTwk.addItem("15120.5 25080.25");
+}
+
+// Multiple Waypoints on the Pacific: the American player's group 1 takes off from and lands on the carrier
+// of its fleet and attacks the Japanese fleet's carrier at its attack point; the Japanese AI's group 1
+// takes off from its home base and its group 4, seaplanes, alight at their water point.
+// (multiple_pacific_carrier.mis)
+inline void LayOutMultipleCarrierMissionOnPacific(MissionProgram& program) {
+    fmQuickMis& w = program.window();
+    program.chooseMap("Pacific");
+    w.optMultiple.setValue(true);
+    w.cboPlyrPlane1.setText("F4F3");
+    w.cboPlyrPlaneNum1.setText("2");
+    w.cboPlyrWeapons1.setText("default");
+    w.cboAIPlane1.setText("A6M2_21");
+    w.cboAIPlaneNum1.setText("3");
+    w.cboAIWeapons1.setText("default");
+    w.cboAIPlane4.setText("AR_196A3");
+    w.cboAIPlaneNum4.setText("1");
+    w.cboAIWeapons4.setText("default");
+    for (int group : {2, 3}) {
+        w.planeNumCombo(Side::Player, group)->setListIndex(0);
+        w.planeNumCombo(Side::AI, group)->setListIndex(0);
+    }
+    w.planeNumCombo(Side::Player, 4)->setListIndex(0);
+    w.chkPlyrTakeOff.setValue(1);
+    w.chkAITakeOff.setValue(1);
+    program.layMultipleRoute(Side::Player, {"12000 18000", "20000.25 26000", "28000 30000"},
+                             {"1000 5000", "1600 4400", "2200 4000"},
+                             {"1500 1500 1500 1600 ", "900  900  900  1000 ", "1500 1500 1500 1600 "},
+                             {"300300300300", "250250250250", "300300300300"});
+    program.layMultipleRoute(Side::AI, {"36000 42000", "30000 36000"}, {"5000 800", "4500 1200"},
+                             {"2000 2000 2000 2100 ", "2400 2400 2400 2500 "},
+                             {"380380380380", "360360360360"});
+    w.routeMap->setAttackPoint(Side::Player, {1600, 4400, 1});
+
+    // Both fleets as the fleet editor leaves them: each its generic carrier, sailing a route of two points.
+    fmNavalProperties& fleets = app().form<fmNavalProperties>();
+    fleets.lstAlliedNavalProp.clear();
+    fleets.lstAlliedNavalProp.addItem("USSCVGeneric 8570 4880 1");
+    fleets.lstAxisNavalProp.clear();
+    fleets.lstAxisNavalProp.addItem("IJNCVGeneric 8570 4880 1");
+    RefillFleetClasses();
+    for (const char* twips : {"3000", "3600"}) {
+        w.lstNavalX.addItem(twips);
+        w.lstNavalY.addItem(twips);
+        w.lstNavalXAI.addItem(twips);
+        w.lstNavalYAI.addItem(twips);
+    }
+    w.lstNavalPnts.addItem("15000.5 20000");
+    w.lstNavalPnts.addItem("16000 21000");
+    w.lstNavalPntsAI.addItem("33000 39000.25");
+    w.lstNavalPntsAI.addItem("34000 40000");
+    // The player's group 1 on the carrier of its fleet, and beside the AI's fleet attacking its carrier;
+    // the AI's groups fly from the base and attack no ship.
+    for (ui::TextList* list : {&fleets.lstPlyrPlanes, &fleets.lstPlyrPlanesAINavy, &fleets.lstAIPlanesAINavy,
+                               &fleets.lstAIPlanes})
+        list->clear();
+    fleets.lstPlyrPlanes.addItem("8570 4880 0 G1");
+    fleets.lstPlyrPlanesAINavy.addItem("8570 4880 0 G1");
+    fleets.lstAIPlanesAINavy.addItem("8000 4000 None G1");
+    fleets.lstAIPlanesAINavy.addItem("8000 4200 None G4");
+    fleets.lstAIPlanes.addItem("8000 4000 None G1");
+    fleets.lstAIPlanes.addItem("8000 4200 None G4");
+    mainSV().PlyrTakeOff = mainSV().PlyrLanding = "Carrier";
+    mainSV().AITakeOff = mainSV().AILanding = "Base";
+}
+
+// Multiple Waypoints on Crimea with the composite aircraft in the player's group 1, which Create Mission
+// refuses: both routes complete with three points, a change of group 1's plane count rebuilds the line
+// store, and the carried group follows group 1 from the route's start to its third point.
+// (multiple_carried_group_rebuild.mis, the rebuilt store)
+inline void LayOutMultipleCarriedGroupRebuildOnCrimea(MissionProgram& program) {
+    fmQuickMis& w = program.window();
+    program.chooseMap("Crimea");
+    w.optMultiple.setValue(true);
+    w.cboPlyrPlane1.setText("FW_190A8MSTL");
+    w.cboPlyrSkill1.setText("Ace");
+    w.cboPlyrWeapons1.setText("default");
+    w.cboPlyrAltitude.setText("2000");
+    w.cboAIPlane1.setText("YAK_3");
+    w.cboAIWeapons1.setText("default");
+    for (int group : {2, 3, 4}) {
+        w.planeNumCombo(Side::Player, group)->setListIndex(0);
+        w.planeNumCombo(Side::AI, group)->setListIndex(0);
+    }
+    program.layMultipleRoute(Side::Player, {"30000 40000", "35000.5 45000", "40000 50000.25"},
+                             {"2000 3000", "2300 2700", "2600 2400"},
+                             {"2000 2000 2000 2100 ", "2200 2000 2000 2100 ", "2000 2000 2000 2100 "},
+                             {"350350350350", "320350350350", "350350350350"});
+    program.layMultipleRoute(Side::AI, {"60000 70000", "55000 65000", "50000 60000"},
+                             {"4000 1000", "3700 1300", "3400 1600"},
+                             {"2500 2500 2500 2600 ", "2500 2500 2500 2600 ", "2500 2500 2500 2600 "},
+                             {"400400400400", "400400400400", "400400400400"});
+    // The count chosen last, with the routes complete: the store is rebuilt.
+    w.cboPlyrPlaneNum1.setText("2");
 }
 
 // The stationary objects of a mission, chosen as a user chooses them: the boxes are clicked in the
@@ -231,7 +387,7 @@ struct StationaryMission {
     bool forceGroundAttack = false;
     const char* base1Owner = nullptr;  // the owners of the variable bases, when given
     const char* base2Owner = nullptr;
-    bool landAtBases = false;  // each side's landing toggled from its carrier back to the base
+    bool landAtBases = false;  // each side's landing toggled to the base where the map puts it on a carrier
     const char* planeList = nullptr;     // chosen before the map, when given
     const char* base1Options = nullptr;  // the options stored for base 1 of a two-base map, when given
 };
@@ -306,7 +462,7 @@ inline void LayOutStationaryMission(MissionProgram& program, const StationaryMis
     if (mission.base1Options) pacificAirbaseSV().MVBBase1Props = mission.base1Options;
     if (mission.landAtBases)
         for (const Side side : {Side::Player, Side::AI})
-            SortQuickMisLandingPoints(w, side);
+            ToggleLandingTo(w, side, false);
     program.layRoute(Side::Player, {"30000 40000", "32000.5 42000", "34000.25 44000.75"});
     program.layRoute(Side::AI, {"40000 50000", "38000 48000.5", "36000 46000"});
 
@@ -324,6 +480,15 @@ inline void LayOutStationaryMission(MissionProgram& program, const StationaryMis
         ChooseAirbaseObjects(mission.alliedBase, options.airbaseOptions(Army::Allied));
     }
     if (mission.anchoredShipping) Tick(w.chkShipping);
+}
+
+// The level-bombing tweak's dot pressed where it stands and dragged with the left button to (x, y) of the
+// additional options dialog, in twips.
+inline void DragTweakDot(double x, double y) {
+    fmAddOptions& options = app().form<fmAddOptions>();
+    options.shpTargetDot.userMouseDown(ui::LeftButton, 0, 75, 75);
+    options.userMouseMove(ui::LeftButton, 0, x, y);
+    options.userMouseUp(ui::LeftButton, 0, x, y, true);
 }
 
 // One flight group as its row of the quick-mission window sets it.
@@ -420,6 +585,9 @@ struct VehicleAttackMission {
     Side excludedGroup4;
     std::vector<std::string> playerRoute;
     std::vector<std::string> aiRoute;
+    bool axisAttacks = false;  // "Attacking Army" clicked once the attack is chosen
+    const char* base1Owner = "";  // a map whose bases change sides: their owners
+    const char* base2Owner = "";
 };
 
 inline void LayOutVehicleAttack(MissionProgram& program, const VehicleAttackMission& mission) {
@@ -436,9 +604,17 @@ inline void LayOutVehicleAttack(MissionProgram& program, const VehicleAttackMiss
     w.cboAIAttackAlt.setText(mission.aiAttackAltitude);
     w.cboGrouping.setText(mission.grouping);
     w.cboAltAboveLead.setText("50");
+    if (*mission.base1Owner) {
+        mainSV().CurBase1 = mission.base1Owner;
+        mainSV().CurBase2 = mission.base2Owner;
+        for (const Side side : {Side::Player, Side::AI})
+            for (int toggle = 0; toggle < 2; ++toggle)
+                SortQuickMisLandingPoints(w, side);
+    }
     w.optGroundAttack.userClick();
     EXPECT_TRUE(w.optGroundAttack.value());
     EXPECT_EQ(w.shpTeam.fillColor(), ui::colours::red);
+    if (mission.axisAttacks) w.lblAttackTeam.userClick();
     fmAddOptions& options = app().form<fmAddOptions>();
     Tick(mission.excludedGroup4 == Side::Player ? options.chkExcludePlyrGrp4 : options.chkExcludeAIGrp4);
     program.layRoute(Side::Player, mission.playerRoute);
@@ -484,6 +660,71 @@ inline void LayOutIndividualGroupsOnKubanAIAttackingVehicles(MissionProgram& pro
          .excludedGroup4 = Side::AI,
          .playerRoute = {"10000 20000", "10150 19800", "10300 19600"},
          .aiRoute = {"20000 30000", "19850 30200", "19700 30400"}});
+}
+
+// Individual Waypoints on Berlin, the American player attacking the German columns; both sides' trains
+// drive their roads. (vehicles_berlin.mis)
+inline void LayOutVehicleAttackOnBerlin(MissionProgram& program) {
+    LayOutVehicleAttack(
+        program,
+        {.map = "Berlin",
+         .hour = "10",
+         .mins = "30",
+         .player = {{"P_51D20NA", "2"}, {"P_40M", "2"}, {"P_51D20NA", "1"}, {"P_40M", "2"}},
+         .ai = {{"BF_109G6", "2"}, {"FW_190A8", "2"}, {"BF_109G6", "1"}, {"FW_190A8", "1"}},
+         .excludedGroup4 = Side::AI,
+         .playerRoute = {"45000 60000", "50000 65000", "55000 70000"},
+         .aiRoute = {"30000 5000", "32000 6000", "34000 7000"}});
+}
+
+// Individual Waypoints on Stalingrad Winter, the German player attacking the Russian columns once the
+// attacking side is switched to the Axis: the columns keep the defaults of the red side, as the switch
+// does not reset them; the allied train drives its road, there is no axis train. (vehicles_stalingrad_winter.mis)
+inline void LayOutVehicleAttackOnStalingradWinter(MissionProgram& program) {
+    LayOutVehicleAttack(
+        program,
+        {.map = "Stalingrad Winter",
+         .hour = "08",
+         .mins = "05",
+         .player = {{"BF_109G6", "2"}, {"FW_190A8", "2"}, {"BF_109G6", "1"}, {"FW_190A8", "1"}},
+         .ai = {{"YAK_3", "2"}, {"P_40M", "2"}, {"YAK_3", "1"}, {"P_40M", "1"}},
+         .excludedGroup4 = Side::Player,
+         .playerRoute = {"20000 100000", "30000 90000", "40000 80000"},
+         .aiRoute = {"60000 90000", "50000 85000", "40000 80000"},
+         .axisAttacks = true});
+}
+
+// Individual Waypoints on Okinawa with base 1 held by the Axis and base 2 by the Allies: chiefs 30 to 33
+// are the Japanese columns of base 1's owner, 20 to 23 the American ones; the American player attacks.
+// (vehicles_okinawa_base1_axis.mis)
+inline void LayOutVehicleAttackOnOkinawaWithBase1Axis(MissionProgram& program) {
+    LayOutVehicleAttack(
+        program,
+        {.map = "Okinawa",
+         .hour = "15",
+         .mins = "45",
+         .player = {{"P_40E", "2"}, {"P_40E", "2"}, {"P_40E", "1"}, {"P_40E", "1"}},
+         .ai = {{"A6M5", "2"}, {"A6M5", "2"}, {"A6M5", "1"}, {"A6M5", "1"}},
+         .excludedGroup4 = Side::AI,
+         .playerRoute = {"100000 60000", "105000 45000", "110000 30000"},
+         .aiRoute = {"150000 90000", "145000 85000", "140000 80000"},
+         .base1Owner = "Axis",
+         .base2Owner = "Allied"});
+}
+
+// Individual Waypoints on Normandy March (Brit Base), the British player attacking the German columns:
+// the map drives the Normandy roads and trains. (vehicles_normandy_brit_base.mis)
+inline void LayOutVehicleAttackOnNormandyBritBase(MissionProgram& program) {
+    LayOutVehicleAttack(
+        program,
+        {.map = "Normandy March (Brit Base)",
+         .hour = "17",
+         .mins = "50",
+         .player = {{"SPITFIRE9C", "2"}, {"SPITFIRE9C", "2"}, {"SPITFIRE9C", "1"}, {"SPITFIRE9C", "1"}},
+         .ai = {{"BF_109G6", "2"}, {"FW_190A8", "2"}, {"BF_109G6", "1"}, {"FW_190A8", "1"}},
+         .excludedGroup4 = Side::Player,
+         .playerRoute = {"40000 80000", "50000 60000", "60000 40000"},
+         .aiRoute = {"70000 60000", "65000 50000", "60000 40000"}});
 }
 
 }  // namespace sortiva::testing

@@ -6,6 +6,11 @@
 #include <set>
 #include <sstream>
 
+#include "catalogues/loadout_lists.h"
+#include "support/list_entries.h"
+#include "support/mission_road_check.h"
+#include "ui/text_list.h"
+
 namespace sortiva::testing {
 namespace {
 
@@ -42,14 +47,31 @@ bool IsWaypointSection(const std::string& name) {
     return name.size() > WaySuffix.size() && name.ends_with(WaySuffix);
 }
 
-// A group that a waypoint line names as its target in the air, with the line that names it.
-struct AirTarget {
+bool IsWholeNumber(const std::string& text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A name that a line refers to, with the line that names it: a group, a chief or a static object.
+struct NamedTarget {
     int line;
-    std::string group;
+    std::string name;
 };
 
+// The number of a name "<number><suffix>" ("20_Chief", "310_Static"), or -1 for a name of another form.
+int NumberedName(const std::string& name, std::string_view suffix) {
+    if (!name.ends_with(suffix)) return -1;
+    const std::string number = name.substr(0, name.size() - suffix.size());
+    if (!IsWholeNumber(number) || number.size() > 6) return -1;
+    return std::stoi(number);
+}
+
+constexpr std::string_view ChiefSuffix = "_Chief";
+constexpr std::string_view StaticSuffix = "_Static";
+constexpr std::string_view RoadSuffix = "_Chief_Road";
+
 void CheckWaypointLine(int number, const std::string& line, std::vector<std::string>& faults,
-                       std::vector<AirTarget>& airTargets) {
+                       std::vector<NamedTarget>& targets) {
     static const std::set<std::string> kinds{"NORMFLY", "TAKEOFF", "LANDING", "GATTACK"};
     const std::vector<std::string> fields = Fields(line);
     if (fields.empty() || !kinds.contains(fields[0])) {
@@ -61,16 +83,20 @@ void CheckWaypointLine(int number, const std::string& line, std::vector<std::str
                          "\"");
         return;
     }
-    // A target after the speed: a chief or a static object followed by "0", another group followed by "0",
-    // the composite aircraft's carried group alone, or a "0" alone where a group has no target ship.
-    const bool alone = fields.size() == 6 && (fields[5] == "g0120" || fields[5] == "0");
-    if (fields.size() == 5 || alone) return;
-    if (fields.size() != 7 || fields[6] != "0") {
+    // A target after the speed: a chief (a column, a ship, the carrier of a take-off or landing) with the
+    // index of its unit, a static object or another group followed by "0", the composite aircraft's carried
+    // group alone, or a "0" alone where a group has no target ship. Every name must be in the mission.
+    if (fields.size() == 5 || (fields.size() == 6 && fields[5] == "0")) return;
+    if (fields.size() == 6 && fields[5] == "g0120") {
+        targets.push_back({number, fields[5]});
+        return;
+    }
+    const bool chief = fields.size() == 7 && NumberedName(fields[5], ChiefSuffix) >= 0;
+    if (fields.size() != 7 || (chief ? !IsWholeNumber(fields[6]) : fields[6] != "0")) {
         faults.push_back(At(number) + "waypoint line whose target is not a name and 0: \"" + line + "\"");
         return;
     }
-    if (!fields[5].ends_with("_Chief") && !fields[5].ends_with("_Static"))
-        airTargets.push_back({number, fields[5]});
+    targets.push_back({number, fields[5]});
 }
 
 // The value of a "key value" line of a section, or nullptr.
@@ -108,25 +134,82 @@ void CheckGroup(const std::string& group, const std::map<std::string, Section>& 
         faults.push_back("group " + group + ": loadout \"" + weapons + "\" is not one of " + classCode + "'s");
 }
 
-// A static object: "id_Static", its class path, its army (1 or 2), x, y and heading, then "0.0" (or "0")
-// and what its kind adds. Ids are the objects' own, but for the defences of the attack points (0 to 8),
-// which each side places once.
-void CheckStationarySection(const Section& section, std::vector<std::string>& faults) {
+// A static object: "id_Static", its class path, its army (1 or 2), x, y and heading, then what its kind
+// adds (most lines go on with "0.0"; some airbase tables and templates end them at the heading). Ids are
+// the objects' own, but for the defences of the attack points (0 to 8), which each side places once.
+void CheckStationarySection(const Section& section, std::vector<std::string>& faults, std::set<int>& placed) {
     static const std::regex name(R"((\d+)_Static)");
-    std::map<int, int> placed;
+    std::map<int, int> times;
     for (const auto& [number, line] : section.lines) {
         const std::vector<std::string> fields = Fields(line);
         std::smatch id;
-        if (fields.size() < 7 || !std::regex_match(fields[0], id, name) ||
+        if (fields.size() < 6 || !std::regex_match(fields[0], id, name) ||
             fields[1].find('.') == std::string::npos || (fields[2] != "1" && fields[2] != "2") ||
-            !std::all_of(fields.begin() + 3, fields.begin() + 7, IsNumber)) {
+            !std::all_of(fields.begin() + 3, fields.begin() + 6, IsNumber)) {
             faults.push_back(At(number) + "static object without its id, class, army, place and heading: \"" +
                              line + "\"");
             continue;
         }
         const int object = std::stoi(id[1]);
-        if (++placed[object] > (object <= 8 ? 2 : 1))
+        placed.insert(object);
+        if (++times[object] > (object <= 8 ? 2 : 1))
             faults.push_back(At(number) + "static object " + std::to_string(object) + " placed again");
+    }
+}
+
+// A chief: two blanks, "id_Chief", a class of its kind ("Vehicles.", "Armor.", "Trains." or "Ships.") and its
+// army (1 or 2), a fleet's ship also "0 1" and its rate of fire. Each chief stands once; `trains` keeps
+// those of the "Trains." kind.
+void CheckChiefsSection(const Section& section, std::vector<std::string>& faults, std::set<int>& chiefs,
+                        std::set<int>& trains) {
+    static const std::regex chiefLine(
+        R"(  (0|[1-9][0-9]*)_Chief (Vehicles|Armor|Trains|Ships)\.[^ ]+ [12]( 0 1 (0|[1-9][0-9]*))?)");
+    for (const auto& [number, line] : section.lines) {
+        std::smatch match;
+        if (!std::regex_match(line, match, chiefLine) || match[1].length() > 6) {
+            faults.push_back(At(number) + "chief without its id, class and army: \"" + line + "\"");
+            continue;
+        }
+        const int chief = std::stoi(match[1]);
+        if (!chiefs.insert(chief).second)
+            faults.push_back(At(number) + "chief " + std::to_string(chief) + " stands twice");
+        if (match[2] == "Trains") trains.insert(chief);
+    }
+}
+
+// The target ships of a shipping strike (50 to 57 Axis, 60 to 67 Allied) lie where they are: they are the
+// only chiefs without a road.
+bool ChiefHasRoad(int chief) {
+    return !(chief >= 50 && chief <= 57) && !(chief >= 60 && chief <= 67);
+}
+
+// Every chief that drives or sails has its road, and every road its chief; the roads stand after the chiefs
+// and before the stationary objects, and each is laid as `RoadFaults` checks it (a train's road: chiefs 24
+// and 34, or a chief of the "Trains." kind).
+void CheckRoads(const std::map<std::string, Section>& sections, const std::set<int>& chiefs,
+                const std::set<int>& trains, std::vector<std::string>& faults) {
+    const auto headerOf = [&sections](const char* name) {
+        const auto section = sections.find(name);
+        return section == sections.end() ? 0 : section->second.headerLine;
+    };
+    const int chiefsHeader = headerOf("Chiefs"), stationaryHeader = headerOf("NStationary");
+    for (const int chief : chiefs)
+        if (ChiefHasRoad(chief) && !sections.contains(std::to_string(chief) + std::string(RoadSuffix)))
+            faults.push_back("chief " + std::to_string(chief) + " has no road section");
+    for (const auto& [name, section] : sections) {
+        if (!name.ends_with(RoadSuffix)) continue;
+        const int chief = NumberedName(name, RoadSuffix);
+        if (chief < 0) {
+            faults.push_back(At(section.headerLine) + "road section of no chief number: \"[" + name + "]\"");
+            continue;
+        }
+        if (!chiefs.contains(chief)) faults.push_back("section [" + name + "] belongs to no chief of [Chiefs]");
+        if (chiefsHeader == 0 || section.headerLine < chiefsHeader ||
+            (stationaryHeader != 0 && section.headerLine > stationaryHeader))
+            faults.push_back(At(section.headerLine) + "road section [" + name + "] outside the chiefs' roads");
+        const bool train = chief == 24 || chief == 34 || trains.contains(chief);
+        for (std::string& fault : RoadFaults({chief, section.headerLine, section.lines}, train))
+            faults.push_back(std::move(fault));
     }
 }
 
@@ -140,12 +223,18 @@ void CheckCameraSection(const Section& section, std::vector<std::string>& faults
 
 }  // namespace
 
+std::vector<std::string> CatalogueLoadouts(std::string_view classCode) {
+    ui::TextList list{"loadouts"};
+    PopulateLoadoutList(list, std::string(classCode));
+    return Entries(list);
+}
+
 std::vector<std::string> MissionFileFaults(const std::vector<std::string>& lines,
                                            const LoadoutsOfClass& loadoutsOf) {
     static const std::regex header(R"(\[([^\[\]\s]+)\])");
     std::vector<std::string> faults;
     std::map<std::string, Section> sections;
-    std::vector<AirTarget> airTargets;
+    std::vector<NamedTarget> targets;
     Section* current = nullptr;
     for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
         const int number = i + 1;
@@ -174,7 +263,7 @@ std::vector<std::string> MissionFileFaults(const std::vector<std::string>& lines
             continue;
         }
         current->lines.emplace_back(number, line);
-        if (IsWaypointSection(current->name)) CheckWaypointLine(number, line, faults, airTargets);
+        if (IsWaypointSection(current->name)) CheckWaypointLine(number, line, faults, targets);
     }
 
     std::set<std::string> wing;
@@ -190,11 +279,24 @@ std::vector<std::string> MissionFileFaults(const std::vector<std::string>& lines
         }
     for (const std::string& group : wing)
         CheckGroup(group, sections, loadoutsOf, faults);
-    for (const AirTarget& target : airTargets)
-        if (!wing.contains(target.group))
-            faults.push_back(At(target.line) + "target group " + target.group + " is not in the wing list");
+    std::set<int> statics, chiefs, trains;
     if (const auto stationary = sections.find("NStationary"); stationary != sections.end())
-        CheckStationarySection(stationary->second, faults);
+        CheckStationarySection(stationary->second, faults, statics);
+    if (const auto chiefList = sections.find("Chiefs"); chiefList != sections.end())
+        CheckChiefsSection(chiefList->second, faults, chiefs, trains);
+    for (const NamedTarget& target : targets) {
+        if (const int chief = NumberedName(target.name, ChiefSuffix); chief >= 0) {
+            if (!chiefs.contains(chief))
+                faults.push_back(At(target.line) + "target chief " + target.name + " is not in [Chiefs]");
+        } else if (const int object = NumberedName(target.name, StaticSuffix); object >= 0) {
+            if (!statics.contains(object))
+                faults.push_back(At(target.line) + "target static " + target.name +
+                                 " is not in [NStationary]");
+        } else if (!wing.contains(target.name)) {
+            faults.push_back(At(target.line) + "target group " + target.name + " is not in the wing list");
+        }
+    }
+    CheckRoads(sections, chiefs, trains, faults);
     if (const auto cameras = sections.find("StaticCamera"); cameras != sections.end())
         CheckCameraSection(cameras->second, faults);
     for (const auto& [name, section] : sections) {

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "catalogues/loadout_lists.h"
 #include "generator/dialogs/fmMapList.h"
+#include "generator/route_map/route_map.h"
+#include "shell/countries.h"
 #include "shell/main_sv.h"
 #include "support/quick_mission_program.h"
 
@@ -16,13 +17,6 @@ namespace sortiva::testing {
 inline constexpr const char* ModContentSettings =
     "IL2ListRange|All\r\nIconSize|Small\r\nLanguage|0\r\nKestrixLocation|\r\nCloseKestrix|0\r\n"
     "AllowModContent|1\r\n";
-
-// The loadouts the program's catalogue offers an aircraft class, as the mission-file checker asks them.
-inline std::vector<std::string> CatalogueLoadoutsOf(std::string_view classCode) {
-    ui::TextList list{"loadouts"};
-    PopulateLoadoutList(list, std::string(classCode));
-    return Entries(list);
-}
 
 // The quick mission ready to be assembled: the program started against the sample simulator, whose
 // single-mission folder exists, a map chosen and routes laid out as the route map would leave them.
@@ -61,11 +55,53 @@ struct MissionProgram : QuickMissionProgram {
         }
     }
 
+    // A Multiple Waypoints route as the route map leaves it: its points in metres, a picture point each
+    // (`pictures`, "x y" in twips) and each point's altitude and speed records.
+    void layMultipleRoute(Side side, const std::vector<std::string>& points,
+                          const std::vector<std::string>& pictures, const std::vector<std::string>& altitudes,
+                          const std::vector<std::string>& speeds) {
+        fmQuickMis& w = window();
+        ui::TextList& metres = w.flyPoints(side);
+        ui::TextList& x = w.pictureX(side);
+        ui::TextList& y = w.pictureY(side);
+        for (ui::TextList* list : {&metres, &x, &y})
+            list->clear();
+        for (const std::string& point : points)
+            metres.addItem(point);
+        for (const std::string& picture : pictures) {
+            x.addItem(picture.substr(0, picture.find(' ')));
+            y.addItem(picture.substr(picture.find(' ') + 1));
+        }
+        w.routeMap->Alts(side) = altitudes;
+        w.routeMap->Spds(side) = speeds;
+    }
+
     // The Mission Line Store after a fresh assembly.
     std::vector<std::string> assemble() {
         window().CreateQuickMisFileList();
         return Entries(window().lstQuickMisFile);
     }
 };
+
+// Each group of the window with planes has its section in the mission with that many planes, and each
+// group without planes none.
+inline std::vector<std::string> GroupPlaneFaults(fmQuickMis& w, const std::vector<std::string>& lines) {
+    std::vector<std::string> faults;
+    for (Side side : BothSides)
+        for (int group = 1; group <= 4; ++group) {
+            const std::string id = CountryToDefaultSquadron(w.armyCombo(side).text()) + "0" +
+                                   std::to_string(group - 1);
+            const auto header = std::find(lines.begin(), lines.end(), "[" + id + "]");
+            const int planes = w.planeNumCombo(side, group)->listIndex();
+            if (planes == 0) {
+                if (header != lines.end()) faults.push_back(id + " has no planes but a section");
+                continue;
+            }
+            if (header == lines.end() || header + 1 == lines.end() ||
+                *(header + 1) != "  Planes " + std::to_string(planes))
+                faults.push_back(id + " is not written with its " + std::to_string(planes) + " planes");
+        }
+    return faults;
+}
 
 }  // namespace sortiva::testing

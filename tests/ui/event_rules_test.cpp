@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "recording_form.h"
+#include "support/case_names.h"
 #include "support/scripted_platform.h"
 
 namespace ui::testing {
@@ -181,12 +182,8 @@ TEST_P(EventRules, RunTheHandlersInTheToolkitsOrder) {
     EXPECT_EQ(form.log, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kit, EventRules, ::testing::ValuesIn(eventCases), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Kit, EventRules, ::testing::ValuesIn(eventCases),
+                         [](const auto& info) { return sortiva::testing::CaseName(info.param.name); });
 
 class EventState : public ::testing::Test {
 protected:

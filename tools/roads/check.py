@@ -71,10 +71,12 @@ def check_table(t, lines, others=None):
     _check_shared_road(t, sections, fault)
     _check_geometry(t, sections, fault)
     _check_places(t, sections, fault)
+    _check_relations(t, sections, fault)
+    _check_other_tables(t, sections, others, fault)
     for chief, other_name, other_chief in t.shared_sections:
         if others is None or other_name not in others:
             fault("shared-section", f"{chief}: table {other_name} unknown")
-        elif others[other_name].get(other_chief) != [p.fields for p in sections[chief]]:
+        elif [p.fields for p in others[other_name].get(other_chief, [])] != [p.fields for p in sections[chief]]:
             fault("shared-section", f"{chief}: differs from {other_name} {other_chief}")
     return faults
 
@@ -211,6 +213,14 @@ def _grid_expected(t, chief, p, last):
     return not (p.key or last)
 
 
+def stand_in_point(t, p):
+    """The grid point a key line stands for (within the stated metres of it), or None."""
+    if t.keys_stand_in is None or not p.key:
+        return None
+    g = (round((p.x - 10000) / 20000) * 20000 + 10000, round((p.y - 10000) / 20000) * 20000 + 10000)
+    return g if dist(g, p.xy) <= t.keys_stand_in else None
+
+
 def _check_grid_and_legs(t, sections, fault):
     if not t.grid:
         return
@@ -223,9 +233,10 @@ def _check_grid_and_legs(t, sections, fault):
         if not t.legs45:
             continue
         for a, b in zip(points, points[1:]):
-            if not (on_grid(a.x, a.y) and on_grid(b.x, b.y)) or (a.xy, b.xy) in free:
+            axy, bxy = stand_in_point(t, a) or a.xy, stand_in_point(t, b) or b.xy
+            if not (on_grid(*axy) and on_grid(*bxy)) or (a.xy, b.xy) in free:
                 continue
-            dx, dy = abs(b.x - a.x), abs(b.y - a.y)
+            dx, dy = abs(bxy[0] - axy[0]), abs(bxy[1] - axy[1])
             if (dx, dy) == (0, 0) or not (dx == 0 or dy == 0 or dx == dy):
                 fault("legs", f"{chief}: leg {a.pos}-{b.pos} is not along x, y or 45 degrees")
         if t.turns45:
@@ -368,3 +379,136 @@ def _check_places(t, sections, fault):
         p = points[-1] if pos == "last" else points[pos - 1]
         if not lo <= dist(p.xy, (round(x * 100), round(y * 100))) <= hi:
             fault("places", f"{chief}: line {p.pos} is not {lo} to {hi} m from its anchor")
+
+
+# ---- relations between sections and with the other table of the same map
+
+
+def _segment_distance(p, a, b):
+    ax, ay, bx, by, px, py = a[0], a[1], b[0], b[1], p[0], p[1]
+    vx, vy = bx - ax, by - ay
+    length2 = vx * vx + vy * vy
+    u = 0.0 if length2 == 0 else max(0.0, min(1.0, ((px - ax) * vx + (py - ay) * vy) / length2))
+    return math.hypot(px - (ax + u * vx), py - (ay + u * vy)) / 100.0
+
+
+def road_distance(p, points):
+    """Metres from a point (centimetres) to the nearest point of a road."""
+    if len(points) == 1:
+        return dist(p, points[0].xy)
+    return min(_segment_distance(p, a.xy, b.xy) for a, b in zip(points, points[1:]))
+
+
+def _orientation(a, b, c):
+    v = (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0])
+    return (v > 0) - (v < 0)
+
+
+def legs_meet(a, b, c, d):
+    """Where the legs a-b and c-d cross or touch, to the centimetre; None where they do not meet."""
+    o1, o2, o3, o4 = _orientation(a, b, c), _orientation(a, b, d), _orientation(c, d, a), _orientation(c, d, b)
+    if o1 != o2 and o3 != o4 and 0 not in (o1, o2, o3, o4):
+        rx, ry, sx, sy = b[0] - a[0], b[1] - a[1], d[0] - c[0], d[1] - c[1]
+        t = ((c[0] - a[0]) * sy - (c[1] - a[1]) * sx) / (rx * sy - ry * sx)
+        return round(a[0] + t * rx), round(a[1] + t * ry)
+    within = lambda p, q, r: min(p[0], q[0]) <= r[0] <= max(p[0], q[0]) and min(p[1], q[1]) <= r[1] <= max(p[1], q[1])
+    for o, p, q, r in ((o1, a, b, c), (o2, a, b, d), (o3, c, d, a), (o4, c, d, b)):
+        if o == 0 and within(p, q, r):
+            return r
+    return None
+
+
+def crossings(points, other):
+    """The places where two roads cross or touch: a crossing at a point that ends two legs counts once."""
+    places = {legs_meet(a.xy, b.xy, c.xy, d.xy) for a, b in zip(points, points[1:]) for c, d in zip(other, other[1:])}
+    return len(places - {None})
+
+
+def _position_of(points, pos):
+    return points[-1] if pos == "last" else points[pos - 1]
+
+
+def _check_relations(t, sections, fault):
+    chiefs = column_chiefs(t)
+    for kind, tx, ty in t.markers:
+        centre = marker_centre(t.map, tx, ty)
+        ends = [sections[c][0 if kind == "start" else -1].xy for c in chiefs]
+        nearest = min(dist(e, centre) for e in ends)
+        if nearest > MARKER_REACH:
+            fault("markers", f"the nearest {kind} is {nearest:.0f} m from its marker")
+    for chief, other, count in t.crossings:
+        found = crossings(sections[chief], sections[other])
+        if found != count:
+            fault("crossings", f"{chief} crosses the road of {other} {found} times, not {count}")
+        shared = {p.xy for p in sections[chief]} & {p.xy for c in chiefs for p in sections[c]}
+        if shared:
+            fault("crossings", f"{chief} shares a point with the column road")
+    for chief, other, lo, hi, dmin, dmax in t.clearances:
+        for p in sections[chief][lo - 1:hi]:
+            d = road_distance(p.xy, sections[other])
+            if d < dmin or (dmax is not None and d > dmax):
+                fault("clearance", f"{chief}: line {p.pos} lies {d:.0f} m from the road of {other}")
+    for chief, pos, chief2, pos2, dmin, dmax in t.betweens:
+        d = dist(_position_of(sections[chief], pos).xy, _position_of(sections[chief2], pos2).xy)
+        if not dmin <= d <= dmax:
+            fault("between", f"{chief} line {pos} and {chief2} line {pos2} are {d:.0f} m apart")
+    for chief, pos, lo, hi, from_end in t.alongs:
+        points = sections[chief]
+        index = len(points) - 1 if pos == "last" else pos - 1
+        km = (route(points[index:]) if from_end else route(points[:index + 1])) / 1000.0
+        if not lo <= km <= hi:
+            fault("along", f"{chief}: line {pos} lies {km:.2f} km along its road")
+
+
+def _check_other_tables(t, sections, others, fault):
+    for name, lo, hi, chiefs, other_chiefs in t.aparts:
+        if others is None or name not in others:
+            fault("apart", f"table {name} unknown")
+            continue
+        other = others[name]
+        mine = [p for c, pts in sections.items() if chiefs is None or c in chiefs for p in pts]
+        theirs = [p for c, pts in other.items() if other_chiefs is None or c in other_chiefs for p in pts]
+        nearest = min(dist(a.xy, b.xy) for a in mine for b in theirs) / 1000.0
+        rounded = round(nearest, _decimals(lo))
+        if rounded < float(lo) or (hi is not None and rounded > float(hi)):
+            fault("apart", f"the nearest points of {name} lie {nearest:.2f} km away")
+        for c, pts in sections.items():
+            for oc, opts in other.items():
+                if {p.xy for p in pts} & {p.xy for p in opts} or crossings(pts, opts):
+                    fault("apart", f"{c} meets the road of {name} {oc}")
+
+
+# ---- the start and finish markers of the route map
+
+MARKER_REACH = 3000.0
+CALIBRATION_SOURCE = "src/generator/route_map/map_calibration.cpp"
+_calibration = None
+
+
+def _single(v):
+    return struct.unpack("f", struct.pack("f", v))[0]
+
+
+def air_calibration(map_name):
+    """The map's calibration row of the route map, read from the program's own table."""
+    global _calibration
+    if _calibration is None:
+        import pathlib
+        source = pathlib.Path(__file__).resolve().parent.parent.parent / CALIBRATION_SOURCE
+        names = {}
+        _calibration = {}
+        row = re.compile(r'\{(\d+|"[^"]+"), ([-\d.]+)f?, [-\d.]+f?, ([-\d.]+)f?, [-\d.]+f?, (\d+), (-?\d+), (-?\d+),'
+                         r'[^}]*\},?\s*(?://\s*(.*))?')
+        for m in row.finditer(source.read_text()):
+            name = m.group(7).strip() if m.group(1)[0] != '"' else m.group(1).strip('"')
+            _calibration[name] = tuple(float(m.group(k)) for k in (2, 3, 4, 5, 6))
+    return _calibration[map_name]
+
+
+def marker_centre(map_name, tx, ty):
+    """The centre of a marker's icon, drawn from (tx, ty) of the picture, in map centimetres."""
+    fx, fy, origin_rows, x_offset, y_offset = air_calibration(map_name)
+    px, py = tx + 700, ty + 155
+    x = _single(px * _single(fx))
+    y = _single(_single(_single(fy) * origin_rows) - py * _single(fy))
+    return round((max(x, 0.0) + x_offset) * 100), round((max(y, 0.0) + y_offset) * 100)

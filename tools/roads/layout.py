@@ -21,6 +21,7 @@ class Slot:
 
     def __init__(self, chief, pos, kind, z, grid):
         self.chief, self.pos, self.kind, self.z, self.grid = chief, pos, kind, z, grid
+        self.stand_in = False
         self.point = None
 
 
@@ -94,7 +95,11 @@ class Layout:
                 grid = table.grid and (section.train or kind not in ("key", "last"))
                 if (chief, pos) in table.offgrid:
                     grid = False
-                self.slots[(chief, pos)] = Slot(chief, pos, kind, z, grid)
+                slot = Slot(chief, pos, kind, z, grid)
+                if (chief, pos) in table.layout_stand_in:
+                    # laid as a grid point of the road, moved off it once the section is laid
+                    slot.grid = slot.stand_in = True
+                self.slots[(chief, pos)] = slot
         self._join_same()
         self._fix_points()
 
@@ -131,7 +136,9 @@ class Layout:
             self.fixed[key] = (parse_cm(x), parse_cm(y))
         for key, point in self.fixed.items():
             root = self.point_of[key]
-            if self.slots[key].kind != "key":
+            if self.slots[key].stand_in:
+                point = (snap(point[0]), snap(point[1]))
+            if self.slots[key].kind != "key" or self.slots[key].stand_in:
                 if self.road_point.get(root, point) != point:
                     raise LayoutError(f"{self.t.name}: {key} is fixed twice differently")
                 self.road_point[root] = point
@@ -176,6 +183,9 @@ class Layout:
         for c, p, xmin, xmax, ymin, ymax in self.t.boxes:
             if (c, p) == key and ymin is not None and ymax is not None:
                 limit = min(limit, max(2, int((ymax - ymin) * 100 / 2)))
+        for c, p, c2, p2, lo, hi in self.t.betweens:
+            if key in ((c, p), (c2, p2)) and hi < 5:
+                limit = min(limit, max(2, int(hi * 100 / 2)))
         for _ in range(400):
             point = (master[0] + self.rng.randint(-limit, limit), master[1] + self.rng.randint(-limit, limit))
             if point != master and not on_grid(*point) and self._place_ok(key, point):
@@ -199,6 +209,8 @@ class Layout:
         root = self.point_of[key]
         if root in self.road_point:
             master = self.road_point[root]
+            if slot.stand_in:
+                return master
             if slot.kind == "key" and not self.t.sections[key[0]].train:
                 return self._key_copy(key, master)
             return master
@@ -207,7 +219,10 @@ class Layout:
     def _lay_section(self, chief):
         points = self.t.sections[chief].points
         for pos in range(1, points + 1):
-            self.slots[(chief, pos)].point = self._known((chief, pos))
+            slot = self.slots[(chief, pos)]
+            slot.point = self._known((chief, pos))
+            if slot.stand_in and slot.point is not None:
+                slot.point = (snap(slot.point[0]), snap(slot.point[1]))
         if self.slots[(chief, 1)].point is None or self.slots[(chief, points)].point is None:
             raise LayoutError(f"{self.t.name}: section {chief} needs a fixed first and last line")
         gaps, pos = [], 1
@@ -240,6 +255,20 @@ class Layout:
             root = self.point_of[(chief, pos)]
             if root not in self.road_point:
                 self.road_point[root] = slot.point
+        for pos in range(1, points + 1):
+            slot = self.slots[(chief, pos)]
+            if slot.stand_in:
+                quoted = (chief, pos) in self.t.quotes
+                slot.point = self.fixed[(chief, pos)] if quoted else self._stand_in_point((chief, pos), slot.point)
+
+    def _stand_in_point(self, key, grid_point):
+        """A key line that stands for a grid point: a few decimetres beside it."""
+        limit = int((self.t.keys_stand_in or 1.0) * 100 * 0.7)
+        for _ in range(400):
+            point = (grid_point[0] + self.rng.randint(-limit, limit), grid_point[1] + self.rng.randint(-limit, limit))
+            if not on_grid(*point) and self._place_ok(key, point):
+                return point
+        raise LayoutError(f"{self.t.name}: no place beside the grid for key line {key}")
 
     def _freedom(self, chief, a, b):
         """How much winding a gap takes: its grid points, little for key lines."""

@@ -19,7 +19,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
-from check import check_table, road_speed_text  # noqa: E402
+from check import Point, check_table, road_speed_text  # noqa: E402
 from layout import Layout, LayoutError  # noqa: E402
 from rules import read_rules  # noqa: E402
 
@@ -30,6 +30,18 @@ ATTEMPTS = 60
 
 def cm_text(v):
     return f"{v // 100}.{v % 100:02d}"
+
+
+def sections_of(t, lines):
+    """The laid lines of a table as points by chief, as the checks read them."""
+    sections, chief = {}, None
+    for line in lines:
+        if line.startswith("["):
+            chief = int(line[1:].split("_")[0])
+            sections[chief] = []
+        else:
+            sections[chief].append(Point(len(sections[chief]) + 1, line.strip(" ").split(" ")))
+    return sections
 
 
 def table_lines(t, sections):
@@ -68,7 +80,7 @@ def _n(t, chief, pos):
     return closing - pos + 1
 
 
-def lay_table(t):
+def lay_table(t, others=None):
     faults = []
     for attempt in range(ATTEMPTS):
         rng = random.Random(t.seed * 1000 + attempt)
@@ -78,7 +90,7 @@ def lay_table(t):
             faults = [("layout", str(error))]
             continue
         lines = table_lines(t, sections)
-        faults = check_table(t, lines)
+        faults = check_table(t, lines, others)
         if not faults:
             if attempt:
                 print(f"{t.name}: laid at attempt {attempt + 1}", file=sys.stderr)
@@ -95,7 +107,7 @@ HEADER_NOTE = ("// Written by tools/roads/make_roads.py from the rules files in 
 
 def cpp_family(family, tables):
     out = [HEADER_NOTE, f"// The target column roads of {', '.join(sorted({t.map for t, _ in tables}))}.",
-           '#include "data/target_column_roads.h"', "", '#include "targets/chief_roads.h"', "",
+           '#include "data/target_column_roads.h"', "", '#include "targets/chief_road_section.h"', "",
            "namespace sortiva {", "namespace {", ""]
     for t, lines in tables:
         stem = t.name[len("AddChiefRoads"):]
@@ -131,7 +143,7 @@ def cpp_family(family, tables):
 
 
 def cpp_header(tables):
-    out = [HEADER_NOTE, "#pragma once", "", '#include "ui/item_list.h"', "", "namespace sortiva {", "",
+    out = [HEADER_NOTE, "#pragma once", "", "namespace ui {", "class ItemList;", "}", "", "namespace sortiva {", "",
            "// The fixed roads of the target vehicle columns: one procedure per map (or pair of summer and",
            "// winter maps) and series, appending its Chief Road Sections to the Mission Line Store, one line",
            "// per append, in ascending chief order. They read nothing and always append the same lines."]
@@ -211,13 +223,20 @@ def main():
     names = [t.name for t in tables]
     if len(set(names)) != len(names):
         raise SystemExit("two rules files name the same table")
-    laid = {}
+    by_name = {t.name: t for t in tables}
     for t in tables:
-        if args.only and t.name != args.only:
+        for other, *_ in t.aparts:
+            if names.index(other) > names.index(t.name):
+                raise SystemExit(f"{t.name} names {other}, which is laid after it")
+    laid, others = {}, {}
+    for t in tables:  # a table that names another is laid after it: the 30-series after the 20-series
+        if args.only and t.name != args.only and not any(t.name == a[0] for a in by_name[args.only].aparts):
             continue
-        laid[t.name] = lay_table(t)
+        laid[t.name] = lay_table(t, others)
+        others[t.name] = sections_of(t, laid[t.name][0])
         print(f"{t.name}: {len(laid[t.name][0])} lines", file=sys.stderr)
     if args.only:
+        draw_pictures(args.pictures, [t for t in tables if t.name == args.only], laid)
         return
     args.out.mkdir(parents=True, exist_ok=True)
     families = {}
@@ -226,14 +245,20 @@ def main():
     for family, members in families.items():
         (args.out / f"column_roads_{family}.cpp").write_text(cpp_family(family, members), newline="\n")
     (args.out / "target_column_roads.h").write_text(cpp_header(tables), newline="\n")
-    if args.pictures:
-        args.pictures.mkdir(parents=True, exist_ok=True)
-        convert = shutil.which("convert")
-        for t in tables:
-            svg = args.pictures / f"{t.name}.svg"
-            svg.write_text(svg_picture(t, laid[t.name][1]))
-            if convert:
-                subprocess.run([convert, str(svg), str(svg.with_suffix(".png"))], check=True)
+    draw_pictures(args.pictures, tables, laid)
+
+
+def draw_pictures(folder, tables, laid):
+    if not folder:
+        return
+    folder.mkdir(parents=True, exist_ok=True)
+    convert = shutil.which("convert")
+    for t in tables:
+        svg = folder / f"{t.name}.svg"
+        svg.write_text(svg_picture(t, laid[t.name][1]))
+        if convert and subprocess.run([convert, str(svg), str(svg.with_suffix(".png"))],
+                                      stderr=subprocess.DEVNULL).returncode != 0:
+            print(f"{svg.name}: no PNG (convert cannot read SVG here); the SVG stands", file=sys.stderr)
 
 
 if __name__ == "__main__":

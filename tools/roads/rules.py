@@ -56,16 +56,32 @@ class Table:
     nears: list = field(default_factory=list)             # [(chief, pos, x, y, dist)]
     shared_sections: list = field(default_factory=list)   # [(chief, other table, other chief)]
     anchors: list = field(default_factory=list)           # [(chief, pos or 'last', x, y, min, max)]
+    markers: list = field(default_factory=list)           # [('start' or 'finish', twips x, twips y)]
+    keys_stand_in: float = None                           # metres within which a key line stands for a grid point
+    aparts: list = field(default_factory=list)            # [(other table, min km, max km or None, chiefs, other chiefs)]
+    crossings: list = field(default_factory=list)         # [(chief, other chief, count)]
+    clearances: list = field(default_factory=list)        # [(chief, other chief, from, to, min, max or None)]
+    betweens: list = field(default_factory=list)          # [(chief, pos, chief2, pos2, min, max)]
+    alongs: list = field(default_factory=list)            # [(chief, pos, min km, max km, from the end)]
     # Our own layout of the free coordinates (read by the generator only).
     layout_box: tuple = None
     layout_same: list = field(default_factory=list)       # [(chief, from, to, chief2, from2)]
     layout_via: dict = field(default_factory=dict)        # (chief, pos) -> (x text, y text)
     layout_length: dict = field(default_factory=dict)     # chief -> km
     layout_stretch: list = field(default_factory=list)    # [(chief, from, to, km)]
+    layout_stand_in: set = field(default_factory=set)     # {(chief, pos)}: key lines laid as a grid point, then moved off it
 
 
 def _number_or_open(text):
     return None if text == "-" else float(text)
+
+
+def _position(text):
+    return text if text == "last" else int(text)
+
+
+def _chief_list(text):
+    return None if text == "all" else [int(c) for c in text.split(",")]
 
 
 def read_rules(path):
@@ -162,6 +178,27 @@ def _read_statement(t, words):
     elif word == "anchor":
         pos = args[1] if args[1] == "last" else int(args[1])
         t.anchors.append((int(args[0]), pos, float(args[2]), float(args[3]), float(args[4]), float(args[5])))
+    elif word == "marker":
+        if args[0] not in ("start", "finish"):
+            raise ValueError("marker start|finish <x> <y>")
+        t.markers.append((args[0], float(args[1]), float(args[2])))
+    elif word == "keys-stand-in":
+        t.keys_stand_in = float(args[0])
+    elif word == "apart":
+        chiefs = _chief_list(args[3]) if len(args) > 3 else None
+        other = _chief_list(args[4]) if len(args) > 4 else None
+        t.aparts.append((args[0], args[1], None if args[2] == "-" else args[2], chiefs, other))
+    elif word == "crosses":
+        t.crossings.append((int(args[0]), int(args[1]), int(args[2])))
+    elif word == "clearance":
+        t.clearances.append((int(args[0]), int(args[1]), int(args[2]), int(args[3]), float(args[4]),
+                             _number_or_open(args[5])))
+    elif word == "between":
+        t.betweens.append((int(args[0]), _position(args[1]), int(args[2]), _position(args[3]), float(args[4]),
+                           float(args[5])))
+    elif word == "along":
+        from_end = len(args) > 4 and args[4] == "from-end"
+        t.alongs.append((int(args[0]), _position(args[1]), float(args[2]), float(args[3]), from_end))
     elif word == "layout":
         _read_layout(t, args[0], args[1:])
     else:
@@ -179,5 +216,7 @@ def _read_layout(t, word, args):
         t.layout_length[int(args[0])] = float(args[1])
     elif word == "stretch":
         t.layout_stretch.append((int(args[0]), int(args[1]), int(args[2]), float(args[3])))
+    elif word == "stand-in":
+        t.layout_stand_in.add((int(args[0]), int(args[1])))
     else:
         raise ValueError(f"unknown layout statement {word}")

@@ -194,7 +194,7 @@ void fmAdvanced::setUpFormationFrame(Side side) {
 
     designLabel(player ? lblPlyrSpeed : lblAISpeed, 1110, 2055, style::boldFont, ui::colours::white, "|132",
                 "Speed (Km/h)");
-    designCombo(player ? cboPlyrSpeed : cboAISpeed, 2400, 1995, 1080, "text");
+    designCombo(player ? cboPlyrSpeed : cboAISpeed, 2520, 1995, 1080, "text");
 }
 
 void fmAdvanced::wireHandlers() {

@@ -57,6 +57,10 @@ void fmMapList::Form_Activate() {
     setCaption(UIString(180));
 }
 
+void fmMapList::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
+    hideOnUserClose(cancel, mode);
+}
+
 // Esc closes the list; every other key moves the choice as the list does, each move choosing a map.
 void fmMapList::lstMaps_KeyDown(int& keyCode, int) {
     if (keyCode == ui::keys::Escape && visible()) hide();

@@ -26,7 +26,7 @@ void designColumn(ui::Label& label, int left, int top, int width, int height, co
 fmMisDescription::fmMisDescription(ui::Session& session) : ui::Form(session, "fmMisDescription") {
     setTag("|301");
     setCaption("Conflict Descriptions ");
-    designDialog(*this, ui::BorderStyle::FixedDialog, ui::StartPosition::CenterScreen, style::boldFont, 9885,
+    designDialog(*this, ui::BorderStyle::FixedSingle, ui::StartPosition::CenterScreen, style::boldFont, 9885,
                  4470);
     setMinMaxButtons(false);
 

@@ -48,8 +48,8 @@ fmSaveAs::fmSaveAs(ui::Session& session) : ui::Form(session, "fmSaveAs") {
     optSingle.setValue(true);
     designButton(imgCreate, 120, 1680);
     designLabel(lblCreate, 720, 1830, captionFont, ui::colours::white, "|624", "Save Mission");
-    designButton(imgCancel, 2880, 1680);
-    designLabel(lblCancel, 3480, 1830, captionFont, ui::colours::white, "|60", "Close");
+    designButton(imgCancel, 3120, 1680);
+    designLabel(lblCancel, 3720, 1830, captionFont, ui::colours::white, "|60", "Close");
     designButton(imgAddDesc, 120, 2340);
     designLabel(lblAddDesc, 720, 2490, captionFont, ui::colours::white, "|625", "Mission Description...");
 

@@ -12,7 +12,7 @@ bool HasCarriedGroup(fmQuickMis& window, const AssemblyValues& values) {
 }
 
 void AppendCarriedGroupSection(ui::ItemList& store, const AssemblyValues& values,
-                               const std::string& routeStart) {
+                               const std::string& routeStart, const std::string& second) {
     const FlightGroupWing wing{std::string(CarriedGroupID),        "1",
                                values.side(Side::Player).Skill[0], std::string(CarriedAircraft),
                                values.side(Side::Player).Fuel[0],  values.side(Side::Player).Weapons[0]};
@@ -20,7 +20,7 @@ void AppendCarriedGroupSection(ui::ItemList& store, const AssemblyValues& values
     AppendWaypointHeader(store, CarriedGroupID);
     store.addItem(WaypointLine(NormFly, routeStart, values.side(Side::Player).GroupAlt,
                                values.side(Side::Player).GroupSpd));
-    store.addItem(WaypointLine(NormFly, values.side(Side::Player).Pnt2, values.side(Side::Player).GroupAlt,
+    store.addItem(WaypointLine(NormFly, second, values.side(Side::Player).GroupAlt,
                                values.side(Side::Player).GroupSpd));
 }
 

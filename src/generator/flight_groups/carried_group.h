@@ -21,9 +21,9 @@ inline constexpr std::string_view CarriedAircraft = "JU_88MSTL";
 bool HasCarriedGroup(fmQuickMis& window, const AssemblyValues& values);
 
 // Appends the carried group's section: one plane with player group 1's skill, fuel and loadout, no skins
-// or markings, flying from `routeStart` to the player's point 2 at group 1's altitude and speed, with no
+// or markings, flying from `routeStart` to `second` at the player's group altitude and speed, with no
 // target and no landing.
 void AppendCarriedGroupSection(ui::ItemList& store, const AssemblyValues& values,
-                               const std::string& routeStart);
+                               const std::string& routeStart, const std::string& second);
 
 }  // namespace sortiva

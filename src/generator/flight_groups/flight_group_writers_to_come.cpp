@@ -4,22 +4,13 @@
 
 namespace sortiva {
 
-// Stand-in: player group 1 in the Multiple Waypoints mode, one waypoint per route point, and the composite
-// aircraft's carried group come with the multiple-waypoint writers.
-void SetMultiPlayer1(fmQuickMis&, AssemblyValues&) {}
 // Stand-in: player group 2 in the Multiple Waypoints mode comes with the multiple-waypoint writers.
 void SetMultiPlayer2(fmQuickMis&, AssemblyValues&) {}
 // Stand-in: player group 3 in the Multiple Waypoints mode comes with the multiple-waypoint writers.
 void SetMultiPlayer3(fmQuickMis&, AssemblyValues&) {}
-// Stand-in: player group 4 in the Multiple Waypoints mode comes with the multiple-waypoint writers.
-void SetMultiPlayer4(fmQuickMis&, AssemblyValues&) {}
-// Stand-in: AI group 1 in the Multiple Waypoints mode comes with the multiple-waypoint writers.
-void SetMultiAI1(fmQuickMis&, AssemblyValues&) {}
 // Stand-in: AI group 2 in the Multiple Waypoints mode comes with the multiple-waypoint writers.
 void SetMultiAI2(fmQuickMis&, AssemblyValues&) {}
 // Stand-in: AI group 3 in the Multiple Waypoints mode comes with the multiple-waypoint writers.
 void SetMultiAI3(fmQuickMis&, AssemblyValues&) {}
-// Stand-in: AI group 4 in the Multiple Waypoints mode comes with the multiple-waypoint writers.
-void SetMultiAI4(fmQuickMis&, AssemblyValues&) {}
 
 }  // namespace sortiva

@@ -332,7 +332,8 @@ void SetPlayer1(fmQuickMis& window, AssemblyValues& values) {
         values.side(Side::Player).Plane[0] == CompositeAircraft ? std::string(CarriedGroupID) : "";
     if (!WriteGroup(window, values, GroupWriterRowOf(Side::Player, 1), compositeTag)) return;
     if (HasCarriedGroup(window, values))
-        AppendCarriedGroupSection(window.lstQuickMisFile, values, window.lstFlyPnts.list(0));
+        AppendCarriedGroupSection(window.lstQuickMisFile, values, window.lstFlyPnts.list(0),
+                                  values.side(Side::Player).Pnt2);
 }
 
 void SetPlayer2(fmQuickMis& window, AssemblyValues& values) {

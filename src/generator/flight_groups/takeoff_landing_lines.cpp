@@ -41,7 +41,30 @@ void SetBaseLines(const LineColumns& columns, std::string_view& axis, std::strin
     }
 }
 
+// The line of `base` from the six lines of the map.
+std::string_view PickBaseLine(Army army, std::string_view base, std::string_view axis,
+                              std::string_view axis1, std::string_view axis2, std::string_view allied,
+                              std::string_view allied1, std::string_view allied2) {
+    const bool isAllied = army == Army::Allied;
+    if (base.empty()) return isAllied ? allied : axis;
+    if (base == "Base1") return isAllied ? allied1 : axis1;
+    if (base == "Base2") return isAllied ? allied2 : axis2;
+    return {};
+}
+
 }  // namespace
+
+std::string_view BaseTakeOffLine(Army army, std::string_view base) {
+    std::string_view axis, axis1, axis2, allied, allied1, allied2;
+    SetTakeOffPoints(axis, axis1, axis2, allied, allied1, allied2);
+    return PickBaseLine(army, base, axis, axis1, axis2, allied, allied1, allied2);
+}
+
+std::string_view BaseLandingLine(Army army, std::string_view base) {
+    std::string_view axis, axis1, axis2, allied, allied1, allied2;
+    SetLandingPoints(axis, axis1, axis2, allied, allied1, allied2);
+    return PickBaseLine(army, base, axis, axis1, axis2, allied, allied1, allied2);
+}
 
 void SetTakeOffPoints(std::string_view& AxisTOff, std::string_view& AxisTOff1, std::string_view& AxisTOff2,
                       std::string_view& AlliedTOff, std::string_view& AlliedTOff1,

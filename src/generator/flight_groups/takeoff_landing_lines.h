@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "generator/side.h"
+
 namespace sortiva {
 
 // The take-off and landing lines of the home bases of the current map; a line the map does not define
@@ -12,5 +14,11 @@ void SetTakeOffPoints(std::string_view& AxisTOff, std::string_view& AxisTOff1, s
 void SetLandingPoints(std::string_view& AxisLanding, std::string_view& AxisLanding1,
                       std::string_view& AxisLanding2, std::string_view& AlliedLanding,
                       std::string_view& AlliedLanding1, std::string_view& AlliedLanding2);
+
+// The one take-off (landing) line of `army`'s base on the current map: with `base` empty its home base;
+// on a map with variable bases base "Base1" or "Base2" while `army` holds it. The empty text where the
+// army has no such base on the map, and for any other base name.
+std::string_view BaseTakeOffLine(Army army, std::string_view base);
+std::string_view BaseLandingLine(Army army, std::string_view base);
 
 }  // namespace sortiva

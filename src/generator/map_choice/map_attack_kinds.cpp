@@ -101,6 +101,9 @@ void ControlAttackOptButtons(fmQuickMis& window) {
     window.optAntiShip.setEnabled(kinds->ships);
     window.optCarrier.setEnabled(kinds->carrier);
     window.chkShipping.setEnabled(kinds->anchoredShips);
+    // A greyed "Anchored Shipping" holds no choice: the map has no anchorage, and the groups would be sent
+    // at ships that are not there. Unticking it also unticks and greys its "Attack".
+    if (!kinds->anchoredShips) window.chkShipping.setValue(0);
 }
 
 void AttackKindPressed(fmQuickMis& w, const ui::OptionButton& pressed) {

@@ -20,6 +20,7 @@
 #include "shell/maps.h"
 #include "shell/quick_mission_display.h"
 #include "targets/attack_type_frames.h"
+#include "targets/fmAddOptions.h"
 #include "targets/ship_attacks.h"
 #include "targets/target_columns.h"
 #include "tools/template_lists.h"
@@ -73,7 +74,9 @@ void ResetCarrierKinds() {
     for (std::string* kind : {&main.PlyrTakeOff, &main.PlyrLanding, &main.AITakeOff, &main.AILanding})
         if (*kind == "Carrier") kind->clear();
     QuickMisSV& sv = quickMisSV();
-    for (std::string* kind : {&sv.QuickMisPlyrLandPnt, &sv.QuickMisAILandPnt, &sv.MultiPlyrLandPnt})
+    for (std::string* kind :
+         {&sv.QuickMisPlyrLandPnt, &sv.QuickMisAILandPnt, &sv.QuickMisPlyrTOffPnt, &sv.QuickMisAITOffPnt,
+          &sv.MultiPlyrLandPnt, &sv.MultiAILandPnt, &sv.MultiPlyrTOffPnt, &sv.MultiAITOffPnt})
         if (*kind == "Carrier") *kind = "Base";
 }
 
@@ -133,6 +136,8 @@ void ProcessMapChoice(fmMapList& maps) {
     app().form<fmNavalProperties>().ResetDefaultFleet();
     w.routeMap->SortIconDisplay();
     SortActiveBases();
+    // The airbase options that the note of a two-base map covered come back with every new map.
+    app().form<fmAddOptions>().fraAirBase.setVisible(true);
     w.routeMap->EndRouteEntry();
 }
 

@@ -103,6 +103,18 @@ std::vector<std::string> MapsOfPlaneList(PlaneList list, bool modContent) {
     return maps;
 }
 
+std::string StoredMapName(std::string_view displayName) {
+    for (const PlaneListMaps& row : planeListMaps)
+        if (row.map.entry != 0 && IsEntryText(displayName, row.map.entry)) return app().strings().text(row.map.entry);
+    return std::string(displayName);
+}
+
+std::string DisplayedMapName(std::string_view storedName) {
+    for (const PlaneListMaps& row : planeListMaps)
+        if (row.map.entry != 0 && IsEntryText(storedName, row.map.entry)) return std::string(MapDisplayName(row.map));
+    return std::string(storedName);
+}
+
 void SetMapList(int FmHt, int LstHt) {
     const bool modContent = mainSV().AllowModContent != 0;
     const std::optional<PlaneList> list =

@@ -26,6 +26,13 @@ std::optional<PlaneList> PlaneListNamed(const std::string& text, bool modContent
 // The display names of the maps a plane list offers, in the order of the table.
 std::vector<std::string> MapsOfPlaneList(PlaneList list, bool modContent);
 
+// A map's name as a parameter file stores it: the English name of a map that a string-table entry names,
+// so that the file reads back in either language; a fixed name as it stands.
+std::string StoredMapName(std::string_view displayName);
+// The display name, in the interface language, of the map that a stored name names in either language;
+// the name itself when no map of the table is so named.
+std::string DisplayedMapName(std::string_view storedName);
+
 // Refills the map-list window with the maps of the plane list chosen in the quick-mission window and
 // chooses the first of them, which applies it; then gives the window and its list these heights
 // (twips). A text that names no plane list (or "Mods" without mod content) changes nothing.

@@ -9,6 +9,7 @@
 #include "generator/dialogs/fmAdvanced.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/map_choice/map_load_paths.h"
+#include "generator/route_map/route_map.h"
 #include "generator/flight_groups/takeoff_landing_lines.h"
 #include "shell/aircraft_names.h"
 #include "shell/app.h"
@@ -49,10 +50,17 @@ void GatherPoints(fmQuickMis& window, AssemblyValues& values) {
     SideValues& ai = values.side(Side::AI);
     player.Pnt2 = window.lstFlyPnts.list(2);
     ai.Pnt2 = window.lstFlyPntsAI.list(2);
+    for (Side side : BothSides) {
+        SideValues& own = values.side(side);
+        own.AttackIndex = window.routeMap->attackPoint(side).index;
+        own.PointAlts = window.routeMap->Alts(side);
+        own.PointSpds = window.routeMap->Spds(side);
+    }
     if (!window.optIndividual.value()) return;
+    // A side without a moved point keeps its drawn one.
     if (window.chkPlyrBomb.ticked()) {
-        if (tweaked) player.Pnt2 = window.lstFlyPntsTwk.list(0);
-    } else if (window.chkAIBomb.ticked() && tweaked) {
+        if (tweaked && window.lstFlyPntsTwk.listCount() > 0) player.Pnt2 = window.lstFlyPntsTwk.list(0);
+    } else if (window.chkAIBomb.ticked() && tweaked && window.lstFlyPntsAITwk.listCount() > 0) {
         ai.Pnt2 = window.lstFlyPntsAITwk.list(0);
     }
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "generator/side.h"
 
@@ -13,6 +14,11 @@ namespace sortiva {
 struct SideValues {
     // Point 2 of the side's route (a map point text).
     std::string Pnt2;
+    // Multiple Waypoints: the index of the attack point in the side's route (-1 for none), and each
+    // route point's altitude and speed records as the route map holds them.
+    int AttackIndex = -1;
+    std::vector<std::string> PointAlts;
+    std::vector<std::string> PointSpds;
     // Start altitude of the side's groups in metres, and their cruise speed.
     std::string GroupAlt;
     std::string GroupSpd;

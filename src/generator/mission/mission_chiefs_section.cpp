@@ -1,5 +1,6 @@
 // The chiefs section of the quick mission: the moving ground and sea units and their roads.
 #include <string>
+#include <vector>
 
 #include "data/base_vehicle_columns.h"
 #include "data/pacific_airbase_sv.h"
@@ -44,24 +45,9 @@ bool ChiefsHeaderWanted(fmQuickMis& window) {
             (BaseHasVehicles(bases.MVBBase1Props) || BaseHasVehicles(bases.MVBBase2Props)));
 }
 
-void AddBaseColumnChiefs(fmQuickMis& window) {
-    if (window.optUnion.value()) return;
-    if (!quickMisSV().MultiVariableBaseMap) {
-        const fmAddOptions& options = app().form<fmAddOptions>();
-        if (options.chkVehiclesBlue.ticked() && window.chkAirbase.ticked())
-            AddAxisBaseChiefs(AxisArmyText(window));
-        if (options.chkVehiclesRed.ticked() && window.chkAirbase.ticked())
-            AddAlliedBaseChiefs(AlliedArmyText(window));
-        return;
-    }
-    // Each side's writer once, for every base of that side that has columns.
-    const PacificAirbaseSV& bases = pacificAirbaseSV();
-    auto sideHasColumns = [&bases](const char* side) {
-        return (mainSV().CurBase1 == side && BaseHasVehicles(bases.MVBBase1Props)) ||
-               (mainSV().CurBase2 == side && BaseHasVehicles(bases.MVBBase2Props));
-    };
-    if (sideHasColumns("Axis")) AddAxisBaseChiefs(VariableBaseArmy(window, Army::Axis));
-    if (sideHasColumns("Allied")) AddAlliedBaseChiefs(VariableBaseArmy(window, Army::Allied));
+void AddBaseColumnChiefs(const fmQuickMis& window) {
+    for (const BaseColumnWriter& writer : BaseColumnWriters(window))
+        (writer.side == Army::Axis ? AddAxisBaseChiefs : AddAlliedBaseChiefs)(writer.army);
 }
 
 // One fleet's chief lines: ships 0 to 9 numbered from 100 (Allied) or 110 (Axis); an empty slot gives no
@@ -124,12 +110,35 @@ void AddFleetRoads(fmQuickMis& window) {
 
 }  // namespace
 
+std::vector<BaseColumnWriter> BaseColumnWriters(const fmQuickMis& window) {
+    std::vector<BaseColumnWriter> writers;
+    if (window.optUnion.value()) return writers;
+    if (!quickMisSV().MultiVariableBaseMap) {
+        const fmAddOptions& options = app().form<fmAddOptions>();
+        if (options.chkVehiclesBlue.ticked() && window.chkAirbase.ticked())
+            writers.push_back({Army::Axis, AxisArmyText(window)});
+        if (options.chkVehiclesRed.ticked() && window.chkAirbase.ticked())
+            writers.push_back({Army::Allied, AlliedArmyText(window)});
+        return writers;
+    }
+    // Each side's writer once, for every base of that side that has columns.
+    const PacificAirbaseSV& bases = pacificAirbaseSV();
+    auto sideHasColumns = [&bases](const char* side) {
+        return (mainSV().CurBase1 == side && BaseHasVehicles(bases.MVBBase1Props)) ||
+               (mainSV().CurBase2 == side && BaseHasVehicles(bases.MVBBase2Props));
+    };
+    if (sideHasColumns("Axis")) writers.push_back({Army::Axis, VariableBaseArmy(window, Army::Axis)});
+    if (sideHasColumns("Allied")) writers.push_back({Army::Allied, VariableBaseArmy(window, Army::Allied)});
+    return writers;
+}
+
 void AppendChiefsSection(fmQuickMis& window) {
     ui::ItemList& store = window.lstQuickMisFile;
     if (ChiefsHeaderWanted(window)) store.addItem("[Chiefs]");
 
     AddBaseColumnChiefs(window);
-    if (window.optGroundAttack.value()) AddGroundAttackChiefs();
+    const TargetColumnChoices targetColumns = CurrentTargetColumnChoices();
+    if (window.optGroundAttack.value()) AddGroundAttackChiefs(store, targetColumns);
     if (window.optAntiShip.value()) AddShipTargetChiefs();
     // The player's fleet, then the AI's, each when its route has more than one point.
     const Army playerArmy = PlayerIsAllied() ? Army::Allied : Army::Axis;
@@ -138,7 +147,7 @@ void AppendChiefsSection(fmQuickMis& window) {
     if (window.lstNavalXAI.listCount() > 1) AddFleetChiefs(store, aiArmy, mainSV().AIFleetROF);
 
     AddBaseColumnRoads(window);
-    if (window.optGroundAttack.value()) AddGroundAttackRoads();
+    if (window.optGroundAttack.value()) AddGroundAttackRoads(store, targetColumns);
     AddFleetRoads(window);
 }
 

@@ -7,6 +7,7 @@
 #include "generator/flight_groups/flight_group_offsets.h"
 #include "generator/dialogs/flyable_pick_list.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
+#include "generator/map_choice/carrier_takeoff_landing.h"
 #include "generator/map_choice/map_load_paths.h"
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/route_map/route_map.h"
@@ -182,13 +183,21 @@ bool MultipleWaypointsLandingsSet(fmQuickMis& window) {
     return true;
 }
 
-// Union and Individual Waypoints: a side whose groups land on their carrier needs its fleet in the
-// mission, which takes a fleet route of two points; the landing names the lead ship at the route's start.
-bool CarrierLandingsSet(fmQuickMis& window) {
+// A side whose groups take off from or land on their carrier needs its fleet in the mission, which takes
+// a fleet route of two points; the lines name a ship at the route's start. Union and Individual Waypoints
+// land on the lead ship; Multiple Waypoints take off and land on each group's own ship.
+bool UsesCarrier(fmQuickMis& window, Side side) {
     const QuickMisSV& sv = quickMisSV();
+    if (!window.optMultiple.value())
+        return (side == Side::Player ? sv.QuickMisPlyrLandPnt : sv.QuickMisAILandPnt) == "Carrier";
+    const TakeOffLandingState state = SideTakeOffLanding(side);
+    return state.Landing == "Carrier" || (state.TakeOff == "Carrier" && window.takeOffBox(side).ticked());
+}
+
+bool CarrierLandingsSet(fmQuickMis& window) {
     const bool playerAllied = PlayerIsAllied();
     for (Side side : BothSides) {
-        if ((side == Side::Player ? sv.QuickMisPlyrLandPnt : sv.QuickMisAILandPnt) != "Carrier") continue;
+        if (!UsesCarrier(window, side)) continue;
         const Army army = (side == Side::Player) == playerAllied ? Army::Allied : Army::Axis;
         const bool hasPlanes = army == Army::Allied ? AlliedGroupsHavePlanes() : AxisGroupsHavePlanes();
         const int fleetPoints = (side == Side::Player ? window.lstNavalX : window.lstNavalXAI).listCount();
@@ -196,6 +205,20 @@ bool CarrierLandingsSet(fmQuickMis& window) {
             WarnCarrierLandingMissing(army);
             return false;
         }
+    }
+    return true;
+}
+
+// Multiple Waypoints: each point of a route flown has its altitudes and speeds. A route whose records do
+// not match it (a parameter file edited by hand) is refused rather than written with empty values.
+bool MultipleWaypointsRecordsMatch(fmQuickMis& window) {
+    for (Side side : BothSides) {
+        if (side == Side::AI && window.routeMap->NoAIPlanes()) continue;
+        const std::size_t points = std::size_t(window.flyPoints(side).listCount());
+        if (window.routeMap->Alts(side).size() == points && window.routeMap->Spds(side).size() == points)
+            continue;
+        Warn(UIString(1387), UIString(side == Side::Player ? 1388 : 1389) + ".\r" + UIString(1390) + ".");
+        return false;
     }
     return true;
 }
@@ -220,7 +243,7 @@ bool QuickMissionRequestAccepted(fmQuickMis& window) {
     if (window.optMultiple.value() &&
         (!MultipleWaypointsPointsSet(window) || !MultipleWaypointsLandingsSet(window)))
         return false;
-    if (!window.optMultiple.value() && !CarrierLandingsSet(window)) return false;
+    if (!CarrierLandingsSet(window)) return false;
     if (window.optUnion.value()) {
         if (window.lstX.listCount() != 2) {
             WarnNoPlayerPoints(true);
@@ -257,7 +280,9 @@ bool QuickMissionRequestAccepted(fmQuickMis& window) {
                  "waypoints or set AI aircraft quantity to zero.");
         return false;
     }
-    return window.optMultiple.value() || RoutesHaveDirection(window);
+    if (window.optMultiple.value())
+        return MultipleWaypointsRecordsMatch(window);
+    return RoutesHaveDirection(window);
 }
 
 bool MapLoadPathKnown() {

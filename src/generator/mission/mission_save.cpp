@@ -1,6 +1,7 @@
 // Saving the generated quick mission under a title of the user's.
 #include "generator/mission/mission_save.h"
 
+#include "core/cp1252.h"
 #include "core/text_file.h"
 #include "editor/save_as.h"
 #include "shell/language.h"
@@ -56,6 +57,7 @@ std::optional<ui::MessageBoxRequest> RefusedSave(const std::string& folder, cons
     // A title that would name a file elsewhere is refused before any file is looked for.
     const std::string trimmed = TrimBlanks(typedTitle);
     if (!trimmed.empty() && IsRefusedFileTitle(trimmed)) return UnsafeTitleMessage();
+    if (!core::fitsCp1252(trimmed)) return TitleNotWindows1252Message(trimmed);
     // Without a simulator folder there is no mission folder: nothing goes into the working folder.
     if (folder.empty()) return NotWrittenMessage(SavedMissionPath(folder, typedTitle));
     if (FileExists(SavedMissionPath(folder, typedTitle))) return MissionExistsMessage();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "generator/mission/assembly_values.h"
 
@@ -19,10 +20,22 @@ void AppendMainSection(fmQuickMis& window, const AssemblyValues& values);
 // aircraft's carried group.
 void AppendWingList(fmQuickMis& window, const AssemblyValues& values);
 
+// The ids of the airbase traffic flights that the wing list holds ("  " and the id, in the list's order):
+// with "Populate Airbases" outside Union Waypoints, the flights each airbase's options ask for.
+std::vector<std::string> BaseFlightIds(const fmQuickMis& window);
+
 // The airbase traffic flights written after the player's groups (on a map with variable bases, those of
 // both bases) and after the AI's groups; each only with "Populate Airbases" outside Union Waypoints.
 void AppendPlayerTurnBaseFlights(fmQuickMis& window);
 void AppendAITurnBaseFlights(fmQuickMis& window);
+
+// The writers of the airbase vehicle columns' chief lines that the chiefs section runs, in its order: the
+// side and the army text each is given. None in Union Waypoints.
+struct BaseColumnWriter {
+    Army side;
+    std::string army;
+};
+std::vector<BaseColumnWriter> BaseColumnWriters(const fmQuickMis& window);
 
 // "[Chiefs]" when any moving unit may be needed, then the chief lines and the chief road sections of the
 // airbase columns, the attack targets and the fleets.

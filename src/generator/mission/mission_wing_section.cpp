@@ -1,6 +1,7 @@
 // The wing list of the quick mission and the airbase traffic flights among the flight groups.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/numbers.h"
 #include "data/base_flights.h"
@@ -42,14 +43,14 @@ double BaseOption(const std::string& props, int field) {
 
 // The ids of one airbase's traffic flights: its side's prefix followed by the first flight's digits and,
 // with two flights, the second's. A side or army that is none of the nations adds nothing.
-void AddFlightIds(ui::ItemList& store, const std::string& owner, const std::string& army, const char* first,
-                  const char* second, bool twoFlights) {
+void AddFlightIds(std::vector<std::string>& ids, const std::string& owner, const std::string& army,
+                  const char* first, const char* second, bool twoFlights) {
     if (owner != "Axis" && owner != "Allied") return;
     const Country* nation = SideNation(army, owner == "Allied" ? Army::Allied : Army::Axis);
     if (!nation) return;
     const std::string prefix(nation->regimentPrefix);
-    store.addItem("  " + prefix + first);
-    if (twoFlights) store.addItem("  " + prefix + second);
+    ids.push_back("  " + prefix + first);
+    if (twoFlights) ids.push_back("  " + prefix + second);
 }
 
 // The traffic flights of a map with one airbase per side, for the army of one side.
@@ -69,40 +70,46 @@ void AppendWingList(fmQuickMis& window, const AssemblyValues& values) {
             if (window.planeNumCombo(side, group)->listIndex() > 0)
                 store.addItem(Joined({"  ", values.side(side).GroupID[group - 1]}));
 
-    if (BaseFlightsWanted(window)) {
-        if (!quickMisSV().MultiVariableBaseMap) {
-            // The Axis airbase's flights before the Allied airbase's.
-            fmAddOptions& options = app().form<fmAddOptions>();
-            if (options.chkTakeOffBlue.ticked())
-                AddFlightIds(store, "Axis", SideArmy(window, Army::Axis), "10", "11",
-                             options.cboBlueGrpQty.listIndex() == 1);
-            if (options.chkTakeOffRed.ticked())
-                AddFlightIds(store, "Allied", SideArmy(window, Army::Allied), "10", "11",
-                             options.cboRedGrpQty.listIndex() == 1);
-        } else {
-            // Base 2's flights before base 1's.
-            const PacificAirbaseSV& bases = pacificAirbaseSV();
-            struct Base {
-                const std::string& owner;
-                const std::string& props;
-                const char* first;
-                const char* second;
-            };
-            const Base baseOrder[] = {{mainSV().CurBase2, bases.MVBBase2Props, "12", "13"},
-                                      {mainSV().CurBase1, bases.MVBBase1Props, "10", "11"}};
-            for (const Base& base : baseOrder)
-                if (BaseOption(base.props, 13) == 1)
-                    AddFlightIds(store, base.owner,
-                                 SideArmy(window, base.owner == "Allied" ? Army::Allied : Army::Axis),
-                                 base.first, base.second, BaseOption(base.props, 14) == 2);
-        }
-    }
+    for (const std::string& id : BaseFlightIds(window))
+        store.addItem(id);
 
     // The group that the composite aircraft carries, when the player flies group 1 with it; its section
     // is written under the same rule.
     if (window.optPlyr1.value() && window.cboPlyrPlaneNum1.listIndex() > 0 &&
         values.side(Side::Player).Plane[0] == "FW_190A8MSTL")
         store.addItem("  g0120");
+}
+
+std::vector<std::string> BaseFlightIds(const fmQuickMis& window) {
+    std::vector<std::string> ids;
+    if (!BaseFlightsWanted(window)) return ids;
+    if (!quickMisSV().MultiVariableBaseMap) {
+        // The Axis airbase's flights before the Allied airbase's.
+        const fmAddOptions& options = app().form<fmAddOptions>();
+        if (options.chkTakeOffBlue.ticked())
+            AddFlightIds(ids, "Axis", SideArmy(window, Army::Axis), "10", "11",
+                         options.cboBlueGrpQty.listIndex() == 1);
+        if (options.chkTakeOffRed.ticked())
+            AddFlightIds(ids, "Allied", SideArmy(window, Army::Allied), "10", "11",
+                         options.cboRedGrpQty.listIndex() == 1);
+        return ids;
+    }
+    // Base 2's flights before base 1's.
+    const PacificAirbaseSV& bases = pacificAirbaseSV();
+    struct Base {
+        const std::string& owner;
+        const std::string& props;
+        const char* first;
+        const char* second;
+    };
+    const Base baseOrder[] = {{mainSV().CurBase2, bases.MVBBase2Props, "12", "13"},
+                              {mainSV().CurBase1, bases.MVBBase1Props, "10", "11"}};
+    for (const Base& base : baseOrder)
+        if (BaseOption(base.props, 13) == 1)
+            AddFlightIds(ids, base.owner,
+                         SideArmy(window, base.owner == "Allied" ? Army::Allied : Army::Axis), base.first,
+                         base.second, BaseOption(base.props, 14) == 2);
+    return ids;
 }
 
 void AppendPlayerTurnBaseFlights(fmQuickMis& window) {

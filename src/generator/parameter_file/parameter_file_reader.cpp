@@ -1,14 +1,18 @@
 #include "generator/parameter_file/parameter_file_reader.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string_view>
+#include <tuple>
 
 #include "core/numbers.h"
 #include "core/text_file.h"
 #include "generator/dialogs/fmMapList.h"
+#include "generator/map_choice/map_list.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/parameter_file/fleet_section_check.h"
 #include "generator/parameter_file/parameter_file_writer.h"
@@ -18,10 +22,13 @@
 #include "naval/fmNavalProperties.h"
 #include "shell/app.h"
 #include "shell/language.h"
+#include "shell/list_entry_texts.h"
 #include "shell/map_pictures.h"
 #include "shell/message_boxes.h"
+#include "shell/quick_mission_display.h"
 #include "shell/shared_routines.h"
 #include "shell/text_routines.h"
+#include "tools/fmTemplateList.h"
 #include "ui/form.h"
 
 namespace sortiva {
@@ -230,7 +237,7 @@ void applyControl(Application& run, const ParameterLine& line) {
             control->setCaption(line.value);
         }
         return;
-    case SaveKind::Caption: control->setCaption(line.value); return;
+    case SaveKind::Caption: control->setCaption(InterfaceEntryText(line.value, saved.entries)); return;
     case SaveKind::Visible:
         control->setVisible(line.number != 0);
         if (ui::Control* companion = VisibilityCompanion(line.section, *control))
@@ -268,6 +275,10 @@ void applyQuickMisLine(const ParameterLine& line) {
     case ParameterLine::Kind::Control:
     case ParameterLine::Kind::BaseVariable: return;
     }
+}
+
+bool isWaypointMode(std::string_view control) {
+    return control == "optUnion" || control == "optIndividual" || control == "optMultiple";
 }
 
 // Empties every saved list of every window, so that the file's items rebuild them.
@@ -308,7 +319,7 @@ void apply(const ParameterFile& file, int& at) {
         at = file.mapLineNumber;
         // A file saved before a map was chosen names none.
         fmMapList& maps = app().form<fmMapList>();
-        const int index = file.map->empty() ? -1 : maps.lstMaps.findExact(*file.map);
+        const int index = file.map->empty() ? -1 : maps.lstMaps.findExact(DisplayedMapName(*file.map));
         if (index < 0 && !file.map->empty()) throw DamagedLine("a map the map list does not hold");
         maps.lstMaps.setListIndex(index);
         if (index >= 0) LoadMapPictures();
@@ -316,6 +327,14 @@ void apply(const ParameterFile& file, int& at) {
     const ParameterLine* lastFleetLine = nullptr;
     for (const ParameterLine& line : file.lines)
         if (line.section == SavedSection::NavalProperties) lastFleetLine = &line;
+    // Then the waypoint mode: choosing it sets the options that go with the mode (the attack kind and
+    // what it offers among them), which the file's lines then set as they were saved, in the order a user
+    // sets them.
+    for (const ParameterLine& line : file.lines)
+        if (line.control && line.section == SavedSection::QuickMis && isWaypointMode(line.control->name)) {
+            at = line.lineNumber;
+            applyControl(run, line);
+        }
     for (const ParameterLine& line : file.lines) {
         if (&line == planeList || line.kind == ParameterLine::Kind::AttackVariable) continue;
         at = line.lineNumber;
@@ -334,6 +353,7 @@ void apply(const ParameterFile& file, int& at) {
             applyQuickMisLine(line);
         }
     at = 0;
+    ShowAdvancedGroupPlanes();
     for (int slot = 0; slot < 8; ++slot) {
         if (!run.weaponSlots[slot]) throw DamagedLine("a loadout the file does not give");
         ui::ComboBox& weapons = *window.weaponsCombo(slot < 4 ? Side::Player : Side::AI, slot % 4 + 1);
@@ -342,6 +362,59 @@ void apply(const ParameterFile& file, int& at) {
     }
     window.routeMap->SortIconDisplay();
 }
+
+// What opening a file changes that the file does not hold: the reset before the reading (Match Lead, the
+// point records of the other waypoint modes) and the map choice (the template's tick and lists, the map's
+// scroll). A refused file, once the windows have their own lines back, puts these back too.
+class OutsideTheFile {
+public:
+    OutsideTheFile() {
+        fmQuickMis& w = app().form<fmQuickMis>();
+        const RouteMap& map = *w.routeMap;
+        records_ = {map.Alts(Side::Player), map.Spds(Side::Player), map.Alts(Side::AI), map.Spds(Side::AI)};
+        matchLead_ = w.chkMatchLeadFlight.value();
+        useTemplate_ = w.chkUseTemplate.value();
+        useTemplateEnabled_ = w.chkUseTemplate.enabled();
+        templatePropsEnabled_ = w.mnuTemplateProps.enabled();
+        for (std::size_t i = 0; i < templateLists().size(); ++i)
+            for (int entry = 0; entry < templateLists()[i]->listCount(); ++entry)
+                templateEntries_[i].push_back(templateLists()[i]->list(entry));
+        mapLeft_ = w.picMap.left();
+        mapTop_ = w.picMap.top();
+    }
+
+    void putBack() const {
+        fmQuickMis& w = app().form<fmQuickMis>();
+        RouteMap& map = *w.routeMap;
+        std::tie(map.Alts(Side::Player), map.Spds(Side::Player), map.Alts(Side::AI), map.Spds(Side::AI)) = records_;
+        w.chkMatchLeadFlight.setValue(matchLead_);
+        w.chkUseTemplate.setEnabled(useTemplateEnabled_);
+        w.chkUseTemplate.setValue(useTemplate_);
+        w.mnuTemplateProps.setEnabled(templatePropsEnabled_);
+        for (std::size_t i = 0; i < templateLists().size(); ++i) {
+            templateLists()[i]->clear();
+            for (const std::string& entry : templateEntries_[i])
+                templateLists()[i]->addItem(entry);
+        }
+        w.picMap.move(mapLeft_, mapTop_);
+    }
+
+private:
+    static std::array<ui::ItemList*, 4> templateLists() {
+        fmTemplateList& dialog = app().form<fmTemplateList>();
+        return {&dialog.lstAllied, &dialog.lstAxis, &dialog.lstTemplate, &dialog.lstTmpStore};
+    }
+
+    using Records = std::vector<std::string>;
+    std::tuple<Records, Records, Records, Records> records_;
+    int matchLead_ = 0;
+    int useTemplate_ = 0;
+    bool useTemplateEnabled_ = false;
+    bool templatePropsEnabled_ = false;
+    std::array<std::vector<std::string>, 4> templateEntries_;
+    int mapLeft_ = 0;
+    int mapTop_ = 0;
+};
 
 // Clears the loading flag however the reading ends.
 struct LoadingFlag {
@@ -380,6 +453,7 @@ std::optional<ParameterFile> ParseParameterFile(const std::vector<std::string>& 
     ParameterFile file;
     std::optional<SavedSection> section;
     int number = 0;
+    std::vector<SavedSection> sections;
     try {
         for (const std::string& text : lines) {
             ++number;
@@ -397,6 +471,7 @@ std::optional<ParameterFile> ParseParameterFile(const std::vector<std::string>& 
             if (auto header = SectionOfHeader(text)) {
                 section = header;
                 file.headerLines[*header] = number;
+                sections.push_back(*header);
                 continue;
             }
             if (!section) continue;
@@ -413,6 +488,10 @@ std::optional<ParameterFile> ParseParameterFile(const std::vector<std::string>& 
         if (damagedLine) *damagedLine = *fault;
         return std::nullopt;
     }
+    // The writer always writes every section: a file without one of them was cut short, and would leave
+    // the windows half read (routes of unequal lengths, say).
+    for (SavedSection written : AllSavedSections)
+        if (std::find(sections.begin(), sections.end(), written) == sections.end()) return std::nullopt;
     return file;
 }
 
@@ -435,6 +514,7 @@ bool OpenParameterFile(const std::string& path) {
     if (file->hasVersionLine && IsEarlierFileVersion(*file)) warnEarlierVersion();
     // What the windows hold now, kept as a file of their own, puts them back when this one does not apply.
     const std::optional<ParameterFile> before = ParseParameterFile(ParameterFileLines());
+    const OutsideTheFile outside;
     fmQuickMis& window = app().form<fmQuickMis>();
     const std::string caption = window.caption();
     LoadingFlag loading;
@@ -445,6 +525,7 @@ bool OpenParameterFile(const std::string& path) {
         try {
             int restoring = 0;
             if (before) apply(*before, restoring);
+            outside.putBack();
         } catch (const std::exception&) {
         }
         window.setCaption(caption);

@@ -1,10 +1,12 @@
 #include "generator/parameter_file/parameter_file_writer.h"
 
 #include "core/numbers.h"
+#include "generator/map_choice/map_list.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/parameter_file/base_variables.h"
 #include "generator/route_map/route_map.h"
 #include "shell/app.h"
+#include "shell/list_entry_texts.h"
 #include "shell/maps.h"
 #include "shell/text_routines.h"
 #include "ui/form.h"
@@ -90,7 +92,8 @@ void AppendControlLines(SavedSection section, const SavedControl& control, std::
         return;
     }
     const ui::Control* found = SectionWindow(section).findControl(std::string(control.name));
-    if (found) lines.push_back(line(control.name, word, controlValue(*found, control.kind)));
+    if (found)
+        lines.push_back(line(control.name, word, EnglishEntryText(controlValue(*found, control.kind), control.entries)));
 }
 
 std::vector<std::string> SectionLines(SavedSection section) {
@@ -104,7 +107,7 @@ std::vector<std::string> SectionLines(SavedSection section) {
 
 std::vector<std::string> ParameterFileLines() {
     std::vector<std::string> lines{ParameterFileCaution, ParameterFileVersionLine(),
-                                   "Map|name|" + TrimBlanks(CurrentMap())};
+                                   "Map|name|" + StoredMapName(TrimBlanks(CurrentMap()))};
     for (SavedSection section : AllSavedSections) {
         std::vector<std::string> section_lines = SectionLines(section);
         lines.insert(lines.end(), section_lines.begin(), section_lines.end());

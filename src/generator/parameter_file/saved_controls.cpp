@@ -22,6 +22,9 @@ constexpr SaveKind L = SaveKind::List;
 constexpr SaveKind C = SaveKind::Caption;
 constexpr SaveKind S = SaveKind::Visible;
 
+// The spacing captions "Very Tight" to "Sparse".
+constexpr int spacingEntries[] = {490, 491, 492, 493, 494};
+
 // The quick-mission window's controls in its control order.
 constexpr SavedControl quickMisControls[] = {
     // AI flight groups.
@@ -41,8 +44,9 @@ constexpr SavedControl quickMisControls[] = {
     {"cboWeather", I}, {"cboMins", I}, {"cboHour", I}, {"cboCloudHeight", I}, {"cboGrouping", I},
     {"cboAltAboveLead", I}, {"chkUseAdvanced", V}, {"cboDrawStyle", I}, {"cboIconSize", I},
     {"cboPlaneLists", I},
-    // Attack scenarios (the attacking side's colour has a line of its own).
-    {"optGroundAttack", V}, {"optAirToAir", V},
+    // Attack scenarios (the attacking side's colour has a line of its own), the ship scenarios included, so
+    // that a file saved with one of them brings it back.
+    {"optGroundAttack", V}, {"optAirToAir", V}, {"optAntiShip", V}, {"optCarrier", V},
     // Waypoint options.
     {"chkNaval", V}, {"optMultiple", V}, {"chkAirbase", V}, {"chkShipping", V}, {"chkAttackShips", V},
     {"chkAttackAirBase", V}, {"cboAttackPos", I}, {"chkAIBomb", V}, {"chkPlyrBomb", V}, {"optIndividual", V},
@@ -73,11 +77,12 @@ constexpr SavedControl addOptionsControls[] = {
     {"chkRedGun3", V},          {"chkRedGun4", V},          {"chkRedGun5", V},         {"chkRedGun6", V},
     {"chkCameraRed", V},        {"chkCameraBlue", V},       {"chkExcludePlyrGrp1", V}, {"chkExcludePlyrGrp4", V},
     {"chkExcludePlyrGrp3", V},  {"chkExcludePlyrGrp2", V},  {"chkExcludeAIGrp1", V},   {"chkExcludeAIGrp4", V},
-    {"chkExcludeAIGrp3", V},    {"chkExcludeAIGrp2", V},    {"chkForceGAttack", V},    {"chkAIAssign2", V},
-    {"chkAIAssign3", V},        {"chkAIAssign4", V},        {"chkAIAssign1", V},       {"chkPlyrAssign2", V},
-    {"chkPlyrAssign3", V},      {"chkPlyrAssign4", V},      {"chkPlyrAssign1", V},     {"cboBlueGrpQty", I},
-    {"cboBlueType", I},         {"cboRedType", I},          {"cboRedGrpQty", I},       {"cboAITarget", I},
-    {"cboPlyrTarget", I},
+    {"chkExcludeAIGrp3", V},    {"chkExcludeAIGrp2", V},    {"opt500", V},             {"opt1000", V},
+    {"chkForceGAttack", V},     {"chkAIAssign2", V},        {"chkAIAssign3", V},       {"chkAIAssign4", V},
+    {"chkAIAssign1", V},        {"chkPlyrAssign2", V},      {"chkPlyrAssign3", V},     {"chkPlyrAssign4", V},
+    {"chkPlyrAssign1", V},      {"cboBlueGrpQty", I},       {"cboBluePlaneQty", I},    {"cboBlueType", I},
+    {"cboRedType", I},          {"cboRedPlaneQty", I},      {"cboRedGrpQty", I},       {"cboRedWeapons", I},
+    {"cboBlueWeapons", I},      {"cboAITarget", I},         {"cboPlyrTarget", I},
 };
 
 // The advanced options: the High and Low pictures of groups 2 and 3, the speeds, the formation captions,
@@ -85,8 +90,8 @@ constexpr SavedControl addOptionsControls[] = {
 constexpr SavedControl advancedControls[] = {
     {"imgAI2Low", S},      {"imgAI2High", S},     {"imgAI3Low", S},      {"imgAI3High", S},
     {"imgPlyr2High", S},   {"imgPlyr2Low", S},    {"imgPlyr3High", S},   {"imgPlyr3Low", S},
-    {"cboAISpeed", I},     {"cboPlyrSpeed", I},   {"lblAISpace", C},     {"lblAIAlt", C},
-    {"lblPlyrSpace", C},   {"lblPlyrAlt", C},     {"lstPlyr4Target", L}, {"lstPlyr3Target", L},
+    {"cboAISpeed", I},     {"cboPlyrSpeed", I},   {"lblAISpace", C, spacingEntries},     {"lblAIAlt", C},
+    {"lblPlyrSpace", C, spacingEntries},   {"lblPlyrAlt", C},     {"lstPlyr4Target", L}, {"lstPlyr3Target", L},
     {"lstPlyr2Target", L}, {"lstPlyr1Target", L}, {"lstAI4Target", L},   {"lstAI3Target", L},
     {"lstAI2Target", L},   {"lstAI1Target", L},
 };

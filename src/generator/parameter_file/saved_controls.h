@@ -23,6 +23,9 @@ std::string_view KindWord(SaveKind kind);
 struct SavedControl {
     std::string_view name;
     SaveKind kind;
+    // The string-table entries that the control's text stands for (the spacing captions of the advanced
+    // options): the file holds the English text of the entry, which reads back in either language.
+    std::span<const int> entries = {};
 };
 
 // The sections of a parameter file, in the order they are written.

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "catalogues/plane_lists.h"
+#include "generator/mission/editor_aircraft.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/mission/mission_output.h"
 #include "generator/mission/mission_request.h"
+#include "generator/mission/unavailable_choices.h"
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/templates/template_armies.h"
 #include "shell/main_sv.h"
@@ -41,7 +43,10 @@ bool AssembleOrReport(fmQuickMis& window) {
 void fmQuickMis::imgCreate_Click() {
     CreatingFlag creating;
     if (chkUseTemplate.ticked()) SetTemplateArmies(*this);
-    if (!QuickMissionRequestAccepted(*this) || !MapLoadPathKnown()) return;
+    // A choice whose part of the mission is not available yet is refused last, once the request is sound.
+    if (!QuickMissionRequestAccepted(*this) || !PlayerAircraftEditable(*this) || !MapLoadPathKnown() ||
+        !ChoicesAvailable(*this))
+        return;
 
     if (!AssembleOrReport(*this)) return;
     if (!WriteQuickMisFileData(*this)) {

@@ -120,9 +120,7 @@ void fmQuickMis::mnuClose_Click() {
 
 // A close from the window manager (the title bar's button, Alt+F4) does what Close does.
 void fmQuickMis::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
-    if (mode != ui::UnloadMode::ControlMenu) return;
-    cancel = 1;
-    CloseQuickMission();
+    hideOnUserClose(cancel, mode, [this] { CloseQuickMission(); });
 }
 
 // The language menu only changes the language: the windows take it at their next translation, and the

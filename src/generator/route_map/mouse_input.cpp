@@ -218,7 +218,7 @@ void RouteMap::FollowPointSettings(Side side) {
     FillPointSettings(side);
     if (settings.chkFollow.ticked())
         PlacePointSettings(PictureValue(window_.pictureX(side), CurPntIndex),
-                           PictureValue(window_.pictureY(side), CurPntIndex));
+                           PictureValue(window_.pictureY(side), CurPntIndex), Placing::FollowPoint);
 }
 
 bool RouteMap::DropOnePointRoute(bool fleet) {
@@ -272,6 +272,7 @@ void RouteMap::MapMouseUp(int button, int shift, float x, float y) {
     }
     EditCursorShown = false;
     if (MapPressIgnored) {
+        // Both routes are checked: the first call drops the player's, the second the AI's.
         if (!w.chkNaval.ticked() && DropOnePointRoute(false)) DropOnePointRoute(false);
         return;
     }
@@ -290,7 +291,12 @@ void RouteMap::MapMouseUp(int button, int shift, float x, float y) {
     } else if (multiple) {
         PlyrRouteOpen = AIRouteOpen = false;
         if (!w.chkNaval.ticked() && DropOnePointRoute(false)) return;
-        if (BandShown) {
+        if (PopupOnPress) {
+            PopupOnPress = false;
+            return;
+        }
+        // After Esc the picture was redrawn without the band: inverting it again would leave it behind.
+        if (BandShown && !EscPressed) {
             // The band goes as it came: its strokes drawn once more in the invert mode.
             map.setDrawMode(ui::DrawMode::Invert);
             DrawRoutePoint(BandEndX, BandEndY);
@@ -316,6 +322,7 @@ void RouteMap::MapMouseUp(int button, int shift, float x, float y) {
         MapClickCount = 1;
     }
     if (!multiple && (w.lstX.listCount() == 2 || w.lstXAI.listCount() == 2)) RouteEditReady = true;
+    EscPressed = false;
     WayPntsPopupShown = false;
 }
 

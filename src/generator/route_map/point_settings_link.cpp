@@ -26,9 +26,11 @@ void RouteMap::FillPointSettings(Side side) {
     settings.lblApply.setEnabled(true);
 }
 
-void RouteMap::PlacePointSettings(float x, float y) {
+void RouteMap::PlacePointSettings(float x, float y, Placing placing) {
     const fmQuickMis& w = window_;
-    const auto onScreen = [](double place) { return place > 0 ? int(place) : 10; };
+    const auto onScreen = [placing](double place) {
+        return place > 0 || placing == Placing::FollowPoint ? int(place) : 10;
+    };
     app().form<fmMultiSettings>().move(onScreen(double(w.picMap.left()) + w.left() + x + 300),
                                        onScreen(double(w.picMap.top()) + w.top() + y - 350));
 }

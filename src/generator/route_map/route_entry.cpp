@@ -1,9 +1,11 @@
 // Entering a route on the map picture: the presses that place its points and the rubber band that
 // follows the pointer from the last one.
 #include "generator/quick_mission_window/fmQuickMis.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/route_map/overlay_layers.h"
 #include "generator/route_map/overlay_shapes.h"
 #include "generator/route_map/route_map.h"
+#include "targets/variable_airbase_options.h"
 #include "ui/picture_box.h"
 #include "ui/types.h"
 
@@ -126,8 +128,13 @@ void RouteMap::DoMapPoints(int button, int shift, float x, float y) {
     const bool multiple = !union_ && !individual;
     if (!BeginRoutePress(shift, multiple)) return;
     if (button == ui::MiddleButton) {
-        // The options of a base of a two-base map come with the airbases; elsewhere the map list.
-        if (!CursorOnBase) ShowMapList(x, y);
+        // Over a base of a two-base map: that base's options, while the airbases are populated and the
+        // routes have their own points. Anywhere else the map list.
+        if (CursorOnBase && quickMisSV().MultiVariableBaseMap) {
+            if (w.chkAirbase.ticked() && !union_) OpenVarAirbaseOpts(w);
+        } else {
+            ShowMapList(x, y);
+        }
         return;
     }
     AllowClickCount = true;

@@ -226,9 +226,11 @@ private:
     void mnuTogLanding_Click();
     // The point settings dialog: filled from point CurPntIndex of the side's route (its caption naming the
     // point, the eight boxes from the point's records) with Apply enabled; placed 300 twips right of and
-    // 350 above a place of the picture (a left or top not above 0 becomes 10).
+    // 350 above a place of the picture. Opened by Edit... it is kept on the screen (a left or top not above
+    // 0 becomes 10); following the points it goes where the point is.
+    enum class Placing { KeepOnScreen, FollowPoint };
     void FillPointSettings(Side side);
-    void PlacePointSettings(float x, float y);
+    void PlacePointSettings(float x, float y, Placing placing);
     // The side whose air point the map names for editing; none when neither side's is selected.
     std::optional<Side> EditedPointSide() const;
     // Add Point mode's press of the selected side's button: the point inserted after the current point,

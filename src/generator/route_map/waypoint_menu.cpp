@@ -219,14 +219,14 @@ void RouteMap::mnuDeleteAll_Click() {
 
 void RouteMap::mnuEdit_Click() {
     WayPntsPopupShown = false;
-    PlacePointSettings(PopupX, PopupY);
+    PlacePointSettings(PopupX, PopupY, Placing::KeepOnScreen);
     FillPointSettings(PlyrPntSelected ? Side::Player : Side::AI);
     app().form<fmMultiSettings>().show(window_);
 }
 
 void RouteMap::mnuProperties_Click() {
     SortNavalPropertiesOptions(window_);
-    app().form<fmNavalProperties>().show();
+    app().form<fmNavalProperties>().show(window_);
 }
 
 void RouteMap::mnuTogLanding_Click() {

@@ -1,27 +1,36 @@
-// Create Mission over every map of every plane list, in the Union and Individual modes, with populated
-// airbases and anchored shipping, groups 2 to 4 of both sides with every plane count from map to map, for
-// each side's landing choices and, on the maps with two variable bases, every owner and chosen base: every
-// written mission passes the mission-file checker and writes each group with its planes.
+// Create Mission over every map of every plane list, in the Union and Individual modes, both sides in turn,
+// with the option boxes (populated airbases with every defence, anchored shipping, the bomb points with
+// their attacks on ships, airbases and the forced attack, the player's bomb point moved by the target
+// tweak, Vehicles, traffic flights and airbase columns, the options of both bases of a two-base map),
+// groups 2 to 4 of both sides with every plane count from map to map, each side's landing choices and, on
+// the maps with two variable bases, every owner and chosen base; then in French and with a template. Every
+// mission is either refused by the choice whose part is not available yet, with that choice's message, or
+// written so that it passes the mission-file checker and holds each group with its planes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 
-#include "catalogues/loadout_lists.h"
 #include "core/text_file.h"
 #include "generator/dialogs/fmMapList.h"
-#include "generator/route_map/route_map.h"
 #include "generator/map_choice/map_list.h"
-#include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/map_choice/variable_bases.h"
-#include "shell/main_sv.h"
+#include "generator/mission/unavailable_choices.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
+#include "generator/route_map/route_map.h"
 #include "shell/countries.h"
+#include "shell/main_sv.h"
 #include "shell/maps.h"
+#include "data/pacific_airbase_sv.h"
+#include "support/golden_missions.h"
+#include "support/map_choice_program.h"
 #include "support/mission_file_check.h"
 #include "support/mission_program.h"
 #include "support/route_map_peer.h"
 #include "targets/fmAddOptions.h"
+#include "targets/target_column_dispatch.h"
 
 namespace sortiva {
 namespace {
@@ -29,33 +38,26 @@ namespace {
 using testing::EditingState;
 using testing::MissionProgram;
 
-constexpr const char* ModContentSettings =
-    "IL2ListRange|All\r\nIconSize|Small\r\nLanguage|0\r\nKestrixLocation|\r\nCloseKestrix|0\r\n"
-    "AllowModContent|1\r\n";
-
-std::vector<std::string> LoadoutsOf(std::string_view classCode) {
-    ui::TextList list{"loadouts"};
-    PopulateLoadoutList(list, std::string(classCode));
-    return testing::Entries(list);
-}
-
-// What one mission of the sweep chooses beyond the map and the mode.
+// What one mission of the sweep chooses beyond the map, the mode and the option boxes.
 struct Choice {
-    const char* playerLanding;  // "Base" or "Carrier"
-    const char* aiLanding;
+    const char* playerLanding = "Base";  // "Base" or "Carrier"
+    const char* aiLanding = "Base";
     const char* base1Owner = "";  // two-base maps: the owners and the chosen landing bases
     const char* base2Owner = "";
     const char* playerBase = "";
     const char* aiBase = "";
 };
 
-// Every side's landing choice; on a map with variable bases, the first time the sweep meets it, also every
-// owner of the two bases with every chosen landing base (they do not depend on the plane list).
-std::vector<Choice> ChoicesFor(const std::string& map, std::set<std::string>& basesSwept) {
-    std::vector<Choice> choices;
-    for (const char* player : {"Base", "Carrier"})
-        for (const char* ai : {"Base", "Carrier"})
-            choices.push_back({player, ai});
+void PrintTo(const Choice& c, std::ostream* out) {
+    *out << "player " << c.playerLanding << ", AI " << c.aiLanding << " / bases " << c.base1Owner << " "
+         << c.base2Owner << ", chosen " << c.playerBase << " " << c.aiBase;
+}
+
+// Both sides at their bases, both on their carriers; on a map with variable bases, the first time the
+// sweep meets it, also every owner of the two bases with every chosen landing base (they do not depend on
+// the plane list).
+std::vector<Choice> LandingsFor(const std::string& map, std::set<std::string>& basesSwept) {
+    std::vector<Choice> choices{{"Base", "Base"}, {"Carrier", "Carrier"}};
     if (!IsTwoBaseMap(map) || !basesSwept.insert(map).second) return choices;
     for (const char* owner1 : {"Allied", "Axis"})
         for (const char* owner2 : {"Allied", "Axis"})
@@ -69,8 +71,6 @@ void LayFleetRoute(fmQuickMis& w, Side side) {
     ui::TextList& x = side == Side::Player ? w.lstNavalX : w.lstNavalXAI;
     ui::TextList& y = side == Side::Player ? w.lstNavalY : w.lstNavalYAI;
     ui::TextList& metres = w.navalPoints(side);
-    for (ui::TextList* list : {&x, &y, &metres})
-        list->clear();
     for (const char* twips : {"3000", "3600"}) {
         x.addItem(twips);
         y.addItem(twips);
@@ -79,29 +79,124 @@ void LayFleetRoute(fmQuickMis& w, Side side) {
     metres.addItem(side == Side::Player ? "22000 33000" : "42000 53000");
 }
 
-// Each group of the window with planes has its section in the mission with that many planes, and each
-// group without planes none.
-std::vector<std::string> GroupPlaneFaults(fmQuickMis& w, const std::vector<std::string>& lines) {
-    std::vector<std::string> faults;
-    for (Side side : BothSides)
-        for (int group = 1; group <= 4; ++group) {
-            const std::string id = CountryToDefaultSquadron(w.armyCombo(side).text()) + "0" +
-                                   std::to_string(group - 1);
-            const auto header = std::find(lines.begin(), lines.end(), "[" + id + "]");
-            const int planes = w.planeNumCombo(side, group)->listIndex();
-            if (planes == 0) {
-                if (header != lines.end()) faults.push_back(id + " has no planes but a section");
-                continue;
-            }
-            if (header == lines.end() || header + 1 == lines.end() ||
-                *(header + 1) != "  Planes " + std::to_string(planes))
-                faults.push_back(id + " is not written with its " + std::to_string(planes) + " planes");
-        }
-    return faults;
+// A box ticked as a user can: only where it and the frames around it take clicks.
+void TickIfOffered(ui::CheckBox& box) {
+    for (const ui::Control* control = &box; control; control = control->container())
+        if (!control->enabled()) return;
+    box.setValue(1);
 }
 
-// Lays out the choice on the chosen map and mode and creates the mission; the faults of the written file.
-std::vector<std::string> CreateAndCheck(MissionProgram& program, const Choice& choice) {
+// "Populate Airbases" ticked, with every defence and camera of both airbases, and of both bases of a
+// two-base map.
+void PopulateAirbases(fmQuickMis& w) {
+    TickIfOffered(w.chkAirbase);
+    fmAddOptions& options = app().form<fmAddOptions>();
+    for (Army army : {Army::Axis, Army::Allied}) {
+        const fmAddOptions::AirbaseOptions side = options.airbaseOptions(army);
+        for (ui::CheckBox* box : {&side.antiAircraft, &side.searchLights, &side.camera})
+            TickIfOffered(*box);
+        for (ui::CheckBox* gun : side.guns)
+            TickIfOffered(*gun);
+    }
+    PacificAirbaseSV& bases = pacificAirbaseSV();
+    bases.MVBBase1Props = bases.MVBBase2Props = "0|1|1|1|1|0|1|1|1|1|1|1|0|1|4|||0";
+}
+
+// The side whose groups bomb: one side at a time, as the bomb boxes allow; the sweep changes it from map
+// to map.
+Side bombingSide = Side::Player;
+
+// The bombing side bombs at point 2 of its route, with the defences of both attack points.
+void BombPoints(fmQuickMis& w) {
+    TickIfOffered(w.bombBox(bombingSide));
+    fmAddOptions& options = app().form<fmAddOptions>();
+    for (ui::CheckBox* box : {&options.chkPlyrSearchLights, &options.chkPlyrAntiAircraft,
+                              &options.chkAISearchLights, &options.chkAIAntiAircraft})
+        TickIfOffered(*box);
+}
+
+// The option boxes of one mission, laid out on the window after the landings.
+struct Options {
+    const char* name;
+    std::function<void(fmQuickMis&)> layOut;
+};
+
+const Options optionSets[] = {
+    {"no option", [](fmQuickMis&) {}},
+    {"populated airbases", PopulateAirbases},
+    {"anchored shipping", [](fmQuickMis& w) { TickIfOffered(w.chkShipping); }},
+    {"anchored ships attacked",
+     [](fmQuickMis& w) {
+         TickIfOffered(w.chkShipping);
+         BombPoints(w);
+         TickIfOffered(w.chkAttackShips);
+     }},
+    {"airbases attacked",
+     [](fmQuickMis& w) {
+         PopulateAirbases(w);
+         BombPoints(w);
+         TickIfOffered(w.chkAttackAirBase);
+     }},
+    {"forced ground attack",
+     [](fmQuickMis& w) {
+         BombPoints(w);
+         TickIfOffered(app().form<fmAddOptions>().chkForceGAttack);
+     }},
+    {"Vehicles",
+     [](fmQuickMis& w) {
+         if (w.optGroundAttack.enabled() && w.fraMisType.enabled()) w.optGroundAttack.setValue(true);
+     }},
+    {"traffic flights",
+     [](fmQuickMis& w) {
+         TickIfOffered(w.chkAirbase);
+         TickIfOffered(app().form<fmAddOptions>().chkTakeOffBlue);
+         TickIfOffered(app().form<fmAddOptions>().chkTakeOffRed);
+     }},
+    {"airbase columns",
+     [](fmQuickMis& w) {
+         TickIfOffered(w.chkAirbase);
+         TickIfOffered(app().form<fmAddOptions>().chkVehiclesBlue);
+         TickIfOffered(app().form<fmAddOptions>().chkVehiclesRed);
+     }},
+};
+
+// The boxes of every option set unticked again, and the attack back to Air To Air.
+void ClearOptions(fmQuickMis& w) {
+    fmAddOptions& options = app().form<fmAddOptions>();
+    for (ui::CheckBox* box :
+         {&w.chkAttackShips, &w.chkAttackAirBase, &w.chkPlyrBomb, &w.chkAIBomb, &w.chkShipping, &w.chkAirbase,
+          &options.chkForceGAttack, &options.chkTakeOffBlue, &options.chkTakeOffRed, &options.chkVehiclesBlue,
+          &options.chkVehiclesRed, &options.chkPlyrSearchLights, &options.chkPlyrAntiAircraft,
+          &options.chkAISearchLights, &options.chkAIAntiAircraft})
+        box->setValue(0);
+    if (w.optGroundAttack.value()) w.optAirToAir.setValue(true);
+}
+
+// What the sweep met: the entries that refused, the classes of the static objects and the kinds of the
+// targets of the missions written.
+struct Seen {
+    std::set<std::string> refusals, classes, targets;
+    int written = 0;
+};
+
+void NoteWritten(const std::vector<std::string>& lines, Seen& seen) {
+    ++seen.written;
+    for (const std::string& line : lines) {
+        if (!line.starts_with("  ")) continue;
+        if (const std::size_t mark = line.find("_Static "); mark != std::string::npos && line[2] != ' ') {
+            const std::size_t start = mark + 8;
+            seen.classes.insert(line.substr(start, line.find(' ', start) - start));
+        }
+        for (const char* kind : {"_Static 0", "_Chief 0"})
+            if (line.starts_with("  GATTACK") && line.ends_with(kind)) seen.targets.insert(kind);
+    }
+}
+
+// Lays out the landings on the chosen map and mode, then the options when given (otherwise the boxes stay
+// as they are), and creates the mission: the faults of the written file, or none when the mission is
+// refused by the first unavailable choice with its message.
+std::vector<std::string> CreateAndCheck(MissionProgram& program, const Choice& choice, const Options* options,
+                                        Seen& seen) {
     fmQuickMis& w = program.window();
     QuickMisSV& sv = quickMisSV();
     MainSV& main = mainSV();
@@ -120,17 +215,33 @@ std::vector<std::string> CreateAndCheck(MissionProgram& program, const Choice& c
     }
     program.layRoute(Side::Player, {"10000 20000", "15000.5 25000.25", "20001 30000.5"});
     program.layRoute(Side::AI, {"30000 40000", "25000 35000", "20000 30000"});
+    if (options) {
+        ClearOptions(w);
+        options->layOut(w);
+    }
+    // The player's bomb point moved 135 m east and 165 m north by the target tweak.
+    if (w.chkPlyrBomb.ticked()) testing::DragTweakDot(1800, 4000);
 
     std::filesystem::remove(program.missionFile());
     program.test.platform().clearMessages();
     w.imgCreate.userClick();
-    if (!program.test.platform().messages().empty())
-        return {"refused: " + program.test.platform().messages().front().request.text};
+    const auto& messages = program.test.platform().messages();
+    if (!messages.empty()) {
+        const UnavailableChoice* unavailable = ChosenUnavailableChoice(w);
+        if (!unavailable || messages.size() != 1) return {"refused: " + messages.front().request.text};
+        const UnavailableChoiceMessage expected = MessageOf(*unavailable, CurrentMap());
+        if (messages[0].request.title != expected.title || messages[0].request.text != expected.text)
+            return {"refused with another message: " + messages.front().request.text};
+        if (std::filesystem::exists(program.missionFile())) return {"refused, but a mission was written"};
+        seen.refusals.insert(std::string(unavailable->name));
+        return {};
+    }
     const auto lines = core::readLines(program.missionFile().string());
     if (!lines) return {"no mission written"};
-    std::vector<std::string> faults = testing::MissionFileFaults(*lines, LoadoutsOf);
-    for (const std::string& fault : GroupPlaneFaults(w, *lines))
+    std::vector<std::string> faults = testing::MissionFileFaults(*lines, testing::CatalogueLoadouts);
+    for (const std::string& fault : testing::GroupPlaneFaults(w, *lines))
         faults.push_back(fault);
+    NoteWritten(*lines, seen);
     return faults;
 }
 
@@ -142,60 +253,178 @@ void ChoosePlaneCounts(fmQuickMis& w, int map) {
             w.planeNumCombo(side, group)->setListIndex((map + group + (side == Side::AI ? 2 : 0)) % 5);
 }
 
-// "Populate Airbases" and "Anchored Shipping" ticked, with every defence and camera of both airbases.
-void PopulateAirbasesWithShipping(fmQuickMis& w) {
-    w.chkAirbase.setValue(1);
-    w.chkShipping.setValue(1);
-    fmAddOptions& options = app().form<fmAddOptions>();
-    for (Army army : {Army::Axis, Army::Allied}) {
-        const fmAddOptions::AirbaseOptions side = options.airbaseOptions(army);
-        for (ui::CheckBox* box : {&side.antiAircraft, &side.searchLights, &side.camera})
-            box->setValue(1);
-        for (ui::CheckBox* gun : side.guns)
-            gun->setValue(1);
-    }
+// The player on the Allied side or on the Axis side: the first army of the player's list on that side.
+void ChoosePlayerSide(fmQuickMis& w, bool allied) {
+    for (int i = 0; i < w.cboPlyrArmy.listCount(); ++i)
+        if (w.IsAlliedNation(w.cboPlyrArmy.list(i)) == allied) {
+            w.cboPlyrArmy.setListIndex(i);
+            return;
+        }
 }
 
-// Adds the classes of the static objects of the last written mission to `classes`.
-void NoteStationaryClasses(MissionProgram& program, std::set<std::string>& classes) {
-    for (const std::string& line : core::readLines(program.missionFile().string()).value_or(std::vector<std::string>{})) {
-        const std::size_t mark = line.find("_Static ");
-        if (mark == std::string::npos || !line.starts_with("  ")) continue;
-        const std::size_t start = mark + 8;
-        classes.insert(line.substr(start, line.find(' ', start) - start));
-    }
-}
-
-TEST(MissionSweep, EveryMapOfEveryPlaneListWritesMissionsTheSimulatorReads) {
-    std::set<std::string> basesSwept, classesWritten;
-    for (const char* planeList : {"All", "Ace Expansion", "Pacific Fighters", "Mods"}) {
-        // One program per plane list: each mission replaces the whole line store and its file.
-        MissionProgram program(ModContentSettings);
-        fmQuickMis& w = program.window();
-        w.cboPlaneLists.setText(planeList);
-        ui::ListBox& maps = app().form<fmMapList>().lstMaps;
-        ASSERT_GT(maps.listCount(), 0) << planeList;
-        for (int m = 0; m < maps.listCount(); ++m) {
-            maps.setListIndex(m);
-            const std::string map = CurrentMap();
-            ChoosePlaneCounts(w, m);
-            for (ui::OptionButton* mode : {&w.optUnion, &w.optIndividual}) {
-                mode->setValue(true);
-                PopulateAirbasesWithShipping(w);
-                for (const Choice& c : ChoicesFor(map, basesSwept)) {
-                    EXPECT_EQ(CreateAndCheck(program, c), std::vector<std::string>{})
-                        << planeList << " / " << map << " / " << mode->name() << " / player " << c.playerLanding
-                        << ", AI " << c.aiLanding << " / bases " << c.base1Owner << " " << c.base2Owner
-                        << ", chosen " << c.playerBase << " " << c.aiBase;
+// Every map of the chosen plane list in both modes: each landing without options, then each option set
+// with both sides at their bases. The player's side changes from map to map and from list to list.
+void SweepMaps(MissionProgram& program, int planeList, bool unionMode, Seen& seen) {
+    fmQuickMis& w = program.window();
+    // Shown, as when a user chooses a map: the map's bases and their owners are set up.
+    w.show();
+    w.cboPlaneLists.setListIndex(planeList);
+    ui::ListBox& maps = app().form<fmMapList>().lstMaps;
+    ASSERT_GT(maps.listCount(), 0) << w.cboPlaneLists.text();
+    std::set<std::string> basesSwept;
+    for (int m = 0; m < maps.listCount(); ++m) {
+        maps.setListIndex(m);
+        const std::string map = CurrentMap();
+        ChoosePlayerSide(w, (m + planeList) % 2 == 0);
+        bombingSide = m / 2 % 2 == 0 ? Side::Player : Side::AI;
+        ChoosePlaneCounts(w, m);
+        for (ui::OptionButton* mode : {&w.optUnion, &w.optIndividual}) {
+            if (mode == &w.optUnion && !unionMode) continue;
+            mode->setValue(true);
+            for (const Choice& c : LandingsFor(map, basesSwept))
+                EXPECT_EQ(CreateAndCheck(program, c, &optionSets[0], seen), std::vector<std::string>{})
+                    << w.cboPlaneLists.text() << " / " << map << " / " << mode->name() << " / "
+                    << ::testing::PrintToString(c) << " / player " << w.cboPlyrArmy.text();
+            for (const Options& options : std::span(optionSets).subspan(1)) {
+                const int writtenBefore = seen.written;
+                EXPECT_EQ(CreateAndCheck(program, {}, &options, seen), std::vector<std::string>{})
+                    << w.cboPlaneLists.text() << " / " << map << " / " << mode->name() << " / "
+                    << options.name << " / player " << w.cboPlyrArmy.text();
+                // The vehicle attack is written wherever the map's target column roads are laid.
+                if (w.optGroundAttack.value()) {
+                    EXPECT_EQ(seen.written > writtenBefore, TargetColumnRoadsLaid(map))
+                        << w.cboPlaneLists.text() << " / " << map << " / " << mode->name() << " / "
+                        << options.name;
                 }
-                NoteStationaryClasses(program, classesWritten);
             }
         }
     }
-    // The sweep wrote the populated airbases and the anchored ships it asked for.
-    for (const char* kind : {"ships.Ship$Tramp", "vehicles.artillery.Artillery$Flak30_20mm",
-                             "vehicles.artillery.Artillery$Zenit25mm_1940", "vehicles.lights.Searchlight$SL_ManualBlue"})
-        EXPECT_TRUE(classesWritten.contains(kind)) << kind;
+}
+
+// One plane list in English, or the first in French: each a test of its own, so that they run side by side.
+// The French sweep, which checks that the maps' tables know the French names, takes the Individual mode only.
+struct Sweep {
+    const char* name;
+    bool french;
+    int planeList;
+};
+
+void PrintTo(const Sweep& sweep, std::ostream* out) {
+    *out << sweep.name;
+}
+
+class MissionSweep : public ::testing::TestWithParam<Sweep> {};
+
+TEST_P(MissionSweep, EveryMapWritesMissionsTheSimulatorReadsOrRefusesWhatIsNotAvailable) {
+    const Sweep& sweep = GetParam();
+    // One program per plane list: each mission replaces the whole line store and its file.
+    MissionProgram program(testing::ModSettings(sweep.french));
+    Seen seen;
+    SweepMaps(program, sweep.planeList, !sweep.french, seen);
+    // The sweep wrote missions with the populated airbases, the anchored ships and the strikes it asked
+    // for, and met refusals.
+    EXPECT_GT(seen.written, 0);
+    if (sweep.planeList == 0) {
+        for (const char* kind :
+             {"ships.Ship$Tramp", "vehicles.artillery.Artillery$Flak30_20mm",
+              "vehicles.artillery.Artillery$Zenit25mm_1940", "vehicles.lights.Searchlight$SL_ManualBlue"})
+            EXPECT_TRUE(seen.classes.contains(kind)) << kind;
+        EXPECT_TRUE(seen.targets.contains("_Static 0"));
+        EXPECT_TRUE(seen.targets.contains("_Chief 0"));
+    }
+    EXPECT_FALSE(seen.refusals.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(PlaneLists, MissionSweep,
+                         ::testing::Values(Sweep{"All", false, 0}, Sweep{"AceExpansion", false, 1},
+                                           Sweep{"PacificFighters", false, 2}, Sweep{"Mods", false, 3},
+                                           Sweep{"AllInFrench", true, 0}),
+                         [](const ::testing::TestParamInfo<Sweep>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A template mission imported and used: its lines follow the mission's, which stop after the airbases.
+TEST(MissionSweepWithTemplate, EveryOptionWritesMissionsTheSimulatorReadsOrRefusesWhatIsNotAvailable) {
+    MissionProgram program(testing::ModSettings());
+    fmQuickMis& w = program.window();
+    program.test.platform().answerOpenDialog(
+        (std::filesystem::path(SORTIVA_SOURCE_DIR) / "tests/fixtures/templates/crimea_airfield.mis")
+            .string());
+    program.test.platform().onModal("fmTemplateList", [](ui::Form& dialog) { dialog.hide(); });
+    w.mnuImpTmplate.userClick();
+    ASSERT_EQ(CurrentMap(), "Crimea");
+    Seen seen;
+    for (ui::OptionButton* mode : {&w.optUnion, &w.optIndividual}) {
+        mode->setValue(true);
+        TickIfOffered(w.chkUseTemplate);
+        ASSERT_TRUE(w.chkUseTemplate.ticked());
+        for (const Options& options : optionSets)
+            EXPECT_EQ(CreateAndCheck(program, {}, &options, seen), std::vector<std::string>{})
+                << mode->name() << " / " << options.name;
+    }
+    EXPECT_GT(seen.written, 0);
+}
+
+// A mission of the landing and strike tests: the landings, with the boxes as the test left them.
+std::vector<std::string> CreateAndCheck(MissionProgram& program, const Choice& choice) {
+    Seen seen;
+    return CreateAndCheck(program, choice, nullptr, seen);
+}
+
+// The vehicle attack in Individual Waypoints on every map that offers it, each map once, both attacking
+// sides and, on the maps with two variable bases, every pair of owners: a map whose target columns have
+// their roads writes a mission the checker passes, whose attack waypoints name its columns; any other map
+// is refused with the message of the vehicle attack's entry.
+TEST(MissionSweep, TheVehicleAttackOnEveryMapThatOffersIt) {
+    std::set<std::string> swept;
+    int written = 0, refused = 0;
+    for (const char* planeList : {"All", "Ace Expansion", "Pacific Fighters", "Mods"}) {
+        MissionProgram program(testing::ModSettings());
+        fmQuickMis& w = program.window();
+        w.cboPlaneLists.setText(planeList);
+        ui::ListBox& maps = app().form<fmMapList>().lstMaps;
+        for (int m = 0; m < maps.listCount(); ++m) {
+            maps.setListIndex(m);
+            const std::string map = CurrentMap();
+            w.optIndividual.setValue(true);
+            if (!w.optGroundAttack.enabled() || !swept.insert(map).second) continue;
+            w.optGroundAttack.setValue(true);
+            std::vector<Choice> choices{{"Base", "Base"}};
+            if (IsTwoBaseMap(map)) {
+                choices.clear();
+                for (const char* owner1 : {"Allied", "Axis"})
+                    for (const char* owner2 : {"Allied", "Axis"}) choices.push_back({"Base", "Base", owner1, owner2});
+            }
+            for (const Choice& c : choices)
+                for (const ui::Colour attacking : {ui::colours::red, ui::colours::blue}) {
+                    if (map == "Darwin" && attacking == ui::colours::red) continue;  // the Axis always attacks there
+                    w.shpTeam.setFillColor(attacking);
+                    const std::string what = map + " / " + c.base1Owner + " " + c.base2Owner + " / " +
+                                             (attacking == ui::colours::red ? "red" : "blue");
+                    // No faults: the mission passes the checker, or is refused with its entry's message.
+                    EXPECT_EQ(CreateAndCheck(program, c), std::vector<std::string>{}) << what;
+                    if (!TargetColumnRoadsLaid(map)) {
+                        ++refused;
+                        const UnavailableChoice* choice = ChosenUnavailableChoice(w);
+                        ASSERT_NE(choice, nullptr) << what;
+                        EXPECT_EQ(choice->name, "Vehicles target column roads") << what;
+                        EXPECT_FALSE(std::filesystem::exists(program.missionFile())) << what;
+                        continue;
+                    }
+                    ++written;
+                    const auto lines = core::readLines(program.missionFile().string());
+                    ASSERT_TRUE(lines) << what;
+                    EXPECT_NE(std::find(lines->begin(), lines->end(), "[20_Chief_Road]"), lines->end()) << what;
+                    EXPECT_TRUE(std::any_of(lines->begin(), lines->end(), [](const std::string& line) {
+                        return line.starts_with("  GATTACK") && line.find("_Chief ") != std::string::npos;
+                    })) << what << ": no group attacks a column";
+                }
+        }
+    }
+    // The maps of the earlier editions and the Pacific maps with two bases write their missions; the maps
+    // without laid roads are refused.
+    EXPECT_GE(written, 2 * 14 + 3 * 8);
+    EXPECT_GT(refused, 0);
 }
 
 // The landing lines of the written mission, sorted.
@@ -229,7 +458,7 @@ TEST(MissionLandings, ASideLandsWhereItCanOrEndsWithoutALandingLine) {
         {"Okinawa", {"Base", "Base", "Axis", "Axis", "Base2", "Base2"}, {okinawa2}},
         {"Okinawa", {"Base", "Base", "Allied", "Allied", "Base1", "Base1"}, {okinawa1}},
     };
-    MissionProgram program(ModContentSettings);
+    MissionProgram program(testing::ModSettings());
     program.window().cboPlaneLists.setText("All");
     for (const Case& c : cases) {
         program.chooseMap(c.map);
@@ -264,16 +493,13 @@ TEST(MissionLandings, ACarrierLandingWithoutAFleetRouteIsRefused) {
         EXPECT_NE(message.text.find(allied ? "allied team" : "axis team"), std::string::npos) << message.text;
         EXPECT_FALSE(std::filesystem::exists(program.missionFile()));
 
-        // With the fleet's route the landing names the lead ship at the route's first point.
+        // With the fleet's route the landing is laid out; the fleet itself cannot sail in a mission yet.
         LayFleetRoute(w, side);
         program.test.platform().clearMessages();
         w.imgCreate.userClick();
-        EXPECT_TRUE(program.test.platform().messages().empty());
-        const std::string chief = allied ? "100_Chief" : "110_Chief";
-        const std::string point = side == Side::Player ? "21000.5 32000" : "41000 52000.25";
-        const std::vector<std::string> landings = LandingLines(program);
-        EXPECT_NE(std::find(landings.begin(), landings.end(), "  LANDING " + point + " 0 0 " + chief + " 0"),
-                  landings.end());
+        ASSERT_EQ(program.test.platform().messages().size(), 1u);
+        EXPECT_EQ(program.test.platform().messages().front().request.title, "Not Available Yet");
+        EXPECT_FALSE(std::filesystem::exists(program.missionFile()));
     }
 }
 

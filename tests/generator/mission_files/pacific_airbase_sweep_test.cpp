@@ -2,19 +2,15 @@
 // each owner with each of its nations and every plane list, the base's options on (Individual Waypoints,
 // every airbase box, a bomb point 2 and an attack on the base) and off (Union Waypoints). Every mission
 // passes the mission-file checker, holds the base's lines, and every static object a group bombs stands
-// in "[NStationary]".
+// in "[NStationary]"; on New Guinea, whose base 2 is not populated yet, every one is refused.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <set>
-
-#include "core/text_file.h"
+#include "airbase_sweep.h"
 #include "data/pacific_airbase_sv.h"
 #include "generator/map_choice/active_airbases.h"
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/route_map/route_map.h"
 #include "shell/main_sv.h"
-#include "support/mission_file_check.h"
 #include "support/mission_program.h"
 #include "support/route_map_peer.h"
 #include "targets/fmAddOptions.h"
@@ -29,11 +25,16 @@ struct PacificBase {
     const char* map;
     // The base's lines with its options off and on.
     std::size_t linesOff, linesOn;
+    // New Guinea: until its base 2 is populated too, Create Mission refuses "Populate Airbases" there.
+    bool refused = false;
 };
 const PacificBase pacificBases[] = {
     {"Wake Island", 40, 51}, {"Palau", 39, 50},       {"Midway", 39, 50},
-    {"Tarawa", 39, 50},      {"Guadalcanal", 39, 50}, {"New Guinea", 49, 60},
+    {"Tarawa", 39, 50},      {"Guadalcanal", 39, 50}, {"New Guinea", 49, 60, true},
 };
+const std::string newGuineaRefusal =
+    "refused: Populated airbases are not available yet on the map \"New Guinea\".\r"
+    "Please untick \"Populate Airbases\".";
 
 // The base's owner is the AI's side, the player's side bombs the base. The AI's army is the nation asked
 // for; false when its list does not offer that nation (the plane list "Ace Expansion" has no RAAF and no
@@ -67,47 +68,6 @@ void EveryOptionOn(fmQuickMis& w, const std::string& owner) {
     pacificAirbaseSV().MVBBase1Props = "0|0|1|1|1|0|1|1|1|1|1|1|0|1";
 }
 
-// The faults of the written mission: the checker's, a base without its lines, a bombed object not placed.
-std::vector<std::string> CreateAndCheck(MissionProgram& program, std::size_t baseLines) {
-    fmQuickMis& w = program.window();
-    QuickMisSV& sv = quickMisSV();
-    MainSV& main = mainSV();
-    sv.QuickMisPlyrLandPnt = main.PlyrLanding = main.PlyrTakeOff = "Base";
-    sv.QuickMisAILandPnt = main.AILanding = main.AITakeOff = "Base";
-    program.layRoute(Side::Player, {"10000 20000", "15000.5 25000.25", "20001 30000.5"});
-    program.layRoute(Side::AI, {"30000 40000", "25000 35000", "20000 30000"});
-    std::filesystem::remove(program.missionFile());
-    program.test.platform().clearMessages();
-    w.imgCreate.userClick();
-    if (!program.test.platform().messages().empty())
-        return {"refused: " + program.test.platform().messages().front().request.text};
-    const auto lines = core::readLines(program.missionFile().string());
-    if (!lines) return {"no mission written"};
-    std::vector<std::string> faults = testing::MissionFileFaults(*lines, testing::CatalogueLoadoutsOf);
-
-    std::set<std::string> bombed, placed;
-    std::size_t stationary = 0;
-    bool inStationary = false;
-    for (const std::string& line : *lines) {
-        if (line.starts_with("[")) inStationary = line == "[NStationary]";
-        const std::size_t mark = line.find("_Static");
-        if (mark == std::string::npos) continue;
-        if (inStationary) {
-            placed.insert(line.substr(2, mark - 2));
-            ++stationary;
-        } else {
-            const std::size_t start = line.rfind(' ', mark) + 1;
-            bombed.insert(line.substr(start, mark - start));
-        }
-    }
-    if (stationary != baseLines)
-        faults.push_back(std::to_string(stationary) + " static objects, not the base's " +
-                         std::to_string(baseLines));
-    for (const std::string& id : bombed)
-        if (!placed.contains(id)) faults.push_back(id + "_Static is bombed but not placed");
-    return faults;
-}
-
 TEST(PacificAirbaseSweep, EveryOwnerNationAndPlaneListWritesASoundMission) {
     for (const char* planeList : {"All", "Ace Expansion", "Pacific Fighters", "Mods"}) {
         MissionProgram program(testing::ModContentSettings);
@@ -134,7 +94,10 @@ TEST(PacificAirbaseSweep, EveryOwnerNationAndPlaneListWritesASoundMission) {
                         w.chkAirbase.setValue(1);
                         if (optionsOn) EveryOptionOn(w, owner);
                         const std::size_t lines = optionsOn ? base.linesOn : base.linesOff;
-                        EXPECT_EQ(CreateAndCheck(program, lines), std::vector<std::string>{})
+                        const std::vector<std::string> expected =
+                            base.refused ? std::vector<std::string>{newGuineaRefusal}
+                                         : std::vector<std::string>{};
+                        EXPECT_EQ(testing::CreateAirbaseMission(program, lines), expected)
                             << planeList << " / " << base.map << " / " << owner << " " << nation
                             << (optionsOn ? " / options on" : " / options off");
                         w.chkAirbase.setValue(0);

@@ -106,7 +106,9 @@ TEST(AdvancedSection, GroupsUpAssignmentsAndCaptionsComeBack) {
     EXPECT_EQ(advanced.lstAI4Target.listCount(), 0);
 }
 
-TEST(AdvancedSection, FrenchSpacingCaptionsComeBackAsTheyWereSaved) {
+// Spacing captions saved from the French interface are stored by their English texts, so that the file
+// reads back in either language, where the caption's click goes on cycling.
+TEST(AdvancedSection, FrenchSpacingCaptionsAreStoredInEnglishAndComeBackInEitherLanguage) {
     Lines saved, section;
     {
         ParameterFileProgram program;
@@ -115,19 +117,25 @@ TEST(AdvancedSection, FrenchSpacingCaptionsComeBackAsTheyWereSaved) {
         fmAdvanced& advanced = app().form<fmAdvanced>();
         TranslateForm(advanced, 1);
         advanced.lblPlyrSpace.userClick();
-        section = SectionLines(SavedSection::Advanced);  // the texts in the program's own encoding
+        ASSERT_EQ(advanced.lblPlyrSpace.caption(), "Modéré");
+        section = SectionLines(SavedSection::Advanced);
         saved = testing::FileLines(program.save("french.svt"));
     }
-    EXPECT_NE(std::find(section.begin(), section.end(), "lblPlyrSpace|caption|Modéré"), section.end());
-    EXPECT_NE(std::find(section.begin(), section.end(), "lblAISpace|caption|Serré"), section.end());
+    EXPECT_NE(std::find(section.begin(), section.end(), "lblPlyrSpace|caption|Moderate"), section.end());
+    EXPECT_NE(std::find(section.begin(), section.end(), "lblAISpace|caption|Tight"), section.end());
 
-    ParameterFileProgram program;
-    LayOutCrimea(program);
-    program.open(program.writeFile("french.svt", saved));
-    fmAdvanced& advanced = app().form<fmAdvanced>();
-    EXPECT_EQ(advanced.lblPlyrSpace.caption(), "Modéré");
-    advanced.lblPlyrSpace.userClick();
-    EXPECT_EQ(advanced.lblPlyrSpace.caption(), "Modéré") << "none of the English texts: the click leaves it";
+    for (const int language : {0, 1}) {
+        ParameterFileProgram program;
+        LayOutCrimea(program);
+        modVar().LanguageIndex = language;
+        fmAdvanced& advanced = app().form<fmAdvanced>();
+        TranslateForm(advanced, language);
+        program.open(program.writeFile("french.svt", saved));
+        EXPECT_EQ(advanced.lblPlyrSpace.caption(), language == 1 ? "Modéré" : "Moderate");
+        EXPECT_EQ(advanced.lblAISpace.caption(), language == 1 ? "Serré" : "Tight");
+        advanced.lblPlyrSpace.userClick();
+        EXPECT_EQ(advanced.lblPlyrSpace.caption(), language == 1 ? "Lâche" : "Loose");
+    }
 }
 
 }  // namespace

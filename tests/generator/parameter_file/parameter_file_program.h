@@ -14,6 +14,8 @@ namespace sortiva::testing {
 
 // The quick mission with the parameter-file commands driven as a user drives them.
 struct ParameterFileProgram : MissionProgram {
+    using MissionProgram::MissionProgram;
+
     // Save Sortiva File As... to `name` in the program folder, answering the dialog; the path answered.
     std::string save(const std::string& name) {
         const std::string path = test.programFolder().text(name);

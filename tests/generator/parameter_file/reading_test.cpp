@@ -7,6 +7,7 @@
 
 #include "data/pacific_airbase_sv.h"
 #include "generator/dialogs/fmAdvanced.h"
+#include "generator/dialogs/fmMapList.h"
 #include "generator/parameter_file/parameter_file_reader.h"
 #include "generator/parameter_file/parameter_file_writer.h"
 #include "generator/quick_mission_window/parameter_files.h"
@@ -14,8 +15,11 @@
 #include "generator/route_map/route_map.h"
 #include "shell/main_sv.h"
 #include "shell/program_paths.h"
+#include "shell/quick_mission_display.h"
 #include "shell/text_routines.h"
 #include "generator/parameter_file/parameter_file_program.h"
+#include "support/windows_state.h"
+#include "tools/fmTemplateList.h"
 
 namespace sortiva {
 namespace {
@@ -25,7 +29,8 @@ using Lines = std::vector<std::string>;
 
 // A file saved from a few choices on Crimea, as the tests below change it.
 Lines SavedCrimeaFile(ParameterFileProgram& program) {
-    program.chooseMap("Crimea");
+    ui::ListBox& maps = app().form<fmMapList>().lstMaps;
+    maps.setListIndex(maps.findExact("Crimea"));
     fmQuickMis& w = program.window();
     w.cboPlyrPlane1.setText("BF_109G6");
     w.cboPlyrPlaneNum1.setText("2");
@@ -74,9 +79,8 @@ TEST(ParameterFileReading, RecordsKeepTheLastIndexAndHeadersWithABlankAreNoHeade
     const auto quickMis = std::find(lines.begin(), lines.end(), "[fmQuickMis]");
     lines.insert(quickMis + 1, {"PlyrAlts|0|1000 1000 1000 1000 ", "PlyrAlts|1|2000 2000 2000 2000 ",
                                 "PlyrAlts|2|3000 3000 3000 3000 ", "PlyrAlts|1|2500 2500 2500 2500 "});
-    // The lines after a header with a blank stay in the section before it: cboHour is no control there.
-    Replace(lines, "[fmAdvanced]", "[fmAdvanced] ");
-    Replace(lines, "cboAISpeed|", "cboAISpeed|index|0");
+    // The lines after a header with a blank stay in the section before it, whose reader ignores them.
+    lines.insert(lines.end(), {"[fmAdvanced] ", "cboAISpeed|index|0"});
     program.open(program.writeFile("records.svt", lines));
     EXPECT_EQ(program.messageTitles(), Lines{});
     EXPECT_EQ(program.window().routeMap->Alts(Side::Player),
@@ -130,9 +134,27 @@ TEST(ParameterFileReading, AnEarlierVersionWarnsOnceAndChoosesAircraftByIndex) {
     EXPECT_EQ(program.window().cboPlyrPlane1.text(), "BF_109G6");
 }
 
+// Everything a refused file must leave as it was: every control of every window, the hidden lists and
+// variables the files hold, and what no file holds (the point records, the template).
+Lines WholeState(ParameterFileProgram& program) {
+    Lines state = testing::WindowsState(program.test.app());
+    const RouteMap& map = *program.window().routeMap;
+    for (const Lines* records : {&map.Alts(Side::Player), &map.Spds(Side::Player), &map.Alts(Side::AI), &map.Spds(Side::AI)})
+        state.insert(state.end(), records->begin(), records->end());
+    const fmTemplateList& dialog = app().form<fmTemplateList>();
+    for (const ui::TextList* list : {&dialog.lstTemplate, &dialog.lstTmpStore}) {
+        const Lines entries = testing::Entries(*list);
+        state.insert(state.end(), entries.begin(), entries.end());
+    }
+    state.insert(state.end(), quickMisSV().TemplateLines.begin(), quickMisSV().TemplateLines.end());
+    const Lines saved = ParameterFileLines();
+    state.insert(state.end(), saved.begin(), saved.end());
+    return state;
+}
+
 // Damaged files: each is refused with the read-error message, which names the damaged line, and changes
 // nothing at all, whether the fault is found before anything is applied or only while the lines are
-// applied. A loadout the file lacks has no line to name.
+// applied. A loadout the file lacks, and a file cut short, have no line to name.
 TEST(ParameterFileReading, ADamagedFileIsRefusedAndChangesNothing) {
     const struct {
         const char* fault;
@@ -157,33 +179,60 @@ TEST(ParameterFileReading, ADamagedFileIsRefusedAndChangesNothing) {
         {"loadout the file does not give", [](Lines& l) { Replace(l, "cboAIWeapons4|", "cboAIWeapons5|index|0"); },
          false},
         {"speed list index of another window", [](Lines& l) { Replace(l, "cboAISpeed|", "cboAISpeed|index|40"); }},
+        {"file cut after its loadouts", [](Lines& l) {
+             const auto last = std::find_if(l.begin(), l.end(), [](const std::string& line) { return line.starts_with("cboPlyrWeapons1|"); });
+             l.erase(last + 1, l.end());
+         }, false},
+        {"file without its last section", [](Lines& l) { l.erase(std::find(l.begin(), l.end(), "[MultiVarBaseVars]"), l.end()); },
+         false},
     };
     for (const auto& c : cases) {
         ParameterFileProgram program;
         Lines lines = SavedCrimeaFile(program);
+        // The file also holds point records, which a Multiple Waypoints file has.
+        lines.insert(std::find(lines.begin(), lines.end(), "[fmQuickMis]") + 1, "AIAlts|0|3000 3000 3000 3000 ");
         const Lines sound = lines;
         c.damage(lines);
-        const auto damaged = std::mismatch(lines.begin(), lines.end(), sound.begin()).first;
-        ASSERT_NE(damaged, lines.end()) << c.fault;
-        const std::string where = "\rThe reading stopped at line " + std::to_string(damaged - lines.begin() + 1) +
-                                  " of the file:\r" + *damaged;
-        // Other choices than the file's, which the refused file must leave as they are.
+        std::string where;
+        if (c.lineNamed) {
+            const auto damaged = std::mismatch(lines.begin(), lines.end(), sound.begin()).first;
+            ASSERT_NE(damaged, lines.end()) << c.fault;
+            where = "\rThe reading stopped at line " + std::to_string(damaged - lines.begin() + 1) + " of the file:\r" +
+                    *damaged;
+        }
+        // Other choices than the file's, which the refused file must leave as they are, with what no file
+        // holds: Match Lead, a template in use, the point records of the other waypoint modes.
         fmQuickMis& w = program.window();
+        w.show();
         w.cboHour.setText("09");
         w.cboPlyrPlane1.setText("YAK_3");
         w.cboAIWeapons1.setListIndex(0);
+        w.optIndividual.setValue(true);
+        w.optAntiShip.setValue(true);
         mainSV().PlyrTakeOff = "Carrier";
+        w.chkMatchLeadFlight.setValue(1);
+        w.routeMap->Alts(Side::AI) = {"1000 1000 1000 1000 "};
+        quickMisSV().TemplateLines = {"", "[NStationary]", ""};
+        w.chkUseTemplate.setEnabled(true);
+        w.chkUseTemplate.setValue(1);
+        w.mnuTemplateProps.setEnabled(true);
+        app().form<fmTemplateList>().lstAllied.addItem("P_51D20NA");
+        app().form<fmTemplateList>().lstTemplate.addItem("  0_Static vehicles.planes.Plane$P_51D20NA 1");
+        ShowAdvancedGroupPlanes();  // as the advanced options show the groups whenever they open
         const std::string caption = w.caption();
-        const Lines before = ParameterFileLines();
+        const Lines before = WholeState(program);
         program.test.platform().clearMessages();
         program.open(program.writeFile("damaged.svt", lines));
         EXPECT_EQ(program.messageTitles(), Lines{"Unable To Read File"}) << c.fault;
         if (!program.test.platform().messages().empty()) {
             EXPECT_EQ(program.test.platform().messages()[0].request.text,
-                      "An error has occurred while opening the Sortiva file." + (c.lineNamed ? where : ""))
+                      "An error has occurred while opening the Sortiva file." + where)
                 << c.fault;
         }
-        EXPECT_EQ(ParameterFileLines(), before) << c.fault;
+        const Lines after = WholeState(program);
+        EXPECT_EQ(after.size(), before.size()) << c.fault;
+        for (std::size_t i = 0; i < std::min(after.size(), before.size()); ++i)
+            EXPECT_EQ(after[i], before[i]) << c.fault;
         EXPECT_EQ(w.caption(), caption) << c.fault;
         EXPECT_FALSE(quickMisSV().QuickMisFileLoading) << c.fault;
     }

@@ -7,11 +7,13 @@
 
 #include "data/pacific_airbase_sv.h"
 #include "generator/dialogs/fmAdvanced.h"
+#include "generator/dialogs/fmMapList.h"
 #include "generator/parameter_file/parameter_file_writer.h"
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/route_map/route_map.h"
 #include "naval/fmNavalProperties.h"
 #include "shell/main_sv.h"
+#include "shell/maps.h"
 #include "skins/fmQuickMisSkins.h"
 #include "support/golden_missions.h"
 #include "targets/fmAddOptions.h"
@@ -127,6 +129,44 @@ TEST(ParameterFileRoundTrip, MultipleWaypointsRecordsComeBack) {
     EXPECT_EQ(program.window().routeMap->Alts(Side::Player),
               (std::vector<std::string>{"1500 1500 1500 1500 ", "2000 2000 2000 2000 "}));
     EXPECT_EQ(ParameterFileLines(), saved);
+}
+
+// A file keeps its map, the ship scenario and the advanced spacing by what they stand for, so that a file
+// saved in one interface language opens in the other.
+TEST(ParameterFileRoundTrip, AFileSavedInOneLanguageOpensInTheOther) {
+    const auto settings = [](int language) {
+        return "IL2ListRange|All\r\nIconSize|Medium\r\nLanguage|" + std::to_string(language) +
+               "\r\nKestrixLocation|\r\nCloseKestrix|0\r\nAllowModContent|0\r\n";
+    };
+    const struct {
+        int savedIn, openedIn;
+        const char* map;
+        const char* spacing;
+    } cases[] = {{0, 1, "Crimée", "Lâche"}, {1, 0, "Crimea", "Loose"}};
+    for (const auto& c : cases) {
+        std::vector<std::string> saved;
+        {
+            ParameterFileProgram program(settings(c.savedIn).c_str());
+            fmQuickMis& w = program.window();
+            ui::ListBox& maps = app().form<fmMapList>().lstMaps;
+            maps.setListIndex(maps.findExact(c.savedIn == 0 ? "Crimea" : "Crimée"));
+            w.optIndividual.setValue(true);
+            w.optAntiShip.setValue(true);
+            app().form<fmAdvanced>().lblAISpace.setCaption(c.savedIn == 0 ? "Loose" : "Lâche");
+            program.layRoute(Side::Player, {"10000 20000", "15000 25000", "20000 30000"});
+            saved = FileLines(program.save("crimea.svt"));
+        }
+        for (const char* line : {"Map|name|Crimea", "lblAISpace|caption|Loose", "optAntiShip|value|1"})
+            EXPECT_NE(std::find(saved.begin(), saved.end(), line), saved.end()) << line << ", saved in " << c.savedIn;
+
+        ParameterFileProgram program(settings(c.openedIn).c_str());
+        program.open(program.writeFile("crimea.svt", saved));
+        EXPECT_EQ(program.messageTitles(), std::vector<std::string>{}) << "opened in " << c.openedIn;
+        EXPECT_EQ(CurrentMap(), c.map);
+        EXPECT_EQ(app().form<fmAdvanced>().lblAISpace.caption(), c.spacing);
+        EXPECT_TRUE(program.window().optAntiShip.value());
+        EXPECT_EQ(ParameterFileLines(), saved) << "the same file again, whatever the language";
+    }
 }
 
 TEST(ParameterFileRoundTrip, TheDefaultStateMatchesTheReviewedFile) {

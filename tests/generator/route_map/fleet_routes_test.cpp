@@ -10,7 +10,9 @@
 #include "generator/dialogs/fmAdvanced.h"
 #include "generator/route_map/point_records.h"
 #include "generator/route_map/route_map.h"
+#include "naval/fmNavalProperties.h"
 #include "naval/naval_water.h"
+#include "shell/app.h"
 #include "shell/main_sv.h"
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "support/list_entries.h"
@@ -189,6 +191,11 @@ TEST(FleetRoutes, InsertionEndsAddPointModeAtThePressAndRightPressOpensTheMenu) 
     program.map().userMouseUp(ui::RightButton, 0, sea1.x, sea1.y, true);
     EXPECT_FALSE(EditingState(routeMap).WayPntsPopupShown);
     EXPECT_EQ(w.lstNavalX.listCount(), 2);
+    // Properties... opens the fleet editor owned by the quick-mission window, as Edit... does its dialog.
+    program.testing::RouteMapProgram::choose(sea1, "mnuProperties");
+    program.map().userMouseUp(ui::RightButton, 0, sea1.x, sea1.y, true);
+    EXPECT_TRUE(app().form<fmNavalProperties>().visible());
+    EXPECT_EQ(app().form<fmNavalProperties>().owner(), &w);
 
     // Add Point as the menu leaves it: the next press of the side's button inserts after point 0.
     EditingState(routeMap).AddPntMode = true;

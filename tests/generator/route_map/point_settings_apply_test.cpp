@@ -218,6 +218,11 @@ TEST(PointSettingsApply, HoveringAPointRefillsTheOpenDialogAndFollowPointsMovesI
     dialog.showTexts(good);
     dialog.lblApply.userClick();
     EXPECT_EQ(r.Alts(Side::AI)[1], "500  600  700  800  ");
+    // Following a point of a map scrolled far left, the dialog goes beside it even off the screen: only
+    // Edit... keeps it on the screen.
+    w.picMap.setLeft(-12000);
+    program.hover(p2);
+    EXPECT_EQ(dialog.left(), -12000 + w.left() + int(p2.x) + 300);
 }
 
 }  // namespace

@@ -182,14 +182,20 @@ TEST(RouteInput, PointerJustOutsideTheHitBoxDragsNothing) {
     EXPECT_EQ(EditingState(*w.routeMap).CurPntIndex, 1);
 }
 
+// The player's Multiple-mode route on Berlin being entered: two points laid, the band out to (3000, 3000).
+struct BandProgram : RouteMapProgram {
+    BandProgram() {
+        chooseMap("Berlin");
+        window().optMultiple.setValue(true);
+        press(ui::LeftButton, plyrStart);
+        press(ui::LeftButton, plyrPoint2);
+        map().userMouseMove(ui::NoButton, 0, 3000, 3000);
+    }
+};
+
 TEST(RouteInput, RubberBandLeavesThePictureAsItWas) {
-    RouteMapProgram program;
-    program.chooseMap("Berlin");
+    BandProgram program;
     fmQuickMis& w = program.window();
-    w.optMultiple.setValue(true);
-    program.press(ui::LeftButton, plyrStart);
-    program.press(ui::LeftButton, plyrPoint2);
-    program.map().userMouseMove(ui::NoButton, 0, 3000, 3000);
     const std::vector<ui::DrawOp> withBandAtA = program.map().drawOps();
     program.map().userMouseMove(ui::NoButton, 0, 4000, 1000);
     EXPECT_NE(program.map().drawOps(), withBandAtA);
@@ -207,6 +213,47 @@ TEST(RouteInput, RubberBandLeavesThePictureAsItWas) {
     }
     EXPECT_FALSE(EditingState(*w.routeMap).BandShown);
     EXPECT_EQ(Entries(w.lstX), (Texts{"700", "2000"}));
+}
+
+TEST(RouteInput, CtrlPressLaysNothing) {
+    RouteMapProgram program;
+    program.chooseMap("Berlin");
+    fmQuickMis& w = program.window();
+    for (const bool multiple : {false, true}) {
+        (multiple ? w.optMultiple : w.optIndividual).setValue(true);
+        program.press(ui::LeftButton, plyrStart, ui::CtrlKey);
+        EXPECT_TRUE(Entries(w.lstX).empty()) << multiple;
+        program.press(ui::LeftButton, plyrStart);
+        EXPECT_EQ(w.lstX.listCount(), 1) << "the same press without Ctrl lays a point";
+        w.lstX.clear();
+        w.lstY.clear();
+        w.routeMap->EndRouteEntry();
+    }
+}
+
+// A release that follows Esc, or a command of the waypoint menu, leaves the picture as it is.
+TEST(RouteInput, ReleaseAfterEscOrAMenuCommandDrawsNothing) {
+    BandProgram program;
+    fmQuickMis& w = program.window();
+    ASSERT_TRUE(EditingState(*w.routeMap).BandShown);
+    program.map().userKeyPress(27);
+    ASSERT_TRUE(EditingState(*w.routeMap).EscPressed);
+    const std::vector<ui::DrawOp> afterEsc = program.map().drawOps();
+    program.map().userMouseUp(ui::LeftButton, 0, 3000, 3000, true);
+    const std::vector<ui::DrawOp> ops = program.map().drawOps();
+    ASSERT_GE(ops.size(), afterEsc.size());
+    for (std::size_t i = afterEsc.size(); i < ops.size(); ++i)
+        EXPECT_NE(ops[i].mode, ui::DrawMode::Invert) << "the band inverted back onto a clean picture";
+    EXPECT_FALSE(EditingState(*w.routeMap).EscPressed);
+
+    // Edit... from the menu of the route's last point; the button is let go over the map.
+    program.choose(plyrPoint2, "mnuEdit");
+    ASSERT_TRUE(EditingState(*w.routeMap).PopupOnPress);
+    ASSERT_FALSE(EditingState(*w.routeMap).WayPntsPopupShown);
+    const std::vector<ui::DrawOp> afterMenu = program.map().drawOps();
+    program.map().userMouseUp(ui::RightButton, 0, plyrPoint2.x, plyrPoint2.y, true);
+    EXPECT_EQ(program.map().drawOps(), afterMenu);
+    EXPECT_FALSE(EditingState(*w.routeMap).PopupOnPress);
 }
 
 TEST(RouteInput, RefusedPictureItemIsReportedAndLeavesTheMetres) {

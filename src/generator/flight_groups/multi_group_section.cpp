@@ -1,0 +1,328 @@
+#include "generator/flight_groups/multi_group_section.h"
+
+#include <cstddef>
+#include <string>
+
+#include "core/numbers.h"
+#include "generator/flight_groups/flight_group_section.h"
+#include "generator/flight_groups/takeoff_landing_lines.h"
+#include "generator/map_choice/carrier_takeoff_landing.h"
+#include "generator/mission/vehicle_target_points.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
+#include "naval/fleet_classes.h"
+#include "naval/fmNavalProperties.h"
+#include "shell/aircraft_tests.h"
+#include "shell/app.h"
+#include "shell/countries.h"
+#include "shell/language.h"
+#include "shell/main_sv.h"
+#include "shell/maps.h"
+#include "shell/shared_routines.h"
+#include "shell/text_routines.h"
+#include "skins/fmQuickMisSkins.h"
+#include "targets/ship_attacks.h"
+
+namespace sortiva {
+namespace {
+
+// The `width` characters of element `index` of a side's records from character `start` (counted from 1),
+// without their blanks; what the record lacks reads as the empty text.
+std::string RecordValue(const std::vector<std::string>& records, int index, int start, std::size_t width) {
+    if (index < 0 || std::size_t(index) >= records.size()) return {};
+    const std::string& record = records[std::size_t(index)];
+    const std::size_t from = std::size_t(start - 1);
+    return from < record.size() ? TrimBlanks(record.substr(from, width)) : std::string();
+}
+
+// Whether the mission holds ship `ship` ("0" to "9") of `army`'s fleet: the fleet sails (its route has two
+// points) and has a ship in that place.
+bool FleetShipInMission(fmQuickMis& window, Army army, const std::string& ship) {
+    if (ship.size() != 1 || ship[0] < '0' || ship[0] > '9') return false;
+    const Side fleetSide = ArmyOf(Side::Player) == army ? Side::Player : Side::AI;
+    const int routePoints = (fleetSide == Side::Player ? window.lstNavalX : window.lstNavalXAI).listCount();
+    const FleetClasses& classes = fleetClasses();
+    const auto& fleet = army == Army::Allied ? classes.AlliedFleetClasses : classes.AxisFleetClasses;
+    return routePoints > 1 && !fleet[std::size_t(ship[0] - '0')].empty();
+}
+
+// The chief of ship `ship` of `army`'s fleet: ships of the Allied fleet are numbered from 100, those of
+// the Axis fleet from 110.
+std::string FleetShipChief(Army army, const std::string& ship) {
+    return (army == Army::Allied ? "10" : "11") + ship + "_Chief";
+}
+
+bool IsPacificMap(const std::string& map) {
+    return map == UIString(216) || map == UIString(217);
+}
+
+}  // namespace
+
+MultiGroupSection::MultiGroupSection(fmQuickMis& window, AssemblyValues& values, const MultiGroupRow& row)
+    : w_(window), values_(values), row_(row), own_(values.side(row.side)), index_(row.group - 1) {}
+
+bool MultiGroupSection::Write() {
+    PrepareAirTarget(own_.GroupTarget[index_]);
+    if (w_.planeNumCombo(row_.side, row_.group)->listIndex() <= 0) return false;
+    WingSection();
+    WaySectionHeader();
+    TakeOffLine();
+    RouteWaypointLines();
+    LandingLine();
+    return true;
+}
+
+void MultiGroupSection::WingSection() {
+    const FlightGroupWing wing{own_.GroupID[index_], own_.PlaneNum[index_], own_.Skill[index_],
+                               own_.Plane[index_],   own_.Fuel[index_],     own_.Weapons[index_]};
+    AppendWingSection(w_.lstQuickMisFile, wing,
+                      app().form<fmQuickMisSkins>().groupSkinList(row_.side, row_.group));
+}
+
+void MultiGroupSection::WaySectionHeader() {
+    AppendWaypointHeader(w_.lstQuickMisFile, own_.GroupID[index_]);
+}
+
+bool MultiGroupSection::GroupSideAllied() const {
+    return (row_.side == Side::Player) == PlayerIsAllied();
+}
+
+Army MultiGroupSection::BaseArmy() const {
+    return w_.IsAlliedNation(w_.armyCombo(row_.side).text()) ? Army::Allied : Army::Axis;
+}
+
+std::string MultiGroupSection::CarrierShip(const ui::TextList& fleetList) const {
+    std::string ship;
+    for (int entry = 0; entry < fleetList.listCount(); ++entry)
+        if (GetField(fleetList.list(entry), " ", 4) == row_.fleetTag)
+            ship = GetField(fleetList.list(entry), " ", 3);
+    return ship;
+}
+
+std::string MultiGroupSection::CarrierLine(std::string_view kind) const {
+    // A group without an entry, or on a ship the mission does not hold, goes by its side's base.
+    const std::string ship = CarrierShip(SideFleetGroups(row_.side));
+    const Army own = GroupSideAllied() ? Army::Allied : Army::Axis;
+    if (ship.empty() || ship == "None" || !FleetShipInMission(w_, own, ship)) return {};
+    return Joined({kind, w_.navalPoints(row_.side).list(0), " 0 0 ", FleetShipChief(own, ship), " 0"});
+}
+
+void MultiGroupSection::TakeOffLine() {
+    if (w_.takeOffBox(row_.side).value() != 1) return;
+    if (SideTakeOffLanding(row_.side).TakeOff == "Carrier") {
+        const std::string line = CarrierLine("  TAKEOFF ");
+        if (!line.empty()) return w_.lstQuickMisFile.addItem(line);
+    }
+    const QuickMisSV& sv = quickMisSV();
+    const std::string& base = row_.side == Side::Player ? sv.MultiVarPlyrTOffBase : sv.MultiVarAITOffBase;
+    if (sv.MultiVariableBaseMap && base.empty()) return;
+    const std::string_view line = BaseTakeOffLine(BaseArmy(), sv.MultiVariableBaseMap ? base : "");
+    if (!line.empty()) w_.lstQuickMisFile.addItem(std::string(line));
+}
+
+void MultiGroupSection::RouteWaypointLines() {
+    const ui::TextList& route = w_.flyPoints(row_.side);
+    for (int i = 0; i < route.listCount(); ++i) {
+        Waypoint waypoint{NormFly, route.list(i), {}};
+        if (i == own_.AttackIndex) AttackWaypointLine(waypoint);
+        const std::string altitude = RecordValue(own_.PointAlts, i, row_.altitudeStart, 5);
+        const std::string speed = RecordValue(own_.PointSpds, i, row_.speedStart, 3);
+        w_.lstQuickMisFile.addItem(
+            WaypointLine(waypoint.kind, waypoint.point, altitude, speed, AirTargetField(waypoint.target)));
+    }
+}
+
+void MultiGroupSection::AttackWaypointLine(Waypoint& waypoint) const {
+    AttackTarget(waypoint);
+    if (IsBlank(waypoint.target) && w_.bombBox(row_.side).value() == 0) waypoint.kind = NormFly;
+}
+
+bool MultiGroupSection::excluded() const {
+    return (app().form<fmAddOptions>().*row_.excludeBox).value() == 1;
+}
+
+bool MultiGroupSection::bombing() const {
+    return w_.bombBox(row_.side).value() == 1;
+}
+
+void MultiGroupSection::AttackTarget(Waypoint& waypoint) const {
+    if (FleetAttack(waypoint)) return;
+    BombPoint(waypoint);
+    if (w_.chkAttackShips.value() == 1) AnchoredTargetAttack(waypoint, ShipsStatic(), true);
+    if (w_.chkAttackAirBase.value() == 1) AnchoredTargetAttack(waypoint, AirbaseStatic(), false);
+    ShippingScenario(waypoint);
+    VehicleScenario(waypoint);
+    ForcedGroundAttack(waypoint);
+}
+
+// The group's entries beside the enemy fleet: one that names a ship of it makes the group attack that
+// ship, and no other rule runs; one without a ship keeps the group on its air target.
+bool MultiGroupSection::FleetAttack(Waypoint& waypoint) const {
+    fmNavalProperties& fleets = app().form<fmNavalProperties>();
+    const ui::TextList& entries = row_.side == Side::Player ? fleets.lstPlyrPlanesAINavy : fleets.lstAIPlanes;
+    const Army enemy = GroupSideAllied() ? Army::Axis : Army::Allied;
+    for (int entry = 0; entry < entries.listCount(); ++entry) {
+        if (GetField(entries.list(entry), " ", 4) != row_.fleetTag) continue;
+        const std::string ship = GetField(entries.list(entry), " ", 3);
+        // A ship the mission does not hold counts as none.
+        if (ship == "None" || !FleetShipInMission(w_, enemy, ship)) {
+            waypoint.target = own_.GroupTarget[index_];
+            waypoint.kind = NormFly;
+            continue;
+        }
+        waypoint.kind = GroundAttack;
+        waypoint.target = FleetShipChief(enemy, ship) + " 0";
+        return true;
+    }
+    return false;
+}
+
+void MultiGroupSection::BombPoint(Waypoint& waypoint) const {
+    if (!bombing()) return;
+    const fmAddOptions& options = app().form<fmAddOptions>();
+    waypoint.kind = GroundAttack;
+    waypoint.target.clear();
+    if (options.lstFormPnts.listCount() > 0)
+        waypoint.point = (row_.side == Side::Player ? w_.lstFlyPntsTwk : w_.lstFlyPntsAITwk).list(0);
+    if ((options.*row_.assignBox).value() == 1) {
+        const int target =
+            (row_.side == Side::Player ? options.cboPlyrTarget : options.cboAITarget).listIndex();
+        if (target == 0 && w_.chkAirbase.value() == 1)
+            waypoint.target = AirbaseStatic();
+        else if (target == 1 && w_.chkShipping.value() == 1)
+            waypoint.target = ShipsStatic();
+    } else if (excluded()) {
+        waypoint.target = own_.GroupTarget[index_];
+        waypoint.kind = NormFly;
+    }
+}
+
+void MultiGroupSection::AnchoredTargetAttack(Waypoint& waypoint, const std::string& staticTarget,
+                                             bool shipRule) const {
+    waypoint.kind = GroundAttack;
+    if (excluded() || !bombing()) {
+        if (shipRule && row_.unbombedShipAttackWithoutTarget && !excluded()) {
+            waypoint.target.clear();
+            return;
+        }
+        waypoint.target = own_.GroupTarget[index_];
+        waypoint.kind = NormFly;
+        return;
+    }
+    waypoint.target = staticTarget;
+}
+
+void MultiGroupSection::ShippingScenario(Waypoint& waypoint) const {
+    if (!w_.optAntiShip.value()) return;
+    const ui::Colour team = w_.shpTeam.fillColor();
+    const ui::Colour ownColour = GroupSideAllied() ? ui::colours::red : ui::colours::blue;
+    const ui::Colour otherColour = GroupSideAllied() ? ui::colours::blue : ui::colours::red;
+    if (team == ownColour) {
+        waypoint.kind = GroundAttack;
+        if (excluded()) {
+            waypoint.target = own_.GroupTarget[index_];
+            waypoint.kind = NormFly;
+            return;
+        }
+        GetShipTargetChiefs();
+        const ShipAttacks& ships = shipAttacks();
+        const auto& targets = row_.side == Side::Player ? ships.PlyrShipTarget : ships.AIShipTarget;
+        waypoint.target = targets[std::size_t(row_.group)] + " 0";
+    } else if (team == otherColour) {
+        waypoint.target = own_.GroupTarget[index_];
+        waypoint.kind = NormFly;
+    }
+}
+
+void MultiGroupSection::VehicleScenario(Waypoint& waypoint) const {
+    if (!w_.optGroundAttack.value()) return;
+    const ui::Colour team = w_.shpTeam.fillColor();
+    const ui::Colour ownColour = GroupSideAllied() ? ui::colours::red : ui::colours::blue;
+    const ui::Colour otherColour = GroupSideAllied() ? ui::colours::blue : ui::colours::red;
+    if (team == otherColour) {
+        waypoint.target = own_.GroupTarget[index_];
+        waypoint.kind = NormFly;
+        return;
+    }
+    if (team != ownColour) return;
+    waypoint.kind = GroundAttack;
+    if (excluded()) {
+        waypoint.target = own_.GroupTarget[index_];
+        waypoint.kind = NormFly;
+        return;
+    }
+    const std::string first = std::string(row_.firstColumnChief) + " 0";
+    const std::string second = std::string(row_.secondColumnChief) + " 0";
+    if (!quickMisSV().MultiVariableBaseMap) {
+        waypoint.target = team == ui::colours::red ? first : second;
+        return;
+    }
+    // On a map with variable bases: the column of the attacked side's base nearer the attack point, base
+    // 2's being the first column and base 1's the second; the other base's when the nearer one is not the
+    // attacked side's; none at equal distances.
+    const std::string attacked = team == ui::colours::red ? "Axis" : "Allied";
+    const int nearer =
+        NearerVehicleTargetPoint(CurrentMap(), core::valueOf(w_.pictureX(row_.side).list(own_.AttackIndex)),
+                                 core::valueOf(w_.pictureY(row_.side).list(own_.AttackIndex)));
+    const MainSV& sv = mainSV();
+    if (nearer == 2) {
+        if (sv.CurBase2 == attacked)
+            waypoint.target = first;
+        else if (sv.CurBase1 == attacked)
+            waypoint.target = second;
+    } else if (nearer == 1) {
+        if (sv.CurBase1 == attacked)
+            waypoint.target = second;
+        else if (sv.CurBase2 == attacked)
+            waypoint.target = first;
+    }
+}
+
+void MultiGroupSection::ForcedGroundAttack(Waypoint& waypoint) const {
+    if (app().form<fmAddOptions>().chkForceGAttack.value() != 1) return;
+    waypoint.kind = GroundAttack;
+    if (excluded()) {
+        waypoint.target = own_.GroupTarget[index_];
+        waypoint.kind = NormFly;
+        return;
+    }
+    waypoint.target = StaticTargetField(ForcedAttackStatic);
+}
+
+std::string MultiGroupSection::StaticByBase(int axisObject, int alliedObject) const {
+    const QuickMisSV& sv = quickMisSV();
+    if (!sv.MultiVariableBaseMap) return StaticTargetField(GroupSideAllied() ? axisObject : alliedObject);
+    const std::string& base = row_.side == Side::Player ? sv.MultiVarPlyrTargetBase : sv.MultiVarAITargetBase;
+    if (base == "Base2") return StaticTargetField(axisObject);
+    if (base == "Base1") return StaticTargetField(alliedObject);
+    return {};
+}
+
+std::string MultiGroupSection::ShipsStatic() const {
+    return StaticByBase(row_.statics->axisShip, row_.statics->alliedShip);
+}
+
+std::string MultiGroupSection::AirbaseStatic() const {
+    return StaticByBase(row_.statics->axisAirbase, row_.statics->alliedAirbase);
+}
+
+void MultiGroupSection::LandingLine() {
+    ui::ItemList& store = w_.lstQuickMisFile;
+    if (SideTakeOffLanding(row_.side).Landing == "Carrier") {
+        const std::string line = CarrierLine("  LANDING ");
+        if (!line.empty()) return store.addItem(line);
+    }
+    if (IsSeaplane(own_.Plane[index_])) {
+        if (IsPacificMap(CurrentMap()))
+            store.addItem(std::string(SeaplaneWaterPoint(row_.group, BaseArmy())));
+        return;
+    }
+    const QuickMisSV& sv = quickMisSV();
+    const std::string& base =
+        row_.side == Side::Player ? sv.MultiVarPlyrLandingBase : sv.MultiVarAILandingBase;
+    if (sv.MultiVariableBaseMap && base.empty()) return;
+    const std::string_view line = BaseLandingLine(BaseArmy(), sv.MultiVariableBaseMap ? base : "");
+    if (!line.empty()) store.addItem(std::string(line));
+}
+
+}  // namespace sortiva

@@ -1,0 +1,163 @@
+// The choices Create Mission refuses: those whose part of the mission is still to be built, and the few
+// combinations it can never write whole.
+#include "generator/mission/unavailable_choices.h"
+
+#include <algorithm>
+#include <span>
+
+#include "generator/mission/mission_sections.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
+#include "naval/naval_setup.h"
+#include "shell/app.h"
+#include "shell/countries.h"
+#include "shell/language.h"
+#include "shell/main_sv.h"
+#include "shell/maps.h"
+#include "shell/message_boxes.h"
+#include "shell/message_texts.h"
+#include "targets/anchored_shipping.h"
+#include "targets/army_side.h"
+#include "targets/fmAddOptions.h"
+#include "targets/target_column_dispatch.h"
+
+namespace sortiva {
+namespace {
+
+bool OnMapOf(std::span<const MapName> maps, std::string_view map) {
+    return std::any_of(maps.begin(), maps.end(),
+                       [map](const MapName& name) { return MapDisplayName(name) == map; });
+}
+
+// The maps whose airbase population tables are still to come, by the work that brings them.
+constexpr MapName airbaseTablesToCome[] = {
+    // The two-base Pacific maps (New Guinea's base 1 is populated, its base 2 not yet).
+    {212},  // New Guinea
+    "Sakishima",
+    "Okinawa",
+    "Kyushu",
+    // The later 1946 maps.
+    "Slovakia",
+    "Slovakia Winter",
+    "Bessarabia",
+    "Manchuria",
+    "Murmansk Summer",
+    "Murmansk Winter",
+    "Singapore",
+    // The mod maps.
+    "The Slot 1944",
+    "Channel - kt",
+    "Malvinas/Falklands",
+    "Darwin",
+    "Malta",
+    "Sardegna",
+};
+
+bool MultipleWaypointsGroups2And3Chosen(const fmQuickMis& window, std::string_view) {
+    if (!window.optMultiple.value()) return false;
+    for (const ui::ComboBox* count : {&window.cboPlyrPlaneNum2, &window.cboPlyrPlaneNum3, &window.cboAIPlaneNum2,
+                                      &window.cboAIPlaneNum3})
+        if (count->listIndex() > 0) return true;
+    return false;
+}
+
+bool TargetShipsChosen(const fmQuickMis& window, std::string_view) {
+    return window.optAntiShip.value();
+}
+
+// The target columns drive fixed roads: on a map whose road tables are not laid (the 1946 and mod maps
+// until theirs come, and the maps that have none) there is nothing for them to drive.
+bool TargetColumnRoadsChosen(const fmQuickMis& window, std::string_view map) {
+    return window.optGroundAttack.value() && !TargetColumnRoadsLaid(map);
+}
+
+// Permanent: "Anchored Shipping" places no ship on a map without a row of the table, so there is nothing
+// to show or to attack.
+bool AnchoredShipsChosenWhereNone(const fmQuickMis& window, std::string_view map) {
+    return window.chkShipping.ticked() && !MapHasAnchoredShips(map);
+}
+
+// Permanent: on a map with one base, the base and the anchorage hold the objects and the ships of the side
+// that holds the base, so the bombing groups of that side would be sent at the other side's airbase or
+// ships, which are nowhere.
+bool EnemyBaseOrShipsAttackedOnAOneBaseMap(const fmQuickMis& window, std::string_view map) {
+    const bool shipsAttacked = window.chkShipping.ticked() && window.chkAttackShips.ticked();
+    const bool airbaseAttacked = window.chkAirbase.ticked() && window.chkAttackAirBase.ticked();
+    if (!IsCarrierStartMap(std::string(map)) || !(shipsAttacked || airbaseAttacked)) return false;
+    const std::string& owner = mainSV().CurBase1;
+    return (window.chkPlyrBomb.ticked() && owner == SideName(ArmyOf(Side::Player))) ||
+           (window.chkAIBomb.ticked() && owner == SideName(ArmyOf(Side::AI)));
+}
+
+// On a map with one base, the stationary objects that the Multiple Waypoints groups bomb at the airbase or
+// the anchorage are not placed yet.
+bool MultipleWaypointsBombingOnAOneBaseMap(const fmQuickMis& window, std::string_view map) {
+    const bool shipsAttacked = window.chkShipping.ticked() && window.chkAttackShips.ticked();
+    const bool airbaseAttacked = window.chkAirbase.ticked() && window.chkAttackAirBase.ticked();
+    return window.optMultiple.value() && IsCarrierStartMap(std::string(map)) &&
+           (shipsAttacked || airbaseAttacked) && (window.chkPlyrBomb.ticked() || window.chkAIBomb.ticked());
+}
+
+// Permanent: a mission with a template takes its stationary objects from the template, without the
+// anchored ships and the attack points' objects, one of which a forced ground attack names.
+bool ObjectsOfTheMissionWithATemplate(const fmQuickMis& window, std::string_view) {
+    return window.chkUseTemplate.ticked() &&
+           (window.chkShipping.ticked() || app().form<fmAddOptions>().chkForceGAttack.ticked());
+}
+
+bool AirbasePopulationChosen(const fmQuickMis& window, std::string_view map) {
+    return window.chkAirbase.ticked() && OnMapOf(airbaseTablesToCome, map);
+}
+
+bool AirbaseVehicleColumnsChosen(const fmQuickMis& window, std::string_view) {
+    return !BaseColumnWriters(window).empty();
+}
+
+bool TrafficFlightsChosen(const fmQuickMis& window, std::string_view) {
+    return !BaseFlightIds(window).empty();
+}
+
+// A fleet takes part in the mission when its route has more than one point: its ships' chief lines are
+// written, but not the roads they would sail.
+bool FleetsChosen(const fmQuickMis& window, std::string_view) {
+    return window.lstNavalX.listCount() > 1 || window.lstNavalXAI.listCount() > 1;
+}
+
+constexpr UnavailableChoice unavailableChoices[] = {
+    {"Multiple Waypoints groups 2 and 3", MultipleWaypointsGroups2And3Chosen, 1401, false, 1402},
+    {"Shipping target ships", TargetShipsChosen, 1403, false, 1404},
+    {"Vehicles target column roads", TargetColumnRoadsChosen, 1405, true, 1404},
+    {"anchored ships on a map without them", AnchoredShipsChosenWhereNone, 1406, true, 1407},
+    {"the base owner's attacks on a one-base map", EnemyBaseOrShipsAttackedOnAOneBaseMap, 1416, true, 1417},
+    {"Multiple Waypoints bombing on a one-base map", MultipleWaypointsBombingOnAOneBaseMap, 1420, true, 1417},
+    {"anchored ships or a forced attack with a template", ObjectsOfTheMissionWithATemplate, 1418, false,
+     1419},
+    {"airbase population tables", AirbasePopulationChosen, 1408, true, 1409},
+    {"airbase vehicle columns", AirbaseVehicleColumnsChosen, 1410, false, 1411},
+    {"airbase traffic flights (Aircraft Taking Off)", TrafficFlightsChosen, 1412, false, 1413},
+    {"fleets in the mission", FleetsChosen, 1414, false, 1415},
+};
+
+}  // namespace
+
+const UnavailableChoice* ChosenUnavailableChoice(const fmQuickMis& window) {
+    const std::string& map = CurrentMap();
+    for (const UnavailableChoice& choice : unavailableChoices)
+        if (choice.chosen(window, map)) return &choice;
+    return nullptr;
+}
+
+UnavailableChoiceMessage MessageOf(const UnavailableChoice& choice, std::string_view map) {
+    std::string text = UIString(choice.what);
+    if (choice.namesMap) text += " " + Quoted(std::string(map));
+    return {UIString(1400), text + ".\r" + UIString(choice.instead) + "."};
+}
+
+bool ChoicesAvailable(const fmQuickMis& window) {
+    const UnavailableChoice* choice = ChosenUnavailableChoice(window);
+    if (!choice) return true;
+    const UnavailableChoiceMessage message = MessageOf(*choice, CurrentMap());
+    Warn(message.title, message.text);
+    return false;
+}
+
+}  // namespace sortiva

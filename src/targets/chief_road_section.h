@@ -1,0 +1,33 @@
+#pragma once
+
+// What a fixed road table is made of, kept apart from the rest of the road code so that the data files
+// of the tables include no more than this.
+
+#include <span>
+#include <string_view>
+
+namespace ui {
+class ItemList;
+}
+
+namespace sortiva {
+
+// One chief's road as the mission holds it: the header "[<chief>_Chief_Road]" and the point lines in
+// driving order, each a finished line.
+struct ChiefRoadSection {
+    std::string_view header;
+    std::span<const std::string_view> lines;
+};
+
+// A Target Column Road Table: the road sections of one series of target columns (and of its train) on
+// one map, in ascending chief order.
+using TargetColumnRoadTable = std::span<const ChiefRoadSection>;
+
+// Appends the section's header and then its point lines, unchanged, one line per append. A failing
+// append reaches the caller; the lines appended before it stay in the store.
+void AppendChiefRoadSection(ui::ItemList& missionLineStore, const ChiefRoadSection& section);
+
+// Appends every section of the table in its order.
+void AppendRoadTable(ui::ItemList& missionLineStore, TargetColumnRoadTable table);
+
+}  // namespace sortiva

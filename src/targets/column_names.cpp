@@ -1,0 +1,39 @@
+// The column table: which simulator class each column display name stands for.
+#include "targets/column_names.h"
+
+#include "shell/language.h"
+
+namespace sortiva {
+namespace {
+
+struct ColumnClass {
+    ColumnName name;
+    std::string_view simulatorClass;
+};
+
+// Searched in this order; the letters of the classes do not follow the string numbers everywhere.
+constexpr ColumnClass columnClasses[] = {
+    {961, "Vehicles.USACarsColumnA"},     {962, "Vehicles.USACarsColumnB"},
+    {963, "Vehicles.USACarsColumnC"},     {964, "Vehicles.GermanyCarsColumnA"},
+    {965, "Vehicles.GermanyCarsColumnB"}, {966, "Vehicles.GermanyCarsColumnC"},
+    {968, "Vehicles.GermanyCarsColumnD"}, {967, "Vehicles.GermanyCarsColumnE"},
+    {969, "Vehicles.RussiaCarsColumnA"},  {970, "Vehicles.RussiaCarsColumnB"},
+    {973, "Vehicles.RussiaCarsColumnC"},  {971, "Vehicles.RussiaCarsColumnD"},
+    {972, "Vehicles.RussiaCarsColumnE"},  {"Japanese Command Staff Column", "Vehicles.JapanCarsColumnA"},
+    {"Japanese Transport Column I", "Vehicles.JapanCarsColumnC"},
+    {"Japanese Transport Column II", "Vehicles.JapanCarsColumnB"},
+};
+
+}  // namespace
+
+std::string_view ColumnDisplayName(const ColumnName& name) {
+    return name.entry ? std::string_view(UIString(name.entry)) : name.fixedName;
+}
+
+std::string GetColumnClass(std::string_view displayName) {
+    for (const ColumnClass& row : columnClasses)
+        if (ColumnDisplayName(row.name) == displayName) return std::string(row.simulatorClass);
+    return "Armor." + std::string(displayName);
+}
+
+}  // namespace sortiva

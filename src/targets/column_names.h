@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace sortiva {
+
+// A column display name of the target vehicle columns: string-table entry `entry` (961 to 973) in the
+// interface language, or a name that is the same in both languages.
+struct ColumnName {
+    constexpr ColumnName(int stringEntry) : entry(stringEntry) {}
+    constexpr ColumnName(const char* name) : fixedName(name) {}
+    int entry = 0;
+    std::string_view fixedName;
+};
+// The name as the interface shows and stores it.
+std::string_view ColumnDisplayName(const ColumnName& name);
+
+// The simulator class of a target column, with its kind prefix: the class of the first row of the column
+// table whose display name equals `displayName` exactly ("Vehicles.USACarsColumnA" for "American Supply
+// Column Type 1"); any other name is a tank column code, "Armor." and the name ("Armor.4-T34").
+std::string GetColumnClass(std::string_view displayName);
+
+}  // namespace sortiva

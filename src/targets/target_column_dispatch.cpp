@@ -1,0 +1,85 @@
+// Which road tables the target columns of each map drive, and which of them carry a train.
+#include "targets/target_column_dispatch.h"
+
+#include "data/target_column_roads.h"
+#include "data/target_column_roads_1946.h"
+
+namespace sortiva {
+namespace {
+
+constexpr MapGroup normandyBritBase{"Normandy March (Brit Base)", "Normandy January (Brit Base)"};
+constexpr bool toCome = true;
+
+constexpr TargetColumnRoadRow targetColumnRoadRows[] = {
+    {{203},  // Berlin
+     ColumnSeries{AddChiefRoads20Berlin, "Trains.Germany_CivilTrain"},
+     ColumnSeries{AddChiefRoads30Berlin, "Trains.USSR_CargoTrain"}},
+    // Crimea and Moscow: the roads have no train sections, so neither map has trains.
+    {{204}, ColumnSeries{AddChiefRoads20Crimea, {}}, ColumnSeries{AddChiefRoads30Crimea, {}}},  // Crimea
+    {{208},  // Kuban
+     ColumnSeries{AddChiefRoads20Kuban, "Trains.Germany_CargoTrain"},
+     ColumnSeries{AddChiefRoads30Kuban, "Trains.USSR_CargoTrain"}},
+    {{210, 211}, ColumnSeries{AddChiefRoads20Moscow, {}}, ColumnSeries{AddChiefRoads30Moscow, {}}},  // Moscow
+    {{224, 225}, ColumnSeries{AddChiefRoads20Ardennes, {}}, ColumnSeries{AddChiefRoads30Ardennes, {}}},  // Ardennes
+    {{213},  // Normandy
+     ColumnSeries{AddChiefRoads20Normandy, "Trains.Germany_CargoFuelTrain"},
+     ColumnSeries{AddChiefRoads30Normandy, "Trains.USSR_CivilTrain"}},
+    // The maps with a British base are Normandy: its tables, and so its trains and allied columns' roads.
+    {normandyBritBase,
+     ColumnSeries{AddChiefRoads20Normandy, "Trains.Germany_CargoFuelTrain"},
+     ColumnSeries{AddChiefRoads30Normandy, "Trains.USSR_CivilTrain"}},
+    {{220, 221},  // Stalingrad
+     ColumnSeries{AddChiefRoads20Stalingrad, {}},
+     ColumnSeries{AddChiefRoads30Stalingrad, "Trains.USSR_CivilTrain"}},
+    {{219}, ColumnSeries{AddChiefRoads20Smolensk, {}}, ColumnSeries{AddChiefRoads30Smolensk, {}}},  // Smolensk
+    {{214}, ColumnSeries{AddChiefRoads20Online3, {}}, ColumnSeries{AddChiefRoads30Online3, {}}},  // Online 3
+    {{212}, ColumnSeries{AddChiefRoads20NewGuinea, {}}, ColumnSeries{AddChiefRoads30NewGuinea, {}}},  // New Guinea
+    {{"Okinawa"}, ColumnSeries{AddChiefRoads20Okinawa, {}}, ColumnSeries{AddChiefRoads30Okinawa, {}}},
+    {{"Kyushu"}, ColumnSeries{AddChiefRoads20Kyushu, {}}, ColumnSeries{AddChiefRoads30Kyushu, {}}},
+    {{"Burma"}, ColumnSeries{AddChiefRoads20Burma, {}}, ColumnSeries{AddChiefRoads30Burma, {}}, toCome},
+    {{"Italy (Fiction)"},
+     ColumnSeries{AddChiefRoads20ItalyFiction, {}},
+     ColumnSeries{AddChiefRoads30ItalyFiction, {}},
+     toCome},
+    {{"Norway Winter", "Norway"}, ColumnSeries{AddChiefRoads20Norway, {}}, ColumnSeries{AddChiefRoads30Norway, {}}, toCome},
+    {{"Desert Online"},
+     ColumnSeries{AddChiefRoads20DesertOnline, {}},
+     ColumnSeries{AddChiefRoads30DesertOnline, {}},
+     toCome},
+    {{"M.T.O"}, ColumnSeries{AddChiefRoads20MTO, {}}, ColumnSeries{AddChiefRoads30MTO, {}}, toCome},
+    // Darwin has no axis roads: the axis always attacks there, so only the allied columns are targets.
+    {{"Darwin"}, std::nullopt, ColumnSeries{AddChiefRoads30Darwin, {}}, toCome},
+    {{"Kiev"}, ColumnSeries{AddChiefRoads20Kiev, {}}, ColumnSeries{AddChiefRoads30Kiev, {}}, toCome},
+    {{"Manchuria"}, ColumnSeries{AddChiefRoads20Manchuria, {}}, ColumnSeries{AddChiefRoads30Manchuria, {}}, toCome},
+    {{"Murmansk Winter", "Murmansk Summer"},
+     ColumnSeries{AddChiefRoads20Murmansk, {}},
+     ColumnSeries{AddChiefRoads30Murmansk, {}},
+     toCome},
+    {{"Singapore"}, ColumnSeries{AddChiefRoads20Singapore, {}}, ColumnSeries{AddChiefRoads30Singapore, {}}, toCome},
+    {{"Slovakia Winter", "Slovakia"},
+     ColumnSeries{AddChiefRoads20Slovakia, {}},
+     ColumnSeries{AddChiefRoads30Slovakia, {}},
+     toCome},
+    {{"Bessarabia"}, ColumnSeries{AddChiefRoads20Bessarabia, {}}, ColumnSeries{AddChiefRoads30Bessarabia, {}}, toCome},
+    {{"Sardegna"}, ColumnSeries{AddChiefRoads20Sardegna, {}}, ColumnSeries{AddChiefRoads30Sardegna, {}}, toCome},
+    // Every other map has no target column roads.
+};
+
+}  // namespace
+
+std::span<const TargetColumnRoadRow> TargetColumnRoadRows() {
+    return targetColumnRoadRows;
+}
+
+const TargetColumnRoadRow* TargetColumnRoadsOf(std::string_view map) {
+    for (const TargetColumnRoadRow& row : targetColumnRoadRows)
+        if (row.maps.contains(map)) return &row;
+    return nullptr;
+}
+
+bool TargetColumnRoadsLaid(std::string_view map) {
+    const TargetColumnRoadRow* row = TargetColumnRoadsOf(map);
+    return row && !row->tablesToCome;
+}
+
+}  // namespace sortiva

@@ -1,0 +1,157 @@
+#include "tools/catalogue_entry_editor.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "core/text_file.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
+#include "shell/app.h"
+#include "shell/language.h"
+#include "shell/message_boxes.h"
+#include "shell/shared_routines.h"
+#include "shell/text_routines.h"
+#include "tools/Form_Mother.h"
+#include "tools/aircraft_catalogue.h"
+#include "tools/catalogue_apply.h"
+#include "tools/fmAddAircraft.h"
+#include "ui/collation.h"
+#include "ui/text_list.h"
+
+namespace sortiva {
+namespace {
+
+void fill(ui::ComboBox& list, const std::vector<std::string>& choices, int chosen) {
+    list.clear();
+    for (const std::string& choice : choices)
+        list.addItem(choice);
+    if (chosen >= 0 && chosen < list.listCount()) list.setListIndex(chosen);
+}
+
+// Shows a value of the edited row. A fixed list takes its own choice of that text (letter case ignored);
+// a value it does not offer becomes a choice of its own, so that Apply writes it back unchanged.
+void showValue(ui::ComboBox& list, const std::string& value) {
+    if (!list.chooseOnly()) {
+        list.setText(value);
+        return;
+    }
+    for (int index = 0; index < list.listCount(); ++index) {
+        if (SameTextIgnoringCase(list.list(index), value)) {
+            list.setListIndex(index);
+            return;
+        }
+    }
+    list.addItem(value);
+    list.setListIndex(list.listCount() - 1);
+}
+
+// The first line of the list whose Aircraft ID is the aircraft, letter case ignored; -1 when none is.
+int lineOf(const ui::TextList& lines, const std::string& aircraft) {
+    for (int index = 0; index < lines.listCount(); ++index)
+        if (SameTextIgnoringCase(GetField(lines.list(index), ",", 1), aircraft)) return index;
+    return -1;
+}
+
+std::string entryLine(fmAddAircraft& editor) {
+    std::string line = editor.itemList(0).text();
+    for (int item = 1; item < CatalogueItemsPerRecord; ++item)
+        line += "," + editor.itemList(item).text();
+    return line;
+}
+
+}  // namespace
+
+void SetEntryEditorDefaults(fmAddAircraft& editor) {
+    Form_Mother& selector = app().form<Form_Mother>();
+    const CatalogueWords words = CatalogueWordsOf(selector.catalogueIsFrench());
+    fill(editor.cboPlaneID, app().form<fmQuickMis>().lstAllPlanes.items(), -1);
+    fill(editor.cboFlyable, {words.yes, words.no}, 0);
+    fill(editor.cboYear, CatalogueYearChoices(selector.lstAll), 0);
+    fill(editor.cboArmy, {words.allied, words.axis}, 0);
+    std::vector<std::string> nations;
+    for (int index = 0; index < selector.cboNation.listCount(); ++index)
+        nations.push_back(selector.cboNation.list(index));
+    fill(editor.cboNation, nations, 0);
+    fill(editor.cboFighter, {words.no, words.yes}, 1);
+    for (ui::ComboBox* flag : {&editor.cboBomber, &editor.cboNaval, &editor.cboRecon, &editor.cboTransport,
+                               &editor.cboSeaplane, &editor.cboJet})
+        fill(*flag, {words.no, words.yes}, 0);
+}
+
+void OpenCatalogueEntryEditor(Form_Mother& selector, EntryEditorMode mode) {
+    fmAddAircraft& editor = app().form<fmAddAircraft>();
+    if (mode == EntryEditorMode::Add) {
+        editor.cboPlaneID.setEnabled(true);
+        editor.SetDefaultLists();
+        editor.setCaption(AddEntryCaption);
+    } else {
+        const ui::Grid& grid = selector.Grid_SelectPlanes;
+        if (!grid.hasDataRows() || IsBlank(grid.textMatrix(grid.row(), 0))) {
+            WarnOfNoActiveAircraft();
+            return;
+        }
+        editor.SetDefaultLists();
+        editor.setCaption(EditEntryCaption);
+        for (int item = 0; item < CatalogueItemsPerRecord; ++item)
+            showValue(editor.itemList(item), grid.textMatrix(grid.row(), item));
+        editor.cboPlaneID.setEnabled(false);
+    }
+    editor.showModal(&selector);
+}
+
+std::vector<std::string> CatalogueYearChoices(const ui::TextList& lines) {
+    std::vector<std::string> years;
+    for (const std::string& line : lines.items()) {
+        std::string year = GetField(line, ",", 3);
+        if (std::find(years.begin(), years.end(), year) == years.end()) years.push_back(std::move(year));
+    }
+    std::stable_sort(years.begin(), years.end(),
+                     [](const std::string& a, const std::string& b) { return ui::collatesBefore(a, b); });
+    return years;
+}
+
+bool YearKeyAccepted(const std::string& text, int keyAscii) {
+    constexpr int backspace = 8;
+    if (keyAscii == backspace) return true;
+    return IsDigitOrBackspace(std::int16_t(keyAscii)) && text.size() < 4;
+}
+
+void ApplyCatalogueEntry(fmAddAircraft& editor) {
+    Form_Mother& selector = app().form<Form_Mother>();
+    ui::TextList& lines = selector.lstAll;
+    const std::string aircraft = editor.cboPlaneID.text();
+    const bool adding = editor.caption() == AddEntryCaption;
+    if (adding && IsBlank(aircraft)) {
+        Warn("No Aircraft ID", "Please choose the Aircraft ID of the new entry.");
+        return;
+    }
+    if (adding && lineOf(lines, aircraft) >= 0) {
+        Warn("Entry Exists", "That aircraft entry already exists!");
+        return;
+    }
+
+    std::string line = entryLine(editor);
+    if (adding) {
+        const std::size_t place =
+            ui::sortedPosition(lines.items(), line, [](const std::string& text) -> const std::string& { return text; });
+        lines.addItem(std::move(line), int(place));
+    } else if (const int replaced = lineOf(lines, aircraft); replaced >= 0) {
+        lines.removeItem(replaced);
+        lines.addItem(std::move(line), replaced);
+    } else {
+        lines.addItem(std::move(line), 0);
+    }
+
+    WriteAircraftListingFile(lines, selector.catalogueIsFrench());
+    // The file, written or not, is the catalogue from here on.
+    selector.LoadAircraftListings();
+    selector.ApplySelections();
+}
+
+bool WriteAircraftListingFile(const ui::TextList& lines, bool french) {
+    const std::string path = CatalogueFilePath(french);
+    if (core::writeLines(path, lines.items())) return true;
+    Warn(UIString(1178), UIString(1205) + "\r" + path);
+    return false;
+}
+
+}  // namespace sortiva

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ui {
+class TextList;
+}
+
+namespace sortiva {
+
+class Form_Mother;
+class fmAddAircraft;
+
+// The catalogue entry editor's work: its lists and their defaults, its two openings, the key filter of its
+// Year and its Apply, which changes the selector's sorted list, writes the catalogue file and shows the
+// selection again.
+
+enum class EntryEditorMode { Add, Edit };
+inline constexpr const char* AddEntryCaption = "Add Aircraft Listing";
+inline constexpr const char* EditEntryCaption = "Edit Aircraft Listing";
+
+// The twelve lists with their choices and defaults, in the words of the selector's catalogue: the
+// aircraft of the plane list All, the flag words, the Years the catalogue holds, the armies and the
+// selector's nations.
+void SetEntryEditorDefaults(fmAddAircraft& editor);
+
+// Opens the editor modally over the selector: for a new entry, or for the aircraft of the grid's current
+// row (refused with a warning while that row holds no aircraft).
+void OpenCatalogueEntryEditor(Form_Mother& selector, EntryEditorMode mode);
+
+// The distinct Year texts of the catalogue list (its lines' third items, compared exactly), in
+// alphabetical order.
+std::vector<std::string> CatalogueYearChoices(const ui::TextList& lines);
+
+// Whether the Year list takes a typed key: a digit while it holds fewer than four characters, and
+// backspace always.
+bool YearKeyAccepted(const std::string& text, int keyAscii);
+
+// The editor's Apply: a new entry (refused without an aircraft, or for an aircraft already in the
+// catalogue, letter case ignored) takes its alphabetical place in the list; an edited entry takes the
+// place of the one it replaces, or the top when there is none. Then the catalogue file is written, read
+// again, and the selector's filters applied.
+void ApplyCatalogueEntry(fmAddAircraft& editor);
+
+// Writes the list's lines as the catalogue file of a language, through the safe replace. A failure is
+// told in a message that names the file, which keeps its former content.
+bool WriteAircraftListingFile(const ui::TextList& lines, bool french);
+
+}  // namespace sortiva

@@ -1,0 +1,60 @@
+// A vehicle attack made with the mouse on Berlin in the real program: the mission holds the target
+// columns and trains of the map, each with its road, and the attacking groups name them.
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "end_to_end_fixture.h"
+
+namespace desktop::testing {
+namespace {
+
+std::vector<std::string> MissionLines(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST_F(EndToEnd, AVehicleAttackOnBerlinIsMadeWithTheMouse) {
+    sortiva::fmQuickMis& quickMis = openQuickMission();
+    std::filesystem::create_directories(sortiva::mainSV().SingleMisDir);
+    chooseMap("Berlin");
+    click(quickMis.optIndividual);
+    click(quickMis.optGroundAttack);
+    ASSERT_TRUE(quickMis.optGroundAttack.value());
+    chooseEntry(quickMis.cboPlyrPlane1, "P_51D20NA");
+    chooseEntry(quickMis.cboAIPlane1, "BF_109G6");
+    // The player's route with the left button, the AI's with the right, away from the airbases' icons.
+    clickOnMap(Qt::LeftButton, {QPoint(300, 300), QPoint(380, 250)});
+    clickOnMap(Qt::RightButton, {QPoint(340, 450), QPoint(380, 380)});
+    ASSERT_EQ(quickMis.lstFlyPnts.listCount(), 3);
+    ASSERT_EQ(quickMis.lstFlyPntsAI.listCount(), 3);
+
+    click(quickMis.imgCreate);
+    const std::vector<std::string> lines = MissionLines(missionFile());
+    std::set<std::string> chiefs, roads, named;
+    std::string section;
+    for (const std::string& line : lines) {
+        if (line.starts_with("[")) {
+            section = line;
+            if (line.ends_with("_Chief_Road]")) roads.insert(line.substr(1, line.find("_Chief_Road") - 1));
+            continue;
+        }
+        if (section == "[Chiefs]") chiefs.insert(line.substr(2, line.find("_Chief") - 2));
+        if (const std::size_t mark = line.find("_Chief 0"); mark != std::string::npos && line.starts_with("  GATTACK"))
+            named.insert(line.substr(line.rfind(' ', mark) + 1, mark - line.rfind(' ', mark) - 1));
+    }
+    // The eight columns and both trains, each with its road.
+    const std::set<std::string> expected{"20", "21", "22", "23", "24", "30", "31", "32", "33", "34"};
+    EXPECT_EQ(chiefs, expected);
+    EXPECT_EQ(roads, expected);
+    EXPECT_FALSE(named.empty()) << "the attacking side's groups attack the columns";
+    for (const std::string& chief : named) EXPECT_TRUE(chiefs.contains(chief)) << chief;
+}
+
+}  // namespace
+}  // namespace desktop::testing

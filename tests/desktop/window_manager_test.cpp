@@ -1,0 +1,210 @@
+// The program's windows under a real window manager: an X server of the test's own (Xvfb) with openbox,
+// Qt on its X11 platform, and the window manager's own commands given as a user gives them (Alt+Tab,
+// Alt+F4, Alt and the right button), through xdotool. The offscreen tests send Qt the events a window
+// manager would; these show what one does.
+#include <gtest/gtest.h>
+
+#define QTEST_QPA_MOUSE_HANDLING
+#include <QApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
+#include <filesystem>
+#include <memory>
+
+#include "desktop/form_window.h"
+#include "desktop/qt_platform.h"
+#include "generator/dialogs/fmMapList.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
+#include "shell/app.h"
+#include "shell/fmSortiva.h"
+#include "shell/main_sv.h"
+#include "shell/startup.h"
+#include "support/sample_simulator.h"
+#include "support/temp_folder.h"
+#include "targets/fmAddOptions.h"
+
+// Qt's X11 platform keeps an allocation of the system's D-Bus library until the program ends; the leak
+// checker of the sanitizer builds is told so.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
+namespace sortiva {
+namespace {
+
+using testing::SampleSimulator;
+using testing::TempFolder;
+
+// An X server with openbox for the whole test program, and Qt's application on it. Without Xvfb, openbox,
+// xdotool or xprop on the machine the tests are skipped.
+class WindowManagerDisplay : public ::testing::Environment {
+public:
+    static bool available() { return available_; }
+
+    void SetUp() override {
+        for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop"})
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) return;
+        // The server chooses a free display and writes its number on its standard output.
+        server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1600x1200x24", "-nolisten", "tcp"});
+        if (!server_.waitForStarted() || !server_.waitForReadyRead(10000)) return;
+        const QByteArray display = ":" + server_.readAllStandardOutput().trimmed();
+        qputenv("DISPLAY", display);
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        windowManager_.start("openbox", {});
+        if (!windowManager_.waitForStarted()) return;
+        // openbox owns the screen once it answers for the root window's supporting check.
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            QProcess probe;
+            probe.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
+            probe.waitForFinished();
+            if (probe.readAllStandardOutput().contains("window id")) break;
+            QThread::msleep(50);
+        }
+        static int argc = 1;
+        static char name[] = "window_manager_tests";
+        static char* argv[] = {name, nullptr};
+        application_ = std::make_unique<QApplication>(argc, argv);
+        available_ = true;
+    }
+    void TearDown() override {
+        application_.reset();
+        for (QProcess* process : {&windowManager_, &server_}) {
+            process->terminate();
+            process->waitForFinished();
+        }
+    }
+
+private:
+    static inline bool available_ = false;
+    QProcess server_, windowManager_;
+    std::unique_ptr<QApplication> application_;
+};
+
+const auto* const display = ::testing::AddGlobalTestEnvironment(new WindowManagerDisplay);
+
+// What a command-line tool says.
+QString Output(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The program started on the X server as main() starts it, against the sample simulator.
+class WindowManager : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!WindowManagerDisplay::available()) GTEST_SKIP() << "no Xvfb, openbox, xdotool or xprop";
+        programFolder.write("FBPath.txt", sim.fbPathFile());
+        programFolder.write("Sortiva.ini", "IL2ListRange|All\r\nIconSize|Medium\r\nLanguage|0\r\nKestrixLocation|\r\n"
+                                           "CloseKestrix|0\r\nAllowModContent|0\r\n");
+        std::filesystem::create_directory_symlink(SORTIVA_MAPS_FOLDER, programFolder.path() / "Maps");
+        auto platform = std::make_unique<desktop::QtPlatform>(*static_cast<QApplication*>(QCoreApplication::instance()));
+        qt = platform.get();
+        program = std::make_unique<App>(std::move(platform), programFolder.text(), "");
+        qt->attach(*program);
+        qt->dispatch([] { Main(); });
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(windowOf(mainWindow())));
+    }
+    fmSortiva& mainWindow() { return program->form<fmSortiva>(); }
+    fmQuickMis& quickMission() { return program->form<fmQuickMis>(); }
+    QWidget* windowOf(const ui::Form& form) { return qt->windowOf(form); }
+    QString windowId(const ui::Form& form) { return QString::number(windowOf(form)->winId()); }
+
+    // The window's state as the window manager keeps it for the X server (ICCCM's WM_STATE).
+    QString windowManagerState(const ui::Form& form) {
+        const QString state = Output("xprop", {"-id", windowId(form), "WM_STATE"});
+        return state.contains("Iconic") ? "Iconic" : state.contains("Normal") ? "Normal" : "none";
+    }
+    // Generous: on a loaded machine the window manager may take seconds to answer.
+    bool waitForWindowManagerState(const ui::Form& form, const char* state) {
+        return QTest::qWaitFor([&] { return windowManagerState(form) == state; }, 15000);
+    }
+    // Keys pressed as the user presses them: the window manager takes its own.
+    static void keys(const char* combination) { Output("xdotool", {"key", combination}); }
+
+    void click(const ui::Control& control) {
+        QWidget* widget = qt->widgetOf(control);
+        ASSERT_NE(widget, nullptr) << control.name();
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+
+    SampleSimulator sim;
+    TempFolder programFolder;
+    desktop::QtPlatform* qt = nullptr;
+    std::unique_ptr<App> program;
+};
+
+TEST_F(WindowManager, TheMainWindowRestoredByTheWindowManagerComesBackFromTheQuickMissionWindowAsItWasLeft) {
+    for (int round = 1; round <= 2; ++round) {
+        click(mainWindow().lblMin);
+        ASSERT_TRUE(waitForWindowManagerState(mainWindow(), "Iconic")) << "round " << round;
+        keys("alt+Tab");
+        ASSERT_TRUE(waitForWindowManagerState(mainWindow(), "Normal")) << "round " << round;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return mainWindow().windowState() == ui::WindowState::Normal; }));
+
+        click(mainWindow().imgQuickMis);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(windowOf(quickMission())));
+        click(quickMission().imgExit);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(windowOf(mainWindow()))) << "round " << round;
+        EXPECT_EQ(windowManagerState(mainWindow()), "Normal") << "round " << round;
+        EXPECT_FALSE(windowOf(mainWindow())->isMinimized()) << "round " << round;
+    }
+}
+
+TEST_F(WindowManager, OptionsAndTheMapListClosedWithAltF4KeepTheirState) {
+    click(mainWindow().imgQuickMis);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(windowOf(quickMission())));
+    qt->dispatch([this] {
+        quickMission().optIndividual.setValue(true);
+        quickMission().chkAirbase.setValue(1);
+    });
+    fmAddOptions& options = program->form<fmAddOptions>();
+    for (int round = 1; round <= 2; ++round) {
+        bool closed = false;
+        QTimer::singleShot(0, [&] {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(windowOf(options)));
+            if (round == 1) click(options.chkCameraBlue);
+            keys("alt+F4");
+            closed = true;
+        });
+        click(quickMission().imgAddOpts);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return closed && !options.visible(); })) << "round " << round;
+        EXPECT_TRUE(options.isLoaded());
+        EXPECT_EQ(options.chkCameraBlue.value(), 1) << "round " << round;
+    }
+
+    fmMapList& maps = program->form<fmMapList>();
+    const int count = maps.lstMaps.listCount();
+    for (int round = 1; round <= 2; ++round) {
+        bool closed = false;
+        QTimer::singleShot(0, [&] {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(windowOf(maps)));
+            keys("alt+F4");
+            closed = true;
+        });
+        click(quickMission().lblMapName);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return closed && !maps.visible(); })) << "round " << round;
+        EXPECT_EQ(maps.lstMaps.listCount(), count) << "round " << round;
+    }
+}
+
+TEST_F(WindowManager, TheBorderlessMainWindowKeepsItsSizeUnderTheWindowManagersResize) {
+    QWidget* window = windowOf(mainWindow());
+    const QSize size = window->size();
+    const QPoint inside = window->mapToGlobal(QPoint(size.width() / 2, size.height() / 2));
+    const QString x = QString::number(inside.x()), y = QString::number(inside.y());
+    Output("xdotool", {"mousemove", x, y, "keydown", "alt", "mousedown", "3", "mousemove", QString::number(inside.x() + 150),
+                    QString::number(inside.y() + 120), "mouseup", "3", "keyup", "alt"});
+    QTest::qWait(300);
+    EXPECT_EQ(window->size(), size);
+    const QString geometry = Output("xdotool", {"getwindowgeometry", windowId(mainWindow())});
+    EXPECT_TRUE(geometry.contains(QString("%1x%2").arg(size.width()).arg(size.height()))) << geometry.toStdString();
+}
+
+}  // namespace
+}  // namespace sortiva

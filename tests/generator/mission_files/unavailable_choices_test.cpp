@@ -1,0 +1,177 @@
+// Create Mission refuses each choice whose part of the mission is not available, with its message, and
+// writes nothing; on the one-base Pacific maps a new user's mission is written in both modes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "core/text_file.h"
+#include "generator/mission/unavailable_choices.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
+#include "shell/main_sv.h"
+#include "support/map_choice_program.h"
+#include "support/mission_file_check.h"
+#include "generator/route_map/route_map.h"
+#include "support/mission_program.h"
+#include "targets/fmAddOptions.h"
+
+namespace sortiva {
+namespace {
+
+using testing::MissionProgram;
+
+// The quick mission shown, as a user has it, on `map` in `mode`, an American player group and a German AI
+// group with their routes.
+void LayOut(MissionProgram& program, const char* map, ui::OptionButton fmQuickMis::*mode) {
+    fmQuickMis& w = program.window();
+    w.show();
+    program.chooseMap(map);
+    (w.*mode).setValue(true);
+    w.cboPlyrArmy.setText("USA");
+    w.cboPlyrPlane1.setText("P_51D20NA");
+    w.cboAIPlane1.setText("BF_109G6");
+    program.layRoute(Side::Player, {"10000 20000", "15000 25000", "20000 30000"});
+    program.layRoute(Side::AI, {"30000 40000", "25000 35000", "20000 30000"});
+}
+
+void Tick(ui::CheckBox& box) {
+    box.setValue(1);
+    ASSERT_TRUE(box.ticked()) << box.name();
+}
+
+struct RefusalCase {
+    const char* entry;  // the name of the unavailable choice
+    const char* map;
+    ui::OptionButton fmQuickMis::*mode;
+    std::function<void(MissionProgram&)> choose;
+    const char* text;  // the message's text; its title is "Not Available Yet"
+};
+
+TEST(UnavailableChoices, EachIsRefusedWithItsMessageAndNothingIsWritten) {
+    const RefusalCase cases[] = {
+        // Groups 2 and 3 on routes whose points have their records.
+        {"Multiple Waypoints groups 2 and 3", "Crimea", &fmQuickMis::optMultiple,
+         [](MissionProgram& p) {
+             for (Side side : BothSides) {
+                 p.window().routeMap->Alts(side).assign(3, "1000 1000 1000 1100 ");
+                 p.window().routeMap->Spds(side).assign(3, "350350350350");
+             }
+             p.window().cboAIPlaneNum3.setListIndex(2);
+         },
+         "Flight groups 2 and 3 of the \"Multiple Waypoints\" mode are not available yet.\r"
+         "Please set their plane quantity to zero, or choose \"Union Waypoints\" or \"Individual Waypoints\"."},
+        // The hidden attack kind, as a parameter file or a later window may set it.
+        {"Shipping target ships", "Crimea", &fmQuickMis::optIndividual,
+         [](MissionProgram& p) { p.window().optAntiShip.setValue(true); },
+         "The target ships of the \"Shipping\" attack are not available yet.\rPlease choose another attack."},
+        // A 1946 map, whose target column road tables are still to come.
+        {"Vehicles target column roads", "Burma", &fmQuickMis::optIndividual,
+         [](MissionProgram& p) { p.window().optGroundAttack.setValue(true); },
+         "The roads of the target columns of the \"Vehicles\" attack are not available yet on the map "
+         "\"Burma\".\rPlease choose another attack."},
+        {"anchored ships on a map without them", "Kyushu", &fmQuickMis::optUnion,
+         [](MissionProgram& p) { Tick(p.window().chkShipping); },
+         "There are no anchored ships on the map \"Kyushu\".\rPlease untick \"Anchored Shipping\"."},
+        // Midway's base is Allied: its anchorage holds Allied ships, which the American groups cannot attack.
+        {"the base owner's attacks on a one-base map", "Midway", &fmQuickMis::optIndividual,
+         [](MissionProgram& p) {
+             Tick(p.window().chkShipping);
+             Tick(p.window().chkPlyrBomb);
+             Tick(p.window().chkAttackShips);
+         },
+         "The side that holds the base has no enemy airbase or anchored ships to attack on the map "
+         "\"Midway\".\rPlease untick that side's bomb point, or the \"Attack\" boxes."},
+        {"anchored ships or a forced attack with a template", "Crimea", &fmQuickMis::optIndividual,
+         [](MissionProgram& p) {
+             Tick(p.window().chkShipping);
+             p.window().chkUseTemplate.setEnabled(true);
+             Tick(p.window().chkUseTemplate);
+         },
+         "A mission with a template takes its stationary objects from the template: it holds neither "
+         "anchored ships nor the target of a forced ground attack.\r"
+         "Please untick \"Anchored Shipping\" and \"Force Ground Attack\", or \"Use Template\"."},
+        {"airbase population tables", "Sardegna", &fmQuickMis::optUnion,
+         [](MissionProgram& p) { Tick(p.window().chkAirbase); },
+         "Populated airbases are not available yet on the map \"Sardegna\".\r"
+         "Please untick \"Populate Airbases\"."},
+        {"airbase vehicle columns", "Crimea", &fmQuickMis::optIndividual,
+         [](MissionProgram& p) {
+             Tick(p.window().chkAirbase);
+             Tick(app().form<fmAddOptions>().chkVehiclesRed);
+         },
+         "The vehicle columns of the airbases are not available yet.\r"
+         "Please untick \"Vehicles\" in the airbase options."},
+        {"airbase traffic flights (Aircraft Taking Off)", "Crimea", &fmQuickMis::optIndividual,
+         [](MissionProgram& p) {
+             Tick(p.window().chkAirbase);
+             Tick(app().form<fmAddOptions>().chkTakeOffBlue);
+         },
+         "The airbase traffic flights (\"Aircraft Taking Off\") are not available yet.\r"
+         "Please untick \"Aircraft Taking Off\" in the airbase options."},
+        // A fleet route, as a parameter file brings it.
+        {"fleets in the mission", "Crimea", &fmQuickMis::optUnion,
+         [](MissionProgram& p) {
+             for (const char* twips : {"3000", "3600"}) {
+                 p.window().lstNavalXAI.addItem(twips);
+                 p.window().lstNavalYAI.addItem(twips);
+             }
+         },
+         "Fleets cannot sail in a mission yet: the roads of their ships are not available.\r"
+         "Please delete the naval waypoints of both fleets."},
+    };
+    for (const RefusalCase& c : cases) {
+        MissionProgram program(testing::ModSettings());
+        LayOut(program, c.map, c.mode);
+        c.choose(program);
+        const UnavailableChoice* chosen = ChosenUnavailableChoice(program.window());
+        ASSERT_NE(chosen, nullptr) << c.entry;
+        EXPECT_EQ(chosen->name, c.entry);
+        program.window().imgCreate.userClick();
+        const auto& messages = program.test.platform().messages();
+        ASSERT_EQ(messages.size(), 1u) << c.entry;
+        EXPECT_EQ(messages[0].request.title, "Not Available Yet") << c.entry;
+        EXPECT_EQ(messages[0].request.text, c.text) << c.entry;
+        EXPECT_FALSE(std::filesystem::exists(program.missionFile())) << c.entry;
+        EXPECT_FALSE(quickMisSV().QuickMisCreating) << c.entry;
+    }
+}
+
+TEST(UnavailableChoices, TheMessageIsInTheInterfaceLanguage) {
+    MissionProgram program(testing::ModSettings(true));
+    LayOut(program, "Burma", &fmQuickMis::optIndividual);
+    program.window().optGroundAttack.setValue(true);
+    program.window().imgCreate.userClick();
+    const auto& messages = program.test.platform().messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].request.title, "Pas Encore Disponible");
+    EXPECT_EQ(messages[0].request.text,
+              "Les routes des colonnes cibles de l'attaque \"Véhicules\" ne sont pas encore disponibles sur "
+              "la carte \"Burma\".\rVeuillez choisir une autre attaque.");
+}
+
+// On the maps with one land base, whose other side will start from its default fleet, a new user's Create
+// Mission in Union and Individual Waypoints is not refused: until the default fleets exist both sides land
+// at the base, whose lines the take-off and landing table has for both sides.
+TEST(OneBasePacificMaps, ANewUsersMissionIsWrittenInBothModesWithBothSidesLandingAtTheBase) {
+    for (const char* map : {"Wake Island", "Palau", "Midway", "Tarawa", "Guadalcanal"})
+        for (ui::OptionButton fmQuickMis::*mode : {&fmQuickMis::optUnion, &fmQuickMis::optIndividual}) {
+            MissionProgram program(testing::ModSettings());
+            LayOut(program, map, mode);
+            program.window().imgCreate.userClick();
+            EXPECT_TRUE(program.test.platform().messages().empty()) << map;
+            const auto lines = core::readLines(program.missionFile().string());
+            ASSERT_TRUE(lines) << map;
+            EXPECT_EQ(testing::MissionFileFaults(*lines, testing::CatalogueLoadouts),
+                      std::vector<std::string>{})
+                << map;
+            std::vector<std::string> landings;
+            for (const std::string& line : *lines)
+                if (line.starts_with("  LANDING")) landings.push_back(line);
+            ASSERT_EQ(landings.size(), 2u) << map;
+            EXPECT_EQ(landings[0], landings[1]) << map << ": both sides land at the one base";
+            EXPECT_EQ(landings[0].find("_Chief"), std::string::npos) << map;
+        }
+}
+
+}  // namespace
+}  // namespace sortiva

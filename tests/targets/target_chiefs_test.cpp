@@ -1,0 +1,301 @@
+// The target columns' chief lines, their trains and the road tables appended for them: the column classes,
+// the blocks by base owner, the trains and the dispatch of every map, each chief with its road.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/target_column_roads.h"
+#include "data/target_column_roads_1946.h"
+#include "shell/language.h"
+#include "shell/maps.h"
+#include "support/list_entries.h"
+#include "support/test_app.h"
+#include "targets/column_names.h"
+#include "targets/target_chiefs.h"
+#include "targets/target_column_dispatch.h"
+#include "ui/text_list.h"
+
+namespace sortiva {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(ColumnClasses, EachDisplayNameOfTheInterfaceLanguageHasItsClass) {
+    testing::TestApp test;
+    const struct {
+        int entry;
+        const char* simulatorClass;
+    } named[] = {
+        {961, "Vehicles.USACarsColumnA"},     {962, "Vehicles.USACarsColumnB"},     {963, "Vehicles.USACarsColumnC"},
+        {964, "Vehicles.GermanyCarsColumnA"}, {965, "Vehicles.GermanyCarsColumnB"}, {966, "Vehicles.GermanyCarsColumnC"},
+        {967, "Vehicles.GermanyCarsColumnE"}, {968, "Vehicles.GermanyCarsColumnD"}, {969, "Vehicles.RussiaCarsColumnA"},
+        {970, "Vehicles.RussiaCarsColumnB"},  {971, "Vehicles.RussiaCarsColumnD"},  {972, "Vehicles.RussiaCarsColumnE"},
+        {973, "Vehicles.RussiaCarsColumnC"},
+    };
+    for (const int offset : {0, 5000}) {
+        modVar().LanguageOffset = std::int16_t(offset);
+        for (const auto& n : named) EXPECT_EQ(GetColumnClass(UIString(n.entry)), n.simulatorClass) << n.entry;
+        // The Japanese columns are named alike in both languages; transport column II is class B, not C.
+        EXPECT_EQ(GetColumnClass("Japanese Command Staff Column"), "Vehicles.JapanCarsColumnA");
+        EXPECT_EQ(GetColumnClass("Japanese Transport Column I"), "Vehicles.JapanCarsColumnC");
+        EXPECT_EQ(GetColumnClass("Japanese Transport Column II"), "Vehicles.JapanCarsColumnB");
+    }
+    // Any other name is a tank column code, and so is a name of the other language or of other case.
+    EXPECT_EQ(GetColumnClass("4-PzVIE"), "Armor.4-PzVIE");
+    EXPECT_EQ(GetColumnClass("American Supply Column Type 1"), "Armor.American Supply Column Type 1");
+    modVar().LanguageOffset = 0;
+    EXPECT_EQ(GetColumnClass("american supply column type 1"), "Armor.american supply column type 1");
+    EXPECT_EQ(GetColumnClass(""), "Armor.");
+}
+
+TargetColumnChoices Choices(const std::string& map) {
+    TargetColumnChoices c;
+    c.map = map;
+    c.alliedColumns = {"American Supply Column Type 1", "American Supply Column Type 2", "4-T34", "4-T34"};
+    c.axisColumns = {"German Supply Column Type 1", "Japanese Transport Column II", "3-Jagdpanther", "2-PzVIE"};
+    return c;
+}
+
+Lines Chiefs(const TargetColumnChoices& c) {
+    ui::TextList store("lstQuickMisFile");
+    AddGroundAttackChiefs(store, c);
+    return testing::Entries(store);
+}
+
+Lines Roads(const TargetColumnChoices& c) {
+    ui::TextList store("lstQuickMisFile");
+    AddGroundAttackRoads(store, c);
+    return testing::Entries(store);
+}
+
+const Lines axisBlock = {"  20_Chief Vehicles.GermanyCarsColumnA 2", "  21_Chief Vehicles.JapanCarsColumnB 2",
+                         "  22_Chief Armor.3-Jagdpanther 2", "  23_Chief Armor.2-PzVIE 2"};
+const Lines alliedBlock = {"  30_Chief Vehicles.USACarsColumnA 1", "  31_Chief Vehicles.USACarsColumnB 1",
+                           "  32_Chief Armor.4-T34 1", "  33_Chief Armor.4-T34 1"};
+
+Lines Joined(std::initializer_list<Lines> parts) {
+    Lines all;
+    for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// The same columns under other chief numbers or another army.
+Lines Renumbered(const Lines& block, int firstChief, char army) {
+    Lines lines;
+    for (std::size_t k = 0; k < block.size(); ++k) {
+        std::string line = "  " + std::to_string(firstChief + int(k)) + block[k].substr(4);
+        line.back() = army;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(TargetChiefLines, AxisColumnsThenAlliedColumnsThenTheTrainsOfTheMap) {
+    testing::TestApp test;
+    const struct {
+        const char* map;
+        Lines trains;
+    } cases[] = {
+        {"Berlin", {"  24_Chief Trains.Germany_CivilTrain 2", "  34_Chief Trains.USSR_CargoTrain 1"}},
+        {"Kuban", {"  24_Chief Trains.Germany_CargoTrain 2", "  34_Chief Trains.USSR_CargoTrain 1"}},
+        {"Normandy", {"  24_Chief Trains.Germany_CargoFuelTrain 2", "  34_Chief Trains.USSR_CivilTrain 1"}},
+        // The maps with a British base drive the Normandy roads, trains included.
+        {"Normandy March (Brit Base)",
+         {"  24_Chief Trains.Germany_CargoFuelTrain 2", "  34_Chief Trains.USSR_CivilTrain 1"}},
+        {"Normandy January (Brit Base)",
+         {"  24_Chief Trains.Germany_CargoFuelTrain 2", "  34_Chief Trains.USSR_CivilTrain 1"}},
+        {"Stalingrad Summer", {"  34_Chief Trains.USSR_CivilTrain 1"}},
+        {"Stalingrad Winter", {"  34_Chief Trains.USSR_CivilTrain 1"}},
+        // Their roads hold no train, so Crimea and Moscow have none.
+        {"Crimea", {}},
+        {"Moscow Summer", {}},
+        {"Moscow Winter", {}},
+        {"Smolensk", {}},
+        {"Online 3", {}},
+        {"Ardennes Winter", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Chiefs(Choices(c.map)), Joined({axisBlock, alliedBlock, c.trains})) << c.map;
+}
+
+TEST(TargetChiefLines, OnATwoBaseMapTheBlocksFollowTheOwnersOfTheBases) {
+    testing::TestApp test;
+    const struct {
+        const char *base1, *base2;
+        Lines expected;
+    } cases[] = {
+        {"Allied", "Axis", Joined({alliedBlock, axisBlock})},
+        // Base 1's block first, whichever side owns it.
+        {"Axis", "Allied", Joined({Renumbered(axisBlock, 30, '2'), Renumbered(alliedBlock, 20, '1')})},
+        {"Allied", "Allied", Joined({alliedBlock, Renumbered(alliedBlock, 20, '1')})},
+        {"Axis", "Axis", Joined({Renumbered(axisBlock, 30, '2'), axisBlock})},
+        // An owner that is no side has no columns.
+        {"", "Axis", axisBlock},
+        {"Allied", "allied", alliedBlock},
+        {"Neutral", "", {}},
+    };
+    for (const char* map : {"New Guinea", "Okinawa", "Kyushu"})
+        for (const auto& c : cases) {
+            TargetColumnChoices choices = Choices(map);
+            choices.twoBaseMap = true;
+            choices.base1Owner = c.base1;
+            choices.base2Owner = c.base2;
+            EXPECT_EQ(Chiefs(choices), c.expected) << map << " " << c.base1 << "/" << c.base2;
+        }
+}
+
+// The road table's lines as a procedure appends them.
+Lines TableLines(RoadTableProcedure table) {
+    ui::TextList store("lstQuickMisFile");
+    table(store);
+    return testing::Entries(store);
+}
+
+TEST(TargetColumnRoadDispatch, EachMapAppendsItsTwentyAndThenItsThirtySeries) {
+    testing::TestApp test;
+    const struct {
+        MapName map;
+        RoadTableProcedure series20, series30;
+    } cases[] = {
+        {203, AddChiefRoads20Berlin, AddChiefRoads30Berlin},
+        {204, AddChiefRoads20Crimea, AddChiefRoads30Crimea},
+        {208, AddChiefRoads20Kuban, AddChiefRoads30Kuban},
+        {210, AddChiefRoads20Moscow, AddChiefRoads30Moscow},
+        {211, AddChiefRoads20Moscow, AddChiefRoads30Moscow},
+        {224, AddChiefRoads20Ardennes, AddChiefRoads30Ardennes},
+        {225, AddChiefRoads20Ardennes, AddChiefRoads30Ardennes},
+        {213, AddChiefRoads20Normandy, AddChiefRoads30Normandy},
+        {"Normandy March (Brit Base)", AddChiefRoads20Normandy, AddChiefRoads30Normandy},
+        {"Normandy January (Brit Base)", AddChiefRoads20Normandy, AddChiefRoads30Normandy},
+        {220, AddChiefRoads20Stalingrad, AddChiefRoads30Stalingrad},
+        {221, AddChiefRoads20Stalingrad, AddChiefRoads30Stalingrad},
+        {219, AddChiefRoads20Smolensk, AddChiefRoads30Smolensk},
+        {214, AddChiefRoads20Online3, AddChiefRoads30Online3},
+    };
+    for (const int offset : {0, 5000}) {
+        modVar().LanguageOffset = std::int16_t(offset);
+        for (const auto& c : cases) {
+            const std::string map(MapDisplayName(c.map));
+            EXPECT_EQ(Roads(Choices(map)), Joined({TableLines(c.series20), TableLines(c.series30)})) << map;
+        }
+        // A map of the earlier editions in the other language has no row.
+        EXPECT_EQ(Roads(Choices(offset ? "Moscow Winter" : "Moscou en Hiver")), Lines{});
+    }
+}
+
+// The maps named alike in both languages, the 1946 and mod maps among them, find their own tables.
+TEST(TargetColumnRoadDispatch, MapsNamedAlikeInBothLanguagesFindTheirTables) {
+    testing::TestApp test;
+    const RoadTableProcedure none = nullptr;
+    const struct {
+        const char* map;
+        RoadTableProcedure series20, series30;
+    } cases[] = {
+        {"Okinawa", AddChiefRoads20Okinawa, AddChiefRoads30Okinawa},
+        {"Kyushu", AddChiefRoads20Kyushu, AddChiefRoads30Kyushu},
+        {"Burma", AddChiefRoads20Burma, AddChiefRoads30Burma},
+        {"Italy (Fiction)", AddChiefRoads20ItalyFiction, AddChiefRoads30ItalyFiction},
+        {"Norway Winter", AddChiefRoads20Norway, AddChiefRoads30Norway},
+        {"Norway", AddChiefRoads20Norway, AddChiefRoads30Norway},
+        {"Desert Online", AddChiefRoads20DesertOnline, AddChiefRoads30DesertOnline},
+        {"M.T.O", AddChiefRoads20MTO, AddChiefRoads30MTO},
+        {"Darwin", none, AddChiefRoads30Darwin},
+        {"Kiev", AddChiefRoads20Kiev, AddChiefRoads30Kiev},
+        {"Manchuria", AddChiefRoads20Manchuria, AddChiefRoads30Manchuria},
+        {"Murmansk Winter", AddChiefRoads20Murmansk, AddChiefRoads30Murmansk},
+        {"Murmansk Summer", AddChiefRoads20Murmansk, AddChiefRoads30Murmansk},
+        {"Singapore", AddChiefRoads20Singapore, AddChiefRoads30Singapore},
+        {"Slovakia Winter", AddChiefRoads20Slovakia, AddChiefRoads30Slovakia},
+        {"Slovakia", AddChiefRoads20Slovakia, AddChiefRoads30Slovakia},
+        {"Bessarabia", AddChiefRoads20Bessarabia, AddChiefRoads30Bessarabia},
+        {"Sardegna", AddChiefRoads20Sardegna, AddChiefRoads30Sardegna},
+    };
+    for (const int offset : {0, 5000}) {
+        modVar().LanguageOffset = std::int16_t(offset);
+        for (const auto& c : cases) {
+            const TargetColumnRoadRow* row = TargetColumnRoadsOf(c.map);
+            ASSERT_NE(row, nullptr) << c.map;
+            EXPECT_EQ(row->series20 ? row->series20->roads : none, c.series20) << c.map;
+            EXPECT_EQ(row->series30 ? row->series30->roads : none, c.series30) << c.map;
+        }
+    }
+    // A name differing in case or blanks is another map.
+    for (const char* map : {"okinawa", "Norway ", "MTO"}) EXPECT_EQ(TargetColumnRoadsOf(map), nullptr) << map;
+}
+
+TEST(TargetColumnRoadDispatch, OnATwoBaseMapEachBaseOwnerDrivesItsBasesRoads) {
+    testing::TestApp test;
+    const struct {
+        const char* map;
+        RoadTableProcedure series20, series30;
+    } maps[] = {
+        {"New Guinea", AddChiefRoads20NewGuinea, AddChiefRoads30NewGuinea},
+        {"Okinawa", AddChiefRoads20Okinawa, AddChiefRoads30Okinawa},
+        {"Kyushu", AddChiefRoads20Kyushu, AddChiefRoads30Kyushu},
+    };
+    for (const auto& m : maps) {
+        TargetColumnChoices choices = Choices(m.map);
+        choices.twoBaseMap = true;
+        for (const char* base1 : {"Allied", "Axis", "None"})
+            for (const char* base2 : {"Axis", "Allied", ""}) {
+                choices.base1Owner = base1;
+                choices.base2Owner = base2;
+                Lines expected;
+                if (std::string(base2) != "") expected = TableLines(m.series20);
+                if (std::string(base1) != "None") expected = Joined({expected, TableLines(m.series30)});
+                EXPECT_EQ(Roads(choices), expected) << m.map << " " << base1 << "/" << base2;
+            }
+    }
+}
+
+// The chief numbers of the chief lines and of the road headers of a mission's target columns.
+std::set<int> Numbers(const Lines& lines, bool roads) {
+    std::set<int> numbers;
+    for (const std::string& line : lines) {
+        if (roads && line.starts_with('[')) numbers.insert(std::stoi(line.substr(1)));
+        if (!roads) numbers.insert(std::stoi(line.substr(2)));
+    }
+    return numbers;
+}
+
+TEST(TargetColumnRoadDispatch, EveryChiefHasItsRoadAndEveryRoadItsChief) {
+    testing::TestApp test;
+    for (const int offset : {0, 5000}) {
+        modVar().LanguageOffset = std::int16_t(offset);
+        for (const TargetColumnRoadRow& row : TargetColumnRoadRows())
+            for (const MapName& name : row.maps.names()) {
+                const std::string map(MapDisplayName(name));
+                for (const bool twoBases : {false, true})
+                    for (const char* owner : {"Allied", "Axis", ""}) {
+                        TargetColumnChoices c = Choices(map);
+                        c.twoBaseMap = twoBases;
+                        c.base1Owner = c.base2Owner = owner;
+                        const std::set<int> chiefs = Numbers(Chiefs(c), false);
+                        EXPECT_EQ(chiefs, Numbers(Roads(c), true)) << map << " " << owner;
+                        // The 1946 maps' tables are still to come: their columns wait for them, and Create
+                        // Mission refuses the vehicle attack there meanwhile.
+                        EXPECT_EQ(TargetColumnRoadsLaid(map), !row.tablesToCome) << map;
+                        EXPECT_EQ(chiefs.empty(), row.tablesToCome || (twoBases && *owner == 0)) << map;
+                    }
+            }
+    }
+}
+
+TEST(TargetColumnRoadDispatch, MapsWithoutRoadsHaveNoTargetColumns) {
+    testing::TestApp test;
+    for (const char* map : {"Malta", "Malvinas/Falklands", "Sakishima", "The Slot 1944", "Wake Island", "Desert"}) {
+        EXPECT_EQ(TargetColumnRoadsOf(map), nullptr) << map;
+        EXPECT_FALSE(TargetColumnRoadsLaid(map)) << map;
+        EXPECT_EQ(Chiefs(Choices(map)), Lines{}) << map;
+        EXPECT_EQ(Roads(Choices(map)), Lines{}) << map;
+    }
+    // Darwin has allied roads only: the axis always attacks there, at the allied columns.
+    const TargetColumnRoadRow* darwin = TargetColumnRoadsOf("Darwin");
+    ASSERT_NE(darwin, nullptr);
+    EXPECT_FALSE(darwin->series20);
+    EXPECT_TRUE(darwin->series30);
+}
+
+}  // namespace
+}  // namespace sortiva

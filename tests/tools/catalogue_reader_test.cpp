@@ -1,0 +1,90 @@
+// The aircraft catalogue as the selector reads it: items end at a comma or a line end, a record is the
+// next twelve items, and nothing in the file makes the reading fail.
+#include <gtest/gtest.h>
+
+#include "selector_program.h"
+
+namespace sortiva::testing {
+namespace {
+
+struct ReaderCase {
+    const char* name;
+    std::string file;
+    // The grid's rows under the header, as "ID:Year:Flyable", blank padding rows as "::".
+    std::vector<std::string> rows;
+    // The message that names the lines passed over, or nothing.
+    std::string passedOver;
+};
+
+std::string Record(const std::string& id, const std::string& year, const std::string& flyable = "Yes") {
+    return id + "," + flyable + "," + year + ",Allied,USA,Yes,No,No,No,No,No,No";
+}
+
+std::vector<std::string> Padded(std::vector<std::string> rows) {
+    while (rows.size() < 9)
+        rows.push_back("::");
+    return rows;
+}
+
+TEST(CatalogueReader, KeepsWholeRecordsAsReadAndNamesTheLinesItPassesOver) {
+    const ReaderCase cases[] = {
+        {"flag words as written; an empty Year, a Year with a leading zero and blanks before items",
+         Record("A", "") + "\r\n" + Record("B", "01941", "yES") + "\r\n" + "C, Y,  1942 ,Allied,USA,No,No,No,No,No,No,No\r\n",
+         Padded({"A:0:Yes", "B:1941:yES", "C:1942:Y"}), ""},
+        {"duplicate IDs are both read", Record("A", "1941") + "\r\n" + Record("A", "1943") + "\r\n",
+         Padded({"A:1941:Yes", "A:1943:Yes"}), ""},
+        {"a record broken over lines, blank lines and a last line without its end",
+         "A,Yes,1941,Allied\r\n\r\nUSA,Yes,No,No,No,No,No,No\r\n   \r\n" + Record("B", "1942"),
+         Padded({"A:1941:Yes", "B:1942:Yes"}), ""},
+        {"a Year outside 16 bits or not a whole number reads as 0",
+         Record("A", "70000") + "\r\n" + Record("B", "19.5") + "\r\n" + Record("C", "-32768") + "\r\n",
+         Padded({"A:0:Yes", "B:0:Yes", "C:-32768:Yes"}), ""},
+        {"items left at the end make no record and their lines are named once",
+         Record("A", "1941") + "\r\nB,Yes\r\n1942,Allied\r\n", Padded({"A:1941:Yes"}), "2, 3"},
+        {"a line of thirteen items shifts the records after it; what is left over is named",
+         Record("A", "1941") + ",extra\r\n" + Record("B", "1942") + "\r\n", Padded({"A:1941:Yes", "extra:0:B"}), "2"},
+        {"a file without a record", "\r\n", Padded({}), ""},
+    };
+    for (const ReaderCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SelectorProgram program(c.file);
+        program.platform().clearMessages();
+        std::vector<std::string> rows;
+        program.withSelector([&](Form_Mother& selector) {
+            const ui::Grid& grid = selector.Grid_SelectPlanes;
+            for (int row = 1; row < grid.rows(); ++row)
+                rows.push_back(grid.textMatrix(row, 0) + ":" + grid.textMatrix(row, 2) + ":" + grid.textMatrix(row, 1));
+        });
+        EXPECT_EQ(rows, c.rows);
+        if (c.passedOver.empty()) {
+            EXPECT_TRUE(program.platform().messages().empty());
+        } else {
+            ASSERT_EQ(program.platform().messages().size(), 1u);
+            const auto& message = program.platform().messages()[0].request;
+            EXPECT_EQ(message.title, "Aircraft Catalogue");
+            EXPECT_NE(message.text.find(CatalogueFilePath(false)), std::string::npos);
+            EXPECT_NE(message.text.find(": " + c.passedOver + "."), std::string::npos) << message.text;
+        }
+    }
+}
+
+TEST(CatalogueReader, FillsTheStoresAndTheSortedListFromTheFile) {
+    SelectorProgram program("b,Yes,01941,Allied,USA,Yes,No,No,No,No,No,No\r\n"
+                            "A,Yes,,Axis,Germany,Yes,No,No,No,No,No,No\r\n"
+                            "C, No ,1943,Axis,Italy,No,No,No,No,No,No,No\r\n");
+    program.withSelector([](Form_Mother&) {});
+    const PlaneParameters& stores = planeParameters();
+    ASSERT_EQ(stores.AircraftCatalogue.size(), 3u);
+    EXPECT_EQ(stores.AircraftCatalogue[0].AircraftID, "b") << "file order";
+    EXPECT_EQ(stores.AircraftCatalogue[0].Year, 1941);
+    EXPECT_EQ(stores.AircraftCatalogue[2].Flyable, "No") << "blanks around an item are dropped";
+    EXPECT_EQ(stores.SelectedCatalogueRows, (std::vector<int>{1, 2, 3}));
+    // The list is alphabetical, letter case ignored; the Year a plain whole number.
+    EXPECT_EQ(program.selector().lstAll.items(),
+              (std::vector<std::string>{"A,Yes,0,Axis,Germany,Yes,No,No,No,No,No,No",
+                                        "b,Yes,1941,Allied,USA,Yes,No,No,No,No,No,No",
+                                        "C,No,1943,Axis,Italy,No,No,No,No,No,No,No"}));
+}
+
+}  // namespace
+}  // namespace sortiva::testing
