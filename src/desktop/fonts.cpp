@@ -127,6 +127,7 @@ QFont toQFont(const ui::Font& font) {
     QFont qt(family.family);
     if (font.size > 0) qt.setPointSizeF(font.size);
     qt.setBold(font.bold);
+    if (font.weight > 0) qt.setWeight(QFont::Weight(std::clamp(font.weight, 1, int(QFont::Black))));
     qt.setItalic(font.italic);
     qt.setUnderline(font.underline);
     if (family.stretch != 100) qt.setStretch(family.stretch);

@@ -35,15 +35,26 @@ EscortShip& escortShip();
 void AddEscortRoad(EscortShip& escort, const ui::ItemList& ships, int k, const ui::ItemList& leadRoute,
                    ui::ItemList& store);
 
-// The escort's start point ahead of or behind the lead ship on the lead's first leg.
+// The escort's start point: EscortFwdDist (or EscortRearDist) metres from the lead ship's starting
+// position along its first leg, towards its first waypoint (or away from it), not bounded by the leg. A
+// first leg level with an axis (equal values) is taken as heading 1 metre north or east of it, so a leg of
+// no length heads north-east.
 std::string GetNavalPntsFwd(const EscortShip& escort, const ui::ItemList& leadRoute);
 std::string GetNavalPntsRear(const EscortShip& escort, const ui::ItemList& leadRoute);
 
 // The escort's road beside the lead ship's road: right-hand ahead (NW) and behind (NE), left-hand ahead
-// (SW) and behind (SE).
+// (SW) and behind (SE). Its first point lies abeam of the start point at the escort's sideways distance,
+// on the escort's side of the lead ship's first leg; its last point abeam of the lead's last point, on the
+// escort's side of the last leg. A leg of no length gives way to the nearest leg of two distinct points.
 void SetNavalPlayerNW(const EscortShip& escort, const ui::ItemList& leadRoute, ui::ItemList& store);
 void SetNavalPlayerNE(const EscortShip& escort, const ui::ItemList& leadRoute, ui::ItemList& store);
 void SetNavalPlayerSW(const EscortShip& escort, const ui::ItemList& leadRoute, ui::ItemList& store);
 void SetNavalPlayerSE(const EscortShip& escort, const ui::ItemList& leadRoute, ui::ItemList& store);
+
+// Placements with their own route and distance: an escort ahead on the right-hand side at `distance`
+// (from the escort's start point), and an escort abeam of the route's first point on the left-hand side,
+// whose road takes the fixed escort number 7.
+void SetNavalPlayer2(const EscortShip& escort, const ui::ItemList& leadRoute, double distance, ui::ItemList& store);
+void SetNavalPlayer8(const ui::ItemList& leadRoute, double distance, ui::ItemList& store);
 
 }  // namespace sortiva

@@ -5,6 +5,7 @@
 #include "shell/main_sv.h"
 #include "shell/maps.h"
 #include "targets/army_side.h"
+#include "ui/text_list.h"
 
 namespace sortiva {
 
@@ -15,6 +16,11 @@ std::string NavalShipEntry(std::string_view code, float x, float y) {
 
 std::string LeadCarrierEntry(Army army) {
     return NavalShipEntry(army == Army::Allied ? "USSCVGeneric" : "IJNCVGeneric", 8570, 4880);
+}
+
+void ResetToLeadCarrier(ui::TextList& fleet, Army army) {
+    fleet.clear();
+    fleet.addItem(LeadCarrierEntry(army));
 }
 
 bool FleetHasNoLandBase(Army army) {

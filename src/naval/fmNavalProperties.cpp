@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "naval/fleet_classes.h"
+#include "naval/fleet_settings.h"
 #include "naval/fleet_ships.h"
 #include "shell/language.h"
 
@@ -45,6 +46,28 @@ fmNavalProperties::fmNavalProperties(ui::Session& session) : ui::Form(session, "
     txtSpeed.setText("31");
     cboROF.setStyle(ui::ComboBox::Style::DropDownList);
     cboROF.move(6825, 8370, 1800, 315);
+
+    const auto placeBox = [](ui::CheckBox& box, int left, int top, int width, const char* caption,
+                             int value) {
+        box.move(left, top, width, 255);
+        box.setCaption(caption);
+        box.setBackColor(ui::colours::darkGrey);
+        box.setForeColor(ui::colours::white);
+        box.setValue(value);
+    };
+    placeBox(chkShowGrid, 10260, 8280, 855, "Grid", 0);
+    placeBox(chkShipLabels, 10260, 8580, 855, "Labels", 1);
+    placeBox(chkPlaneIcons, 11160, 8280, 1200, "Plane Icons", 1);
+    for (ui::CheckBox* box : {&chkShowGrid, &chkShipLabels, &chkPlaneIcons})
+        box->Click = [this] { DrawShipIcons(""); };
+
+    txtSpeed.KeyPress = [](int& keyAscii) {
+        if (!IsSpeedKey(keyAscii)) keyAscii = 0;
+    };
+    txtSpeed.KeyUp = [this](int&, int) {
+        const std::string limited = LimitedFleetSpeed(txtSpeed.text());
+        if (limited != txtSpeed.text()) txtSpeed.setText(limited);
+    };
 }
 
 void fmNavalProperties::Form_Initialize() {
@@ -88,9 +111,5 @@ ui::TextList& fmNavalProperties::ShownOtherGroups() {
 void fmNavalProperties::DrawShipIcons(const std::string&) {
     if (visible()) picWater.cls();
 }
-
-// Stand-in: the generic carriers and the groups' default icons come with the naval setup; the fleets are
-// left as they are.
-void fmNavalProperties::ResetDefaultFleet() {}
 
 }  // namespace sortiva

@@ -18,10 +18,11 @@ constexpr ui::Colour alliedFleetColour = 255, axisFleetColour = 16711680;
 
 // The fleet editor. This is its beginning: its water picture box, which start-up loads with the
 // high-density picture on screens that are not at 96 pixels per inch, the take-off and landing places of
-// the groups of the fleet shown, its side, speed and rate of fire, the procedures the quick-mission window
-// calls when its flight groups or its map change, the two fleets' ship lists, the flight groups' icon
-// lists with their ship assignments, the editing state of a gesture and the ship type choice. The
-// window's mouse handling, pop-ups and drawing come with the naval setup.
+// the groups of the fleet shown, its side, speed and rate of fire with their application to the side's
+// variables, the display boxes, the procedures the quick-mission window calls when its flight groups or
+// its map change, the two fleets' ship lists, the flight groups' icon lists with their ship assignments,
+// the editing state of a gesture and the ship type choice. The window's mouse handling, pop-ups and
+// drawing come with the naval setup.
 class fmNavalProperties : public ui::Form {
 public:
     explicit fmNavalProperties(ui::Session& session);
@@ -40,6 +41,11 @@ public:
     ui::Label lblTeam{*this, "lblTeam"};
     ui::TextBox txtSpeed{*this, "txtSpeed"};
     ui::ComboBox cboROF{*this, "cboROF"};
+    // What the water picture shows: the distance grid (clear at start), the ships' names and the groups'
+    // icons (both ticked at start).
+    ui::CheckBox chkShowGrid{*this, "chkShowGrid"};
+    ui::CheckBox chkShipLabels{*this, "chkShipLabels"};
+    ui::CheckBox chkPlaneIcons{*this, "chkPlaneIcons"};
 
     // The Allied and the Axis fleet: one entry per ship, the lead ship first, each the ship's class, its x
     // and y on the fleet picture and a fourth field, separated by blanks. Empty until the fleets are laid
@@ -112,8 +118,15 @@ public:
 
     // Redraws the fleet being edited while the window is shown; the text is not read.
     void DrawShipIcons(const std::string& side);
-    // Both fleets back to one generic carrier each, with the default icons of the groups that have planes;
-    // nothing while a parameter file is read.
+
+    // ---- Settings (fmNavalProperties_settings.cpp) ----
+
+    // The take-off and landing options, the speed and the rate of fire written into the variables of the
+    // side whose fleet is edited (the player's while PlyrFleetSelected).
+    void ApplyNavalProperties();
+    // Both fleets back to one generic carrier each, every group's icon back to its default place without
+    // a ship (the groups that have planes) and the gesture ended; nothing while a parameter file is read.
+    // The options, speed and rate of fire stay.
     void ResetDefaultFleet();
 
 private:

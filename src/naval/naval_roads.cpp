@@ -1,8 +1,37 @@
 #include "naval/naval_roads.h"
 
-namespace sortiva {
+#include "core/numbers.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
+#include "shell/app.h"
+#include "shell/countries.h"
+#include "shell/main_sv.h"
 
-// Stand-in: the lead ships' roads come with the naval fleet setup; nothing is written yet.
-void AddNavalLeadRoads() {}
+namespace sortiva {
+namespace {
+
+// A lead ship's road: its header, a key line for every point but the last (each counts the next point as
+// its second), and the last point.
+void AppendLeadRoad(ui::ItemList& store, const std::string& header, const ui::ItemList& points,
+                    std::int16_t speedKmh) {
+    store.addItem(header);
+    const std::string keyTail = " 120.00 0 2 " + core::fleetSpeedText(speedKmh);
+    const int last = points.listCount() - 1;
+    for (int i = 0; i <= last; ++i)
+        store.addItem("  " + points.list(i) + (i < last ? keyTail : std::string(" 120.00")));
+}
+
+}  // namespace
+
+void AddNavalLeadRoads() {
+    fmQuickMis& window = app().form<fmQuickMis>();
+    const MainSV& main = mainSV();
+    const bool playerAllied = PlayerIsAllied();
+    if (window.lstNavalX.listCount() > 1)
+        AppendLeadRoad(window.lstQuickMisFile, playerAllied ? "[100_Chief_Road]" : "[110_Chief_Road]",
+                       window.lstNavalPnts, main.PlyrFleetSpeed);
+    if (window.lstNavalXAI.listCount() > 1)
+        AppendLeadRoad(window.lstQuickMisFile, playerAllied ? "[110_Chief_Road]" : "[100_Chief_Road]",
+                       window.lstNavalPntsAI, main.AIFleetSpeed);
+}
 
 }  // namespace sortiva

@@ -92,6 +92,20 @@ std::string CountryToMarkingsCode(std::string_view country) {
     return found ? std::string(found->markingsCode) : std::string();
 }
 
+std::vector<std::string> PlayerArmyChoices(bool aceExpansion) {
+    std::vector<std::string> armies;
+    for (int entry : {161, 156, 162, 160})
+        armies.push_back(UIString(entry));
+    if (!aceExpansion) {
+        armies.push_back(UIString(163));
+        armies.push_back(UIString(159));
+    }
+    armies.push_back("Romania");
+    armies.push_back(UIString(157));
+    armies.push_back(UIString(155));
+    return armies;
+}
+
 bool PlayerIsAllied() {
     const Country* country = FindCountry(app().form<fmQuickMis>().cboPlyrArmy.text());
     return country && country->allied;

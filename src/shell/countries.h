@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "generator/side.h"
 #include "ui/types.h"
@@ -46,6 +47,10 @@ std::string NationToCountry(std::string_view nation);
 std::string CountryToDefaultSquadron(std::string_view country);
 // The markings code of a country name; the empty text for any other text.
 std::string CountryToMarkingsCode(std::string_view country);
+
+// The armies the player chooses from with a plane list, in list order and as the current language names
+// them: the Ace Expansion list has no RAAF and no RNZAF; France is for the AI only.
+std::vector<std::string> PlayerArmyChoices(bool aceExpansion);
 
 // Whether the player's army (the quick-mission window's choice) is of the Allied side.
 bool PlayerIsAllied();

@@ -53,6 +53,9 @@ struct Font {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    // A weight of the old toolkit's scale (400 normal, 700 bold) heavier than bold; 0 where `bold` alone
+    // tells the weight. The backend draws the heaviest weight it has for any weight beyond its own.
+    int weight = 0;
     bool operator==(const Font&) const = default;
 };
 

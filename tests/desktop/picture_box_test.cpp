@@ -4,13 +4,17 @@
 #include <QPainter>
 #include <QRegion>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "desktop/image_view.h"
 #include "desktop/picture_box_view.h"
 #include "desktop/qt_picture.h"
+#include "desktop/fonts.h"
 #include "desktop/region_drawing.h"
 #include "desktop_fixture.h"
+#include "naval/rotated_text.h"
 
 namespace desktop::testing {
 namespace {
@@ -187,6 +191,46 @@ TEST_F(PictureBoxDrawing, PictureSitsAtTheTopLeftAtItsNaturalSize) {
     form.imgLogo.setStretch(false);
     form.imgLogo.setPicture(picture);
     EXPECT_EQ(widget(form.imgLogo)->size(), QSize(120, 90));
+}
+
+// A label turned by 90 degrees reads from bottom to top: its ink rises from the starting point and lies
+// right of it, one text height wide, its first letter at the bottom; the font is the heaviest the backend
+// has, and the box keeps its own font.
+TEST_F(PictureBoxDrawing, ALabelTurnedByNinetyDegreesReadsUpwards) {
+    TestForm& form = showForm();
+    form.picMap.setBorder(false);
+    form.picMap.setBackColor(ui::colours::white);
+    form.picMap.setForeColor(ui::colours::black);
+    const ui::Font boxFont = form.picMap.font();
+    // Three heavy letters first, light dots after them.
+    sortiva::DrawRotatedText(form.picMap, "WWW.....", 90, 90 * 15, 140 * 15);
+    EXPECT_EQ(form.picMap.font(), boxFont);
+    EXPECT_EQ(form.picMap.currentX(), 90 * 15);
+    EXPECT_EQ(form.picMap.currentY(), 140 * 15);
+    ASSERT_FALSE(form.picMap.drawOps().empty());
+    EXPECT_EQ(toQFont(form.picMap.drawOps().back().font).weight(), QFont::Black);
+
+    const QImage image = canvas(form);
+    const QRgb white = qRgb(255, 255, 255);
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    std::vector<int> inkOfRow(std::size_t(image.height()), 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != white) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+                ++inkOfRow[std::size_t(y)];
+            }
+    ASSERT_GE(right, 0) << "nothing drawn";
+    EXPECT_GE(left, 90);
+    EXPECT_LE(right, 90 + 16);
+    EXPECT_LE(bottom, 140);
+    EXPECT_GT(bottom - top, 2 * (right - left)) << "the text runs up the picture";
+    // The letters at the start lie at the bottom: the lower half of the ink outweighs the upper.
+    const int middle = (top + bottom) / 2;
+    int lower = 0, upper = 0;
+    for (int y = top; y <= bottom; ++y) (y > middle ? lower : upper) += inkOfRow[std::size_t(y)];
+    EXPECT_GT(lower, 2 * upper);
 }
 
 // A picture whose neighbouring pixels differ.

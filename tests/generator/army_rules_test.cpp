@@ -6,7 +6,6 @@
 #include "catalogues/plane_lists.h"
 #include "generator/dialogs/fmMapList.h"
 #include "generator/quick_mission_window/quick_mis_sv.h"
-#include "naval/naval_setup.h"
 #include "shell/countries.h"
 #include "shell/main_sv.h"
 #include "shell/maps.h"
@@ -165,7 +164,7 @@ TEST(QuickMissionArmies, InTheShippingAttackASideChangeStartsTheShipAssignmentsA
     EXPECT_EQ(ships.AxisShipAssign[3], "7");
 }
 
-TEST(QuickMissionArmies, OnACarrierStartMapASideClashSetsTheOneBaseLandings) {
+TEST(QuickMissionArmies, OnACarrierStartMapASideClashLandsOnCarriers) {
     for (const bool carrierMap : {true, false}) {
         QuickMissionProgram program;
         fmQuickMis& w = program.window();
@@ -176,9 +175,9 @@ TEST(QuickMissionArmies, OnACarrierStartMapASideClashSetsTheOneBaseLandings) {
 
         ASSERT_EQ(w.cboAIArmy.text(), "Germany");
         w.cboPlyrArmy.setText("Italy");  // the player beside the AI
-        const std::string expected = carrierMap ? CarrierStartLandingKind() : "Base";
+        const std::string expected = carrierMap ? "Carrier" : "Base";
         EXPECT_EQ(sv.QuickMisPlyrLandPnt, expected);
-        EXPECT_EQ(sv.MultiPlyrLandPnt, carrierMap ? "Carrier" : "Base");
+        EXPECT_EQ(sv.MultiPlyrLandPnt, expected);
         EXPECT_EQ(sv.QuickMisAILandPnt, expected);
     }
 }

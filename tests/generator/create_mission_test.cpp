@@ -293,9 +293,10 @@ TEST(CreateMission, MultipleWaypointsNeedAttackPointsAndLandingPlaces) {
         request.expectRefused("Allied Landing Point Required.");
         w.lstNavalX.addItem("1");
         w.lstNavalX.addItem("2");
-        // Past its checks, the request meets the fleet, which cannot sail yet.
+        // Past its checks, the fleet sails, its two points converted from the picture.
         request.completeMultipleRoutes();
-        request.expectRefused("Not Available Yet");
+        EXPECT_EQ(request.create(), std::vector<std::string>{});
+        EXPECT_TRUE(request.written());
     }
     {
         // Wake Island's only land base is Axis.
@@ -386,15 +387,14 @@ TEST(CreateMission, MultipleWaypointsRefuseWhatTheyCannotWriteWhole) {
          ""},
         {"a carrier landing without the fleet", [](fmQuickMis&) { mainSV().AILanding = "Carrier"; },
          "Carrier Landing Point Required."},
+        // A fleet whose metres lag behind its picture points is converted afresh.
         {"a carrier landing with the fleet",
          [](fmQuickMis& w) {
              mainSV().AILanding = "Carrier";
              for (const char* point : {"1", "2"}) w.lstNavalXAI.addItem(point);
              w.lstNavalPntsAI.addItem("30000 30000");
          },
-         "Not Available Yet",
-         "Fleets cannot sail in a mission yet: the roads of their ships are not available.\rPlease delete the "
-         "naval waypoints of both fleets."},
+         ""},
     };
     for (const Case& c : cases) {
         Request request;

@@ -75,7 +75,15 @@ void ExpectRefusedUntilBuilt(MissionProgram& program, const GoldenCase& golden) 
     EXPECT_EQ(shown[0].request.title, message.title);
     EXPECT_EQ(shown[0].request.text, message.text);
     EXPECT_FALSE(std::filesystem::exists(program.missionFile())) << golden.golden;
-    EXPECT_EQ(program.assemble(), core::splitLines(Golden(golden.golden)));
+    const std::vector<std::string> assembled = program.assemble();
+    if (assembled != core::splitLines(Golden(golden.golden))) {
+        // Kept for review beside the test's other files.
+        const auto kept = std::filesystem::path(::testing::TempDir()) / golden.golden;
+        std::ofstream out(kept, std::ios::binary);
+        for (const std::string& line : assembled)
+            out << line << "\r\n";
+        ADD_FAILURE() << golden.golden << ": the assembled mission is kept in " << kept;
+    }
 }
 
 void PrintTo(const GoldenCase& golden, std::ostream* out) {
@@ -112,8 +120,7 @@ const GoldenCase goldenCases[] = {
     // a carrier.
     {"union_wake_island.mis", testing::LayOutUnionMissionOnWakeIsland, "Japan", "USA"},
     {"individual_okinawa.mis", testing::LayOutIndividualMissionOnOkinawa, "USA", "Japan"},
-    {"union_midway_carrier.mis", testing::LayOutUnionMissionFromCarrierOnMidway, "Japan", "USA",
-     nullptr, "fleets in the mission"},
+    {"union_midway_carrier.mis", testing::LayOutUnionMissionFromCarrierOnMidway, "Japan", "USA"},
 
     // All four groups of both sides. Union Waypoints: head to head beside a lead route whose offsets are
     // 80 and 60 metres, the player meeting the AI's altitude; enemy behind with the advanced heights above
@@ -426,14 +433,20 @@ const GoldenCase goldenCases[] = {
                  .base1Options = "0|0|0|1|0|1|1|0|1|0|0|0"}),
      "Japan", "USA", testing::ModContentSettings, "airbase population tables"},
     // Multiple Waypoints: groups 1 and 4 of both sides at each point's own altitudes and speeds; carriers,
-    // an attack on the enemy fleet's carrier and seaplanes, refused while fleets cannot sail.
+    // an attack on the enemy fleet's carrier and seaplanes.
     {"multiple_berlin.mis", testing::LayOutMultipleMissionOnBerlin, "USA", "Germany"},
     // Groups 2 and 3 beside their leads' routes: a vehicle attack, and a level bombing with a moved aim.
     {"multiple_four_groups_new_guinea.mis", testing::LayOutMultipleFourGroupsOnNewGuinea, "USA", "Japan"},
     {"multiple_four_groups_crimea_bombing.mis", testing::LayOutMultipleFourGroupsBombingOnCrimea, "USA",
      "Germany"},
-    {"multiple_pacific_carrier.mis", testing::LayOutMultipleCarrierMissionOnPacific, "USA", "Japan", nullptr,
-     "fleets in the mission"},
+    {"multiple_pacific_carrier.mis", testing::LayOutMultipleCarrierMissionOnPacific, "USA", "Japan"},
+    // Both fleets sailing with escorts in every quarter, abeam and in line, for either side of the player.
+    {"fleets_escorts_allied.mis",
+     [](MissionProgram& p) { testing::LayOutFleetEscorts(p, {"Okinawa", "USA", "F4F3", "A6M2_21"}); }, "USA",
+     "Japan"},
+    {"fleets_escorts_axis.mis",
+     [](MissionProgram& p) { testing::LayOutFleetEscorts(p, {"New Guinea", "Japan", "A6M2_21", "F4F3"}); },
+     "Japan", "USA"},
     {"shipping_new_guinea.mis",
      Stationary({.map = "New Guinea",
                  .playerPlane = "A6M2_21",

@@ -11,7 +11,6 @@
 #include "generator/map_choice/map_picture_geometry.h"
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/route_map/route_map.h"
-#include "naval/naval_setup.h"
 #include "shell/language.h"
 #include "shell/main_sv.h"
 #include "shell/maps.h"
@@ -211,9 +210,9 @@ TEST(MapChoice, ACarrierStartMapPutsThePlayerOnCarriersAndTheAIAtItsBase) {
     EXPECT_EQ(main.AITakeOff, "Base");
     EXPECT_EQ(main.AILanding, "Base");
     EXPECT_EQ(main.CurBase1, "Axis");
-    // Outside the Multiple Waypoints mode both sides land where the one-base maps send them.
-    EXPECT_EQ(quickMisSV().QuickMisPlyrLandPnt, CarrierStartLandingKind());
-    EXPECT_EQ(quickMisSV().QuickMisAILandPnt, CarrierStartLandingKind());
+    // Outside the Multiple Waypoints mode both sides land on carriers there.
+    EXPECT_EQ(quickMisSV().QuickMisPlyrLandPnt, "Carrier");
+    EXPECT_EQ(quickMisSV().QuickMisAILandPnt, "Carrier");
 }
 
 // A carrier that the previous map gave cannot be flown from on the next: every fleet route went with the
@@ -456,7 +455,10 @@ TEST(MapChoice, TheMiddleButtonOnTheMapOpensTheListBesideThePress) {
         EXPECT_EQ(left, c.left) << c.name;
         EXPECT_EQ(top, c.top) << c.name;
 
-        // A route of one point is being entered: the press belongs to it. So does a press with Ctrl.
+        // A route of one point is being entered: the press belongs to it. So does a press with Ctrl. (A
+        // fleet route laid afresh replaces the map's default track.)
+        if (c.naval)
+            for (ui::TextList* track : {&w.lstNavalX, &w.lstNavalY, &w.lstNavalXAI, &w.lstNavalYAI}) track->clear();
         (c.naval ? w.lstNavalXAI : w.lstXAI).addItem("100");
         // The Union mode has no AI route of its own.
         if (c.mode == Union) program.test.platform().onModal("fmMapList", [&](ui::Form&) { maps.hide(); });

@@ -260,7 +260,9 @@ TEST(MissionChiefs, TheHeaderStandsWhenAnyMovingUnitMayBeNeeded) {
          true},
         {"anchored shipping", "Kiev", [](fmQuickMis& w, fmAddOptions&) { w.chkShipping.setValue(1); }, true},
         {"vehicles at a variable base", "Okinawa",
-         [](fmQuickMis&, fmAddOptions&) {
+         [](fmQuickMis& w, fmAddOptions&) {
+             // Without the map's default fleets, which have chief lines of their own.
+             for (ui::TextList* track : {&w.lstNavalX, &w.lstNavalXAI}) track->clear();
              quickMisSV().MultiVariableBaseMap = true;
              pacificAirbaseSV().MVBBase2Props = "1|0";
          },

@@ -12,9 +12,13 @@
 #include <sstream>
 
 #include "generator/map_choice/map_picture_geometry.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/route_map/map_calibration.h"
 #include "generator/flight_groups/takeoff_landing_table.h"
+#include "naval/default_fleet_tracks.h"
+#include "naval/naval_water.h"
 #include "shell/map_pictures.h"
+#include "ui/text_list.h"
 #include "support/temp_folder.h"
 #include "support/test_app.h"
 
@@ -145,6 +149,49 @@ TEST_F(BuiltMapPictures, NavalSupportPicturesAreBlackWaterAndWhiteLandAroundEver
             const double py = (calibration->MapYSclFact - (y - calibration->yOffset) / calibration->StYSclFact) / 15;
             ASSERT_TRUE(water.valid(int(px), int(py))) << "airbase " << x << " " << y << " off the picture";
             EXPECT_EQ(water.pixel(int(px), int(py)) & 0xffffff, 0xffffffu) << "airbase " << x << " " << y;
+        }
+    }
+}
+
+// The fleets' default tracks run on water: both ends, and every point that the route map's leg test walks
+// from either end toward the other, in the naval-support pictures of both densities, read through the
+// program's own water test.
+TEST_F(BuiltMapPictures, DefaultFleetTracksRunOnWater) {
+    fmQuickMis& window = test.app().form<fmQuickMis>();
+    for (const DefaultFleetTracks& tracks : DefaultFleetTrackTable()) {
+        const std::string map(MapDisplayName(tracks.map));
+        SCOPED_TRACE(map);
+        const MapPictureFiles* files = nullptr;
+        for (const MapPictureFiles& row : MapPictureTable())
+            if (row.maps.contains(map)) files = &row;
+        ASSERT_TRUE(files && files->navalSupport);
+        const MapPictureGeometry geometry = MapPictureGeometryFor(map);
+        ASSERT_TRUE(geometry.navSupport);
+        window.picNavSup.setWidth(geometry.navSupport->width);
+        window.picNavSup.setHeight(geometry.navSupport->height);
+        for (const MapDensity density : {MapDensity::Normal, MapDensity::High}) {
+            if (density == MapDensity::High && !files->high) continue;
+            const std::string name = MapPictureFileName(*files, MapPictureKind::NavalSupport, density);
+            const QImage water = picture(name).convertToFormat(QImage::Format_RGB32);
+            ASSERT_FALSE(water.isNull()) << name;
+            test.platform().addPicture(name, water.width(), water.height(), [&water](int x, int y) {
+                const QRgb pixel = water.pixel(x, y);
+                return ui::Colour(qRed(pixel) + 256 * qGreen(pixel) + 65536 * qBlue(pixel));
+            });
+            window.picNavSup.setPicture(test.platform().loadPicture(name));
+            for (const auto& track : {tracks.player, tracks.ai}) {
+                ui::TextList xs{"xs"}, ys{"ys"};
+                for (const TrackPoint& point : track) {
+                    xs.addItem(std::to_string(point.x));
+                    ys.addItem(std::to_string(point.y));
+                    EXPECT_TRUE(IsNavalWater(float(point.x), float(point.y))) << name << " " << point.x << "," << point.y;
+                }
+                for (int start : {0, 1}) {
+                    const TrackPoint far = track[std::size_t(1 - start)];
+                    EXPECT_FALSE(NavalLegCrossesLand(xs, ys, 100, float(far.x), float(far.y), start))
+                        << name << " from point " << start;
+                }
+            }
         }
     }
 }

@@ -2,11 +2,13 @@
 // the route map, and the chiefs of the mission's assembly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/text_file.h"
 #include "fleet_gestures.h"
 #include "generator/route_map/route_map_program.h"
 #include "naval/fmNavalProperties.h"
@@ -78,15 +80,17 @@ TEST(FleetMission, TheChiefsAreTheShipsLeftAfterDeletions) {
     ASSERT_EQ(testing::Entries(editor.lstAlliedNavalProp),
               (Lines{"USSCVGeneric 8570 4880 1", "Aurora 9800 5000 1", "Tral 10600 5000 1"}));
 
-    // Create Mission refuses the mission while the fleets' roads are
-    // still to come; the assembly already names the ships that are left.
+    // Create Mission names the ships that are left, each sailing its road.
     w.imgCreate.userClick();
-    ASSERT_EQ(program.test.platform().messages().size(), 1u);
-    EXPECT_EQ(program.test.platform().messages()[0].request.title, "Not Available Yet");
-    w.CreateQuickMisFileList();
-    EXPECT_EQ(ShipChiefs(testing::Entries(w.lstQuickMisFile)),
+    EXPECT_TRUE(program.test.platform().messages().empty());
+    const auto mission = core::readLines((std::filesystem::path(mainSV().SingleMisDir) / "SortivaQuick.mis").string());
+    ASSERT_TRUE(mission);
+    EXPECT_EQ(ShipChiefs(*mission),
               (Lines{"  100_Chief Ships.USSCVGeneric 1 0 1 33", "  101_Chief Ships.Aurora 1 0 1 33",
                      "  102_Chief Ships.Tral 1 0 1 33"}));
+    for (const char* road : {"[100_Chief_Road]", "[101_Chief_Road]", "[102_Chief_Road]"})
+        EXPECT_NE(std::find(mission->begin(), mission->end(), road), mission->end()) << road;
+    EXPECT_EQ(std::find(mission->begin(), mission->end(), "[103_Chief_Road]"), mission->end());
 }
 
 }  // namespace

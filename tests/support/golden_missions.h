@@ -185,7 +185,10 @@ inline void LayOutUnionMissionFromCarrierOnMidway(MissionProgram& program) {
     program.layRoute(Side::Player, {"100000 20000", "110000.5 27000", "120000 34000.25"});
 
     // The player's fleet as the fleet editor leaves it: the generic carrier alone, and its route of two
-    // points in picture units and in metres.
+    // points in picture units and in metres, laid afresh in place of the map's default tracks.
+    for (ui::TextList* track :
+         {&w.lstNavalX, &w.lstNavalY, &w.lstNavalPnts, &w.lstNavalXAI, &w.lstNavalYAI, &w.lstNavalPntsAI})
+        track->clear();
     ui::TextList& fleet = app().form<fmNavalProperties>().lstAxisNavalProp;
     fleet.clear();
     fleet.addItem("IJNCVGeneric 8570 4880 1");
@@ -824,6 +827,79 @@ inline void LayOutVehicleAttackOnNorwayWinter(MissionProgram& program) {
          .playerRoute = {"120000 125000", "110000 60000", "100000 15000"},
          .aiRoute = {"100000 20000", "115000 80000", "125000 128000"},
          .axisAttacks = true});
+}
+
+// Both fleets sailing with their escorts, in Union Waypoints with both sides landing at their bases: one
+// fleet's route turns from due east to due north (a corner along the axes), the other's runs south-west
+// in two oblique legs. Between them the escorts stand in all four quarters beside their lead ships, one
+// abeam and one in line astern. (fleets_escorts_allied.mis with an American player, on Okinawa;
+// fleets_escorts_axis.mis with a Japanese player, on New Guinea)
+struct FleetEscortsMission {
+    const char* map;
+    const char* playerArmy;
+    const char* playerPlane;
+    const char* aiPlane;
+};
+
+inline void LayOutFleetEscorts(MissionProgram& program, const FleetEscortsMission& mission) {
+    fmQuickMis& w = program.window();
+    program.chooseMap(mission.map);
+    w.cboHour.setText("10");
+    w.cboMins.setText("15");
+    w.cboPlyrArmy.setText(mission.playerArmy);
+    w.cboPlyrPlane1.setText(mission.playerPlane);
+    w.cboPlyrPlaneNum1.setText("2");
+    w.cboAIPlane1.setText(mission.aiPlane);
+    w.cboAIPlaneNum1.setText("2");
+    program.layRoute(Side::Player, {"40000 80000", "50000 60000", "60000 40000"});
+    program.layRoute(Side::AI, {"70000 60000", "65000 50000", "60000 40000"});
+
+    // The player's fleet: escorts ahead on the right (100 m, 100 m), astern on the left (100 m, 150 m)
+    // and abeam on the left (100 m). The AI's fleet: ahead on the left (50 m, 50 m), astern on the right
+    // (100 m, 150 m) and in line astern (150 m).
+    fmNavalProperties& fleets = app().form<fmNavalProperties>();
+    const bool alliedPlayer = PlayerIsAllied();
+    ui::TextList& playerShips = alliedPlayer ? fleets.lstAlliedNavalProp : fleets.lstAxisNavalProp;
+    ui::TextList& aiShips = alliedPlayer ? fleets.lstAxisNavalProp : fleets.lstAlliedNavalProp;
+    const char* playerClass = alliedPlayer ? "USS" : "IJN";
+    const char* aiClass = alliedPlayer ? "IJN" : "USS";
+    playerShips.clear();
+    for (const char* entry : {"CVGeneric 8570 4880 1", "BBGeneric 8170 4480 1", "BBGeneric 8970 5480 1",
+                              "BBGeneric 8570 5280 1"})
+        playerShips.addItem(playerClass + std::string(entry));
+    aiShips.clear();
+    for (const char* entry : {"CVGeneric 8570 4880 1", "BBGeneric 8370 5080 1", "BBGeneric 8970 4280 1",
+                              "BBGeneric 9170 4880 1"})
+        aiShips.addItem(aiClass + std::string(entry));
+    RefillFleetClasses();
+    const struct {
+        ui::TextList *xs, *ys, *metres;
+        std::vector<std::string> points;
+    } tracks[] = {
+        {&w.lstNavalX, &w.lstNavalY, &w.lstNavalPnts, {"20000 20000", "30000 20000", "30000 30000"}},
+        {&w.lstNavalXAI, &w.lstNavalYAI, &w.lstNavalPntsAI, {"60000 60000", "52000 54000", "46000 46000"}},
+    };
+    for (const auto& track : tracks) {
+        track.xs->clear();
+        track.ys->clear();
+        track.metres->clear();
+        for (const std::string& point : track.points) {
+            track.xs->addItem("3000");
+            track.ys->addItem("3000");
+            track.metres->addItem(point);
+        }
+    }
+    mainSV().PlyrFleetSpeed = 31;
+    mainSV().AIFleetSpeed = 45;
+    mainSV().PlyrFleetROF = 33;
+    mainSV().AIFleetROF = 100;
+    // Base 1 held by the Axis, base 2 by the Allied side; each side's landing toggled to its carrier and
+    // back, which chooses the base its side holds.
+    mainSV().CurBase1 = "Axis";
+    mainSV().CurBase2 = "Allied";
+    for (const Side side : {Side::Player, Side::AI})
+        for (int toggle = 0; toggle < 2; ++toggle)
+            SortQuickMisLandingPoints(w, side);
 }
 
 }  // namespace sortiva::testing

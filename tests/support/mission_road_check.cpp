@@ -34,22 +34,26 @@ std::optional<std::vector<std::string>> PointFields(const std::string& line) {
     return fields;
 }
 
-void CheckPointLine(int number, const std::string& line, std::vector<PointLine>& points,
+void CheckPointLine(int number, const std::string& line, bool fleet, std::vector<PointLine>& points,
                     std::vector<std::string>& faults) {
     static const std::regex coordinate(R"((0|[1-9][0-9]*)(\.[0-9]{1,2})?)");
+    // A fleet's track may run off the map's edge, and its speed has no 0 before the decimal point.
+    static const std::regex fleetCoordinate(R"(-?(0|[1-9][0-9]*)(\.[0-9]{1,2})?|-?\.[0-9]{1,2})");
     static const std::regex z(R"(120\.00|20\.00|-[1-9][0-9]*\.00)");
     static const std::regex whole(R"(0|[1-9][0-9]*)");
     static const std::regex speed(R"((0|[1-9][0-9]*)(\.[0-9]+)?)");
+    static const std::regex fleetSpeed(R"((0|[1-9][0-9]*)(\.[0-9]+)?|\.[0-9]+)");
+    const std::regex& point = fleet ? fleetCoordinate : coordinate;
     const std::optional<std::vector<std::string>> fields = PointFields(line);
     if (!fields || (fields->size() != 3 && fields->size() != 6)) {
         faults.push_back(At(number) + "road line without two blanks and three or six fields: \"" + line + "\"");
         return;
     }
     const std::vector<std::string>& f = *fields;
-    bool sound = std::regex_match(f[0], coordinate) && std::regex_match(f[1], coordinate) && std::regex_match(f[2], z);
+    bool sound = std::regex_match(f[0], point) && std::regex_match(f[1], point) && std::regex_match(f[2], z);
     if (f.size() == 6)
         sound = sound && std::regex_match(f[3], whole) && std::regex_match(f[4], whole) && f[4].size() < 6 &&
-                std::stoi(f[4]) >= 2 && std::regex_match(f[5], speed);
+                std::stoi(f[4]) >= 2 && std::regex_match(f[5], fleet ? fleetSpeed : speed);
     if (!sound) {
         faults.push_back(At(number) + "road line whose fields are not a point, its value and a key: \"" + line + "\"");
         return;
@@ -62,7 +66,8 @@ void CheckPointLine(int number, const std::string& line, std::vector<PointLine>&
 std::vector<std::string> RoadFaults(const RoadSection& road, bool train) {
     std::vector<std::string> faults;
     std::vector<PointLine> points;
-    for (const auto& [number, line] : road.lines) CheckPointLine(number, line, points, faults);
+    const bool fleet = road.chief >= 100 && road.chief <= 119;
+    for (const auto& [number, line] : road.lines) CheckPointLine(number, line, fleet, points, faults);
     const std::string name = "road of " + std::to_string(road.chief) + "_Chief";
     if (points.size() < 2) {
         faults.push_back(At(road.header) + name + " has fewer than two point lines");

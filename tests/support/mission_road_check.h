@@ -18,7 +18,9 @@ struct RoadSection {
 // - two or more point lines of two blanks and three or six fields with single blanks: x, y and z, a key
 //   line also w, n and the speed; x and y without sign with at most two decimals, z "120.00", "20.00" or
 //   a negative whole value with ".00", w a whole number, n at least 2 and the points of the segment the
-//   key line opens (through the next key line or the last line), the speed a decimal;
+//   key line opens (through the next key line or the last line), the speed a decimal; a fleet's road
+//   (chiefs 100 to 119) may run off the map's edge, so its x and y may carry a "-", and its speed below 1
+//   is written without its 0 (".2778");
 // - the first point line is a key line and the last is not; a train's road carries no 120.00, every other
 //   road carries it on its key lines and its last line;
 // - a negative z stands on exactly two neighbouring lines that are neither key lines nor the last line,

@@ -8,6 +8,7 @@
 #include "data/target_column_roads.h"
 #include "generator/map_choice/map_picture_geometry.h"
 #include "generator/flight_groups/takeoff_landing_table.h"
+#include "naval/default_fleet_tracks.h"
 #include "ui/text_list.h"
 
 namespace map_pictures {
@@ -89,6 +90,19 @@ std::vector<LandFeature> landOf(const MapGroup& maps) {
     return land;
 }
 
+std::vector<std::pair<Pixels, Pixels>> fleetLegsOf(const MapGroup& maps) {
+    std::vector<std::pair<Pixels, Pixels>> legs;
+    const auto pixelsOf = [](sortiva::TrackPoint point) {
+        return Pixels{point.x / twipsPerPixel, point.y / twipsPerPixel};
+    };
+    for (const sortiva::DefaultFleetTracks& row : sortiva::DefaultFleetTrackTable()) {
+        if (!names(maps, row.map)) continue;
+        for (const auto& track : {row.player, row.ai})
+            legs.push_back({pixelsOf(track[0]), pixelsOf(track[1])});
+    }
+    return legs;
+}
+
 const sortiva::MapCalibration* calibrationOf(const MapGroup& maps) {
     for (const sortiva::MapCalibration& row : sortiva::MapCalibrationTable())
         if (names(maps, row.map)) return &row;
@@ -126,6 +140,7 @@ MapFacts FactsOf(const sortiva::MapPictureFiles& row) {
     facts.calibration = calibrationOf(row.maps);
     facts.shipping = shippingOn(row.maps);
     facts.land = landOf(row.maps);
+    facts.fleetLegs = fleetLegsOf(row.maps);
     return facts;
 }
 

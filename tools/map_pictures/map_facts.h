@@ -21,6 +21,11 @@ struct LandFeature {
     double reach = 0;
 };
 
+// A point of a picture in pixels.
+struct Pixels {
+    double x = 0, y = 0;
+};
+
 struct PixelSize {
     int width = 0, height = 0;
 };
@@ -37,6 +42,9 @@ struct MapFacts {
     // Whether ships sail on the map: land lies only around our features; elsewhere all is land.
     bool shipping = false;
     std::vector<LandFeature> land;
+    // The default fleet tracks of the row's maps, each leg from one point to the next in pixels (15 twips
+    // each): water on a map with shipping, whatever land lies near them.
+    std::vector<std::pair<Pixels, Pixels>> fleetLegs;
 };
 
 MapFacts FactsOf(const sortiva::MapPictureFiles& row);

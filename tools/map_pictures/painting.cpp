@@ -15,7 +15,9 @@ const QColor waterColour(0x8f, 0xb1, 0xcf);
 const QColor gridColour(0x55, 0x5b, 0x66);
 const QColor labelColour(0x22, 0x26, 0x2e);
 
-double distanceToSegment(Metres p, Metres a, Metres b) {
+// The distance of a point from a segment, in metres or in pixels.
+template <class Point>
+double distanceToSegment(Point p, Point a, Point b) {
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double length2 = dx * dx + dy * dy;
     double t = length2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0;
@@ -82,8 +84,22 @@ LandMask::LandMask(const MapFacts& facts, PixelSize size)
     : columns_((size.width + cell - 1) / cell), rows_((size.height + cell - 1) / cell) {
     const bool water = facts.calibration && facts.shipping;
     land_.assign(std::size_t(columns_ * rows_), water ? 0 : 1);
-    if (water)
-        for (const LandFeature& feature : facts.land) stamp(*facts.calibration, feature);
+    if (!water) return;
+    for (const LandFeature& feature : facts.land) stamp(*facts.calibration, feature);
+    for (const auto& [a, b] : facts.fleetLegs) clearAlong(a, b);
+}
+
+void LandMask::clearAlong(Pixels a, Pixels b) {
+    const auto cellOf = [](double pixels) { return int(std::floor(pixels / cell)); };
+    const int c0 = std::max(0, cellOf(std::min(a.x, b.x)) - 1);
+    const int c1 = std::min(columns_ - 1, cellOf(std::max(a.x, b.x)) + 1);
+    const int r0 = std::max(0, cellOf(std::min(a.y, b.y)) - 1);
+    const int r1 = std::min(rows_ - 1, cellOf(std::max(a.y, b.y)) + 1);
+    for (int row = r0; row <= r1; ++row)
+        for (int column = c0; column <= c1; ++column) {
+            const Pixels centre{column * cell + cell / 2.0, row * cell + cell / 2.0};
+            if (distanceToSegment(centre, a, b) <= cell) land_[std::size_t(row * columns_ + column)] = 0;
+        }
 }
 
 void LandMask::stamp(const sortiva::MapCalibration& c, const LandFeature& feature) {

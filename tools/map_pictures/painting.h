@@ -8,7 +8,8 @@
 namespace map_pictures {
 
 // The land and water of a picture in square cells of 8 pixels, the blocks a JPEG file is coded in, so that
-// a cell of one colour is stored and decoded exactly.
+// a cell of one colour is stored and decoded exactly. On a map with shipping, every cell within a cell's
+// width of a default fleet leg is water, so that the fleets can sail and be moved along them.
 class LandMask {
 public:
     static constexpr int cell = 8;
@@ -20,6 +21,7 @@ public:
 
 private:
     void stamp(const sortiva::MapCalibration& calibration, const LandFeature& feature);
+    void clearAlong(Pixels a, Pixels b);
     int columns_, rows_;
     std::vector<char> land_;
 };

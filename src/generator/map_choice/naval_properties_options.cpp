@@ -6,6 +6,7 @@
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/route_map/route_map.h"
+#include "naval/fleet_settings.h"
 #include "naval/fmNavalProperties.h"
 #include "naval/naval_setup.h"
 #include "shell/app.h"
@@ -78,9 +79,6 @@ void SortTwoBaseOptions(fmNavalProperties& dialog, Side side) {
     }
 }
 
-// The code of each entry of the rate-of-fire list, in list order.
-constexpr int rateOfFireCodes[] = {1, 33, 66, 100};
-
 }  // namespace
 
 void SortNavalPropertiesOptions(fmQuickMis& window) {
@@ -115,8 +113,7 @@ void SortNavalPropertiesOptions(fmQuickMis& window) {
     dialog.txtSpeed.setText(std::to_string(side == Side::Player ? main.PlyrFleetSpeed : main.AIFleetSpeed));
     if (dialog.cboROF.listCount() == 0) return;
     const int code = side == Side::Player ? main.PlyrFleetROF : main.AIFleetROF;
-    for (int index = 0; index < 4; ++index)
-        if (rateOfFireCodes[index] == code) dialog.cboROF.setListIndex(index);
+    if (const std::optional<int> index = RateOfFireIndex(code)) dialog.cboROF.setListIndex(*index);
 }
 
 }  // namespace sortiva

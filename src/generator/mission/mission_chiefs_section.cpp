@@ -9,6 +9,7 @@
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "naval/escort_roads.h"
 #include "naval/fleet_classes.h"
+#include "naval/fleet_point_conversion.h"
 #include "naval/fmNavalProperties.h"
 #include "naval/naval_roads.h"
 #include "shell/app.h"
@@ -90,6 +91,22 @@ void AddBaseColumnRoads(fmQuickMis& window) {
     }
 }
 
+// A fleet whose metres have fallen out of step with its picture points (a plane list changed in the
+// Multiple Waypoints mode on a map with default tracks empties them) is converted afresh, so that its
+// road has a line for every point.
+void RefreshFleetMetres(fmQuickMis& window) {
+    const FleetConversion conversion = FleetConversionFor(CurrentMap());
+    const std::pair<const ui::TextList*, const ui::TextList*> tracks[] = {{&window.lstNavalX, &window.lstNavalY},
+                                                                          {&window.lstNavalXAI, &window.lstNavalYAI}};
+    for (Side side : {Side::Player, Side::AI}) {
+        const auto& [xs, ys] = tracks[side == Side::Player ? 0 : 1];
+        ui::TextList& metres = window.navalPoints(side);
+        if (xs->listCount() <= 1 || metres.listCount() == xs->listCount()) continue;
+        metres.clear();
+        AppendFleetPoints(conversion, *xs, *ys, metres);
+    }
+}
+
 void AddFleetRoads(fmQuickMis& window) {
     if (window.lstNavalXAI.listCount() <= 1 && window.lstNavalX.listCount() <= 1) return;
     AddNavalLeadRoads();
@@ -134,6 +151,7 @@ std::vector<BaseColumnWriter> BaseColumnWriters(const fmQuickMis& window) {
 
 void AppendChiefsSection(fmQuickMis& window) {
     ui::ItemList& store = window.lstQuickMisFile;
+    RefreshFleetMetres(window);
     if (ChiefsHeaderWanted(window)) store.addItem("[Chiefs]");
 
     AddBaseColumnChiefs(window);

@@ -100,12 +100,6 @@ bool TrafficFlightsChosen(const fmQuickMis& window, std::string_view) {
     return !BaseFlightIds(window).empty();
 }
 
-// A fleet takes part in the mission when its route has more than one point: its ships' chief lines are
-// written, but not the roads they would sail.
-bool FleetsChosen(const fmQuickMis& window, std::string_view) {
-    return window.lstNavalX.listCount() > 1 || window.lstNavalXAI.listCount() > 1;
-}
-
 constexpr UnavailableChoice unavailableChoices[] = {
     {"Shipping target ships", TargetShipsChosen, 1403, false, 1404},
     {"Vehicles target column roads", TargetColumnRoadsChosen, 1405, true, 1404},
@@ -117,7 +111,6 @@ constexpr UnavailableChoice unavailableChoices[] = {
     {"airbase population tables", AirbasePopulationChosen, 1408, true, 1409},
     {"airbase vehicle columns", AirbaseVehicleColumnsChosen, 1410, false, 1411},
     {"airbase traffic flights (Aircraft Taking Off)", TrafficFlightsChosen, 1412, false, 1413},
-    {"fleets in the mission", FleetsChosen, 1414, false, 1415},
 };
 
 }  // namespace

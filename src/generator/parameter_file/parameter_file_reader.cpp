@@ -14,9 +14,12 @@
 #include "generator/dialogs/fmMapList.h"
 #include "generator/map_choice/map_list.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
+#include "generator/parameter_file/fleet_section_check.h"
 #include "generator/parameter_file/parameter_file_writer.h"
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/route_map/route_map.h"
+#include "naval/fleet_classes.h"
+#include "naval/fmNavalProperties.h"
 #include "shell/app.h"
 #include "shell/language.h"
 #include "shell/list_entry_texts.h"
@@ -286,8 +289,16 @@ void emptySavedLists() {
                 if (ui::ItemList* list = SavedList(section, control.name)) list->clear();
 }
 
-// Puts the file's choices into the windows; throws on a value that does not apply.
-void apply(const ParameterFile& file) {
+// The fleet editor's settings go to the side of the fleet it edits, and the fleets' class lists follow
+// the fleets read.
+void applyFleetSection() {
+    app().form<fmNavalProperties>().ApplyNavalProperties();
+    RefillFleetClasses();
+}
+
+// Puts the file's choices into the windows; throws on a value that does not apply, with `at` the line
+// being applied.
+void apply(const ParameterFile& file, int& at) {
     fmQuickMis& window = app().form<fmQuickMis>();
     window.routeMap->Alts(Side::Player).assign(1, std::string());
     window.routeMap->Spds(Side::Player).assign(1, std::string());
@@ -300,8 +311,12 @@ void apply(const ParameterFile& file) {
     for (const ParameterLine& line : file.lines)
         if (line.control && line.section == SavedSection::QuickMis && line.control->name == "cboPlaneLists")
             planeList = &line;
-    if (planeList) applyControl(run, *planeList);
+    if (planeList) {
+        at = planeList->lineNumber;
+        applyControl(run, *planeList);
+    }
     if (file.map) {
+        at = file.mapLineNumber;
         // A file saved before a map was chosen names none.
         fmMapList& maps = app().form<fmMapList>();
         const int index = file.map->empty() ? -1 : maps.lstMaps.findExact(DisplayedMapName(*file.map));
@@ -309,24 +324,35 @@ void apply(const ParameterFile& file) {
         maps.lstMaps.setListIndex(index);
         if (index >= 0) LoadMapPictures();
     }
+    const ParameterLine* lastFleetLine = nullptr;
+    for (const ParameterLine& line : file.lines)
+        if (line.section == SavedSection::NavalProperties) lastFleetLine = &line;
     // Then the waypoint mode: choosing it sets the options that go with the mode (the attack kind and
     // what it offers among them), which the file's lines then set as they were saved, in the order a user
     // sets them.
     for (const ParameterLine& line : file.lines)
-        if (line.control && line.section == SavedSection::QuickMis && isWaypointMode(line.control->name))
+        if (line.control && line.section == SavedSection::QuickMis && isWaypointMode(line.control->name)) {
+            at = line.lineNumber;
             applyControl(run, line);
+        }
     for (const ParameterLine& line : file.lines) {
         if (&line == planeList || line.kind == ParameterLine::Kind::AttackVariable) continue;
+        at = line.lineNumber;
         if (line.kind == ParameterLine::Kind::Control)
             applyControl(run, line);
         else if (line.kind == ParameterLine::Kind::BaseVariable)
             SetBaseVariable(*line.variable, line.value);
         else
             applyQuickMisLine(line);
+        if (&line == lastFleetLine) applyFleetSection();
     }
     // The attack points last: choosing the waypoint mode clears them.
     for (const ParameterLine& line : file.lines)
-        if (line.kind == ParameterLine::Kind::AttackVariable) applyQuickMisLine(line);
+        if (line.kind == ParameterLine::Kind::AttackVariable) {
+            at = line.lineNumber;
+            applyQuickMisLine(line);
+        }
+    at = 0;
     ShowAdvancedGroupPlanes();
     for (int slot = 0; slot < 8; ++slot) {
         if (!run.weaponSlots[slot]) throw DamagedLine("a loadout the file does not give");
@@ -398,11 +424,19 @@ struct LoadingFlag {
     LoadingFlag& operator=(const LoadingFlag&) = delete;
 };
 
-void warnReadError() {
+// The refusal of a file, naming the line that could not be read or applied (none: the file itself).
+void warnReadError(const std::vector<std::string>* lines = nullptr, int line = 0) {
+    std::string where;
+    if (lines && line > 0 && line <= int(lines->size())) {
+        const std::string number = std::to_string(line);
+        where = "\r" + (IsFrench() ? UIString(1189) + " " + number + " " + UIString(1190)
+                                    : "The reading stopped at line " + number + " of the file") +
+                ":\r" + (*lines)[std::size_t(line - 1)];
+    }
     if (IsFrench())
-        Warn(UIString(947), UIString(907));
+        Warn(UIString(947), UIString(907) + where);
     else
-        Warn("Unable To Read File", "An error has occurred while opening the Sortiva file.");
+        Warn("Unable To Read File", "An error has occurred while opening the Sortiva file." + where);
 }
 
 void warnEarlierVersion() {
@@ -415,12 +449,14 @@ void warnEarlierVersion() {
 
 }  // namespace
 
-std::optional<ParameterFile> ParseParameterFile(const std::vector<std::string>& lines) {
+std::optional<ParameterFile> ParseParameterFile(const std::vector<std::string>& lines, int* damagedLine) {
     ParameterFile file;
     std::optional<SavedSection> section;
+    int number = 0;
     std::vector<SavedSection> sections;
     try {
         for (const std::string& text : lines) {
+            ++number;
             if (text == ParameterFileCaution) continue;
             if (LowerCase(text).starts_with("sortiva")) {
                 file.version = versionOf(text);
@@ -429,17 +465,27 @@ std::optional<ParameterFile> ParseParameterFile(const std::vector<std::string>& 
             }
             if (LowerCase(GetField(text, "|", 1)) == "map") {
                 file.map = valueField(text, '|');
+                file.mapLineNumber = number;
                 continue;
             }
             if (auto header = SectionOfHeader(text)) {
                 section = header;
+                file.headerLines[*header] = number;
                 sections.push_back(*header);
                 continue;
             }
             if (!section) continue;
-            if (auto line = sectionLine(*section, text, file.version)) file.lines.push_back(std::move(*line));
+            if (auto line = sectionLine(*section, text, file.version)) {
+                line->lineNumber = number;
+                file.lines.push_back(std::move(*line));
+            }
         }
     } catch (const DamagedLine&) {
+        if (damagedLine) *damagedLine = number;
+        return std::nullopt;
+    }
+    if (const std::optional<int> fault = FleetSectionFault(file)) {
+        if (damagedLine) *damagedLine = *fault;
         return std::nullopt;
     }
     // The writer always writes every section: a file without one of them was cut short, and would leave
@@ -455,9 +501,14 @@ bool IsEarlierFileVersion(const ParameterFile& file) {
 
 bool OpenParameterFile(const std::string& path) {
     const std::optional<std::vector<std::string>> lines = core::readLines(path);
-    const std::optional<ParameterFile> file = lines ? ParseParameterFile(*lines) : std::nullopt;
-    if (!file) {
+    if (!lines) {
         warnReadError();
+        return false;
+    }
+    int damagedLine = 0;
+    const std::optional<ParameterFile> file = ParseParameterFile(*lines, &damagedLine);
+    if (!file) {
+        warnReadError(&*lines, damagedLine);
         return false;
     }
     if (file->hasVersionLine && IsEarlierFileVersion(*file)) warnEarlierVersion();
@@ -467,16 +518,18 @@ bool OpenParameterFile(const std::string& path) {
     fmQuickMis& window = app().form<fmQuickMis>();
     const std::string caption = window.caption();
     LoadingFlag loading;
+    int applying = 0;
     try {
-        apply(*file);
+        apply(*file, applying);
     } catch (const std::exception&) {  // a value the windows do not take: DamagedLine or ui::InvalidValue
         try {
-            if (before) apply(*before);
+            int restoring = 0;
+            if (before) apply(*before, restoring);
             outside.putBack();
         } catch (const std::exception&) {
         }
         window.setCaption(caption);
-        warnReadError();
+        warnReadError(&*lines, applying);
         return false;
     }
     window.setCaption(UIString(400) + " - " + path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ struct ParameterLine {
     std::string value;                        // field 3
     long number = 0;                          // field 3 (or the record's index) as a whole number, where
                                               // the line holds one
+    int lineNumber = 0;                       // its line in the file, counted from 1
 };
 
 // A whole parameter file, read and checked before anything is applied.
@@ -28,20 +30,26 @@ struct ParameterFile {
     int version = 0;                  // the digits of the version line's first two numbers (60 for 6.0.1)
     bool hasVersionLine = false;
     std::optional<std::string> map;   // the last map line's name
+    int mapLineNumber = 0;
     std::vector<ParameterLine> lines; // in file order
+    std::map<SavedSection, int> headerLines;  // the line of each section's (last) header
 };
 
 // Reads and checks the lines of a parameter file: nothing when a line is damaged (a version line without
 // a version, a value that is not a number or not one the control or variable takes, a record index or
-// width out of bounds).
-std::optional<ParameterFile> ParseParameterFile(const std::vector<std::string>& lines);
+// width out of bounds, a fleet section that breaks its rules), and then the damaged line's number
+// (counted from 1) in `damagedLine` when it is given.
+std::optional<ParameterFile> ParseParameterFile(const std::vector<std::string>& lines,
+                                                int* damagedLine = nullptr);
 
 // Whether a file of this version stores its aircraft by list index (files of versions before 5.2).
 bool IsEarlierFileVersion(const ParameterFile& file);
 
 // Opens the parameter file at `path` into the quick-mission window and its option windows, as the open
 // commands and the command line do: a file that cannot be read or does not apply whole is refused with
-// the read-error message and leaves every window as it was. The caption names the file afterwards.
+// the read-error message, which names the line that could not be read or applied, and leaves every
+// window as it was. The fleet editor's settings go to the side of the fleet it edits once its section is
+// applied, and the fleets' class lists follow the fleets. The caption names the file afterwards.
 // `QuickMisFileLoading` is set while the file is applied and always cleared. Whether the file was read.
 bool OpenParameterFile(const std::string& path);
 

@@ -57,9 +57,10 @@ constexpr SavedControl quickMisControls[] = {
     {"lstFlyPntsAI", L}, {"lstFlyPnts", L}, {"lstY", L}, {"lstX", L},
 };
 
-// The fleet editor: its options, its rate of fire and speed, its fleets and group icons.
+// The fleet editor: its options and display boxes, its rate of fire and speed, its fleets and group icons.
 constexpr SavedControl navalControls[] = {
     {"optAirbaseLand", V},      {"optCarrierLand", V},      {"optCarrierTakeOff", V}, {"optAirbaseTakeOff", V},
+    {"chkShipLabels", V},       {"chkShowGrid", V},         {"chkPlaneIcons", V},
     {"cboROF", I},              {"txtSpeed", T},            {"lstAIPlanesAINavy", L}, {"lstPlyrPlanesAINavy", L},
     {"lstPlyrPlanes", L},       {"lstAIPlanes", L},         {"lstAxisNavalProp", L},  {"lstAlliedNavalProp", L},
 };

@@ -109,9 +109,9 @@ void fmQuickMis::cboPlyrArmy_Click() {
     const bool alliedPlayer = IsAlliedNation(cboPlyrArmy.text());
     if (alliedPlayer == IsAlliedNation(cboAIArmy.text())) {
         if (IsCarrierStartMap(CurrentMap())) {
-            quickMis.QuickMisPlyrLandPnt = CarrierStartLandingKind();
+            quickMis.QuickMisPlyrLandPnt = "Carrier";
             quickMis.MultiPlyrLandPnt = "Carrier";
-            quickMis.QuickMisAILandPnt = CarrierStartLandingKind();
+            quickMis.QuickMisAILandPnt = "Carrier";
         }
         if (alliedPlayer)
             PopulateAIAxisArmyCombos();

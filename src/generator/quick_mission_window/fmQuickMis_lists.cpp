@@ -6,6 +6,7 @@
 #include "editor/editor_lists.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "shell/app.h"
+#include "shell/countries.h"
 #include "shell/fmSortiva.h"
 #include "shell/language.h"
 #include "shell/list_entry_texts.h"
@@ -131,19 +132,10 @@ void fmQuickMis::PopulateDrawStyleCombo() {
     cboDrawStyle.setListIndex(0);
 }
 
-// The Ace Expansion plane list has no RAAF and no RNZAF; France is for the AI only.
 void fmQuickMis::PopulatePlayerArmyCombos() {
-    const bool aceExpansion = cboPlaneLists.listIndex() == 1;
     cboPlyrArmy.clear();
-    for (int entry : {161, 156, 162, 160})
-        cboPlyrArmy.addItem(UIString(entry));
-    if (!aceExpansion) {
-        cboPlyrArmy.addItem(UIString(163));
-        cboPlyrArmy.addItem(UIString(159));
-    }
-    cboPlyrArmy.addItem("Romania");
-    cboPlyrArmy.addItem(UIString(157));
-    cboPlyrArmy.addItem(UIString(155));
+    for (const std::string& army : PlayerArmyChoices(cboPlaneLists.listIndex() == 1))
+        cboPlyrArmy.addItem(army);
 }
 
 void fmQuickMis::PopulateAIAxisArmyCombos() {

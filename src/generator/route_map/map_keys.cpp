@@ -147,10 +147,7 @@ void RouteMap::ChangeBaseSide(int wheelState) {
     QuickMisSV& sv = quickMisSV();
     const bool multiple = w.optMultiple.value();
     const bool carrierStartMap = IsCarrierStartMap(CurrentMap());
-    if (carrierStartMap) {
-        sv.QuickMisPlyrLandPnt = sv.QuickMisAILandPnt = CarrierStartLandingKind();
-        sv.MultiPlyrLandPnt = "Carrier";
-    }
+    if (carrierStartMap) sv.QuickMisPlyrLandPnt = sv.MultiPlyrLandPnt = sv.QuickMisAILandPnt = "Carrier";
 
     if (!sv.MultiVariableBaseMap) {
         ChangeSide(main.CurBase1);

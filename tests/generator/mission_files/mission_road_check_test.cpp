@@ -14,8 +14,8 @@ Lines Faults(const Lines& mission) {
     return testing::MissionFileFaults(mission, [](std::string_view) { return Lines{}; });
 }
 
-// A column with two segments and a pair, a train, a fleet's ship whose road is written from its points,
-// an airbase column of chief 0 with its w values, and a target ship, which drives no road.
+// A column with two segments and a pair, a train, a fleet's ship whose road is written from its points (off
+// the map's western edge, at 1 km/h), an airbase column of chief 0 with its w values, and a target ship, which drives no road.
 Lines SoundChiefs() {
     return {"[Chiefs]",
             "  0_Chief Vehicles.GermanyCarsColumnA 2",
@@ -39,7 +39,7 @@ Lines SoundChiefs() {
             "  48900.00 52900.00 20.00",                                 // line 20
             "  49100.00 52900.00 20.00",
             "[100_Chief_Road]",
-            "  41000 52000.25 120.00 0 2 8.5",
+            "  -41000 52000.25 120.00 0 2 .2778",
             "  42000.5 53000 120.00",
             "[NStationary]"};
 }

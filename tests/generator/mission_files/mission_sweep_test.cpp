@@ -493,13 +493,12 @@ TEST(MissionLandings, ACarrierLandingWithoutAFleetRouteIsRefused) {
         EXPECT_NE(message.text.find(allied ? "allied team" : "axis team"), std::string::npos) << message.text;
         EXPECT_FALSE(std::filesystem::exists(program.missionFile()));
 
-        // With the fleet's route the landing is laid out; the fleet itself cannot sail in a mission yet.
+        // With the fleet's route the landing is laid out and the fleet sails its road.
         LayFleetRoute(w, side);
         program.test.platform().clearMessages();
         w.imgCreate.userClick();
-        ASSERT_EQ(program.test.platform().messages().size(), 1u);
-        EXPECT_EQ(program.test.platform().messages().front().request.title, "Not Available Yet");
-        EXPECT_FALSE(std::filesystem::exists(program.missionFile()));
+        EXPECT_TRUE(program.test.platform().messages().empty());
+        EXPECT_TRUE(std::filesystem::exists(program.missionFile()));
     }
 }
 

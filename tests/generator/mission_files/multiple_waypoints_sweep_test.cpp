@@ -4,8 +4,7 @@
 // after the route was drawn, the take-off box ticked and not, each side from its base or its carrier, and
 // attacks on the populated airbase and on the enemy fleet's carrier: every written mission passes the
 // mission-file checker, writes each group with its planes, and flies groups 2 and 3 at the grouping
-// distance beside the lead's legs, on their own side. While fleets cannot sail, a mission with carriers is
-// refused and its assembled lines are checked instead.
+// distance beside the lead's legs, on their own side; the fleets sail their roads.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -206,34 +205,22 @@ std::vector<std::string> CreateAndCheck(MissionProgram& program, const Choice& c
     w.chkPlyrBomb.setValue(choice.attack ? 1 : 0);
     w.chkAttackAirBase.setValue(choice.attack && !choice.carrier ? 1 : 0);
 
-    std::vector<std::string> lines;
-    if (choice.carrier) {
-        // Fleets cannot sail in a mission yet: Create Mission refuses, and the assembly is checked.
-        const std::string refusal = Refusal(program);
-        if (!refusal.starts_with("Not Available Yet")) return {"not refused for the fleets: " + refusal};
-        w.CreateQuickMisFileList();
-        lines = testing::Entries(w.lstQuickMisFile);
-    } else {
-        std::string refusal = Refusal(program);
-        // The airbases of the maps whose population tables are to come, and a base owner's bombing of its own
-        // one base, are refused whatever the mode: the sweep goes on without them.
-        if (refusal.starts_with("Not Available Yet")) {
-            w.chkAirbase.setValue(0);
-            w.chkAttackAirBase.setValue(0);
-            refusal = Refusal(program);
-        }
-        // A side without a base of its own on the map needs its fleet.
-        if (refusal.find("Landing Point Required") != std::string::npos) return {};
-        if (!refusal.empty()) return {"refused: " + refusal};
-        const auto file = core::readLines(program.missionFile().string());
-        if (!file) return {"no mission written"};
-        lines = *file;
+    std::string refusal = Refusal(program);
+    // The airbases of the maps whose population tables are to come, and a base owner's bombing of its own
+    // one base, are refused whatever the mode: the sweep goes on without them.
+    if (refusal.starts_with("Not Available Yet")) {
+        w.chkAirbase.setValue(0);
+        w.chkAttackAirBase.setValue(0);
+        refusal = Refusal(program);
     }
+    // A side without a base of its own on the map needs its fleet.
+    if (refusal.find("Landing Point Required") != std::string::npos) return {};
+    if (!refusal.empty()) return {"refused: " + refusal};
+    const auto file = core::readLines(program.missionFile().string());
+    if (!file) return {"no mission written"};
+    const std::vector<std::string>& lines = *file;
     written.note(lines);
     std::vector<std::string> faults = testing::MissionFileFaults(lines, testing::CatalogueLoadouts);
-    // The fleets' roads are still to come.
-    if (choice.carrier)
-        std::erase_if(faults, [](const std::string& fault) { return fault.ends_with("has no road section"); });
     for (const std::string& fault : testing::GroupPlaneFaults(w, lines))
         faults.push_back(fault);
     for (const std::string& fault : OffsetPointFaults(w, lines))

@@ -2,8 +2,10 @@
 // writes nothing; on the one-base Pacific maps a new user's mission is written in both modes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <set>
 
 #include "core/text_file.h"
 #include "generator/mission/unavailable_choices.h"
@@ -97,16 +99,6 @@ TEST(UnavailableChoices, EachIsRefusedWithItsMessageAndNothingIsWritten) {
          },
          "The airbase traffic flights (\"Aircraft Taking Off\") are not available yet.\r"
          "Please untick \"Aircraft Taking Off\" in the airbase options."},
-        // A fleet route, as a parameter file brings it.
-        {"fleets in the mission", "Crimea", &fmQuickMis::optUnion,
-         [](MissionProgram& p) {
-             for (const char* twips : {"3000", "3600"}) {
-                 p.window().lstNavalXAI.addItem(twips);
-                 p.window().lstNavalYAI.addItem(twips);
-             }
-         },
-         "Fleets cannot sail in a mission yet: the roads of their ships are not available.\r"
-         "Please delete the naval waypoints of both fleets."},
     };
     for (const RefusalCase& c : cases) {
         MissionProgram program(testing::ModSettings());
@@ -138,10 +130,9 @@ TEST(UnavailableChoices, TheMessageIsInTheInterfaceLanguage) {
               "la carte \"Sardegna\".\rVeuillez choisir une autre attaque.");
 }
 
-// On the maps with one land base, whose other side will start from its default fleet, a new user's Create
-// Mission in Union and Individual Waypoints is not refused: until the default fleets exist both sides land
-// at the base, whose lines the take-off and landing table has for both sides.
-TEST(OneBasePacificMaps, ANewUsersMissionIsWrittenInBothModesWithBothSidesLandingAtTheBase) {
+// On the maps with one land base a new user's Create Mission in Union and Individual Waypoints lands each
+// side on the carrier of its default fleet, and both fleets sail their default tracks with their roads.
+TEST(OneBasePacificMaps, ANewUsersMissionIsWrittenInBothModesWithBothSidesLandingOnTheirCarriers) {
     for (const char* map : {"Wake Island", "Palau", "Midway", "Tarawa", "Guadalcanal"})
         for (ui::OptionButton fmQuickMis::*mode : {&fmQuickMis::optUnion, &fmQuickMis::optIndividual}) {
             MissionProgram program(testing::ModSettings());
@@ -157,8 +148,14 @@ TEST(OneBasePacificMaps, ANewUsersMissionIsWrittenInBothModesWithBothSidesLandin
             for (const std::string& line : *lines)
                 if (line.starts_with("  LANDING")) landings.push_back(line);
             ASSERT_EQ(landings.size(), 2u) << map;
-            EXPECT_EQ(landings[0], landings[1]) << map << ": both sides land at the one base";
-            EXPECT_EQ(landings[0].find("_Chief"), std::string::npos) << map;
+            // Each landing ends with the carrier's chief and its unit number.
+            const std::size_t chief = std::string("100_Chief 0").size();
+            EXPECT_EQ(std::set<std::string>({landings[0].substr(landings[0].size() - chief),
+                                             landings[1].substr(landings[1].size() - chief)}),
+                      std::set<std::string>({"100_Chief 0", "110_Chief 0"}))
+                << map << ": " << landings[0] << " / " << landings[1];
+            for (const char* road : {"[100_Chief_Road]", "[110_Chief_Road]"})
+                EXPECT_NE(std::find(lines->begin(), lines->end(), road), lines->end()) << map << " " << road;
         }
 }
 

@@ -152,12 +152,14 @@ Lines WholeState(ParameterFileProgram& program) {
     return state;
 }
 
-// Damaged files: each is refused with the read-error message and changes nothing at all, whether the
-// fault is found before anything is applied or only while the lines are applied.
+// Damaged files: each is refused with the read-error message, which names the damaged line, and changes
+// nothing at all, whether the fault is found before anything is applied or only while the lines are
+// applied. A loadout the file lacks, and a file cut short, have no line to name.
 TEST(ParameterFileReading, ADamagedFileIsRefusedAndChangesNothing) {
     const struct {
         const char* fault;
         std::function<void(Lines&)> damage;
+        bool lineNamed = true;
     } cases[] = {
         {"version line without a version", [](Lines& l) { Replace(l, "Sortiva", "Sortiva 6 (v6.0.1) "); }},
         {"index that is no number", [](Lines& l) { Replace(l, "cboMins|", "cboMins|index|ten"); }},
@@ -174,20 +176,30 @@ TEST(ParameterFileReading, ADamagedFileIsRefusedAndChangesNothing) {
         {"take-off of no kind", [](Lines& l) { Replace(l, "Variable|PlyrTakeOff|", "Variable|PlyrTakeOff|Boat"); }},
         {"base owner of no side", [](Lines& l) { Replace(l, "Variable|CurBase1|", "Variable|CurBase1|Neutral"); }},
         {"flag of no truth", [](Lines& l) { Replace(l, "Variable|MultiVariableBaseMap|", "Variable|MultiVariableBaseMap|2"); }},
-        {"loadout the file does not give", [](Lines& l) { Replace(l, "cboAIWeapons4|", "cboAIWeapons5|index|0"); }},
+        {"loadout the file does not give", [](Lines& l) { Replace(l, "cboAIWeapons4|", "cboAIWeapons5|index|0"); },
+         false},
         {"speed list index of another window", [](Lines& l) { Replace(l, "cboAISpeed|", "cboAISpeed|index|40"); }},
         {"file cut after its loadouts", [](Lines& l) {
              const auto last = std::find_if(l.begin(), l.end(), [](const std::string& line) { return line.starts_with("cboPlyrWeapons1|"); });
              l.erase(last + 1, l.end());
-         }},
-        {"file without its last section", [](Lines& l) { l.erase(std::find(l.begin(), l.end(), "[MultiVarBaseVars]"), l.end()); }},
+         }, false},
+        {"file without its last section", [](Lines& l) { l.erase(std::find(l.begin(), l.end(), "[MultiVarBaseVars]"), l.end()); },
+         false},
     };
     for (const auto& c : cases) {
         ParameterFileProgram program;
         Lines lines = SavedCrimeaFile(program);
         // The file also holds point records, which a Multiple Waypoints file has.
         lines.insert(std::find(lines.begin(), lines.end(), "[fmQuickMis]") + 1, "AIAlts|0|3000 3000 3000 3000 ");
+        const Lines sound = lines;
         c.damage(lines);
+        std::string where;
+        if (c.lineNamed) {
+            const auto damaged = std::mismatch(lines.begin(), lines.end(), sound.begin()).first;
+            ASSERT_NE(damaged, lines.end()) << c.fault;
+            where = "\rThe reading stopped at line " + std::to_string(damaged - lines.begin() + 1) + " of the file:\r" +
+                    *damaged;
+        }
         // Other choices than the file's, which the refused file must leave as they are, with what no file
         // holds: Match Lead, a template in use, the point records of the other waypoint modes.
         fmQuickMis& w = program.window();
@@ -214,7 +226,8 @@ TEST(ParameterFileReading, ADamagedFileIsRefusedAndChangesNothing) {
         EXPECT_EQ(program.messageTitles(), Lines{"Unable To Read File"}) << c.fault;
         if (!program.test.platform().messages().empty()) {
             EXPECT_EQ(program.test.platform().messages()[0].request.text,
-                      "An error has occurred while opening the Sortiva file.");
+                      "An error has occurred while opening the Sortiva file." + where)
+                << c.fault;
         }
         const Lines after = WholeState(program);
         EXPECT_EQ(after.size(), before.size()) << c.fault;

@@ -10,7 +10,6 @@
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/route_map/route_map.h"
 #include "naval/fmNavalProperties.h"
-#include "naval/naval_setup.h"
 #include "shell/app.h"
 #include "shell/main_sv.h"
 #include "support/list_entries.h"
@@ -92,9 +91,9 @@ TEST(MapWheel, NotchOverTheOneBaseChangesItsOwnerAndSendsTheLoserToItsCarrier) {
         EditingState(program.routes()).CursorOnBase = true;
         program.map().userMouseWheel(-120, 0, 100, 100);
         EXPECT_EQ(mainSV().CurBase1, "Allied");
-        EXPECT_EQ(quickMisSV().QuickMisPlyrLandPnt, CarrierStartLandingKind());
+        EXPECT_EQ(quickMisSV().QuickMisPlyrLandPnt, "Carrier");
         EXPECT_EQ(quickMisSV().MultiPlyrLandPnt, "Carrier");
-        EXPECT_EQ(quickMisSV().QuickMisAILandPnt, CarrierStartLandingKind());
+        EXPECT_EQ(quickMisSV().QuickMisAILandPnt, "Carrier");
         EXPECT_EQ(mainSV().AILanding, fleetRoute ? "Carrier" : "Base");
         EXPECT_EQ(mainSV().AITakeOff, fleetRoute ? "Carrier" : "Base");
         EXPECT_EQ(fleets.lstAIPlanesAINavy.list(0), fleetRoute ? "1 2 0 G1" : "1 2 None G1");
