@@ -1,10 +1,13 @@
 // A vehicle attack made with the mouse on Berlin in the real program: the mission holds the target
-// columns and trains of the map, each with its road, and the attacking groups name them.
+// columns and trains of the map, each with its road, among them a tank column picked in the column list,
+// and the attacking groups name them.
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
 
 #include "end_to_end_fixture.h"
+#include "targets/fmCarChoice.h"
 
 namespace desktop::testing {
 namespace {
@@ -34,6 +37,26 @@ TEST_F(EndToEnd, AVehicleAttackOnBerlinIsMadeWithTheMouse) {
     ASSERT_EQ(quickMis.lstFlyPnts.listCount(), 3);
     ASSERT_EQ(quickMis.lstFlyPntsAI.listCount(), 3);
 
+    // With the Allied side attacking, column 3 of the Axis becomes a tank column, picked in the list that
+    // a click on its name opens over the additional options.
+    if (quickMis.shpTeam.fillColor() != ui::colours::red) click(quickMis.lblAttackTeam);
+    ASSERT_EQ(quickMis.shpTeam.fillColor(), ui::colours::red);
+    sortiva::fmAddOptions& options = app().form<sortiva::fmAddOptions>();
+    sortiva::fmCarChoice& columns = app().form<sortiva::fmCarChoice>();
+    bool picked = false;
+    whenShown([&] { return platform().windowOf(options); },
+              [&](QWidget&) {
+                  EXPECT_EQ(options.Shp3.fillColor(), ui::colours::blue) << "the Axis columns are shown";
+                  whenShown([&] { return platform().windowOf(columns); },
+                            [&](QWidget&) { clickRow(columns.lstVehicles, "4-T34"); });
+                  click(options.lblCar3);
+                  picked = QTest::qWaitFor([&] { return !columns.visible(); });
+                  EXPECT_EQ(options.lblCar3.caption(), "4-T34");
+                  click(options.imgDone);
+              });
+    click(quickMis.imgAddOpts);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picked && !options.visible(); }));
+
     click(quickMis.imgCreate);
     const std::vector<std::string> lines = MissionLines(missionFile());
     std::set<std::string> chiefs, roads, named;
@@ -54,6 +77,7 @@ TEST_F(EndToEnd, AVehicleAttackOnBerlinIsMadeWithTheMouse) {
     EXPECT_EQ(roads, expected);
     EXPECT_FALSE(named.empty()) << "the attacking side's groups attack the columns";
     for (const std::string& chief : named) EXPECT_TRUE(chiefs.contains(chief)) << chief;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "  22_Chief Armor.4-T34 2"), lines.end());
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "shell/quick_mission_display.h"
 #include "shell/shared_routines.h"
 #include "shell/text_routines.h"
+#include "targets/column_choice.h"
 #include "tools/fmTemplateList.h"
 #include "ui/form.h"
 
@@ -328,6 +329,7 @@ void apply(const ParameterFile& file) {
     for (const ParameterLine& line : file.lines)
         if (line.kind == ParameterLine::Kind::AttackVariable) applyQuickMisLine(line);
     ShowAdvancedGroupPlanes();
+    TakeShownColumns();
     for (int slot = 0; slot < 8; ++slot) {
         if (!run.weaponSlots[slot]) throw DamagedLine("a loadout the file does not give");
         ui::ComboBox& weapons = *window.weaponsCombo(slot < 4 ? Side::Player : Side::AI, slot % 4 + 1);
