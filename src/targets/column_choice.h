@@ -1,10 +1,18 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace ui {
 class Label;
 }
 
 namespace sortiva {
+
+// The entries of the column list in the interface language: the vehicle columns of each nation, each group
+// followed by its tank columns (the number of tanks, a hyphen, the armour class) and separated from the
+// next by a line of hyphens.
+std::vector<std::string> ColumnChoiceEntries();
 
 // The target column being chosen in the additional options: its index 0 to 3 and its name label.
 struct ColumnChoiceSV {

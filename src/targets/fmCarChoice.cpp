@@ -1,7 +1,6 @@
 #include "targets/fmCarChoice.h"
 
 #include <string>
-#include <variant>
 
 #include "shell/app.h"
 #include "shell/language.h"
@@ -9,21 +8,6 @@
 #include "ui/keys.h"
 
 namespace sortiva {
-namespace {
-
-// An entry by its string-table number, or a fixed text: the tank columns (the number of tanks, a hyphen,
-// the armour class) and the Japanese columns have no translation.
-using VehicleEntry = std::variant<int, const char*>;
-constexpr const char* separator = "------------------------------------------";
-constexpr VehicleEntry vehicleEntries[] = {
-    961, 962, 963, "4-M4A2_76W_US", "4-M5A1Stuart", "4-MatildaMkII_UK", separator,
-    964, 965, 966, 967, 968, "4-PzVIE", "3-Jagdpanther", separator,
-    969, 970, 973, 971, 972, "4-T34", "4-LT_35Ro", separator,
-    "Japanese Command Staff Column", "Japanese Transport Column I", "Japanese Transport Column II",
-    "4-ChiHa_alt", "4-HaGoRadio",
-};
-
-}  // namespace
 
 fmCarChoice::fmCarChoice(ui::Session& session) : ui::Form(session, "fmCarChoice") {
     setTag("|180");
@@ -58,9 +42,8 @@ fmCarChoice::fmCarChoice(ui::Session& session) : ui::Form(session, "fmCarChoice"
 }
 
 void fmCarChoice::Form_Initialize() {
-    for (const VehicleEntry& entry : vehicleEntries)
-        lstVehicles.addItem(std::holds_alternative<int>(entry) ? UIString(std::get<int>(entry))
-                                                               : std::string(std::get<const char*>(entry)));
+    for (const std::string& entry : ColumnChoiceEntries())
+        lstVehicles.addItem(entry);
     lstVehicles.setListIndex(0);
     TranslateForm(*this, modVar().LanguageIndex);
     CentreTitle();

@@ -329,13 +329,13 @@ void apply(const ParameterFile& file) {
     for (const ParameterLine& line : file.lines)
         if (line.kind == ParameterLine::Kind::AttackVariable) applyQuickMisLine(line);
     ShowAdvancedGroupPlanes();
-    TakeShownColumns();
     for (int slot = 0; slot < 8; ++slot) {
         if (!run.weaponSlots[slot]) throw DamagedLine("a loadout the file does not give");
         ui::ComboBox& weapons = *window.weaponsCombo(slot < 4 ? Side::Player : Side::AI, slot % 4 + 1);
         const long index = *run.weaponSlots[slot];
         weapons.setListIndex(index > weapons.listCount() - 1 ? 0 : int(std::max(index, -1L)));
     }
+    TakeShownColumns();
     window.routeMap->SortIconDisplay();
 }
 

@@ -172,7 +172,8 @@ TEST(ParameterFileRoundTrip, AFileSavedInOneLanguageOpensInTheOther) {
         EXPECT_EQ(CurrentMap(), c.map);
         EXPECT_EQ(app().form<fmAdvanced>().lblAISpace.caption(), c.spacing);
         EXPECT_TRUE(program.window().optAntiShip.value());
-        EXPECT_EQ(ParameterFileLines(), saved) << "the same file again, whatever the language";
+        // Saved again, as bytes: the target columns' names are in the file's code page.
+        EXPECT_EQ(FileLines(program.save("again.svt")), saved) << "the same file again, whatever the language";
     }
 }
 
