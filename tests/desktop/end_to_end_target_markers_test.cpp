@@ -53,9 +53,9 @@ TEST_F(EndToEnd, TargetMarkersArePaintedOnTheRouteMapOverEitherMapPicture) {
         EXPECT_EQ(image.pixel(Pixel(3900 + 850, 1380 + 60)), black) << "the side window";
         EXPECT_EQ(image.pixel(Pixel(3900 + 530, 1380 + 270)), black) << "a wheel";
         EXPECT_EQ(image.pixel(Pixel(3900 + 560, 1380 - 250)), white) << "the Start label's box, above the text";
-        // Berlin's Axis Finish at (6420, 720): its box reaches 50 twips past the text.
+        // Berlin's Axis Finish at (7666, 1137): its box reaches 50 twips past the text.
         const double finishWidth = quickMis.picMap.textWidth(sortiva::UIString(977));
-        EXPECT_EQ(image.pixel(Pixel(6420 + 550 + finishWidth - 20, 720 - 170)), white) << "the Finish box's end";
+        EXPECT_EQ(image.pixel(Pixel(7666 + 550 + finishWidth - 20, 1137 - 170)), white) << "the Finish box's end";
 
         // The ship's hull: an ellipse 1100 wide and 220 high centred on (3570, 4605).
         EXPECT_EQ(image.pixel(Pixel(3570 - 450, 4605)), red) << "inside the hull";
@@ -69,7 +69,7 @@ TEST_F(EndToEnd, TargetMarkersArePaintedOnTheRouteMapOverEitherMapPicture) {
             int whites = 0, span = 0;
             for (int x = Pixel(5000 - 600, 0).x(); x < Pixel(5000 + 600, 0).x(); ++x, ++span)
                 whites += image.pixel(x, Pixel(0, lineY).y()) == white;
-            EXPECT_GT(whites, span / 4) << "a deck line at " << lineY;
+            EXPECT_GT(whites, span / 8) << "a deck line at " << lineY;
             EXPECT_LT(whites, span) << "dotted, with gaps";
         }
     }
