@@ -62,11 +62,16 @@ void drawOperation(QPainter& painter, const ui::DrawOp& op, const ui::PictureBox
             break;
         }
         case ui::DrawOp::Kind::Circle: {
-            // The radius is measured along the horizontal scale; a circle stays round on screen.
+            // The radius is measured along the horizontal scale; a circle stays round on screen. An
+            // ellipse's longer half-axis is the radius, its other one the radius times the aspect (or
+            // divided by it, when the aspect makes it taller than wide).
             const double radius = std::abs(box.toTwipsX(op.radius) - box.toTwipsX(0)) / ui::twipsPerPixel;
+            const double aspect = op.aspect > 0 ? op.aspect : 1;
+            const double rx = aspect > 1 ? radius / aspect : radius;
+            const double ry = aspect > 1 ? radius : radius * aspect;
             painter.setPen(penOf(op));
             painter.setBrush(op.filled ? QBrush(toQColor(op.fillColour)) : QBrush(Qt::NoBrush));
-            painter.drawEllipse(p1, radius, radius);
+            painter.drawEllipse(p1, rx, ry);
             break;
         }
         case ui::DrawOp::Kind::Text: {

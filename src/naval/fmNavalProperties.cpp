@@ -2,10 +2,14 @@
 
 #include <initializer_list>
 
+#include "core/numbers.h"
 #include "naval/fleet_classes.h"
+#include "naval/carrier_groups.h"
 #include "naval/fleet_settings.h"
 #include "naval/fleet_ships.h"
 #include "shell/language.h"
+#include "shell/shared_routines.h"
+#include "targets/ship_icons.h"
 
 namespace sortiva {
 
@@ -107,9 +111,24 @@ ui::TextList& fmNavalProperties::ShownOtherGroups() {
     return PlayerFleetShown() ? lstAIPlanes : lstPlyrPlanesAINavy;
 }
 
-// Stand-in: the ships come with the naval setup; drawing clears the water picture of a shown window.
+// The ships of the fleet shown that rest in their places, carriers centred on their points.
+// Stand-in: the fleet's direction, the grid, the ships' labels and the group icons come with the fleet
+// editor's display.
 void fmNavalProperties::DrawShipIcons(const std::string&) {
-    if (visible()) picWater.cls();
+    if (!visible()) return;
+    picWater.cls();
+    const std::string side = ShownFleetArmy() == Army::Allied ? "Allied" : "Axis";
+    ui::TextList& fleet = ShownFleet();
+    for (int i = 0; i < fleet.listCount(); ++i) {
+        const std::string& entry = fleet.list(i);
+        if (GetField(entry, " ", 4) != "1") continue;
+        const auto x = float(core::valueOf(GetField(entry, " ", 2)));
+        const auto y = float(core::valueOf(GetField(entry, " ", 3)));
+        if (IsCarrierClass(GetField(entry, " ", 1)))
+            DrawCarrierIcon(picWater, x, y, side, "None");
+        else
+            DrawShipIcon(picWater, x, y, side, "None");
+    }
 }
 
 }  // namespace sortiva

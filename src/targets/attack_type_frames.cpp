@@ -37,12 +37,4 @@ void SetAttackTypeFrames() {
     }
 }
 
-// Stand-in: the markers of the target ships and of the target columns come with the attack targets; on a
-// map with target columns "Vehicles" is enabled.
-void RefreshShipStartFinish() {
-    fmQuickMis& window = app().form<fmQuickMis>();
-    if (window.optAntiShip.value()) return;
-    if (MapHasVehicleTargets(CurrentMap())) window.optGroundAttack.setEnabled(true);
-}
-
 }  // namespace sortiva

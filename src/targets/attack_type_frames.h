@@ -7,8 +7,4 @@ namespace sortiva {
 // ship attack; for the kinds with targets the attacking side is shown and neither "Attack" box ticked.
 void SetAttackTypeFrames();
 
-// The start and finish markers of the target ship convoys while the ship attack is chosen; otherwise, on a
-// map with target vehicle columns, their markers again and "Vehicles" enabled.
-void RefreshShipStartFinish();
-
 }  // namespace sortiva

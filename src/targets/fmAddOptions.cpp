@@ -12,6 +12,7 @@
 #include "shell/window_pictures.h"
 #include "shell/window_style.h"
 #include "targets/bomb_tweak.h"
+#include "targets/column_choice.h"
 
 namespace sortiva {
 namespace {
@@ -62,11 +63,29 @@ void fmAddOptions::setUpDesign() {
     designFrame(fraGroundAttac, 6300, 5520, 4740, 1620, "|815",
                 "Vehicles To Attack (Click descriptions for assignments)");
     fraGroundAttac.setEnabled(false);
+    setUpTargetColumns();
     // Below the window's visible area and never shown.
     designFrame(fraAntiShip, 120, 7800, 7365, 1635, "",
                 "Ships To Attack - (Click icons/ship descriptions to specify attack assignments)");
     fraAntiShip.setEnabled(false);
     fraAntiShip.setVisible(false);
+}
+
+void fmAddOptions::setUpTargetColumns() {
+    const std::array<ui::Label*, 4> numbers{&lblPos1, &lblPos2, &lblPos3, &lblPos4};
+    for (std::size_t k = 0; k < 4; ++k) {
+        const int top = 300 + int(k) * 315;
+        designLabel(*numbers[k], 120, top, style::windowFont, ui::colours::white, "", std::to_string(k + 1));
+        ui::Shape& shape = *columnShapes()[k];
+        shape.move(360, top + 15, 300, 165);
+        shape.setShape(ui::Shape::Kind::Rectangle);
+        shape.setFillStyle(ui::Shape::FillStyle::Solid);
+        shape.setFillColor(ui::colours::red);
+        designLabel(*columnLabels()[k], 780, top, style::windowFont, ui::colours::white, "caption", "");
+        // A fixed row that a click anywhere along it reaches, whatever the name's length.
+        columnLabels()[k]->setAutoSize(false);
+        columnLabels()[k]->move(780, top, 3840, 225);
+    }
 }
 
 void fmAddOptions::setUpGroundObjects() {
@@ -235,6 +254,11 @@ void fmAddOptions::wireHandlers() {
     MouseUp = [this](int, int, double, double) { TargetDotDragging = false; };
     opt500.Click = [this] { ResetBombTweak(); };
     opt1000.Click = [this] { ResetBombTweak(); };
+
+    for (int k = 0; k < 4; ++k) {
+        ui::Label& label = *columnLabels()[std::size_t(k)];
+        label.Click = [&label, k] { ChooseTargetColumn(label, k); };
+    }
 
     SetUpPictureButton(imgDone, ButtonFace::Normal);
     imgDone.Click = [this] { hide(); };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "generator/side.h"
 #include "targets/airbase_option_rules.h"
 #include "ui/controls.h"
@@ -139,8 +141,22 @@ public:
     ui::Label lblRedWeapons{*this, "lblRedWeapons", &fraAirBase};
     ui::ComboBox cboRedWeapons{*this, "cboRedWeapons", &fraAirBase};
 
-    // ---- The target vehicle columns and the target ships (the ship frame is never shown) ----
+    // ---- The target vehicle columns of the side under attack: a row per column with its number, a shape
+    // in that side's colour and its name, a click on which chooses another column; and the target ships
+    // (the ship frame is never shown) ----
     ui::Frame fraGroundAttac{*this, "fraGroundAttac"};
+    ui::Label lblPos1{*this, "lblPos1", &fraGroundAttac};
+    ui::Label lblPos2{*this, "lblPos2", &fraGroundAttac};
+    ui::Label lblPos3{*this, "lblPos3", &fraGroundAttac};
+    ui::Label lblPos4{*this, "lblPos4", &fraGroundAttac};
+    ui::Shape Shp1{*this, "Shp1", &fraGroundAttac};
+    ui::Shape Shp2{*this, "Shp2", &fraGroundAttac};
+    ui::Shape Shp3{*this, "Shp3", &fraGroundAttac};
+    ui::Shape Shp4{*this, "Shp4", &fraGroundAttac};
+    ui::Label lblCar1{*this, "lblCar1", &fraGroundAttac};
+    ui::Label lblCar2{*this, "lblCar2", &fraGroundAttac};
+    ui::Label lblCar3{*this, "lblCar3", &fraGroundAttac};
+    ui::Label lblCar4{*this, "lblCar4", &fraGroundAttac};
     ui::Frame fraAntiShip{*this, "fraAntiShip"};
 
     // The offsets in whole metres of the bomb point moved by the level-bombing tweak (east-west, then
@@ -160,6 +176,10 @@ public:
     ui::CheckBox* excludeBox(Side side, int group);
     // The forced-attack box of player group or AI group 1 to 4; null for another group number.
     ui::CheckBox* assignBox(Side side, int group);
+
+    // The rows of the target columns 1 to 4.
+    std::array<ui::Label*, 4> columnLabels() { return {&lblCar1, &lblCar2, &lblCar3, &lblCar4}; }
+    std::array<ui::Shape*, 4> columnShapes() { return {&Shp1, &Shp2, &Shp3, &Shp4}; }
 
     // Whether the player flies for the red (Allied) side.
     bool PlayerIsRed() const;
@@ -182,6 +202,7 @@ private:
     void setUpForcedAttacks();
     void setUpAirbases();
     void setUpAirbaseSide(Army army, int left);
+    void setUpTargetColumns();
     void wireHandlers();
 
     void fraAirBase_MouseMove();

@@ -6,6 +6,7 @@
 #include "shell/language.h"
 #include "shell/maps.h"
 #include "targets/column_names.h"
+#include "targets/fmAddOptions.h"
 
 namespace sortiva {
 namespace {
@@ -80,16 +81,34 @@ TargetColumnsSV DefaultColumns(std::string_view map, std::string_view playerArmy
     return columns;
 }
 
-void SetDefaultColumns() {
-    const fmQuickMis& window = app().form<fmQuickMis>();
-    targetColumnsSV() = DefaultColumns(CurrentMap(), window.cboPlyrArmy.text(), window.cboAIArmy.text(),
-                                       window.shpTeam.fillColor() == ui::colours::red);
+namespace {
+
+void ShowColumns(const std::array<std::string, 4>& columns) {
+    fmAddOptions& options = app().form<fmAddOptions>();
+    for (std::size_t k = 0; k < 4; ++k)
+        options.columnLabels()[k]->setCaption(columns[k]);
 }
 
-// Stand-in: the target columns' shapes come with the attack targets.
-void SetCarShapeColors() {}
+}  // namespace
 
-// Stand-in: the target columns' display comes with the attack targets.
-void ShowTargetColumns() {}
+void SetDefaultColumns() {
+    const fmQuickMis& window = app().form<fmQuickMis>();
+    const bool alliedAttacks = window.shpTeam.fillColor() == ui::colours::red;
+    TargetColumnsSV& columns = targetColumnsSV();
+    columns = DefaultColumns(CurrentMap(), window.cboPlyrArmy.text(), window.cboAIArmy.text(), alliedAttacks);
+    ShowColumns(alliedAttacks ? columns.AxisColumns : columns.AlliedColumns);
+}
+
+void SetCarShapeColors() {
+    const bool alliedAttacks = app().form<fmQuickMis>().shpTeam.fillColor() == ui::colours::red;
+    for (ui::Shape* shape : app().form<fmAddOptions>().columnShapes())
+        shape->setFillColor(alliedAttacks ? ui::colours::blue : ui::colours::red);
+}
+
+void ShowTargetColumns() {
+    const TargetColumnsSV& columns = targetColumnsSV();
+    const bool alliedShown = app().form<fmAddOptions>().Shp1.fillColor() == ui::colours::red;
+    ShowColumns(alliedShown ? columns.AlliedColumns : columns.AxisColumns);
+}
 
 }  // namespace sortiva

@@ -22,12 +22,12 @@ TargetColumnsSV DefaultColumns(std::string_view map, std::string_view playerArmy
                                bool alliedAttacks);
 
 // Sets the default target vehicle columns of each side for the current map, the attacking side and the
-// armies. (The labels of the additional options that show the attacked side's columns come with the
-// column choice.)
+// armies, and shows those of the side under attack in the additional options.
 void SetDefaultColumns();
-// Colours the target columns of the additional options with the side that does not attack.
+// Colours the target columns' shapes of the additional options with the side under attack.
 void SetCarShapeColors();
-// Shows each side's target columns in the additional options.
+// Shows the target columns of the side the shapes' colour names (red: the Allied side) in the additional
+// options.
 void ShowTargetColumns();
 
 }  // namespace sortiva

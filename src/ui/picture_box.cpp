@@ -12,7 +12,7 @@ constexpr int borderTwips = 2 * twipsPerPixel;
 }  // namespace
 
 bool DrawOp::operator==(const DrawOp& o) const {
-    return kind == o.kind && x1 == o.x1 && y1 == o.y1 && x2 == o.x2 && y2 == o.y2 && radius == o.radius &&
+    return kind == o.kind && x1 == o.x1 && y1 == o.y1 && x2 == o.x2 && y2 == o.y2 && radius == o.radius && aspect == o.aspect &&
            colour == o.colour && width == o.width && style == o.style && mode == o.mode && filled == o.filled &&
            fillColour == o.fillColour && outlined == o.outlined && text == o.text && font == o.font &&
            angle == o.angle && picture == o.picture;
@@ -149,11 +149,12 @@ void PictureBox::box(double x1, double y1, double x2, double y2, Colour colour, 
     draw(std::move(op));
 }
 
-void PictureBox::circle(double x, double y, double radius, Colour colour) {
+void PictureBox::circle(double x, double y, double radius, Colour colour, double aspect) {
     DrawOp op;
     op.kind = DrawOp::Kind::Circle;
     op.x1 = x, op.y1 = y;
     op.radius = radius;
+    op.aspect = aspect;
     op.colour = colour;
     op.width = drawWidth_;
     op.style = drawStyle_;
@@ -170,6 +171,11 @@ void PictureBox::print(const std::string& text) {
     const TextExtent extent = form().session().platform().measureText(text, font());
     currentX_ = scaleLeft_;
     currentY_ = fromTwipsY(toTwipsY(currentY_) + extent.height);
+}
+
+double PictureBox::textWidth(const std::string& text) const {
+    const TextExtent extent = form().session().platform().measureText(text, font());
+    return fromTwipsX(double(extent.width)) - fromTwipsX(0);
 }
 
 void PictureBox::printAt(double x, double y, const std::string& text, double angle) {

@@ -27,6 +27,7 @@ struct DrawOp {
     Kind kind = Kind::Line;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // line ends, box corners, picture rectangle, text origin
     double radius = 0;                      // circles: centre at x1, y1
+    double aspect = 1;                      // circles: vertical radius over horizontal radius
     Colour colour = 0;
     int width = 1;  // pen width in pixels
     DrawStyle style = DrawStyle::Solid;  // lines, boxes and circles
@@ -93,8 +94,12 @@ public:
     // A box outlined in `colour` whose inside follows the fill style (solid with the fill colour, or
     // transparent); `filled` paints the whole box in `colour` instead, without a separate outline.
     void box(double x1, double y1, double x2, double y2, Colour colour, bool filled);
-    // A circle outlined in `colour` whose inside follows the fill style.
-    void circle(double x, double y, double radius, Colour colour);
+    // A circle outlined in `colour` whose inside follows the fill style. With an aspect other than 1 it is
+    // an ellipse: `radius` is its longer half-axis, horizontal for an aspect below 1 (the vertical one is
+    // radius times aspect), vertical above 1 (the horizontal one is radius divided by aspect).
+    void circle(double x, double y, double radius, Colour colour, double aspect = 1);
+    // The width of a text in the box's font, in its scale units.
+    double textWidth(const std::string& text) const;
     // Writes text at the current point and moves the current point below it.
     void print(const std::string& text);
     void printAt(double x, double y, const std::string& text, double angle = 0);

@@ -34,6 +34,7 @@
 #include "support/sample_simulator.h"
 #include "support/temp_folder.h"
 #include "targets/fmAddOptions.h"
+#include "targets/fmCarChoice.h"
 #include "targets/fmVarAirbaseOpts.h"
 #include "tools/Form_Mother.h"
 #include "tools/fmAddAircraft.h"
@@ -167,6 +168,7 @@ TEST_P(CaptionsFit, EveryCaptionFitsItsControl) {
          }},
         {"fmAdvanced", [](App& app) -> ui::Form& { return app.form<fmAdvanced>(); }},
         {"fmAddOptions", [](App& app) -> ui::Form& { return app.form<fmAddOptions>(); }},
+        {"fmCarChoice", [](App& app) -> ui::Form& { return app.form<fmCarChoice>(); }},
         {"fmVarAirbaseOpts", [](App& app) -> ui::Form& { return app.form<fmVarAirbaseOpts>(); }},
         {"fmQuickMisSkins", [](App& app) -> ui::Form& { return app.form<fmQuickMisSkins>(); }},
         {"fmNavalProperties", [](App& app) -> ui::Form& { return app.form<fmNavalProperties>(); }},

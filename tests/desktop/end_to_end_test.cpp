@@ -1,6 +1,7 @@
 // The program started for real: every window opens, and a quick mission is made with real clicks.
 #include "end_to_end_fixture.h"
 #include "generator/dialogs/fmWarn.h"
+#include "targets/fmCarChoice.h"
 
 namespace desktop::testing {
 namespace {
@@ -21,6 +22,7 @@ TEST_F(EndToEnd, StartUpShowsTheMainWindowAndEveryWindowOpens) {
     openAndClose<sortiva::fmWarn>();
     openAndClose<sortiva::fmQuickMisSkins>();
     openAndClose<sortiva::fmAddOptions>();
+    openAndClose<sortiva::fmCarChoice>();
     openAndClose<sortiva::fmVarAirbaseOpts>();
     openAndClose<sortiva::fmNavalProperties>();
     openAndClose<sortiva::fmFlightOptions>();
@@ -48,6 +50,7 @@ TEST_F(EndToEnd, EveryWindowGoesThroughTheWindowManagersCloseAndOpensAgain) {
     closeFromWindowManagerAndReopen<sortiva::fmWarn>(OnClose::Unloads);
     closeFromWindowManagerAndReopen<sortiva::fmQuickMisSkins>(OnClose::Hides);
     closeFromWindowManagerAndReopen<sortiva::fmAddOptions>(OnClose::Hides);
+    closeFromWindowManagerAndReopen<sortiva::fmCarChoice>(OnClose::Hides);
     closeFromWindowManagerAndReopen<sortiva::fmVarAirbaseOpts>(OnClose::Hides);
     closeFromWindowManagerAndReopen<sortiva::fmNavalProperties>(OnClose::Hides);
     closeFromWindowManagerAndReopen<sortiva::fmFlightOptions>(OnClose::Hides);

@@ -1,10 +1,13 @@
 // A vehicle attack made with the mouse in the real program, on Berlin and on Burma: the mission holds the
-// target columns and trains of the map, each with its road, and the attacking groups name them.
+// target columns and trains of the map, each with its road, on Berlin among them a tank column picked in
+// the column list, and the attacking groups name them.
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
 
 #include "end_to_end_fixture.h"
+#include "targets/fmCarChoice.h"
 
 namespace desktop::testing {
 namespace {
@@ -21,22 +24,47 @@ std::vector<std::string> MissionLines(const std::filesystem::path& file) {
 
 class VehicleAttack : public EndToEnd {
 protected:
-    // Chooses the map and the vehicle attack with the mouse, lays both routes and creates the mission;
-    // every column and train of `expected` stands in the chiefs section with its road.
-    void makeVehicleAttack(const char* map, const std::set<std::string>& expected) {
+    // With the Allied side attacking, column 3 of the Axis becomes a tank column, picked in the list that
+    // a click on its name opens over the additional options.
+    void pickTankColumn(sortiva::fmQuickMis& quickMis) {
+        if (quickMis.shpTeam.fillColor() != ui::colours::red) click(quickMis.lblAttackTeam);
+        ASSERT_EQ(quickMis.shpTeam.fillColor(), ui::colours::red);
+        sortiva::fmAddOptions& options = app().form<sortiva::fmAddOptions>();
+        sortiva::fmCarChoice& columns = app().form<sortiva::fmCarChoice>();
+        bool picked = false;
+        whenShown([&] { return platform().windowOf(options); },
+                  [&](QWidget&) {
+                      EXPECT_EQ(options.Shp3.fillColor(), ui::colours::blue) << "the Axis columns are shown";
+                      whenShown([&] { return platform().windowOf(columns); },
+                                [&](QWidget&) { clickRow(columns.lstVehicles, "4-T34"); });
+                      click(options.lblCar3);
+                      picked = QTest::qWaitFor([&] { return !columns.visible(); });
+                      EXPECT_EQ(options.lblCar3.caption(), "4-T34");
+                      click(options.imgDone);
+                  });
+        click(quickMis.imgAddOpts);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return picked && !options.visible(); }));
+    }
+
+    // Chooses the map and the vehicle attack with the mouse, lays both routes, picks a tank column when
+    // asked, and creates the mission; every column and train of `expected` stands in the chiefs section
+    // with its road. The mission's lines are returned.
+    std::vector<std::string> makeVehicleAttack(const char* map, const std::set<std::string>& expected,
+                                               bool tankColumn) {
         sortiva::fmQuickMis& quickMis = openQuickMission();
         std::filesystem::create_directories(sortiva::mainSV().SingleMisDir);
         chooseMap(map);
         click(quickMis.optIndividual);
         click(quickMis.optGroundAttack);
-        ASSERT_TRUE(quickMis.optGroundAttack.value());
+        EXPECT_TRUE(quickMis.optGroundAttack.value());
         chooseEntry(quickMis.cboPlyrPlane1, "P_51D20NA");
         chooseEntry(quickMis.cboAIPlane1, "BF_109G6");
         // The player's route with the left button, the AI's with the right, away from the airbases' icons.
         clickOnMap(Qt::LeftButton, {QPoint(300, 300), QPoint(380, 250)});
         clickOnMap(Qt::RightButton, {QPoint(340, 450), QPoint(380, 380)});
-        ASSERT_EQ(quickMis.lstFlyPnts.listCount(), 3);
-        ASSERT_EQ(quickMis.lstFlyPntsAI.listCount(), 3);
+        EXPECT_EQ(quickMis.lstFlyPnts.listCount(), 3);
+        EXPECT_EQ(quickMis.lstFlyPntsAI.listCount(), 3);
+        if (tankColumn) pickTankColumn(quickMis);
 
         click(quickMis.imgCreate);
         const std::vector<std::string> lines = MissionLines(missionFile());
@@ -56,17 +84,20 @@ protected:
         EXPECT_EQ(roads, expected) << map;
         EXPECT_FALSE(named.empty()) << map << ": the attacking side's groups attack the columns";
         for (const std::string& chief : named) EXPECT_TRUE(chiefs.contains(chief)) << chief;
+        return lines;
     }
 };
 
-// The eight columns and both trains, each with its road.
+// The eight columns and both trains, each with its road, among them the picked tank column.
 TEST_F(VehicleAttack, OnBerlinIsMadeWithTheMouse) {
-    makeVehicleAttack("Berlin", {"20", "21", "22", "23", "24", "30", "31", "32", "33", "34"});
+    const std::vector<std::string> lines =
+        makeVehicleAttack("Berlin", {"20", "21", "22", "23", "24", "30", "31", "32", "33", "34"}, true);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "  22_Chief Armor.4-T34 2"), lines.end());
 }
 
 // The eight columns on their fixed roads; Burma has no trains.
 TEST_F(VehicleAttack, OnBurmaIsMadeWithTheMouse) {
-    makeVehicleAttack("Burma", {"20", "21", "22", "23", "30", "31", "32", "33"});
+    makeVehicleAttack("Burma", {"20", "21", "22", "23", "30", "31", "32", "33"}, false);
 }
 
 }  // namespace

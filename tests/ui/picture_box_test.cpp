@@ -81,6 +81,28 @@ TEST_F(PictureBoxTest, ScaleMapsUserUnitsOntoTheInnerArea) {
     EXPECT_DOUBLE_EQ(box.scaleWidth(), 3000 - 60) << "a border takes two pixels on each side";
 }
 
+TEST_F(PictureBoxTest, TextWidthIsMeasuredInTheBoxFontAndScale) {
+    box.setBorder(false);
+    box.move(0, 0, 3000, 1500);
+    box.setFont({"Arial", 10, true});
+    const double twips = platform.measureText("Finish", box.font()).width;
+    ASSERT_GT(twips, 0);
+    EXPECT_DOUBLE_EQ(box.textWidth("Finish"), twips);
+    box.setFont({"Arial", 20, true});
+    EXPECT_DOUBLE_EQ(box.textWidth("Finish"), 2 * twips) << "the box's own font counts";
+    box.setScale(-50, 0, 300, 150);
+    EXPECT_DOUBLE_EQ(box.textWidth("Finish"), 2 * twips / 10) << "in scale units, whatever the scale's left";
+}
+
+TEST_F(PictureBoxTest, EllipsesKeepTheirAspect) {
+    box.circle(100, 100, 550, colours::red, 0.2);
+    box.circle(100, 100, 550, colours::red);
+    ASSERT_EQ(box.drawOps().size(), 2u);
+    EXPECT_DOUBLE_EQ(box.drawOps()[0].aspect, 0.2);
+    EXPECT_DOUBLE_EQ(box.drawOps()[1].aspect, 1);
+    EXPECT_FALSE(box.drawOps()[0] == box.drawOps()[1]) << "the aspect tells two operations apart";
+}
+
 TEST_F(PictureBoxTest, PointReadsThePixelsOfTheLoadedPicture) {
     platform.addPicture("/maps/water.jpg", 4, 2, [](int x, int y) { return rgb(x * 10, y * 10, 0); });
     box.setBorder(false);

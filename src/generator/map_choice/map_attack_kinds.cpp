@@ -7,6 +7,7 @@
 #include "shell/language.h"
 #include "targets/attack_type_frames.h"
 #include "targets/ship_attacks.h"
+#include "targets/target_markers.h"
 
 namespace sortiva {
 namespace {

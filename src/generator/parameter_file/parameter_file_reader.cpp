@@ -28,6 +28,7 @@
 #include "shell/quick_mission_display.h"
 #include "shell/shared_routines.h"
 #include "shell/text_routines.h"
+#include "targets/column_choice.h"
 #include "tools/fmTemplateList.h"
 #include "ui/form.h"
 
@@ -360,6 +361,7 @@ void apply(const ParameterFile& file, int& at) {
         const long index = *run.weaponSlots[slot];
         weapons.setListIndex(index > weapons.listCount() - 1 ? 0 : int(std::max(index, -1L)));
     }
+    TakeShownColumns();
     window.routeMap->SortIconDisplay();
 }
 

@@ -65,7 +65,7 @@ constexpr SavedControl navalControls[] = {
     {"lstPlyrPlanes", L},       {"lstAIPlanes", L},         {"lstAxisNavalProp", L},  {"lstAlliedNavalProp", L},
 };
 
-// The additional options: the value boxes, then the lists.
+// The additional options: the value boxes, the lists, then the target columns' names.
 constexpr SavedControl addOptionsControls[] = {
     {"chkAISearchLights", V},   {"chkAIAntiAircraft", V},   {"chkAIHeavyAA", V},       {"chkAILightAA", V},
     {"chkPlyrSearchLights", V}, {"chkPlyrAntiAircraft", V}, {"chkPlyrHeavyAA", V},     {"chkPlyrLightAA", V},
@@ -82,7 +82,8 @@ constexpr SavedControl addOptionsControls[] = {
     {"chkAIAssign1", V},        {"chkPlyrAssign2", V},      {"chkPlyrAssign3", V},     {"chkPlyrAssign4", V},
     {"chkPlyrAssign1", V},      {"cboBlueGrpQty", I},       {"cboBluePlaneQty", I},    {"cboBlueType", I},
     {"cboRedType", I},          {"cboRedPlaneQty", I},      {"cboRedGrpQty", I},       {"cboRedWeapons", I},
-    {"cboBlueWeapons", I},      {"cboAITarget", I},         {"cboPlyrTarget", I},
+    {"cboBlueWeapons", I},      {"cboAITarget", I},         {"cboPlyrTarget", I},       {"lblCar1", C},
+    {"lblCar2", C},             {"lblCar3", C},             {"lblCar4", C},
 };
 
 // The advanced options: the High and Low pictures of groups 2 and 3, the speeds, the formation captions,

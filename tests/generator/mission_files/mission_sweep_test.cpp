@@ -30,6 +30,7 @@
 #include "support/mission_program.h"
 #include "support/route_map_peer.h"
 #include "targets/fmAddOptions.h"
+#include "targets/fmCarChoice.h"
 #include "targets/target_column_dispatch.h"
 
 namespace sortiva {
@@ -425,6 +426,47 @@ TEST(MissionSweep, TheVehicleAttackOnEveryMapThatOffersIt) {
     // Norway maps write their missions; the maps without laid roads are refused.
     EXPECT_GE(written, 2 * 18 + 3 * 8);
     EXPECT_GT(refused, 0);
+}
+
+// A tank column picked through the column list for each attacked side, on a map with one base per side
+// and on a two-base map: the mission names the tanks in the chosen column's chief, and passes the checker.
+TEST(MissionSweep, TheVehicleAttackWithATankColumnPickedOnEachSide) {
+    MissionProgram program(testing::ModSettings());
+    fmQuickMis& w = program.window();
+    fmAddOptions& options = app().form<fmAddOptions>();
+    ui::ListBox& maps = app().form<fmMapList>().lstMaps;
+    struct Case {
+        const char* map;
+        Choice choice;
+        ui::Colour attacking;
+        const char* line;  // the picked column 3 of the side under attack
+    };
+    const Case cases[] = {
+        {"Berlin", {}, ui::colours::red, "  22_Chief Armor.4-T34 2"},
+        {"Berlin", {}, ui::colours::blue, "  32_Chief Armor.4-T34 1"},
+        // Chiefs 30 to 33 are base 1's owner's columns, 20 to 23 base 2's.
+        {"Okinawa", {"Base", "Base", "Allied", "Axis"}, ui::colours::red, "  22_Chief Armor.4-T34 2"},
+        {"Okinawa", {"Base", "Base", "Allied", "Axis"}, ui::colours::blue, "  32_Chief Armor.4-T34 1"},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.map) + (c.attacking == ui::colours::red ? " / red" : " / blue");
+        maps.setListIndex(maps.findExact(c.map));
+        w.optIndividual.setValue(true);
+        w.optGroundAttack.setValue(true);
+        if (w.shpTeam.fillColor() != c.attacking) w.lblAttackTeam.userClick();
+        ASSERT_EQ(w.shpTeam.fillColor(), c.attacking) << what;
+        program.test.platform().onModal("fmCarChoice", [](ui::Form& form) {
+            ui::ListBox& list = static_cast<fmCarChoice&>(form).lstVehicles;
+            list.userSelect(list.findExact("4-T34"));
+            list.userMouseUp(ui::LeftButton, 0, 10, 10, true);
+        });
+        options.lblCar3.userClick();
+        ASSERT_EQ(options.lblCar3.caption(), "4-T34") << what;
+        EXPECT_EQ(CreateAndCheck(program, c.choice), std::vector<std::string>{}) << what;
+        const auto lines = core::readLines(program.missionFile().string());
+        ASSERT_TRUE(lines) << what;
+        EXPECT_NE(std::find(lines->begin(), lines->end(), c.line), lines->end()) << what;
+    }
 }
 
 // The landing lines of the written mission, sorted.

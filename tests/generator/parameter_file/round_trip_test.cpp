@@ -17,6 +17,7 @@
 #include "skins/fmQuickMisSkins.h"
 #include "support/golden_missions.h"
 #include "targets/fmAddOptions.h"
+#include "targets/target_columns.h"
 #include "generator/parameter_file/parameter_file_program.h"
 
 namespace sortiva {
@@ -63,6 +64,7 @@ void LayOutEveryWindow(ParameterFileProgram& program) {
     fmAddOptions& options = app().form<fmAddOptions>();
     options.chkForceGAttack.setValue(1);
     options.chkExcludeAIGrp2.setValue(1);
+    options.lblCar2.setCaption("4-T34");
 
     fmQuickMisSkins& skins = app().form<fmQuickMisSkins>();
     skins.lstSkinAI1.setList(5, "desert.bmp");
@@ -95,6 +97,11 @@ TEST(ParameterFileRoundTrip, EverySavedControlOfEveryWindowComesBack) {
     EXPECT_EQ(ParameterFileLines(), saved);
     EXPECT_EQ(program.window().caption(), "Sortiva - Quick Mission - " + path);
     EXPECT_FALSE(quickMisSV().QuickMisFileLoading);
+    // The column name brought back is the column the mission is written from.
+    const TargetColumnsSV& columns = targetColumnsSV();
+    EXPECT_EQ((app().form<fmAddOptions>().Shp1.fillColor() == ui::colours::red ? columns.AlliedColumns
+                                                                                : columns.AxisColumns)[1],
+              "4-T34");
     // CR LF after every line, nothing else.
     EXPECT_EQ(bytes.size(), [&] {
         std::size_t size = 0;
@@ -165,7 +172,8 @@ TEST(ParameterFileRoundTrip, AFileSavedInOneLanguageOpensInTheOther) {
         EXPECT_EQ(CurrentMap(), c.map);
         EXPECT_EQ(app().form<fmAdvanced>().lblAISpace.caption(), c.spacing);
         EXPECT_TRUE(program.window().optAntiShip.value());
-        EXPECT_EQ(ParameterFileLines(), saved) << "the same file again, whatever the language";
+        // Saved again, as bytes: the target columns' names are in the file's code page.
+        EXPECT_EQ(FileLines(program.save("again.svt")), saved) << "the same file again, whatever the language";
     }
 }
 
