@@ -62,12 +62,17 @@ ColumnProfile readColumnProfile(const std::string& path) {
                 continue;
             }
             if (w[0] == "block") {
-                profile.blocks.push_back({w.at(1), w.at(2), w.at(3), std::stod(w.at(4)), std::stod(w.at(5)), at(6)});
-                block = &profile.blocks.back();
+                block = &profile.blocks.emplace_back();
+                block->side = w.at(1);
+                block->stem = w.at(2);
+                block->map = w.at(3);
+                block->originX = std::stod(w.at(4));
+                block->originY = std::stod(w.at(5));
+                block->lines = at(6);
                 continue;
             }
             if (!block) throw std::invalid_argument("a statement before the first block");
-            const std::pair<int, int> place{at(1), w.size() > 2 ? at(2) : 0};
+            auto place = [&at] { return std::pair<int, int>{at(1), at(2)}; };
             if (w[0] == "section") {
                 block->sections.push_back({at(1), at(2), w.at(3)});
             } else if (w[0] == "plain") {
@@ -80,13 +85,13 @@ ColumnProfile readColumnProfile(const std::string& path) {
                                                   : heights == 1 ? w[4]
                                                                  : w[std::size_t(4 + pos - first)];
             } else if (w[0] == "count") {
-                block->counts[place] = at(3);
+                block->counts[place()] = at(3);
             } else if (w[0] == "kmh") {
-                block->kmhs[place] = w.at(3);
+                block->kmhs[place()] = w.at(3);
             } else if (w[0] == "text") {
-                block->texts[place] = {w.at(3) == "x" ? 0 : 1, w.at(4)};
+                block->texts[place()] = {w.at(3) == "x" ? 0 : 1, w.at(4)};
             } else if (w[0] == "quote") {
-                block->quotes[place] = w.at(3);
+                block->quotes[place()] = w.at(3);
             } else if (w[0] == "same") {
                 SameAs same{w.at(2), w.at(3), at(4), std::nullopt};
                 if (w.size() > 6 && w[5] == "except") same.except = at(6);

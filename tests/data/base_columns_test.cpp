@@ -156,7 +156,9 @@ ColumnChoice TwoBaseChoice(Army side, const char* map, const char* nation, const
     mainSV().CurBase2 = owner2;
     pacificAirbaseSV().MVBBase1Props = options1;
     pacificAirbaseSV().MVBBase2Props = options2;
-    return CurrentColumnChoice(side, nation);
+    ColumnChoice choice = CurrentColumnChoice(side, nation);
+    choice.map = map;
+    return choice;
 }
 
 TEST_F(BaseColumns, EachBaseOfATwoBaseMapHasItsOwnGate) {

@@ -25,9 +25,9 @@ void AddAlliedBaseChiefRoads(const std::string& army);
 // What decides a side's columns: the map's display text, the side's nation text, the plane list and, on
 // the maps with two variable bases, whether each base is the side's with its vehicles option on.
 struct ColumnChoice {
-    std::string_view map;
-    std::string_view nation;
-    std::string_view planeList;
+    std::string_view map = {};
+    std::string_view nation = {};
+    std::string_view planeList = {};
     std::array<bool, 2> baseTakesPart{};
 };
 
