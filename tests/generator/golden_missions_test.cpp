@@ -396,7 +396,7 @@ const GoldenCase goldenCases[] = {
      "Japan", "USA", testing::ModContentSettings, "airbase population tables"},
     // The vehicle columns of both airbases, each on its roads: Crimea with the German and the Russian
     // classes; Online 3 with the Japanese classes and the American list of that map, the Allied section 10
-    // as given; Wake Island, where the Axis and the Allied column drive one road.
+    // as given; Wake Island held by the Japanese, whose one column takes its class by the plane list "All".
     {"airbase_columns_crimea.mis",
      Stationary({.map = "Crimea",
                  .individual = true,
@@ -418,14 +418,13 @@ const GoldenCase goldenCases[] = {
     {"airbase_columns_wake_island.mis",
      Stationary({.map = "Wake Island",
                  .individual = true,
-                 .playerPlane = "F4F3",
-                 .aiPlane = "A6M2_21",
+                 .playerPlane = "A6M2_21",
+                 .aiPlane = "F4F3",
                  .populateAirbases = true,
                  .axisBase = {.vehicles = true},
-                 .alliedBase = {.vehicles = true},
-                 .base1Owner = "Allied",
+                 .base1Owner = "Axis",
                  .landAtBases = true}),
-     "USA", "Japan"},
+     "Japan", "USA"},
     // Multiple Waypoints: groups 1 and 4 of both sides at each point's own altitudes and speeds; carriers,
     // an attack on the enemy fleet's carrier and seaplanes, refused while fleets cannot sail.
     {"multiple_berlin.mis", testing::LayOutMultipleMissionOnBerlin, "USA", "Germany"},
