@@ -278,17 +278,29 @@ def function_name(side, stem):
     return f"{side.capitalize()}BaseRoads{stem}"
 
 
-def cpp_side(side, blocks, laid):
+def cpp_side(side, blocks, laid, sources):
+    """A side's tables. A section that repeats one of the other side's whole takes that section's lines
+    rather than a copy; its table is then filled when the program starts instead of at compile time."""
     out = [NOTE, f"// The roads of the {side.capitalize()} airbase vehicle columns on the maps of the earlier editions.",
            '#include "data/airbase_columns/airbase_column_roads_earlier.h"', "", "namespace sortiva {",
            "namespace {", ""]
     for block in blocks:
+        borrowed = {chief: same for chief, same in block.sames.items() if same[3] is None}
         for chief, lines in laid[(side, block.stem)].items():
+            if chief in borrowed:
+                continue
             out.append(f"constexpr std::string_view road{block.stem}_{chief}[] = {{")
             out.extend(f'    "{line}",' for line in lines)
             out += ["};", ""]
-        out.append(f"constexpr ChiefRoadSection table{block.stem}[] = {{")
-        out.extend(f'    {{"[{chief}_Chief_Road]", road{block.stem}_{chief}}},' for chief in block.sections)
+        out.append(f"{'const' if borrowed else 'constexpr'} ChiefRoadSection table{block.stem}[] = {{")
+        for chief in block.sections:
+            if chief in borrowed:
+                other_side, stem, other, _ = borrowed[chief]
+                index = list(sources[(other_side, stem)].sections).index(other)
+                lines = f"{function_name(other_side, stem)}()[{index}].lines"
+            else:
+                lines = f"road{block.stem}_{chief}"
+            out.append(f'    {{"[{chief}_Chief_Road]", {lines}}},')
         out += ["};", ""]
     out += ["}  // namespace", ""]
     for block in blocks:
@@ -349,7 +361,8 @@ def main(out_dir):
     check_unique(blocks, laid)
     folder = pathlib.Path(out_dir) / "airbase_columns"
     folder.mkdir(parents=True, exist_ok=True)
+    sources = {(b.side, b.stem): b for b in blocks}
     for side in ("axis", "allied"):
         members = [b for b in blocks if b.side == side]
-        (folder / f"{side}_column_roads_earlier.cpp").write_text(cpp_side(side, members, laid), newline="\n")
+        (folder / f"{side}_column_roads_earlier.cpp").write_text(cpp_side(side, members, laid, sources), newline="\n")
     (folder / "airbase_column_roads_earlier.h").write_text(cpp_header(blocks), newline="\n")
