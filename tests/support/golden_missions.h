@@ -439,6 +439,7 @@ struct AirbaseObjects {
     std::string_view guns = "123456";  // the AA boxes ticked
     bool searchLights = false;
     bool camera = false;
+    bool vehicles = false;  // the base's vehicle columns
 };
 
 struct StationaryMission {
@@ -504,6 +505,7 @@ inline void ChooseAirbaseObjects(const AirbaseObjects& objects, const fmAddOptio
     }
     if (objects.searchLights) Tick(base.searchLights);
     if (objects.camera) Tick(base.camera);
+    if (objects.vehicles) Tick(base.vehicles);
 }
 
 // One group a side, two-click routes, and the stationary objects of `mission`.

@@ -36,7 +36,8 @@ std::optional<std::vector<std::string>> PointFields(const std::string& line) {
 
 void CheckPointLine(int number, const std::string& line, bool fleet, std::vector<PointLine>& points,
                     std::vector<std::string>& faults) {
-    static const std::regex coordinate(R"((0|[1-9][0-9]*)(\.[0-9]{1,2})?)");
+    // Up to two decimals, or the three decimals ".100" that some fixed road tables keep as stored.
+    static const std::regex coordinate(R"((0|[1-9][0-9]*)(\.[0-9]{1,2}|\.100)?)");
     // A fleet's track may run off the map's edge, and its speed has no 0 before the decimal point.
     static const std::regex fleetCoordinate(R"(-?(0|[1-9][0-9]*)(\.[0-9]{1,2})?|-?\.[0-9]{1,2})");
     static const std::regex z(R"(120\.00|20\.00|-[1-9][0-9]*\.00)");

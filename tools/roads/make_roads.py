@@ -2,6 +2,7 @@
 """Lays the target column road tables from their rules files and writes them as C++ data.
 
     python3 tools/roads/make_roads.py [--out DIR] [--pictures DIR] [--only TABLE]
+    python3 tools/roads/make_roads.py --airbase-columns [--out DIR]
 
 Every *.rules file beside this program describes one road table (README.md gives the format). For each
 table the road is laid from the table's own seed: the same rules always give the same lines. A table
@@ -218,7 +219,10 @@ def main():
     parser.add_argument("--out", type=pathlib.Path, default=SOURCE / "src" / "data")
     parser.add_argument("--pictures", type=pathlib.Path)
     parser.add_argument("--only")
+    parser.add_argument("--airbase-columns", action="store_true", help="lay the airbase vehicle columns' roads")
     args = parser.parse_args()
+    if args.airbase_columns:
+        return __import__("airbase_column_roads").main(args.out)
 
     tables = [read_rules(path) for path in sorted(HERE.glob("*.rules"))]
     names = [t.name for t in tables]

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "data/base_vehicle_columns.h"
+#include "data/airbase_columns/base_columns.h"
 #include "data/pacific_airbase_sv.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/mission/mission_sections.h"

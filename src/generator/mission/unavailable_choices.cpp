@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <span>
 
+#include "data/airbase_columns/base_columns.h"
 #include "generator/mission/mission_sections.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "naval/naval_setup.h"
@@ -92,8 +93,12 @@ bool AirbasePopulationChosen(const fmQuickMis& window, std::string_view map) {
     return window.chkAirbase.ticked() && OnMapOf(airbaseTablesToCome, map);
 }
 
-bool AirbaseVehicleColumnsChosen(const fmQuickMis& window, std::string_view) {
-    return !BaseColumnWriters(window).empty();
+// The columns drive fixed roads: on a map whose airbase roads are not laid yet (the 1946, add-on and
+// two-base maps until theirs come) there is nothing for them to drive.
+bool AirbaseVehicleColumnsChosen(const fmQuickMis& window, std::string_view map) {
+    const std::vector<BaseColumnWriter> writers = BaseColumnWriters(window);
+    return std::any_of(writers.begin(), writers.end(),
+                       [map](const BaseColumnWriter& writer) { return !BaseColumnRoadsLaid(writer.side, map); });
 }
 
 bool TrafficFlightsChosen(const fmQuickMis& window, std::string_view) {
@@ -109,7 +114,7 @@ constexpr UnavailableChoice unavailableChoices[] = {
     {"anchored ships or a forced attack with a template", ObjectsOfTheMissionWithATemplate, 1418, false,
      1419},
     {"airbase population tables", AirbasePopulationChosen, 1408, true, 1409},
-    {"airbase vehicle columns", AirbaseVehicleColumnsChosen, 1410, false, 1411},
+    {"airbase vehicle columns", AirbaseVehicleColumnsChosen, 1410, true, 1411},
     {"airbase traffic flights (Aircraft Taking Off)", TrafficFlightsChosen, 1412, false, 1413},
 };
 

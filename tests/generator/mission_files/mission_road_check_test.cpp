@@ -15,7 +15,8 @@ Lines Faults(const Lines& mission) {
 }
 
 // A column with two segments and a pair, a train, a fleet's ship whose road is written from its points (off
-// the map's western edge, at 1 km/h), an airbase column of chief 0 with its w values, and a target ship, which drives no road.
+// the map's western edge, at 1 km/h), an airbase column of chief 0 with its w values and a value kept as
+// stored with the three decimals ".100", and a target ship, which drives no road.
 Lines SoundChiefs() {
     return {"[Chiefs]",
             "  0_Chief Vehicles.GermanyCarsColumnA 2",
@@ -25,7 +26,7 @@ Lines SoundChiefs() {
             "  100_Chief Ships.CV 1 0 1 3",
             "[0_Chief_Road]",
             "  1000.00 2000.00 120.00 2 2 1.6666667461395264",
-            "  1100.50 2000.00 120.00",
+            "  1100.50 2000.100 120.00",
             "[20_Chief_Road]",                                           // line 10
             "  48644.71 67155.27 120.00 0 5 2.6388890743255615",
             "  48900.00 66900.00 -21.00",

@@ -14,9 +14,11 @@
 #include <set>
 
 #include "core/text_file.h"
+#include "data/airbase_columns/base_columns.h"
 #include "generator/dialogs/fmMapList.h"
 #include "generator/map_choice/map_list.h"
 #include "generator/map_choice/variable_bases.h"
+#include "generator/mission/mission_sections.h"
 #include "generator/mission/unavailable_choices.h"
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/route_map/route_map.h"
@@ -158,6 +160,9 @@ const Options optionSets[] = {
          TickIfOffered(w.chkAirbase);
          TickIfOffered(app().form<fmAddOptions>().chkVehiclesBlue);
          TickIfOffered(app().form<fmAddOptions>().chkVehiclesRed);
+         // Both bases of a two-base map with their vehicles.
+         PacificAirbaseSV& bases = pacificAirbaseSV();
+         bases.MVBBase1Props = bases.MVBBase2Props = "1|1|1|1|1|0|1|1|1|1|1|1|0|1|4|||0";
      }},
 };
 
@@ -178,12 +183,22 @@ void ClearOptions(fmQuickMis& w) {
 struct Seen {
     std::set<std::string> refusals, classes, targets;
     int written = 0;
+    // The airbase columns' chief lines (chiefs 0 to 15) of the last mission written, and the maps where
+    // a mission held some.
+    int baseColumnChiefs = 0;
+    std::set<std::string> columnMaps;
 };
 
 void NoteWritten(const std::vector<std::string>& lines, Seen& seen) {
     ++seen.written;
+    seen.baseColumnChiefs = 0;
     for (const std::string& line : lines) {
         if (!line.starts_with("  ")) continue;
+        if (const std::size_t mark = line.find("_Chief Vehicles."); mark != std::string::npos &&
+            line.find_first_not_of("0123456789", 2) == mark && std::stoi(line.substr(2)) < 20) {
+            ++seen.baseColumnChiefs;
+            seen.columnMaps.insert(CurrentMap());
+        }
         if (const std::size_t mark = line.find("_Static "); mark != std::string::npos && line[2] != ' ') {
             const std::size_t start = mark + 8;
             seen.classes.insert(line.substr(start, line.find(' ', start) - start));
@@ -291,6 +306,14 @@ void SweepMaps(MissionProgram& program, int planeList, bool unionMode, Seen& see
                 EXPECT_EQ(CreateAndCheck(program, {}, &options, seen), std::vector<std::string>{})
                     << w.cboPlaneLists.text() << " / " << map << " / " << mode->name() << " / "
                     << options.name << " / player " << w.cboPlyrArmy.text();
+                // The airbase columns of a mission written are those whose roads are laid, each once.
+                if (std::string(options.name) == "airbase columns" && seen.written > writtenBefore) {
+                    int columns = 0;
+                    for (const BaseColumnWriter& writer : BaseColumnWriters(w))
+                        for (const BaseColumn& column : BaseColumns(writer.side, CurrentColumnChoice(writer.side, writer.army)))
+                            columns += column.hasRoad;
+                    EXPECT_EQ(seen.baseColumnChiefs, columns) << map << " / " << mode->name();
+                }
                 // The vehicle attack is written wherever the map's target column roads are laid.
                 if (w.optGroundAttack.value()) {
                     EXPECT_EQ(seen.written > writtenBefore, TargetColumnRoadsLaid(map))
@@ -332,6 +355,11 @@ TEST_P(MissionSweep, EveryMapWritesMissionsTheSimulatorReadsOrRefusesWhatIsNotAv
             EXPECT_TRUE(seen.classes.contains(kind)) << kind;
         EXPECT_TRUE(seen.targets.contains("_Static 0"));
         EXPECT_TRUE(seen.targets.contains("_Chief 0"));
+    }
+    // Both sides' airbase columns drive on the maps of the earlier editions.
+    if (!sweep.french) {
+        const char* map = sweep.planeList == 2 ? "Wake Island" : "Crimea";
+        if (sweep.planeList != 3) EXPECT_TRUE(seen.columnMaps.contains(map)) << map;
     }
     EXPECT_FALSE(seen.refusals.empty());
 }

@@ -85,12 +85,13 @@ TEST(UnavailableChoices, EachIsRefusedWithItsMessageAndNothingIsWritten) {
          [](MissionProgram& p) { Tick(p.window().chkAirbase); },
          "Populated airbases are not available yet on the map \"Sardegna\".\r"
          "Please untick \"Populate Airbases\"."},
-        {"airbase vehicle columns", "Crimea", &fmQuickMis::optIndividual,
+        // A 1946 map, whose airbase column roads are still to come.
+        {"airbase vehicle columns", "Burma", &fmQuickMis::optIndividual,
          [](MissionProgram& p) {
              Tick(p.window().chkAirbase);
              Tick(app().form<fmAddOptions>().chkVehiclesRed);
          },
-         "The vehicle columns of the airbases are not available yet.\r"
+         "The vehicle columns of the airbases are not available yet on the map \"Burma\".\r"
          "Please untick \"Vehicles\" in the airbase options."},
         {"airbase traffic flights (Aircraft Taking Off)", "Crimea", &fmQuickMis::optIndividual,
          [](MissionProgram& p) {

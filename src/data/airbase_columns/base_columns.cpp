@@ -1,0 +1,132 @@
+// The airbase vehicle columns: a side's table chosen by the map, its classes by the nation (and on the
+// Axis one-base Pacific maps by the plane list), each column written with its road.
+#include "data/airbase_columns/base_columns.h"
+
+#include <algorithm>
+
+#include "data/airbase_columns/base_column_table.h"
+#include "data/pacific_airbase_sv.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
+#include "shell/app.h"
+#include "shell/language.h"
+#include "shell/main_sv.h"
+#include "shell/maps.h"
+#include "shell/shared_routines.h"
+#include "targets/army_side.h"
+#include "targets/chief_roads.h"
+
+namespace sortiva {
+namespace {
+
+std::span<const ColumnBlock> BlocksOf(Army side) {
+    return side == Army::Axis ? AxisColumnBlocks() : AlliedColumnBlocks();
+}
+
+// The first block one of whose maps has the display name `map`, or none.
+const ColumnBlock* BlockFor(Army side, std::string_view map) {
+    const auto blocks = BlocksOf(side);
+    const auto found = std::find_if(blocks.begin(), blocks.end(),
+                                    [map](const ColumnBlock& block) { return block.maps.contains(map); });
+    return found == blocks.end() ? nullptr : &*found;
+}
+
+// The nation key: "Japan" for the Axis, "Russia" for the Allies, in the interface language.
+bool NationBranch(Army side, std::string_view nation) {
+    return nation == UIString(side == Army::Axis ? 160 : 157);
+}
+
+// The one Axis column of a one-base Pacific map.
+std::string_view PacificIslandClass(const ColumnChoice& choice) {
+    const bool pacificPlanes = choice.planeList == "Pacific Fighters" || choice.planeList == UIString(482);
+    if (NationBranch(Army::Axis, choice.nation)) return pacificPlanes ? "JapanCarsColumnB" : "RussiaCarsColumnA";
+    return choice.planeList == "Pacific Fighters" ? "JapanCarsColumnB" : "GermanyCarsColumnE";
+}
+
+bool HasSection(TargetColumnRoadTable roads, int chief) {
+    const std::string header = ChiefRoadHeader(chief);
+    return std::any_of(roads.begin(), roads.end(),
+                       [&header](const ChiefRoadSection& section) { return section.header == header; });
+}
+
+// The bases of the block that take part, base 1's first.
+std::vector<const BaseColumnSet*> BasesTakingPart(const ColumnBlock& block, const ColumnChoice& choice) {
+    if (!block.twoBases) return {&block.base1};
+    std::vector<const BaseColumnSet*> bases;
+    if (choice.baseTakesPart[0]) bases.push_back(&block.base1);
+    if (choice.baseTakesPart[1]) bases.push_back(&block.base2);
+    return bases;
+}
+
+bool BaseTakesPart(Army side, const std::string& owner, const std::string& options) {
+    return owner == SideName(side) && GetField(options, "|", 1) == "1";
+}
+
+}  // namespace
+
+ColumnChoice CurrentColumnChoice(Army side, std::string_view nation) {
+    const PacificAirbaseSV& bases = pacificAirbaseSV();
+    return {CurrentMap(),
+            nation,
+            app().form<fmQuickMis>().cboPlaneLists.text(),
+            {BaseTakesPart(side, mainSV().CurBase1, bases.MVBBase1Props),
+             BaseTakesPart(side, mainSV().CurBase2, bases.MVBBase2Props)}};
+}
+
+std::vector<BaseColumn> BaseColumns(Army side, const ColumnChoice& choice) {
+    std::vector<BaseColumn> columns;
+    const ColumnBlock* block = BlockFor(side, choice.map);
+    if (!block) return columns;
+    for (const BaseColumnSet* base : BasesTakingPart(*block, choice)) {
+        const VehicleClasses classes = NationBranch(side, choice.nation) ? base->nationClasses : base->otherClasses;
+        const TargetColumnRoadTable roads = base->roads ? base->roads() : TargetColumnRoadTable{};
+        for (int k = 0; k < base->count; ++k) {
+            const int chief = base->firstChief + k;
+            const std::string_view vehicleClass =
+                block->choice == ClassChoice::ByPlaneListAndNation ? PacificIslandClass(choice) : classes[k];
+            columns.push_back({chief, vehicleClass, HasSection(roads, chief)});
+        }
+    }
+    return columns;
+}
+
+std::string BaseColumnChiefLine(Army side, const BaseColumn& column) {
+    return "  " + std::to_string(column.chief) + "_Chief Vehicles." + std::string(column.vehicleClass) + " " +
+           std::string(ArmyDigit(side));
+}
+
+void AppendBaseColumnChiefs(ui::ItemList& missionLineStore, Army side, const ColumnChoice& choice) {
+    for (const BaseColumn& column : BaseColumns(side, choice))
+        if (column.hasRoad) missionLineStore.addItem(BaseColumnChiefLine(side, column));
+}
+
+void AppendBaseColumnRoads(ui::ItemList& missionLineStore, Army side, const ColumnChoice& choice) {
+    const ColumnBlock* block = BlockFor(side, choice.map);
+    if (!block) return;
+    for (const BaseColumnSet* base : BasesTakingPart(*block, choice))
+        if (base->roads) AppendRoadTable(missionLineStore, base->roads());
+}
+
+bool BaseColumnRoadsLaid(Army side, std::string_view map) {
+    const ColumnBlock* block = BlockFor(side, map);
+    return !block || (block->base1.roads && (!block->twoBases || block->base2.roads));
+}
+
+void AddAxisBaseChiefs(const std::string& army) {
+    AppendBaseColumnChiefs(app().form<fmQuickMis>().lstQuickMisFile, Army::Axis, CurrentColumnChoice(Army::Axis, army));
+}
+
+void AddAxisBaseChiefRoads(const std::string& army) {
+    AppendBaseColumnRoads(app().form<fmQuickMis>().lstQuickMisFile, Army::Axis, CurrentColumnChoice(Army::Axis, army));
+}
+
+void AddAlliedBaseChiefs(const std::string& army) {
+    AppendBaseColumnChiefs(app().form<fmQuickMis>().lstQuickMisFile, Army::Allied,
+                           CurrentColumnChoice(Army::Allied, army));
+}
+
+void AddAlliedBaseChiefRoads(const std::string& army) {
+    AppendBaseColumnRoads(app().form<fmQuickMis>().lstQuickMisFile, Army::Allied,
+                          CurrentColumnChoice(Army::Allied, army));
+}
+
+}  // namespace sortiva

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "generator/side.h"
+
+namespace ui {
+class ItemList;
+}
+
+namespace sortiva {
+
+// The vehicle columns that drive at the airbases, for the army of the airbase's side: their chief lines
+// and their road sections in the Mission Line Store. On a map with variable bases, the columns of every
+// base the side owns whose options ask for vehicles, base 1's first. A column is written only with its
+// road: a map whose roads are still to come writes neither. The army text only chooses the classes.
+void AddAxisBaseChiefs(const std::string& army);
+void AddAxisBaseChiefRoads(const std::string& army);
+void AddAlliedBaseChiefs(const std::string& army);
+void AddAlliedBaseChiefRoads(const std::string& army);
+
+// What decides a side's columns: the map's display text, the side's nation text, the plane list and, on
+// the maps with two variable bases, whether each base is the side's with its vehicles option on.
+struct ColumnChoice {
+    std::string_view map = {};
+    std::string_view nation = {};
+    std::string_view planeList = {};
+    std::array<bool, 2> baseTakesPart{};
+};
+
+// The choice as the quick-mission window and the variable bases make it now.
+ColumnChoice CurrentColumnChoice(Army side, std::string_view nation);
+
+// One column of the side's table: its chief number, its class and whether its road section is laid.
+struct BaseColumn {
+    int chief = 0;
+    std::string_view vehicleClass;
+    bool hasRoad = false;
+};
+
+// Every column the side's table gives for the choice, base 1's first, whether or not its road is laid.
+std::vector<BaseColumn> BaseColumns(Army side, const ColumnChoice& choice);
+
+// "  <chief>_Chief Vehicles.<class> <army digit>".
+std::string BaseColumnChiefLine(Army side, const BaseColumn& column);
+
+// Appends the chief lines of the columns that have their roads, then (the other writer) the roads of
+// the bases that take part.
+void AppendBaseColumnChiefs(ui::ItemList& missionLineStore, Army side, const ColumnChoice& choice);
+void AppendBaseColumnRoads(ui::ItemList& missionLineStore, Army side, const ColumnChoice& choice);
+
+// Whether the side's columns on the map have their roads: true where the side has no columns at all.
+bool BaseColumnRoadsLaid(Army side, std::string_view map);
+
+}  // namespace sortiva

@@ -1,0 +1,368 @@
+"""Lays the roads of the airbase vehicle columns from their profile and writes them as C++ data.
+
+    python3 tools/roads/make_roads.py --airbase-columns [--out DIR]
+
+The profile (airbase_columns_earlier.profile beside this program, its format in its head) gives each map
+block's sections with their point lines, line kinds, heights, count fields, speeds, the three-decimal
+texts and the verbatim lines; the points themselves are ours. Each section is laid from its own seed (a
+checksum of its side, block and chief), so the same profile always gives the same lines. A section that
+breaks a rule of the profile is laid again from the next seed; a profile that cannot be met stops the
+program with the rule named."""
+
+import math
+import pathlib
+import random
+import shlex
+import zlib
+from dataclasses import dataclass, field
+
+from check import road_speed_text
+
+HERE = pathlib.Path(__file__).resolve().parent
+PROFILE = HERE / "airbase_columns_earlier.profile"
+ATTEMPTS = 200
+
+# Our own geography, with a margin so that a road shared by two maps keeps it on both.
+REACH_CM = 1_450_000          # every point within 14.5 km of the take-off point
+CLOSING_CM = 170_000          # the closing line within 1.7 km of it
+START_KM = (4.0, 11.0)        # where a column starts, from the take-off point
+GRID_CM = 20_000              # plain lines stand on the centres of the 200 m grid
+
+
+@dataclass
+class Section:
+    chief: int
+    points: int
+    kmh: str
+
+
+@dataclass
+class Block:
+    side: str
+    stem: str
+    map: str
+    origin: tuple
+    lines: int
+    sections: dict = field(default_factory=dict)   # chief -> Section, in order
+    plains: dict = field(default_factory=dict)     # (chief, pos) -> height text
+    counts: dict = field(default_factory=dict)     # (chief, pos) -> n
+    kmhs: dict = field(default_factory=dict)       # (chief, pos) -> km/h text
+    texts: dict = field(default_factory=dict)      # (chief, pos) -> (0 for x or 1 for y, text)
+    quotes: dict = field(default_factory=dict)     # (chief, pos) -> line
+    sames: dict = field(default_factory=dict)      # chief -> (side, stem, chief, except pos or None)
+
+
+def cm(text):
+    whole, _, decimals = text.partition(".")
+    return int(whole) * 100 + int((decimals + "00")[:2])
+
+
+def cm_text(v):
+    return f"{v // 100}.{v % 100:02d}"
+
+
+def read_profile(path=PROFILE):
+    blocks, totals, block = [], {}, None
+    for number, raw in enumerate(path.read_text().splitlines(), 1):
+        words = shlex.split(raw, comments=True)
+        if not words:
+            continue
+        word, args = words[0], words[1:]
+        try:
+            if word == "totals":
+                totals[args[0]] = tuple(int(a) for a in args[1:])
+            elif word == "block":
+                block = Block(args[0], args[1], args[2], (cm(args[3]), cm(args[4])), int(args[5]))
+                blocks.append(block)
+            elif word == "section":
+                block.sections[int(args[0])] = Section(int(args[0]), int(args[1]), args[2])
+            elif word == "plain":
+                chief, first, last = int(args[0]), int(args[1]), int(args[2])
+                heights = args[3:] or ["20.00"]
+                if len(heights) == 1:
+                    heights = heights * (last - first + 1)
+                if len(heights) != last - first + 1:
+                    raise ValueError("one height per plain line, or one for all")
+                for pos, height in zip(range(first, last + 1), heights):
+                    block.plains[(chief, pos)] = height
+            elif word == "count":
+                block.counts[(int(args[0]), int(args[1]))] = int(args[2])
+            elif word == "kmh":
+                block.kmhs[(int(args[0]), int(args[1]))] = args[2]
+            elif word == "text":
+                block.texts[(int(args[0]), int(args[1]))] = ("xy".index(args[2]), args[3])
+            elif word == "quote":
+                block.quotes[(int(args[0]), int(args[1]))] = args[2]
+            elif word == "same":
+                except_pos = int(args[5]) if len(args) > 5 and args[4] == "except" else None
+                block.sames[int(args[0])] = (args[1], args[2], int(args[3]), except_pos)
+            else:
+                raise ValueError(f"unknown statement {word}")
+        except (ValueError, IndexError, AttributeError) as error:
+            raise SystemExit(f"{path.name}:{number}: {error}")
+    return blocks, totals
+
+
+# ---- the structure of a section: line kinds, heights, count fields and speeds
+
+def kinds(block, chief):
+    """'key', 'plain' or 'closing' for each point line, from line 1."""
+    points = block.sections[chief].points
+    return ["closing" if pos == points else "plain" if (chief, pos) in block.plains else "key"
+            for pos in range(1, points + 1)]
+
+
+def count_field(kind_list, index):
+    following = next((i for i in range(index + 1, len(kind_list)) if kind_list[i] != "plain"), len(kind_list) - 1)
+    return following - index + 1
+
+
+def check_structure(block):
+    faults = []
+    for chief, section in block.sections.items():
+        kind_list = kinds(block, chief)
+        if kind_list[0] != "key":
+            faults.append(f"section {chief} does not begin with a key line")
+        for index, kind in enumerate(kind_list):
+            if kind != "key":
+                continue
+            n = count_field(kind_list, index)
+            if n != block.counts.get((chief, index + 1), 2):
+                faults.append(f"section {chief} line {index + 1}: count field {n} by the rule, "
+                              f"{block.counts.get((chief, index + 1), 2)} in the profile")
+    total = sum(s.points + 1 for s in block.sections.values())
+    if total != block.lines:
+        faults.append(f"{total} lines, the profile says {block.lines}")
+    if faults:
+        raise SystemExit(f"{block.side} {block.stem}: " + "; ".join(faults))
+
+
+def line_text(block, chief, pos, kind_list, x, y):
+    fields = [cm_text(x), cm_text(y)]
+    text = block.texts.get((chief, pos))
+    if text:
+        fields[text[0]] = text[1]
+    kind = kind_list[pos - 1]
+    if kind == "plain":
+        return "  " + " ".join(fields + [block.plains[(chief, pos)]])
+    if kind == "closing":
+        return "  " + " ".join(fields + ["120.00"])
+    kmh = block.kmhs.get((chief, pos), block.sections[chief].kmh)
+    n = count_field(kind_list, pos - 1)
+    return "  " + " ".join(fields + ["120.00", "0", str(n), road_speed_text(float(kmh))])
+
+
+# ---- laying the points
+
+def distance(a, b):
+    return math.hypot(a[0] - b[0], a[1] - b[1])
+
+
+def on_grid(v):
+    return v % GRID_CM == GRID_CM // 2
+
+
+def snap(v):
+    """The centre of the grid cell that holds v."""
+    return v // GRID_CM * GRID_CM + GRID_CM // 2
+
+
+def lay_points(block, chief, rng):
+    """Points in cm from a start 4 to 11 km out to a closing point near the take-off point, winding a
+    little; plain points on the grid centres, key points off them."""
+    kind_list = kinds(block, chief)
+    count = len(kind_list)
+    ox, oy = block.origin
+    angle = rng.uniform(0, 2 * math.pi)
+    reach = rng.uniform(*START_KM) * 100_000
+    start = (ox + reach * math.cos(angle), oy + reach * math.sin(angle))
+    end_angle = rng.uniform(0, 2 * math.pi)
+    end_reach = rng.uniform(0.3, 1.5) * 100_000
+    end = (ox + end_reach * math.cos(end_angle), oy + end_reach * math.sin(end_angle))
+    dx, dy = end[0] - start[0], end[1] - start[1]
+    length = math.hypot(dx, dy) or 1.0
+    nx, ny = -dy / length, dx / length
+    sway, waves, phase = rng.uniform(20_000, 90_000), rng.uniform(0.5, 2.0), rng.uniform(0, math.pi)
+    points = []
+    for index, kind in enumerate(kind_list):
+        t = index / (count - 1) if count > 1 else 1.0
+        bend = sway * math.sin(math.pi * waves * t + phase) * math.sin(math.pi * t)
+        x = start[0] + dx * t + nx * bend
+        y = start[1] + dy * t + ny * bend
+        if kind == "plain":
+            points.append((snap(round(x)), snap(round(y))))
+        else:
+            point = (round(x) + rng.randint(-40, 40), round(y) + rng.randint(-40, 40))
+            if on_grid(point[0]) and on_grid(point[1]):
+                point = (point[0] + 7, point[1])
+            points.append(point)
+    # A three-decimal text fixes one coordinate: the whole section moves by whole grid steps so that its
+    # point lies near that value, and the point takes it.
+    for (c, pos), (axis, text) in block.texts.items():
+        if c != chief:
+            continue
+        wanted = cm(text)
+        shift = round((wanted - points[pos - 1][axis]) / GRID_CM) * GRID_CM
+        points = [(p[0] + shift, p[1]) if axis == 0 else (p[0], p[1] + shift) for p in points]
+        fixed = list(points[pos - 1])
+        fixed[axis] = wanted
+        points[pos - 1] = tuple(fixed)
+    return points
+
+
+def point_faults(block, chief, points):
+    kind_list = kinds(block, chief)
+    faults = []
+    for index, point in enumerate(points):
+        if not all(100_000 <= v < 100_000_000 for v in point):
+            faults.append(f"line {index + 1} outside four to six digits")
+        if distance(point, block.origin) > REACH_CM:
+            faults.append(f"line {index + 1} farther than the reach")
+        if index and point == points[index - 1]:
+            faults.append(f"line {index + 1} repeats the line before")
+        named = (chief, index + 1) in block.texts
+        if kind_list[index] == "plain" and not named and not (on_grid(point[0]) and on_grid(point[1])):
+            faults.append(f"plain line {index + 1} off the grid")
+    if distance(points[-1], block.origin) > CLOSING_CM:
+        faults.append("closing line too far from the take-off point")
+    return faults
+
+
+def lay_section(block, chief):
+    seed = zlib.crc32(f"{block.side}:{block.stem}:{chief}".encode())
+    kind_list = kinds(block, chief)
+    faults = []
+    for attempt in range(ATTEMPTS):
+        points = lay_points(block, chief, random.Random(seed + attempt))
+        faults = point_faults(block, chief, points)
+        if not faults:
+            return [line_text(block, chief, pos, kind_list, *points[pos - 1]) for pos in range(1, len(points) + 1)]
+    raise SystemExit(f"{block.side} {block.stem} section {chief}: no layout keeps every rule: {faults[:3]}")
+
+
+def moved_copy(line, rng):
+    """A line of another section with its point moved a few metres (its other fields kept)."""
+    fields = line.strip(" ").split(" ")
+    x, y = cm(fields[0]) + rng.randint(300, 2500), cm(fields[1]) - rng.randint(300, 2500)
+    return "  " + " ".join([cm_text(x), cm_text(y)] + fields[2:])
+
+
+def lay_block(block, laid):
+    check_structure(block)
+    sections = {}
+    for chief in block.sections:
+        if (chief, 1) in block.quotes:
+            sections[chief] = [block.quotes[(chief, pos)] for pos in range(1, block.sections[chief].points + 1)]
+        elif chief in block.sames:
+            side, stem, other, except_pos = block.sames[chief]
+            lines = list(laid[(side, stem)][other])
+            if except_pos:
+                rng = random.Random(zlib.crc32(f"{block.side}:{block.stem}:{chief}".encode()))
+                lines[except_pos - 1] = moved_copy(lines[except_pos - 1], rng)
+            sections[chief] = lines
+        else:
+            sections[chief] = lay_section(block, chief)
+            for pos, quote in block.quotes.items():
+                if pos[0] == chief:
+                    sections[chief][pos[1] - 1] = quote
+    return sections
+
+
+# ---- C++ data
+
+NOTE = ("// Written by tools/roads/make_roads.py --airbase-columns from tools/roads/airbase_columns_earlier.profile.\n"
+        "// Change the profile and run it again rather than editing this file.\n")
+
+
+def function_name(side, stem):
+    return f"{side.capitalize()}BaseRoads{stem}"
+
+
+def cpp_side(side, blocks, laid, sources):
+    """A side's tables. A section that repeats one of the other side's whole takes that section's lines
+    rather than a copy; its table is then filled when the program starts instead of at compile time."""
+    out = [NOTE, f"// The roads of the {side.capitalize()} airbase vehicle columns on the maps of the earlier editions.",
+           '#include "data/airbase_columns/airbase_column_roads_earlier.h"', "", "namespace sortiva {",
+           "namespace {", ""]
+    for block in blocks:
+        borrowed = {chief: same for chief, same in block.sames.items() if same[3] is None}
+        for chief, lines in laid[(side, block.stem)].items():
+            if chief in borrowed:
+                continue
+            out.append(f"constexpr std::string_view road{block.stem}_{chief}[] = {{")
+            out.extend(f'    "{line}",' for line in lines)
+            out += ["};", ""]
+        out.append(f"{'const' if borrowed else 'constexpr'} ChiefRoadSection table{block.stem}[] = {{")
+        for chief in block.sections:
+            if chief in borrowed:
+                other_side, stem, other, _ = borrowed[chief]
+                index = list(sources[(other_side, stem)].sections).index(other)
+                lines = f"{function_name(other_side, stem)}()[{index}].lines"
+            else:
+                lines = f"road{block.stem}_{chief}"
+            out.append(f'    {{"[{chief}_Chief_Road]", {lines}}},')
+        out += ["};", ""]
+    out += ["}  // namespace", ""]
+    for block in blocks:
+        out += [f"TargetColumnRoadTable {function_name(side, block.stem)}() {{", f"    return table{block.stem};", "}", ""]
+    out.append("}  // namespace sortiva")
+    return "\n".join(out) + "\n"
+
+
+def cpp_header(blocks):
+    out = [NOTE, "#pragma once", "", '#include "targets/chief_road_section.h"', "", "namespace sortiva {", "",
+           "// The road sections of the airbase vehicle columns on the maps of the earlier editions: one table",
+           "// per map block and side, its sections in ascending chief order, each line as the mission holds it."]
+    for block in blocks:
+        out.append(f"TargetColumnRoadTable {function_name(block.side, block.stem)}();  // {block.map}")
+    out += ["", "}  // namespace sortiva"]
+    return "\n".join(out) + "\n"
+
+
+def check_totals(blocks, totals, laid):
+    for side, (sections, points, keys, plains, twos) in totals.items():
+        mine = [b for b in blocks if b.side == side]
+        found = [0, 0, 0, 0, 0]
+        for block in mine:
+            for chief, section in block.sections.items():
+                kind_list = kinds(block, chief)
+                found[0] += 1
+                found[1] += section.points
+                found[2] += kind_list.count("key")
+                found[3] += kind_list.count("plain")
+                found[4] += sum(1 for line in laid[(side, block.stem)][chief] if len(line.split()) == 6
+                                and line.split()[4] == "2")
+        if tuple(found) != (sections, points, keys, plains, twos):
+            raise SystemExit(f"{side}: the blocks hold {found}, the totals say {[sections, points, keys, plains, twos]}")
+
+
+def check_unique(blocks, laid):
+    """No section repeats all the point lines of another, but those the profile says are the same."""
+    owner = {}
+    for block in blocks:
+        for chief in block.sections:
+            same = block.sames.get(chief)
+            owner[(block.side, block.stem, chief)] = same[:3] if same and same[3] is None else (block.side, block.stem, chief)
+    seen = {}
+    for (side, stem), sections in laid.items():
+        for chief, lines in sections.items():
+            seen.setdefault(tuple(lines), set()).add(owner[(side, stem, chief)])
+    for owners in seen.values():
+        if len(owners) > 1:
+            raise SystemExit(f"sections repeat each other: {sorted(owners)}")
+
+
+def main(out_dir):
+    blocks, totals = read_profile()
+    laid = {}
+    for block in blocks:  # the Axis blocks first: the Allied ones copy some of their sections
+        laid[(block.side, block.stem)] = lay_block(block, laid)
+    check_totals(blocks, totals, laid)
+    check_unique(blocks, laid)
+    folder = pathlib.Path(out_dir) / "airbase_columns"
+    folder.mkdir(parents=True, exist_ok=True)
+    sources = {(b.side, b.stem): b for b in blocks}
+    for side in ("axis", "allied"):
+        members = [b for b in blocks if b.side == side]
+        (folder / f"{side}_column_roads_earlier.cpp").write_text(cpp_side(side, members, laid, sources), newline="\n")
+    (folder / "airbase_column_roads_earlier.h").write_text(cpp_header(blocks), newline="\n")
