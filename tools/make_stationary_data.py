@@ -21,6 +21,8 @@ import os
 import random
 import sys
 
+import traffic_circuits
+
 SEED = "sortiva-stationary-1"
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 DATA = os.path.join(ROOT, "src", "data")
@@ -1549,6 +1551,7 @@ def generate():
     files["anchored_shipping_table.cpp"] = shipping_file(anchorages())
     files[PACIFIC_FILE] = pacific_islands_file()
     files.update(files_1946())
+    files.update(traffic_circuits.files())
     return files
 
 

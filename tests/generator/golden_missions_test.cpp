@@ -75,7 +75,16 @@ void ExpectRefusedUntilBuilt(MissionProgram& program, const GoldenCase& golden) 
     EXPECT_EQ(shown[0].request.title, message.title);
     EXPECT_EQ(shown[0].request.text, message.text);
     EXPECT_FALSE(std::filesystem::exists(program.missionFile())) << golden.golden;
-    EXPECT_EQ(program.assemble(), core::splitLines(Golden(golden.golden)));
+    const std::vector<std::string> assembled = program.assemble();
+    if (assembled != core::splitLines(Golden(golden.golden))) {
+        // Kept for review beside the test's other files.
+        const auto kept = std::filesystem::path(::testing::TempDir()) / golden.golden;
+        std::ofstream out(kept, std::ios::binary);
+        for (const std::string& line : assembled)
+            out << line << "\r\n";
+        ADD_FAILURE() << golden.golden << ": the lines assembled are kept in " << kept;
+    }
+    EXPECT_EQ(assembled, core::splitLines(Golden(golden.golden)));
 }
 
 void PrintTo(const GoldenCase& golden, std::ostream* out) {
@@ -394,6 +403,64 @@ const GoldenCase goldenCases[] = {
                  .planeList = "Mods",
                  .base1Options = "0|0|0|1|0|1|1|0|1|0|0|0"}),
      "Japan", "USA", testing::ModContentSettings, "airbase population tables"},
+    // Airbase traffic. Berlin: two Axis flights of the German default aircraft.
+    {"traffic_berlin_axis.mis",
+     Stationary({.map = "Berlin",
+                 .individual = true,
+                 .playerPlane = "BF_109G6",
+                 .aiPlane = "P_51D20NA",
+                 .populateAirbases = true,
+                 .axisTraffic = {.flights = "2"}}),
+     "Germany", "USA"},
+    // Moscow: one flight a side, the Axis bombing its target line, the Russians attacking the bridge.
+    {"traffic_moscow.mis",
+     Stationary({.map = "Moscow Summer",
+                 .individual = true,
+                 .playerPlane = "YAK_3",
+                 .aiPlane = "BF_109G6",
+                 .populateAirbases = true,
+                 .axisTraffic = {.flights = "1", .planes = "2"},
+                 .alliedTraffic = {.flights = "1", .planes = "3"}}),
+     "Russia", "Germany"},
+    // Pacific: two Japanese flights, the second starting in the air at its circuit's first point.
+    {"traffic_pacific_axis.mis",
+     Stationary({.map = "Pacific",
+                 .individual = true,
+                 .playerPlane = "A6M2_21",
+                 .aiPlane = "F4F3",
+                 .populateAirbases = true,
+                 .axisTraffic = {.flights = "2", .planes = "3"}}),
+     "Japan", "USA"},
+    // Okinawa: base 2 held by the Japanese with two flights of three A6M2 by its options; refused until the
+    // Okinawa airbases are populated.
+    {"traffic_okinawa_base2.mis",
+     Stationary({.map = "Okinawa",
+                 .individual = true,
+                 .playerPlane = "P_51D20NA",
+                 .aiPlane = "A6M2_21",
+                 .populateAirbases = true,
+                 .base1Owner = "Allied",
+                 .base2Owner = "Axis",
+                 .base2Options = "0|0|0|0|0|0|0|0|0|0|0|0|1|2|3|A6M2|default|0"}),
+     "USA", "Japan", nullptr, "airbase population tables"},
+    // Slovakia and Sardegna: the Allied second flights with their own take-off and landing lines; refused
+    // until these maps' airbases are populated.
+    {"traffic_slovakia_allied.mis",
+     Stationary({.map = "Slovakia",
+                 .individual = true,
+                 .playerPlane = "YAK_3",
+                 .aiPlane = "BF_109G6",
+                 .populateAirbases = true,
+                 .alliedTraffic = {.flights = "2", .planes = "2"}}),
+     "Russia", "Germany", testing::ModContentSettings, "airbase population tables"},
+    {"traffic_sardegna_allied.mis",
+     Stationary({.map = "Sardegna",
+                 .individual = true,
+                 .playerPlane = "SPITFIRE9C",
+                 .aiPlane = "BF_109G6",
+                 .populateAirbases = true,
+                 .alliedTraffic = {.flights = "2", .planes = "4", .type = "SPITFIRE9C"}}),
+     "Great Britain", "Germany", testing::ModContentSettings, "airbase population tables"},
     // Multiple Waypoints: groups 1 and 4 of both sides at each point's own altitudes and speeds; carriers,
     // an attack on the enemy fleet's carrier and seaplanes, refused while fleets cannot sail.
     {"multiple_berlin.mis", testing::LayOutMultipleMissionOnBerlin, "USA", "Germany"},

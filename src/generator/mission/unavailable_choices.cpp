@@ -112,10 +112,6 @@ bool AirbaseVehicleColumnsChosen(const fmQuickMis& window, std::string_view) {
     return !BaseColumnWriters(window).empty();
 }
 
-bool TrafficFlightsChosen(const fmQuickMis& window, std::string_view) {
-    return !BaseFlightIds(window).empty();
-}
-
 // A fleet takes part in the mission when its route has more than one point: its ships' chief lines are
 // written, but not the roads they would sail.
 bool FleetsChosen(const fmQuickMis& window, std::string_view) {
@@ -133,7 +129,6 @@ constexpr UnavailableChoice unavailableChoices[] = {
      1419},
     {"airbase population tables", AirbasePopulationChosen, 1408, true, 1409},
     {"airbase vehicle columns", AirbaseVehicleColumnsChosen, 1410, false, 1411},
-    {"airbase traffic flights (Aircraft Taking Off)", TrafficFlightsChosen, 1412, false, 1413},
     {"fleets in the mission", FleetsChosen, 1414, false, 1415},
 };
 

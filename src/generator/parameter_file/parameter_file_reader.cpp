@@ -25,6 +25,7 @@
 #include "shell/quick_mission_display.h"
 #include "shell/shared_routines.h"
 #include "shell/text_routines.h"
+#include "targets/base_flight_types.h"
 #include "tools/fmTemplateList.h"
 #include "ui/form.h"
 
@@ -315,8 +316,15 @@ void apply(const ParameterFile& file) {
     for (const ParameterLine& line : file.lines)
         if (line.control && line.section == SavedSection::QuickMis && isWaypointMode(line.control->name))
             applyControl(run, line);
+    bool trafficDefaultsSet = false;
     for (const ParameterLine& line : file.lines) {
         if (&line == planeList || line.kind == ParameterLine::Kind::AttackVariable) continue;
+        // The traffic flights' default aircraft once, before the additional options' lines, which then
+        // put back the types and weapons as they were saved.
+        if (line.control && line.section == SavedSection::AddOptions && !trafficDefaultsSet) {
+            SetDefaultBaseFlightTypes();
+            trafficDefaultsSet = true;
+        }
         if (line.kind == ParameterLine::Kind::Control)
             applyControl(run, line);
         else if (line.kind == ParameterLine::Kind::BaseVariable)
