@@ -557,38 +557,44 @@ SARDEGNA_ALLIED_LINES = ("  TAKEOFF 56182.08 81948.36 0 0", "  LANDING 56001.14 
 NORMANDY_AXIS_LINES = ("  TAKEOFF 74611.62 62643.96 0 0", "  LANDING 74052.41 61107.57 0 0")
 
 
+def circuit_init(first, second, without_takeoff=False, first_takeoff="", first_landing="", second_takeoff="",
+                 second_landing=""):
+    """A whole TrafficCircuit initializer: every member given."""
+    def text(line):
+        return '"%s"' % line if line else "{}"
+    return "{%s, %s, %s, %s, %s, %s, %s}" % (first, second, "true" if without_takeoff else "false",
+                                            text(first_takeoff), text(first_landing), text(second_takeoff),
+                                            text(second_landing))
+
+
+def row_init(keys, circuit, base2="{}", nation=0, others="{}"):
+    return "{{%s}, %s, %s, %d, %s}" % (keys, circuit, base2, nation, others)
+
+
 def rows_text(side, arrays):
-    prefix = side
     rows = []
-    own = AXIS_ROWS if side == "axis" else ALLIED_ROWS
-    for keys, name in own:
+    for keys, name in (AXIS_ROWS if side == "axis" else ALLIED_ROWS):
         if name == "axisPacific":
-            text = "{{%s}, {%s, %s, true}}" % (keys, name, name)
+            rows.append(row_init(keys, circuit_init(name, name, without_takeoff=True)))
         elif name == "axisNormandy":
-            text = ('{{%s}, {%s, %s, false, "%s", "%s"}}'
-                    % (keys, name, name, NORMANDY_AXIS_LINES[0], NORMANDY_AXIS_LINES[1]))
+            rows.append(row_init(keys, circuit_init(name, name, False, *NORMANDY_AXIS_LINES)))
         elif name == "alliedCrimeaRussia":
-            text = "{{%s}, {%s, %s}, {}, 157, {alliedCrimea, alliedCrimea}}" % (keys, name, name)
+            rows.append(row_init(keys, circuit_init(name, name), nation=157,
+                                 others=circuit_init("alliedCrimea", "alliedCrimea")))
         else:
-            text = "{{%s}, {%s, %s}}" % (keys, name, name)
-        rows.append(text)
+            rows.append(row_init(keys, circuit_init(name, name)))
     for keys, name in SHARED_ROWS:
-        rows.append("{{%s}, {%s, %s}}" % (keys, name, name))
+        rows.append(row_init(keys, circuit_init(name, name)))
     for keys, c in zip(WIDE_KEYS, WIDE_AXIS if side == "axis" else WIDE_ALLIED):
         name = c["name"]
         second = name + "Second" if name + "Second" in arrays else name
-        extra = ""
-        if name == "axisSlovakia":
-            extra = ', false, {}, {}, "%s"' % SLOVAKIA_AXIS_TAKEOFF
-        elif name == "alliedSlovakia":
-            extra = ', false, {}, {}, "%s", "%s"' % SLOVAKIA_ALLIED_POINT
-        elif name == "alliedSardegna":
-            extra = ', false, {}, {}, "%s", "%s"' % SARDEGNA_ALLIED_LINES
-        rows.append("{{%s}, {%s, %s%s}}" % (keys, name, second, extra))
+        lines = {"axisSlovakia": (SLOVAKIA_AXIS_TAKEOFF, ""), "alliedSlovakia": SLOVAKIA_ALLIED_POINT,
+                 "alliedSardegna": SARDEGNA_ALLIED_LINES}.get(name, ("", ""))
+        rows.append(row_init(keys, circuit_init(name, second, False, "", "", *lines)))
     for keys, name in TWO_BASE_ROWS:
-        rows.append("{{%s}, {%sBase1, %sBase1}, {%sBase2, %sBase2}}" % (keys, name, name, name, name))
-    return "constexpr TrafficCircuitRow %sRows[] = {\n%s};\n" % (
-        prefix, "".join("    %s,\n" % row for row in rows))
+        rows.append(row_init(keys, circuit_init(name + "Base1", name + "Base1"),
+                             base2=circuit_init(name + "Base2", name + "Base2")))
+    return "constexpr TrafficCircuitRow %sRows[] = {\n%s};\n" % (side, "".join("    %s,\n" % row for row in rows))
 
 
 def output_file():

@@ -42,6 +42,8 @@ struct CircuitRule {
     CircuitShape shape;
     std::string suffix;  // a field after the speed on every line (" &0")
 };
+CircuitRule Rule(Army side, std::vector<MapName> maps, int base, int nation, int lines, std::string altitudes,
+                 std::array<double, 4> bounds, const CircuitShape& shape, std::string suffix = "");
 std::vector<CircuitRule> CircuitRules();
 
 struct Point {

@@ -35,8 +35,8 @@ struct SecondFlight {
 SecondFlight SecondOf(const CircuitRule& rule) {
     const Army X = Army::Axis, L = Army::Allied;
     for (const char* map : {"Burma", "Italy (Fiction)"})
-        if (Is(rule, X, map) || Is(rule, L, map)) return {300};
-    if (Is(rule, L, "Norway Winter")) return {300};
+        if (Is(rule, X, map) || Is(rule, L, map)) return {300, "", std::nullopt};
+    if (Is(rule, L, "Norway Winter")) return {300, "", std::nullopt};
     if (Is(rule, X, "Slovakia Winter"))
         return {0, "970/300, 4 x 2000/300, 3000/300, 2000/300, 1000/300",
                 std::array{30088.84, 122905.25, 40631.06, 121876.25}};
@@ -44,7 +44,7 @@ SecondFlight SecondOf(const CircuitRule& rule) {
         return {0, "1470/300, 2500/300, 3000/300, 2500/300, 2 x 3000/300, 1000/300",
                 std::array{18523.67, 109557.10, 6362.43, 84808.73}};
     if (Is(rule, L, "Sardegna")) return {0, "", std::array{16950.36, 68476.68, 4027.49, 98820.01}};
-    return {};
+    return {0, "", std::nullopt};
 }
 
 std::string Joined(const std::vector<std::string>& faults) {
@@ -81,9 +81,11 @@ TEST(TrafficCircuitRules, EveryRowIsARulesCircuit) {
         ruled.insert(FindCircuit(rule)->first.data());
     for (auto rows : {AxisTrafficCircuits(), AlliedTrafficCircuits()})
         for (const TrafficCircuitRow& row : rows)
-            for (const TrafficCircuit* circuit : {&row.circuit, &row.base2, &row.otherNations})
-                if (!circuit->first.empty())
+            for (const TrafficCircuit* circuit : {&row.circuit, &row.base2, &row.otherNations}) {
+                if (!circuit->first.empty()) {
                     EXPECT_TRUE(ruled.count(circuit->first.data())) << circuit->first.front();
+                }
+            }
     EXPECT_EQ(AxisTrafficCircuits().size(), 39u) << "the three Normandy maps are one Axis row";
     EXPECT_EQ(AlliedTrafficCircuits().size(), 40u);
 }
@@ -161,7 +163,7 @@ TEST(TrafficCircuitRules, TheQuotedLinesStandAsQuoted) {
         {L, "Sardegna", 0, true, 11, "  NORMFLY 53837.07 89230.74 3000.00 350.00"},
     });
     for (const Quoted& q : quoted) {
-        CircuitRule rule{q.side, {q.map}, q.base, 0, 0, "", {}, europeanShape};
+        const CircuitRule rule = Rule(q.side, {q.map}, q.base, 0, 0, "", {}, europeanShape);
         const TrafficCircuit* circuit = FindCircuit(rule);
         ASSERT_NE(circuit, nullptr) << q.text;
         const auto lines = q.secondFlight ? circuit->second : circuit->first;
@@ -172,7 +174,7 @@ TEST(TrafficCircuitRules, TheQuotedLinesStandAsQuoted) {
 
 TEST(TrafficCircuitRules, TheFixedTakeOffAndLandingLinesStandAsQuoted) {
     auto circuitOf = [](Army side, MapName map) {
-        return FindCircuit(CircuitRule{side, {map}, 0, 0, 0, "", {}, europeanShape});
+        return FindCircuit(Rule(side, {map}, 0, 0, 0, "", {}, europeanShape));
     };
     for (MapName map : {MapName(213), MapName("Normandy March (Brit Base)"), MapName("Normandy January (Brit Base)")}) {
         const TrafficCircuit& normandy = *circuitOf(Army::Axis, map);
@@ -252,7 +254,7 @@ TEST(TrafficCircuitRules, SharedAndSeparateCircuits) {
 }
 
 TEST(TrafficCircuitRules, SardegnasAlliedSecondFlightFliesNearTheFirst) {
-    const TrafficCircuit* sardegna = FindCircuit(CircuitRule{Army::Allied, {"Sardegna"}, 0, 0, 0, "", {}, wideShape});
+    const TrafficCircuit* sardegna = FindCircuit(Rule(Army::Allied, {"Sardegna"}, 0, 0, 0, "", {}, wideShape));
     ASSERT_NE(sardegna, nullptr);
     const auto first = Points(sardegna->first), second = Points(sardegna->second);
     ASSERT_EQ(first.size(), second.size());

@@ -41,7 +41,7 @@ struct Traffic : MissionProgram {
 
     // What one call appends to an empty Mission Line Store.
     Lines flights(Army army, const std::string& nation, std::int16_t group = 0) {
-        ui::ListBox& store = window().lstQuickMisFile;
+        ui::TextList& store = window().lstQuickMisFile;
         store.clear();
         if (army == Army::Axis)
             AddAxisBaseFlights(nation, group);
@@ -187,14 +187,18 @@ TEST(TrafficFlights, TheTakeOffAndLandingLinesWithTheirExceptions) {
         options.cboBlueGrpQty.setText("2");
         options.cboRedGrpQty.setText("2");
         quickMisSV().MultiVariableBaseMap = c.group != 0;
-        if (c.group) OkinawaBases("0|0|0|0|0|0|0|0|0|0|0|0|1|2|4|P_40M|default|0",
-                                  "0|0|0|0|0|0|0|0|0|0|0|0|1|2|4|A6M2|default|0");
+        if (c.group) {
+            OkinawaBases("0|0|0|0|0|0|0|0|0|0|0|0|1|2|4|P_40M|default|0",
+                         "0|0|0|0|0|0|0|0|0|0|0|0|1|2|4|A6M2|default|0");
+        }
         const TrafficFlights plan = PlanTrafficFlights(c.army, c.nation, c.group);
         ASSERT_EQ(plan.ids.size(), 2u) << c.map;
         const Lines route = Route(program.flights(c.army, c.nation, c.group), plan.ids[c.secondFlight ? 1 : 0]);
         ASSERT_GE(route.size(), 3u) << c.map;
         EXPECT_EQ(route.front(), c.first) << c.map << (c.secondFlight ? ", second flight" : "");
-        if (c.last) EXPECT_EQ(route.back(), c.last) << c.map << (c.secondFlight ? ", second flight" : "");
+        if (c.last) {
+            EXPECT_EQ(route.back(), c.last) << c.map << (c.secondFlight ? ", second flight" : "");
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "shell/language.h"
 #include "shell/main_sv.h"
+#include "shell/maps.h"
 #include "support/map_choice_program.h"
 #include "targets/base_flight_types.h"
 #include "targets/fmAddOptions.h"
@@ -268,15 +269,15 @@ TEST(DefaultTrafficType, TheVariableBaseDialogOpensWithTheOwnersDefaultWhenARese
     mainSV().CurBase1 = "Allied";
     fmVarAirbaseOpts& dialog = app().form<fmVarAirbaseOpts>();
     std::string shownType;
-    program.test.platform().onModal("fmVarAirbaseOpts", [&](ui::Form& form) {
-        shownType = dialog.cboType.text();
-        form.hide();
-    });
     const std::string stored = "1|1|1|1|1|0|1|1|1|1|1|1|1|1|4|P_40M|default|0";
     for (const bool reset : {false, true}) {
         pacificAirbaseSV().MVBBase1Props = stored;
         quickMisSV().AllowResetTOffPlaneType = reset;
         shownType.clear();
+        program.test.platform().onModal("fmVarAirbaseOpts", [&](ui::Form& form) {
+            shownType = dialog.cboType.text();
+            form.hide();
+        });
         quickMisSV().MVBEditBase = 1;
         OpenVarAirbaseOpts(w);
         EXPECT_EQ(shownType, reset ? "P_38J" : "P_40M") << "reset allowed: " << reset;

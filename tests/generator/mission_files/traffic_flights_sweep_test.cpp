@@ -34,7 +34,9 @@ const std::set<std::string> mapsWithoutCircuits{"Balaton", "Kursk", "Online Isla
 // The traffic ids of the assembled wing list.
 std::size_t TrafficIds(const Lines& lines) {
     const auto start = std::find(lines.begin(), lines.end(), "[Wing]");
-    return std::size_t(std::count_if(start, lines.end(), [](const std::string& line) {
+    if (start == lines.end()) return 0;
+    const auto end = std::find_if(start + 1, lines.end(), [](const std::string& line) { return line.starts_with("["); });
+    return std::size_t(std::count_if(start + 1, end, [](const std::string& line) {
         return line.starts_with("  ") && line.size() > 4 && line[line.size() - 2] == '1' &&
                std::string("0123").find(line.back()) != std::string::npos;
     }));
@@ -121,8 +123,17 @@ void SweepPlaneList(bool french, int planeList, std::set<std::string>& swept, Se
                 for (Side side : BothSides)
                     for (int group = 2; group <= 4; ++group)
                         w.planeNumCombo(side, group)->setListIndex(0);
-                program.layRoute(Side::Player, {"10000 20000", "15000.5 25000.25", "20001 30000.5"});
-                program.layRoute(Side::AI, {"30000 40000", "25000 35000", "20000 30000"});
+                if (mode == &w.optMultiple) {
+                    // Each point with its groups' altitudes and speeds, as the route map records them.
+                    const Lines altitudes(3, "1000 1000 1000 1300 "), speeds(3, "350350350400");
+                    program.layMultipleRoute(Side::Player, {"10000 20000", "15000.5 25000.25", "20001 30000.5"},
+                                             {"1000 4000", "1100 3900", "1200 3800"}, altitudes, speeds);
+                    program.layMultipleRoute(Side::AI, {"30000 40000", "25000 35000", "20000 30000"},
+                                             {"3000 2000", "2900 2100", "2800 2200"}, altitudes, speeds);
+                } else {
+                    program.layRoute(Side::Player, {"10000 20000", "15000.5 25000.25", "20001 30000.5"});
+                    program.layRoute(Side::AI, {"30000 40000", "25000 35000", "20000 30000"});
+                }
                 w.chkAirbase.setValue(0);
                 w.chkAirbase.userClick();
                 ASSERT_TRUE(w.chkAirbase.ticked()) << map;
