@@ -52,7 +52,8 @@ TEST_F(EndToEnd, AircraftTakingOffChosenByMouseSendsTwoFlightsRoundTheCircuit) {
     for (const char* expected : {"  g0110", "  g0111", "[g0110]", "[g0111_Way]", "  Planes 3",
                                  "  Class air.FW_190D9", "  TAKEOFF 65095.68 72689.70 0 0"})
         EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "  LANDING 66670.13 73111.57 0 0"), 2);
+    // The player's group and both flights land at the Axis base.
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "  LANDING 66670.13 73111.57 0 0"), 3);
 }
 
 }  // namespace
