@@ -22,6 +22,7 @@ import random
 import sys
 
 import airbases_1946_east
+import traffic_circuits
 
 SEED = "sortiva-stationary-1"
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
@@ -1558,6 +1559,7 @@ def generate():
     files["anchored_shipping_table.cpp"] = shipping_file(anchorages())
     files[PACIFIC_FILE] = pacific_islands_file()
     files.update(files_1946())
+    files.update(traffic_circuits.files())
     return files
 
 

@@ -1,14 +1,141 @@
 // The airbase traffic flights.
 #include "data/base_flights.h"
 
+#include <span>
+
+#include "core/numbers.h"
+#include "data/pacific_airbase_sv.h"
+#include "data/traffic_circuits.h"
+#include "generator/flight_groups/takeoff_landing_lines.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
+#include "shell/aircraft_names.h"
+#include "shell/app.h"
+#include "shell/countries.h"
+#include "shell/language.h"
+#include "shell/maps.h"
+#include "shell/shared_routines.h"
+#include "targets/fmAddOptions.h"
+
 namespace sortiva {
+namespace {
 
-// Stand-in: the Axis flights' sections with their circuits come with the airbase traffic flights; nothing
-// is written yet.
-void AddAxisBaseFlights(const std::string&, std::int16_t) {}
+// The regiment prefix of a nation of the side; empty for any other text.
+std::string_view SidePrefix(Army army, const std::string& nation) {
+    for (const Country& country : Countries())
+        if (country.allied == (army == Army::Allied) && CountryName(country) == nation)
+            return country.regimentPrefix;
+    return {};
+}
 
-// Stand-in: the Allied flights' sections with their circuits come with the airbase traffic flights;
-// nothing is written yet.
-void AddAlliedBaseFlights(const std::string&, std::int16_t) {}
+// The circuit of the current map for the side's base (`group` 0, 1 or 2), or null.
+const TrafficCircuit* BaseCircuit(Army army, const std::string& nation, std::int16_t group) {
+    const std::span<const TrafficCircuitRow> rows =
+        army == Army::Allied ? AlliedTrafficCircuits() : AxisTrafficCircuits();
+    const std::string& map = CurrentMap();
+    for (const TrafficCircuitRow& row : rows) {
+        if (!row.maps.contains(map)) continue;
+        const bool variableBases = !row.base2.first.empty();
+        if (variableBases) {
+            if (group == 1) return &row.circuit;
+            if (group == 2) return &row.base2;
+            return nullptr;
+        }
+        if (row.nation != 0 && nation != UIString(row.nation)) return &row.otherNations;
+        return &row.circuit;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TrafficFlights PlanTrafficFlights(Army army, const std::string& nation, std::int16_t group) {
+    TrafficFlights flights;
+    const bool variableBases = quickMisSV().MultiVariableBaseMap;
+    if (variableBases ? group != 1 && group != 2 : group != 0) return flights;
+    const std::string_view prefix = SidePrefix(army, nation);
+    const TrafficCircuit* circuit = BaseCircuit(army, nation, group);
+    if (prefix.empty() || !circuit) return flights;
+
+    // The base's lines: the home base's, or the variable base's while the side holds it.
+    const std::string_view base = group == 1 ? "Base1" : group == 2 ? "Base2" : "";
+    flights.takeOff = BaseTakeOffLine(army, base);
+    flights.landing = BaseLandingLine(army, base);
+
+    bool twoFlights = false;
+    if (variableBases) {
+        const std::string& props = group == 1 ? pacificAirbaseSV().MVBBase1Props : pacificAirbaseSV().MVBBase2Props;
+        flights.planes = GetField(props, "|", 15);
+        flights.aircraftClass = DisplayToClassName(GetField(props, "|", 16));
+        flights.weapons = GetField(props, "|", 17);
+        twoFlights = core::valueOf(GetField(props, "|", 14)) == 2;
+    } else {
+        const fmAddOptions& options = app().form<fmAddOptions>();
+        const bool allied = army == Army::Allied;
+        flights.planes = (allied ? options.cboRedPlaneQty : options.cboBluePlaneQty).text();
+        flights.aircraftClass = DisplayToClassName((allied ? options.cboRedType : options.cboBlueType).text());
+        flights.weapons = (allied ? options.cboRedWeapons : options.cboBlueWeapons).text();
+        twoFlights = (allied ? options.cboRedGrpQty : options.cboBlueGrpQty).listIndex() == 1;
+        flights.alliedOneBase = allied;
+    }
+    if (flights.planes.empty() || flights.aircraftClass.empty() || flights.weapons.empty()) return flights;
+    if ((circuit->firstTakeOff.empty() && flights.takeOff.empty()) ||
+        (circuit->firstLanding.empty() && flights.landing.empty()))
+        return flights;
+
+    flights.circuit = circuit;
+    const char* const suffixes[] = {group == 2 ? "12" : "10", group == 2 ? "13" : "11"};
+    flights.ids.push_back(std::string(prefix) + suffixes[0]);
+    if (twoFlights) flights.ids.push_back(std::string(prefix) + suffixes[1]);
+    return flights;
+}
+
+namespace {
+
+void AppendRoute(ui::ItemList& store, std::string_view takeOff, std::span<const std::string_view> circuit,
+                 std::string_view landing) {
+    if (!takeOff.empty()) store.addItem(std::string(takeOff));
+    for (std::string_view line : circuit)
+        store.addItem(std::string(line));
+    store.addItem(std::string(landing));
+}
+
+void AddBaseFlights(Army army, const std::string& nation, std::int16_t group) {
+    const TrafficFlights flights = PlanTrafficFlights(army, nation, group);
+    if (flights.ids.empty()) return;
+    ui::ItemList& store = app().form<fmQuickMis>().lstQuickMisFile;
+    const TrafficCircuit& circuit = *flights.circuit;
+    for (std::size_t wing = 0; wing < flights.ids.size(); ++wing) {
+        const std::string& id = flights.ids[wing];
+        const bool second = wing == 1;
+        store.addItem("[" + id + "]");
+        store.addItem("  Planes " + flights.planes);
+        store.addItem("  Skill 1");
+        store.addItem("  Class air." + flights.aircraftClass);
+        store.addItem("  Fuel 100");
+        store.addItem("  weapons " + (second && flights.alliedOneBase ? std::string("default") : flights.weapons));
+        store.addItem("[" + id + "_Way]");
+        if (!second) {
+            AppendRoute(store, circuit.firstTakeOff.empty() ? flights.takeOff : circuit.firstTakeOff,
+                        circuit.first, circuit.firstLanding.empty() ? flights.landing : circuit.firstLanding);
+        } else {
+            const std::string_view takeOff = circuit.secondWithoutTakeOff    ? std::string_view()
+                                             : circuit.secondTakeOff.empty() ? flights.takeOff
+                                                                             : circuit.secondTakeOff;
+            AppendRoute(store, takeOff, circuit.second,
+                        circuit.secondLanding.empty() ? flights.landing : circuit.secondLanding);
+        }
+    }
+}
+
+}  // namespace
+
+void AddAxisBaseFlights(const std::string& nation, std::int16_t group) {
+    AddBaseFlights(Army::Axis, nation, group);
+}
+
+void AddAlliedBaseFlights(const std::string& nation, std::int16_t group) {
+    AddBaseFlights(Army::Allied, nation, group);
+}
 
 }  // namespace sortiva

@@ -22,20 +22,21 @@ struct MapName {
 // The name in the current interface language; it lasts as long as the program's texts.
 std::string_view MapDisplayName(const MapName& map);
 
-// The one to three maps that a row of a per-map table names; a group of none names no map.
+// The one to four maps that a row of a per-map table names; a group of none names no map.
 class MapGroup {
 public:
-    constexpr MapGroup() : names_{MapName(0), MapName(0), MapName(0)}, count_(0) {}
-    constexpr MapGroup(MapName a) : names_{a, a, a}, count_(1) {}
-    constexpr MapGroup(MapName a, MapName b) : names_{a, b, b}, count_(2) {}
-    constexpr MapGroup(MapName a, MapName b, MapName c) : names_{a, b, c}, count_(3) {}
+    constexpr MapGroup() : names_{MapName(0), MapName(0), MapName(0), MapName(0)}, count_(0) {}
+    constexpr MapGroup(MapName a) : names_{a, a, a, a}, count_(1) {}
+    constexpr MapGroup(MapName a, MapName b) : names_{a, b, b, b}, count_(2) {}
+    constexpr MapGroup(MapName a, MapName b, MapName c) : names_{a, b, c, c}, count_(3) {}
+    constexpr MapGroup(MapName a, MapName b, MapName c, MapName d) : names_{a, b, c, d}, count_(4) {}
 
     std::span<const MapName> names() const { return {names_.data(), std::size_t(count_)}; }
     // Whether one of the maps has the display name `map` in the interface language.
     bool contains(std::string_view map) const;
 
 private:
-    std::array<MapName, 3> names_;
+    std::array<MapName, 4> names_;
     int count_;
 };
 

@@ -183,8 +183,9 @@ TEST(MissionWingList, TrafficFlightsOfAMapWithVariableBasesBase2First) {
     mainSV().CurBase1 = "Allied";
     mainSV().CurBase2 = "Axis";
     // Field 13: traffic flights; field 14: how many.
-    pacificAirbaseSV().MVBBase1Props = "0|0|0|0|0|0|0|0|0|0|0|0|1|1";
-    pacificAirbaseSV().MVBBase2Props = "0|0|0|0|0|0|0|0|0|0|0|0|1|2";
+    // Fields 15 to 17: the planes, the aircraft and the loadout.
+    pacificAirbaseSV().MVBBase1Props = "0|0|0|0|0|0|0|0|0|0|0|0|1|1|4|A6M2|default";
+    pacificAirbaseSV().MVBBase2Props = "0|0|0|0|0|0|0|0|0|0|0|0|1|2.0|4|A6M2|default";
     // The boxes of a map with one airbase per side are not asked.
     app().form<fmAddOptions>().chkTakeOffBlue.setValue(1);
     app().form<fmAddOptions>().chkTakeOffRed.setValue(1);

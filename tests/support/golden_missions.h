@@ -442,6 +442,15 @@ struct AirbaseObjects {
     bool vehicles = false;  // the base's vehicle columns
 };
 
+// One side's airbase traffic ("Aircraft Taking Off") in the additional options: the flights, the planes of
+// each and, when given, the aircraft and loadout chosen in place of the defaults.
+struct TrafficChoice {
+    const char* flights = nullptr;  // "1" or "2"; no traffic when none
+    const char* planes = "4";
+    const char* type = nullptr;
+    const char* weapons = nullptr;
+};
+
 struct StationaryMission {
     const char* map;
     bool individual = false;  // Individual Waypoints; Union Waypoints otherwise
@@ -462,6 +471,9 @@ struct StationaryMission {
     bool landAtBases = false;  // each side's landing toggled to the base where the map puts it on a carrier
     const char* planeList = nullptr;     // chosen before the map, when given
     const char* base1Options = nullptr;  // the options stored for base 1 of a two-base map, when given
+    TrafficChoice axisTraffic = {};
+    TrafficChoice alliedTraffic = {};
+    const char* base2Options = nullptr;
 };
 
 // Ticks a box by a click, which the box must take.
@@ -508,6 +520,17 @@ inline void ChooseAirbaseObjects(const AirbaseObjects& objects, const fmAddOptio
     if (objects.vehicles) Tick(base.vehicles);
 }
 
+inline void ChooseTraffic(const TrafficChoice& traffic, ui::CheckBox& takeOff, ui::ComboBox& flights,
+                          ui::ComboBox& planes, ui::ComboBox& type, ui::ComboBox& weapons) {
+    if (!traffic.flights) return;
+    Tick(takeOff);
+    flights.setText(traffic.flights);
+    planes.setText(traffic.planes);
+    if (traffic.type) type.setText(traffic.type);
+    if (traffic.weapons) weapons.setText(traffic.weapons);
+    EXPECT_FALSE(type.text().empty() || weapons.text().empty()) << takeOff.name();
+}
+
 // One group a side, two-click routes, and the stationary objects of `mission`.
 inline void LayOutStationaryMission(MissionProgram& program, const StationaryMission& mission) {
     fmQuickMis& w = program.window();
@@ -533,6 +556,7 @@ inline void LayOutStationaryMission(MissionProgram& program, const StationaryMis
     // The airbase options follow the owners, as when the user hands a base over on the map.
     if (mission.base1Owner || mission.base2Owner) SortActiveBases();
     if (mission.base1Options) pacificAirbaseSV().MVBBase1Props = mission.base1Options;
+    if (mission.base2Options) pacificAirbaseSV().MVBBase2Props = mission.base2Options;
     if (mission.landAtBases)
         for (const Side side : {Side::Player, Side::AI})
             ToggleLandingTo(w, side, false);
@@ -551,6 +575,10 @@ inline void LayOutStationaryMission(MissionProgram& program, const StationaryMis
         Tick(w.chkAirbase);
         ChooseAirbaseObjects(mission.axisBase, options.airbaseOptions(Army::Axis));
         ChooseAirbaseObjects(mission.alliedBase, options.airbaseOptions(Army::Allied));
+        ChooseTraffic(mission.axisTraffic, options.chkTakeOffBlue, options.cboBlueGrpQty, options.cboBluePlaneQty,
+                      options.cboBlueType, options.cboBlueWeapons);
+        ChooseTraffic(mission.alliedTraffic, options.chkTakeOffRed, options.cboRedGrpQty, options.cboRedPlaneQty,
+                      options.cboRedType, options.cboRedWeapons);
     }
     if (mission.anchoredShipping) Tick(w.chkShipping);
 }

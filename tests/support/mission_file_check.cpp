@@ -87,6 +87,8 @@ void CheckWaypointLine(int number, const std::string& line, std::vector<std::str
     // index of its unit, a static object or another group followed by "0", the composite aircraft's carried
     // group alone, or a "0" alone where a group has no target ship. Every name must be in the mission.
     if (fields.size() == 5 || (fields.size() == 6 && fields[5] == "0")) return;
+    // The "&0" field of the Burma traffic circuit's lines.
+    if (fields.size() == 6 && fields[5] == "&0" && fields[0] == "NORMFLY") return;
     if (fields.size() == 6 && fields[5] == "g0120") {
         targets.push_back({number, fields[5]});
         return;
@@ -292,6 +294,9 @@ std::vector<std::string> MissionFileFaults(const std::vector<std::string>& lines
             if (!statics.contains(object))
                 faults.push_back(At(target.line) + "target static " + target.name +
                                  " is not in [NStationary]");
+        } else if (target.name.starts_with("Bridge") && target.name.size() > 6 &&
+                   IsWholeNumber(target.name.substr(6))) {
+            // A bridge of the map itself ("Bridge150"): the simulator names it, not the mission.
         } else if (!wing.contains(target.name)) {
             faults.push_back(At(target.line) + "target group " + target.name + " is not in the wing list");
         }

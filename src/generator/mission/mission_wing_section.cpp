@@ -41,16 +41,10 @@ double BaseOption(const std::string& props, int field) {
     return core::valueOf(GetField(props, "|", field));
 }
 
-// The ids of one airbase's traffic flights: its side's prefix followed by the first flight's digits and,
-// with two flights, the second's. A side or army that is none of the nations adds nothing.
-void AddFlightIds(std::vector<std::string>& ids, const std::string& owner, const std::string& army,
-                  const char* first, const char* second, bool twoFlights) {
-    if (owner != "Axis" && owner != "Allied") return;
-    const Country* nation = SideNation(army, owner == "Allied" ? Army::Allied : Army::Axis);
-    if (!nation) return;
-    const std::string prefix(nation->regimentPrefix);
-    ids.push_back("  " + prefix + first);
-    if (twoFlights) ids.push_back("  " + prefix + second);
+// The ids of one airbase's traffic flights, as its writer would write them.
+void AddFlightIds(std::vector<std::string>& ids, Army army, const std::string& nation, std::int16_t group) {
+    for (const std::string& id : PlanTrafficFlights(army, nation, group).ids)
+        ids.push_back("  " + id);
 }
 
 // The traffic flights of a map with one airbase per side, for the army of one side.
@@ -86,12 +80,8 @@ std::vector<std::string> BaseFlightIds(const fmQuickMis& window) {
     if (!quickMisSV().MultiVariableBaseMap) {
         // The Axis airbase's flights before the Allied airbase's.
         const fmAddOptions& options = app().form<fmAddOptions>();
-        if (options.chkTakeOffBlue.ticked())
-            AddFlightIds(ids, "Axis", SideArmy(window, Army::Axis), "10", "11",
-                         options.cboBlueGrpQty.listIndex() == 1);
-        if (options.chkTakeOffRed.ticked())
-            AddFlightIds(ids, "Allied", SideArmy(window, Army::Allied), "10", "11",
-                         options.cboRedGrpQty.listIndex() == 1);
+        if (options.chkTakeOffBlue.ticked()) AddFlightIds(ids, Army::Axis, SideArmy(window, Army::Axis), 0);
+        if (options.chkTakeOffRed.ticked()) AddFlightIds(ids, Army::Allied, SideArmy(window, Army::Allied), 0);
         return ids;
     }
     // Base 2's flights before base 1's.
@@ -99,16 +89,14 @@ std::vector<std::string> BaseFlightIds(const fmQuickMis& window) {
     struct Base {
         const std::string& owner;
         const std::string& props;
-        const char* first;
-        const char* second;
+        std::int16_t group;
     };
-    const Base baseOrder[] = {{mainSV().CurBase2, bases.MVBBase2Props, "12", "13"},
-                              {mainSV().CurBase1, bases.MVBBase1Props, "10", "11"}};
-    for (const Base& base : baseOrder)
-        if (BaseOption(base.props, 13) == 1)
-            AddFlightIds(ids, base.owner,
-                         SideArmy(window, base.owner == "Allied" ? Army::Allied : Army::Axis), base.first,
-                         base.second, BaseOption(base.props, 14) == 2);
+    const Base baseOrder[] = {{mainSV().CurBase2, bases.MVBBase2Props, 2}, {mainSV().CurBase1, bases.MVBBase1Props, 1}};
+    for (const Base& base : baseOrder) {
+        if (BaseOption(base.props, 13) != 1 || (base.owner != "Axis" && base.owner != "Allied")) continue;
+        const Army army = base.owner == "Allied" ? Army::Allied : Army::Axis;
+        AddFlightIds(ids, army, SideArmy(window, army), base.group);
+    }
     return ids;
 }
 

@@ -101,8 +101,6 @@ bool AirbaseVehicleColumnsChosen(const fmQuickMis& window, std::string_view map)
                        [map](const BaseColumnWriter& writer) { return !BaseColumnRoadsLaid(writer.side, map); });
 }
 
-bool TrafficFlightsChosen(const fmQuickMis& window, std::string_view) {
-    return !BaseFlightIds(window).empty();
 }
 
 constexpr UnavailableChoice unavailableChoices[] = {
@@ -115,7 +113,6 @@ constexpr UnavailableChoice unavailableChoices[] = {
      1419},
     {"airbase population tables", AirbasePopulationChosen, 1408, true, 1409},
     {"airbase vehicle columns", AirbaseVehicleColumnsChosen, 1410, true, 1411},
-    {"airbase traffic flights (Aircraft Taking Off)", TrafficFlightsChosen, 1412, false, 1413},
 };
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "shell/shared_routines.h"
 #include "shell/text_routines.h"
 #include "targets/column_choice.h"
+#include "targets/base_flight_types.h"
 #include "tools/fmTemplateList.h"
 #include "ui/form.h"
 
@@ -336,9 +337,16 @@ void apply(const ParameterFile& file, int& at) {
             at = line.lineNumber;
             applyControl(run, line);
         }
+    bool trafficDefaultsSet = false;
     for (const ParameterLine& line : file.lines) {
         if (&line == planeList || line.kind == ParameterLine::Kind::AttackVariable) continue;
         at = line.lineNumber;
+        // The traffic flights' default aircraft once, before the additional options' lines, which then
+        // put back the types and weapons as they were saved.
+        if (line.control && line.section == SavedSection::AddOptions && !trafficDefaultsSet) {
+            SetDefaultBaseFlightTypes();
+            trafficDefaultsSet = true;
+        }
         if (line.kind == ParameterLine::Kind::Control)
             applyControl(run, line);
         else if (line.kind == ParameterLine::Kind::BaseVariable)

@@ -44,6 +44,27 @@ TEST(MissionFileCheck, ASoundMissionHasNoFault) {
     EXPECT_EQ(testing::MissionFileFaults(SoundMission(), Loadouts), Lines{});
 }
 
+// The traffic circuits' own fields: the "&0" after a normal flight line's speed, and a bridge of the map
+// as a target; nothing else of their kind.
+TEST(MissionFileCheck, TheTrafficCircuitsFieldsPassAndTheirLookalikesDoNot) {
+    const struct {
+        std::string line;
+        bool sound;
+    } cases[] = {
+        {"  NORMFLY 15862.75 53413.59 1500.00 350.00 &0", true},
+        {"  GATTACK 73680.76 94192.63 1800.00 350.00  Bridge150 0", true},
+        {"  NORMFLY 15862.75 53413.59 1500.00 350.00 &1", false},
+        {"  GATTACK 15862.75 53413.59 1500.00 350.00 &0", false},
+        {"  GATTACK 73680.76 94192.63 1800.00 350.00  Bridge 0", false},
+        {"  GATTACK 73680.76 94192.63 1800.00 350.00  Bridge15a 0", false},
+    };
+    for (const auto& c : cases) {
+        Lines mission = SoundMission();
+        mission.insert(mission.begin() + 13, c.line);
+        EXPECT_EQ(testing::MissionFileFaults(mission, Loadouts).empty(), c.sound) << c.line;
+    }
+}
+
 // Each broken mission is the sound one with one change; the fault found names the change.
 struct BrokenCase {
     const char* what;

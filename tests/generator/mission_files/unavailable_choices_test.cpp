@@ -93,13 +93,6 @@ TEST(UnavailableChoices, EachIsRefusedWithItsMessageAndNothingIsWritten) {
          },
          "The vehicle columns of the airbases are not available yet on the map \"Burma\".\r"
          "Please untick \"Vehicles\" in the airbase options."},
-        {"airbase traffic flights (Aircraft Taking Off)", "Crimea", &fmQuickMis::optIndividual,
-         [](MissionProgram& p) {
-             Tick(p.window().chkAirbase);
-             Tick(app().form<fmAddOptions>().chkTakeOffBlue);
-         },
-         "The airbase traffic flights (\"Aircraft Taking Off\") are not available yet.\r"
-         "Please untick \"Aircraft Taking Off\" in the airbase options."},
     };
     for (const RefusalCase& c : cases) {
         MissionProgram program(testing::ModSettings());

@@ -111,6 +111,46 @@ TEST(ParameterFileRoundTrip, EverySavedControlOfEveryWindowComesBack) {
     }());
 }
 
+// The traffic flights' aircraft and loadouts come back as they were saved, not as the defaults that the
+// reading sets before them.
+TEST(ParameterFileRoundTrip, TheTrafficTypesAndWeaponsComeBack) {
+    struct Chosen {
+        std::string blueType, blueWeapons, redType, redWeapons;
+    };
+    auto chosen = [] {
+        const fmAddOptions& o = app().form<fmAddOptions>();
+        return Chosen{o.cboBlueType.text(), o.cboBlueWeapons.text(), o.cboRedType.text(), o.cboRedWeapons.text()};
+    };
+    Chosen saved;
+    std::vector<std::string> lines;
+    {
+        ParameterFileProgram program;
+        testing::LayOutIndividualMissionOnKiev(program);
+        program.window().chkAirbase.setValue(1);
+        fmAddOptions& options = app().form<fmAddOptions>();
+        const Chosen defaults = chosen();
+        ASSERT_FALSE(defaults.blueType.empty());
+        options.cboBlueType.setListIndex(options.cboBlueType.findExact("BF_109G6"));
+        options.cboBlueWeapons.setListIndex(options.cboBlueWeapons.listCount() - 1);
+        options.cboRedType.setListIndex(options.cboRedType.findExact("P_51D20NA"));
+        options.cboRedWeapons.setListIndex(options.cboRedWeapons.listCount() - 1);
+        saved = chosen();
+        ASSERT_NE(saved.blueType, defaults.blueType);
+        ASSERT_NE(saved.redType, defaults.redType);
+        ASSERT_NE(saved.blueWeapons, "default");
+        lines = FileLines(program.save("traffic.svt"));
+    }
+    ParameterFileProgram program;
+    program.chooseMap("Kiev");
+    program.open(program.writeFile("traffic.svt", lines));
+    EXPECT_EQ(program.messageTitles(), std::vector<std::string>{});
+    const Chosen opened = chosen();
+    EXPECT_EQ(opened.blueType, saved.blueType);
+    EXPECT_EQ(opened.blueWeapons, saved.blueWeapons);
+    EXPECT_EQ(opened.redType, saved.redType);
+    EXPECT_EQ(opened.redWeapons, saved.redWeapons);
+}
+
 TEST(ParameterFileRoundTrip, MultipleWaypointsRecordsComeBack) {
     std::vector<std::string> saved;
     {
