@@ -204,8 +204,8 @@ TEST(QuickMissionSkins, TheSkinsButtonFillsThePlaneNamesAndOpensTheFolderOfTheAc
     EXPECT_TRUE(skins.lblNoSkin.visible() && !skins.imgSkins.visible()) << "no skin chosen for the group";
 
     // A group whose skins are chosen, with a file selected: the preview in place of the note.
-    skins.lstSkinPlyr1.setList(4, "a.bmp");
     skins.filSkins.setListIndex(0);
+    skins.lstSkinPlyr1.setList(4, "a.bmp");
     platform.onModal("fmQuickMisSkins", [](ui::Form& form) { form.hide(); });
     w.imgSkins.userClick();
     EXPECT_TRUE(skins.imgSkins.visible() && !skins.lblNoSkin.visible());
