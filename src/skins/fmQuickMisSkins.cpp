@@ -14,7 +14,7 @@ namespace sortiva {
 namespace {
 
 constexpr ui::Colour paleYellow = 0xC0FFFF;
-constexpr int groupFrameWidth = 4095;
+constexpr int groupFrameWidth = 4200;
 constexpr int groupRowHeight = 465;
 constexpr int planeFrameWidth = 3030;
 constexpr int lowerTop = 4740;
@@ -68,20 +68,20 @@ void fmQuickMisSkins::setUpDesign() {
                           "Plane ID:");
             designCaption(*groupPlaneLabel(side, group), 1635, top, 1290, ui::colours::white, "",
                           "Plane " + number);
-            designBox(*groupOption(side, group), 2940, top - 15, 1095, 255, style::windowFont, "value|603",
+            designBox(*groupOption(side, group), 2940, top - 15, 1200, 255, style::windowFont, "value|603",
                       "        Active");
         }
     }
     optPlyr1Active.setValue(true);
 
-    designCaption(lblSelSkin, 4335, 120, 2715, ui::colours::white, "|604", "Select Skin File");
+    designCaption(lblSelSkin, 4440, 120, 2610, ui::colours::white, "|604", "Select Skin File");
     lblSelSkin.setFont(style::boldFont);
     filSkins.setPattern("*.bmp");
     filSkins.setNameFilter(IsSkinFileName);
     // Choosing the file already chosen runs nothing: the group activation, which the file list's Click
     // runs, selects the group's file again and ends there.
     filSkins.setReselectRunsClick(false);
-    filSkins.move(4335, 390, 2715, 4200);
+    filSkins.move(4440, 390, 2610, 4200);
     filSkins.setBackColor(ui::colours::black);
     filSkins.setForeColor(ui::colours::white);
     filSkins.setFont(style::comboFont);

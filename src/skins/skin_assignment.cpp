@@ -33,6 +33,18 @@ int CommonValue(const std::array<ui::CheckBox*, 4>& boxes) {
     return clear == 4 ? 0 : -1;
 }
 
+// The Click of an apply-all box: in One Skin For All mode its value goes to the four boxes it governs, and to
+// the active group's list when a file is chosen; then the preview follows the group's skins.
+void ApplyToAllPlanes(fmQuickMisSkins& skins, const ui::CheckBox& applyAll, ui::CheckBox* (fmQuickMisSkins::*box)(int),
+                      void (fmQuickMisSkins::*assign)()) {
+    if (!skins.optAllAircraft.value()) return;
+    const int value = applyAll.ticked() ? 1 : 0;
+    for (int plane = 1; plane <= 4; ++plane)
+        (skins.*box)(plane)->setValue(value);
+    if (skins.filSkins.listIndex() >= 0 && skins.optAllAircraft.value()) (skins.*assign)();
+    skins.showPreview(ActiveSkinSlotsCustomised() && skins.filSkins.listIndex() >= 0);
+}
+
 }  // namespace
 
 void fmQuickMisSkins::AssignOneForAll() {
@@ -60,21 +72,11 @@ void fmQuickMisSkins::AssignMarkings() {
 }
 
 void fmQuickMisSkins::chkApplyAllMks_Click() {
-    if (!optAllAircraft.value()) return;
-    const int value = chkApplyAllMks.ticked() ? 1 : 0;
-    for (int plane = 1; plane <= 4; ++plane)
-        markingsBox(plane)->setValue(value);
-    if (filSkins.listIndex() >= 0 && optAllAircraft.value()) AssignMarkings();
-    showPreview(ActiveSkinSlotsCustomised() && filSkins.listIndex() >= 0);
+    ApplyToAllPlanes(*this, chkApplyAllMks, &fmQuickMisSkins::markingsBox, &fmQuickMisSkins::AssignMarkings);
 }
 
 void fmQuickMisSkins::chkApplyAllSKins_Click() {
-    if (!optAllAircraft.value()) return;
-    const int value = chkApplyAllSKins.ticked() ? 1 : 0;
-    for (int plane = 1; plane <= 4; ++plane)
-        useSkinBox(plane)->setValue(value);
-    if (filSkins.listIndex() >= 0 && optAllAircraft.value()) AssignOneForAll();
-    showPreview(ActiveSkinSlotsCustomised() && filSkins.listIndex() >= 0);
+    ApplyToAllPlanes(*this, chkApplyAllSKins, &fmQuickMisSkins::useSkinBox, &fmQuickMisSkins::AssignOneForAll);
 }
 
 void fmQuickMisSkins::SyncApplyAllMarkings() {

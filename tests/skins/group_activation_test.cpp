@@ -10,18 +10,13 @@ namespace {
 
 using testing::ActivationCount;
 using testing::Boxes;
+using testing::Fill;
 using testing::MouseClick;
 using testing::NoticeShown;
 using testing::PictureShown;
 using testing::Selected;
 using testing::SkinsWindowProgram;
 using Texts = std::vector<std::string>;
-
-void Fill(ui::TextList& list, const Texts& items) {
-    list.clear();
-    for (const std::string& item : items)
-        list.addItem(item);
-}
 
 TEST(GroupActivation, OneGroupOfTheEightStaysActiveAndTheDeselectedOneRunsNothing) {
     SkinsWindowProgram program;

@@ -12,20 +12,14 @@ namespace {
 using testing::ActivationCount;
 using testing::Boxes;
 using testing::Entries;
+using testing::Fill;
+using testing::initialList;
 using testing::MouseClick;
 using testing::NoticeShown;
 using testing::PictureShown;
 using testing::Selected;
 using testing::SkinsWindowProgram;
 using Texts = std::vector<std::string>;
-
-void Fill(ui::TextList& list, const Texts& items) {
-    list.clear();
-    for (const std::string& item : items)
-        list.addItem(item);
-}
-
-const Texts initialList{"True", "True", "True", "True", "default", "default", "default", "default"};
 
 TEST(SkinListProcedures, ListsStartAtTheirInitialValuesAndTheProceduresKeepToTheirItems) {
     SkinsWindowProgram program;

@@ -61,6 +61,17 @@ struct SkinsWindowProgram : QuickMissionProgram {
     }
 };
 
+// A list's items replaced by these.
+inline void Fill(ui::TextList& list, const std::vector<std::string>& items) {
+    list.clear();
+    for (const std::string& item : items)
+        list.addItem(item);
+}
+
+// A Group Skin List at its initial values.
+inline const std::vector<std::string> initialList{"True", "True", "True", "True",
+                                                  "default", "default", "default", "default"};
+
 // A click of the left mouse button on a control: press, then release over it.
 inline void MouseClick(ui::Control& control) {
     control.userMouseDown(ui::LeftButton, 0, 30, 30);
