@@ -18,6 +18,7 @@
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/route_map/route_map.h"
 #include "shell/app.h"
+#include "skins/fmQuickMisSkins.h"
 #include "shell/language.h"
 #include "shell/list_entry_texts.h"
 #include "shell/map_pictures.h"
@@ -355,6 +356,10 @@ public:
                 templateEntries_[i].push_back(templateLists()[i]->list(entry));
         mapLeft_ = w.picMap.left();
         mapTop_ = w.picMap.top();
+        // The skins window's preview, which the group activation of a refused file's section may change.
+        const fmQuickMisSkins& skins = app().form<fmQuickMisSkins>();
+        skinPictureShown_ = skins.imgSkins.visible();
+        skinNoticeShown_ = skins.lblNoSkin.visible();
     }
 
     void putBack() const {
@@ -371,6 +376,9 @@ public:
                 templateLists()[i]->addItem(entry);
         }
         w.picMap.move(mapLeft_, mapTop_);
+        fmQuickMisSkins& skins = app().form<fmQuickMisSkins>();
+        skins.imgSkins.setVisible(skinPictureShown_);
+        skins.lblNoSkin.setVisible(skinNoticeShown_);
     }
 
 private:
@@ -383,6 +391,8 @@ private:
     std::tuple<Records, Records, Records, Records> records_;
     int matchLead_ = 0;
     int useTemplate_ = 0;
+    bool skinPictureShown_ = false;
+    bool skinNoticeShown_ = false;
     bool useTemplateEnabled_ = false;
     bool templatePropsEnabled_ = false;
     std::array<std::vector<std::string>, 4> templateEntries_;
