@@ -1,6 +1,7 @@
 // The quick-mission window's Skins command and the set-up of its skins window.
 #include "skins/skin_window_setup.h"
 
+#include <filesystem>
 #include <string>
 
 #include "catalogues/skin_folders.h"
@@ -25,6 +26,16 @@ std::string ActiveGroupAircraft(fmQuickMis& window, fmQuickMisSkins& skins) {
 
 }  // namespace
 
+std::string AircraftSkinFolder(const std::string& aircraft) {
+    const std::string folder = GetSkinFolderName(aircraft);
+    if (!IsPlainName(folder)) return {};
+    return NativePath(mainSV().SkinsDir + folder);
+}
+
+std::string SkinFilePath(const std::string& folder, const std::string& fileName) {
+    return (std::filesystem::path(folder) / fileName).string();
+}
+
 void SetSkinPlaneNames(fmQuickMis& window) {
     fmQuickMisSkins& skins = app().form<fmQuickMisSkins>();
     for (Side side : BothSides)
@@ -35,14 +46,14 @@ void SetSkinPlaneNames(fmQuickMis& window) {
 void SetupSkinWindow(fmQuickMis& window) {
     fmQuickMisSkins& skins = app().form<fmQuickMisSkins>();
     const std::string aircraft = ActiveGroupAircraft(window, skins);
-    const std::string folder = GetSkinFolderName(aircraft);
+    const std::string folder = GetSkinFolderName(aircraft).empty() ? std::string() : AircraftSkinFolder(aircraft);
     if (folder.empty()) {
         window.imgSkins.setToolTipText("Skin directory not found for " + aircraft);
         return;
     }
     window.imgSkins.setToolTipText("");
     try {
-        skins.filSkins.setPath(NativePath(mainSV().SkinsDir + folder));
+        skins.filSkins.setPath(folder);
     } catch (const ui::InvalidValue&) {
         // The folder is not on the disk: the list stays on the folder it had.
     }

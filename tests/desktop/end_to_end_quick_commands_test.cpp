@@ -100,7 +100,7 @@ TEST_F(EndToEnd, AttackingArmySkinsAndCloseAnswerTheirClicks) {
               });
     click(quickMis.imgSkins);
     ASSERT_TRUE(QTest::qWaitFor([&] { return skinsSeen && !skins.visible(); }));
-    EXPECT_EQ(skins.caption(), "Select Desired " + quickMis.cboPlyrPlane1.text() + " Skin");
+    EXPECT_EQ(skins.caption(), "Quick Mission Skin Selection") << "its own caption once shown";
 
     click(quickMis.imgExit);
     EXPECT_FALSE(quickMis.visible());

@@ -107,6 +107,18 @@ TEST_F(Input, PictureBoxPositionsAreInItsScaleUnits) {
     EXPECT_EQ(mouseAndClicks(form.log), (Log{"picMap.MouseDown", "picMap.MouseUp", "picMap.Click"}));
 }
 
+// A frame takes a click outside its children as its own; a click on a child is the child's alone.
+TEST_F(Input, ClickOnAFrameOutsideItsChildrenRunsTheFramesClick) {
+    TestForm& form = showForm();
+    QTest::mouseClick(widget(form.fraGroup), Qt::LeftButton, {}, QPoint(170, 80));
+    EXPECT_EQ(mouseAndClicks(form.log), (Log{"fraGroup.MouseDown", "fraGroup.MouseUp", "fraGroup.Click"}));
+    form.log.clear();
+    QTest::mouseClick(widget(form.optInFrame), Qt::LeftButton, {}, QPoint(5, 5));
+    const Log log = mouseAndClicks(form.log);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "fraGroup.Click"), 0);
+    EXPECT_NE(std::find(log.begin(), log.end(), "optInFrame.Click"), log.end());
+}
+
 TEST_F(Input, CheckBoxChangesThroughTheModelAndClicksBeforeMouseUp) {
     TestForm& form = showForm();
     auto* box = widget<QCheckBox>(form.chkSound);

@@ -130,6 +130,9 @@ const GoldenCase goldenCases[] = {
     // Individual Waypoints: each side's vehicle attack, with one group excluded from it.
     {"groups_individual_crimea_vehicles.mis", testing::LayOutIndividualGroupsOnCrimeaAttackingVehicles, "USA",
      "Germany"},
+    // Skins and markings chosen in the skins window on groups of both sides, in both modes.
+    {"skins_union_smolensk.mis", testing::LayOutUnionGroupsOnSmolenskWithSkins, "Germany", "Russia"},
+    {"skins_individual_crimea_vehicles.mis", testing::LayOutIndividualGroupsOnCrimeaWithSkins, "USA", "Germany"},
     {"groups_individual_kuban_ai_vehicles.mis", testing::LayOutIndividualGroupsOnKubanAIAttackingVehicles,
      "Germany", "Russia"},
     // The target columns, their trains and roads: fixed sides with both trains, the Axis attacking with the

@@ -196,7 +196,8 @@ TEST(QuickMissionSkins, TheSkinsButtonFillsThePlaneNamesAndOpensTheFolderOfTheAc
     w.imgSkins.userClick();
     fmQuickMisSkins& skins = program.skins();
     EXPECT_EQ(platform.modalForms(), std::vector<std::string>{"fmQuickMisSkins"});
-    EXPECT_EQ(skins.caption(), "Select Desired P_51D20NA Skin");
+    // Shown, the window takes its own caption over the one Skins... gave it.
+    EXPECT_EQ(skins.caption(), "Quick Mission Skin Selection");
     EXPECT_EQ(Entries(skins.filSkins), (std::vector<std::string>{"a.bmp", "b.BMP"}));
     EXPECT_EQ(skins.lblPlyrPlane1.caption(), "P_51D20NA");
     EXPECT_EQ(skins.lblAIPlane3.caption(), "BF_109G6");
@@ -204,8 +205,8 @@ TEST(QuickMissionSkins, TheSkinsButtonFillsThePlaneNamesAndOpensTheFolderOfTheAc
     EXPECT_TRUE(skins.lblNoSkin.visible() && !skins.imgSkins.visible()) << "no skin chosen for the group";
 
     // A group whose skins are chosen, with a file selected: the preview in place of the note.
-    skins.lstSkinPlyr1.setList(4, "a.bmp");
     skins.filSkins.setListIndex(0);
+    skins.lstSkinPlyr1.setList(4, "a.bmp");
     platform.onModal("fmQuickMisSkins", [](ui::Form& form) { form.hide(); });
     w.imgSkins.userClick();
     EXPECT_TRUE(skins.imgSkins.visible() && !skins.lblNoSkin.visible());
@@ -234,12 +235,13 @@ TEST(QuickMissionSkins, AMissingFolderKeepsTheListWhereItWasAndAShownWindowIsNot
     platform.onModal("fmQuickMisSkins", [](ui::Form& form) { form.hide(); });
     SetupSkinWindow(w);
     EXPECT_EQ(skins.filSkins.path(), shownFolder);
-    EXPECT_EQ(skins.caption(), "Select Desired BF_109G6 Skin");
+    EXPECT_EQ(skins.caption(), "Quick Mission Skin Selection");
     EXPECT_EQ(platform.modalForms().size(), 2u);
 
     skins.show();
     SetupSkinWindow(w);
     EXPECT_EQ(platform.modalForms().size(), 2u);
+    EXPECT_EQ(skins.caption(), "Select Desired BF_109G6 Skin") << "captioned after the aircraft, not shown again";
 }
 
 TEST(QuickMissionSkins, TheTitleBarsCloseHidesTheWindowAndKeepsItsSkinLists) {

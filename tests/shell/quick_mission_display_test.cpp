@@ -136,6 +136,10 @@ TEST(ActiveSkinSlotsCustomised, TheFirstSetGroupOption) {
     EXPECT_TRUE(skins.optPlyr1Active.value()) << "as designed";
     EXPECT_FALSE(ActiveSkinSlotsCustomised()) << "every list starts without skins";
 
+    // The group activation, which leaves one option of the eight set, aside: only the order in which the
+    // options are looked at counts here.
+    skins.optAI3Active.Click = [] {};
+    skins.optPlyr4Active.Click = [] {};
     skins.lstSkinAI3.setList(5, "Winter.bmp");
     skins.optAI3Active.setValue(true);
     EXPECT_FALSE(ActiveSkinSlotsCustomised()) << "player group 1 is still set and comes first";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -638,6 +639,42 @@ inline void LayOutUnionGroupsOnSmolensk(MissionProgram& program) {
     program.layRoute(Side::Player, {"1000 5000", "1150 4800", "1300 4600"});
 }
 
+// The skins window opened by Skins... for the active group and used as the user uses it: `use` acts in it
+// while it is shown, then its close button closes it.
+inline void UseSkinsWindow(MissionProgram& program, std::function<void(fmQuickMisSkins&)> use) {
+    program.test.platform().onModal("fmQuickMisSkins", [use](ui::Form& form) {
+        auto& skins = static_cast<fmQuickMisSkins&>(form);
+        use(skins);
+        skins.imgClose.userClick();
+    });
+    program.window().imgSkins.userClick();
+}
+
+// A press and a release of the left mouse button over a control of the skins window.
+inline void ClickWithMouse(ui::Control& control) {
+    control.userMouseDown(ui::LeftButton, 0, 5, 5);
+    control.userMouseUp(ui::LeftButton, 0, 5, 5, true);
+}
+
+inline void ChooseSkinFile(fmQuickMisSkins& skins, const std::string& file) {
+    const int index = skins.filSkins.findExact(file);
+    ASSERT_GE(index, 0) << file << " in " << skins.filSkins.path();
+    skins.filSkins.userSelect(index);
+}
+
+// The Smolensk groups above, with skins chosen in the skins window in One Skin For All mode: AI group 3
+// (P_40M) "Desert Sand.bmp" on all its planes and plane 2 without markings; player group 1 (BF_109G6, a
+// folder without skins) keeps its list. (skins_union_smolensk.mis)
+inline void LayOutUnionGroupsOnSmolenskWithSkins(MissionProgram& program) {
+    LayOutUnionGroupsOnSmolensk(program);
+    UseSkinsWindow(program, [](fmQuickMisSkins& skins) {
+        ClickWithMouse(skins.optAI3Active);
+        ClickWithMouse(skins.chkApplyAllSKins);
+        ChooseSkinFile(skins, "Desert Sand.bmp");
+        ClickWithMouse(skins.chkMarkings2);
+    });
+}
+
 // Union Waypoints on Pacific, enemy behind, with each side's advanced settings: the moderate spacing of
 // 250 metres; the player's groups 2 to 4 100 metres above the lead, the AI's groups 3 and 4 500 metres
 // above theirs. The lead route runs due east from (1000, 1000) to (3000, 1000). Player group 3 and AI
@@ -743,6 +780,29 @@ inline void LayOutIndividualGroupsOnCrimeaAttackingVehicles(MissionProgram& prog
          .excludedGroup4 = Side::Player,
          .playerRoute = {"1000 1000", "1000 5000", "1000 9000"},
          .aiRoute = {"1000 1000", "2000 1000", "3000 1000"}});
+}
+
+// The Crimea vehicle attack above, with skins chosen plane by plane in Individual Skins mode: player group 2
+// (P_40M) "Olive Drab.bmp" on plane 1 and "Desert Sand.bmp" on plane 2, whose markings are off; AI group 4
+// (FW_190A8) "Winter.bmp" on plane 2 and its plane 1 without markings.
+// (skins_individual_crimea_vehicles.mis)
+inline void LayOutIndividualGroupsOnCrimeaWithSkins(MissionProgram& program) {
+    LayOutIndividualGroupsOnCrimeaAttackingVehicles(program);
+    UseSkinsWindow(program, [](fmQuickMisSkins& skins) {
+        ClickWithMouse(skins.optPlyr2Active);
+        ClickWithMouse(skins.optIndividual);
+        ClickWithMouse(skins.chkPln1Skin);
+        ChooseSkinFile(skins, "Olive Drab.bmp");
+        ClickWithMouse(skins.fraPlane2);
+        ClickWithMouse(skins.chkPln2Skin);
+        ChooseSkinFile(skins, "Desert Sand.bmp");
+        ClickWithMouse(skins.chkMarkings2);
+        ClickWithMouse(skins.optAI4Active);
+        ClickWithMouse(skins.chkPln2Skin);
+        ChooseSkinFile(skins, "Winter.bmp");
+        ClickWithMouse(skins.fraPlane1);
+        ClickWithMouse(skins.chkMarkings1);
+    });
 }
 
 // Individual Waypoints on Kuban, the Russian AI attacking the vehicle columns at its own altitude, its

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -134,6 +135,53 @@ void CheckGroup(const std::string& group, const std::map<std::string, Section>& 
     const std::vector<std::string> loadouts = loadoutsOf(classCode);
     if (std::find(loadouts.begin(), loadouts.end(), weapons) == loadouts.end())
         faults.push_back("group " + group + ": loadout \"" + weapons + "\" is not one of " + classCode + "'s");
+}
+
+// A skin or markings line ("skinN file", "numberOnN 0"): its kind and its plane N, -1 when N is not a plane
+// from 0 to 3; nothing for any other line.
+struct SkinLine {
+    std::string kind;  // "skin" or "numberOn"
+    int plane = -1;
+};
+std::optional<SkinLine> SkinLineOf(const std::string& line) {
+    static const std::regex skinKey(R"(\s*(skin|numberOn)(\d*)(\s.*)?)");
+    std::smatch match;
+    if (!std::regex_match(line, match, skinKey)) return std::nullopt;
+    const std::string digits = match[2];
+    return SkinLine{match[1], digits.size() == 1 && digits[0] <= '3' ? digits[0] - '0' : -1};
+}
+
+// The skin and markings lines stand in the groups' own sections, between the Skill and the Class lines, at
+// most one of each kind per plane: a skin line names a file, a markings line turns the markings off.
+void CheckSkinLines(const Section& section, bool group, std::vector<std::string>& faults) {
+    int skill = 0, classLine = 0;
+    for (const auto& [number, line] : section.lines) {
+        const std::vector<std::string> fields = Fields(line);
+        if (fields.empty()) continue;
+        if (fields[0] == "Skill" && !skill) skill = number;
+        if (fields[0] == "Class" && !classLine) classLine = number;
+    }
+    std::set<std::pair<std::string, int>> seen;
+    for (const auto& [number, line] : section.lines) {
+        const std::optional<SkinLine> skin = SkinLineOf(line);
+        if (!skin) continue;
+        const std::string where = At(number) + skin->kind + " line \"" + line + "\" ";
+        if (!group) {
+            faults.push_back(where + "outside a group, in [" + section.name + "]");
+            continue;
+        }
+        if (skin->plane < 0) {
+            faults.push_back(where + "names no plane 0 to 3");
+            continue;
+        }
+        if (!skill || number < skill || !classLine || number > classLine)
+            faults.push_back(where + "not between the Skill and Class lines of " + section.name);
+        if (!seen.insert({skin->kind, skin->plane}).second)
+            faults.push_back(where + "repeats plane " + std::to_string(skin->plane) + " of " + section.name);
+        const std::vector<std::string> fields = Fields(line);
+        if (skin->kind == "skin" ? fields.size() < 2 : (fields.size() != 2 || fields[1] != "0"))
+            faults.push_back(where + (skin->kind == "skin" ? "names no file" : "is not \"0\""));
+    }
 }
 
 // A static object: "id_Static", its class path, its army (1 or 2), x, y and heading, then what its kind
@@ -302,6 +350,8 @@ std::vector<std::string> MissionFileFaults(const std::vector<std::string>& lines
         }
     }
     CheckRoads(sections, chiefs, trains, faults);
+    for (const auto& [name, section] : sections)
+        CheckSkinLines(section, wing.contains(name), faults);
     if (const auto cameras = sections.find("StaticCamera"); cameras != sections.end())
         CheckCameraSection(cameras->second, faults);
     for (const auto& [name, section] : sections) {

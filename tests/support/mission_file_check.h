@@ -30,6 +30,8 @@ std::vector<std::string> CatalogueLoadouts(std::string_view classCode);
 //   as `RoadFaults` (`mission_road_check.h`) checks it, a train's road (chiefs 24 and 34, or a "Trains."
 //   chief) as a train's;
 // - every group names its aircraft class and a loadout among that class's loadouts;
+// - skin lines ("  skinN file") and markings lines ("  numberOnN 0 "), N a plane from 0 to 3, stand only in a
+//   group's own section between its Skill and Class lines, at most one of each kind per plane;
 // - every static object of [NStationary] has its id ("n_Static"), class path, army digit (1 or 2), x, y
 //   and heading; no two objects share an id, but the attack points' defences (ids 0 to 8), which each
 //   side places once;

@@ -151,6 +151,7 @@ std::optional<ProcessId> ScriptedPlatform::startProgram(const std::string& progr
 }
 
 Picture ScriptedPlatform::loadPicture(const std::string& nativePath) {
+    if (unreadablePictures_.count(nativePath)) return {};
     if (auto found = pictures_.find(nativePath); found != pictures_.end())
         return Picture(std::make_shared<ScriptedPicture>(nativePath, found->second.width,
                                                          found->second.height, found->second.pixel));

@@ -41,6 +41,8 @@ public:
     // A picture that loadPicture gives for this path (otherwise an existing file gives a 1 x 1 picture).
     void addPicture(const std::string& nativePath, int widthPixels, int heightPixels,
                     std::function<Colour(int, int)> pixel = {});
+    // A file that loadPicture cannot read as a picture (a damaged one): it gives a null picture.
+    void addUnreadablePicture(const std::string& nativePath) { unreadablePictures_.insert(nativePath); }
     int pixelsPerInch = 96;
     std::vector<std::string> driveList{"/"};
     bool startProgramFails = false;
@@ -110,6 +112,7 @@ private:
     bool quit_ = false;
     int beeps_ = 0;
     int interfaceLanguage_ = -1;
+    std::set<std::string> unreadablePictures_;
 };
 
 }  // namespace ui

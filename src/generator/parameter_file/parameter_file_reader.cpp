@@ -21,6 +21,7 @@
 #include "naval/fleet_classes.h"
 #include "naval/fmNavalProperties.h"
 #include "shell/app.h"
+#include "skins/fmQuickMisSkins.h"
 #include "shell/language.h"
 #include "shell/list_entry_texts.h"
 #include "shell/map_pictures.h"
@@ -391,6 +392,10 @@ public:
                 templateEntries_[i].push_back(templateLists()[i]->list(entry));
         mapLeft_ = w.picMap.left();
         mapTop_ = w.picMap.top();
+        // The skins window's preview, which the group activation of a refused file's section may change.
+        const fmQuickMisSkins& skins = app().form<fmQuickMisSkins>();
+        skinPictureShown_ = skins.imgSkins.visible();
+        skinNoticeShown_ = skins.lblNoSkin.visible();
     }
 
     void putBack() const {
@@ -407,6 +412,9 @@ public:
                 templateLists()[i]->addItem(entry);
         }
         w.picMap.move(mapLeft_, mapTop_);
+        fmQuickMisSkins& skins = app().form<fmQuickMisSkins>();
+        skins.imgSkins.setVisible(skinPictureShown_);
+        skins.lblNoSkin.setVisible(skinNoticeShown_);
     }
 
 private:
@@ -419,6 +427,8 @@ private:
     std::tuple<Records, Records, Records, Records> records_;
     int matchLead_ = 0;
     int useTemplate_ = 0;
+    bool skinPictureShown_ = false;
+    bool skinNoticeShown_ = false;
     bool useTemplateEnabled_ = false;
     bool templatePropsEnabled_ = false;
     std::array<std::vector<std::string>, 4> templateEntries_;

@@ -151,5 +151,53 @@ TEST(MissionFileCheck, EachFaultIsFound) {
     }
 }
 
+// The section of group g0100 (lines 7 to 11 of the sound mission) with these lines between its header and
+// its Fuel line; the faults found.
+std::vector<std::string> FaultsWithGroupLines(const Lines& groupLines) {
+    Lines mission = SoundMission();
+    mission.erase(mission.begin() + 7, mission.begin() + 9);
+    mission.insert(mission.begin() + 7, groupLines.begin(), groupLines.end());
+    return testing::MissionFileFaults(mission, Loadouts);
+}
+
+TEST(MissionFileCheck, SkinAndMarkingsLinesStandBetweenTheGroupsSkillAndClassLines) {
+    struct Case {
+        const char* what;
+        Lines group;
+        std::string fault;  // the start of the one fault expected, empty for none
+    };
+    const Case cases[] = {
+        {"sound", {"  Planes 4", "  Skill 1", "  skin0 a.bmp", "  skin3 RAF Desert.bmp", "  numberOn1 0 ",
+                   "  Class air.FW_190A8"}, ""},
+        {"before Skill", {"  Planes 2", "  skin0 a.bmp", "  Skill 1", "  Class air.FW_190A8"},
+         "line 9: skin line \"  skin0 a.bmp\" not between the Skill and Class lines of g0100"},
+        {"after Class", {"  Planes 2", "  Skill 1", "  Class air.FW_190A8", "  numberOn0 0 "},
+         "line 11: numberOn line \"  numberOn0 0 \" not between"},
+        {"a plane's skin twice", {"  Planes 2", "  Skill 1", "  skin1 a.bmp", "  skin1 b.bmp", "  Class air.FW_190A8"},
+         "line 11: skin line \"  skin1 b.bmp\" repeats plane 1 of g0100"},
+        {"no plane 0 to 3", {"  Planes 2", "  Skill 1", "  skin4 a.bmp", "  Class air.FW_190A8"},
+         "line 10: skin line \"  skin4 a.bmp\" names no plane 0 to 3"},
+        {"no file", {"  Planes 2", "  Skill 1", "  skin2", "  Class air.FW_190A8"}, "line 10: skin line \"  skin2\" names no file"},
+        {"markings not off", {"  Planes 2", "  Skill 1", "  numberOn2 1", "  Class air.FW_190A8"},
+         "line 10: numberOn line \"  numberOn2 1\" is not \"0\""},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> faults = FaultsWithGroupLines(c.group);
+        if (c.fault.empty()) {
+            EXPECT_EQ(faults, Lines{}) << c.what;
+            continue;
+        }
+        ASSERT_EQ(faults.size(), 1u) << c.what;
+        EXPECT_TRUE(faults[0].starts_with(c.fault)) << c.what << ": " << faults[0];
+    }
+
+    // Outside a group's section a skin line has no place.
+    Lines mission = SoundMission();
+    mission.insert(mission.begin() + 2, "  skin0 a.bmp");
+    const std::vector<std::string> faults = testing::MissionFileFaults(mission, Loadouts);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_TRUE(faults[0].starts_with("line 3: skin line \"  skin0 a.bmp\" outside a group, in [MAIN]")) << faults[0];
+}
+
 }  // namespace
 }  // namespace sortiva

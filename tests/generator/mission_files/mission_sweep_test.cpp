@@ -25,6 +25,7 @@
 #include "shell/countries.h"
 #include "shell/main_sv.h"
 #include "shell/maps.h"
+#include "skins/fmQuickMisSkins.h"
 #include "data/pacific_airbase_sv.h"
 #include "support/golden_missions.h"
 #include "support/map_choice_program.h"
@@ -187,6 +188,7 @@ struct Seen {
     // a mission held some.
     int baseColumnChiefs = 0;
     std::set<std::string> columnMaps;
+    int skinLines = 0;
 };
 
 void NoteWritten(const std::vector<std::string>& lines, Seen& seen) {
@@ -199,6 +201,7 @@ void NoteWritten(const std::vector<std::string>& lines, Seen& seen) {
             ++seen.baseColumnChiefs;
             seen.columnMaps.insert(CurrentMap());
         }
+        if (line.starts_with("  skin") || line.starts_with("  numberOn")) ++seen.skinLines;
         if (const std::size_t mark = line.find("_Static "); mark != std::string::npos && line[2] != ' ') {
             const std::size_t start = mark + 8;
             seen.classes.insert(line.substr(start, line.find(' ', start) - start));
@@ -206,6 +209,22 @@ void NoteWritten(const std::vector<std::string>& lines, Seen& seen) {
         for (const char* kind : {"_Static 0", "_Chief 0"})
             if (line.starts_with("  GATTACK") && line.ends_with(kind)) seen.targets.insert(kind);
     }
+}
+
+// Every group's planes 1 and 4 in skins of their own, plane 2's markings off. The lists are set anew before
+// each mission: a group whose aircraft changes gets its initial list back.
+void ChooseSkinsEverywhere() {
+    fmQuickMisSkins& skins = app().form<fmQuickMisSkins>();
+    for (Side side : BothSides)
+        for (int group = 1; group <= 4; ++group) {
+            ui::TextList& list = *skins.groupSkinList(side, group);
+            list.clear();
+            for (const std::string& item :
+                 {std::string("True"), std::string("False"), std::string("True"), std::string("True"),
+                  "Sweep " + std::string(SideTag(side)) + std::to_string(group) + ".bmp", std::string("default"),
+                  std::string("default"), std::string("Other.bmp")})
+                list.addItem(item);
+        }
 }
 
 // Lays out the landings on the chosen map and mode, then the options when given (otherwise the boxes stay
@@ -235,6 +254,7 @@ std::vector<std::string> CreateAndCheck(MissionProgram& program, const Choice& c
         ClearOptions(w);
         options->layOut(w);
     }
+    ChooseSkinsEverywhere();
     // The player's bomb point moved 135 m east and 165 m north by the target tweak.
     if (w.chkPlyrBomb.ticked()) testing::DragTweakDot(1800, 4000);
 
@@ -348,6 +368,7 @@ TEST_P(MissionSweep, EveryMapWritesMissionsTheSimulatorReadsOrRefusesWhatIsNotAv
     // The sweep wrote missions with the populated airbases, the anchored ships and the strikes it asked
     // for, and met refusals.
     EXPECT_GT(seen.written, 0);
+    EXPECT_GT(seen.skinLines, 0);
     if (sweep.planeList == 0) {
         for (const char* kind :
              {"ships.Ship$Tramp", "vehicles.artillery.Artillery$Flak30_20mm",
