@@ -369,7 +369,8 @@ const GoldenCase goldenCases[] = {
      "Russia", "Japan"},
     // Base 1 of New Guinea held by the Americans, fields 1 to 12 of its options "1" (its traffic flights
     // are still to come), with a bomb point 2: three rows of ten planes, 19 trucks, 6 light guns, the
-    // siren and 4 searchlights.
+    // siren and 4 searchlights; base 2 held by the Japanese, its options empty: planes, trucks and its
+    // siren, written first.
     {"airbases_new_guinea_base1_allied.mis",
      Stationary({.map = "New Guinea",
                  .individual = true,
@@ -380,9 +381,10 @@ const GoldenCase goldenCases[] = {
                  .base1Owner = "Allied",
                  .base2Owner = "Axis",
                  .base1Options = "1|1|1|1|1|1|1|1|1|1|1|1"}),
-     "USA", "Japan", nullptr, "airbase population tables"},
+     "USA", "Japan"},
     // Base 1 of New Guinea held by the Japanese with the plane list "Mods": the Japanese truck set, whose
-    // truck 269 stands at "22256.10"; heavy guns 1 and 3 by the base's options.
+    // truck 269 stands at "22256.10"; heavy guns 1 and 3 by the base's options. Base 2 held by the
+    // Americans follows with its planes and trucks.
     {"airbases_new_guinea_base1_axis_mods.mis",
      Stationary({.map = "New Guinea",
                  .individual = true,
@@ -393,7 +395,61 @@ const GoldenCase goldenCases[] = {
                  .base2Owner = "Allied",
                  .planeList = "Mods",
                  .base1Options = "0|0|0|1|0|1|1|0|1|0|0|0"}),
-     "Japan", "USA", testing::ModContentSettings, "airbase population tables"},
+     "Japan", "USA", testing::ModContentSettings},
+    // Base 2 of New Guinea held by the Japanese under "Pacific Fighters", base 1 by the Americans: base 2
+    // first, "KI_84_IB" at its quoted first place; its light guns 1 and 6 and its searchlights by its
+    // options, base 1 with none.
+    {"airbases_new_guinea_base2_japan.mis",
+     Stationary({.map = "New Guinea",
+                 .individual = true,
+                 .playerPlane = "P_40E",
+                 .aiPlane = "KI_84_IA",
+                 .populateAirbases = true,
+                 .base1Owner = "Allied",
+                 .base2Owner = "Axis",
+                 .planeList = "Pacific Fighters",
+                 .base2Options = "0|0|1|1|1|0|1|0|0|0|0|1"}),
+     "USA", "Japan"},
+    // Sakishima, both bases held by the Japanese under "All": base 1 then base 2, each with its own
+    // classes; base 1's heavy guns 2 and 4 and base 2's searchlights, both sirens by the bomb point.
+    {"airbases_sakishima_axis_japan.mis",
+     Stationary({.map = "Sakishima",
+                 .individual = true,
+                 .playerPlane = "KI_84_IA",
+                 .aiPlane = "P_40E",
+                 .populateAirbases = true,
+                 .player = {.bombPoint = true},
+                 .base1Owner = "Axis",
+                 .base2Owner = "Axis",
+                 .planeList = "All",
+                 .base1Options = "0|0|0|1|0|1|0|1|0|1|0|0",
+                 .base2Options = "0|0|1"}),
+     "Japan", "USA", testing::ModContentSettings},
+    // Okinawa under "Ace Expansion": base 2 held by the Japanese first (the substitute truck set), then base
+    // 1 held by the Americans with every gun light and its searchlights.
+    {"airbases_okinawa_ace_expansion.mis",
+     Stationary({.map = "Okinawa",
+                 .individual = true,
+                 .playerPlane = "P_40E",
+                 .aiPlane = "KI_84_IA",
+                 .populateAirbases = true,
+                 .base1Owner = "Allied",
+                 .base2Owner = "Axis",
+                 .planeList = "Ace Expansion",
+                 .base1Options = "0|0|1|1|1|1|1|1|1|1|1|1"}),
+     "USA", "Japan"},
+    // Kyushu, both bases held by the Americans under Union Waypoints: planes and trucks only, base 1 then
+    // base 2, whatever the options say.
+    {"airbases_kyushu_allied.mis",
+     Stationary({.map = "Kyushu",
+                 .playerPlane = "P_40E",
+                 .aiPlane = "KI_84_IA",
+                 .populateAirbases = true,
+                 .base1Owner = "Allied",
+                 .base2Owner = "Allied",
+                 .base1Options = "0|0|1|1|1|1|1|1|1|1|1|1",
+                 .base2Options = "0|0|1|1|1|1|1|1|1|1|1|1"}),
+     "USA", "Japan"},
     // Multiple Waypoints: groups 1 and 4 of both sides at each point's own altitudes and speeds; carriers,
     // an attack on the enemy fleet's carrier and seaplanes, refused while fleets cannot sail.
     {"multiple_berlin.mis", testing::LayOutMultipleMissionOnBerlin, "USA", "Germany"},

@@ -387,6 +387,7 @@ struct StationaryMission {
     bool landAtBases = false;  // each side's landing toggled to the base where the map puts it on a carrier
     const char* planeList = nullptr;     // chosen before the map, when given
     const char* base1Options = nullptr;  // the options stored for base 1 of a two-base map, when given
+    const char* base2Options = nullptr;  // and for base 2
 };
 
 // Ticks a box by a click, which the box must take.
@@ -457,6 +458,7 @@ inline void LayOutStationaryMission(MissionProgram& program, const StationaryMis
     // The airbase options follow the owners, as when the user hands a base over on the map.
     if (mission.base1Owner || mission.base2Owner) SortActiveBases();
     if (mission.base1Options) pacificAirbaseSV().MVBBase1Props = mission.base1Options;
+    if (mission.base2Options) pacificAirbaseSV().MVBBase2Props = mission.base2Options;
     if (mission.landAtBases)
         for (const Side side : {Side::Player, Side::AI})
             ToggleLandingTo(w, side, false);

@@ -30,11 +30,6 @@ bool OnMapOf(std::span<const MapName> maps, std::string_view map) {
 
 // The maps whose airbase population tables are still to come, by the work that brings them.
 constexpr MapName airbaseTablesToCome[] = {
-    // The two-base Pacific maps (New Guinea's base 1 is populated, its base 2 not yet).
-    {212},  // New Guinea
-    "Sakishima",
-    "Okinawa",
-    "Kyushu",
     // The later 1946 maps.
     "Slovakia",
     "Slovakia Winter",
