@@ -367,8 +367,8 @@ const GoldenCase goldenCases[] = {
                  .base1Owner = "Allied",
                  .landAtBases = true}),
      "Russia", "Japan"},
-    // Base 1 of New Guinea held by the Americans, fields 1 to 12 of its options "1" (its traffic flights
-    // are still to come), with a bomb point 2: three rows of ten planes, 19 trucks, 6 light guns, the
+    // Base 1 of New Guinea held by the Americans, fields 2 to 12 of its options "1" (its vehicle columns
+    // and traffic flights are still to come), with a bomb point 2: three rows of ten planes, 19 trucks, 6 light guns, the
     // siren and 4 searchlights; base 2 held by the Japanese, its options empty: planes, trucks and its
     // siren, written first.
     {"airbases_new_guinea_base1_allied.mis",
@@ -380,7 +380,7 @@ const GoldenCase goldenCases[] = {
                  .player = {.bombPoint = true},
                  .base1Owner = "Allied",
                  .base2Owner = "Axis",
-                 .base1Options = "1|1|1|1|1|1|1|1|1|1|1|1"}),
+                 .base1Options = "0|1|1|1|1|1|1|1|1|1|1|1"}),
      "USA", "Japan"},
     // Base 1 of New Guinea held by the Japanese with the plane list "Mods": the Japanese truck set, whose
     // truck 269 stands at "22256.10"; heavy guns 1 and 3 by the base's options. Base 2 held by the

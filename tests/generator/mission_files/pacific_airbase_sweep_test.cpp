@@ -24,12 +24,13 @@ using testing::MissionProgram;
 
 struct PacificBase {
     const char* map;
-    // The base's lines with its options off and on; on New Guinea base 2's lines with its options empty.
+    // The base's lines with its options off and on; on New Guinea also base 2's, its options empty: its
+    // planes and trucks, and its siren with the bomb point.
     std::size_t linesOff, linesOn;
 };
 const PacificBase pacificBases[] = {
     {"Wake Island", 40, 51}, {"Palau", 39, 50},       {"Midway", 39, 50},
-    {"Tarawa", 39, 50},      {"Guadalcanal", 39, 50}, {"New Guinea", 49 + 48, 60 + 48},
+    {"Tarawa", 39, 50},      {"Guadalcanal", 39, 50}, {"New Guinea", 49 + 48, 60 + 49},
 };
 
 // The base's owner is the AI's side, the player's side bombs the base. The AI's army is the nation asked
