@@ -1,21 +1,25 @@
 // The bases of a two-base Pacific map in the real program: on New Guinea the wheel over base 2 hands it
-// to the Allies, the middle button over it opens its "Airbase Options", whose boxes ticked by mouse Apply
+// to the Allies (the Japanese, without a base, land by the landing toggle), the middle button over it opens its "Airbase Options", whose boxes ticked by mouse Apply
 // keeps, and Create Mission writes base 2's population for its owner with those options; the wheel hands
 // it back and the next mission writes it for the Japanese.
 #include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 #include "data/pacific_airbase_sv.h"
 #include "end_to_end_fixture.h"
 #include "generator/airbases/airbase_icon_table.h"
+#include "generator/map_choice/carrier_takeoff_landing.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 
 namespace desktop::testing {
 namespace {
 
-// A notch of the wheel over `at` of the map.
+// A notch of the wheel over `at` of the map, delivered as Qt delivers the user's (QTest has no wheel).
 void TurnWheel(QWidget* map, QPoint at) {
     QWheelEvent turn(QPointF(at), map->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, 120), Qt::NoButton,
                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(map, &turn);
+    QSpontaneKeyEvent::setSpontaneous(&turn);
+    qApp->notify(map, &turn);
 }
 
 // The lines of base 2 (ids 10 to 109 and 33 to 61) among the stationary objects.
@@ -54,6 +58,11 @@ TEST_F(EndToEnd, NewGuineasBase2ChangesHandsByTheWheelAndKeepsItsOptions) {
     QTest::mouseMove(map, base2);
     TurnWheel(map, base2);
     ASSERT_EQ(sortiva::mainSV().CurBase2, "Allied") << "the wheel hands base 2 to the other side";
+    // The Japanese, left without a base, were sent to their carrier; with no fleet laid out the user
+    // toggles their landing back to the bases, where they write no landing.
+    ASSERT_EQ(sortiva::quickMisSV().QuickMisAILandPnt, "Carrier");
+    platform().dispatch([&] { sortiva::SortQuickMisLandingPoints(quickMis, sortiva::Side::AI); });
+    ASSERT_EQ(sortiva::quickMisSV().QuickMisAILandPnt, "Base");
 
     sortiva::fmVarAirbaseOpts& dialog = app().form<sortiva::fmVarAirbaseOpts>();
     bool seen = false;
