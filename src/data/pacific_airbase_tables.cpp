@@ -145,16 +145,20 @@ constexpr PlaneClasses Groups(std::string_view first, std::string_view second, s
 }
 constexpr PlaneClasses pacificSubstitutes = Groups("A6M2", "A6M2", "G4M1_11");
 constexpr PlaneClasses alliedSubstitutes = Groups("SEAFIRE3", "SEAFIRE3", "C_47");
-constexpr PacificNationRow twoBaseRussia = PacificOr(Russia, alliedSubstitutes, Groups("LA_5FN", "LA_5FN", "IL_4_IL4"));
-constexpr PacificNationRow twoBaseFrance = PacificOr(France, alliedSubstitutes, Groups("MS410", "MS410", "BLENHEIM1"));
-constexpr PacificNationRow twoBaseBritain =
-    Row(GreatBritain, Groups("SEAFIRE3", "SEAFIRE3", "BEAU21"), Groups("SPITFIRE9C", "SPITFIRE9C", "BLENHEIM4"),
-        Groups("SEAFIRE3", "SEAFIRE3", "BEAU21"), Groups("SEAFIRE3", "SEAFIRE3", "BEAU21"));
+constexpr PacificNationRow twoBaseRussia =
+    PacificOr(Russia, alliedSubstitutes, Groups("LA_5FN", "LA_5FN", "IL_4_IL4"));
+constexpr PacificNationRow twoBaseFrance =
+    PacificOr(France, alliedSubstitutes, Groups("MS410", "MS410", "BLENHEIM1"));
+constexpr PacificNationRow twoBaseBritain = Row(
+    GreatBritain, Groups("SEAFIRE3", "SEAFIRE3", "BEAU21"), Groups("SPITFIRE9C", "SPITFIRE9C", "BLENHEIM4"),
+    Groups("SEAFIRE3", "SEAFIRE3", "BEAU21"), Groups("SEAFIRE3", "SEAFIRE3", "BEAU21"));
 constexpr PacificNationRow twoBaseRaaf = Every(RAAF, Groups("P_40M", "P_40M", "C_47"));
-constexpr PacificNationRow twoBaseItaly = PacificOr(Italy, pacificSubstitutes, Groups("MC_202", "MC_202", "JU_52_3MG4E"));
+constexpr PacificNationRow twoBaseItaly =
+    PacificOr(Italy, pacificSubstitutes, Groups("MC_202", "MC_202", "JU_52_3MG4E"));
 constexpr PacificNationRow twoBaseGermany =
     PacificOr(Germany, pacificSubstitutes, Groups("FW_190A4", "FW_190A4", "HE_111H6"));
-constexpr PacificNationRow twoBaseRomania = PacificOr(Romania, pacificSubstitutes, Groups("IAR_80", "IAR_80", "SB_2M103"));
+constexpr PacificNationRow twoBaseRomania =
+    PacificOr(Romania, pacificSubstitutes, Groups("IAR_80", "IAR_80", "SB_2M103"));
 // The American row with "Ace Expansion" apart, and the Japanese row with "All" and "Pacific Fighters" apart.
 constexpr PacificNationRow Usa(PlaneClasses others) {
     const PlaneClasses aceExpansion = Groups("P_40E", "P_40E", "B_17G");
@@ -174,7 +178,8 @@ constexpr PacificNationRow newGuineaBase2Allied[] = {
     twoBaseFrance,
     twoBaseRussia,
 };
-constexpr PacificNationRow newGuineaBase2Japan = JapanRow(Groups("A6M5", "KI_61_IOTSU", "G4M1_11"), japaneseOthers);
+constexpr PacificNationRow newGuineaBase2Japan =
+    JapanRow(Groups("A6M5", "KI_61_IOTSU", "G4M1_11"), japaneseOthers);
 constexpr PacificNationRow newGuineaBase2Axis[] = {newGuineaBase2Japan, twoBaseItaly, twoBaseGermany,
                                                    twoBaseRomania};
 
@@ -203,19 +208,31 @@ constexpr PacificNationRow okinawaRnzaf =
     Row(RNZAF, Groups("F4UCORSAIR1", "P_40M", "C_47"), Groups("P_40M", "P_40M", "C_47"),
         Groups("F4UCORSAIR1", "P_40M", "C_47"), Groups("F4UCORSAIR1", "P_40M", "C_47"));
 constexpr PacificNationRow okinawaBase1Allied[] = {
-    Usa(Groups("F4F_FM2", "P_38J", "B_25J1")), twoBaseBritain, okinawaRnzaf, twoBaseRaaf, twoBaseFrance,
+    Usa(Groups("F4F_FM2", "P_38J", "B_25J1")),
+    twoBaseBritain,
+    okinawaRnzaf,
+    twoBaseRaaf,
+    twoBaseFrance,
     twoBaseRussia,
 };
 constexpr PacificNationRow okinawaBase2Allied[] = {
-    Usa(Groups("F4F_FM2", "P_38J", "B_17G")), twoBaseBritain, okinawaRnzaf, twoBaseRaaf, twoBaseFrance,
+    Usa(Groups("F4F_FM2", "P_38J", "B_17G")),
+    twoBaseBritain,
+    okinawaRnzaf,
+    twoBaseRaaf,
+    twoBaseFrance,
     twoBaseRussia,
 };
 constexpr PacificNationRow okinawaBase1Axis[] = {
-    JapanRow(Groups("KI_84_IB", "KI_84_IB", "G4M1_11"), japaneseOthers), twoBaseItaly, twoBaseGermany,
+    JapanRow(Groups("KI_84_IB", "KI_84_IB", "G4M1_11"), japaneseOthers),
+    twoBaseItaly,
+    twoBaseGermany,
     twoBaseRomania,
 };
 constexpr PacificNationRow okinawaBase2Axis[] = {
-    JapanRow(Groups("A6M5", "KI_84_IA", "G4M1_11"), japaneseOthers), twoBaseItaly, twoBaseGermany,
+    JapanRow(Groups("A6M5", "KI_84_IA", "G4M1_11"), japaneseOthers),
+    twoBaseItaly,
+    twoBaseGermany,
     twoBaseRomania,
 };
 
@@ -223,11 +240,15 @@ constexpr PacificNationRow okinawaBase2Axis[] = {
 constexpr PacificNationRow kyushuItaly =
     PacificOr(Italy, pacificSubstitutes, Groups("MC_205_3", "MC_205_3", "JU_52_3MG4E"));
 constexpr PacificNationRow kyushuBase1Axis[] = {
-    JapanRow(Groups("N1K2JA", "KI_100_IKO", "G4M1_11"), japaneseOthers), kyushuItaly, twoBaseGermany,
+    JapanRow(Groups("N1K2JA", "KI_100_IKO", "G4M1_11"), japaneseOthers),
+    kyushuItaly,
+    twoBaseGermany,
     twoBaseRomania,
 };
 constexpr PacificNationRow kyushuBase2Axis[] = {
-    JapanRow(Groups("N1K1J", "KI_100_IKO", "G4M1_11"), japaneseOthers), kyushuItaly, twoBaseGermany,
+    JapanRow(Groups("N1K1J", "KI_100_IKO", "G4M1_11"), japaneseOthers),
+    kyushuItaly,
+    twoBaseGermany,
     twoBaseRomania,
 };
 // The Allied rows of a Kyushu base: Britain's transports of "Ace Expansion", RNZAF's first and RAAF's second
@@ -239,8 +260,8 @@ constexpr std::array<PacificNationRow, 6> KyushuAllied(std::string_view britishA
     const PlaneClasses rnzafOthers = Groups(rnzafFighter, "P_40M", "C_47");
     return {
         Usa(Groups("P_51D20NA", "F4U1D", "B_29")),
-        Row(GreatBritain, britishOthers, Groups("SPITFIRE9C", "SPITFIRE9C", britishAceTransport), britishOthers,
-            britishOthers),
+        Row(GreatBritain, britishOthers, Groups("SPITFIRE9C", "SPITFIRE9C", britishAceTransport),
+            britishOthers, britishOthers),
         Row(RNZAF, rnzafOthers, Groups("P_40M", "P_40M", "C_47"), rnzafOthers, rnzafOthers),
         Every(RAAF, Groups("P_40M", raafFighter, "C_47")),
         twoBaseFrance,
@@ -253,16 +274,6 @@ constexpr auto kyushuBase2Allied = KyushuAllied("BLENHEIM4", "F4UCORSAIR1", "P_4
 void AppendOneBase(ui::ItemList& store, const std::string& army, const AirbasePopulationOptions& options,
                    const PacificClassChoice& choice, const PacificAirbaseRecord& record) {
     AppendPacificAirbase(store, army, options, choice, record, PacificDefenceGates::AdditionalOptions);
-}
-
-void AppendBase1(ui::ItemList& store, const std::string& army, const AirbasePopulationOptions& options,
-                 const PacificClassChoice& choice, const PacificAirbaseRecord& record) {
-    AppendPacificAirbase(store, army, options, choice, record, PacificDefenceGates::Base1Options);
-}
-
-void AppendBase2(ui::ItemList& store, const std::string& army, const AirbasePopulationOptions& options,
-                 const PacificClassChoice& choice, const PacificAirbaseRecord& record) {
-    AppendPacificAirbase(store, army, options, choice, record, PacificDefenceGates::Base2Options);
 }
 
 }  // namespace
@@ -294,42 +305,50 @@ void PopulateGuadalcanalBase(ui::ItemList& store, const std::string& army,
 
 void PopulateNewGuineaBase1(ui::ItemList& store, const std::string& army,
                             const AirbasePopulationOptions& options) {
-    AppendBase1(store, army, options, {newGuineaBase1Allied, newGuineaBase1Axis}, NewGuineaBase1Record());
+    AppendPacificAirbase(store, army, options, {newGuineaBase1Allied, newGuineaBase1Axis},
+                         NewGuineaBase1Record(), PacificDefenceGates::Base1Options);
 }
 
 void PopulateNewGuineaBase2(ui::ItemList& store, const std::string& army,
                             const AirbasePopulationOptions& options) {
-    AppendBase2(store, army, options, {newGuineaBase2Allied, newGuineaBase2Axis}, NewGuineaBase2Record());
+    AppendPacificAirbase(store, army, options, {newGuineaBase2Allied, newGuineaBase2Axis},
+                         NewGuineaBase2Record(), PacificDefenceGates::Base2Options);
 }
 
 void PopulateSakishimaBase1(ui::ItemList& store, const std::string& army,
                             const AirbasePopulationOptions& options) {
-    AppendBase1(store, army, options, {sakishimaBase1Allied, sakishimaBase1Axis}, SakishimaBase1Record());
+    AppendPacificAirbase(store, army, options, {sakishimaBase1Allied, sakishimaBase1Axis},
+                         SakishimaBase1Record(), PacificDefenceGates::Base1Options);
 }
 
 void PopulateSakishimaBase2(ui::ItemList& store, const std::string& army,
                             const AirbasePopulationOptions& options) {
-    AppendBase2(store, army, options, {newGuineaBase2Allied, sakishimaBase2Axis}, SakishimaBase2Record());
+    AppendPacificAirbase(store, army, options, {newGuineaBase2Allied, sakishimaBase2Axis},
+                         SakishimaBase2Record(), PacificDefenceGates::Base2Options);
 }
 
 void PopulateOkinawaBase1(ui::ItemList& store, const std::string& army,
                           const AirbasePopulationOptions& options) {
-    AppendBase1(store, army, options, {okinawaBase1Allied, okinawaBase1Axis}, OkinawaBase1Record());
+    AppendPacificAirbase(store, army, options, {okinawaBase1Allied, okinawaBase1Axis}, OkinawaBase1Record(),
+                         PacificDefenceGates::Base1Options);
 }
 
 void PopulateOkinawaBase2(ui::ItemList& store, const std::string& army,
                           const AirbasePopulationOptions& options) {
-    AppendBase2(store, army, options, {okinawaBase2Allied, okinawaBase2Axis}, OkinawaBase2Record());
+    AppendPacificAirbase(store, army, options, {okinawaBase2Allied, okinawaBase2Axis}, OkinawaBase2Record(),
+                         PacificDefenceGates::Base2Options);
 }
 
 void PopulateKyushuBase1(ui::ItemList& store, const std::string& army,
                          const AirbasePopulationOptions& options) {
-    AppendBase1(store, army, options, {kyushuBase1Allied, kyushuBase1Axis}, KyushuBase1Record());
+    AppendPacificAirbase(store, army, options, {kyushuBase1Allied, kyushuBase1Axis}, KyushuBase1Record(),
+                         PacificDefenceGates::Base1Options);
 }
 
 void PopulateKyushuBase2(ui::ItemList& store, const std::string& army,
                          const AirbasePopulationOptions& options) {
-    AppendBase2(store, army, options, {kyushuBase2Allied, kyushuBase2Axis}, KyushuBase2Record());
+    AppendPacificAirbase(store, army, options, {kyushuBase2Allied, kyushuBase2Axis}, KyushuBase2Record(),
+                         PacificDefenceGates::Base2Options);
 }
 
 }  // namespace sortiva

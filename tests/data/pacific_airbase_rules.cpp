@@ -68,7 +68,8 @@ void CheckRun(const PacificBaseRules& base, const std::string& owner, const std:
     if (gunClasses.size() > 1) found.push_back({"kinds", where + ": the guns are of several classes"});
 
     // The middle of the parked fighters.
-    const std::size_t fighters = std::min<std::size_t>(run.size(), base.base1 || base.base2 ? 10 : base.fighters);
+    const std::size_t fighters =
+        std::min<std::size_t>(run.size(), base.base1 || base.base2 ? 10 : base.fighters);
     double mx = 0, my = 0;
     for (std::size_t at = 0; at < fighters; ++at) {
         mx += run[at].fx() / double(fighters);

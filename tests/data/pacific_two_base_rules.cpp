@@ -84,8 +84,10 @@ void CheckRun(const TwoBaseRules& rules, const std::vector<StaticLine>& run, con
         return;
     }
     for (const StaticLine& line : run)
-        if (!Inside(rules.whole, line.fx(), line.fy())) found.push_back({"base frame", where + ": " + line.text});
-    if (run[30 + trucks + 6].x + " " + run[30 + trucks + 6].y + " " + run[30 + trucks + 6].heading != rules.siren)
+        if (!Inside(rules.whole, line.fx(), line.fy()))
+            found.push_back({"base frame", where + ": " + line.text});
+    if (run[30 + trucks + 6].x + " " + run[30 + trucks + 6].y + " " + run[30 + trucks + 6].heading !=
+        rules.siren)
         found.push_back({"quoted place", where + ": the siren " + run[30 + trucks + 6].text});
 
     std::array<std::vector<StaticLine>, 6> groups;
@@ -153,21 +155,24 @@ TwoBaseRules NewGuineaBase2() {
 }
 
 TwoBaseRules SakishimaBase1() {
-    return {{"Sakishima base 1", PopulateSakishimaBase1, true, 10, {}, false},
-            {102641.12, 104291.09, 141642.16, 143805.89},
-            {Group("plane group 1", {104147.99, 104239.54, 143199.43, 143272.64}, Range("219.10", "489.10", {".10"})),
-             Group("plane group 2", {103377.17, 104169.28, 142703.65, 143305.36}, Range("189.100", "514.100", {".100"})),
-             Group("plane group 3", {103600.74, 103803.93, 143066.93, 143323.59},
-                   Range("214.100", "519.100", {".100"}, {{"285.00", 1}, {"430.00", 3}})),
-             Group("trucks", {103609.83, 104249.39, 142992.40, 143314.63}, Range("390.00", "660.00", {".00"})),
-             Group("guns", {102641.65, 104281.53, 141642.16, 143805.89}, gunHeadings),
-             Group("searchlights", {102641.12, 104291.09, 141767.46, 143804.39}, lightHeadings)},
-            "103455.63 142191.46 360.00",
-            {{{6, 20.0}, {4, 20.0}, {1, 20.0}, {3, 20.0}}},
-            {{210, "104228.32 143239.56 219.10"},
-             {211, "104239.54 143259.79 489.10"},
-             {212, "104182.91 143227.03 254.10"},
-             {281, "104281.53 143061.82 360.00"}}};
+    return {
+        {"Sakishima base 1", PopulateSakishimaBase1, true, 10, {}, false},
+        {102641.12, 104291.09, 141642.16, 143805.89},
+        {Group("plane group 1", {104147.99, 104239.54, 143199.43, 143272.64},
+               Range("219.10", "489.10", {".10"})),
+         Group("plane group 2", {103377.17, 104169.28, 142703.65, 143305.36},
+               Range("189.100", "514.100", {".100"})),
+         Group("plane group 3", {103600.74, 103803.93, 143066.93, 143323.59},
+               Range("214.100", "519.100", {".100"}, {{"285.00", 1}, {"430.00", 3}})),
+         Group("trucks", {103609.83, 104249.39, 142992.40, 143314.63}, Range("390.00", "660.00", {".00"})),
+         Group("guns", {102641.65, 104281.53, 141642.16, 143805.89}, gunHeadings),
+         Group("searchlights", {102641.12, 104291.09, 141767.46, 143804.39}, lightHeadings)},
+        "103455.63 142191.46 360.00",
+        {{{6, 20.0}, {4, 20.0}, {1, 20.0}, {3, 20.0}}},
+        {{210, "104228.32 143239.56 219.10"},
+         {211, "104239.54 143259.79 489.10"},
+         {212, "104182.91 143227.03 254.10"},
+         {281, "104281.53 143061.82 360.00"}}};
 }
 
 TwoBaseRules SakishimaBase2() {
@@ -231,47 +236,49 @@ TwoBaseRules OkinawaBase2() {
 }
 
 TwoBaseRules KyushuBase1() {
-    return {{"Kyushu base 1", PopulateKyushuBase1, true, 10, {}, false},
-            {108567.93, 110271.82, 90837.10, 91933.83},
-            {Group("plane group 1", {109379.73, 109618.76, 91051.47, 91308.38},
-                   Exact(Join({Same("405.00", 4),
-                               {"315.00", "495.00", "315.00", "315.00", "220.00", "230.00"}}))),
-             Group("plane group 2", {109961.44, 110064.75, 91308.82, 91399.83},
-                   Exact(Join({Same("495.00", 4), {"500.00"}, Same("495.00", 3), {"490.00", "315.00"}}))),
-             Group("plane group 3", {109761.43, 110059.93, 91720.31, 91898.34},
-                   Exact(Join({Same("449.100", 3), Same("539.100", 3), Same("360.00", 2), Same("449.100", 2)}))),
-             Group("trucks", {109374.14, 110050.73, 91022.92, 91880.65}, Range("375.00", "690.00", {".00"})),
-             Group("guns", {108567.93, 110271.82, 90908.83, 91933.83}, Exact(Same("495.00", 6))),
-             Group("searchlights", {108568.60, 110263.50, 90905.08, 91906.32}, Exact(Same("495.00", 4)))},
-            "109960.67 90837.100 495.00",
-            {{{4, 60.0}, {3, 60.0}, {1, 60.0}, {2, 60.0}}},
-            {{210, "109434.41 91308.38 405.00"},
-             {211, "109417.97 91291.56 405.00"},
-             {212, "109398.78 91272.23 405.00"},
-             {252, "109865.81 91735.03 690.00"},
-             {281, "109452.09 91933.83 495.00"},
-             {298, "109271.50 90905.08 495.00"}}};
+    return {
+        {"Kyushu base 1", PopulateKyushuBase1, true, 10, {}, false},
+        {108567.93, 110271.82, 90837.10, 91933.83},
+        {Group(
+             "plane group 1", {109379.73, 109618.76, 91051.47, 91308.38},
+             Exact(Join({Same("405.00", 4), {"315.00", "495.00", "315.00", "315.00", "220.00", "230.00"}}))),
+         Group("plane group 2", {109961.44, 110064.75, 91308.82, 91399.83},
+               Exact(Join({Same("495.00", 4), {"500.00"}, Same("495.00", 3), {"490.00", "315.00"}}))),
+         Group("plane group 3", {109761.43, 110059.93, 91720.31, 91898.34},
+               Exact(Join({Same("449.100", 3), Same("539.100", 3), Same("360.00", 2), Same("449.100", 2)}))),
+         Group("trucks", {109374.14, 110050.73, 91022.92, 91880.65}, Range("375.00", "690.00", {".00"})),
+         Group("guns", {108567.93, 110271.82, 90908.83, 91933.83}, Exact(Same("495.00", 6))),
+         Group("searchlights", {108568.60, 110263.50, 90905.08, 91906.32}, Exact(Same("495.00", 4)))},
+        "109960.67 90837.100 495.00",
+        {{{4, 60.0}, {3, 60.0}, {1, 60.0}, {2, 60.0}}},
+        {{210, "109434.41 91308.38 405.00"},
+         {211, "109417.97 91291.56 405.00"},
+         {212, "109398.78 91272.23 405.00"},
+         {252, "109865.81 91735.03 690.00"},
+         {281, "109452.09 91933.83 495.00"},
+         {298, "109271.50 90905.08 495.00"}}};
 }
 
 TwoBaseRules KyushuBase2() {
-    return {{"Kyushu base 2", PopulateKyushuBase2, false, 10, {}, true},
-            {111886.27, 113540.22, 291988.75, 293393.01},
-            {Group("plane group 1", {111999.30, 112163.47, 292689.36, 292831.37},
-                   Exact(Join({Same("390.00", 3), Same("210.00", 3), Same("300.00", 3), {"390.00"}}))),
-             Group("plane group 2", {112888.63, 113018.36, 292230.82, 292323.25}, Exact(Same("300.00", 10))),
-             Group("plane group 3", {112896.28, 113161.03, 293160.89, 293330.79},
-                   Exact(Join({Same("345.00", 3), Same("524.100", 3), Same("255.00", 3), {"195.00"}}))),
-             Group("trucks", {112149.26, 113093.61, 292179.96, 293243.50}, Range("370.00", "700.00", {".00"})),
-             Group("guns", {111895.80, 113540.22, 291988.75, 293386.16}, Exact(Same("395.00", 6))),
-             Group("searchlights", {111886.27, 113529.84, 292003.37, 293393.01}, Exact(Same("395.00", 4)))},
-            "113143.68 292356.17 395.00",
-            {{{1, 60.0}, {2, 60.0}, {3, 60.0}, {4, 60.0}}},
-            {{10, "112028.68 292831.37 390.00"},
-             {11, "112014.61 292807.44 390.00"},
-             {12, "111999.30 292781.33 390.00"},
-             {33, "112891.54 293237.81 440.00"},
-             {51, "112875.31 291988.75 395.00"},
-             {58, "112893.23 292003.37 395.00"}}};
+    return {
+        {"Kyushu base 2", PopulateKyushuBase2, false, 10, {}, true},
+        {111886.27, 113540.22, 291988.75, 293393.01},
+        {Group("plane group 1", {111999.30, 112163.47, 292689.36, 292831.37},
+               Exact(Join({Same("390.00", 3), Same("210.00", 3), Same("300.00", 3), {"390.00"}}))),
+         Group("plane group 2", {112888.63, 113018.36, 292230.82, 292323.25}, Exact(Same("300.00", 10))),
+         Group("plane group 3", {112896.28, 113161.03, 293160.89, 293330.79},
+               Exact(Join({Same("345.00", 3), Same("524.100", 3), Same("255.00", 3), {"195.00"}}))),
+         Group("trucks", {112149.26, 113093.61, 292179.96, 293243.50}, Range("370.00", "700.00", {".00"})),
+         Group("guns", {111895.80, 113540.22, 291988.75, 293386.16}, Exact(Same("395.00", 6))),
+         Group("searchlights", {111886.27, 113529.84, 292003.37, 293393.01}, Exact(Same("395.00", 4)))},
+        "113143.68 292356.17 395.00",
+        {{{1, 60.0}, {2, 60.0}, {3, 60.0}, {4, 60.0}}},
+        {{10, "112028.68 292831.37 390.00"},
+         {11, "112014.61 292807.44 390.00"},
+         {12, "111999.30 292781.33 390.00"},
+         {33, "112891.54 293237.81 440.00"},
+         {51, "112875.31 291988.75 395.00"},
+         {58, "112893.23 292003.37 395.00"}}};
 }
 
 }  // namespace
@@ -285,7 +292,8 @@ PacificBaseRuns TwoBaseRuns(const TwoBaseRules& base, const std::string& owner) 
     PacificBaseRuns runs = PacificRuns(base.base, owner);
     AirbasePopulationOptions heavy = testing::EveryPacificOption(owner);
     heavy.base1Options = heavy.base2Options = "1|1|1|1|0|1|1|1|1|1|1|1";
-    runs.runs.push_back(testing::AirbaseLinesWritten(base.base.procedure, owner == "Axis" ? "Italy" : "RAAF", heavy));
+    runs.runs.push_back(
+        testing::AirbaseLinesWritten(base.base.procedure, owner == "Axis" ? "Italy" : "RAAF", heavy));
     return runs;
 }
 
@@ -295,14 +303,15 @@ Violations CheckTwoBase(const TwoBaseRules& rules, const PacificBaseRuns& input)
     for (const std::vector<std::string>& texts : input.runs)
         runs.push_back(ParseAll(texts, found));
     for (std::size_t r = 0; r < runs.size(); ++r)
-        CheckRun(rules, runs[r], rules.base.name + " (" + input.owner + ", run " + std::to_string(r) + ")", found);
+        CheckRun(rules, runs[r], rules.base.name + " (" + input.owner + ", run " + std::to_string(r) + ")",
+                 found);
     // Every truck set and both gun classes put each slot at one place.
     for (std::size_t r = 1; r < runs.size(); ++r)
         for (std::size_t at = 0; at < std::min(runs[0].size(), runs[r].size()); ++at)
             if (runs[0][at].x != runs[r][at].x || runs[0][at].y != runs[r][at].y ||
                 runs[0][at].heading != runs[r][at].heading)
-                found.push_back({"one place per slot", rules.base.name + ": " + runs[0][at].text + " but " +
-                                                           runs[r][at].text});
+                found.push_back({"one place per slot",
+                                 rules.base.name + ": " + runs[0][at].text + " but " + runs[r][at].text});
     return found;
 }
 

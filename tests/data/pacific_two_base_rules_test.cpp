@@ -58,14 +58,17 @@ TEST(PacificTwoBaseRules, EachRuleRefusesItsFixture) {
         const TwoBaseRules& base;
         Break breakIt;
     } fixtures[] = {
-        {"base frame", newGuinea, [](auto& runs) { runs[0][52] = Replaced(runs[0][52], "157411.76 231000.00 630.00"); }},
+        {"base frame", newGuinea,
+         [](auto& runs) { runs[0][52] = Replaced(runs[0][52], "157411.76 231000.00 630.00"); }},
         {"group frame", sakishima1,
          [](auto& runs) { runs[0][5] = Replaced(runs[0][5], "104147.98 143250.00 300.10"); }},
         {"range ends", sakishima1,
          [](auto& runs) {
-             for (auto& run : runs) run[1] = Replaced(run[1], "104239.53 143259.79 489.10");
+             for (auto& run : runs)
+                 run[1] = Replaced(run[1], "104239.53 143259.79 489.10");
          }},
-        {"headings", sakishima1, [](auto& runs) { runs[0][4] = Replaced(runs[0][4], "104154.81 143204.85 450.100"); }},
+        {"headings", sakishima1,
+         [](auto& runs) { runs[0][4] = Replaced(runs[0][4], "104154.81 143204.85 450.100"); }},
         {"headings", sakishima2,
          [](auto& runs) {
              for (auto& run : runs)
@@ -75,16 +78,20 @@ TEST(PacificTwoBaseRules, EachRuleRefusesItsFixture) {
                          break;
                      }
          }},
-        {"headings", kyushu1, [](auto& runs) { runs[0][50].replace(runs[0][50].find(" 495.00 "), 8, " 395.00 "); }},
-        {"one place per slot", sakishima2, [](auto& runs) { runs[1][35] = Replaced(runs[1][35], PlaceOf(runs[0][36])); }},
+        {"headings", kyushu1,
+         [](auto& runs) { runs[0][50].replace(runs[0][50].find(" 495.00 "), 8, " 395.00 "); }},
+        {"one place per slot", sakishima2,
+         [](auto& runs) { runs[1][35] = Replaced(runs[1][35], PlaceOf(runs[0][36])); }},
         {"beside its gun", newGuinea,
          [](auto& runs) {
-             for (auto& run : runs) run[57] = Replaced(run[57], "154931.00 232268.37 360.00");
+             for (auto& run : runs)
+                 run[57] = Replaced(run[57], "154931.00 232268.37 360.00");
          }},
         {"quoted place", kyushu1, [](auto& runs) { runs[0][56].insert(runs[0][56].find(" 0.0"), "0"); }},
         {"quoted place", newGuinea,
          [](auto& runs) {
-             for (auto& run : runs) run[54] = Replaced(run[54], "156581.69 231095.53 370.00");
+             for (auto& run : runs)
+                 run[54] = Replaced(run[54], "156581.69 231095.53 370.00");
          }},
     };
     for (const auto& fixture : fixtures) {
@@ -145,7 +152,8 @@ TEST(PacificTwoBaseRules, EveryClassWrittenIsOneTheSimulatorKnows) {
                     for (const char* fields : {"1|1|1|1|1|1|1|1|1|1|1|1", "1|1|1|1|0|1|1|1|1|1|1|1"}) {
                         AirbasePopulationOptions options = testing::EveryPacificOption(owner, list);
                         options.base1Options = options.base2Options = fields;
-                        for (const std::string& text : testing::AirbaseLinesWritten(base.base.procedure, army, options))
+                        for (const std::string& text :
+                             testing::AirbaseLinesWritten(base.base.procedure, army, options))
                             if (const auto line = ParseLine(text)) written.insert(line->classPath);
                     }
     for (const std::string& path : written) {
@@ -154,9 +162,10 @@ TEST(PacificTwoBaseRules, EveryClassWrittenIsOneTheSimulatorKnows) {
         else
             EXPECT_TRUE(stationary.contains(path)) << path;
     }
-    for (const char* path : {"vehicles.planes.Plane$B_29", "vehicles.planes.Plane$N1K2JA",
-                             "vehicles.stationary.Stationary$Kurogane", "vehicles.artillery.Artillery$Flak18_88mm",
-                             "vehicles.artillery.Artillery$Zenit25mm_1940", "vehicles.stationary.Siren$SirenCity"})
+    for (const char* path :
+         {"vehicles.planes.Plane$B_29", "vehicles.planes.Plane$N1K2JA",
+          "vehicles.stationary.Stationary$Kurogane", "vehicles.artillery.Artillery$Flak18_88mm",
+          "vehicles.artillery.Artillery$Zenit25mm_1940", "vehicles.stationary.Siren$SirenCity"})
         EXPECT_TRUE(written.contains(path)) << path;
 }
 

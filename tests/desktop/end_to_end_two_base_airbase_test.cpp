@@ -1,9 +1,10 @@
 // The bases of a two-base Pacific map in the real program: on New Guinea the wheel over base 2 hands it
-// to the Allies (the Japanese, without a base, land by the landing toggle), the middle button over it opens its "Airbase Options", whose boxes ticked by mouse Apply
-// keeps, and Create Mission writes base 2's population for its owner with those options; the wheel hands
-// it back and the next mission writes it for the Japanese.
-#include <QWheelEvent>
+// to the Allies (the Japanese, without a base, land by the landing toggle), the middle button over it opens
+// its "Airbase Options", whose boxes ticked by mouse Apply keeps, and Create Mission writes base 2's
+// population for its owner with those options; the wheel hands it back and the next mission writes it for the
+// Japanese.
 #include <QtTest/qtestspontaneevent.h>
+#include <QWheelEvent>
 
 #include "data/pacific_airbase_sv.h"
 #include "end_to_end_fixture.h"
@@ -87,12 +88,14 @@ TEST_F(EndToEnd, NewGuineasBase2ChangesHandsByTheWheelAndKeepsItsOptions) {
     click(quickMis.imgCreate);
     std::vector<std::string> base2Lines = Base2Lines(StationaryLines(missionFile()));
     ASSERT_EQ(base2Lines.size(), 48u + 2u + 4u);
-    EXPECT_EQ(base2Lines.front(), "  10_Static vehicles.planes.Plane$F4F_FM2 1 155483.88 231756.82 290.00 0.0 us");
+    EXPECT_EQ(base2Lines.front(),
+              "  10_Static vehicles.planes.Plane$F4F_FM2 1 155483.88 231756.82 290.00 0.0 us");
     EXPECT_TRUE(base2Lines[48].starts_with("  52_Static vehicles.artillery.Artillery$_50calMG_water_US 1 "))
         << base2Lines[48];
     EXPECT_TRUE(base2Lines[49].starts_with("  55_Static vehicles.artillery.Artillery$_50calMG_water_US 1 "))
         << base2Lines[49];
-    EXPECT_EQ(base2Lines[50], "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 1 155839.97 231263.05 360.00 0.0");
+    EXPECT_EQ(base2Lines[50],
+              "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 1 155839.97 231263.05 360.00 0.0");
 
     // Handed back to the Japanese, base 2 keeps its options.
     QTest::mouseMove(map, base2);

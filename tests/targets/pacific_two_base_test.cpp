@@ -42,8 +42,10 @@ const std::map<std::string, TwoBaseTable> tables = {
 
 // Every id a base slot writes, in order, with every option on.
 std::vector<int> SlotPlan(int slot) {
-    if (slot == 1) return JoinIds({IdRange(210, 239), IdRange(252, 270), IdRange(281, 286), {320}, IdRange(298, 301)});
-    return JoinIds({IdRange(10, 29), IdRange(100, 109), IdRange(33, 50), IdRange(51, 56), {57}, IdRange(58, 61)});
+    if (slot == 1)
+        return JoinIds({IdRange(210, 239), IdRange(252, 270), IdRange(281, 286), {320}, IdRange(298, 301)});
+    return JoinIds(
+        {IdRange(10, 29), IdRange(100, 109), IdRange(33, 50), IdRange(51, 56), {57}, IdRange(58, 61)});
 }
 
 // The options of a table's own base set to `fields` and its owner to `owner`; the other base has the other
@@ -88,79 +90,79 @@ TEST(PacificTwoBases, EachTableWritesByOwnerNationPlaneListAndOptions) {
         // New Guinea base 2.
         {"New Guinea 2", "Axis", "Japan", "Pacific Fighters", false, allOn, true, 59, "KI_84_IB", "KI_84_IB",
          "G4M1_11", "ja", "Truck_Type94", "Type98_20mm_JA"},
-        {"New Guinea 2", "Axis", "Japan", "All", true, allOn, true, 48, "A6M5", "KI_61_IOTSU", "G4M1_11", "ja",
-         "Truck_Type94", ""},
-        {"New Guinea 2", "Axis", "Japan", "Ace Expansion", false, "0|0|0|1|1|0|0|0|1|0|0|0", false, 49, "A6M5",
-         "A6M5", "IL_4_IL4", "ja", "OpelBlitz6700A", "Flak30_20mm"},
+        {"New Guinea 2", "Axis", "Japan", "All", true, allOn, true, 48, "A6M5", "KI_61_IOTSU", "G4M1_11",
+         "ja", "Truck_Type94", ""},
+        {"New Guinea 2", "Axis", "Japan", "Ace Expansion", false, "0|0|0|1|1|0|0|0|1|0|0|0", false, 49,
+         "A6M5", "A6M5", "IL_4_IL4", "ja", "OpelBlitz6700A", "Flak30_20mm"},
         {"New Guinea 2", "Axis", "Germany", "Mods", false, "0|0|0|1|0|0|1|1|1|1|1|1", false, 48, "FW_190A4",
          "FW_190A4", "HE_111H6", "", "OpelBlitz6700A", ""},
-        {"New Guinea 2", "Allied", "USA", "Mods", false, "0|0|1|1|1|1|1|1|1|1|1|1", true, 59, "F4F_FM2", "P_38J",
-         "B_17G", "us", "DiamondT_US", "Zenit25mm_1940"},
+        {"New Guinea 2", "Allied", "USA", "Mods", false, "0|0|1|1|1|1|1|1|1|1|1|1", true, 59, "F4F_FM2",
+         "P_38J", "B_17G", "us", "DiamondT_US", "Zenit25mm_1940"},
         {"New Guinea 2", "Allied", "Great Britain", "Ace Expansion", false, "", true, 49, "SPITFIRE9C",
          "SPITFIRE9C", "BLENHEIM4", "gb", "DiamondT_US", ""},
-        {"New Guinea 2", "Allied", "Russia", "Pacific Fighters", false, "0|0|1", false, 52, "SEAFIRE3", "SEAFIRE3",
-         "C_47", "", "StudebeckerTruck", ""},
+        {"New Guinea 2", "Allied", "Russia", "Pacific Fighters", false, "0|0|1", false, 52, "SEAFIRE3",
+         "SEAFIRE3", "C_47", "", "StudebeckerTruck", ""},
         // Sakishima.
-        {"Sakishima 1", "Axis", "Japan", "All", false, "0|0|0|1|0|1|0|0|0|1|0|0", false, 50, "KI_84_IB", "A6M5A",
-         "G4M1_11", "ja", "Truck_Type94", "Type88_75mm_JA"},
-        {"Sakishima 1", "Axis", "Japan", "Mods", false, allOn, false, 59, "KI_84_IB", "A6M5A", "G4M1_11", "ja",
-         "Truck_Type94", "Flak30_20mm"},
-        {"Sakishima 1", "Axis", "Japan", "Ace Expansion", true, allOn, true, 49, "KI_84_IB", "A6M5A", "G4M1_11",
-         "ja", "ZIS5_PC", ""},
-        {"Sakishima 2", "Axis", "Japan", "Ace Expansion", true, allOn, true, 48, "A6M5", "A6M5", "IL_4_IL4", "ja",
-         "OpelBlitz6700A", ""},
-        {"Sakishima 2", "Axis", "Japan", "All", false, allOn, false, 58, "A6M5", "KI_61_IOTSU", "G4M1_11", "ja",
-         "Truck_Type94", "Type98_20mm_JA"},
-        {"Sakishima 2", "Axis", "Germany", "Mods", false, "", false, 48, "BF_109G10", "FW_190A4", "HE_111H6", "",
-         "OpelBlitz6700A", ""},
+        {"Sakishima 1", "Axis", "Japan", "All", false, "0|0|0|1|0|1|0|0|0|1|0|0", false, 50, "KI_84_IB",
+         "A6M5A", "G4M1_11", "ja", "Truck_Type94", "Type88_75mm_JA"},
+        {"Sakishima 1", "Axis", "Japan", "Mods", false, allOn, false, 59, "KI_84_IB", "A6M5A", "G4M1_11",
+         "ja", "Truck_Type94", "Flak30_20mm"},
+        {"Sakishima 1", "Axis", "Japan", "Ace Expansion", true, allOn, true, 49, "KI_84_IB", "A6M5A",
+         "G4M1_11", "ja", "ZIS5_PC", ""},
+        {"Sakishima 2", "Axis", "Japan", "Ace Expansion", true, allOn, true, 48, "A6M5", "A6M5", "IL_4_IL4",
+         "ja", "OpelBlitz6700A", ""},
+        {"Sakishima 2", "Axis", "Japan", "All", false, allOn, false, 58, "A6M5", "KI_61_IOTSU", "G4M1_11",
+         "ja", "Truck_Type94", "Type98_20mm_JA"},
+        {"Sakishima 2", "Axis", "Germany", "Mods", false, "", false, 48, "BF_109G10", "FW_190A4", "HE_111H6",
+         "", "OpelBlitz6700A", ""},
         {"Sakishima 1", "Allied", "USA", "All", false, allOn, true, 60, "P_51D20NA", "P_38J", "B_17G", "us",
          "DiamondT_US", "_50calMG_water_US"},
-        {"Sakishima 2", "Allied", "USA", "Pacific Fighters", false, "", true, 49, "F4F_FM2", "P_38J", "B_17G", "us",
-         "DiamondT_US", ""},
-        {"Sakishima 2", "Allied", "RNZAF", "Ace Expansion", false, "", false, 48, "F4UCORSAIR1", "P_40M", "C_47",
-         "rz", "DiamondT_US", ""},
+        {"Sakishima 2", "Allied", "USA", "Pacific Fighters", false, "", true, 49, "F4F_FM2", "P_38J", "B_17G",
+         "us", "DiamondT_US", ""},
+        {"Sakishima 2", "Allied", "RNZAF", "Ace Expansion", false, "", false, 48, "F4UCORSAIR1", "P_40M",
+         "C_47", "rz", "DiamondT_US", ""},
         // Okinawa.
-        {"Okinawa 1", "Allied", "USA", "Ace Expansion", false, allOn, false, 59, "P_40E", "P_40E", "B_17G", "us",
-         "DiamondT_US", "Zenit25mm_1940"},
+        {"Okinawa 1", "Allied", "USA", "Ace Expansion", false, allOn, false, 59, "P_40E", "P_40E", "B_17G",
+         "us", "DiamondT_US", "Zenit25mm_1940"},
         {"Okinawa 1", "Allied", "USA", "All", false, "", false, 49, "F4F_FM2", "P_38J", "B_25J1", "us",
          "DiamondT_US", ""},
         {"Okinawa 2", "Allied", "USA", "All", false, "", false, 48, "F4F_FM2", "P_38J", "B_17G", "us",
          "DiamondT_US", ""},
-        {"Okinawa 2", "Allied", "RNZAF", "Ace Expansion", false, "", false, 48, "P_40M", "P_40M", "C_47", "rz",
-         "DiamondT_US", ""},
+        {"Okinawa 2", "Allied", "RNZAF", "Ace Expansion", false, "", false, 48, "P_40M", "P_40M", "C_47",
+         "rz", "DiamondT_US", ""},
         {"Okinawa 1", "Allied", "RNZAF", "Mods", false, "", false, 49, "F4UCORSAIR1", "P_40M", "C_47", "rz",
          "DiamondT_US", ""},
         {"Okinawa 1", "Axis", "Japan", "All", false, "", false, 49, "KI_84_IB", "KI_84_IB", "G4M1_11", "ja",
          "Kurogane", ""},
-        {"Okinawa 2", "Axis", "Japan", "All", false, "", false, 48, "A6M5", "KI_84_IA", "G4M1_11", "ja", "Kurogane",
-         ""},
-        {"Okinawa 2", "Axis", "Japan", "Ace Expansion", false, "", false, 48, "A6M5", "A6M5", "IL_4_IL4", "ja",
-         "ZIS5_PC", ""},
-        {"Okinawa 1", "Axis", "Romania", "Pacific Fighters", false, "", false, 49, "A6M2", "A6M2", "G4M1_11", "ro",
-         "OpelBlitz6700A", ""},
+        {"Okinawa 2", "Axis", "Japan", "All", false, "", false, 48, "A6M5", "KI_84_IA", "G4M1_11", "ja",
+         "Kurogane", ""},
+        {"Okinawa 2", "Axis", "Japan", "Ace Expansion", false, "", false, 48, "A6M5", "A6M5", "IL_4_IL4",
+         "ja", "ZIS5_PC", ""},
+        {"Okinawa 1", "Axis", "Romania", "Pacific Fighters", false, "", false, 49, "A6M2", "A6M2", "G4M1_11",
+         "ro", "OpelBlitz6700A", ""},
         // Kyushu.
         {"Kyushu 1", "Axis", "Japan", "All", false, "", false, 49, "N1K2JA", "KI_100_IKO", "G4M1_11", "ja",
          "Kurogane", ""},
         {"Kyushu 2", "Axis", "Japon", "Tous", false, "", false, 48, "N1K1J", "KI_100_IKO", "G4M1_11", "ja",
          "Kurogane", "", true},
-        {"Kyushu 2", "Axis", "Italy", "All", false, "", false, 48, "MC_205_3", "MC_205_3", "JU_52_3MG4E", "it",
-         "OpelBlitz6700A", ""},
-        {"Kyushu 1", "Allied", "Great Britain", "Ace Expansion", false, "", false, 49, "SPITFIRE9C", "SPITFIRE9C",
-         "C_47", "gb", "DiamondT_US", ""},
-        {"Kyushu 2", "Allied", "Great Britain", "Ace Expansion", false, "", false, 48, "SPITFIRE9C", "SPITFIRE9C",
-         "BLENHEIM4", "gb", "DiamondT_US", ""},
-        {"Kyushu 1", "Allied", "RNZAF", "All", false, "", false, 49, "F4U1D", "P_40M", "C_47", "rz", "DiamondT_US",
-         ""},
+        {"Kyushu 2", "Axis", "Italy", "All", false, "", false, 48, "MC_205_3", "MC_205_3", "JU_52_3MG4E",
+         "it", "OpelBlitz6700A", ""},
+        {"Kyushu 1", "Allied", "Great Britain", "Ace Expansion", false, "", false, 49, "SPITFIRE9C",
+         "SPITFIRE9C", "C_47", "gb", "DiamondT_US", ""},
+        {"Kyushu 2", "Allied", "Great Britain", "Ace Expansion", false, "", false, 48, "SPITFIRE9C",
+         "SPITFIRE9C", "BLENHEIM4", "gb", "DiamondT_US", ""},
+        {"Kyushu 1", "Allied", "RNZAF", "All", false, "", false, 49, "F4U1D", "P_40M", "C_47", "rz",
+         "DiamondT_US", ""},
         {"Kyushu 2", "Allied", "RNZAF", "All", false, "", false, 48, "F4UCORSAIR1", "P_40M", "C_47", "rz",
          "DiamondT_US", ""},
-        {"Kyushu 1", "Allied", "RAAF", "Pacific Fighters", false, "", false, 49, "P_40M", "F4U1D", "C_47", "gb",
-         "DiamondT_US", ""},
-        {"Kyushu 2", "Allied", "RAAF", "Pacific Fighters", false, "", false, 48, "P_40M", "P_40M", "C_47", "gb",
-         "DiamondT_US", ""},
+        {"Kyushu 1", "Allied", "RAAF", "Pacific Fighters", false, "", false, 49, "P_40M", "F4U1D", "C_47",
+         "gb", "DiamondT_US", ""},
+        {"Kyushu 2", "Allied", "RAAF", "Pacific Fighters", false, "", false, 48, "P_40M", "P_40M", "C_47",
+         "gb", "DiamondT_US", ""},
         {"Kyushu 1", "Allied", "Russie", "Pacific Fighters", false, "0|0|1|1|1|1|1", false, 54, "SEAFIRE3",
          "SEAFIRE3", "C_47", "", "StudebeckerTruck", "_50calMG_water_US", true},
-        {"Kyushu 2", "Allied", "USA", "All", false, "", false, 48, "P_51D20NA", "F4U1D", "B_29", "us", "DiamondT_US",
-         ""},
+        {"Kyushu 2", "Allied", "USA", "All", false, "", false, 48, "P_51D20NA", "F4U1D", "B_29", "us",
+         "DiamondT_US", ""},
         // A nation the owner does not list takes the owner's first row, never class-less planes; its trucks
         // are the owner's other set.
         {"Kyushu 1", "Allied", "Japan", "All", false, "", false, 49, "P_51D20NA", "F4U1D", "B_29", "us",
@@ -178,15 +180,19 @@ TEST(PacificTwoBases, EachTableWritesByOwnerNationPlaneListAndOptions) {
         options.unionWaypoints = c.unionWaypoints;
         options.bombPoint2 = c.bombPoint2;
         const auto lines = AirbaseLinesWritten(table.table, c.army, options);
-        const std::string where = std::string(c.table) + ", " + c.owner + ", " + c.army + ", " + c.list + ", " +
-                                  c.fields + (c.unionWaypoints ? ", union" : "");
+        const std::string where = std::string(c.table) + ", " + c.owner + ", " + c.army + ", " + c.list +
+                                  ", " + c.fields + (c.unionWaypoints ? ", union" : "");
         ASSERT_EQ(lines.size(), c.lines) << where;
         const std::string army = std::string(c.owner) == "Axis" ? " 2 " : " 1 ";
-        EXPECT_EQ(lines[0], "  " + std::to_string(table.slot == 1 ? 210 : 10) + "_Static vehicles.planes.Plane$" +
-                                c.group1 + army + table.firstPlace + " 0.0 " + c.code)
+        EXPECT_EQ(lines[0], "  " + std::to_string(table.slot == 1 ? 210 : 10) +
+                                "_Static vehicles.planes.Plane$" + c.group1 + army + table.firstPlace +
+                                " 0.0 " + c.code)
             << where;
         for (std::size_t at = 0; at < 30; ++at) {
-            EXPECT_EQ(ClassOf(lines[at]), at < 10 ? c.group1 : at < 20 ? c.group2 : c.group3) << where << " " << at;
+            EXPECT_EQ(ClassOf(lines[at]), at < 10   ? c.group1
+                                          : at < 20 ? c.group2
+                                                    : c.group3)
+                << where << " " << at;
             EXPECT_TRUE(lines[at].ends_with(std::string(" 0.0 ") + c.code)) << lines[at];
         }
         EXPECT_EQ(ClassOf(lines[30]), c.truck) << where;
@@ -227,9 +233,10 @@ TEST(PacificTwoBases, OwnOptionsAndBombPointsGateWhatFollowsTheTrucks) {
                 const auto lines = AirbaseLinesWritten(table.table, "USA", options);
                 const std::size_t planesAndTrucks = table.slot == 1 ? 49 : 48;
                 ASSERT_GE(lines.size(), planesAndTrucks) << name;
-                const std::vector<std::string> after(lines.begin() + static_cast<std::ptrdiff_t>(planesAndTrucks),
-                                                     lines.end());
-                EXPECT_EQ(IdsOf(after), table.slot == 1 ? c.base1 : c.base2) << name << ", " << owner << ": " << c.fields;
+                const std::vector<std::string> after(
+                    lines.begin() + static_cast<std::ptrdiff_t>(planesAndTrucks), lines.end());
+                EXPECT_EQ(IdsOf(after), table.slot == 1 ? c.base1 : c.base2)
+                    << name << ", " << owner << ": " << c.fields;
             }
 }
 
@@ -239,7 +246,8 @@ TEST(PacificTwoBases, IdsFollowTheBaseSlotInEveryBranch) {
     testing::TestApp test;
     for (const auto& [name, table] : tables) {
         const std::vector<int> plan = SlotPlan(table.slot);
-        const std::set<int> targets = table.slot == 1 ? std::set<int>{215, 225, 235, 260} : std::set<int>{15, 25, 105, 45};
+        const std::set<int> targets =
+            table.slot == 1 ? std::set<int>{215, 225, 235, 260} : std::set<int>{15, 25, 105, 45};
         for (const char* owner : {"Axis", "Allied"})
             for (const char* army : {"USA", "Russia", "RAAF", "Japan", "Germany", "Romania", "Nobody"})
                 for (const char* list : {"All", "Ace Expansion", "Pacific Fighters", "Mods"})
@@ -249,10 +257,12 @@ TEST(PacificTwoBases, IdsFollowTheBaseSlotInEveryBranch) {
                         options.unionWaypoints = unionWaypoints;
                         const std::vector<int> ids = IdsOf(AirbaseLinesWritten(table.table, army, options));
                         const std::size_t count = unionWaypoints ? (table.slot == 1 ? 49 : 48) : plan.size();
-                        EXPECT_EQ(ids, std::vector<int>(plan.begin(), plan.begin() + static_cast<std::ptrdiff_t>(count)))
+                        EXPECT_EQ(ids, std::vector<int>(plan.begin(),
+                                                        plan.begin() + static_cast<std::ptrdiff_t>(count)))
                             << name << ", " << owner << ", " << army << ", " << list;
                         for (int target : targets)
-                            EXPECT_NE(std::find(ids.begin(), ids.end(), target), ids.end()) << name << " " << target;
+                            EXPECT_NE(std::find(ids.begin(), ids.end(), target), ids.end())
+                                << name << " " << target;
                     }
     }
 }
@@ -262,8 +272,8 @@ TEST(PacificTwoBases, IdsFollowTheBaseSlotInEveryBranch) {
 TEST(PacificTwoBases, DispatchOrdersTheBasesAndNoIdStandsTwice) {
     testing::TestApp test;
     for (const char* map : {"New Guinea", "Sakishima", "Okinawa", "Kyushu"})
-        for (const auto& [base1, base2] : {std::pair{"Axis", "Allied"}, {"Allied", "Axis"}, {"Axis", "Axis"},
-                                           {"Allied", "Allied"}}) {
+        for (const auto& [base1, base2] :
+             {std::pair{"Axis", "Allied"}, {"Allied", "Axis"}, {"Axis", "Axis"}, {"Allied", "Allied"}}) {
             AirbasePopulationOptions options = testing::EveryPacificOption("Axis");
             ui::TextList store("lstQuickMisFile");
             const BaseOwners owners{base1, base2};
@@ -277,8 +287,9 @@ TEST(PacificTwoBases, DispatchOrdersTheBasesAndNoIdStandsTwice) {
             const bool base2First = std::string(base1) == "Allied" && std::string(base2) == "Axis";
             EXPECT_EQ(ids.front(), base2First ? 10 : 210) << where;
             const auto lines = testing::Entries(store);
-            EXPECT_NE(lines.front().find(std::string(base2First || std::string(base1) == "Axis" ? " 2 " : " 1 ")),
-                      std::string::npos)
+            EXPECT_NE(
+                lines.front().find(std::string(base2First || std::string(base1) == "Axis" ? " 2 " : " 1 ")),
+                std::string::npos)
                 << where;
         }
 }

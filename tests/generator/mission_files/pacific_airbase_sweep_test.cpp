@@ -108,8 +108,11 @@ TEST(PacificAirbaseSweep, EveryOwnerNationAndPlaneListWritesASoundMission) {
 const std::pair<const char*, const char*> ownerPairs[] = {
     {"Allied", "Axis"}, {"Axis", "Allied"}, {"Axis", "Axis"}, {"Allied", "Allied"}};
 // The player flies for the Allies and the AI for the Axis, each with its nation.
-const std::pair<const char*, const char*> nationPairs[] = {
-    {"USA", "Japan"}, {"Russia", "Germany"}, {"Great Britain", "Italy"}, {"RAAF", "Romania"}, {"RNZAF", "Japan"}};
+const std::pair<const char*, const char*> nationPairs[] = {{"USA", "Japan"},
+                                                           {"Russia", "Germany"},
+                                                           {"Great Britain", "Italy"},
+                                                           {"RAAF", "Romania"},
+                                                           {"RNZAF", "Japan"}};
 // The options of base 1 and of base 2 (fields 1 to 12; the vehicles, the camera and the traffic flights
 // stay off) and the waypoint mode; the player's bomb point 2 and its attack on the AI's target base.
 const struct {
