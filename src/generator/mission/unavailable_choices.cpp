@@ -99,8 +99,14 @@ bool ObjectsOfTheMissionWithATemplate(const fmQuickMis& window, std::string_view
            (window.chkShipping.ticked() || app().form<fmAddOptions>().chkForceGAttack.ticked());
 }
 
+// The two-base Pacific maps are populated in the Union and Individual Waypoints modes; in the Multiple
+// Waypoints mode their bombers may name the objects of a base that no side holds yet.
+constexpr MapName twoBaseMapsWithoutMultipleWaypoints[] = {{212}, "Sakishima", "Okinawa", "Kyushu"};
+
 bool AirbasePopulationChosen(const fmQuickMis& window, std::string_view map) {
-    return window.chkAirbase.ticked() && OnMapOf(airbaseTablesToCome, map);
+    return window.chkAirbase.ticked() &&
+           (OnMapOf(airbaseTablesToCome, map) ||
+            (window.optMultiple.value() && OnMapOf(twoBaseMapsWithoutMultipleWaypoints, map)));
 }
 
 bool AirbaseVehicleColumnsChosen(const fmQuickMis& window, std::string_view) {
