@@ -5,7 +5,8 @@
   around the class code, both truck sets, the light and the heavy guns, the sirens, the searchlights);
 - anchored_shipping_table.cpp: the anchored ships of every map that has them;
 - airbases_pacific_islands.cpp: the places of the Pacific airbases whose owner changes, with their ids and
-  truck classes (these places are given; only the rules that go with them are checked).
+  truck classes (these places are given; only the rules that go with them are checked);
+- airbases_pacific_two_bases.cpp: the other bases of the two-base Pacific maps (tools/pacific_two_bases.py).
 
 The rules below fix what each table is: its ids, groups and truck classes, the area its objects fill,
 the lines that must stand as given. Positions and headings inside those rules are drawn from a seeded
@@ -23,6 +24,7 @@ import sys
 
 import airbases_1946_east
 import traffic_circuits
+import pacific_two_bases
 
 SEED = "sortiva-stationary-1"
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
@@ -1560,6 +1562,7 @@ def generate():
     files[PACIFIC_FILE] = pacific_islands_file()
     files.update(files_1946())
     files.update(traffic_circuits.files())
+    files.update(pacific_two_bases.files())
     return files
 
 

@@ -35,7 +35,7 @@ struct PacificTruckPlace {
 // One base, each group in the order written.
 struct PacificAirbaseRecord {
     std::span<const PacificObjectPlace> fighters;
-    // The second row of fighters (base 1 of New Guinea); none on the one-base maps.
+    // The second row of fighters (the two-base maps); none on the one-base maps.
     std::span<const PacificObjectPlace> secondFighters;
     std::span<const PacificObjectPlace> bombers;
     std::span<const PacificTruckPlace> trucks;
@@ -51,5 +51,14 @@ const PacificAirbaseRecord& MidwayRecord();
 const PacificAirbaseRecord& TarawaRecord();
 const PacificAirbaseRecord& GuadalcanalRecord();
 const PacificAirbaseRecord& NewGuineaBase1Record();
+// The other bases of the two-base maps: plane group 1 as the fighters, group 2 as the second fighters,
+// group 3 as the bombers; every id stays with its base slot whoever owns it.
+const PacificAirbaseRecord& NewGuineaBase2Record();
+const PacificAirbaseRecord& SakishimaBase1Record();
+const PacificAirbaseRecord& SakishimaBase2Record();
+const PacificAirbaseRecord& OkinawaBase1Record();
+const PacificAirbaseRecord& OkinawaBase2Record();
+const PacificAirbaseRecord& KyushuBase1Record();
+const PacificAirbaseRecord& KyushuBase2Record();
 
 }  // namespace sortiva

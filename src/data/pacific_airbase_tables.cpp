@@ -1,6 +1,10 @@
 // The airbase tables of the Pacific maps whose bases change sides: each base's class choice by owner,
-// nation and plane list, over its record of src/data/airbases_pacific_islands.cpp.
+// nation and plane list, over its record of src/data/airbases_pacific_islands.cpp or, for the other
+// bases of the two-base maps, src/data/airbases_pacific_two_bases.cpp.
 #include "data/pacific_airbase_tables.h"
+
+#include <array>
+#include <string_view>
 
 #include "data/pacific_airbase_records.h"
 #include "targets/pacific_airbase_format.h"
@@ -134,6 +138,139 @@ constexpr PacificNationRow newGuineaBase1Axis[] = {
     PacificOr(Romania, {"A6M2", "G4M1_11", "A6M2"}, {"IAR_80", "SB_2M103", "IAR_80"}),
 };
 
+// The two-base maps' other tables: plane groups 1, 2 and 3 in the order written (group 2 is the record's
+// second fighters, group 3 its bombers).
+constexpr PlaneClasses Groups(std::string_view first, std::string_view second, std::string_view third) {
+    return {first, third, second};
+}
+constexpr PlaneClasses pacificSubstitutes = Groups("A6M2", "A6M2", "G4M1_11");
+constexpr PlaneClasses alliedSubstitutes = Groups("SEAFIRE3", "SEAFIRE3", "C_47");
+constexpr PacificNationRow twoBaseRussia =
+    PacificOr(Russia, alliedSubstitutes, Groups("LA_5FN", "LA_5FN", "IL_4_IL4"));
+constexpr PacificNationRow twoBaseFrance =
+    PacificOr(France, alliedSubstitutes, Groups("MS410", "MS410", "BLENHEIM1"));
+constexpr PacificNationRow twoBaseBritain = Row(
+    GreatBritain, Groups("SEAFIRE3", "SEAFIRE3", "BEAU21"), Groups("SPITFIRE9C", "SPITFIRE9C", "BLENHEIM4"),
+    Groups("SEAFIRE3", "SEAFIRE3", "BEAU21"), Groups("SEAFIRE3", "SEAFIRE3", "BEAU21"));
+constexpr PacificNationRow twoBaseRaaf = Every(RAAF, Groups("P_40M", "P_40M", "C_47"));
+constexpr PacificNationRow twoBaseItaly =
+    PacificOr(Italy, pacificSubstitutes, Groups("MC_202", "MC_202", "JU_52_3MG4E"));
+constexpr PacificNationRow twoBaseGermany =
+    PacificOr(Germany, pacificSubstitutes, Groups("FW_190A4", "FW_190A4", "HE_111H6"));
+constexpr PacificNationRow twoBaseRomania =
+    PacificOr(Romania, pacificSubstitutes, Groups("IAR_80", "IAR_80", "SB_2M103"));
+// The American row with "Ace Expansion" apart, and the Japanese row with "All" and "Pacific Fighters" apart.
+constexpr PacificNationRow Usa(PlaneClasses others) {
+    const PlaneClasses aceExpansion = Groups("P_40E", "P_40E", "B_17G");
+    return Row(USA, others, aceExpansion, others, others);
+}
+constexpr PacificNationRow JapanRow(PlaneClasses all, PlaneClasses others) {
+    return Row(Japan, all, others, Groups("KI_84_IB", "KI_84_IB", "G4M1_11"), others);
+}
+constexpr PlaneClasses japaneseOthers = Groups("A6M5", "A6M5", "IL_4_IL4");
+
+// Base 2 of New Guinea, whose Allied and Japanese classes base 2 of Sakishima shares.
+constexpr PacificNationRow newGuineaBase2Allied[] = {
+    Usa(Groups("F4F_FM2", "P_38J", "B_17G")),
+    twoBaseBritain,
+    Every(RNZAF, Groups("F4UCORSAIR1", "P_40M", "C_47")),
+    twoBaseRaaf,
+    twoBaseFrance,
+    twoBaseRussia,
+};
+constexpr PacificNationRow newGuineaBase2Japan =
+    JapanRow(Groups("A6M5", "KI_61_IOTSU", "G4M1_11"), japaneseOthers);
+constexpr PacificNationRow newGuineaBase2Axis[] = {newGuineaBase2Japan, twoBaseItaly, twoBaseGermany,
+                                                   twoBaseRomania};
+
+// Sakishima.
+constexpr PacificNationRow sakishimaBase1Allied[] = {
+    Usa(Groups("P_51D20NA", "P_38J", "B_17G")),
+    twoBaseBritain,
+    Every(RNZAF, Groups("F4UCORSAIR1", "P_40M", "C_47")),
+    twoBaseRaaf,
+    twoBaseFrance,
+    twoBaseRussia,
+};
+constexpr PacificNationRow sakishimaGermany =
+    PacificOr(Germany, pacificSubstitutes, Groups("BF_109G10", "FW_190A4", "HE_111H6"));
+constexpr PacificNationRow sakishimaBase1Axis[] = {
+    JapanRow(Groups("KI_84_IB", "A6M5A", "G4M1_11"), Groups("KI_84_IB", "A6M5A", "G4M1_11")),
+    twoBaseItaly,
+    sakishimaGermany,
+    twoBaseRomania,
+};
+constexpr PacificNationRow sakishimaBase2Axis[] = {newGuineaBase2Japan, twoBaseItaly, sakishimaGermany,
+                                                   twoBaseRomania};
+
+// Okinawa.
+constexpr PacificNationRow okinawaRnzaf =
+    Row(RNZAF, Groups("F4UCORSAIR1", "P_40M", "C_47"), Groups("P_40M", "P_40M", "C_47"),
+        Groups("F4UCORSAIR1", "P_40M", "C_47"), Groups("F4UCORSAIR1", "P_40M", "C_47"));
+constexpr PacificNationRow okinawaBase1Allied[] = {
+    Usa(Groups("F4F_FM2", "P_38J", "B_25J1")),
+    twoBaseBritain,
+    okinawaRnzaf,
+    twoBaseRaaf,
+    twoBaseFrance,
+    twoBaseRussia,
+};
+constexpr PacificNationRow okinawaBase2Allied[] = {
+    Usa(Groups("F4F_FM2", "P_38J", "B_17G")),
+    twoBaseBritain,
+    okinawaRnzaf,
+    twoBaseRaaf,
+    twoBaseFrance,
+    twoBaseRussia,
+};
+constexpr PacificNationRow okinawaBase1Axis[] = {
+    JapanRow(Groups("KI_84_IB", "KI_84_IB", "G4M1_11"), japaneseOthers),
+    twoBaseItaly,
+    twoBaseGermany,
+    twoBaseRomania,
+};
+constexpr PacificNationRow okinawaBase2Axis[] = {
+    JapanRow(Groups("A6M5", "KI_84_IA", "G4M1_11"), japaneseOthers),
+    twoBaseItaly,
+    twoBaseGermany,
+    twoBaseRomania,
+};
+
+// Kyushu.
+constexpr PacificNationRow kyushuItaly =
+    PacificOr(Italy, pacificSubstitutes, Groups("MC_205_3", "MC_205_3", "JU_52_3MG4E"));
+constexpr PacificNationRow kyushuBase1Axis[] = {
+    JapanRow(Groups("N1K2JA", "KI_100_IKO", "G4M1_11"), japaneseOthers),
+    kyushuItaly,
+    twoBaseGermany,
+    twoBaseRomania,
+};
+constexpr PacificNationRow kyushuBase2Axis[] = {
+    JapanRow(Groups("N1K1J", "KI_100_IKO", "G4M1_11"), japaneseOthers),
+    kyushuItaly,
+    twoBaseGermany,
+    twoBaseRomania,
+};
+// The Allied rows of a Kyushu base: Britain's transports of "Ace Expansion", RNZAF's first and RAAF's second
+// fighters differ between the bases.
+constexpr std::array<PacificNationRow, 6> KyushuAllied(std::string_view britishAceTransport,
+                                                       std::string_view rnzafFighter,
+                                                       std::string_view raafFighter) {
+    const PlaneClasses britishOthers = Groups("BEAU21", "SEAFIRE3", "C_47");
+    const PlaneClasses rnzafOthers = Groups(rnzafFighter, "P_40M", "C_47");
+    return {
+        Usa(Groups("P_51D20NA", "F4U1D", "B_29")),
+        Row(GreatBritain, britishOthers, Groups("SPITFIRE9C", "SPITFIRE9C", britishAceTransport),
+            britishOthers, britishOthers),
+        Row(RNZAF, rnzafOthers, Groups("P_40M", "P_40M", "C_47"), rnzafOthers, rnzafOthers),
+        Every(RAAF, Groups("P_40M", raafFighter, "C_47")),
+        twoBaseFrance,
+        twoBaseRussia,
+    };
+}
+constexpr auto kyushuBase1Allied = KyushuAllied("C_47", "F4U1D", "F4U1D");
+constexpr auto kyushuBase2Allied = KyushuAllied("BLENHEIM4", "F4UCORSAIR1", "P_40M");
+
 void AppendOneBase(ui::ItemList& store, const std::string& army, const AirbasePopulationOptions& options,
                    const PacificClassChoice& choice, const PacificAirbaseRecord& record) {
     AppendPacificAirbase(store, army, options, choice, record, PacificDefenceGates::AdditionalOptions);
@@ -172,14 +309,46 @@ void PopulateNewGuineaBase1(ui::ItemList& store, const std::string& army,
                          NewGuineaBase1Record(), PacificDefenceGates::Base1Options);
 }
 
-// Stand-in: base 2 of New Guinea and the bases of Okinawa, Sakishima and Kyushu are not populated yet;
-// each appends nothing.
-void PopulateNewGuineaBase2(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
-void PopulateOkinawaBase1(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
-void PopulateOkinawaBase2(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
-void PopulateSakishimaBase1(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
-void PopulateSakishimaBase2(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
-void PopulateKyushuBase1(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
-void PopulateKyushuBase2(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
+void PopulateNewGuineaBase2(ui::ItemList& store, const std::string& army,
+                            const AirbasePopulationOptions& options) {
+    AppendPacificAirbase(store, army, options, {newGuineaBase2Allied, newGuineaBase2Axis},
+                         NewGuineaBase2Record(), PacificDefenceGates::Base2Options);
+}
+
+void PopulateSakishimaBase1(ui::ItemList& store, const std::string& army,
+                            const AirbasePopulationOptions& options) {
+    AppendPacificAirbase(store, army, options, {sakishimaBase1Allied, sakishimaBase1Axis},
+                         SakishimaBase1Record(), PacificDefenceGates::Base1Options);
+}
+
+void PopulateSakishimaBase2(ui::ItemList& store, const std::string& army,
+                            const AirbasePopulationOptions& options) {
+    AppendPacificAirbase(store, army, options, {newGuineaBase2Allied, sakishimaBase2Axis},
+                         SakishimaBase2Record(), PacificDefenceGates::Base2Options);
+}
+
+void PopulateOkinawaBase1(ui::ItemList& store, const std::string& army,
+                          const AirbasePopulationOptions& options) {
+    AppendPacificAirbase(store, army, options, {okinawaBase1Allied, okinawaBase1Axis}, OkinawaBase1Record(),
+                         PacificDefenceGates::Base1Options);
+}
+
+void PopulateOkinawaBase2(ui::ItemList& store, const std::string& army,
+                          const AirbasePopulationOptions& options) {
+    AppendPacificAirbase(store, army, options, {okinawaBase2Allied, okinawaBase2Axis}, OkinawaBase2Record(),
+                         PacificDefenceGates::Base2Options);
+}
+
+void PopulateKyushuBase1(ui::ItemList& store, const std::string& army,
+                         const AirbasePopulationOptions& options) {
+    AppendPacificAirbase(store, army, options, {kyushuBase1Allied, kyushuBase1Axis}, KyushuBase1Record(),
+                         PacificDefenceGates::Base1Options);
+}
+
+void PopulateKyushuBase2(ui::ItemList& store, const std::string& army,
+                         const AirbasePopulationOptions& options) {
+    AppendPacificAirbase(store, army, options, {kyushuBase2Allied, kyushuBase2Axis}, KyushuBase2Record(),
+                         PacificDefenceGates::Base2Options);
+}
 
 }  // namespace sortiva

@@ -50,6 +50,8 @@ struct AirbasePopulationOptions {
     // which the tables read 3 ("Search Lights"), 4 ("Anti Aircraft Fire"), 5 ("Light"), 6 ("Heavy") and 7
     // to 12 ("AA 1" to "AA 6"), each on only where it reads as the number 1. Empty: every option off.
     std::string base1Options;
+    // The same for base 2.
+    std::string base2Options;
 };
 
 // Every airbase table the dispatch calls: the Mission Line Store to append to, the display name of the

@@ -67,8 +67,9 @@ bool OptionOn(const std::string& options, int field) {
 // The defences `gates` allows, from the options as they stand.
 AirbaseDefenceBoxes PacificDefences(const AirbasePopulationOptions& options, PacificDefenceGates gates) {
     AirbaseDefenceBoxes defences;
-    if (gates == PacificDefenceGates::Base1Options) {
-        const std::string& fields = options.base1Options;
+    if (gates != PacificDefenceGates::AdditionalOptions) {
+        const std::string& fields =
+            gates == PacificDefenceGates::Base2Options ? options.base2Options : options.base1Options;
         defences.searchLights = OptionOn(fields, 3);
         defences.antiAircraft = OptionOn(fields, 4);
         defences.light = OptionOn(fields, 5);
@@ -138,7 +139,9 @@ PlaneListCase PlaneListCaseOf(const std::string& planeList) {
 void AppendPacificAirbase(ui::ItemList& store, const std::string& army,
                           const AirbasePopulationOptions& options, const PacificClassChoice& choice,
                           const PacificAirbaseRecord& record, PacificDefenceGates gates) {
-    const bool axisOwned = options.owners.base1 == "Axis";
+    const std::string& owner =
+        gates == PacificDefenceGates::Base2Options ? options.owners.base2 : options.owners.base1;
+    const bool axisOwned = owner == "Axis";
     const PlaneListCase list = PlaneListCaseOf(options.planeList);
     BaseWriter writer(store, axisOwned);
 

@@ -13,8 +13,9 @@ class ItemList;
 
 namespace sortiva {
 
-// What one Pacific airbase table writes for the side that owns its base (base 1: `options.owners.base1`,
-// "Axis" for an Axis-owned base, any other text for an Allied-owned one), in this order: the parked
+// What one Pacific airbase table writes for the side that owns its base (`options.owners.base1`, or
+// `options.owners.base2` for base 2 of a two-base map: "Axis" for an Axis-owned base, any other text for
+// an Allied-owned one), in this order: the parked
 // fighters, the second fighters, the bombers, the 19 trucks of the truck set, then, unless the mission
 // flies Union Waypoints, the guns, the siren and the searchlights that the base's options ask for. Every
 // line carries the army digit of the owner between the class and the place.
@@ -46,6 +47,8 @@ enum class PacificDefenceGates {
     AdditionalOptions,
     // The options stored for base 1 of a map with two variable bases (`options.base1Options`).
     Base1Options,
+    // The options stored for base 2 (`options.base2Options`), whose owner is `options.owners.base2`.
+    Base2Options,
 };
 
 // Appends the lines of the base `record` for the nation `army` of its owner.

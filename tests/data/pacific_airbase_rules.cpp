@@ -27,9 +27,9 @@ bool SamePlace(const StaticLine& a, const StaticLine& b) {
 // The class path each line of a base must carry, by its place in the writing order; a path ending in "$"
 // is followed by a class code.
 std::vector<std::string> Kinds(const PacificBaseRules& base) {
-    const std::size_t planes = base.base1 ? 30 : static_cast<std::size_t>(base.fighters) + 10;
+    const std::size_t planes = base.base1 || base.base2 ? 30 : static_cast<std::size_t>(base.fighters) + 10;
     std::vector<std::string> kinds(planes, "vehicles.planes.Plane$");
-    kinds.insert(kinds.end(), 19, "vehicles.stationary.Stationary$");
+    kinds.insert(kinds.end(), base.base2 ? 18 : 19, "vehicles.stationary.Stationary$");
     kinds.insert(kinds.end(), 6, "vehicles.artillery.Artillery$");
     kinds.push_back("vehicles.stationary.Siren$SirenCity");
     kinds.insert(kinds.end(), 4, "vehicles.lights.Searchlight$SL_ManualBlue");
@@ -68,7 +68,8 @@ void CheckRun(const PacificBaseRules& base, const std::string& owner, const std:
     if (gunClasses.size() > 1) found.push_back({"kinds", where + ": the guns are of several classes"});
 
     // The middle of the parked fighters.
-    const std::size_t fighters = std::min<std::size_t>(run.size(), base.base1 ? 10 : base.fighters);
+    const std::size_t fighters =
+        std::min<std::size_t>(run.size(), base.base1 || base.base2 ? 10 : base.fighters);
     double mx = 0, my = 0;
     for (std::size_t at = 0; at < fighters; ++at) {
         mx += run[at].fx() / double(fighters);
@@ -123,6 +124,8 @@ PacificBaseRuns PacificRuns(const PacificBaseRules& base, const std::string& own
 std::vector<int> PacificIdPlan(const PacificBaseRules& base, const std::string& owner) {
     if (base.base1)
         return testing::JoinIds({Ids(210, 239), Ids(252, 270), Ids(281, 286), {320}, Ids(298, 301)});
+    if (base.base2)
+        return testing::JoinIds({Ids(10, 29), Ids(100, 109), Ids(33, 50), Ids(51, 56), {57}, Ids(58, 61)});
     // Fighters 10 to 14, 15, 16 on to the last but one, 25; ten bombers; 19 trucks; the defences.
     const bool axis = owner == "Axis";
     return testing::JoinIds({Ids(10, 14),

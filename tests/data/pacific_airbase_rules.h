@@ -23,6 +23,8 @@ struct PacificBaseRules {
     int fighters = 10;
     // Ids of two objects that stand at one place.
     std::vector<std::pair<int, int>> sharedPlaces;
+    // Base 2 of a map with two bases: the other block, with 18 trucks and siren 57.
+    bool base2 = false;
 };
 
 std::vector<PacificBaseRules> PacificBasesUnderTest();

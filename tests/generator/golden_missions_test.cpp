@@ -408,9 +408,10 @@ const GoldenCase goldenCases[] = {
                  .base1Owner = "Allied",
                  .landAtBases = true}),
      "Russia", "Japan"},
-    // Base 1 of New Guinea held by the Americans, fields 1 to 12 of its options "1" (its traffic flights
-    // are still to come), with a bomb point 2: three rows of ten planes, 19 trucks, 6 light guns, the
-    // siren and 4 searchlights.
+    // Base 1 of New Guinea held by the Americans, fields 2 to 12 of its options "1" (its vehicle columns
+    // and traffic flights are still to come), with a bomb point 2: three rows of ten planes, 19 trucks, 6 light guns, the
+    // siren and 4 searchlights; base 2 held by the Japanese, its options empty: planes, trucks and its
+    // siren, written first.
     {"airbases_new_guinea_base1_allied.mis",
      Stationary({.map = "New Guinea",
                  .individual = true,
@@ -420,10 +421,11 @@ const GoldenCase goldenCases[] = {
                  .player = {.bombPoint = true},
                  .base1Owner = "Allied",
                  .base2Owner = "Axis",
-                 .base1Options = "1|1|1|1|1|1|1|1|1|1|1|1"}),
-     "USA", "Japan", nullptr, "airbase population tables"},
+                 .base1Options = "0|1|1|1|1|1|1|1|1|1|1|1"}),
+     "USA", "Japan"},
     // Base 1 of New Guinea held by the Japanese with the plane list "Mods": the Japanese truck set, whose
-    // truck 269 stands at "22256.10"; heavy guns 1 and 3 by the base's options.
+    // truck 269 stands at "22256.10"; heavy guns 1 and 3 by the base's options. Base 2 held by the
+    // Americans follows with its planes and trucks.
     {"airbases_new_guinea_base1_axis_mods.mis",
      Stationary({.map = "New Guinea",
                  .individual = true,
@@ -434,7 +436,7 @@ const GoldenCase goldenCases[] = {
                  .base2Owner = "Allied",
                  .planeList = "Mods",
                  .base1Options = "0|0|0|1|0|1|1|0|1|0|0|0"}),
-     "Japan", "USA", testing::ModContentSettings, "airbase population tables"},
+     "Japan", "USA", testing::ModContentSettings},
     // The vehicle columns of both airbases, each on its roads: Crimea with the German and the Russian
     // classes; Online 3 with the Japanese classes and the American list of that map, the Allied section 10
     // as given; Wake Island held by the Japanese, whose one column takes its class by the plane list "All".
@@ -494,8 +496,7 @@ const GoldenCase goldenCases[] = {
                  .populateAirbases = true,
                  .axisTraffic = {.flights = "2", .planes = "3"}}),
      "Japan", "USA"},
-    // Okinawa: base 2 held by the Japanese with two flights of three A6M2 by its options; refused until the
-    // Okinawa airbases are populated.
+    // Okinawa: base 2 held by the Japanese with two flights of three A6M2 by its options.
     {"traffic_okinawa_base2.mis",
      Stationary({.map = "Okinawa",
                  .individual = true,
@@ -505,9 +506,9 @@ const GoldenCase goldenCases[] = {
                  .base1Owner = "Allied",
                  .base2Owner = "Axis",
                  .base2Options = "0|0|0|0|0|0|0|0|0|0|0|0|1|2|3|A6M2|default|0"}),
-     "USA", "Japan", nullptr, "airbase population tables"},
-    // Slovakia and Sardegna: the Allied second flights with their own take-off and landing lines; refused
-    // until these maps' airbases are populated.
+     "USA", "Japan"},
+    // Slovakia and Sardegna: the Allied second flights with their own take-off and landing lines; Sardegna
+    // is refused until its airbases are populated.
     {"traffic_slovakia_allied.mis",
      Stationary({.map = "Slovakia",
                  .individual = true,
@@ -515,7 +516,7 @@ const GoldenCase goldenCases[] = {
                  .aiPlane = "BF_109G6",
                  .populateAirbases = true,
                  .alliedTraffic = {.flights = "2", .planes = "2"}}),
-     "Russia", "Germany", testing::ModContentSettings, "airbase population tables"},
+     "Russia", "Germany", testing::ModContentSettings},
     {"traffic_sardegna_allied.mis",
      Stationary({.map = "Sardegna",
                  .individual = true,
@@ -524,6 +525,60 @@ const GoldenCase goldenCases[] = {
                  .populateAirbases = true,
                  .alliedTraffic = {.flights = "2", .planes = "4", .type = "SPITFIRE9C"}}),
      "Great Britain", "Germany", testing::ModContentSettings, "airbase population tables"},
+    // Base 2 of New Guinea held by the Japanese under "Pacific Fighters", base 1 by the Americans: base 2
+    // first, "KI_84_IB" at its quoted first place; its light guns 1 and 6 and its searchlights by its
+    // options, base 1 with none.
+    {"airbases_new_guinea_base2_japan.mis",
+     Stationary({.map = "New Guinea",
+                 .individual = true,
+                 .playerPlane = "P_40E",
+                 .aiPlane = "KI_84_IA",
+                 .populateAirbases = true,
+                 .base1Owner = "Allied",
+                 .base2Owner = "Axis",
+                 .planeList = "Pacific Fighters",
+                 .base2Options = "0|0|1|1|1|0|1|0|0|0|0|1"}),
+     "USA", "Japan"},
+    // Sakishima, both bases held by the Japanese under "All": base 1 then base 2, each with its own
+    // classes; base 1's heavy guns 2 and 4 and base 2's searchlights, both sirens by the bomb point.
+    {"airbases_sakishima_axis_japan.mis",
+     Stationary({.map = "Sakishima",
+                 .individual = true,
+                 .playerPlane = "KI_84_IA",
+                 .aiPlane = "P_40E",
+                 .populateAirbases = true,
+                 .player = {.bombPoint = true},
+                 .base1Owner = "Axis",
+                 .base2Owner = "Axis",
+                 .planeList = "All",
+                 .base1Options = "0|0|0|1|0|1|0|1|0|1|0|0",
+                 .base2Options = "0|0|1"}),
+     "Japan", "USA", testing::ModContentSettings},
+    // Okinawa under "Ace Expansion": base 2 held by the Japanese first (the substitute truck set), then base
+    // 1 held by the Americans with every gun light and its searchlights.
+    {"airbases_okinawa_ace_expansion.mis",
+     Stationary({.map = "Okinawa",
+                 .individual = true,
+                 .playerPlane = "P_40E",
+                 .aiPlane = "KI_84_IA",
+                 .populateAirbases = true,
+                 .base1Owner = "Allied",
+                 .base2Owner = "Axis",
+                 .planeList = "Ace Expansion",
+                 .base1Options = "0|0|1|1|1|1|1|1|1|1|1|1"}),
+     "USA", "Japan"},
+    // Kyushu, both bases held by the Americans under Union Waypoints: planes and trucks only, base 1 then
+    // base 2, whatever the options say.
+    {"airbases_kyushu_allied.mis",
+     Stationary({.map = "Kyushu",
+                 .playerPlane = "P_40E",
+                 .aiPlane = "KI_84_IA",
+                 .populateAirbases = true,
+                 .base1Owner = "Allied",
+                 .base2Owner = "Allied",
+                 .base1Options = "0|0|1|1|1|1|1|1|1|1|1|1",
+                 .base2Options = "0|0|1|1|1|1|1|1|1|1|1|1"}),
+     "USA", "Japan"},
     // Multiple Waypoints: groups 1 and 4 of both sides at each point's own altitudes and speeds; carriers,
     // an attack on the enemy fleet's carrier and seaplanes.
     {"multiple_berlin.mis", testing::LayOutMultipleMissionOnBerlin, "USA", "Germany"},

@@ -23,15 +23,16 @@ inline AirbasePopulationOptions EveryAirbaseBoxTicked(bool light) {
     return options;
 }
 
-// Every option a Pacific base reads on, for the owner of base 1 (`owner`) and the plane list: both
-// columns of airbase boxes with Light and Heavy, a bomb point 2, and every field of base 1's options.
+// Every option a Pacific base reads on, for the owner of the base (`owner`, of base 1 and of base 2) and
+// the plane list: both columns of airbase boxes with Light and Heavy, a bomb point 2, and every field of
+// the options of both bases.
 inline AirbasePopulationOptions EveryPacificOption(const std::string& owner,
                                                    const std::string& planeList = "All") {
     AirbasePopulationOptions options = EveryAirbaseBoxTicked(true);
     options.axis.heavy = options.allied.heavy = true;
-    options.owners.base1 = owner;
+    options.owners.base1 = options.owners.base2 = owner;
     options.planeList = planeList;
-    options.base1Options = "1|1|1|1|1|1|1|1|1|1|1|1";
+    options.base1Options = options.base2Options = "1|1|1|1|1|1|1|1|1|1|1|1";
     return options;
 }
 

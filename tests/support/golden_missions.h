@@ -474,7 +474,7 @@ struct StationaryMission {
     const char* base1Options = nullptr;  // the options stored for base 1 of a two-base map, when given
     TrafficChoice axisTraffic = {};
     TrafficChoice alliedTraffic = {};
-    const char* base2Options = nullptr;
+    const char* base2Options = nullptr;  // and for base 2
 };
 
 // Ticks a box by a click, which the box must take.

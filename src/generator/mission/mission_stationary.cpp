@@ -46,6 +46,7 @@ AirbasePopulationOptions PopulationOptionsOf(const fmQuickMis& window) {
     population.allied = DefenceBoxesOf(options, Army::Allied);
     population.planeList = window.cboPlaneLists.text();
     population.base1Options = pacificAirbaseSV().MVBBase1Props;
+    population.base2Options = pacificAirbaseSV().MVBBase2Props;
     return population;
 }
 

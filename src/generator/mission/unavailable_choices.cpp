@@ -31,11 +31,6 @@ bool OnMapOf(std::span<const MapName> maps, std::string_view map) {
 
 // The maps whose airbase population tables are still to come, by the work that brings them.
 constexpr MapName airbaseTablesToCome[] = {
-    // The two-base Pacific maps (New Guinea's base 1 is populated, its base 2 not yet).
-    {212},  // New Guinea
-    "Sakishima",
-    "Okinawa",
-    "Kyushu",
     // The mod maps.
     "The Slot 1944",
     "Channel - kt",
@@ -89,8 +84,14 @@ bool ObjectsOfTheMissionWithATemplate(const fmQuickMis& window, std::string_view
            (window.chkShipping.ticked() || app().form<fmAddOptions>().chkForceGAttack.ticked());
 }
 
+// The two-base Pacific maps are populated in the Union and Individual Waypoints modes; in the Multiple
+// Waypoints mode their bombers may name the objects of a base that no side holds yet.
+constexpr MapName twoBaseMapsWithoutMultipleWaypoints[] = {{212}, "Sakishima", "Okinawa", "Kyushu"};
+
 bool AirbasePopulationChosen(const fmQuickMis& window, std::string_view map) {
-    return window.chkAirbase.ticked() && OnMapOf(airbaseTablesToCome, map);
+    return window.chkAirbase.ticked() &&
+           (OnMapOf(airbaseTablesToCome, map) ||
+            (window.optMultiple.value() && OnMapOf(twoBaseMapsWithoutMultipleWaypoints, map)));
 }
 
 // The columns drive fixed roads: on a map whose airbase roads are not laid yet (the 1946, add-on and

@@ -1,8 +1,9 @@
-// Create Mission with "Populate Airbases" on the Pacific maps whose one base (or base 1) changes sides:
-// each owner with each of its nations and every plane list, the base's options on (Individual Waypoints,
-// every airbase box, a bomb point 2 and an attack on the base) and off (Union Waypoints). Every mission
-// passes the mission-file checker, holds the base's lines, and every static object a group bombs stands
-// in "[NStationary]"; on New Guinea, whose base 2 is not populated yet, every one is refused.
+// Create Mission with "Populate Airbases" on the Pacific maps whose bases change sides. The one-base maps
+// (and base 1 of New Guinea): each owner with each of its nations and every plane list, the base's options
+// on (Individual Waypoints, every airbase box, a bomb point 2 and an attack on the base) and off (Union
+// Waypoints). The two-base maps: the four pairs of owners, nations of both sides, every plane list that
+// lists the map and several options of each base. Every mission passes the mission-file checker, holds the
+// bases' lines, and every static object a group bombs stands in "[NStationary]".
 #include <gtest/gtest.h>
 
 #include "airbase_sweep.h"
@@ -23,18 +24,14 @@ using testing::MissionProgram;
 
 struct PacificBase {
     const char* map;
-    // The base's lines with its options off and on.
+    // The base's lines with its options off and on; on New Guinea also base 2's, its options empty: its
+    // planes and trucks, and its siren with the bomb point.
     std::size_t linesOff, linesOn;
-    // New Guinea: until its base 2 is populated too, Create Mission refuses "Populate Airbases" there.
-    bool refused = false;
 };
 const PacificBase pacificBases[] = {
     {"Wake Island", 40, 51}, {"Palau", 39, 50},       {"Midway", 39, 50},
-    {"Tarawa", 39, 50},      {"Guadalcanal", 39, 50}, {"New Guinea", 49, 60, true},
+    {"Tarawa", 39, 50},      {"Guadalcanal", 39, 50}, {"New Guinea", 49 + 48, 60 + 49},
 };
-const std::string newGuineaRefusal =
-    "refused: Populated airbases are not available yet on the map \"New Guinea\".\r"
-    "Please untick \"Populate Airbases\".";
 
 // The base's owner is the AI's side, the player's side bombs the base. The AI's army is the nation asked
 // for; false when its list does not offer that nation (the plane list "Ace Expansion" has no RAAF and no
@@ -94,10 +91,7 @@ TEST(PacificAirbaseSweep, EveryOwnerNationAndPlaneListWritesASoundMission) {
                         w.chkAirbase.setValue(1);
                         if (optionsOn) EveryOptionOn(w, owner);
                         const std::size_t lines = optionsOn ? base.linesOn : base.linesOff;
-                        const std::vector<std::string> expected =
-                            base.refused ? std::vector<std::string>{newGuineaRefusal}
-                                         : std::vector<std::string>{};
-                        EXPECT_EQ(testing::CreateAirbaseMission(program, lines), expected)
+                        EXPECT_EQ(testing::CreateAirbaseMission(program, lines), std::vector<std::string>{})
                             << planeList << " / " << base.map << " / " << owner << " " << nation
                             << (optionsOn ? " / options on" : " / options off");
                         w.chkAirbase.setValue(0);
@@ -107,6 +101,80 @@ TEST(PacificAirbaseSweep, EveryOwnerNationAndPlaneListWritesASoundMission) {
                         pacificAirbaseSV().MVBBase1Props.clear();
                     }
             }
+    }
+}
+
+// The owners of base 1 and base 2.
+const std::pair<const char*, const char*> ownerPairs[] = {
+    {"Allied", "Axis"}, {"Axis", "Allied"}, {"Axis", "Axis"}, {"Allied", "Allied"}};
+// The player flies for the Allies and the AI for the Axis, each with its nation.
+const std::pair<const char*, const char*> nationPairs[] = {{"USA", "Japan"},
+                                                           {"Russia", "Germany"},
+                                                           {"Great Britain", "Italy"},
+                                                           {"RAAF", "Romania"},
+                                                           {"RNZAF", "Japan"}};
+// The options of base 1 and of base 2 (fields 1 to 12; the vehicles, the camera and the traffic flights
+// stay off) and the waypoint mode; the player's bomb point 2 and its attack on the AI's target base.
+const struct {
+    const char* base1;
+    const char* base2;
+    bool individual;
+    bool bombPoint;
+    // The lines after base 1's 49 and base 2's 48.
+    std::size_t base1More, base2More;
+} optionSets[] = {
+    {"", "", false, false, 0, 0},
+    {"0|0|1|1|1|1|1|1|1|1|1|1", "0|0|1|1|1|1|1|1|1|1|1|1", false, true, 0, 0},
+    {"0|0|1|1|1|1|1|1|1|1|1|1", "0|0|1|1|1|1|1|1|1|1|1|1", true, true, 10, 10},
+    {"0|0|0|1|0|1|1|0|1|0|0|1", "0|0|1|1|1|0|0|1|0|1|0|0", true, false, 3, 6},
+};
+
+TEST(PacificAirbaseSweep, EveryOwnerPairOfTheTwoBaseMapsWritesASoundMission) {
+    // The maps each plane list lists.
+    const std::pair<const char*, std::vector<const char*>> listedMaps[] = {
+        {"All", {"New Guinea", "Sakishima", "Okinawa", "Kyushu"}},
+        {"Pacific Fighters", {"New Guinea", "Okinawa", "Kyushu"}},
+        {"Mods", {"Sakishima"}}};
+    for (const auto& [planeList, maps] : listedMaps) {
+        MissionProgram program(testing::ModContentSettings);
+        fmQuickMis& w = program.window();
+        w.cboPlaneLists.setText(planeList);
+        for (const char* map : maps) {
+            for (const auto& [base1, base2] : ownerPairs)
+                for (const auto& [allied, axis] : nationPairs)
+                    for (const auto& options : optionSets) {
+                        program.chooseMap(map);
+                        w.cboPlyrPlane1.setText("P_40E");
+                        w.cboAIPlane1.setText("KI_84_IA");
+                        if (w.cboPlyrArmy.findExact(allied) < 0 || w.cboAIArmy.findExact(axis) < 0) continue;
+                        w.cboPlyrArmy.setText(allied);
+                        w.cboAIArmy.setText(axis);
+                        mainSV().CurBase1 = base1;
+                        mainSV().CurBase2 = base2;
+                        w.chkAirbase.setValue(1);
+                        if (options.individual) w.optIndividual.setValue(true);
+                        if (options.bombPoint) {
+                            w.chkPlyrBomb.setEnabled(true);
+                            w.chkPlyrBomb.setValue(1);
+                            w.chkAttackAirBase.setEnabled(true);
+                            w.chkAttackAirBase.setValue(1);
+                            EditingState(*w.routeMap).PlyrAttackIndex = 2;
+                        }
+                        pacificAirbaseSV().MVBBase1Props = options.base1;
+                        pacificAirbaseSV().MVBBase2Props = options.base2;
+                        const std::size_t siren = options.bombPoint && options.individual ? 2 : 0;
+                        const std::size_t lines = 49 + 48 + options.base1More + options.base2More + siren;
+                        EXPECT_EQ(testing::CreateAirbaseMission(program, lines), std::vector<std::string>{})
+                            << planeList << " / " << map << " / " << base1 << ", " << base2 << " / " << allied
+                            << ", " << axis << " / " << options.base1 << " & " << options.base2;
+                        w.chkAirbase.setValue(0);
+                        w.chkPlyrBomb.setValue(0);
+                        w.chkAttackAirBase.setValue(0);
+                        w.optUnion.setValue(true);
+                        pacificAirbaseSV().MVBBase1Props.clear();
+                        pacificAirbaseSV().MVBBase2Props.clear();
+                    }
+        }
     }
 }
 
