@@ -102,8 +102,6 @@ bool AirbaseVehicleColumnsChosen(const fmQuickMis& window, std::string_view map)
                        [map](const BaseColumnWriter& writer) { return !BaseColumnRoadsLaid(writer.side, map); });
 }
 
-}
-
 constexpr UnavailableChoice unavailableChoices[] = {
     {"Shipping target ships", TargetShipsChosen, 1403, false, 1404},
     {"Vehicles target column roads", TargetColumnRoadsChosen, 1405, true, 1404},
