@@ -17,10 +17,9 @@ TEST_F(EndToEnd, WakeIslandsAirbaseIsPopulatedWithTheOptionsTickedByMouse) {
     chooseEntry(quickMis.cboPlyrPlane1, "A6M2_21");
     chooseEntry(quickMis.cboAIPlane1, "F4F3");
     ASSERT_EQ(quickMis.cboPlyrArmy.text(), "Japan");
-    // Both sides land at the island's base (there are no fleets to land on yet); the routes as the route
-    // map leaves them.
-    EXPECT_EQ(sortiva::quickMisSV().QuickMisPlyrLandPnt, "Base");
-    EXPECT_EQ(sortiva::quickMisSV().QuickMisAILandPnt, "Base");
+    // Both sides land on the carriers of their default fleets; the routes as the route map leaves them.
+    EXPECT_EQ(sortiva::quickMisSV().QuickMisPlyrLandPnt, "Carrier");
+    EXPECT_EQ(sortiva::quickMisSV().QuickMisAILandPnt, "Carrier");
     platform().dispatch([&] {
         layRoute(sortiva::Side::Player, {"10000 20000", "15000 25000", "20000 30000"});
         layRoute(sortiva::Side::AI, {"30000 40000", "25000 35000", "20000 30000"});

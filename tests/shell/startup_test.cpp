@@ -391,12 +391,15 @@ TEST(Launch, APacificFightersFolderWithoutItsProgramSaysSo) {
 TEST(CommandLine, AParameterFileOpensTheQuickMissionWindowOnTheFirstActivation) {
     SampleSimulator sim;
     const std::string file = (sim.path() / "Saved Mission.txt").string();
-    // The least parameter file that reads: the sections and the loadouts, which every file gives.
+    // The least parameter file that reads: the sections, the loadouts and the two fleets' lead ships, which
+    // every file gives.
     std::string lines = "[fmQuickMis]\r\n";
     for (const char* side : {"Plyr", "AI"})
         for (int group = 1; group <= 4; ++group)
             lines += std::string("cbo") + side + "Weapons" + std::to_string(group) + "|index|0\r\n";
-    lines += "[fmNavalProperties]\r\n[fmAddOptions]\r\n[fmAdvanced]\r\n[fmQuickMisSkins]\r\n[MultiVarBaseVars]\r\n";
+    lines += "[fmNavalProperties]\r\nlstAxisNavalProp|listval|IJNCVGeneric 8570 4880 1\r\n"
+             "lstAlliedNavalProp|listval|USSCVGeneric 8570 4880 1\r\n";
+    lines += "[fmAddOptions]\r\n[fmAdvanced]\r\n[fmQuickMisSkins]\r\n[MultiVarBaseVars]\r\n";
     sim.write("Saved Mission.txt", lines);
     struct Case {
         std::string commandLine;

@@ -342,14 +342,14 @@ TEST(BombTweakInParameterFiles, ReadingTheRangeResetsTheTweak) {
     options.userMouseMove(ui::LeftButton, 0, 1800, 4100);
     ASSERT_EQ(options.lstFormPnts.listCount(), 2);
     // The file without the map, the modes and the bombing boxes, which would reset the tweak themselves:
-    // its version, every section's heading, the weapons of the quick-mission window that every file gives,
-    // and the additional options' section.
+    // its version, every section's heading, the weapons of the quick-mission window and the fleets that
+    // every file gives, and the additional options' section.
     Texts file{saved[1]};
     int weapons = 0;
     bool inOptions = false;
     for (const std::string& line : saved) {
         if (line.starts_with("[")) {
-            inOptions = line == "[fmAddOptions]";
+            inOptions = line == "[fmAddOptions]" || line == "[fmNavalProperties]";
             file.push_back(line);
         } else if (inOptions) {
             file.push_back(line);

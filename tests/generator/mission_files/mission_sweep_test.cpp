@@ -366,7 +366,7 @@ TEST_P(MissionSweep, EveryMapWritesMissionsTheSimulatorReadsOrRefusesWhatIsNotAv
     Seen seen;
     SweepMaps(program, sweep.planeList, !sweep.french, seen);
     // The sweep wrote missions with the populated airbases, the anchored ships and the strikes it asked
-    // for, and met refusals.
+    // for, and met refusals where parts are still to come (every map of Ace Expansion is written whole).
     EXPECT_GT(seen.written, 0);
     EXPECT_GT(seen.skinLines, 0);
     if (sweep.planeList == 0) {
@@ -382,7 +382,7 @@ TEST_P(MissionSweep, EveryMapWritesMissionsTheSimulatorReadsOrRefusesWhatIsNotAv
         const char* map = sweep.planeList == 2 ? "Wake Island" : "Crimea";
         if (sweep.planeList != 3) EXPECT_TRUE(seen.columnMaps.contains(map)) << map;
     }
-    EXPECT_FALSE(seen.refusals.empty());
+    if (sweep.planeList != 1) EXPECT_FALSE(seen.refusals.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(PlaneLists, MissionSweep,
