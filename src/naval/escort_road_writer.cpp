@@ -35,27 +35,28 @@ void WriteEscortRoad(const std::string& header, const std::string& speedText, Of
     }
 }
 
-std::int16_t FleetSpeed(bool playerFleet) {
-    return playerFleet ? mainSV().PlyrFleetSpeed : mainSV().AIFleetSpeed;
+std::int16_t FleetSpeed(Side fleet) {
+    return fleet == Side::Player ? mainSV().PlyrFleetSpeed : mainSV().AIFleetSpeed;
+}
+
+std::string RoadHeader(bool alliedFleet, int escortNumber) {
+    return std::string("[") + (alliedFleet ? "10" : "11") + std::to_string(escortNumber) + "_Chief_Road]";
 }
 
 void WriteOwnEscortRoad(OffsetFamily family, const EscortShip& escort, const ui::ItemList& leadRoute,
                         const std::string& first, const std::string& last, double d, ui::ItemList& store) {
-    const bool playerFleet = escort.EscortTeam == Side::Player;
-    const bool alliedFleet = playerFleet == PlayerIsAllied();
-    const std::string header =
-        std::string("[") + (alliedFleet ? "10" : "11") + std::to_string(escort.EscortIndex) + "_Chief_Road]";
-    const std::string speed = core::numberText(core::roundToDecimals(FleetSpeed(playerFleet) / 3.6, 4));
-    WriteEscortRoad(header, speed, family, leadRoute, first, last, d, store);
+    const bool alliedFleet = (escort.EscortTeam == Side::Player) == PlayerIsAllied();
+    const std::string speed = core::numberText(core::roundToDecimals(FleetSpeed(escort.EscortTeam) / 3.6, 4));
+    WriteEscortRoad(RoadHeader(alliedFleet, escort.EscortIndex), speed, family, leadRoute, first, last, d, store);
 }
 
 void WriteFixedEscortRoad(int escortNumber, OffsetFamily family, const ui::ItemList& leadRoute,
                           const std::string& first, const std::string& last, double d, ui::ItemList& store) {
-    const bool playerFleet = leadRoute.listName() == "lstNavalPnts";
-    const std::string header =
-        std::string("[") + (playerFleet ? "10" : "11") + std::to_string(escortNumber) + "_Chief_Road]";
-    const std::string speed = core::numberText(FleetSpeed(playerFleet) / 3.6);
-    WriteEscortRoad(header, speed, family, leadRoute, first, last, d, store);
+    // The player's fleet by its route list's name, named as the Allied fleet whichever side the player is.
+    const Side fleet = leadRoute.listName() == "lstNavalPnts" ? Side::Player : Side::AI;
+    const std::string speed = core::numberText(FleetSpeed(fleet) / 3.6);
+    WriteEscortRoad(RoadHeader(fleet == Side::Player, escortNumber), speed, family, leadRoute, first, last, d,
+                    store);
 }
 
 }  // namespace

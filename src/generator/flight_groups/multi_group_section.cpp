@@ -43,7 +43,7 @@ std::string RecordValue(const std::vector<std::string>& records, int index, int 
 bool FleetShipInMission(fmQuickMis& window, Army army, const std::string& ship) {
     if (ship.size() != 1 || ship[0] < '0' || ship[0] > '9') return false;
     const Side fleetSide = ArmyOf(Side::Player) == army ? Side::Player : Side::AI;
-    const int routePoints = (fleetSide == Side::Player ? window.lstNavalX : window.lstNavalXAI).listCount();
+    const int routePoints = window.navalX(fleetSide).listCount();
     const FleetClasses& classes = fleetClasses();
     const auto& fleet = army == Army::Allied ? classes.AlliedFleetClasses : classes.AxisFleetClasses;
     return routePoints > 1 && !fleet[std::size_t(ship[0] - '0')].empty();

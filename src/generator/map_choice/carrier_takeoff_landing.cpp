@@ -69,7 +69,7 @@ std::optional<std::string> OwnBase(Side side) {
 
 CarrierMarks SortCarrierTakeOffLanding(fmQuickMis& window, Side side) {
     CarrierMarks marks;
-    const ui::TextList& route = side == Side::Player ? window.lstNavalX : window.lstNavalXAI;
+    const ui::TextList& route = window.navalX(side);
     if (route.listCount() == 0) return marks;
     const TakeOffLandingState state = SideTakeOffLanding(side);
     const bool multiple = window.optMultiple.value();

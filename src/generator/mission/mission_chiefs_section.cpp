@@ -96,14 +96,12 @@ void AddBaseColumnRoads(fmQuickMis& window) {
 // road has a line for every point.
 void RefreshFleetMetres(fmQuickMis& window) {
     const FleetConversion conversion = FleetConversionFor(CurrentMap());
-    const std::pair<const ui::TextList*, const ui::TextList*> tracks[] = {{&window.lstNavalX, &window.lstNavalY},
-                                                                          {&window.lstNavalXAI, &window.lstNavalYAI}};
-    for (Side side : {Side::Player, Side::AI}) {
-        const auto& [xs, ys] = tracks[side == Side::Player ? 0 : 1];
+    for (Side side : BothSides) {
+        const ui::TextList& xs = window.navalX(side);
         ui::TextList& metres = window.navalPoints(side);
-        if (xs->listCount() <= 1 || metres.listCount() == xs->listCount()) continue;
+        if (xs.listCount() <= 1 || metres.listCount() == xs.listCount()) continue;
         metres.clear();
-        AppendFleetPoints(conversion, *xs, *ys, metres);
+        AppendFleetPoints(conversion, xs, window.navalY(side), metres);
     }
 }
 

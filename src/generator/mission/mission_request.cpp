@@ -200,7 +200,7 @@ bool CarrierLandingsSet(fmQuickMis& window) {
         if (!UsesCarrier(window, side)) continue;
         const Army army = (side == Side::Player) == playerAllied ? Army::Allied : Army::Axis;
         const bool hasPlanes = army == Army::Allied ? AlliedGroupsHavePlanes() : AxisGroupsHavePlanes();
-        const int fleetPoints = (side == Side::Player ? window.lstNavalX : window.lstNavalXAI).listCount();
+        const int fleetPoints = window.navalX(side).listCount();
         if (hasPlanes && (fleetPoints < 2 || window.navalPoints(side).listCount() == 0)) {
             WarnCarrierLandingMissing(army);
             return false;

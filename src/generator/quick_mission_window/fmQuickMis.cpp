@@ -93,6 +93,14 @@ ui::TextList& fmQuickMis::navalPoints(Side side) {
     return side == Side::Player ? lstNavalPnts : lstNavalPntsAI;
 }
 
+ui::TextList& fmQuickMis::navalX(Side side) {
+    return side == Side::Player ? lstNavalX : lstNavalXAI;
+}
+
+ui::TextList& fmQuickMis::navalY(Side side) {
+    return side == Side::Player ? lstNavalY : lstNavalYAI;
+}
+
 void fmQuickMis::wireHandlers() {
     for (ui::Image* button : {&imgAddOpts, &imgAdvanced, &imgSkins, &imgEditor, &imgSaveAs, &imgCreate})
         SetUpPictureButton(*button, ButtonFace::Normal);

@@ -273,11 +273,14 @@ public:
     ui::ComboBox& fuelCombo(Side side);
     ui::CheckBox& takeOffBox(Side side);
     ui::CheckBox& bombBox(Side side);
-    // A side's route in metres (lstFlyPnts, lstFlyPntsAI) and in picture units, and its fleet route.
+    // A side's route in metres (lstFlyPnts, lstFlyPntsAI) and in picture units, and its fleet route in
+    // metres and in picture units.
     ui::TextList& flyPoints(Side side);
     ui::TextList& pictureX(Side side);
     ui::TextList& pictureY(Side side);
     ui::TextList& navalPoints(Side side);
+    ui::TextList& navalX(Side side);
+    ui::TextList& navalY(Side side);
     // The "Player" option of player group 1 to 4.
     ui::OptionButton* playerOption(int group);
 

@@ -24,13 +24,6 @@ namespace {
 constexpr ui::Colour green = 65280;
 constexpr std::int16_t legSteps = 100;
 
-ui::TextList& FleetX(fmQuickMis& w, Side side) {
-    return side == Side::Player ? w.lstNavalX : w.lstNavalXAI;
-}
-
-ui::TextList& FleetY(fmQuickMis& w, Side side) {
-    return side == Side::Player ? w.lstNavalY : w.lstNavalYAI;
-}
 
 // A side holds neither land base: both bases belong to its enemy.
 bool HoldsNoBase(Side side) {
@@ -57,8 +50,8 @@ void PutBaselessSideOnCarrier(fmQuickMis& w, Side side) {
 void RouteMap::ChooseFleetLists(int button) {
     fmQuickMis& w = window_;
     const auto choose = [&](Side side) {
-        CurNavalXList = &FleetX(w, side);
-        CurNavalYList = &FleetY(w, side);
+        CurNavalXList = &w.navalX(side);
+        CurNavalYList = &w.navalY(side);
     };
     if (!CurNavalXList || (!AddPntMode && !PntDragging)) {
         if (button == ui::LeftButton) choose(Side::Player);
@@ -107,8 +100,8 @@ void RouteMap::NavalMapMouseDown(int button, int shift, float x, float y) {
         // The new point follows the one the menu was opened on; Add Point mode ends at this press.
         const Side side = PlyrPntSelected ? Side::Player : Side::AI;
         EditCursorShown = false;
-        FleetX(w, side).addItem(PictureItemText(x), CurPntIndex + 1);
-        FleetY(w, side).addItem(PictureItemText(y), CurPntIndex + 1);
+        w.navalX(side).addItem(PictureItemText(x), CurPntIndex + 1);
+        w.navalY(side).addItem(PictureItemText(y), CurPntIndex + 1);
         MoveMapPoints();
         map.setDrawMode(ui::DrawMode::CopyPen);
         map.cls();
@@ -185,8 +178,8 @@ void RouteMap::NavalMapMouseUp(int button, int shift, float x, float y) {
     }
     if (PntDragging && (PlyrPntSelected || AIPntSelected)) {
         const Side side = PlyrPntSelected ? Side::Player : Side::AI;
-        FleetX(w, side).setList(CurPntIndex, PictureItemText(x));
-        FleetY(w, side).setList(CurPntIndex, PictureItemText(y));
+        w.navalX(side).setList(CurPntIndex, PictureItemText(x));
+        w.navalY(side).setList(CurPntIndex, PictureItemText(y));
         MoveMapPoints();
         map.setDrawMode(ui::DrawMode::CopyPen);
         map.cls();
@@ -231,10 +224,10 @@ void RouteMap::NavalMapMouseUp(int button, int shift, float x, float y) {
         if (button == ui::RightButton) map.setFillColor(SideColour(Side::AI));
         // The last point of each fleet route, which the band's end covered, in its side's colour.
         for (const Side side : BothSides) {
-            const ui::TextList& xs = FleetX(w, side);
+            const ui::TextList& xs = w.navalX(side);
             const int last = xs.listCount() - 1;
             if (last < 0 || PictureValue(xs, last) != LastPntX ||
-                PictureValue(FleetY(w, side), last) != LastPntY)
+                PictureValue(w.navalY(side), last) != LastPntY)
                 continue;
             const ui::Colour fill = map.fillColor();
             map.setFillColor(SideColour(side));

@@ -154,7 +154,7 @@ void RouteMap::ChangeBaseSide(int wheelState) {
         if (multiple && carrierStartMap) {
             // The side that has just lost the base goes to its carrier when its fleet has a route.
             const Side loser = main.CurBase1 == SideName(ArmyOf(Side::Player)) ? Side::AI : Side::Player;
-            const ui::TextList& fleetRoute = loser == Side::Player ? w.lstNavalX : w.lstNavalXAI;
+            const ui::TextList& fleetRoute = w.navalX(loser);
             if (fleetRoute.listCount() > 0) SendToCarrier(loser);
         }
         SortIconDisplay();

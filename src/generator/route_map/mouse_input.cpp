@@ -93,7 +93,7 @@ bool RouteMap::CarrierHoverScan(float x, float y) {
     PlyrCarrierHover = AICarrierHover = NavalPntHover = false;
     if (w.picMap.drawMode() == ui::DrawMode::Invert || w.optMultiple.value()) return false;
     for (const Side side : BothSides) {
-        const ui::TextList& xs = side == Side::Player ? w.lstNavalX : w.lstNavalXAI;
+        const ui::TextList& xs = w.navalX(side);
         const ui::TextList& ys = side == Side::Player ? w.lstNavalY : w.lstNavalYAI;
         if (HitPoint(xs, ys, NavalPntHitSize, x, y) < 0) continue;
         if (HoldsLandBase(side)) {
