@@ -1,11 +1,13 @@
-// The cost of the mission editor's work on a large mission: opening a 5 MB mission (the whole reading,
-// its properties file and its flight lists), applying an edit of the time and the player's flight and
-// writing it safely over its file, beside reading the same bytes and writing them safely.
+// The cost of the mission editor's work on a large mission: opening a mission of 0.5, 5 or 50 MB (the
+// whole reading, its properties file and its flight lists), applying an edit of the time and the player's
+// flight and writing it safely over its file, beside the plainest reading of the same bytes (one read
+// call) and their safe plain write. Each in memory and on the disk.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
-#include "core/text_file.h"
+#include "bench_places.h"
+#include "plain_io.h"
 #include "editor/apply_edit.h"
 #include "editor/mission_opening.h"
 #include "support/temp_folder.h"
@@ -14,10 +16,11 @@
 namespace sortiva {
 namespace {
 
-constexpr std::size_t missionSize = 5 * 1024 * 1024;
+using bench::Place;
 
-// A single-player mission of about 5 MB: 64 flight groups with their waypoints, then static objects.
-std::string LargeMission() {
+// A single-player mission of about `missionSize` bytes: 64 flight groups with their waypoints, then
+// static objects.
+std::string LargeMission(std::size_t missionSize) {
     std::string text =
         "[MAIN]\r\n  MAP Moscow/sload.ini\r\n  TIME 9.25\r\n  CloudType 2\r\n  CloudHeight 1200.0\r\n"
         "  player g0101\r\n  army 2\r\n  playerNum 1\r\n[Wing]\r\n";
@@ -43,16 +46,20 @@ std::string LargeMission() {
 }
 
 struct LargeMissionFolder {
+    bench::TemporaryRoot root;
     testing::TestApp test;
     testing::TempFolder folder;
-    std::string path = folder.write("Missions/Single/Large.mis", LargeMission()).string();
-    std::string copy = folder.text("Missions\\Single\\Copy.mis");
+    std::string path;
+    std::filesystem::path copy = folder.path() / "Missions/Single/Copy.mis";
 
-    LargeMissionFolder() { folder.write("Missions/Single/Large.properties", " Name Large\r\n Short Large\r\n"); }
+    LargeMissionFolder(Place place, std::size_t size) : root(place) {
+        path = folder.write("Missions/Single/Large.mis", LargeMission(size)).string();
+        folder.write("Missions/Single/Large.properties", " Name Large\r\n Short Large\r\n");
+    }
 };
 
-void OpenApplyEditAndWrite(benchmark::State& state) {
-    LargeMissionFolder large;
+void OpenApplyEditAndWrite(benchmark::State& state, Place place, std::size_t missionSize) {
+    LargeMissionFolder large(place, missionSize);
     ReadingChoices choices;
     choices.aircraft = {"BF_109G6", "I_250 (MiG-13)"};
     choices.weapons = {"default"};
@@ -74,17 +81,32 @@ void OpenApplyEditAndWrite(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * std::int64_t(missionSize));
 }
-BENCHMARK(OpenApplyEditAndWrite)->Unit(benchmark::kMillisecond);
 
-void ReadAndSafelyWriteBytes(benchmark::State& state) {
-    LargeMissionFolder large;
+// The reference: the same bytes read in one call and written safely, with the system's calls alone.
+void PlainReadAndSafeWrite(benchmark::State& state, Place place, std::size_t missionSize) {
+    LargeMissionFolder large(place, missionSize);
     for (auto _ : state) {
-        const auto bytes = core::readBytes(large.path);
-        if (!bytes || !core::writeBytes(large.copy, *bytes)) state.SkipWithError("the bytes could not be copied");
+        const auto bytes = bench::PlainRead(large.path);
+        if (!bytes || !bench::SafePlainWrite(large.copy, *bytes)) state.SkipWithError("the bytes could not be copied");
     }
     state.SetBytesProcessed(state.iterations() * std::int64_t(missionSize));
 }
-BENCHMARK(ReadAndSafelyWriteBytes)->Unit(benchmark::kMillisecond);
+
+const bool registered = [] {
+    for (const Place place : {Place::Memory, Place::Disk})
+        for (const auto& [sizeName, size] : {std::pair{"0.5MB", std::size_t(512 * 1024)},
+                                             std::pair{"5MB", std::size_t(5 * 1024 * 1024)},
+                                             std::pair{"50MB", std::size_t(50 * 1024 * 1024)}}) {
+            const std::string suffix = std::string("/") + bench::NameOf(place) + "_" + sizeName;
+            bench::Measured(benchmark::RegisterBenchmark(("OpenApplyEditAndWrite" + suffix).c_str(),
+                                                         OpenApplyEditAndWrite, place, size),
+                            benchmark::kMillisecond);
+            bench::Measured(benchmark::RegisterBenchmark(("PlainReadAndSafeWrite" + suffix).c_str(),
+                                                         PlainReadAndSafeWrite, place, size),
+                            benchmark::kMillisecond);
+        }
+    return true;
+}();
 
 }  // namespace
 }  // namespace sortiva

@@ -6,8 +6,6 @@
 // Mission with the vehicle attack on Kyushu, whose target columns drive 1,038 road lines, beside a safe
 // plain write of its bytes.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "bench_places.h"
+#include "plain_io.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/mission/mission_output.h"
 #include "support/golden_missions.h"
@@ -30,32 +30,11 @@ namespace {
 namespace fs = std::filesystem;
 using testing::MissionProgram;
 
-enum class Place { Disk, Memory };
+using bench::Place;
+using bench::TemporaryRoot;
 enum class Size { Small, Large };
 
 constexpr std::size_t largeMissionSize = 3 * 1024 * 1024;
-
-// The test support's temporary folders (the sample simulator and its mission folder) lie below `place`
-// while this lives.
-class TemporaryRoot {
-public:
-    explicit TemporaryRoot(Place place) {
-        if (const char* previous = std::getenv("TMPDIR")) previous_ = previous;
-        const fs::path root = place == Place::Memory ? fs::path("/dev/shm") : fs::current_path();
-        ::setenv("TMPDIR", root.c_str(), 1);
-    }
-    ~TemporaryRoot() {
-        if (previous_)
-            ::setenv("TMPDIR", previous_->c_str(), 1);
-        else
-            ::unsetenv("TMPDIR");
-    }
-    TemporaryRoot(const TemporaryRoot&) = delete;
-    TemporaryRoot& operator=(const TemporaryRoot&) = delete;
-
-private:
-    std::optional<std::string> previous_;
-};
 
 // The Union mission on Crimea assembled in the Mission Line Store, grown for the large size with
 // stationary objects to 3 MB.
@@ -95,33 +74,7 @@ private:
     }
 };
 
-// The minimum and maximum of the repetitions, beside the mean and median that the runner gives.
-double Least(const std::vector<double>& v) {
-    return *std::min_element(v.begin(), v.end());
-}
-double Most(const std::vector<double>& v) {
-    return *std::max_element(v.begin(), v.end());
-}
-
-bool WriteWhole(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written <= 0) return false;
-        bytes.remove_prefix(std::size_t(written));
-    }
-    return true;
-}
-
-// A safe plain write: a temporary file beside the target, written, flushed to the disk and renamed over it.
-bool SafePlainWrite(const fs::path& target, std::string_view bytes) {
-    fs::path temporary = target;
-    temporary += ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    const bool flushed = WriteWhole(fd, bytes) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    return flushed && closed && ::rename(temporary.c_str(), target.c_str()) == 0;
-}
+using bench::SafePlainWrite;
 
 // Create Mission's own work: the assembly of the store and the mission file written from it.
 void CreateMission(benchmark::State& state, Place place) {
@@ -218,12 +171,7 @@ void SafePlainWriteOfVehiclesMission(benchmark::State& state, Place place) {
     state.SetBytesProcessed(state.iterations() * std::int64_t(bytes.size()));
 }
 
-// Every case in microseconds, with the extremes of its repetitions.
-benchmark::internal::Benchmark* Measured(benchmark::internal::Benchmark* benchmark) {
-    return benchmark->Unit(benchmark::kMicrosecond)
-        ->ComputeStatistics("min", Least)
-        ->ComputeStatistics("max", Most);
-}
+using bench::Measured;
 
 const bool registered = [] {
     for (const auto& [name, place] : {std::pair{"memory", Place::Memory}, std::pair{"disk", Place::Disk}}) {

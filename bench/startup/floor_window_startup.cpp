@@ -1,14 +1,19 @@
 // A second reference for the program's start-up: the bare window with the least that the main window
 // shows at its first paint, made the plainest way Qt offers: the front page picture over the whole window
 // and one caption in each font that the first paint draws (Tahoma registered from the same Tahoma-metric
-// files as the program when the system has none). Built and quit as the bare window.
+// files as the program when the system has none). Like the program, it loads the system's font
+// configuration and decodes the front page on threads of their own while the window is made. Built and
+// quit as the bare window.
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QStandardPaths>
 #include <QWidget>
+#include <future>
+#include <thread>
 
 #include "startup/quit_after_first_paint.h"
 
@@ -36,12 +41,18 @@ void provideTahoma() {
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     bench::QuitAfterFirstPaint quit(application);
-    provideTahoma();
+    std::jthread fontConfiguration([] {
+        for (const char* family : {"Tahoma", "Arial"})
+            QFontDatabase::hasFamily(QLatin1String(family));
+    });
+    std::future<QImage> frontPage =
+        std::async(std::launch::async, [] { return QImage(QStringLiteral("Pictures/FrontPage.png"), "PNG"); });
     QWidget window;
     window.resize(746, 526);  // the main window's 11190 by 7890 twips
     auto* picture = new QLabel(&window);
-    picture->setPixmap(QPixmap(QStringLiteral("Pictures/FrontPage.png"), "PNG"));
     picture->setGeometry(0, 0, 742, 522);
+    fontConfiguration.join();
+    provideTahoma();
     int top = 16;
     for (const CaptionFont& captionFont : kFirstPaintFonts) {
         QFont font(QLatin1String(captionFont.family));
@@ -53,6 +64,7 @@ int main(int argc, char* argv[]) {
         caption->adjustSize();
         top += 32;
     }
+    picture->setPixmap(QPixmap::fromImage(frontPage.get()));
     window.show();
     return application.exec();
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Times start-up programs side by side: each round runs every program once, in an order that turns from
 round to round, so that a busy machine slows them all alike. Prints, per program, the median, minimum and
-maximum of the wall time and of the peak resident memory, and their ratio to the first program's medians.
+maximum of the time to the first paint (from the start of the program to the moment it prints at its
+first paint), of the whole run's wall time and of the peak resident memory, and their ratio to the first
+program's medians.
 
     interleaved.py [--runs N] [--warmup N] NAME=PROGRAM [NAME=PROGRAM ...]
 
@@ -17,14 +19,18 @@ import time
 
 def run_once(program):
     folder = os.path.dirname(os.path.abspath(program))
-    start = time.perf_counter()
-    child = subprocess.Popen([os.path.abspath(program)], cwd=folder, stdout=subprocess.DEVNULL,
+    start = time.monotonic_ns()
+    child = subprocess.Popen([os.path.abspath(program)], cwd=folder, stdout=subprocess.PIPE,
                              stderr=subprocess.DEVNULL)
+    output = child.stdout.read().decode(errors="replace")
     _, status, usage = os.wait4(child.pid, 0)
-    elapsed = time.perf_counter() - start
+    elapsed = time.monotonic_ns() - start
     if status != 0:
         raise SystemExit(f"{program} ended with status {status}")
-    return elapsed * 1000.0, usage.ru_maxrss / 1024.0  # ms, MiB
+    painted = [int(line.split()[1]) for line in output.splitlines() if line.startswith("first-paint-ns ")]
+    if not painted:
+        raise SystemExit(f"{program} printed no first paint")
+    return (painted[0] - start) / 1e6, elapsed / 1e6, usage.ru_maxrss / 1024.0  # ms, ms, MiB
 
 
 def main():
@@ -34,24 +40,24 @@ def main():
     parser.add_argument("programs", nargs="+")
     arguments = parser.parse_args()
     named = [p.split("=", 1) for p in arguments.programs]
+    paint = {name: [] for name, _ in named}
     times = {name: [] for name, _ in named}
     memory = {name: [] for name, _ in named}
     for round_number in range(arguments.warmup + arguments.runs):
         turn = round_number % len(named)
         for name, program in named[turn:] + named[:turn]:
-            ms, mib = run_once(program)
+            to_paint, ms, mib = run_once(program)
             if round_number >= arguments.warmup:
+                paint[name].append(to_paint)
                 times[name].append(ms)
                 memory[name].append(mib)
     reference = named[0][0]
-    print(f"{'program':<14} {'median ms':>10} {'min':>8} {'max':>8} {'ratio':>6}   "
-          f"{'median MiB':>10} {'min':>6} {'max':>6} {'ratio':>6}")
+    print(f"{'program':<14} {'what':<18} {'median':>9} {'min':>9} {'max':>9} {'ratio':>6}")
     for name, _ in named:
-        t, m = times[name], memory[name]
-        print(f"{name:<14} {statistics.median(t):10.1f} {min(t):8.1f} {max(t):8.1f} "
-              f"{statistics.median(t) / statistics.median(times[reference]):6.2f}   "
-              f"{statistics.median(m):10.1f} {min(m):6.1f} {max(m):6.1f} "
-              f"{statistics.median(m) / statistics.median(memory[reference]):6.2f}")
+        for what, values in (("first paint ms", paint), ("whole run ms", times), ("peak MiB", memory)):
+            v = values[name]
+            print(f"{name:<14} {what:<18} {statistics.median(v):9.1f} {min(v):9.1f} {max(v):9.1f} "
+                  f"{statistics.median(v) / statistics.median(values[reference]):6.2f}")
 
 
 if __name__ == "__main__":

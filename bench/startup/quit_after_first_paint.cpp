@@ -4,6 +4,9 @@
 #include <QEvent>
 #include <QMetaObject>
 
+#include <chrono>
+#include <cstdio>
+
 namespace bench {
 
 QuitAfterFirstPaint::QuitAfterFirstPaint(QCoreApplication& application) : QObject(&application) {
@@ -13,6 +16,12 @@ QuitAfterFirstPaint::QuitAfterFirstPaint(QCoreApplication& application) : QObjec
 bool QuitAfterFirstPaint::eventFilter(QObject*, QEvent* event) {
     if (event->type() == QEvent::Paint && !painted_) {
         painted_ = true;
+        // The moment of the first paint on the system's monotonic clock, for the runner that started the
+        // program to set beside its start.
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        std::printf("first-paint-ns %lld\n",
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+        std::fflush(stdout);
         // Queued: the window's whole first paint reaches the screen before the loop ends. exit() rather
         // than quit(), which would ask the windows whether they may close.
         QMetaObject::invokeMethod(

@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <memory>
 #include <system_error>
 
@@ -68,9 +67,21 @@ std::optional<std::vector<std::string>> readItems(std::string_view path) {
 
 std::optional<std::string> readBytes(std::string_view path) {
     if (!fileExists(path)) return std::nullopt;
-    std::ifstream in(resolvePath(path), std::ios::binary);
+    std::ifstream in(resolvePath(path), std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // One read of the size the file has; a file that grows meanwhile, or one that tells no size, gives
+    // the rest in blocks.
+    const std::streamoff size = in.tellg();
+    in.seekg(0);
+    std::string bytes;
+    if (size > 0) {
+        bytes.resize(std::size_t(size));
+        in.read(bytes.data(), size);
+        bytes.resize(std::size_t(in.gcount()));
+    }
+    char block[1 << 16];
+    while (in.read(block, sizeof block) || in.gcount() > 0)
+        bytes.append(block, std::size_t(in.gcount()));
     if (in.bad()) return std::nullopt;
     return bytes;
 }

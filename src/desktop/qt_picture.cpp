@@ -24,6 +24,14 @@ QImage normalised(const QImage& image) {
 // Decoded pictures of at least this many bytes count as large.
 constexpr qsizetype kLargePicture = 256 * 1024;
 
+// The most pixels a picture may have: far above any the program shows (its largest map picture has 2 million,
+// a skin at most 16 million). A header that claims more is refused before anything is allocated for it.
+constexpr qint64 kMostPicturePixels = 64LL * 1024 * 1024;
+
+bool claimsTooMuch(QSize size) {
+    return qint64(size.width()) * qint64(size.height()) > kMostPicturePixels;
+}
+
 qsizetype bytesPerLineOf(QSize size, QImage::Format format) {
     return (qsizetype(size.width()) * QImage::toPixelFormat(format).bitsPerPixel() + 31) / 32 * 4;
 }
@@ -179,9 +187,11 @@ ui::Picture loadPictureFile(const std::string& nativePath) {
     QByteArray encoded = file.readAll();
     const QByteArray contentFormat = formatOfContent(encoded);
     if (contentFormat == "jpeg")
-        if (const QSize size = jpegFrameSize(encoded); !size.isEmpty())
+        if (const QSize size = jpegFrameSize(encoded); !size.isEmpty()) {
+            if (claimsTooMuch(size)) return {};
             return ui::Picture(
                 std::make_shared<QtPictureData>(std::move(encoded), contentFormat, size, nativePath));
+        }
     QBuffer buffer(&encoded);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
@@ -189,11 +199,13 @@ ui::Picture loadPictureFile(const std::string& nativePath) {
     // Content no reader knows is no picture. Where the header tells the size, the decoding waits.
     if (!reader.canRead()) return {};
     const QByteArray format = reader.format();
-    if (const QSize size = reader.size(); size.isValid() && !size.isEmpty()) {
+    const QSize size = reader.size();
+    if (size.isValid() && claimsTooMuch(size)) return {};
+    if (size.isValid() && !size.isEmpty()) {
         buffer.close();
         return ui::Picture(std::make_shared<QtPictureData>(std::move(encoded), format, size, nativePath));
     }
-    QImage image = preparedImage(reader.size(), reader.imageFormat());
+    QImage image = preparedImage(size, reader.imageFormat());
     if (!reader.read(&image) || image.isNull()) return {};
     return ui::Picture(std::make_shared<QtPictureData>(std::move(image), nativePath));
 }

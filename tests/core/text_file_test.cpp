@@ -106,6 +106,22 @@ TEST_F(TextFile, BytesAreReadAndWrittenUnchanged) {
     EXPECT_EQ(folder.read("copy.bin"), bytes);
 }
 
+// A file larger than any one block of the reading, whose lines end in lone CRs and whose last line has no
+// line end: every byte is read, and the lines are those the text holds.
+TEST_F(TextFile, ALargeFileWithLoneCrsAndNoFinalLineEndIsReadWhole) {
+    Lines lines;
+    std::string bytes;
+    for (int index = 0; bytes.size() < 300'000; ++index) {
+        lines.push_back("  " + std::to_string(index) + "_Static vehicles.artillery.Artillery$Flak18_88mm 2");
+        bytes += lines.back() + (index % 3 ? "\r" : "\r\n");
+    }
+    lines.push_back("last \u00E9");
+    bytes += "last \xE9";
+    folder.write("large.mis", bytes);
+    EXPECT_EQ(readBytes(folder.text("large.mis")), bytes);
+    EXPECT_EQ(readLines(folder.text("large.mis")), lines);
+}
+
 TEST_F(TextFile, ItemsEndAtCommasAndLineEnds) {
     folder.write("items.txt", "SPITFIRE9C=Allied,BF_109G6=Axis\r\n\r\n P_51D ,\r\n;comment\n last ");
     EXPECT_EQ(readItems(folder.text("items.txt")),

@@ -322,6 +322,49 @@ TEST(PictureFiles, ALargePictureReadsBackWhateverItsKind) {
     }
 }
 
+// A header may claim any size: one that claims more pixels than any picture could sensibly hold is no
+// picture, refused before its pixels are allocated (30000 x 30000 would be 3.4 GB). A large real picture
+// still loads.
+TEST(PictureFiles, AHeaderClaimingAHugeSizeIsNoPicture) {
+    QTemporaryDir folder;
+    const auto written = [&](const char* name, const QByteArray& bytes) {
+        const QString path = folder.filePath(QLatin1String(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path.toStdString();
+    };
+    // Start of image, a baseline frame of 30000 x 30000 with three components, end of image: 23 bytes.
+    const QByteArray jpeg("\xff\xd8\xff\xc0\x00\x11\x08\x75\x30\x75\x30\x03"
+                          "\x01\x22\x00\x02\x11\x01\x03\x11\x01\xff\xd9",
+                          23);
+    // A Windows bitmap's headers for 20000 x 20000 at 24 bits, without its pixels.
+    QByteArray bmp(54, '\0');
+    const auto put32 = [&bmp](int at, quint32 value) {
+        for (int i = 0; i < 4; ++i) bmp[at + i] = char(value >> (8 * i) & 0xFF);
+    };
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    put32(2, 54);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, 20000);
+    put32(22, 20000);
+    bmp[26] = 1;
+    bmp[28] = 24;
+    for (const std::string& path : {written("huge.jpg", jpeg), written("huge.bmp", bmp)}) {
+        SCOPED_TRACE(path);
+        EXPECT_TRUE(loadPictureFile(path).isNull());
+    }
+    // The same header claiming 300 x 300 gives a picture of that size (black: it has no scan data).
+    QByteArray small = jpeg;
+    small[7] = small[9] = char(0x01);
+    small[8] = small[10] = char(0x2C);
+    const ui::Picture picture = loadPictureFile(written("small.jpg", small));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.widthPixels(), 300);
+}
+
 TEST(PictureFiles, AJpegHasTheSizeAndPixelsTheJpegReaderGives) {
     QTemporaryDir folder;
     const QImage image = patterned(300, 200);

@@ -1,0 +1,54 @@
+#pragma once
+
+// Where a benchmark's files lie: in memory (/dev/shm) or on the disk (below the folder the benchmark runs
+// in); and the statistics every benchmark reports beside the runner's mean and median.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sortiva::bench {
+
+enum class Place { Disk, Memory };
+
+inline const char* NameOf(Place place) {
+    return place == Place::Memory ? "memory" : "disk";
+}
+
+// The test support's temporary folders (the sample simulator and its mission folder) lie below `place`
+// while this lives.
+class TemporaryRoot {
+public:
+    explicit TemporaryRoot(Place place) {
+        if (const char* previous = std::getenv("TMPDIR")) previous_ = previous;
+        const std::filesystem::path root =
+            place == Place::Memory ? std::filesystem::path("/dev/shm") : std::filesystem::current_path();
+        ::setenv("TMPDIR", root.c_str(), 1);
+    }
+    ~TemporaryRoot() {
+        if (previous_)
+            ::setenv("TMPDIR", previous_->c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+    }
+    TemporaryRoot(const TemporaryRoot&) = delete;
+    TemporaryRoot& operator=(const TemporaryRoot&) = delete;
+
+private:
+    std::optional<std::string> previous_;
+};
+
+// A case in the unit given, with the extremes of its repetitions.
+inline benchmark::internal::Benchmark* Measured(benchmark::internal::Benchmark* benchmark,
+                                                benchmark::TimeUnit unit = benchmark::kMicrosecond) {
+    const auto least = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
+    const auto most = [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); };
+    return benchmark->Unit(unit)->ComputeStatistics("min", least)->ComputeStatistics("max", most);
+}
+
+}  // namespace sortiva::bench
