@@ -6,7 +6,10 @@
 - anchored_shipping_table.cpp: the anchored ships of every map that has them;
 - airbases_pacific_islands.cpp: the places of the Pacific airbases whose owner changes, with their ids and
   truck classes (these places are given; only the rules that go with them are checked);
-- airbases_pacific_two_bases.cpp: the other bases of the two-base Pacific maps (tools/pacific_two_bases.py).
+- airbases_pacific_two_bases.cpp: the other bases of the two-base Pacific maps and both bases of The Slot
+  1944 (tools/pacific_two_bases.py).
+- airbases_channel_kt.cpp, airbases_falklands.cpp, airbases_darwin.cpp, airbases_malta.cpp,
+  airbases_sardegna.cpp: the airbase tables of those add-on maps (tools/airbases_mod_maps.py).
 
 The rules below fix what each table is: its ids, groups and truck classes, the area its objects fill,
 the lines that must stand as given. Positions and headings inside those rules are drawn from a seeded
@@ -23,6 +26,7 @@ import random
 import sys
 
 import airbases_1946_east
+import airbases_mod_maps
 import traffic_circuits
 import pacific_two_bases
 
@@ -1563,6 +1567,7 @@ def generate():
     files.update(files_1946())
     files.update(traffic_circuits.files())
     files.update(pacific_two_bases.files())
+    files.update(airbases_mod_maps.files(sys.modules[__name__]))
     return files
 
 

@@ -265,6 +265,72 @@ BASES = [
                      x={1: "111886.27", 2: "113529.84"}, y={3: "293393.01"})),
 ]
 
+
+# ---- The Slot 1944 ----
+# Its bases keep the blocks of the base slots. Only the first and the last object of each run are given; a
+# run is scattered over a frame around them, none on one straight line.
+
+SLOT1_TRUCKS = dict(SAKISHIMA1_TRUCKS, Soviet=OKINAWA1_TRUCKS["Soviet"])
+SLOT1_TRUCKS["JapaneseSubstitute"] = SLOT1_TRUCKS["Japanese"]
+SLOT2_TRUCKS = dict(BASE2_TRUCKS, Japanese=runs((33, 33, "Truck_Type94"), (34, 34, "Kurogane"),
+                                                (35, 36, "Truck_Type94"), (37, 37, "Kurogane"),
+                                                (38, 39, "Truck_Type94"), (40, 40, "ZIS6_fuel"),
+                                                (41, 41, "Truck_Type94"), (42, 43, "ZIS6_fuel"),
+                                                (44, 45, "Truck_Type94"), (46, 46, "ZIS6_fuel"),
+                                                (47, 47, "Truck_Type94"), (48, 48, "ZIS6_fuel"),
+                                                (49, 49, "ZIS5_PC"), (50, 50, "Truck_Type94")))
+SLOT2_TRUCKS["JapaneseSubstitute"] = SLOT2_TRUCKS["Japanese"]
+
+
+def around(first, last, pad):
+    """The frame of a run about its first and last place, `pad` metres beyond them."""
+    (x1, y1), (x2, y2) = ([float(v) for v in p.split()[:2]] for p in (first, last))
+    return tuple("%.2f" % v for v in (min(x1, x2) - pad, max(x1, x2) + pad, min(y1, y2) - pad, max(y1, y2) + pad))
+
+
+def slot_run(count, first, last, draw, pad):
+    return dict(frame=around(first, last, pad), reach=False, headings=[None] * count, draw=draw,
+                quoted={0: first, count - 1: last}, scattered=True)
+
+
+def slot_base(key, title, slot, trucks, frame, groups, truck_run, guns, siren, lights, beside):
+    return dict(key=key, title=title, slot=slot, truck_classes=trucks, frame=frame,
+                group1=groups[0], group2=groups[1], group3=groups[2], trucks=truck_run,
+                guns=dict(frame=frame, reach=False, headings=["360.00"] + same("630.00", 5), quoted={0: guns[0], 5: guns[1]}),
+                siren=siren,
+                lights=dict(frame=frame, reach=False, headings=same("360.00", 4), beside=beside,
+                            quoted={0: lights[0], 3: lights[1]}))
+
+
+BASES += [
+    slot_base("SlotBase1", "The Slot 1944 base 1 (Diamond Narrows)", 1, SLOT1_TRUCKS,
+              ("330800.00", "332500.00", "204300.00", "205900.00"),
+              [slot_run(10, "332063.57 205536.81 460.00", "332255.50 205578.69 409.91",
+                        ("219.89", "460.00", [".00", ".91", ".89"]), 90),
+               slot_run(10, "331042.85 204900.75 324.83", "331899.33 204820.26 259.83",
+                        ("229.83", "499.83", [".83"]), 80),
+               slot_run(10, "331735.42 205132.64 439.83", "331830.43 204517.02 394.83",
+                        ("229.83", "484.83", [".83"]), 80)],
+              slot_run(19, "331996.75 204602.59 525.00", "331451.50 204907.07 625.00",
+                       ("365.00", "715.00", [".00"]), 60),
+              ("332187.60 205327.40 360.00", "331035.30 205085.75 630.00"), "332140.33 205001.18 360.00",
+              ("331001.35 205089.02 360.00", "331912.55 205742.81 360.00"),
+              [(6, 60.0), (2, 60.0), (4, 60.0), (3, 60.0)]),
+    slot_base("SlotBase2", "The Slot 1944 base 2 (Ballale)", 2, SLOT2_TRUCKS,
+              ("188900.00", "191000.00", "340100.00", "342000.00"),
+              [slot_run(10, "190724.01 341766.95 444.83", "190151.60 341460.04 394.83",
+                        ("214.83", "444.83", [".83"]), 80),
+               slot_run(10, "190610.93 341235.21 504.83", "190683.69 341039.41 234.83",
+                        ("194.83", "504.83", [".83"]), 80),
+               slot_run(10, "189175.60 340648.05 364.83", "189587.07 341068.52 244.83",
+                        ("199.83", "499.83", [".83"]), 60)],
+              slot_run(18, "189429.76 340537.16 410.00", "189438.84 340544.78 410.00",
+                       ("400.00", "655.00", [".00"]), 90),
+              ("189991.84 341158.45 360.00", "189901.11 340534.35 630.00"), "189565.56 340477.85 360.00",
+              ("189881.26 340522.29 360.00", "189185.94 340353.79 360.00"),
+              [(6, 60.0), (2, 60.0), (4, 60.0), (3, 60.0)]),
+]
+
 GROUPS = ("group1", "group2", "group3", "trucks", "guns", "lights")
 
 
@@ -435,6 +501,13 @@ def heading_fits(heading, spec, index):
         heading.endswith(e) and len(heading.split(".")[1]) == len(e) - 1 for e in endings)
 
 
+def on_one_line(points):
+    """Whether every point stands within a metre of the line through the first and the last."""
+    (ax, ay), (bx, by) = points[0], points[-1]
+    length = math.hypot(bx - ax, by - ay) or 1.0
+    return all(abs((x - ax) * (by - ay) - (y - ay) * (bx - ax)) / length < 1.0 for x, y in points)
+
+
 def check_base(base, places):
     """What a base must hold; the generator stops rather than write a base that breaks it."""
     key = base["key"]
@@ -463,6 +536,8 @@ def check_base(base, places):
                 values = [number(p[column]) for p in group]
                 if min(values) != number(ends[0]) or max(values) != number(ends[1]):
                     raise Refused("%s: the %s do not reach both ends of %s" % (key, name, ends))
+        if spec.get("scattered") and on_one_line([(number(p[0]), number(p[1])) for p in group]):
+            raise Refused("%s: the %s stand on one straight line" % (key, name))
         if spec.get("draw"):
             headings = {p[2] for p in group}
             if not {spec["draw"][0], spec["draw"][1]} <= headings:
@@ -520,8 +595,8 @@ def base_source(base, places):
 def source_file():
     out = ["// Written by %s from its rules and seed; run it again instead of editing." % GENERATOR,
            "// The other bases of the two-base Pacific maps: base 2 of New Guinea and both bases of Sakishima,",
-           "// Okinawa and Kyushu. Each object keeps its base slot's id whoever owns the base; plane groups 1,",
-           "// 2 and 3 stand as the fighters, the second fighters and the bombers of the record.",
+           "// Okinawa, Kyushu and The Slot 1944. Each object keeps its base slot's id whoever owns the base;",
+           "// plane groups 1, 2 and 3 stand as the fighters, the second fighters and the bombers of the record.",
            '#include "data/pacific_airbase_records.h"', "", "namespace sortiva {", "namespace {", "",
            "// clang-format off"]
     accessors = []

@@ -1,7 +1,7 @@
 // Written by tools/make_stationary_data.py from its rules and seed; run it again instead of editing.
 // The other bases of the two-base Pacific maps: base 2 of New Guinea and both bases of Sakishima,
-// Okinawa and Kyushu. Each object keeps its base slot's id whoever owns the base; plane groups 1,
-// 2 and 3 stand as the fighters, the second fighters and the bombers of the record.
+// Okinawa, Kyushu and The Slot 1944. Each object keeps its base slot's id whoever owns the base;
+// plane groups 1, 2 and 3 stand as the fighters, the second fighters and the bombers of the record.
 #include "data/pacific_airbase_records.h"
 
 namespace sortiva {
@@ -706,6 +706,206 @@ constexpr PacificAirbaseRecord kyushuBase2Record{
     {57, 57, "113143.68 292356.17 395.00"},
     kyushuBase2SearchLights,
 };
+
+// The Slot 1944 base 1 (Diamond Narrows).
+constexpr PacificObjectPlace slotBase1Group1[] = {
+    {210, 210, "332063.57 205536.81 460.00"},
+    {211, 211, "331984.93 205626.51 219.89"},
+    {212, 212, "332272.46 205649.53 332.91"},
+    {213, 213, "332332.13 205656.80 249.89"},
+    {214, 214, "332028.69 205531.41 225.00"},
+    {215, 215, "332038.26 205653.37 352.89"},
+    {216, 216, "332316.45 205644.45 330.00"},
+    {217, 217, "332341.40 205583.02 374.89"},
+    {218, 218, "332021.45 205596.24 276.89"},
+    {219, 219, "332255.50 205578.69 409.91"},
+};
+constexpr PacificObjectPlace slotBase1Group2[] = {
+    {220, 220, "331042.85 204900.75 324.83"},
+    {221, 221, "331154.99 204830.23 229.83"},
+    {222, 222, "331960.05 204787.44 499.83"},
+    {223, 223, "331744.69 204943.78 367.83"},
+    {224, 224, "331458.00 204807.80 284.83"},
+    {225, 225, "331643.21 204787.08 460.83"},
+    {226, 226, "331114.73 204879.62 290.83"},
+    {227, 227, "331300.50 204750.01 242.83"},
+    {228, 228, "331862.75 204948.40 427.83"},
+    {229, 229, "331899.33 204820.26 259.83"},
+};
+constexpr PacificObjectPlace slotBase1Group3[] = {
+    {230, 230, "331735.42 205132.64 439.83"},
+    {231, 231, "331780.76 205135.62 229.83"},
+    {232, 232, "331686.59 205068.90 484.83"},
+    {233, 233, "331679.92 204758.75 305.83"},
+    {234, 234, "331895.85 204929.49 421.83"},
+    {235, 235, "331822.30 205070.84 266.83"},
+    {236, 236, "331761.80 205126.41 257.83"},
+    {237, 237, "331812.70 204584.33 443.83"},
+    {238, 238, "331748.42 204835.26 451.83"},
+    {239, 239, "331830.43 204517.02 394.83"},
+};
+constexpr PacificObjectPlace slotBase1Guns[] = {
+    {281, 281, "332187.60 205327.40 360.00"},
+    {282, 282, "331376.71 205645.22 630.00"},
+    {283, 283, "331888.25 205739.28 630.00"},
+    {284, 284, "332028.60 205029.25 630.00"},
+    {285, 285, "332167.20 204332.09 630.00"},
+    {286, 286, "331035.30 205085.75 630.00"},
+};
+constexpr PacificObjectPlace slotBase1SearchLights[] = {
+    {298, 298, "331001.35 205089.02 360.00"},
+    {299, 299, "331347.84 205660.55 360.00"},
+    {300, 300, "332062.80 205038.22 360.00"},
+    {301, 301, "331912.55 205742.81 360.00"},
+};
+constexpr PacificTruckPlace slotBase1Trucks[] = {
+    {252, 252, "331996.75 204602.59 525.00",
+     {"DiamondT_US", "StudebeckerTruck", "OpelBlitz6700A", "Truck_Type94", "Truck_Type94"}},
+    {253, 253, "331696.76 204682.76 365.00",
+     {"DiamondT_US", "StudebeckerTruck", "OpelBlitz6700A", "Truck_Type94", "Truck_Type94"}},
+    {254, 254, "331950.61 204855.80 715.00",
+     {"Chevrolet_flatbed_US", "ZIS5_PC", "OpelBlitz6700A", "Truck_Type94", "Truck_Type94"}},
+    {255, 255, "331869.55 204795.36 560.00",
+     {"Chevrolet_flatbed_US", "ZIS5_PC", "OpelBlitz6700A", "Truck_Type94", "Truck_Type94"}},
+    {256, 256, "331589.52 204572.57 450.00",
+     {"Chevrolet_flatbed_US", "ZIS5_PC", "OpelBlitz6700A", "Truck_Type94", "Truck_Type94"}},
+    {257, 257, "332001.72 204706.65 670.00",
+     {"Chevrolet_medic_US", "ZIS5_medic", "OpelBlitz6700A_medic", "Truck_Type94", "Truck_Type94"}},
+    {258, 258, "331842.10 204725.70 650.00",
+     {"Chevrolet_medic_US", "ZIS5_medic", "OpelBlitz6700A_medic", "Kurogane", "Kurogane"}},
+    {259, 259, "332010.64 204850.95 445.00",
+     {"Chevrolet_medic_US", "ZIS5_medic", "OpelBlitz6700A_medic", "Truck_Type94", "Truck_Type94"}},
+    {260, 260, "331985.24 204567.32 435.00",
+     {"DiamondT_US", "ZIS6_fuel", "OpelBlitz6700A_medic", "Truck_Type94", "Truck_Type94"}},
+    {261, 261, "331893.56 204679.55 490.00",
+     {"DiamondT_US", "ZIS6_fuel", "OpelBlitz6700A_fuel", "Truck_Type94", "Truck_Type94"}},
+    {262, 262, "331832.88 204604.99 550.00",
+     {"DiamondT_US", "ZIS6_fuel", "OpelBlitz6700A_fuel", "Truck_Type94", "Truck_Type94"}},
+    {263, 263, "331824.85 204780.94 390.00",
+     {"DiamondT_US", "ZIS6_fuel", "OpelBlitz6700A_fuel", "Kurogane", "Kurogane"}},
+    {264, 264, "332040.47 204877.03 620.00",
+     {"DiamondT_US", "ZIS6_fuel", "OpelBlitz6700A_fuel", "Truck_Type94", "Truck_Type94"}},
+    {265, 265, "331638.08 204880.58 600.00",
+     {"DiamondT_US", "ZIS6_fuel", "OpelBlitz6700A_fuel", "Truck_Type94", "Truck_Type94"}},
+    {266, 266, "331961.86 204733.85 425.00",
+     {"WillisMBt_US", "GAZ67t", "OpelBlitz6700A_fuel", "Kurogane", "Kurogane"}},
+    {267, 267, "331722.64 204566.31 645.00",
+     {"WillisMBt_US", "GAZ67t", "OpelBlitz6700A", "Kurogane", "Kurogane"}},
+    {268, 268, "331720.43 204653.06 560.00",
+     {"WillisMBt_US", "GAZ67t", "OpelBlitz6700A", "ZIS5_PC", "ZIS5_PC"}},
+    {269, 269, "331925.88 204747.37 420.00",
+     {"WillisMBt_US", "GAZ67t", "OpelBlitz6700A_radio", "Kurogane", "Kurogane"}},
+    {270, 270, "331451.50 204907.07 625.00",
+     {"WillisMBt_US", "GAZ67t", "OpelBlitz6700A_radio", "Truck_Type94", "Truck_Type94"}},
+};
+constexpr PacificAirbaseRecord slotBase1Record{
+    slotBase1Group1,
+    slotBase1Group2,
+    slotBase1Group3,
+    slotBase1Trucks,
+    slotBase1Guns,
+    {320, 320, "332140.33 205001.18 360.00"},
+    slotBase1SearchLights,
+};
+
+// The Slot 1944 base 2 (Ballale).
+constexpr PacificObjectPlace slotBase2Group1[] = {
+    {10, 10, "190724.01 341766.95 444.83"},
+    {11, 11, "190568.22 341417.03 214.83"},
+    {12, 12, "190348.04 341636.04 268.83"},
+    {13, 13, "190610.09 341536.88 417.83"},
+    {14, 14, "190577.31 341768.09 298.83"},
+    {15, 15, "190637.01 341449.06 364.83"},
+    {16, 16, "190393.79 341761.00 373.83"},
+    {17, 17, "190189.88 341830.51 400.83"},
+    {18, 18, "190158.82 341746.53 272.83"},
+    {19, 19, "190151.60 341460.04 394.83"},
+};
+constexpr PacificObjectPlace slotBase2Group2[] = {
+    {20, 20, "190610.93 341235.21 504.83"},
+    {21, 21, "190741.53 341199.23 194.83"},
+    {22, 22, "190554.49 341186.98 414.83"},
+    {23, 23, "190650.07 341203.08 416.83"},
+    {24, 24, "190675.74 341167.24 390.83"},
+    {25, 25, "190539.28 341093.70 374.83"},
+    {26, 26, "190759.66 341030.90 281.83"},
+    {27, 27, "190726.38 341267.89 400.83"},
+    {28, 28, "190719.28 340976.21 387.83"},
+    {29, 29, "190683.69 341039.41 234.83"},
+};
+constexpr PacificObjectPlace slotBase2Group3[] = {
+    {100, 100, "189175.60 340648.05 364.83"},
+    {101, 101, "189553.53 340850.53 199.83"},
+    {102, 102, "189541.91 340604.65 499.83"},
+    {103, 103, "189487.12 340619.99 476.83"},
+    {104, 104, "189590.58 340927.11 204.83"},
+    {105, 105, "189259.12 340869.63 203.83"},
+    {106, 106, "189185.64 340736.02 493.83"},
+    {107, 107, "189498.49 341099.68 393.83"},
+    {108, 108, "189545.32 340666.60 398.83"},
+    {109, 109, "189587.07 341068.52 244.83"},
+};
+constexpr PacificObjectPlace slotBase2Guns[] = {
+    {51, 51, "189991.84 341158.45 360.00"},
+    {52, 52, "190208.26 341304.05 630.00"},
+    {53, 53, "189161.20 340315.60 630.00"},
+    {54, 54, "188917.74 340958.09 630.00"},
+    {55, 55, "190731.56 340421.87 630.00"},
+    {56, 56, "189901.11 340534.35 630.00"},
+};
+constexpr PacificObjectPlace slotBase2SearchLights[] = {
+    {58, 58, "189881.26 340522.29 360.00"},
+    {59, 59, "190176.87 341282.18 360.00"},
+    {60, 60, "188942.42 340925.44 360.00"},
+    {61, 61, "189185.94 340353.79 360.00"},
+};
+constexpr PacificTruckPlace slotBase2Trucks[] = {
+    {33, 33, "189429.76 340537.16 410.00",
+     {"DiamondT_US", "StudebeckerTruck", "OpelBlitz6700A", "Truck_Type94", "Truck_Type94"}},
+    {34, 34, "189427.16 340588.06 400.00",
+     {"DiamondT_US", "StudebeckerTruck", "OpelBlitz6700A", "Kurogane", "Kurogane"}},
+    {35, 35, "189376.93 340588.44 655.00",
+     {"Chevrolet_flatbed_US", "ZIS5_PC", "OpelBlitz6700A", "Truck_Type94", "Truck_Type94"}},
+    {36, 36, "189401.86 340615.13 650.00",
+     {"Chevrolet_flatbed_US", "ZIS5_PC", "OpelBlitz6700A", "Truck_Type94", "Truck_Type94"}},
+    {37, 37, "189343.04 340598.30 470.00",
+     {"Chevrolet_flatbed_US", "ZIS5_PC", "OpelBlitz6700A", "Kurogane", "Kurogane"}},
+    {38, 38, "189407.25 340571.27 450.00",
+     {"Chevrolet_medic_US", "ZIS5_medic", "OpelBlitz6700A_medic", "Truck_Type94", "Truck_Type94"}},
+    {39, 39, "189438.04 340451.11 605.00",
+     {"Chevrolet_medic_US", "ZIS5_medic", "OpelBlitz6700A_medic", "Truck_Type94", "Truck_Type94"}},
+    {40, 40, "189505.22 340601.09 585.00",
+     {"Chevrolet_medic_US", "ZIS5_medic", "OpelBlitz6700A_medic", "ZIS6_fuel", "ZIS6_fuel"}},
+    {41, 41, "189427.88 340624.26 490.00",
+     {"DiamondT_US", "ZIS5_medic", "OpelBlitz6700A_medic", "Truck_Type94", "Truck_Type94"}},
+    {42, 42, "189403.34 340509.92 505.00",
+     {"DiamondT_US", "ZIS6_fuel", "OpelBlitz6700A_fuel", "ZIS6_fuel", "ZIS6_fuel"}},
+    {43, 43, "189409.16 340528.17 595.00",
+     {"DiamondT_US", "ZIS6_fuel", "OpelBlitz6700A_fuel", "ZIS6_fuel", "ZIS6_fuel"}},
+    {44, 44, "189492.41 340499.23 440.00",
+     {"DiamondT_US", "ZIS6_fuel", "OpelBlitz6700A_fuel", "Truck_Type94", "Truck_Type94"}},
+    {45, 45, "189425.35 340606.59 520.00",
+     {"DiamondT_US", "ZIS6_fuel", "OpelBlitz6700A_fuel", "Truck_Type94", "Truck_Type94"}},
+    {46, 46, "189450.41 340544.29 570.00",
+     {"DiamondT_US", "ZIS6_fuel", "OpelBlitz6700A_fuel", "ZIS6_fuel", "ZIS6_fuel"}},
+    {47, 47, "189415.01 340613.09 405.00",
+     {"Chevrolet_flatbed_US", "ZIS6_fuel", "OpelBlitz6700A_fuel", "Truck_Type94", "Truck_Type94"}},
+    {48, 48, "189367.40 340569.82 575.00",
+     {"WillisMBt_US", "GAZ67t", "OpelBlitz6700A", "ZIS6_fuel", "ZIS6_fuel"}},
+    {49, 49, "189497.95 340575.12 505.00",
+     {"Chevrolet_flatbed_US", "ZIS6_fuel", "OpelBlitz6700A", "ZIS5_PC", "ZIS5_PC"}},
+    {50, 50, "189438.84 340544.78 410.00",
+     {"WillisMBt_US", "GAZ67t", "OpelBlitz6700A_radio", "Truck_Type94", "Truck_Type94"}},
+};
+constexpr PacificAirbaseRecord slotBase2Record{
+    slotBase2Group1,
+    slotBase2Group2,
+    slotBase2Group3,
+    slotBase2Trucks,
+    slotBase2Guns,
+    {57, 57, "189565.56 340477.85 360.00"},
+    slotBase2SearchLights,
+};
 // clang-format on
 
 }  // namespace
@@ -736,6 +936,14 @@ const PacificAirbaseRecord& KyushuBase1Record() {
 
 const PacificAirbaseRecord& KyushuBase2Record() {
     return kyushuBase2Record;
+}
+
+const PacificAirbaseRecord& SlotBase1Record() {
+    return slotBase1Record;
+}
+
+const PacificAirbaseRecord& SlotBase2Record() {
+    return slotBase2Record;
 }
 
 }  // namespace sortiva

@@ -18,6 +18,11 @@ const AirbaseLines& AxisBessarabiaBaseLines();
 const AirbaseLines& AxisManchuriaBaseLines();
 const AirbaseLines& AxisMurmanskBaseLines();
 const AirbaseLines& AxisSingaporeBaseLines();
+const AirbaseLines& AxisChannelKtBaseLines();
+const AirbaseLines& AxisFalklandsBaseLines();
+const AirbaseLines& AxisDarwinBaseLines();
+const AirbaseLines& AxisMaltaBaseLines();
+const AirbaseLines& AxisSardegnaBaseLines();
 
 const AirbaseLines& AlliedBurmaBaseLines();
 const AirbaseLines& AlliedItalyFictionBaseLines();
@@ -30,5 +35,10 @@ const AirbaseLines& AlliedBessarabiaBaseLines();
 const AirbaseLines& AlliedManchuriaBaseLines();
 const AirbaseLines& AlliedMurmanskBaseLines();
 const AirbaseLines& AlliedSingaporeBaseLines();
+const AirbaseLines& AlliedChannelKtBaseLines();
+const AirbaseLines& AlliedFalklandsBaseLines();
+const AirbaseLines& AlliedDarwinBaseLines();
+const AirbaseLines& AlliedMaltaBaseLines();
+const AirbaseLines& AlliedSardegnaBaseLines();
 
 }  // namespace sortiva

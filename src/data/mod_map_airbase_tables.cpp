@@ -1,6 +1,8 @@
 #include "data/mod_map_airbase_tables.h"
 
 #include "data/mod_map_airbase_lines.h"
+#include "data/pacific_airbase_records.h"
+#include "targets/pacific_airbase_format.h"
 
 namespace sortiva {
 namespace {
@@ -131,6 +133,122 @@ constexpr AirbaseTableRecord alliedManchuria{Army::Allied, alliedManchuriaNation
 constexpr AirbaseTableRecord alliedMurmansk{Army::Allied, alliedMurmanskNations, AlliedMurmanskBaseLines};
 constexpr AirbaseTableRecord alliedSingapore{Army::Allied, alliedSingaporeNations, AlliedSingaporeBaseLines};
 
+
+// The add-on maps Channel - kt, Darwin, Malta, Sardegna and Malvinas/Falklands. Their groups A, B and C
+// are the Axis ids 10 to 19, 20 to 31 and 100 to 110 and the Allied ids 210 to 220, 221 to 232 and 233 to
+// 242, except on Sardegna, whose Allied table parks its group C at 210 to 220 and its group A at 233 to
+// 242.
+constexpr NationRow romaniaModMaps{0, {"IAR_80", "IAR_80", "SB_2M103"}, "ro"};
+constexpr NationRow japanFranks{160, {"KI_84_IA", "A6M5A", "G4M1_11"}, "ja"};
+constexpr NationRow italyModMaps{162, {"MC_202", "G50", "JU_52_3MG4E"}, "it"};
+constexpr NationRow italyMacchi{162, {"MC_200_7", "MC_202_7", "JU_52_3MG4E"}, "it"};
+constexpr NationRow usaFortress{155, {"B_17G", "P_47D22", "P_40M"}, "us"};
+constexpr NationRow greatBritainBlenheim{156, {"BLENHEIM4", "SPITFIRE5B", "HurricaneMkIIb"}, "gb"};
+constexpr NationRow russiaYak{157, {"IL_4_IL4", "YAK_9", "LA_5FN"}, ""};
+
+constexpr NationRow axisChannelKtNations[] = {
+    japanFranks, italyModMaps, {161, {"BF_109E4", "BF_110C4B", "HE_111H2"}, ""}, romaniaModMaps,
+};
+constexpr NationRow alliedChannelKtNations[] = {
+    usaFortress, greatBritainBlenheim, france, russiaYak, rnzaf, raaf,
+};
+constexpr NationRow axisDarwinNations[] = {
+    {160, {"KI_61_IOTSU", "A6M5A", "G4M1_11"}, "ja"},
+    italyModMaps,
+    {161, {"BF_109G6Late", "BF_110G2", "HE_111H6"}, ""},
+    romaniaModMaps,
+};
+constexpr NationRow alliedDarwinNations[] = {
+    usaFortress,
+    greatBritainBlenheim,
+    france,
+    russiaYak,
+    {159, {"C_47", "F4UCORSAIR2", "P_40M"}, "rz"},
+    {163, {"B_25C25", "SPITFIRE5C2", "P_40M"}, "gb"},
+};
+constexpr NationRow axisMaltaNations[] = {
+    japanFranks, italyMacchi, {161, {"BF_109F4", "BF_110C4B", "HE_111H2"}, ""}, romaniaModMaps,
+};
+constexpr NationRow alliedMaltaNations[] = {
+    usaFortress,
+    {156, {"C_47", "SPITFIRE5B", "HurricaneMkIIb"}, "gb"},
+    {158, {"C_47", "MS410", "HurricaneMkIa"}, "fr"},
+    russiaYak,
+    rnzaf,
+    raaf,
+};
+constexpr NationRow axisSardegnaNations[] = {
+    japanFranks,
+    {162, {"MC_200_7", "MC_205_3", "JU_52_3MG4E"}, "it"},
+    {161, {"FW_190A8", "BF_109G10", "HE_111H6"}, ""},
+    romaniaModMaps,
+};
+constexpr NationRow alliedSardegnaNations[] = {
+    {155, {"P_47D27", "P_51D5NT", "B_25J1"}, "us"},
+    {156, {"HurricaneMkIIc", "SPITFIRE9E", "B_25J1"}, "gb"},
+    {158, {"HurricaneMkIa", "MS410", "C_47"}, "fr"},
+    {157, {"LA_5FN", "YAK_9", "IL_4_IL4"}, ""},
+    {159, {"P_40M", "P_40M", "C_47"}, "rz"},
+    {163, {"P_40M", "P_40M", "C_47"}, "gb"},
+};
+// Malvinas/Falklands parks the same classes for every nation, which chooses only the country code.
+constexpr PlaneClasses axisFalklandsClasses{"P_63C", "P_47D27", "C_47"};
+constexpr PlaneClasses alliedFalklandsClasses{"MOSQUITO6", "SPITFIRE9EHF", "TEMPEST5"};
+constexpr NationRow axisFalklandsNations[] = {
+    {160, axisFalklandsClasses, "ja"},
+    {162, axisFalklandsClasses, "it"},
+    {161, axisFalklandsClasses, ""},
+    {0, axisFalklandsClasses, "ro"},
+};
+constexpr NationRow alliedFalklandsNations[] = {
+    {155, alliedFalklandsClasses, "us"}, {156, alliedFalklandsClasses, "gb"}, {158, alliedFalklandsClasses, "fr"},
+    {157, alliedFalklandsClasses, ""},   {159, alliedFalklandsClasses, "rz"}, {163, alliedFalklandsClasses, "gb"},
+};
+constexpr NationRow axisFalklandsUnlisted{-1, axisFalklandsClasses, ""};
+constexpr NationRow alliedFalklandsUnlisted{-1, alliedFalklandsClasses, ""};
+
+constexpr AirbaseTableRecord axisChannelKt{Army::Axis, axisChannelKtNations, AxisChannelKtBaseLines};
+constexpr AirbaseTableRecord alliedChannelKt{Army::Allied, alliedChannelKtNations, AlliedChannelKtBaseLines};
+constexpr AirbaseTableRecord axisDarwin{Army::Axis, axisDarwinNations, AxisDarwinBaseLines};
+constexpr AirbaseTableRecord alliedDarwin{Army::Allied, alliedDarwinNations, AlliedDarwinBaseLines};
+constexpr AirbaseTableRecord axisMalta{Army::Axis, axisMaltaNations, AxisMaltaBaseLines};
+constexpr AirbaseTableRecord alliedMalta{Army::Allied, alliedMaltaNations, AlliedMaltaBaseLines};
+constexpr AirbaseTableRecord axisSardegna{Army::Axis, axisSardegnaNations, AxisSardegnaBaseLines};
+constexpr AirbaseTableRecord alliedSardegna{Army::Allied, alliedSardegnaNations, AlliedSardegnaBaseLines};
+constexpr AirbaseTableRecord axisFalklands{Army::Axis, axisFalklandsNations, AxisFalklandsBaseLines,
+                                           &axisFalklandsUnlisted};
+constexpr AirbaseTableRecord alliedFalklands{Army::Allied, alliedFalklandsNations, AlliedFalklandsBaseLines,
+                                             &alliedFalklandsUnlisted};
+
+// The Slot 1944: the owner's nation chooses the classes of plane groups 1 (the fighters), 2 (the second
+// fighters) and 3 (the bombers) whatever the plane list; only "All" gives the Pacific guns. The bases
+// differ in RNZAF's group 1 and Japan's group 2.
+constexpr PacificNationRow SlotRow(int entry, std::string_view group1, std::string_view group2,
+                                   std::string_view group3) {
+    const PlaneClasses classes{group1, group3, group2};
+    return {entry, {classes, classes, classes, classes}};
+}
+constexpr PacificNationRow slotBase1Allied[] = {
+    SlotRow(155, "F4U1D", "P_38L", "B_25J1"),           SlotRow(156, "SEAFIRE3", "F4UCORSAIR4", "BEAU21"),
+    SlotRow(159, "F4UCORSAIR4", "P_40M", "C_47"),       SlotRow(163, "P_40M", "P_40M", "C_47"),
+    SlotRow(158, "MS410", "MS410", "BLENHEIM1"),        SlotRow(157, "LA_5FN", "LA_5FN", "IL_4_IL4"),
+};
+constexpr PacificNationRow slotBase2Allied[] = {
+    SlotRow(155, "F4U1D", "P_38L", "B_25J1"),           SlotRow(156, "SEAFIRE3", "F4UCORSAIR4", "BEAU21"),
+    SlotRow(159, "F4UCORSAIR1", "P_40M", "C_47"),       SlotRow(163, "P_40M", "P_40M", "C_47"),
+    SlotRow(158, "MS410", "MS410", "BLENHEIM1"),        SlotRow(157, "LA_5FN", "LA_5FN", "IL_4_IL4"),
+};
+constexpr PacificNationRow slotBase1Axis[] = {
+    SlotRow(160, "A6M5A", "KI_84_IA", "G4M1_11"),      SlotRow(162, "MC_202", "MC_202", "JU_52_3MG4E"),
+    SlotRow(161, "FW_190A4", "FW_190A4", "HE_111H6"),  SlotRow(0, "IAR_80", "IAR_80", "SB_2M103"),
+};
+constexpr PacificNationRow slotBase2Axis[] = {
+    SlotRow(160, "A6M5A", "KI_61_IOTSU", "G4M1_11"),   SlotRow(162, "MC_202", "MC_202", "JU_52_3MG4E"),
+    SlotRow(161, "FW_190A4", "FW_190A4", "HE_111H6"),  SlotRow(0, "IAR_80", "IAR_80", "SB_2M103"),
+};
+constexpr PacificClassChoice slotBase1{slotBase1Allied, slotBase1Axis, false};
+constexpr PacificClassChoice slotBase2{slotBase2Allied, slotBase2Axis, false};
+
 }  // namespace
 
 void PopulateAxisBurmaBase(ui::ItemList& store, const std::string& army,
@@ -222,18 +340,51 @@ void PopulateAlliedSingaporeBase(ui::ItemList& store, const std::string& army,
     AppendAirbaseTable(store, alliedSingapore, army, options);
 }
 
-// Stand-in: the airbase populations of the mod maps are not written yet; each appends nothing.
-void PopulateAxisChannelKtBase(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
-void PopulateAxisDarwinBase(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
-void PopulateAxisMaltaBase(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
-void PopulateAxisSardegnaBase(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
-void PopulateAxisFalklandsBase(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
-void PopulateAlliedChannelKtBase(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
-void PopulateAlliedDarwinBase(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
-void PopulateAlliedMaltaBase(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
-void PopulateAlliedSardegnaBase(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
-void PopulateAlliedFalklandsBase(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
-void PopulateSlotBase1(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
-void PopulateSlotBase2(ui::ItemList&, const std::string&, const AirbasePopulationOptions&) {}
+void PopulateAxisChannelKtBase(ui::ItemList& store, const std::string& army,
+                               const AirbasePopulationOptions& options) {
+    AppendAirbaseTable(store, axisChannelKt, army, options);
+}
+void PopulateAxisDarwinBase(ui::ItemList& store, const std::string& army,
+                            const AirbasePopulationOptions& options) {
+    AppendAirbaseTable(store, axisDarwin, army, options);
+}
+void PopulateAxisMaltaBase(ui::ItemList& store, const std::string& army,
+                           const AirbasePopulationOptions& options) {
+    AppendAirbaseTable(store, axisMalta, army, options);
+}
+void PopulateAxisSardegnaBase(ui::ItemList& store, const std::string& army,
+                              const AirbasePopulationOptions& options) {
+    AppendAirbaseTable(store, axisSardegna, army, options);
+}
+void PopulateAxisFalklandsBase(ui::ItemList& store, const std::string& army,
+                               const AirbasePopulationOptions& options) {
+    AppendAirbaseTable(store, axisFalklands, army, options);
+}
+void PopulateAlliedChannelKtBase(ui::ItemList& store, const std::string& army,
+                                 const AirbasePopulationOptions& options) {
+    AppendAirbaseTable(store, alliedChannelKt, army, options);
+}
+void PopulateAlliedDarwinBase(ui::ItemList& store, const std::string& army,
+                              const AirbasePopulationOptions& options) {
+    AppendAirbaseTable(store, alliedDarwin, army, options);
+}
+void PopulateAlliedMaltaBase(ui::ItemList& store, const std::string& army,
+                             const AirbasePopulationOptions& options) {
+    AppendAirbaseTable(store, alliedMalta, army, options);
+}
+void PopulateAlliedSardegnaBase(ui::ItemList& store, const std::string& army,
+                                const AirbasePopulationOptions& options) {
+    AppendAirbaseTable(store, alliedSardegna, army, options);
+}
+void PopulateAlliedFalklandsBase(ui::ItemList& store, const std::string& army,
+                                 const AirbasePopulationOptions& options) {
+    AppendAirbaseTable(store, alliedFalklands, army, options);
+}
+void PopulateSlotBase1(ui::ItemList& store, const std::string& army, const AirbasePopulationOptions& options) {
+    AppendPacificAirbase(store, army, options, slotBase1, SlotBase1Record(), PacificDefenceGates::Base1Options);
+}
+void PopulateSlotBase2(ui::ItemList& store, const std::string& army, const AirbasePopulationOptions& options) {
+    AppendPacificAirbase(store, army, options, slotBase2, SlotBase2Record(), PacificDefenceGates::Base2Options);
+}
 
 }  // namespace sortiva

@@ -60,5 +60,7 @@ const PacificAirbaseRecord& OkinawaBase1Record();
 const PacificAirbaseRecord& OkinawaBase2Record();
 const PacificAirbaseRecord& KyushuBase1Record();
 const PacificAirbaseRecord& KyushuBase2Record();
+const PacificAirbaseRecord& SlotBase1Record();
+const PacificAirbaseRecord& SlotBase2Record();
 
 }  // namespace sortiva

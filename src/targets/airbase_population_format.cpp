@@ -1,5 +1,7 @@
 #include "targets/airbase_population_format.h"
 
+#include <algorithm>
+
 #include "shell/language.h"
 #include "targets/static_object_lines.h"
 #include "ui/item_list.h"
@@ -59,8 +61,10 @@ std::array<NationRow, 6> AlliedNationRows(const AlliedPlaneClasses& classes) {
 
 void AppendAirbaseTable(ui::ItemList& store, Army side, std::span<const NationRow> nations,
                         const AirbaseLines& lines, const std::string& army,
-                        const AirbasePopulationOptions& options) {
-    const NationRow& nation = FindNationRow(nations, army);
+                        const AirbasePopulationOptions& options, const NationRow* unlisted) {
+    const auto named = std::find_if(nations.begin(), nations.end(),
+                                    [&army](const NationRow& row) { return NationIs(row, army); });
+    const NationRow& nation = named != nations.end() ? *named : unlisted ? *unlisted : nations.front();
     for (const StaticPlaneLine& plane : lines.planes)
         store.addItem(PlaneLine(plane, ClassOf(nation.classes, plane.group), nation.countryCode));
 
@@ -81,7 +85,7 @@ void AppendAirbaseTable(ui::ItemList& store, Army side, std::span<const NationRo
 
 void AppendAirbaseTable(ui::ItemList& store, const AirbaseTableRecord& record, const std::string& army,
                         const AirbasePopulationOptions& options) {
-    AppendAirbaseTable(store, record.side, record.nations, record.lines(), army, options);
+    AppendAirbaseTable(store, record.side, record.nations, record.lines(), army, options, record.unlisted);
 }
 
 }  // namespace sortiva

@@ -94,15 +94,19 @@ std::array<NationRow, 6> AlliedNationRows(const AlliedPlaneClasses& classes);
 
 // Runs one airbase table of `side` for `army`: appends its lines to `store`. The truck set of Japan
 // (Axis) or Russia (Allied) is chosen by that nation's name alone; every other text gets the other set.
+// A nation no row names takes `unlisted` where the table has such a row, else the first row.
 void AppendAirbaseTable(ui::ItemList& store, Army side, std::span<const NationRow> nations,
                         const AirbaseLines& lines, const std::string& army,
-                        const AirbasePopulationOptions& options);
+                        const AirbasePopulationOptions& options, const NationRow* unlisted = nullptr);
 
 // One airbase table as data: its side, its nation rows in the order they are compared, and its lines.
 struct AirbaseTableRecord {
     Army side;
     std::span<const NationRow> nations;
     const AirbaseLines& (*lines)();
+    // The row of a nation that no row names, on a table whose classes do not follow the nation (the
+    // table's classes without a country code); none: the first row.
+    const NationRow* unlisted = nullptr;
 };
 
 // Runs the airbase table `record` for `army`.

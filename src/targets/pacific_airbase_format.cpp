@@ -43,8 +43,9 @@ struct GunClasses {
 };
 
 // The guns follow the owner and the plane list, whatever the nation.
-GunClasses GunClassesFor(bool axisOwned, PlaneListCase list) {
-    const bool pacificGuns = list == PlaneListCase::All || list == PlaneListCase::PacificFighters;
+GunClasses GunClassesFor(bool axisOwned, PlaneListCase list, bool pacificFightersGuns) {
+    const bool pacificGuns =
+        list == PlaneListCase::All || (pacificFightersGuns && list == PlaneListCase::PacificFighters);
     if (axisOwned)
         return pacificGuns ? GunClasses{"Type98_20mm_JA", "Type88_75mm_JA"}
                            : GunClasses{AxisLightGun, AxisHeavyGun};
@@ -166,7 +167,7 @@ void AppendPacificAirbase(ui::ItemList& store, const std::string& army,
 
     const AirbaseDefenceBoxes defences = PacificDefences(options, gates);
     if (defences.antiAircraft && (defences.light || defences.heavy)) {
-        const GunClasses guns = GunClassesFor(axisOwned, list);
+        const GunClasses guns = GunClassesFor(axisOwned, list, choice.pacificFightersGuns);
         const std::string_view gunClass = defences.light ? guns.light : guns.heavy;
         for (std::size_t gun = 0; gun < record.guns.size() && gun < defences.guns.size(); ++gun)
             if (defences.guns[gun])

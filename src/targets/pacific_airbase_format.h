@@ -38,6 +38,9 @@ struct PacificNationRow {
 struct PacificClassChoice {
     std::span<const PacificNationRow> allied;
     std::span<const PacificNationRow> axis;
+    // Whether "Pacific Fighters" takes the Pacific gun classes as "All" does; on The Slot 1944 only "All"
+    // does.
+    bool pacificFightersGuns = true;
 };
 
 // Which options decide a base's guns and searchlights.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "data/mod_map_airbase_tables.h"
 #include "data/pacific_airbase_tables.h"
 #include "support/airbase_runs.h"
 
@@ -283,9 +284,68 @@ TwoBaseRules KyushuBase2() {
 
 }  // namespace
 
+// The Slot 1944: each run scattered over a frame about its given first and last object.
+TwoBaseRules SlotBase1() {
+    const Frame whole{330800.00, 332500.00, 204300.00, 205900.00};
+    return {{"The Slot 1944 base 1", PopulateSlotBase1, true, 10, {}, false},
+            whole,
+            {Group("plane group 1", {331973.57, 332345.50, 205446.81, 205668.69},
+                   Range("219.89", "460.00", {".00", ".91", ".89"}), false),
+             Group("plane group 2", {330962.85, 331979.33, 204740.26, 204980.75}, Range("229.83", "499.83", {".83"}),
+                   false),
+             Group("plane group 3", {331655.42, 331910.43, 204437.02, 205212.64}, Range("229.83", "484.83", {".83"}),
+                   false),
+             Group("trucks", {331391.50, 332056.75, 204542.59, 204967.07}, Range("365.00", "715.00", {".00"}),
+                   false),
+             Group("guns", whole, gunHeadings, false), Group("searchlights", whole, lightHeadings, false)},
+            "332140.33 205001.18 360.00",
+            {{{6, 60.0}, {2, 60.0}, {4, 60.0}, {3, 60.0}}},
+            {{210, "332063.57 205536.81 460.00"},
+             {219, "332255.50 205578.69 409.91"},
+             {220, "331042.85 204900.75 324.83"},
+             {229, "331899.33 204820.26 259.83"},
+             {230, "331735.42 205132.64 439.83"},
+             {239, "331830.43 204517.02 394.83"},
+             {252, "331996.75 204602.59 525.00"},
+             {270, "331451.50 204907.07 625.00"},
+             {281, "332187.60 205327.40 360.00"},
+             {286, "331035.30 205085.75 630.00"},
+             {298, "331001.35 205089.02 360.00"},
+             {301, "331912.55 205742.81 360.00"}}};
+}
+
+TwoBaseRules SlotBase2() {
+    const Frame whole{188900.00, 191000.00, 340100.00, 342000.00};
+    return {{"The Slot 1944 base 2", PopulateSlotBase2, false, 10, {}, true},
+            whole,
+            {Group("plane group 1", {190071.60, 190804.01, 341380.04, 341846.95}, Range("214.83", "444.83", {".83"}),
+                   false),
+             Group("plane group 2", {190530.93, 190763.69, 340959.41, 341315.21}, Range("194.83", "504.83", {".83"}),
+                   false),
+             Group("plane group 3", {189115.60, 189647.07, 340588.05, 341128.52}, Range("199.83", "499.83", {".83"}),
+                   false),
+             Group("trucks", {189339.76, 189528.84, 340447.16, 340634.78}, Range("400.00", "655.00", {".00"}),
+                   false),
+             Group("guns", whole, gunHeadings, false), Group("searchlights", whole, lightHeadings, false)},
+            "189565.56 340477.85 360.00",
+            {{{6, 60.0}, {2, 60.0}, {4, 60.0}, {3, 60.0}}},
+            {{10, "190724.01 341766.95 444.83"},
+             {19, "190151.60 341460.04 394.83"},
+             {20, "190610.93 341235.21 504.83"},
+             {29, "190683.69 341039.41 234.83"},
+             {100, "189175.60 340648.05 364.83"},
+             {109, "189587.07 341068.52 244.83"},
+             {33, "189429.76 340537.16 410.00"},
+             {50, "189438.84 340544.78 410.00"},
+             {51, "189991.84 341158.45 360.00"},
+             {56, "189901.11 340534.35 630.00"},
+             {58, "189881.26 340522.29 360.00"},
+             {61, "189185.94 340353.79 360.00"}}};
+}
+
 std::vector<TwoBaseRules> TwoBasesUnderTest() {
-    return {NewGuineaBase2(), SakishimaBase1(), SakishimaBase2(), OkinawaBase1(),
-            OkinawaBase2(),   KyushuBase1(),    KyushuBase2()};
+    return {NewGuineaBase2(), SakishimaBase1(), SakishimaBase2(), OkinawaBase1(), OkinawaBase2(),
+            KyushuBase1(),    KyushuBase2(),    SlotBase1(),      SlotBase2()};
 }
 
 PacificBaseRuns TwoBaseRuns(const TwoBaseRules& base, const std::string& owner) {

@@ -17,7 +17,7 @@ namespace {
 TEST(PacificTwoBaseRules, EveryBaseKeepsEveryRuleForEitherOwner) {
     testing::TestApp test;
     const auto bases = TwoBasesUnderTest();
-    ASSERT_EQ(bases.size(), 7u);
+    ASSERT_EQ(bases.size(), 9u);
     for (const TwoBaseRules& base : bases)
         for (const char* owner : {"Axis", "Allied"}) {
             const PacificBaseRuns runs = TwoBaseRuns(base, owner);

@@ -78,7 +78,9 @@ inline std::vector<std::string> StationaryLines(const std::filesystem::path& mis
 // simulator.
 class EndToEnd : public ::testing::Test {
 protected:
-    EndToEnd() {
+    // `settings`, when given, is written as the program's Sortiva.ini before it starts.
+    explicit EndToEnd(const char* settings = nullptr) {
+        if (settings) programFolder.write("Sortiva.ini", settings);
         programFolder.write("FBPath.txt", simulator.fbPathFile());
         // The map pictures the build drew, as the program folder holds them.
         std::filesystem::create_directory_symlink(SORTIVA_MAPS_FOLDER, programFolder.path() / "Maps");

@@ -507,8 +507,7 @@ const GoldenCase goldenCases[] = {
                  .base2Owner = "Axis",
                  .base2Options = "0|0|0|0|0|0|0|0|0|0|0|0|1|2|3|A6M2|default|0"}),
      "USA", "Japan"},
-    // Slovakia and Sardegna: the Allied second flights with their own take-off and landing lines; Sardegna
-    // is refused until its airbases are populated.
+    // Slovakia and Sardegna: the Allied second flights with their own take-off and landing lines.
     {"traffic_slovakia_allied.mis",
      Stationary({.map = "Slovakia",
                  .individual = true,
@@ -524,7 +523,7 @@ const GoldenCase goldenCases[] = {
                  .aiPlane = "BF_109G6",
                  .populateAirbases = true,
                  .alliedTraffic = {.flights = "2", .planes = "4", .type = "SPITFIRE9C"}}),
-     "Great Britain", "Germany", testing::ModContentSettings, "airbase population tables"},
+     "Great Britain", "Germany", testing::ModContentSettings},
     // Base 2 of New Guinea held by the Japanese under "Pacific Fighters", base 1 by the Americans: base 2
     // first, "KI_84_IB" at its quoted first place; its light guns 1 and 6 and its searchlights by its
     // options, base 1 with none.
@@ -579,6 +578,58 @@ const GoldenCase goldenCases[] = {
                  .base1Options = "0|0|1|1|1|1|1|1|1|1|1|1",
                  .base2Options = "0|0|1|1|1|1|1|1|1|1|1|1"}),
      "USA", "Japan"},
+    // The add-on maps. The Slot 1944 with the owners the map sets and every option of both bases: base 2
+    // for the Japanese first (group 2 "KI_61_IOTSU", the Japanese trucks with their Soviet ones), then base
+    // 1 for the Americans; the Pacific guns of the plane list "All", one siren per base.
+    {"airbases_the_slot.mis",
+     Stationary({.map = "The Slot 1944",
+                 .individual = true,
+                 .playerPlane = "F4F3",
+                 .aiPlane = "A6M2_21",
+                 .populateAirbases = true,
+                 .player = {.bombPoint = true},
+                 .base1Owner = "Allied",
+                 .base2Owner = "Axis",
+                 .base1Options = "0|0|1|1|1|1|1|1|1|1|1|1",
+                 .base2Options = "0|0|1|1|1|1|1|1|1|1|1|1"}),
+     "USA", "Japan", testing::ModContentSettings},
+    // Channel - kt, Japan and Russia: the Japanese truck set on its own places, the Russian one, Russian
+    // planes without a country code; heavy Axis guns, siren 57 at the Allied base with army 1.
+    {"airbases_channel_kt.mis",
+     Stationary({.map = "Channel - kt",
+                 .individual = true,
+                 .playerPlane = "YAK_3",
+                 .aiPlane = "A6M2_21",
+                 .populateAirbases = true,
+                 .axisBase = {.antiAircraft = true, .heavy = true, .searchLights = true},
+                 .alliedBase = {.antiAircraft = true, .guns = "25", .searchLights = true},
+                 .player = {.bombPoint = true}}),
+     "Russia", "Japan", testing::ModContentSettings},
+    // Malvinas/Falklands: the fixed classes of each base with the American and the Italian codes; the
+    // Allied base's 19 trucks and its heavy guns 1 and 6, both sirens.
+    {"airbases_falklands.mis",
+     Stationary({.map = "Malvinas/Falklands",
+                 .individual = true,
+                 .playerPlane = "P_40E",
+                 .aiPlane = "G50",
+                 .populateAirbases = true,
+                 .axisBase = {.searchLights = true},
+                 .alliedBase = {.antiAircraft = true, .heavy = true, .guns = "16"},
+                 .ai = {.bombPoint = true}}),
+     "USA", "Italy", testing::ModContentSettings},
+    // Sardegna with everything on: British and German planes, the Allied class 3 first, the Axis heavy
+    // guns under 52 to 56 and 51, both sirens and the searchlights.
+    {"airbases_sardegna.mis",
+     Stationary({.map = "Sardegna",
+                 .individual = true,
+                 .playerPlane = "SPITFIRE9C",
+                 .aiPlane = "BF_109G6",
+                 .populateAirbases = true,
+                 .axisBase = {.antiAircraft = true, .heavy = true, .searchLights = true},
+                 .alliedBase = {.antiAircraft = true, .searchLights = true},
+                 .player = {.bombPoint = true},
+                 .ai = {.bombPoint = true}}),
+     "Great Britain", "Germany", testing::ModContentSettings},
     // Multiple Waypoints: groups 1 and 4 of both sides at each point's own altitudes and speeds; carriers,
     // an attack on the enemy fleet's carrier and seaplanes.
     {"multiple_berlin.mis", testing::LayOutMultipleMissionOnBerlin, "USA", "Germany"},

@@ -29,17 +29,6 @@ bool OnMapOf(std::span<const MapName> maps, std::string_view map) {
                        [map](const MapName& name) { return MapDisplayName(name) == map; });
 }
 
-// The maps whose airbase population tables are still to come, by the work that brings them.
-constexpr MapName airbaseTablesToCome[] = {
-    // The mod maps.
-    "The Slot 1944",
-    "Channel - kt",
-    "Malvinas/Falklands",
-    "Darwin",
-    "Malta",
-    "Sardegna",
-};
-
 bool TargetShipsChosen(const fmQuickMis& window, std::string_view) {
     return window.optAntiShip.value();
 }
@@ -86,12 +75,11 @@ bool ObjectsOfTheMissionWithATemplate(const fmQuickMis& window, std::string_view
 
 // The two-base Pacific maps are populated in the Union and Individual Waypoints modes; in the Multiple
 // Waypoints mode their bombers may name the objects of a base that no side holds yet.
-constexpr MapName twoBaseMapsWithoutMultipleWaypoints[] = {{212}, "Sakishima", "Okinawa", "Kyushu"};
+constexpr MapName twoBaseMapsWithoutMultipleWaypoints[] = {{212}, "Sakishima", "Okinawa", "Kyushu", "The Slot 1944"};
 
 bool AirbasePopulationChosen(const fmQuickMis& window, std::string_view map) {
-    return window.chkAirbase.ticked() &&
-           (OnMapOf(airbaseTablesToCome, map) ||
-            (window.optMultiple.value() && OnMapOf(twoBaseMapsWithoutMultipleWaypoints, map)));
+    return window.chkAirbase.ticked() && window.optMultiple.value() &&
+           OnMapOf(twoBaseMapsWithoutMultipleWaypoints, map);
 }
 
 // The columns drive fixed roads: on a map whose airbase roads are not laid yet (the 1946, add-on and

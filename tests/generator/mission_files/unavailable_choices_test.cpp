@@ -81,9 +81,9 @@ TEST(UnavailableChoices, EachIsRefusedWithItsMessageAndNothingIsWritten) {
          "A mission with a template takes its stationary objects from the template: it holds neither "
          "anchored ships nor the target of a forced ground attack.\r"
          "Please untick \"Anchored Shipping\" and \"Force Ground Attack\", or \"Use Template\"."},
-        {"airbase population tables", "Sardegna", &fmQuickMis::optUnion,
+        {"airbase population tables", "Okinawa", &fmQuickMis::optMultiple,
          [](MissionProgram& p) { Tick(p.window().chkAirbase); },
-         "Populated airbases are not available yet on the map \"Sardegna\".\r"
+         "Populated airbases are not available yet on the map \"Okinawa\".\r"
          "Please untick \"Populate Airbases\"."},
         // A 1946 map, whose airbase column roads are still to come.
         {"airbase vehicle columns", "Burma", &fmQuickMis::optIndividual,
