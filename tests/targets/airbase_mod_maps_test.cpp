@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "data/mod_map_airbase_tables.h"
-#include "shell/main_sv.h"
+#include "shell/language.h"
 #include "support/airbase_runs.h"
 #include "support/test_app.h"
 #include "targets/airbase_population_dispatch.h"

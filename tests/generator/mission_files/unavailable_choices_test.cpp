@@ -81,9 +81,17 @@ TEST(UnavailableChoices, EachIsRefusedWithItsMessageAndNothingIsWritten) {
          "A mission with a template takes its stationary objects from the template: it holds neither "
          "anchored ships nor the target of a forced ground attack.\r"
          "Please untick \"Anchored Shipping\" and \"Force Ground Attack\", or \"Use Template\"."},
-        {"airbase population tables", "Okinawa", &fmQuickMis::optMultiple,
-         [](MissionProgram& p) { Tick(p.window().chkAirbase); },
-         "Populated airbases are not available yet on the map \"Okinawa\".\r"
+        {"airbase population tables", "The Slot 1944", &fmQuickMis::optMultiple,
+         [](MissionProgram& p) {
+             // Routes of Multiple Waypoints, each point with its altitudes and speeds.
+             for (Side side : {Side::Player, Side::AI})
+                 p.layMultipleRoute(side, {"10000 20000", "15000 25000", "20000 30000"},
+                                    {"1200 4800", "1500 4500", "1800 4200"},
+                                    {"1000 1000 1000 1300 ", "2500 2500 2500 2800 ", "800  800  800  1100 "},
+                                    {"350350350400", "300300300330", "400400400410"});
+             Tick(p.window().chkAirbase);
+         },
+         "Populated airbases are not available yet on the map \"The Slot 1944\".\r"
          "Please untick \"Populate Airbases\"."},
         // A 1946 map, whose airbase column roads are still to come.
         {"airbase vehicle columns", "Burma", &fmQuickMis::optIndividual,
