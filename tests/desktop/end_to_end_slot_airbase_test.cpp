@@ -5,6 +5,7 @@
 #include "desktop/units.h"
 #include "end_to_end_fixture.h"
 #include "generator/airbases/airbase_icon_table.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 #include "support/map_choice_program.h"
 
 namespace desktop::testing {
