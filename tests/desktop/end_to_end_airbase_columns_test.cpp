@@ -11,25 +11,22 @@
 namespace desktop::testing {
 namespace {
 
-// The quick mission on a map in Individual Waypoints, both routes drawn with Qt's mouse and "Populate
-// Airbases" ticked; and the mission that Create Mission writes.
+// The quick mission on a map in Individual Waypoints; "Populate Airbases" ticked once the planes are
+// chosen and the routes laid; and the mission that Create Mission writes.
 class AirbaseColumns : public EndToEnd {
 protected:
-    sortiva::fmQuickMis& openPopulated(const char* map, const char* playerPlane, const char* aiPlane) {
+    sortiva::fmQuickMis& openOn(const char* map) {
         sortiva::fmQuickMis& quickMis = openQuickMission();
         std::filesystem::create_directories(sortiva::mainSV().SingleMisDir);
         chooseMap(map);
         click(quickMis.optIndividual);
         EXPECT_TRUE(quickMis.optIndividual.value());
-        platform().dispatch([&] {
-            quickMis.cboPlyrPlane1.setText(playerPlane);
-            quickMis.cboAIPlane1.setText(aiPlane);
-        });
-        clickOnMap(Qt::LeftButton, {QPoint(60, 150), QPoint(300, 400)});
-        clickOnMap(Qt::RightButton, {QPoint(400, 100), QPoint(200, 300)});
+        return quickMis;
+    }
+
+    void populate(sortiva::fmQuickMis& quickMis) {
         click(quickMis.chkAirbase);
         EXPECT_TRUE(quickMis.chkAirbase.ticked());
-        return quickMis;
     }
 
     std::string createdMission(sortiva::fmQuickMis& quickMis) {
@@ -43,7 +40,14 @@ protected:
 };
 
 TEST_F(AirbaseColumns, BothVehiclesBoxesTickedPutEachAirbasesColumnsOnTheirRoads) {
-    sortiva::fmQuickMis& quickMis = openPopulated("Crimea", "BF_109G6", "YAK_3");
+    sortiva::fmQuickMis& quickMis = openOn("Crimea");
+    platform().dispatch([&] {
+        quickMis.cboPlyrPlane1.setText("BF_109G6");
+        quickMis.cboAIPlane1.setText("YAK_3");
+    });
+    clickOnMap(Qt::LeftButton, {QPoint(60, 150), QPoint(300, 400)});
+    clickOnMap(Qt::RightButton, {QPoint(400, 100), QPoint(200, 300)});
+    populate(quickMis);
     sortiva::fmAddOptions& options = app().form<sortiva::fmAddOptions>();
     bool seen = false;
     whenShown([&] { return platform().windowOf(options); },
@@ -69,7 +73,15 @@ TEST_F(AirbaseColumns, BothVehiclesBoxesTickedPutEachAirbasesColumnsOnTheirRoads
 }
 
 TEST_F(AirbaseColumns, TheVehiclesBoxOfOneBaseOnOkinawaPutsThatBasesColumnsOnTheirRoads) {
-    sortiva::fmQuickMis& quickMis = openPopulated("Okinawa", "P_51D20NA", "A6M2_21");
+    sortiva::fmQuickMis& quickMis = openOn("Okinawa");
+    chooseEntry(quickMis.cboPlyrPlane1, "P_51D20NA");
+    chooseEntry(quickMis.cboAIPlane1, "A6M2_21");
+    ASSERT_EQ(quickMis.cboPlyrArmy.text(), "USA");
+    platform().dispatch([&] {
+        layRoute(sortiva::Side::Player, {"100000 30000", "105000 50000", "110000 70000"});
+        layRoute(sortiva::Side::AI, {"112000 80000", "108000 60000", "104000 40000"});
+    });
+    populate(quickMis);
     // Base 1, the Americans' when the map is chosen: its options opened with the middle button on its icon.
     const sortiva::AirbaseIconRow* row = sortiva::AirbaseIconsFor("Okinawa");
     ASSERT_NE(row, nullptr);
