@@ -11,12 +11,14 @@
 namespace sortiva::testing::roads {
 namespace {
 
-const std::regex coordinate(R"([1-9][0-9]{3,5}\.[0-9]{2})");
-const std::regex threeDecimals(R"([1-9][0-9]{3,5}\.100)");
+// A coordinate with `digits` to six digits before the point and the decimals given.
+std::regex coordinateWith(int digits, const std::string& decimals) {
+    return std::regex("[1-9][0-9]{" + std::to_string(digits - 1) + ",5}\\." + decimals);
+}
 
-std::vector<std::string> fieldsOf(const std::string& line) {
+std::vector<std::string> fieldsOf(const std::string& line, std::size_t indent) {
     std::vector<std::string> fields;
-    std::size_t start = 2;
+    std::size_t start = indent;
     while (start <= line.size()) {
         const std::size_t end = std::min(line.find(' ', start), line.size());
         fields.push_back(line.substr(start, end - start));
@@ -50,6 +52,7 @@ ColumnProfile readColumnProfile(const std::string& path) {
     if (!file) throw std::runtime_error("cannot read " + path);
     ColumnProfile profile;
     ColumnBlockProfile* block = nullptr;
+    int digits = 4;
     std::string line;
     for (int number = 1; std::getline(file, line); ++number) {
         if (line.empty() || line[0] == '#') continue;
@@ -61,6 +64,10 @@ ColumnProfile readColumnProfile(const std::string& path) {
                 profile.totals[w.at(1)] = {at(2), at(3), at(4), at(5), at(6)};
                 continue;
             }
+            if (w[0] == "digits") {
+                digits = at(1);
+                continue;
+            }
             if (w[0] == "block") {
                 block = &profile.blocks.emplace_back();
                 block->side = w.at(1);
@@ -69,6 +76,7 @@ ColumnProfile readColumnProfile(const std::string& path) {
                 block->originX = std::stod(w.at(4));
                 block->originY = std::stod(w.at(5));
                 block->lines = at(6);
+                block->digits = digits;
                 continue;
             }
             if (!block) throw std::invalid_argument("a statement before the first block");
@@ -90,6 +98,14 @@ ColumnProfile readColumnProfile(const std::string& path) {
                 block->kmhs[place()] = w.at(3);
             } else if (w[0] == "text") {
                 block->texts[place()] = {w.at(3) == "x" ? 0 : 1, w.at(4)};
+            } else if (w[0] == "indent") {
+                block->indent = at(1);
+            } else if (w[0] == "base") {
+                block->base = at(1);
+            } else if (w[0] == "fourth") {
+                block->fourths[place()] = w.at(3);
+            } else if (w[0] == "patch") {
+                block->patches.insert(at(1));
             } else if (w[0] == "quote") {
                 block->quotes[place()] = w.at(3);
             } else if (w[0] == "same") {
@@ -127,6 +143,9 @@ std::vector<std::string> columnBlockFaults(const ColumnBlockProfile& block, cons
     if (int(lines.size()) != block.lines)
         faults.push_back(block.side + " " + block.stem + ": " + std::to_string(lines.size()) + " lines, not " +
                          std::to_string(block.lines));
+    const std::regex coordinate = coordinateWith(block.digits, "[0-9]{2}");
+    const std::regex threeDecimals = coordinateWith(block.digits, "100");
+    const std::string blanks(std::size_t(block.indent), ' ');
     std::size_t at = 0;
     for (const ColumnSectionProfile& section : block.sections) {
         const std::string header = "[" + std::to_string(section.chief) + "_Chief_Road]";
@@ -136,6 +155,7 @@ std::vector<std::string> columnBlockFaults(const ColumnBlockProfile& block, cons
         }
         ++at;
         const std::vector<Kind> kinds = kindsOf(block, section);
+        std::vector<std::pair<double, double>> points;
         for (int pos = 1; pos <= section.points; ++pos, ++at) {
             if (at >= lines.size() || lines[at].starts_with('[')) {
                 fault(section.chief, pos, "missing");
@@ -145,11 +165,12 @@ std::vector<std::string> columnBlockFaults(const ColumnBlockProfile& block, cons
             const std::pair<int, int> place{section.chief, pos};
             if (const auto quote = block.quotes.find(place); quote != block.quotes.end() && line != quote->second)
                 fault(section.chief, pos, "not the line given: " + line);
-            if (!line.starts_with("  ") || line[2] == ' ' || line.ends_with(' ') || line.find("  ", 2) != std::string::npos) {
+            if (!line.starts_with(blanks) || line.size() <= blanks.size() || line[blanks.size()] == ' ' ||
+                line.ends_with(' ') || line.find("  ", blanks.size()) != std::string::npos) {
                 fault(section.chief, pos, "blanks out of place: '" + line + "'");
                 continue;
             }
-            const std::vector<std::string> f = fieldsOf(line);
+            const std::vector<std::string> f = fieldsOf(line, blanks.size());
             const Kind kind = kinds[std::size_t(pos - 1)];
             if (f.size() != (kind == Kind::Key ? 6u : 3u)) {
                 fault(section.chief, pos, "wrong number of fields: " + line);
@@ -169,7 +190,8 @@ std::vector<std::string> columnBlockFaults(const ColumnBlockProfile& block, cons
             if (kind == Kind::Plain && text == block.texts.end() && !(onGridCentre(f[0]) && onGridCentre(f[1])))
                 fault(section.chief, pos, "a plain line off the grid centres");
             // Our geography: within 15 km of the take-off point, the closing line within 2 km.
-            const double metres = std::hypot(std::stod(f[0]) - block.originX, std::stod(f[1]) - block.originY);
+            points.emplace_back(std::stod(f[0]), std::stod(f[1]));
+            const double metres = std::hypot(points.back().first - block.originX, points.back().second - block.originY);
             if (metres > 15000 || (kind == Kind::Closing && metres > 2000))
                 fault(section.chief, pos, std::to_string(int(metres)) + " m from the take-off point");
             if (kind != Kind::Key) continue;
@@ -181,11 +203,21 @@ std::vector<std::string> columnBlockFaults(const ColumnBlockProfile& block, cons
             if (f[4] != std::to_string(byRule) || byRule != given)
                 fault(section.chief, pos, "count field " + f[4] + ", by the rule " + std::to_string(byRule) +
                                               ", by the profile " + std::to_string(given));
-            if (f[3] != "0") fault(section.chief, pos, "fourth field " + f[3]);
+            const auto fourth = block.fourths.find(place);
+            if (f[3] != (fourth == block.fourths.end() ? "0" : fourth->second))
+                fault(section.chief, pos, "fourth field " + f[3]);
             const auto kmh = block.kmhs.find(place);
             const std::string speed = core::roadSpeedText(std::stod(kmh == block.kmhs.end() ? section.kmh : kmh->second));
             if (f[5] != speed) fault(section.chief, pos, "speed " + f[5] + ", not " + speed);
         }
+        // A shunting column runs to and fro within a patch under 200 m across.
+        if (block.patches.contains(section.chief))
+            for (const auto& a : points)
+                for (const auto& b : points)
+                    if (std::hypot(a.first - b.first, a.second - b.second) >= 200) {
+                        fault(section.chief, 0, "points 200 m apart or more in a patch");
+                        return faults;
+                    }
     }
     if (at != lines.size()) faults.push_back(block.side + " " + block.stem + ": lines after the last section");
     return faults;

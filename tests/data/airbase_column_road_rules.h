@@ -1,10 +1,11 @@
 #pragma once
 
-// The airbase column roads' profile (tools/roads/airbase_columns_earlier.profile, its format in its head)
-// as the validator reads it, and the checks of the lines that the real road writers append against it.
+// The airbase column roads' profiles (tools/roads/airbase_columns_*.profile, their format in their heads)
+// as the validator reads them, and the checks of the lines that the real road writers append against it.
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +36,11 @@ struct ColumnBlockProfile {
     std::map<std::pair<int, int>, std::pair<int, std::string>> texts;    // (chief, pos) -> (0 x, 1 y; text)
     std::map<std::pair<int, int>, std::string> quotes;                   // (chief, pos) -> line
     std::map<int, SameAs> sames;                                         // chief -> the section it repeats
+    std::map<std::pair<int, int>, std::string> fourths;                  // (chief, pos) -> fourth field
+    std::set<int> patches;                                               // chiefs that stay within 200 m
+    int indent = 2;                                                      // leading blanks of the point lines
+    int digits = 4;                                                      // least digits before the point
+    int base = 0;                                                        // 1 or 2 on a two-base map
 };
 
 struct ColumnTotals {
@@ -51,7 +57,8 @@ ColumnProfile readColumnProfile(const std::string& path);
 
 // The faults of one block's appended lines (headers and point lines in order) against its profile: the
 // headers and line counts, the line forms, heights, fourth fields, count fields and speeds, the verbatim
-// lines and three-decimal texts, the grid of the plain lines and the reach from the take-off point.
+// lines and three-decimal texts, the grid of the plain lines, the reach from the take-off point and the
+// patch of a shunting column.
 std::vector<std::string> columnBlockFaults(const ColumnBlockProfile& block, const std::vector<std::string>& lines);
 
 // The point lines of each section of a block's appended lines, by chief.

@@ -1,11 +1,12 @@
-// The roads of the airbase vehicle columns on the maps of the earlier editions: what the real road writers
-// append for each map block, checked against the profile the generator lays them from; the sections both
-// sides share; and the generator writing the committed data on every run.
+// The roads of the airbase vehicle columns: what the real road writers append for each map block (on the
+// two-base maps for each base), checked against the profiles the generator lays them from; the sections
+// both sides share; and the generator writing the committed data on every run.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -21,32 +22,56 @@ namespace sortiva::testing::roads {
 namespace {
 
 const std::string profilePath = SORTIVA_SOURCE_DIR "/tools/roads/airbase_columns_earlier.profile";
+const std::string profile1946Path = SORTIVA_SOURCE_DIR "/tools/roads/airbase_columns_1946.profile";
 
+// The side whose writer appends a block; a block of both sides (a two-base map's) by the Axis writer.
 Army SideOf(const ColumnBlockProfile& block) {
-    return block.side == "axis" ? Army::Axis : Army::Allied;
+    return block.side == "allied" ? Army::Allied : Army::Axis;
 }
 
-std::vector<std::string> RoadsOf(const ColumnBlockProfile& block) {
+// The block's lines as the side's road writer appends them, with the block's base alone taking part.
+std::vector<std::string> RoadsOf(const ColumnBlockProfile& block, Army side) {
     ui::TextList store("lstQuickMisFile");
-    AppendBaseColumnRoads(store, SideOf(block), {.map = block.map, .nation = "Germany"});
+    AppendBaseColumnRoads(store, side,
+                          {.map = block.map, .nation = "Germany", .baseTakesPart = {block.base == 1, block.base == 2}});
     return store.items();
 }
 
-TEST(AirbaseColumnRoads, EveryBlockAppendsTheLinesOfItsProfile) {
+std::vector<std::string> RoadsOf(const ColumnBlockProfile& block) {
+    return RoadsOf(block, SideOf(block));
+}
+
+// A point line without its leading blanks, so that sections compare by their points alone.
+std::vector<std::string> Unindented(std::vector<std::string> lines) {
+    for (std::string& line : lines) line.erase(0, line.find_first_not_of(' '));
+    return lines;
+}
+
+struct ProfileCase {
+    const std::string* path;
+    std::size_t blocks;
+};
+
+class AirbaseColumnProfiles : public ::testing::TestWithParam<ProfileCase> {};
+
+TEST_P(AirbaseColumnProfiles, EveryBlockAppendsTheLinesOfItsProfile) {
     TestApp test;
-    const ColumnProfile profile = readColumnProfile(profilePath);
-    ASSERT_EQ(profile.blocks.size(), 43u);  // 21 Axis blocks, 22 Allied
+    const ColumnProfile profile = readColumnProfile(*GetParam().path);
+    ASSERT_EQ(profile.blocks.size(), GetParam().blocks);
     std::map<std::string, ColumnTotals> found;
     for (const ColumnBlockProfile& block : profile.blocks) {
         const std::vector<std::string> lines = RoadsOf(block);
-        EXPECT_EQ(columnBlockFaults(block, lines), std::vector<std::string>{}) << block.side << " " << block.map;
+        EXPECT_EQ(columnBlockFaults(block, lines), std::vector<std::string>{}) << block.side << " " << block.stem;
+        // The two-base maps' shared blocks: the Allied writer appends the very lines of the Axis one.
+        if (block.side == "both") EXPECT_EQ(RoadsOf(block, Army::Allied), lines) << block.stem;
         ColumnTotals& totals = found[block.side];
         for (const auto& [chief, points] : columnSections(lines)) {
             ++totals.sections;
             for (const std::string& line : points) {
                 ++totals.points;
-                const std::size_t fields = std::count(line.begin() + 2, line.end(), ' ') + 1;
-                if (fields == 6) ++totals.keys, totals.countTwo += line.find(" 0 2 ") != std::string::npos;
+                std::istringstream words(line);
+                std::vector<std::string> fields{std::istream_iterator<std::string>(words), {}};
+                if (fields.size() == 6) ++totals.keys, totals.countTwo += fields[4] == "2";
             }
             totals.plains += int(points.size()) - 1;
         }
@@ -60,7 +85,12 @@ TEST(AirbaseColumnRoads, EveryBlockAppendsTheLinesOfItsProfile) {
     }
 }
 
-// The totals the profile's head states are the Parts' own figures, so that a profile edit cannot move them.
+// The earlier maps: 21 Axis blocks, 22 Allied; the 1946 and add-on maps 13 a side, the two-base maps 8
+// shared base blocks and Kyushu's two Allied ones.
+INSTANTIATE_TEST_SUITE_P(Profiles, AirbaseColumnProfiles,
+                         ::testing::Values(ProfileCase{&profilePath, 43}, ProfileCase{&profile1946Path, 36}));
+
+// The totals the profiles' heads state are fixed figures, so that a profile edit cannot move them.
 TEST(AirbaseColumnRoads, TheProfileHoldsTheBlocksAndTotalsOfBothSides) {
     const ColumnProfile profile = readColumnProfile(profilePath);
     const ColumnTotals axis = profile.totals.at("axis"), allied = profile.totals.at("allied");
@@ -75,30 +105,68 @@ TEST(AirbaseColumnRoads, TheProfileHoldsTheBlocksAndTotalsOfBothSides) {
     EXPECT_EQ(alliedTexts, 4);
 }
 
-// Each block lies around the take-off point of its side on its map, the point the profile names.
+// The 1946 and add-on maps of each side, the four two-base maps both sides share and Kyushu's Allied
+// bases; nine blocks a side with one leading blank, the fourth fields other than 0, the three-decimal
+// values of the two-base maps and the two shunting columns.
+TEST(AirbaseColumnRoads, The1946ProfileHoldsTheBlocksAndTotalsOfEachSide) {
+    const ColumnProfile profile = readColumnProfile(profile1946Path);
+    const auto totals = [&profile](const char* side) {
+        const ColumnTotals t = profile.totals.at(side);
+        return std::make_tuple(t.sections, t.points, t.keys, t.plains, t.countTwo);
+    };
+    EXPECT_EQ(totals("axis"), std::make_tuple(77, 845, 729, 39, 716));
+    EXPECT_EQ(totals("allied"), std::make_tuple(65 + 12, 718 + 168, 622 + 136, 31 + 20, 611 + 134));
+    EXPECT_EQ(totals("both"), std::make_tuple(44, 743, 613, 86, 595));
+    std::map<std::string, int> indented, fourths, texts, patches;
+    for (const ColumnBlockProfile& block : profile.blocks) {
+        indented[block.side] += block.indent == 1;
+        fourths[block.side] += int(block.fourths.size());
+        texts[block.side] += int(block.texts.size());
+        patches[block.side] += int(block.patches.size());
+        EXPECT_EQ(block.digits, 5) << block.stem;
+        EXPECT_EQ(block.base != 0, block.side == "both" || block.stem.starts_with("Kyushu")) << block.stem;
+    }
+    EXPECT_EQ(indented, (std::map<std::string, int>{{"allied", 9}, {"axis", 9}, {"both", 0}}));
+    EXPECT_EQ(fourths, (std::map<std::string, int>{{"allied", 5}, {"axis", 8}, {"both", 0}}));
+    EXPECT_EQ(texts, (std::map<std::string, int>{{"allied", 0}, {"axis", 0}, {"both", 3}}));
+    EXPECT_EQ(patches, (std::map<std::string, int>{{"allied", 2}, {"axis", 0}, {"both", 0}}));
+}
+
+// The take-off line of the block's side on its map, or on a two-base map of the block's base.
+std::string_view TakeOffOf(const ColumnBlockProfile& block) {
+    for (const TwoBaseLines& bases : TwoBaseTable())
+        if (block.base && MapDisplayName(bases.map) == block.map)
+            return block.base == 1 ? bases.base1TakeOff : bases.base2TakeOff;
+    for (const BasePairLines& pair : BasePairTable())
+        if (!block.base && MapDisplayName(pair.map) == block.map)
+            return block.side == "axis" ? pair.axisTakeOff : pair.alliedTakeOff;
+    return {};
+}
+
+// Each block lies around the take-off point of its side (on a two-base map of its base), the point the
+// profile names.
 TEST(AirbaseColumnRoads, EachBlockLiesAroundItsSidesTakeOffPoint) {
     TestApp test;
-    for (const ColumnBlockProfile& block : readColumnProfile(profilePath).blocks) {
-        const BasePairLines* row = nullptr;
-        for (const BasePairLines& pair : BasePairTable())
-            if (MapDisplayName(pair.map) == block.map) row = &pair;
-        ASSERT_NE(row, nullptr) << block.map;
-        std::ostringstream origin;
-        origin.setf(std::ios::fixed);
-        origin.precision(2);
-        origin << "  TAKEOFF " << block.originX << " " << block.originY << " 0 0";
-        EXPECT_EQ(origin.str(), block.side == "axis" ? row->axisTakeOff : row->alliedTakeOff) << block.map;
-    }
+    for (const std::string* path : {&profilePath, &profile1946Path})
+        for (const ColumnBlockProfile& block : readColumnProfile(*path).blocks) {
+            std::ostringstream origin;
+            origin.setf(std::ios::fixed);
+            origin.precision(2);
+            origin << "  TAKEOFF " << block.originX << " " << block.originY << " 0 0";
+            EXPECT_EQ(origin.str(), TakeOffOf(block)) << block.stem;
+        }
 }
 
 // The sections the profile names as the same have equal point lines (but the one line excepted); no
 // other section of either side repeats all the lines of another.
 TEST(AirbaseColumnRoads, OnlyTheNamedSectionsShareTheirLines) {
     TestApp test;
-    const ColumnProfile profile = readColumnProfile(profilePath);
+    ColumnProfile profile = readColumnProfile(profilePath);
+    for (ColumnBlockProfile& block : readColumnProfile(profile1946Path).blocks) profile.blocks.push_back(block);
     std::map<std::tuple<std::string, std::string, int>, std::vector<std::string>> sections;
     for (const ColumnBlockProfile& block : profile.blocks)
-        for (auto& [chief, points] : columnSections(RoadsOf(block))) sections[{block.side, block.stem, chief}] = points;
+        for (auto& [chief, points] : columnSections(RoadsOf(block)))
+            sections[{block.side, block.stem, chief}] = Unindented(points);
     int shared = 0;
     std::set<std::tuple<std::string, std::string, int>> sharing;
     for (const ColumnBlockProfile& block : profile.blocks)
@@ -153,6 +221,40 @@ TEST(AirbaseColumnRoads, TheValidatorFindsABrokenLine) {
     EXPECT_FALSE(columnBlockFaults(crimea, shortened).empty());
 }
 
+// The rules of the 1946 profile: a block's one leading blank, its fourth fields, its least digits and a
+// shunting column's patch.
+TEST(AirbaseColumnRoads, TheValidatorFindsABrokenLineOfThe1946Maps) {
+    TestApp test;
+    const ColumnProfile profile = readColumnProfile(profile1946Path);
+    const auto alliedBlock = [&profile](const char* stem) {
+        return *std::find_if(profile.blocks.begin(), profile.blocks.end(),
+                             [stem](const auto& b) { return b.side == "allied" && b.stem == stem; });
+    };
+    const struct {
+        const char* what;
+        const char* stem;
+        std::string from, to;
+    } breaks[] = {
+        {"two blanks in a block of one", "Norway", " 20716.98 11012.90 120.00 0 2 3.055555582046509",
+         "  20716.98 11012.90 120.00 0 2 3.055555582046509"},
+        {"a fourth field of 0 where 1 belongs", "Norway", " 19857.17 11147.72 120.00 1 2 3.055555582046509",
+         " 19857.17 11147.72 120.00 0 2 3.055555582046509"},
+        {"four digits before the point", "Norway", " 20716.98 11012.90 120.00 0 2 3.055555582046509",
+         " 9716.98 11012.90 120.00 0 2 3.055555582046509"},
+        {"a shunting column leaving its patch", "Murmansk", " 83697.83 115825.97 120.00 0 2 1.6666667461395264",
+         " 83997.83 115825.97 120.00 0 2 1.6666667461395264"},
+    };
+    for (const auto& b : breaks) {
+        const ColumnBlockProfile block = alliedBlock(b.stem);
+        std::vector<std::string> lines = RoadsOf(block);
+        ASSERT_EQ(columnBlockFaults(block, lines), std::vector<std::string>{}) << b.stem;
+        const auto line = std::find(lines.begin(), lines.end(), b.from);
+        ASSERT_NE(line, lines.end()) << b.what;
+        *line = b.to;
+        EXPECT_FALSE(columnBlockFaults(block, lines).empty()) << b.what;
+    }
+}
+
 std::string BytesOf(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream bytes;
@@ -171,7 +273,7 @@ TEST(AirbaseColumnRoadGenerator, WritesTheCommittedDataOnEveryRun) {
         ++files;
         EXPECT_EQ(BytesOf(entry.path()), BytesOf(committed / entry.path().filename())) << entry.path().filename();
     }
-    EXPECT_EQ(files, 3);
+    EXPECT_EQ(files, 7);
 }
 
 }  // namespace

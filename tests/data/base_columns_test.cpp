@@ -2,6 +2,7 @@
 // both languages; the road writers' choice of block; and every column written with its road.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -246,8 +247,18 @@ TEST_F(BaseColumns, TheRoadWritersSelectTheirBlockByEveryKey) {
         {"Wake Island", 41, 41},       {"Palau", 27, 27},
         {"Midway", 15, 15},            {"Tarawa", 25, 25},
         {"Guadalcanal", 12, 12},       {"Kyushu", 0, 0},
+        {"Burma", 38, 30},             {"Italy (Fiction)", 42, 58},
+        {"Norway Winter", 50, 44},     {"Norway", 50, 44},
+        {"Desert Online", 50, 47},     {"M.T.O", 127, 51},
+        {"Kiev", 76, 52},              {"Manchuria", 86, 55},
+        {"Malta", 122, 96},            {"Sardegna", 71, 59},
+        {"Slovakia Winter", 64, 56},   {"Slovakia", 64, 56},
+        {"Bessarabia", 66, 86},        {"Murmansk Winter", 73, 102},
+        {"Murmansk Summer", 73, 102},  {"Singapore", 57, 47},
         {"crimea", 0, 0},              {"Darwin ", 0, 0},
         {"CHANNEL - KT", 0, 0},        {"Stalingrad en Hiver", 0, 0},
+        {"burma", 0, 0},               {"Murmansk", 0, 0},
+        {"malta", 0, 0},
     };
     for (const auto& b : blocks) {
         EXPECT_EQ(Roads(Army::Axis, {.map = b.map}).size(), b.axis) << b.map;
@@ -259,6 +270,8 @@ TEST_F(BaseColumns, TheRoadWritersSelectTheirBlockByEveryKey) {
     EXPECT_NE(Roads(Army::Allied, {.map = "Normandy"}), Roads(Army::Allied, {.map = "Normandy March (Brit Base)"}));
     // The nation never changes the roads.
     EXPECT_EQ(Roads(Army::Axis, {.map = "Crimea", .nation = "Japan"}), Roads(Army::Axis, {.map = "Crimea", .nation = "Germany"}));
+    EXPECT_EQ(Roads(Army::Allied, {.map = "Sardegna", .nation = "Russia"}), Roads(Army::Allied, {.map = "Sardegna", .nation = "USA"}));
+    EXPECT_EQ(Roads(Army::Axis, {.map = "Norway"}), Roads(Army::Axis, {.map = "Norway Winter"}));
 
     modVar().LanguageOffset = 5000;
     EXPECT_EQ(Roads(Army::Axis, {.map = "Stalingrad en Hiver"}).size(), 101u);
@@ -301,22 +314,111 @@ TEST_F(BaseColumns, EveryColumnIsWrittenWithItsRoadAndEveryRoadWithItsColumn) {
                 const ColumnChoice choice{.map = map, .nation = nation, .planeList = "All", .baseTakesPart = {true, true}};
                 const Lines chiefs = Chiefs(side, choice);
                 EXPECT_EQ(ChiefNumbers(chiefs), RoadChiefs(Roads(side, choice))) << map << " " << nation;
-                EXPECT_EQ(chiefs.empty(), !BaseColumnRoadsLaid(side, map) || std::string(map) == "Kyushu") << map;
+                EXPECT_EQ(chiefs.empty(), side == Army::Axis && std::string(map) == "Kyushu") << map;
                 written += !chiefs.empty();
             }
-    EXPECT_EQ(written, 2 * 3 * 27);  // the maps of the earlier editions, both sides, every nation
+    EXPECT_EQ(written, 2 * 3 * 48 - 3);  // every map, both sides, every nation; but Kyushu's Axis side
     // Channel - kt's Axis chief 5 has no road: five columns where the table has six.
     EXPECT_EQ(TableLines(Army::Axis, {.map = "Channel - kt", .nation = "Germany"}).size(), 6u);
     EXPECT_EQ(Chiefs(Army::Axis, {.map = "Channel - kt", .nation = "Germany"}),
               Numbered(0, {"OpelBlitz6700A_fuel", "OpelBlitz6700A_fuel", "VW82t", "VW82t", "VW82t"}, "2"));
-    // The roads to come: the 1946, add-on and two-base maps; where a side has no block, nothing is missing.
-    for (const char* map : {"Burma", "Sardegna", "The Slot 1944", "New Guinea", "Okinawa"}) {
-        EXPECT_FALSE(BaseColumnRoadsLaid(Army::Axis, map)) << map;
-        EXPECT_FALSE(BaseColumnRoadsLaid(Army::Allied, map)) << map;
+    // Sardegna's Axis chief 5 and base 2's chief 5 on The Slot 1944 and New Guinea have no road either.
+    EXPECT_EQ(ChiefNumbers(Chiefs(Army::Axis, {.map = "Sardegna", .nation = "Germany"})), (std::set<int>{0, 1, 2, 3, 4}));
+    for (const char* map : {"The Slot 1944", "New Guinea"})
+        for (Army side : {Army::Axis, Army::Allied}) {
+            const ColumnChoice base2{.map = map, .nation = "Japan", .baseTakesPart = {false, true}};
+            EXPECT_EQ(TableLines(side, base2).size(), 6u) << map;
+            EXPECT_EQ(ChiefNumbers(Chiefs(side, base2)), (std::set<int>{0, 1, 2, 3, 4})) << map;
+        }
+}
+
+// The headers of the airbase column roads, in their order.
+std::vector<int> RoadHeaders(const Lines& roads) {
+    std::vector<int> chiefs;
+    for (const std::string& line : roads)
+        if (line.starts_with('[')) chiefs.push_back(std::stoi(line.substr(1)));
+    return chiefs;
+}
+
+// On a two-base map each side's road writer appends the block of every base that it owns with its
+// vehicle option on, base 1's first; the four shared maps give both sides the same lines.
+TEST_F(BaseColumns, TheRoadsOfATwoBaseMapFollowEachBasesOwnerAndOption) {
+    const char* on = "1|0|1";
+    const std::vector<int> slot1{10, 11, 12, 13, 14}, slot2{0, 3, 1, 2, 4};
+    const std::vector<int> six1{10, 11, 12, 13, 14, 15}, six2{0, 1, 2, 3, 4, 5};
+    auto both = [](std::vector<int> a, const std::vector<int>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const struct {
+        Army side;
+        const char* map;
+        const char *owner1, *options1, *owner2, *options2;
+        std::size_t lines;
+        std::vector<int> headers;
+    } cases[] = {
+        {Army::Axis, "The Slot 1944", "Axis", on, "Axis", on, 228, both(slot1, slot2)},
+        {Army::Allied, "The Slot 1944", "Allied", on, "Allied", on, 228, both(slot1, slot2)},
+        {Army::Axis, "The Slot 1944", "Axis", "0|1", "Axis", on, 121, slot2},
+        {Army::Axis, "The Slot 1944", "Axis", on, "Axis", "", 107, slot1},
+        {Army::Axis, "New Guinea", "Allied", on, "Axis", on, 77, {0, 1, 2, 3, 4}},
+        {Army::Allied, "New Guinea", "Allied", on, "Axis", on, 88, {10, 11, 12, 13, 14}},
+        {Army::Allied, "Sakishima", "Allied", on, "Allied", on, 106 + 146, both(six1, six2)},
+        {Army::Axis, "Okinawa", "Axis", on, "Allied", on, 59, six1},
+        {Army::Allied, "Okinawa", "Axis", on, "Allied", on, 83, six2},
+        {Army::Allied, "Kyushu", "Allied", on, "Allied", on, 180, both(six1, six2)},
+        {Army::Allied, "Kyushu", "Allied", on, "Axis", on, 110, six1},
+        {Army::Axis, "Kyushu", "Axis", on, "Axis", on, 0, {}},
+        {Army::Axis, "Okinawa", "Axis", "1", "Axis", "", 59, six1},
+        {Army::Axis, "Okinawa", "Axis", " 1|1", "axis", on, 0, {}},
+        {Army::Allied, "Okinawa", "Axis", on, "Axis", on, 0, {}},
+    };
+    for (const auto& c : cases) {
+        const Lines roads = Roads(c.side, TwoBaseChoice(c.side, c.map, "USA", c.owner1, c.options1, c.owner2, c.options2));
+        EXPECT_EQ(roads.size(), c.lines) << c.map << " " << c.owner1 << " " << c.owner2;
+        EXPECT_EQ(RoadHeaders(roads), c.headers) << c.map << " " << c.owner1 << " " << c.owner2;
     }
-    EXPECT_TRUE(BaseColumnRoadsLaid(Army::Axis, "Kyushu"));
-    EXPECT_FALSE(BaseColumnRoadsLaid(Army::Allied, "Kyushu"));
-    EXPECT_TRUE(BaseColumnRoadsLaid(Army::Axis, "Crimea"));
+    // The shared maps: base 1 of Okinawa is the same whichever side owns it.
+    EXPECT_EQ(Roads(Army::Axis, TwoBaseChoice(Army::Axis, "Okinawa", "Japan", "Axis", on, "Allied", "0")),
+              Roads(Army::Allied, TwoBaseChoice(Army::Allied, "Okinawa", "USA", "Allied", on, "Axis", "0")));
+    // New Guinea by its French name in French, and not by its English one.
+    modVar().LanguageOffset = 5000;
+    EXPECT_EQ(Roads(Army::Axis, TwoBaseChoice(Army::Axis, "Nouvelle Guinée", "Japon", "Axis", on, "Axis", on)).size(), 165u);
+    EXPECT_TRUE(Roads(Army::Axis, TwoBaseChoice(Army::Axis, "New Guinea", "Japon", "Axis", on, "Axis", on)).empty());
+    EXPECT_EQ(Roads(Army::Axis, TwoBaseChoice(Army::Axis, "Okinawa", "Japon", "Axis", on, "Axis", on)).size(), 142u);
+}
+
+// The lines the Parts single out: Manchuria's Axis section 4 changes speed after its seventh key line;
+// Murmansk's Axis section 3 is a key line and its closing line; the blocks with one leading blank keep
+// their headers at the margin; the three-decimal values of the two-base maps stand as given.
+TEST_F(BaseColumns, TheSingledOutLinesStandAsGiven) {
+    const auto section = [](const Lines& roads, int chief) {
+        Lines points;
+        const auto header = std::find(roads.begin(), roads.end(), "[" + std::to_string(chief) + "_Chief_Road]");
+        for (auto line = header + 1; line < roads.end() && !line->starts_with('['); ++line) points.push_back(*line);
+        return points;
+    };
+    const Lines manchuria = section(Roads(Army::Axis, {.map = "Manchuria"}), 4);
+    ASSERT_EQ(manchuria.size(), 11u);
+    for (std::size_t k = 0; k < 10; ++k)
+        EXPECT_TRUE(manchuria[k].ends_with(k < 7 ? " 0 2 3.055555582046509" : " 0 2 3.472222328186035")) << manchuria[k];
+    const Lines murmansk = section(Roads(Army::Axis, {.map = "Murmansk Summer"}), 3);
+    ASSERT_EQ(murmansk.size(), 2u);
+    EXPECT_TRUE(murmansk[0].ends_with(" 120.00 0 2 3.055555582046509"));
+    EXPECT_TRUE(murmansk[0].starts_with(' ') && murmansk[0][1] != ' ');
+    for (const char* map : {"M.T.O", "Burma"})
+        for (const std::string& line : Roads(Army::Allied, {.map = map}))
+            EXPECT_TRUE(line.starts_with('[') || (line.starts_with(' ') && (line[1] == ' ') == (std::string(map) == "Burma")))
+                << map << ": '" << line << "'";
+    for (const std::string& line : section(Roads(Army::Axis, {.map = "Burma"}), 5))
+        if (line.size() > 40) EXPECT_TRUE(line.ends_with(" 1.6666667461395264")) << line;
+    const char* on = "1";
+    const Lines okinawa = Roads(Army::Allied, TwoBaseChoice(Army::Allied, "Okinawa", "USA", "Allied", on, "Axis", on));
+    EXPECT_TRUE(section(okinawa, 10)[6].ends_with(" 25797.100 120.00")) << section(okinawa, 10)[6];
+    EXPECT_TRUE(section(okinawa, 15)[4].ends_with(" 26197.100 120.00")) << section(okinawa, 15)[4];
+    const Lines newGuinea = Roads(Army::Allied, TwoBaseChoice(Army::Allied, "New Guinea", "USA", "Allied", on, "Axis", on));
+    EXPECT_TRUE(section(newGuinea, 13)[19].starts_with("  21915.100 ")) << section(newGuinea, 13)[19];
+    EXPECT_TRUE(section(newGuinea, 10)[0].find(" 120.00 0 13 2.6388890743255615") != std::string::npos);
 }
 
 }  // namespace

@@ -468,6 +468,43 @@ const GoldenCase goldenCases[] = {
                  .base1Owner = "Axis",
                  .landAtBases = true}),
      "Japan", "USA"},
+    // M.T.O with both sides' columns: their point lines with one leading blank, the headers at the margin;
+    // the German section 0 at 9.5 km/h with four plain lines, sections 2 and 5 at 12.5 and 4 at 8.5.
+    {"airbase_columns_mto.mis",
+     Stationary({.map = "M.T.O",
+                 .individual = true,
+                 .playerPlane = "BF_109G6",
+                 .aiPlane = "P_51D20NA",
+                 .populateAirbases = true,
+                 .axisBase = {.vehicles = true},
+                 .alliedBase = {.vehicles = true}}),
+     "Germany", "USA"},
+    // Okinawa, base 1 held by the Japanese and base 2 by the Americans, both with their vehicles: the
+    // Japanese chief lines 10 to 15 come first, then the American 0 to 5; the roads of base 1 (its owner's
+    // writer first) with its three-decimal y values, then base 2's.
+    {"airbase_columns_okinawa.mis",
+     Stationary({.map = "Okinawa",
+                 .individual = true,
+                 .playerPlane = "P_51D20NA",
+                 .aiPlane = "A6M2_21",
+                 .populateAirbases = true,
+                 .base1Owner = "Axis",
+                 .base2Owner = "Allied",
+                 .base1Options = "1|0|0|0|0|0|0|0|0|0|0|0",
+                 .base2Options = "1|0|0|0|0|0|0|0|0|0|0|0"}),
+     "USA", "Japan"},
+    // Kyushu, both bases American with their vehicles: twelve columns, 180 road lines.
+    {"airbase_columns_kyushu.mis",
+     Stationary({.map = "Kyushu",
+                 .individual = true,
+                 .playerPlane = "P_40E",
+                 .aiPlane = "KI_84_IA",
+                 .populateAirbases = true,
+                 .base1Owner = "Allied",
+                 .base2Owner = "Allied",
+                 .base1Options = "1|0|0|0|0|0|0|0|0|0|0|0",
+                 .base2Options = "1|0|0|0|0|0|0|0|0|0|0|0"}),
+     "USA", "Japan"},
     // Airbase traffic. Berlin: two Axis flights of the German default aircraft.
     {"traffic_berlin_axis.mis",
      Stationary({.map = "Berlin",

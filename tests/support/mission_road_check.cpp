@@ -20,11 +20,13 @@ struct PointLine {
     bool negative() const { return z().starts_with('-'); }
 };
 
-// The fields of a point line, or none when its blanks are not the format's.
+// The fields of a point line, or none when its blanks are not the format's: up to two leading blanks (the
+// stored roads of some maps keep one or none), one between fields, none at the end.
 std::optional<std::vector<std::string>> PointFields(const std::string& line) {
-    if (!line.starts_with("  ") || line.size() < 3 || line[2] == ' ' || line.back() == ' ') return std::nullopt;
+    const std::size_t indent = std::min(line.find_first_not_of(' '), line.size());
+    if (indent > 2 || line.size() == indent || line.back() == ' ') return std::nullopt;
     std::vector<std::string> fields;
-    std::size_t start = 2;
+    std::size_t start = indent;
     while (start <= line.size()) {
         const std::size_t blank = std::min(line.find(' ', start), line.size());
         if (blank == start) return std::nullopt;
@@ -47,7 +49,7 @@ void CheckPointLine(int number, const std::string& line, bool fleet, std::vector
     const std::regex& point = fleet ? fleetCoordinate : coordinate;
     const std::optional<std::vector<std::string>> fields = PointFields(line);
     if (!fields || (fields->size() != 3 && fields->size() != 6)) {
-        faults.push_back(At(number) + "road line without two blanks and three or six fields: \"" + line + "\"");
+        faults.push_back(At(number) + "road line without its blanks and three or six fields: \"" + line + "\"");
         return;
     }
     const std::vector<std::string>& f = *fields;

@@ -2,8 +2,8 @@
 
     python3 tools/roads/make_roads.py --airbase-columns [--out DIR]
 
-The profile (airbase_columns_earlier.profile beside this program, its format in its head) gives each map
-block's sections with their point lines, line kinds, heights, count fields, speeds, the three-decimal
+The profiles (airbase_columns_earlier.profile and airbase_columns_1946.profile beside this program, their
+format in their heads) give each map block's sections with their point lines, line kinds, heights, count fields, speeds, the three-decimal
 texts and the verbatim lines; the points themselves are ours. Each section is laid from its own seed (a
 checksum of its side, block and chief), so the same profile always gives the same lines. A section that
 breaks a rule of the profile is laid again from the next seed; a profile that cannot be met stops the
@@ -19,7 +19,12 @@ from dataclasses import dataclass, field
 from check import road_speed_text
 
 HERE = pathlib.Path(__file__).resolve().parent
-PROFILE = HERE / "airbase_columns_earlier.profile"
+# Each profile and what its files are called and say: the data of the earlier maps, then of the 1946, add-on
+# and two-base maps. The blocks of side "both" (the two-base maps' shared roads) go to a file of their own.
+PROFILES = [
+    ("earlier", "the maps of the earlier editions"),
+    ("1946", "the 1946 and add-on maps and on the two-base maps"),
+]
 ATTEMPTS = 200
 
 # Our own geography, with a margin so that a road shared by two maps keeps it on both.
@@ -48,6 +53,11 @@ class Block:
     counts: dict = field(default_factory=dict)     # (chief, pos) -> n
     kmhs: dict = field(default_factory=dict)       # (chief, pos) -> km/h text
     texts: dict = field(default_factory=dict)      # (chief, pos) -> (0 for x or 1 for y, text)
+    fourths: dict = field(default_factory=dict)    # (chief, pos) -> fourth field text
+    patches: set = field(default_factory=set)      # chiefs whose points stay within a patch under 200 m
+    indent: int = 2
+    digits: int = 4
+    base: int = 0                                  # 1 or 2 on a two-base map
     quotes: dict = field(default_factory=dict)     # (chief, pos) -> line
     sames: dict = field(default_factory=dict)      # chief -> (side, stem, chief, except pos or None)
 
@@ -61,8 +71,8 @@ def cm_text(v):
     return f"{v // 100}.{v % 100:02d}"
 
 
-def read_profile(path=PROFILE):
-    blocks, totals, block = [], {}, None
+def read_profile(path):
+    blocks, totals, block, digits = [], {}, None, 4
     for number, raw in enumerate(path.read_text().splitlines(), 1):
         words = shlex.split(raw, comments=True)
         if not words:
@@ -71,8 +81,10 @@ def read_profile(path=PROFILE):
         try:
             if word == "totals":
                 totals[args[0]] = tuple(int(a) for a in args[1:])
+            elif word == "digits":
+                digits = int(args[0])
             elif word == "block":
-                block = Block(args[0], args[1], args[2], (cm(args[3]), cm(args[4])), int(args[5]))
+                block = Block(args[0], args[1], args[2], (cm(args[3]), cm(args[4])), int(args[5]), digits=digits)
                 blocks.append(block)
             elif word == "section":
                 block.sections[int(args[0])] = Section(int(args[0]), int(args[1]), args[2])
@@ -91,6 +103,14 @@ def read_profile(path=PROFILE):
                 block.kmhs[(int(args[0]), int(args[1]))] = args[2]
             elif word == "text":
                 block.texts[(int(args[0]), int(args[1]))] = ("xy".index(args[2]), args[3])
+            elif word == "indent":
+                block.indent = int(args[0])
+            elif word == "base":
+                block.base = int(args[0])
+            elif word == "fourth":
+                block.fourths[(int(args[0]), int(args[1]))] = args[2]
+            elif word == "patch":
+                block.patches.add(int(args[0]))
             elif word == "quote":
                 block.quotes[(int(args[0]), int(args[1]))] = args[2]
             elif word == "same":
@@ -143,13 +163,15 @@ def line_text(block, chief, pos, kind_list, x, y):
     if text:
         fields[text[0]] = text[1]
     kind = kind_list[pos - 1]
+    blanks = " " * block.indent
     if kind == "plain":
-        return "  " + " ".join(fields + [block.plains[(chief, pos)]])
+        return blanks + " ".join(fields + [block.plains[(chief, pos)]])
     if kind == "closing":
-        return "  " + " ".join(fields + ["120.00"])
+        return blanks + " ".join(fields + ["120.00"])
     kmh = block.kmhs.get((chief, pos), block.sections[chief].kmh)
     n = count_field(kind_list, pos - 1)
-    return "  " + " ".join(fields + ["120.00", "0", str(n), road_speed_text(float(kmh))])
+    fourth = block.fourths.get((chief, pos), "0")
+    return blanks + " ".join(fields + ["120.00", fourth, str(n), road_speed_text(float(kmh))])
 
 
 # ---- laying the points
@@ -167,9 +189,29 @@ def snap(v):
     return v // GRID_CM * GRID_CM + GRID_CM // 2
 
 
+def lay_patch(block, chief, rng):
+    """A slow column shunting to and fro: key points alternately near the two ends of a stretch of 80 to
+    120 m, within 1.5 km of the take-off point, so that every point stays within a patch under 200 m."""
+    ox, oy = block.origin
+    angle, reach = rng.uniform(0, 2 * math.pi), rng.uniform(0.3, 1.5) * 100_000
+    centre = (ox + reach * math.cos(angle), oy + reach * math.sin(angle))
+    heading, half = rng.uniform(0, math.pi), rng.uniform(4_000, 6_000)
+    points = []
+    for index in range(block.sections[chief].points):
+        end = half if index % 2 == 0 else -half
+        point = (round(centre[0] + end * math.cos(heading)) + rng.randint(-1_200, 1_200),
+                 round(centre[1] + end * math.sin(heading)) + rng.randint(-1_200, 1_200))
+        if on_grid(point[0]) and on_grid(point[1]):
+            point = (point[0] + 7, point[1])
+        points.append(point)
+    return points
+
+
 def lay_points(block, chief, rng):
     """Points in cm from a start 4 to 11 km out to a closing point near the take-off point, winding a
     little; plain points on the grid centres, key points off them."""
+    if chief in block.patches:
+        return lay_patch(block, chief, rng)
     kind_list = kinds(block, chief)
     count = len(kind_list)
     ox, oy = block.origin
@@ -213,9 +255,10 @@ def lay_points(block, chief, rng):
 def point_faults(block, chief, points):
     kind_list = kinds(block, chief)
     faults = []
+    least = 10 ** (block.digits - 1) * 100
     for index, point in enumerate(points):
-        if not all(100_000 <= v < 100_000_000 for v in point):
-            faults.append(f"line {index + 1} outside four to six digits")
+        if not all(least <= v < 100_000_000 for v in point):
+            faults.append(f"line {index + 1} outside {block.digits} to six digits")
         if distance(point, block.origin) > REACH_CM:
             faults.append(f"line {index + 1} farther than the reach")
         if index and point == points[index - 1]:
@@ -225,6 +268,8 @@ def point_faults(block, chief, points):
             faults.append(f"plain line {index + 1} off the grid")
     if distance(points[-1], block.origin) > CLOSING_CM:
         faults.append("closing line too far from the take-off point")
+    if chief in block.patches and max(distance(a, b) for a in points for b in points) >= 19_000:
+        faults.append("the patch is 190 m across or more")
     return faults
 
 
@@ -242,9 +287,10 @@ def lay_section(block, chief):
 
 def moved_copy(line, rng):
     """A line of another section with its point moved a few metres (its other fields kept)."""
-    fields = line.strip(" ").split(" ")
+    fields = line.lstrip(" ").split(" ")
+    blanks = line[:len(line) - len(line.lstrip(" "))]
     x, y = cm(fields[0]) + rng.randint(300, 2500), cm(fields[1]) - rng.randint(300, 2500)
-    return "  " + " ".join([cm_text(x), cm_text(y)] + fields[2:])
+    return blanks + " ".join([cm_text(x), cm_text(y)] + fields[2:])
 
 
 def lay_block(block, laid):
@@ -270,19 +316,21 @@ def lay_block(block, laid):
 
 # ---- C++ data
 
-NOTE = ("// Written by tools/roads/make_roads.py --airbase-columns from tools/roads/airbase_columns_earlier.profile.\n"
-        "// Change the profile and run it again rather than editing this file.\n")
+def note(name):
+    return (f"// Written by tools/roads/make_roads.py --airbase-columns from tools/roads/airbase_columns_{name}.profile.\n"
+            "// Change the profile and run it again rather than editing this file.\n")
 
 
 def function_name(side, stem):
-    return f"{side.capitalize()}BaseRoads{stem}"
+    return f"TwoBaseRoads{stem}" if side == "both" else f"{side.capitalize()}BaseRoads{stem}"
 
 
-def cpp_side(side, blocks, laid, sources):
+def cpp_side(name, about, side, blocks, laid, sources):
     """A side's tables. A section that repeats one of the other side's whole takes that section's lines
     rather than a copy; its table is then filled when the program starts instead of at compile time."""
-    out = [NOTE, f"// The roads of the {side.capitalize()} airbase vehicle columns on the maps of the earlier editions.",
-           '#include "data/airbase_columns/airbase_column_roads_earlier.h"', "", "namespace sortiva {",
+    whose = "both sides'" if side == "both" else f"the {side.capitalize()}"
+    out = [note(name), f"// The roads of {whose} airbase vehicle columns on {about}.",
+           f'#include "data/airbase_columns/airbase_column_roads_{name}.h"', "", "namespace sortiva {",
            "namespace {", ""]
     for block in blocks:
         borrowed = {chief: same for chief, same in block.sames.items() if same[3] is None}
@@ -309,12 +357,17 @@ def cpp_side(side, blocks, laid, sources):
     return "\n".join(out) + "\n"
 
 
-def cpp_header(blocks):
-    out = [NOTE, "#pragma once", "", '#include "targets/chief_road_section.h"', "", "namespace sortiva {", "",
-           "// The road sections of the airbase vehicle columns on the maps of the earlier editions: one table",
+def cpp_header(name, about, blocks):
+    out = [note(name), "#pragma once", "", '#include "targets/chief_road_section.h"', "", "namespace sortiva {", "",
+           f"// The road sections of the airbase vehicle columns on {about}: one table",
            "// per map block and side, its sections in ascending chief order, each line as the mission holds it."]
+    if any(block.base for block in blocks):
+        out[-2:] = [f"// The road sections of the airbase vehicle columns on {about}:",
+                    "// one table per map block and side (on a two-base map one per base, shared by both sides where",
+                    "// both have it), its sections in their order, each line as the mission holds it."]
     for block in blocks:
-        out.append(f"TargetColumnRoadTable {function_name(block.side, block.stem)}();  // {block.map}")
+        out.append(f"TargetColumnRoadTable {function_name(block.side, block.stem)}();  // {block.map}"
+                   + (f" base {block.base}" if block.base else ""))
     out += ["", "}  // namespace sortiva"]
     return "\n".join(out) + "\n"
 
@@ -346,23 +399,33 @@ def check_unique(blocks, laid):
     seen = {}
     for (side, stem), sections in laid.items():
         for chief, lines in sections.items():
-            seen.setdefault(tuple(lines), set()).add(owner[(side, stem, chief)])
+            points = tuple(line.lstrip(" ") for line in lines)
+            seen.setdefault(points, set()).add(owner[(side, stem, chief)])
     for owners in seen.values():
         if len(owners) > 1:
             raise SystemExit(f"sections repeat each other: {sorted(owners)}")
 
 
+def file_name(name, side):
+    return "two_base_column_roads.cpp" if side == "both" else f"{side}_column_roads_{name}.cpp"
+
+
 def main(out_dir):
-    blocks, totals = read_profile()
-    laid = {}
-    for block in blocks:  # the Axis blocks first: the Allied ones copy some of their sections
-        laid[(block.side, block.stem)] = lay_block(block, laid)
-    check_totals(blocks, totals, laid)
-    check_unique(blocks, laid)
+    laid, every, files = {}, [], {}
     folder = pathlib.Path(out_dir) / "airbase_columns"
     folder.mkdir(parents=True, exist_ok=True)
-    sources = {(b.side, b.stem): b for b in blocks}
-    for side in ("axis", "allied"):
-        members = [b for b in blocks if b.side == side]
-        (folder / f"{side}_column_roads_earlier.cpp").write_text(cpp_side(side, members, laid, sources), newline="\n")
-    (folder / "airbase_column_roads_earlier.h").write_text(cpp_header(blocks), newline="\n")
+    for name, about in PROFILES:
+        blocks, totals = read_profile(HERE / f"airbase_columns_{name}.profile")
+        for block in blocks:  # the Axis blocks first: the Allied ones copy some of their sections
+            laid[(block.side, block.stem)] = lay_block(block, laid)
+        check_totals(blocks, totals, laid)
+        every += blocks
+        sources = {(b.side, b.stem): b for b in every}
+        for side in ("axis", "allied", "both"):
+            members = [b for b in blocks if b.side == side]
+            if members:
+                files[file_name(name, side)] = cpp_side(name, about, side, members, laid, sources)
+        files[f"airbase_column_roads_{name}.h"] = cpp_header(name, about, blocks)
+    check_unique(every, laid)
+    for file, text in files.items():
+        (folder / file).write_text(text, newline="\n")

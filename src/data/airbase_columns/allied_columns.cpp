@@ -1,6 +1,7 @@
 // The vehicle columns of the Allied airbases: the classes of every map block and its roads, in the order
 // in which the blocks are tested. The Russia lists are taken for the nation text "Russia" (in the
 // interface language), the other lists for every other nation.
+#include "data/airbase_columns/airbase_column_roads_1946.h"
 #include "data/airbase_columns/airbase_column_roads_earlier.h"
 #include "data/airbase_columns/base_column_table.h"
 
@@ -42,7 +43,7 @@ constexpr C pacificIslandOther[] = {"USACarsColumnA"};
 
 // A single-base block: chiefs 10 to 14.
 constexpr ColumnBlock Five(MapGroup maps, VehicleClasses russia, VehicleClasses other,
-                           TargetColumnRoadTable (*roads)() = nullptr) {
+                           TargetColumnRoadTable (*roads)()) {
     return {maps, ClassChoice::ByNation, {10, russia, other, 5, roads}};
 }
 
@@ -55,8 +56,6 @@ constexpr ColumnBlock TwoBases(MapName map, BaseColumnSet base1, BaseColumnSet b
     return {MapGroup(map), ClassChoice::ByNation, base1, base2, true};
 }
 
-// The maps of the 1946 edition, of the add-ons and of two bases have their classes here; their roads
-// are still to come, and until they come these maps write no Allied columns.
 constexpr ColumnBlock blocks[] = {
     Five({216, 217}, russiaA, usA, AlliedBaseRoadsPacific),  // Pacific, Pacific (Reduced Palms)
     Five({"Darwin"}, russiaA, usA, AlliedBaseRoadsDarwin),
@@ -80,24 +79,26 @@ constexpr ColumnBlock blocks[] = {
     PacificIsland(209, AlliedBaseRoadsMidway),
     PacificIsland(222, AlliedBaseRoadsTarawa),
     PacificIsland(206, AlliedBaseRoadsGuadalcanal),
-    Five({"Burma"}, burma, burma),
-    Five({"Italy (Fiction)"}, italy, italy),
-    Five({"Norway Winter", "Norway"}, norway, norway),
-    Five({"Desert Online"}, desertOnline, desertOnline),
-    Five({"M.T.O"}, desertOnline, desertOnline),
-    Five({"Kiev"}, kiev, kiev),
-    Five({"Manchuria"}, manchuria, manchuria),
-    Five({"Malta"}, usA, usA),
-    Five({"Sardegna"}, russiaC, usB),
-    Five({"Slovakia Winter", "Slovakia"}, russiaB, usA),
-    Five({"Bessarabia"}, russiaB, usA),
-    Five({"Murmansk Winter", "Murmansk Summer"}, murmansk, murmansk),
-    Five({"Singapore"}, singapore, singapore),
-    TwoBases("The Slot 1944", {10, russiaC, usB, 5}, {0, russiaD, usD, 6}),
-    TwoBases(212, {10, russiaC, usB, 5}, {0, russiaD, usD, 6}),  // New Guinea
-    TwoBases("Sakishima", {10, russiaC, usB, 6}, {0, russiaDSakishima, usD, 6}),
-    TwoBases("Okinawa", {10, russiaC, usC, 6}, {0, russiaC, usC, 6}),
-    TwoBases("Kyushu", {10, russiaC, usC, 6}, {0, russiaC, usC, 6}),
+    Five({"Burma"}, burma, burma, AlliedBaseRoadsBurma),
+    Five({"Italy (Fiction)"}, italy, italy, AlliedBaseRoadsItalyFiction),
+    Five({"Norway Winter", "Norway"}, norway, norway, AlliedBaseRoadsNorway),
+    Five({"Desert Online"}, desertOnline, desertOnline, AlliedBaseRoadsDesertOnline),
+    Five({"M.T.O"}, desertOnline, desertOnline, AlliedBaseRoadsMto),
+    Five({"Kiev"}, kiev, kiev, AlliedBaseRoadsKiev),
+    Five({"Manchuria"}, manchuria, manchuria, AlliedBaseRoadsManchuria),
+    Five({"Malta"}, usA, usA, AlliedBaseRoadsMalta),
+    Five({"Sardegna"}, russiaC, usB, AlliedBaseRoadsSardegna),
+    Five({"Slovakia Winter", "Slovakia"}, russiaB, usA, AlliedBaseRoadsSlovakia),
+    Five({"Bessarabia"}, russiaB, usA, AlliedBaseRoadsBessarabia),
+    Five({"Murmansk Winter", "Murmansk Summer"}, murmansk, murmansk, AlliedBaseRoadsMurmansk),
+    Five({"Singapore"}, singapore, singapore, AlliedBaseRoadsSingapore),
+    TwoBases("The Slot 1944", {10, russiaC, usB, 5, TwoBaseRoadsSlot1944Base1}, {0, russiaD, usD, 6, TwoBaseRoadsSlot1944Base2}),
+    TwoBases(212, {10, russiaC, usB, 5, TwoBaseRoadsNewGuineaBase1},  // New Guinea
+             {0, russiaD, usD, 6, TwoBaseRoadsNewGuineaBase2}),
+    TwoBases("Sakishima", {10, russiaC, usB, 6, TwoBaseRoadsSakishimaBase1},
+             {0, russiaDSakishima, usD, 6, TwoBaseRoadsSakishimaBase2}),
+    TwoBases("Okinawa", {10, russiaC, usC, 6, TwoBaseRoadsOkinawaBase1}, {0, russiaC, usC, 6, TwoBaseRoadsOkinawaBase2}),
+    TwoBases("Kyushu", {10, russiaC, usC, 6, AlliedBaseRoadsKyushuBase1}, {0, russiaC, usC, 6, AlliedBaseRoadsKyushuBase2}),
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The vehicle columns of the Axis airbases: the classes of every map block and its roads, in the order in
 // which the blocks are tested. The Japan lists are taken for the nation text "Japan" (in the interface
 // language), the other lists for every other nation.
+#include "data/airbase_columns/airbase_column_roads_1946.h"
 #include "data/airbase_columns/airbase_column_roads_earlier.h"
 #include "data/airbase_columns/base_column_table.h"
 
@@ -40,7 +41,7 @@ constexpr C singapore[] = {"GAZ_AAA", "GAZ_AAA", "BA_64", "JapanCarsColumnB", "B
 
 // A single-base block: chiefs 0 to 5.
 constexpr ColumnBlock Six(MapGroup maps, VehicleClasses japan, VehicleClasses other,
-                          TargetColumnRoadTable (*roads)() = nullptr) {
+                          TargetColumnRoadTable (*roads)()) {
     return {maps, ClassChoice::ByNation, {0, japan, other, 6, roads}};
 }
 
@@ -53,8 +54,6 @@ constexpr ColumnBlock TwoBases(MapName map, BaseColumnSet base1, BaseColumnSet b
     return {MapGroup(map), ClassChoice::ByNation, base1, base2, true};
 }
 
-// The maps of the 1946 edition, of the add-ons and of two bases have their classes here; their roads
-// are still to come, and until they come these maps write no Axis columns.
 constexpr ColumnBlock blocks[] = {
     Six({216, 217}, japanA, germanA, AxisBaseRoadsPacific),  // Pacific, Pacific (Reduced Palms)
     Six({"Darwin"}, japanA, germanA, AxisBaseRoadsDarwin),
@@ -77,23 +76,26 @@ constexpr ColumnBlock blocks[] = {
     PacificIsland(209, AxisBaseRoadsMidway),
     PacificIsland(222, AxisBaseRoadsTarawa),
     PacificIsland(206, AxisBaseRoadsGuadalcanal),
-    Six({"Burma"}, burma, burma),
-    Six({"Italy (Fiction)"}, italy, italy),
-    Six({"Norway Winter", "Norway"}, norway, norway),
-    Six({"Desert Online"}, desertOnline, desertOnline),
-    Six({"M.T.O"}, desertOnline, desertOnline),
-    Six({"Kiev"}, kiev, kiev),
-    Six({"Manchuria"}, manchuria, manchuria),
-    Six({"Malta"}, germanC, germanC),
-    Six({"Sardegna"}, germanC, germanC),
-    Six({"Slovakia Winter", "Slovakia"}, japanC, germanD),
-    Six({"Bessarabia"}, japanC, germanD),
-    Six({"Murmansk Winter", "Murmansk Summer"}, murmansk, murmansk),
-    Six({"Singapore"}, singapore, singapore),
-    TwoBases("The Slot 1944", {10, japanD, germanE, 5}, {0, japanDSlot, germanESlot, 6}),
-    TwoBases(212, {10, japanD, germanE, 5}, {0, japanD, germanE, 6}),  // New Guinea
-    TwoBases("Sakishima", {10, japanE, germanF, 6}, {0, japanESakishima, germanFSakishima, 6}),
-    TwoBases("Okinawa", {10, japanD, germanG, 6}, {0, japanD, germanG, 6}),
+    Six({"Burma"}, burma, burma, AxisBaseRoadsBurma),
+    Six({"Italy (Fiction)"}, italy, italy, AxisBaseRoadsItalyFiction),
+    Six({"Norway Winter", "Norway"}, norway, norway, AxisBaseRoadsNorway),
+    Six({"Desert Online"}, desertOnline, desertOnline, AxisBaseRoadsDesertOnline),
+    Six({"M.T.O"}, desertOnline, desertOnline, AxisBaseRoadsMto),
+    Six({"Kiev"}, kiev, kiev, AxisBaseRoadsKiev),
+    Six({"Manchuria"}, manchuria, manchuria, AxisBaseRoadsManchuria),
+    Six({"Malta"}, germanC, germanC, AxisBaseRoadsMalta),
+    Six({"Sardegna"}, germanC, germanC, AxisBaseRoadsSardegna),
+    Six({"Slovakia Winter", "Slovakia"}, japanC, germanD, AxisBaseRoadsSlovakia),
+    Six({"Bessarabia"}, japanC, germanD, AxisBaseRoadsBessarabia),
+    Six({"Murmansk Winter", "Murmansk Summer"}, murmansk, murmansk, AxisBaseRoadsMurmansk),
+    Six({"Singapore"}, singapore, singapore, AxisBaseRoadsSingapore),
+    TwoBases("The Slot 1944", {10, japanD, germanE, 5, TwoBaseRoadsSlot1944Base1},
+             {0, japanDSlot, germanESlot, 6, TwoBaseRoadsSlot1944Base2}),
+    TwoBases(212, {10, japanD, germanE, 5, TwoBaseRoadsNewGuineaBase1},  // New Guinea
+             {0, japanD, germanE, 6, TwoBaseRoadsNewGuineaBase2}),
+    TwoBases("Sakishima", {10, japanE, germanF, 6, TwoBaseRoadsSakishimaBase1},
+             {0, japanESakishima, germanFSakishima, 6, TwoBaseRoadsSakishimaBase2}),
+    TwoBases("Okinawa", {10, japanD, germanG, 6, TwoBaseRoadsOkinawaBase1}, {0, japanD, germanG, 6, TwoBaseRoadsOkinawaBase2}),
 };
 
 }  // namespace

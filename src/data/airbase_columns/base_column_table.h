@@ -19,7 +19,7 @@ using VehicleClasses = std::span<const std::string_view>;
 enum class ClassChoice { ByNation, ByPlaneListAndNation };
 
 // The columns of one base: chief numbers from `firstChief`, the first `count` classes of the list that the
-// nation test chooses, and the base's road table (none while its roads are still to come).
+// nation test chooses, and the base's road table.
 struct BaseColumnSet {
     int firstChief = 0;
     VehicleClasses nationClasses;

@@ -78,7 +78,7 @@ std::vector<BaseColumn> BaseColumns(Army side, const ColumnChoice& choice) {
     if (!block) return columns;
     for (const BaseColumnSet* base : BasesTakingPart(*block, choice)) {
         const VehicleClasses classes = NationBranch(side, choice.nation) ? base->nationClasses : base->otherClasses;
-        const TargetColumnRoadTable roads = base->roads ? base->roads() : TargetColumnRoadTable{};
+        const TargetColumnRoadTable roads = base->roads();
         for (int k = 0; k < base->count; ++k) {
             const int chief = base->firstChief + k;
             const std::string_view vehicleClass =
@@ -103,12 +103,7 @@ void AppendBaseColumnRoads(ui::ItemList& missionLineStore, Army side, const Colu
     const ColumnBlock* block = BlockFor(side, choice.map);
     if (!block) return;
     for (const BaseColumnSet* base : BasesTakingPart(*block, choice))
-        if (base->roads) AppendRoadTable(missionLineStore, base->roads());
-}
-
-bool BaseColumnRoadsLaid(Army side, std::string_view map) {
-    const ColumnBlock* block = BlockFor(side, map);
-    return !block || (block->base1.roads && (!block->twoBases || block->base2.roads));
+        AppendRoadTable(missionLineStore, base->roads());
 }
 
 void AddAxisBaseChiefs(const std::string& army) {

@@ -16,7 +16,7 @@ namespace sortiva {
 // The vehicle columns that drive at the airbases, for the army of the airbase's side: their chief lines
 // and their road sections in the Mission Line Store. On a map with variable bases, the columns of every
 // base the side owns whose options ask for vehicles, base 1's first. A column is written only with its
-// road: a map whose roads are still to come writes neither. The army text only chooses the classes.
+// road: a chief whose block has no section for it is left out. The army text only chooses the classes.
 void AddAxisBaseChiefs(const std::string& army);
 void AddAxisBaseChiefRoads(const std::string& army);
 void AddAlliedBaseChiefs(const std::string& army);
@@ -51,8 +51,5 @@ std::string BaseColumnChiefLine(Army side, const BaseColumn& column);
 // the bases that take part.
 void AppendBaseColumnChiefs(ui::ItemList& missionLineStore, Army side, const ColumnChoice& choice);
 void AppendBaseColumnRoads(ui::ItemList& missionLineStore, Army side, const ColumnChoice& choice);
-
-// Whether the side's columns on the map have their roads: true where the side has no columns at all.
-bool BaseColumnRoadsLaid(Army side, std::string_view map);
 
 }  // namespace sortiva

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <span>
 
-#include "data/airbase_columns/base_columns.h"
-#include "generator/mission/mission_sections.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "naval/naval_setup.h"
 #include "shell/app.h"
@@ -82,14 +80,6 @@ bool AirbasePopulationChosen(const fmQuickMis& window, std::string_view map) {
            OnMapOf(twoBaseMapsWithoutMultipleWaypoints, map);
 }
 
-// The columns drive fixed roads: on a map whose airbase roads are not laid yet (the 1946, add-on and
-// two-base maps until theirs come) there is nothing for them to drive.
-bool AirbaseVehicleColumnsChosen(const fmQuickMis& window, std::string_view map) {
-    const std::vector<BaseColumnWriter> writers = BaseColumnWriters(window);
-    return std::any_of(writers.begin(), writers.end(),
-                       [map](const BaseColumnWriter& writer) { return !BaseColumnRoadsLaid(writer.side, map); });
-}
-
 constexpr UnavailableChoice unavailableChoices[] = {
     {"Shipping target ships", TargetShipsChosen, 1403, false, 1404},
     {"Vehicles target column roads", TargetColumnRoadsChosen, 1405, true, 1404},
@@ -99,7 +89,6 @@ constexpr UnavailableChoice unavailableChoices[] = {
     {"anchored ships or a forced attack with a template", ObjectsOfTheMissionWithATemplate, 1418, false,
      1419},
     {"airbase population tables", AirbasePopulationChosen, 1408, true, 1409},
-    {"airbase vehicle columns", AirbaseVehicleColumnsChosen, 1410, true, 1411},
 };
 
 }  // namespace

@@ -64,10 +64,10 @@ TEST(MissionRoadCheck, EachBrokenRoadIsFound) {
         {"a chief declared twice", 4, "  20_Chief Armor.4-T34 2", "line 4: chief 20 stands twice"},
         {"a road after the stationary objects", 0, "[24_Chief_Road]", "line 26: road section"},
         {"a road of no number", 18, "[24a_Chief_Road]", "line 18: road section of no chief number"},
-        {"a point line with one blank", 12, " 48900.00 66900.00 -21.00", "line 12: road line without two blanks"},
-        {"two blanks between fields", 12, "  48900.00  66900.00 -21.00", "line 12: road line without two blanks"},
-        {"a trailing blank", 12, "  48900.00 66900.00 -21.00 ", "line 12: road line without two blanks"},
-        {"four fields", 12, "  48900.00 66900.00 -21.00 0", "line 12: road line without two blanks"},
+        {"a point line with three blanks", 12, "   48900.00 66900.00 -21.00", "line 12: road line without its blanks"},
+        {"two blanks between fields", 12, "  48900.00  66900.00 -21.00", "line 12: road line without its blanks"},
+        {"a trailing blank", 12, "  48900.00 66900.00 -21.00 ", "line 12: road line without its blanks"},
+        {"four fields", 12, "  48900.00 66900.00 -21.00 0", "line 12: road line without its blanks"},
         {"a negative coordinate", 12, "  -48900.00 66900.00 -21.00", "line 12: road line whose fields"},
         {"three decimals", 12, "  48900.001 66900.00 -21.00", "line 12: road line whose fields"},
         {"a value of another kind", 14, "  49700.00 66900.00 21.00", "line 14: road line whose fields"},
@@ -109,6 +109,12 @@ TEST(MissionRoadCheck, EachBrokenRoadIsFound) {
     twice[10] = "  48644.71 67155.27 120.00 0 7 2.6388890743255615";
     const Lines faults = Faults(twice);
     EXPECT_EQ(faults, Lines{"line 15: road of 20_Chief: a second pair -21.00"});
+    // The stored roads of some maps keep one leading blank on their point lines, or none.
+    for (const std::string blanks : {" ", ""}) {
+        Lines indented = SoundChiefs();
+        for (std::size_t k = 10; k < 17; ++k) indented[k] = blanks + indented[k].substr(2);
+        EXPECT_EQ(Faults(indented), Lines{}) << "'" << blanks << "'";
+    }
 }
 
 }  // namespace

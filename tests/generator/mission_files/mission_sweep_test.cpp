@@ -377,10 +377,14 @@ TEST_P(MissionSweep, EveryMapWritesMissionsTheSimulatorReadsOrRefusesWhatIsNotAv
         EXPECT_TRUE(seen.targets.contains("_Static 0"));
         EXPECT_TRUE(seen.targets.contains("_Chief 0"));
     }
-    // Both sides' airbase columns drive on the maps of the earlier editions.
+    // Both sides' airbase columns drive on the maps of the earlier editions, the 1946 and add-on maps and
+    // the two-base maps.
     if (!sweep.french) {
         const char* map = sweep.planeList == 2 ? "Wake Island" : "Crimea";
         if (sweep.planeList != 3) EXPECT_TRUE(seen.columnMaps.contains(map)) << map;
+        if (sweep.planeList == 0)
+            for (const char* later : {"Burma", "M.T.O", "New Guinea", "Okinawa", "Kyushu"})
+                EXPECT_TRUE(seen.columnMaps.contains(later)) << later;
     }
     if (sweep.planeList != 1) EXPECT_FALSE(seen.refusals.empty());
 }

@@ -15,7 +15,6 @@
 #include "support/mission_file_check.h"
 #include "generator/route_map/route_map.h"
 #include "support/mission_program.h"
-#include "targets/fmAddOptions.h"
 
 namespace sortiva {
 namespace {
@@ -93,14 +92,6 @@ TEST(UnavailableChoices, EachIsRefusedWithItsMessageAndNothingIsWritten) {
          },
          "Populated airbases are not available yet on the map \"The Slot 1944\".\r"
          "Please untick \"Populate Airbases\"."},
-        // A 1946 map, whose airbase column roads are still to come.
-        {"airbase vehicle columns", "Burma", &fmQuickMis::optIndividual,
-         [](MissionProgram& p) {
-             Tick(p.window().chkAirbase);
-             Tick(app().form<fmAddOptions>().chkVehiclesRed);
-         },
-         "The vehicle columns of the airbases are not available yet on the map \"Burma\".\r"
-         "Please untick \"Vehicles\" in the airbase options."},
     };
     for (const RefusalCase& c : cases) {
         MissionProgram program(testing::ModSettings());
