@@ -20,11 +20,13 @@ struct PointLine {
     bool negative() const { return z().starts_with('-'); }
 };
 
-// The fields of a point line, or none when its blanks are not the format's.
+// The fields of a point line, or none when its blanks are not the format's: two leading blanks, or none
+// in the fixed road tables stored at the margin (the simulator reads the fields alike).
 std::optional<std::vector<std::string>> PointFields(const std::string& line) {
-    if (!line.starts_with("  ") || line.size() < 3 || line[2] == ' ' || line.back() == ' ') return std::nullopt;
+    const std::size_t indent = line.starts_with("  ") ? 2 : 0;
+    if (line.size() < indent + 1 || line[indent] == ' ' || line.back() == ' ') return std::nullopt;
     std::vector<std::string> fields;
-    std::size_t start = 2;
+    std::size_t start = indent;
     while (start <= line.size()) {
         const std::size_t blank = std::min(line.find(' ', start), line.size());
         if (blank == start) return std::nullopt;
@@ -70,6 +72,10 @@ std::vector<std::string> RoadFaults(const RoadSection& road, bool train) {
     const bool fleet = road.chief >= 100 && road.chief <= 119;
     for (const auto& [number, line] : road.lines) CheckPointLine(number, line, fleet, points, faults);
     const std::string name = "road of " + std::to_string(road.chief) + "_Chief";
+    // One section's point lines share their indent.
+    for (const auto& [number, line] : road.lines)
+        if (line.starts_with(' ') != road.lines.front().second.starts_with(' '))
+            faults.push_back(At(number) + name + " mixes lines with and without the two leading blanks");
     if (points.size() < 2) {
         faults.push_back(At(road.header) + name + " has fewer than two point lines");
         return faults;

@@ -66,9 +66,9 @@ struct FarMarker {
 constexpr FarMarker farMarkers[] = {
     {"Desert Online", "Allied Finish", 4000},
     {"M.T.O", "Axis Start", 30000},
-    {"M.T.O", "Axis Finish", 50000},
+    {"M.T.O", "Axis Finish", 30000},
     {"M.T.O", "Allied Start", 40000},
-    {"M.T.O", "Allied Finish", 50000},
+    {"M.T.O", "Allied Finish", 30000},
 };
 
 const FarMarker* FarMarkerOf(const std::string& map, const std::string& what) {
