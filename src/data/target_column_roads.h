@@ -16,9 +16,12 @@ void AddChiefRoads20Ardennes(ui::ItemList& missionLineStore);  // Ardennes Summe
 void AddChiefRoads20Berlin(ui::ItemList& missionLineStore);  // Berlin
 void AddChiefRoads20Burma(ui::ItemList& missionLineStore);  // Burma
 void AddChiefRoads20Crimea(ui::ItemList& missionLineStore);  // Crimea
+void AddChiefRoads20DesertOnline(ui::ItemList& missionLineStore);  // Desert Online
 void AddChiefRoads20ItalyFiction(ui::ItemList& missionLineStore);  // Italy (Fiction)
+void AddChiefRoads20Kiev(ui::ItemList& missionLineStore);  // Kiev
 void AddChiefRoads20Kuban(ui::ItemList& missionLineStore);  // Kuban
 void AddChiefRoads20Kyushu(ui::ItemList& missionLineStore);  // Kyushu
+void AddChiefRoads20MTO(ui::ItemList& missionLineStore);  // M.T.O
 void AddChiefRoads20Moscow(ui::ItemList& missionLineStore);  // Moscow Summer
 void AddChiefRoads20NewGuinea(ui::ItemList& missionLineStore);  // New Guinea
 void AddChiefRoads20Normandy(ui::ItemList& missionLineStore);  // Normandy
@@ -31,9 +34,12 @@ void AddChiefRoads30Ardennes(ui::ItemList& missionLineStore);  // Ardennes Summe
 void AddChiefRoads30Berlin(ui::ItemList& missionLineStore);  // Berlin
 void AddChiefRoads30Burma(ui::ItemList& missionLineStore);  // Burma
 void AddChiefRoads30Crimea(ui::ItemList& missionLineStore);  // Crimea
+void AddChiefRoads30DesertOnline(ui::ItemList& missionLineStore);  // Desert Online
 void AddChiefRoads30ItalyFiction(ui::ItemList& missionLineStore);  // Italy (Fiction)
+void AddChiefRoads30Kiev(ui::ItemList& missionLineStore);  // Kiev
 void AddChiefRoads30Kuban(ui::ItemList& missionLineStore);  // Kuban
 void AddChiefRoads30Kyushu(ui::ItemList& missionLineStore);  // Kyushu
+void AddChiefRoads30MTO(ui::ItemList& missionLineStore);  // M.T.O
 void AddChiefRoads30Moscow(ui::ItemList& missionLineStore);  // Moscow Summer
 void AddChiefRoads30NewGuinea(ui::ItemList& missionLineStore);  // New Guinea
 void AddChiefRoads30Normandy(ui::ItemList& missionLineStore);  // Normandy

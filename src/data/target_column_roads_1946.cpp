@@ -4,19 +4,13 @@ namespace sortiva {
 
 // Stand-in: the target column roads of the 1946 and mod maps are not laid yet; each appends nothing, and
 // Create Mission refuses the vehicle attack on these maps until they are (target_column_dispatch.cpp).
-void AddChiefRoads20DesertOnline(ui::ItemList&) {}
-void AddChiefRoads20MTO(ui::ItemList&) {}
-void AddChiefRoads20Kiev(ui::ItemList&) {}
 void AddChiefRoads20Manchuria(ui::ItemList&) {}
 void AddChiefRoads20Murmansk(ui::ItemList&) {}
 void AddChiefRoads20Singapore(ui::ItemList&) {}
 void AddChiefRoads20Slovakia(ui::ItemList&) {}
 void AddChiefRoads20Sardegna(ui::ItemList&) {}
 void AddChiefRoads20Bessarabia(ui::ItemList&) {}
-void AddChiefRoads30DesertOnline(ui::ItemList&) {}
-void AddChiefRoads30MTO(ui::ItemList&) {}
 void AddChiefRoads30Darwin(ui::ItemList&) {}
-void AddChiefRoads30Kiev(ui::ItemList&) {}
 void AddChiefRoads30Manchuria(ui::ItemList&) {}
 void AddChiefRoads30Murmansk(ui::ItemList&) {}
 void AddChiefRoads30Singapore(ui::ItemList&) {}

@@ -2,6 +2,7 @@
 // n of every key line, its speed texts, and the particular lines of each map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,6 +47,12 @@ const Member members[] = {
     {"Burma allied", AddChiefRoads30Burma, 30, 129, {31, 31, 31, 32}, {2, 2, 2, 2}, {9.5}},
     {"Italy (Fiction) allied", AddChiefRoads30ItalyFiction, 30, 150, {35, 35, 37, 39}, {3, 3, 3, 3}, {9.5}},
     {"Norway allied", AddChiefRoads30Norway, 30, 120, {27, 29, 29, 31}, {2, 2, 2, 2}, {9.5}},
+    {"Desert Online axis", AddChiefRoads20DesertOnline, 20, 174, {38, 42, 44, 46}, {8, 8, 9, 9}, {9.5}},
+    {"Desert Online allied", AddChiefRoads30DesertOnline, 30, 133, {29, 29, 34, 37}, {1, 1, 3, 3}, {9.5}},
+    {"Kiev axis", AddChiefRoads20Kiev, 20, 210, {50, 51, 51, 54}, {3, 3, 3, 3}, {9.5}},
+    {"Kiev allied", AddChiefRoads30Kiev, 30, 189, {46, 45, 47, 47}, {3, 3, 3, 3}, {11, 9.5}},
+    {"M.T.O axis", AddChiefRoads20MTO, 20, 560, {137, 138, 140, 141}, {4, 4, 5, 4}, {9.5, 8.5}},
+    {"M.T.O allied", AddChiefRoads30MTO, 30, 197, {48, 47, 49, 49}, {4, 5, 5, 5}, {9.5}},
 };
 
 TEST(TargetColumnRoads1946, EachMemberHoldsItsSectionsPointLinesAndKeyLines) {
@@ -130,6 +137,54 @@ TEST(TargetColumnRoads1946, TheParticularLinesOfEachMap) {
     const auto norway30 = sectionsOf(AddChiefRoads30Norway);
     for (const auto& [header, lines] : norway30)  // the first key line reaches the second, before the last line
         EXPECT_EQ(ruleWords(lines.front())[4], std::to_string(lines.size() - 1)) << header;
+}
+
+TEST(TargetColumnRoads1946, TheParticularLinesOfDesertOnlineKievAndMTO) {
+    // Desert Online: the allied first line keeps its stored three-decimal x; every axis section ends with
+    // three key lines of n 2; the run of -2.00 lies on the way in of columns 21 to 23 only.
+    const auto desert20 = sectionsOf(AddChiefRoads20DesertOnline);
+    const auto desert30 = sectionsOf(AddChiefRoads30DesertOnline);
+    EXPECT_EQ(desert30.front().second.front(), "  46299.100 40527.12 120.00 0 29 2.6388890743255615");
+    EXPECT_EQ(desert20.back().second.back(), "  46702.55 21968.01 120.00");
+    EXPECT_EQ(desert30.back().second.back(), "  12898.60 48006.12 120.00");
+    for (std::size_t s = 0; s < 4; ++s) {
+        const std::vector<std::string>& lines = desert20[s].second;
+        for (std::size_t back = 2; back <= 4; ++back)
+            EXPECT_EQ(ruleWords(lines[lines.size() - back])[4], "2") << s << " " << back;
+        int negatives = 0;
+        for (const std::string& line : lines) negatives += ruleWords(line)[2] == "-2.00";
+        EXPECT_EQ(negatives, s == 0 ? 0 : 2) << s;
+    }
+
+    // Kiev: column 31 starts at 11 km/h and drives on at 9.5; column 30 at 11 throughout; only column 23
+    // passes the run of -173.00.
+    const auto kiev20 = sectionsOf(AddChiefRoads20Kiev);
+    const auto kiev30 = sectionsOf(AddChiefRoads30Kiev);
+    EXPECT_EQ(kiev30[1].second[0], "  144894.05 135306.27 120.00 0 25 3.055555582046509");
+    EXPECT_EQ(kiev30[1].second[24], "  171299.17 137299.52 120.00 0 15 2.6388890743255615");
+    EXPECT_EQ(kiev30[1].second[38], "  167100.14 111499.13 120.00 0 7 2.6388890743255615");
+    for (std::size_t line : {0u, 24u, 38u}) EXPECT_EQ(ruleWords(kiev30[0].second[line])[5], "3.055555582046509");
+    for (std::size_t s = 0; s < 4; ++s) {
+        const std::vector<std::string>& lines = kiev20[s].second;
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "  75100.00 85100.00 -173.00"), s == 3 ? 1 : 0) << s;
+    }
+    EXPECT_EQ(kiev20.back().second.back(), "  72854.70 56146.12 120.00");
+    EXPECT_EQ(kiev30.back().second.back(), "  176368.41 103300.14 120.00");
+
+    // M.T.O: the axis point lines stand at the margin, the allied ones behind two blanks; column 22 opens
+    // with a key line at 9.5 km/h and one at 8.5.
+    const auto mto20 = sectionsOf(AddChiefRoads20MTO);
+    const auto mto30 = sectionsOf(AddChiefRoads30MTO);
+    EXPECT_EQ(mto20.front().second.front(), "33496.41 85503.67 120.00 0 130 2.6388890743255615");
+    EXPECT_EQ(mto20.back().second.back(), "121451.43 48416.52 120.00");
+    for (const auto& [header, lines] : mto20)
+        for (const std::string& line : lines) EXPECT_NE(line.front(), ' ') << header << ": " << line;
+    for (const auto& [header, lines] : mto30)
+        for (const std::string& line : lines) EXPECT_TRUE(line.starts_with("  1")) << header << ": " << line;
+    EXPECT_EQ(mto20[2].second[0], "33201.02 86199.07 120.00 0 2 2.6388890743255615");
+    EXPECT_EQ(mto20[2].second[1], "33299.02 86100.63 120.00 0 132 2.3611111640930176");
+    EXPECT_EQ(mto30.front().second.front(), "  167944.86 192499.69 120.00 0 39 2.6388890743255615");
+    EXPECT_EQ(mto30.back().second.back(), "  186159.39 187658.95 120.00");
 }
 
 }  // namespace

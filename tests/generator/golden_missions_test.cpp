@@ -145,6 +145,7 @@ const GoldenCase goldenCases[] = {
     // The first maps of the 1946 family: Burma with the Americans attacking, Norway Winter with the Germans.
     {"vehicles_burma.mis", testing::LayOutVehicleAttackOnBurma, "USA", "Japan"},
     {"vehicles_norway.mis", testing::LayOutVehicleAttackOnNorwayWinter, "Germany", "USA"},
+    {"vehicles_mto.mis", testing::LayOutVehicleAttackOnMTO, "Germany", "USA"},
 
     // Populated airbases, one map of each family of airbase tables, each with other nations and boxes.
     // Pacific: the Japanese and the Russian truck sets, which put the other sets' trucks at the same

@@ -255,7 +255,8 @@ TEST(MissionChiefs, TheHeaderStandsWhenAnyMovingUnitMayBeNeeded) {
          true},
         {"a fleet of one point", "Kiev", [](fmQuickMis& w, fmAddOptions&) { w.lstNavalPnts.addItem("1 2"); },
          false},
-        {"a vehicle attack", "Kiev", [](fmQuickMis& w, fmAddOptions&) { w.optGroundAttack.setValue(true); },
+        // A map whose target column roads are still to come: the vehicle attack writes no chief line yet.
+        {"a vehicle attack", "Sardegna", [](fmQuickMis& w, fmAddOptions&) { w.optGroundAttack.setValue(true); },
          true},
         {"a shipping attack", "Kiev", [](fmQuickMis& w, fmAddOptions&) { w.optAntiShip.setValue(true); },
          true},

@@ -992,4 +992,21 @@ inline void LayOutFleetEscorts(MissionProgram& program, const FleetEscortsMissio
             SortQuickMisLandingPoints(w, side);
 }
 
+// Individual Waypoints on M.T.O, the German player attacking the American columns once the attacking side
+// is switched to the Axis: the axis roads written at the margin, the allied roads behind two blanks.
+// (vehicles_mto.mis)
+inline void LayOutVehicleAttackOnMTO(MissionProgram& program) {
+    LayOutVehicleAttack(
+        program,
+        {.map = "M.T.O",
+         .hour = "14",
+         .mins = "20",
+         .player = {{"BF_109G6", "2"}, {"BF_109G6", "2"}, {"BF_109G6", "1"}, {"BF_109G6", "1"}},
+         .ai = {{"P_51D20NA", "2"}, {"P_51D20NA", "2"}, {"P_51D20NA", "1"}, {"P_51D20NA", "1"}},
+         .excludedGroup4 = Side::AI,
+         .playerRoute = {"120000 60000", "150000 120000", "175000 180000"},
+         .aiRoute = {"170000 185000", "110000 90000", "60000 70000"},
+         .axisAttacks = true});
+}
+
 }  // namespace sortiva::testing

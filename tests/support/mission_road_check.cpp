@@ -72,6 +72,10 @@ std::vector<std::string> RoadFaults(const RoadSection& road, bool train) {
     const bool fleet = road.chief >= 100 && road.chief <= 119;
     for (const auto& [number, line] : road.lines) CheckPointLine(number, line, fleet, points, faults);
     const std::string name = "road of " + std::to_string(road.chief) + "_Chief";
+    // One section's point lines share their indent.
+    for (const auto& [number, line] : road.lines)
+        if (line.starts_with(' ') != road.lines.front().second.starts_with(' '))
+            faults.push_back(At(number) + name + " mixes lines with and without leading blanks");
     if (points.size() < 2) {
         faults.push_back(At(road.header) + name + " has fewer than two point lines");
         return faults;

@@ -15,7 +15,8 @@ struct RoadSection {
 };
 
 // What the simulator needs of a road, checked on its lines:
-// - two or more point lines of up to two leading blanks and three or six fields with single blanks: x, y and z, a key
+// - two or more point lines of up to two leading blanks (the stored roads of some maps keep one, or none
+//   on every line) and three or six fields with single blanks: x, y and z, a key
 //   line also w, n and the speed; x and y without sign with at most two decimals, z "120.00", "20.00" or
 //   a negative whole value with ".00", w a whole number, n at least 2 and the points of the segment the
 //   key line opens (through the next key line or the last line), the speed a decimal; a fleet's road

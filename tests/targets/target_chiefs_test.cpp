@@ -236,6 +236,9 @@ TEST(TargetColumnRoadDispatch, TheLaid1946MapsAppendBothTablesByTheirExactNames)
         {"Italy (Fiction)", AddChiefRoads20ItalyFiction, AddChiefRoads30ItalyFiction},
         {"Norway", AddChiefRoads20Norway, AddChiefRoads30Norway},
         {"Norway Winter", AddChiefRoads20Norway, AddChiefRoads30Norway},
+        {"Desert Online", AddChiefRoads20DesertOnline, AddChiefRoads30DesertOnline},
+        {"M.T.O", AddChiefRoads20MTO, AddChiefRoads30MTO},
+        {"Kiev", AddChiefRoads20Kiev, AddChiefRoads30Kiev},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(TargetColumnRoadsLaid(c.map)) << c.map;
@@ -244,7 +247,8 @@ TEST(TargetColumnRoadDispatch, TheLaid1946MapsAppendBothTablesByTheirExactNames)
         EXPECT_EQ(roads.front(), "[20_Chief_Road]") << c.map;
     }
     EXPECT_EQ(Roads(Choices("Norway")), Roads(Choices("Norway Winter")));
-    for (const char* map : {"burma", "Burma ", "Italy(Fiction)", "Italy (fiction)", "norway", "Norway  Winter", "Malta"}) {
+    for (const char* map : {"burma", "Burma ", "Italy(Fiction)", "Italy (fiction)", "norway", "Norway  Winter", "Malta",
+                            "desert online", "M.T.O.", "kiev", "Kiev "}) {
         EXPECT_FALSE(TargetColumnRoadsLaid(map)) << map;
         EXPECT_EQ(Roads(Choices(map)), Lines{}) << map;
     }

@@ -80,6 +80,10 @@ class TurnLayout(Layout):
             if not self.used[c][point]:
                 del self.used[c][point]
 
+    def _placed_by_rules(self, chief, pos):
+        """Whether the rules place this line (quoted, or a point we place with `layout via`)."""
+        return any(self.point_of[k] == self.point_of[(chief, pos)] for k in self.fixed)
+
     def _negative(self, chief, pos):
         return self.slots[(chief, pos)].z.startswith("-")
 
@@ -119,8 +123,9 @@ class TurnLayout(Layout):
                 for delta in (abs(q[0] - p[0]), abs(q[1] - p[1])):
                     if delta and not self.least_steps <= delta // STEP <= self.most_steps:
                         return False
-            elif leg_length(p, q) < 100 and "plain" in (self.slots[(chief, a)].kind, self.slots[(chief, a + 1)].kind):
-                return False  # a plain point right beside a key line
+            elif leg_length(p, q) < 100 and "plain" in (self.slots[(chief, a)].kind, self.slots[(chief, a + 1)].kind) \
+                    and not (self._placed_by_rules(chief, a) and self._placed_by_rules(chief, a + 1)):
+                return False  # a plain point we choose right beside a key line
         for b in (pos - 1, pos, pos + 1):
             a, c = self.point(chief, b - 1), self.point(chief, b + 1)
             mid = self.point(chief, b)

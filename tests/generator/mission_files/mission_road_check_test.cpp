@@ -49,6 +49,13 @@ TEST(MissionRoadCheck, EveryKindOfChiefWithItsRoad) {
     EXPECT_EQ(Faults(SoundChiefs()), Lines{});
 }
 
+// A fixed road table stored at the margin (M.T.O's axis roads) is read as the indented ones are.
+TEST(MissionRoadCheck, ARoadWhollyAtTheMarginPasses) {
+    Lines mission = SoundChiefs();
+    for (int line = 11; line <= 17; ++line) mission[std::size_t(line - 1)].erase(0, 2);
+    EXPECT_EQ(Faults(mission), Lines{});
+}
+
 TEST(MissionRoadCheck, EachBrokenRoadIsFound) {
     const struct {
         const char* what;
@@ -68,6 +75,8 @@ TEST(MissionRoadCheck, EachBrokenRoadIsFound) {
         {"two blanks between fields", 12, "  48900.00  66900.00 -21.00", "line 12: road line without its blanks"},
         {"a trailing blank", 12, "  48900.00 66900.00 -21.00 ", "line 12: road line without its blanks"},
         {"four fields", 12, "  48900.00 66900.00 -21.00 0", "line 12: road line without its blanks"},
+        {"a line at the margin in a road indented by two blanks", 12, "48900.00 66900.00 -21.00",
+         "line 12: road of 20_Chief mixes lines with and without leading blanks"},
         {"a negative coordinate", 12, "  -48900.00 66900.00 -21.00", "line 12: road line whose fields"},
         {"three decimals", 12, "  48900.001 66900.00 -21.00", "line 12: road line whose fields"},
         {"a value of another kind", 14, "  49700.00 66900.00 21.00", "line 14: road line whose fields"},

@@ -475,9 +475,10 @@ TEST(MissionSweep, TheVehicleAttackOnEveryMapThatOffersIt) {
                 }
         }
     }
-    // The maps of the earlier editions, the Pacific maps with two bases, Burma, Italy (Fiction) and both
-    // Norway maps write their missions; the maps without laid roads are refused.
-    EXPECT_GE(written, 2 * 18 + 3 * 8);
+    // The maps of the earlier editions, the Pacific maps with two bases, Burma, Italy (Fiction), both
+    // Norway maps, Desert Online, M.T.O and Kiev write their missions; the maps without laid roads are
+    // refused.
+    EXPECT_GE(written, 2 * 21 + 3 * 8);
     EXPECT_GT(refused, 0);
 }
 
