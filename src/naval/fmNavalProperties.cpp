@@ -76,22 +76,24 @@ void fmNavalProperties::designControls() {
 
     designBox(chkShowGrid, 10260, 8280, 855, 255, style::windowFont, "|334", "Grid");
     designBox(chkShipLabels, 10260, 8580, 855, 255, style::windowFont, "|335", "Labels");
-    designBox(chkPlaneIcons, 11160, 8280, 855, 555, style::windowFont, "|336", "Plane Icons");
+    // "Plane Icons" needs 1140 twips on one line in the design font; the speed and the rate of fire
+    // move right to make room, and the rate-of-fire list narrows to stay in the window.
+    designBox(chkPlaneIcons, 11160, 8280, 1140, 555, style::windowFont, "|336", "Plane Icons");
     chkShipLabels.setValue(1);
     chkPlaneIcons.setValue(1);
 
-    designLabel(lbSpeed, 12060, 8280, style::windowFont, ui::colours::white, "|319", "Speed");
+    designLabel(lbSpeed, 12330, 8280, style::windowFont, ui::colours::white, "|319", "Speed");
     // Up to the rate of fire's label, so that a longer translation does not run into it.
     lbSpeed.setAutoSize(false);
-    lbSpeed.move(12060, 8280, 600, 255);
-    txtSpeed.move(12060, 8520, 495, 315);
+    lbSpeed.move(12330, 8280, 600, 255);
+    txtSpeed.move(12330, 8520, 495, 315);
     txtSpeed.setBackColor(ui::colours::black);
     txtSpeed.setForeColor(ui::colours::white);
     txtSpeed.setFont(style::boldFont);
     txtSpeed.setMaxLength(2);
     txtSpeed.setText("31");
-    designLabel(lblROF, 12660, 8280, style::windowFont, ui::colours::white, "|340", "Weapons R.O.F");
-    designCombo(cboROF, 12660, 8520, 1575);
+    designLabel(lblROF, 12930, 8280, style::windowFont, ui::colours::white, "|340", "Weapons R.O.F");
+    designCombo(cboROF, 12930, 8520, 1350);
 
     picPlyrRed = DesignPicture("PlyrRed.png");
     picPlyrBlue = DesignPicture("PlyrBlue.png");
