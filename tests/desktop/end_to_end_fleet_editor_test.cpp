@@ -77,6 +77,15 @@ TEST_F(FleetEditor, OnMidwayAShipIsPlacedRetypedAndDraggedAndAGroupDroppedOnTheC
     sortiva::fmNavalProperties& fleets = app().form<sortiva::fmNavalProperties>();
     ASSERT_NE(shownWindow(fleets), nullptr);
     EXPECT_EQ(fleets.owner(), &quickMis);
+    // The window pictures of the program folder, which this test's program folder lacks.
+    const std::string pictures = std::string(SORTIVA_MAPS_FOLDER) + "/../Pictures/";
+    platform().dispatch([&] {
+        fleets.picWater.setPicture(platform().loadPicture(pictures + "NavalWater.png"));
+        for (auto [picture, file] : {std::pair{&fleets.picPlyrRed, "PlyrRed.png"}, {&fleets.picPlyrBlue, "PlyrBlue.png"},
+                                     {&fleets.picAIRed, "AIRed.png"}, {&fleets.picAIBlue, "AIBlue.png"}})
+            *picture = platform().loadPicture(pictures + file);
+        fleets.DrawShipIcons("");
+    });
     ui::TextList& fleet = fleets.ShownFleet();
     ASSERT_EQ(fleet.listCount(), 1);
     const bool allied = fleets.ShownFleetArmy() == sortiva::Army::Allied;
@@ -137,8 +146,8 @@ TEST_F(FleetEditor, TheDistanceDialogShowsAndIsMovedByADragOnItsBackground) {
     QWidget* label = platform().widgetOf(dialog.lblDistance);
     QTest::mousePress(label, Qt::LeftButton, {}, QPoint(3, 3));
     QTest::mouseMove(label, QPoint(43, 23));
-    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(43, 23));
     EXPECT_EQ(window->pos(), before + QPoint(40, 20)) << "moved by the platform's window drag";
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(3, 3));
     click(dialog.lblApply);
     EXPECT_FALSE(dialog.visible());
     EXPECT_EQ(dialog.txtDistance.text(), "100");
