@@ -3,7 +3,8 @@
 
 Everything is drawn from code with the standard library alone, so the output is the same on every run:
 the main window's front picture, its corner icons, the picture-button faces, the advanced options'
-attack-assignment picture and formation icons, the pictures for screens that
+attack-assignment picture and formation icons, the fleet editor's water, group icons and mouse pointer,
+the pictures for screens that
 are not at 96 pixels per inch ("120DPI Sup Files") and the mission background picture "background.tga".
 
 Run from anywhere:  python3 tools/make_pictures.py
@@ -485,20 +486,74 @@ def formation_icon(player, place):
     return c
 
 
-def naval_water():
-    """The fleet editor's water, 600 by 420 pixels: open sea with the rows of the swell."""
-    c = Canvas(600, 420, hexcolour("#0d2f4a"))
-    c.gradient(0, 0, 600, 420, hexcolour("#12395a"), hexcolour("#0a2236"))
+def naval_water(scale):
+    """The fleet editor's water, 950 by 545 pixels times `scale`: a pale grey sea with the rows of the swell
+    and a few ships with their wakes, never darker than WATER_DARKEST so that the fleet drawn over it stays
+    readable."""
+    width, height = round(950 * scale), round(545 * scale)
+    c = Canvas(width, height, (226, 226, 226))
+    c.gradient(0, 0, width, height, (234, 234, 234), (214, 214, 214))
     random = Random(31)
-    for row in range(0, 420, 14):
+    step = 14 * scale
+    row = 0.0
+    while row < height:
         phase = random.next() * 6.28
-        points = []
-        for x in range(0, 601, 10):
-            points.append((x, row + 6 + 2.2 * math.sin(x / 37.0 + phase)))
-        for i in range(len(points) - 1):
-            (xa, ya), (xb, yb) = points[i], points[i + 1]
-            c.line(xa, ya, xb, yb, 0.9, hexcolour("#4f86b0"), 0.22)
-    c.glow(420, 120, 260, 160, hexcolour("#3f79a4"), 0.25)
+        points = [(x, row + 6 * scale + 2.2 * scale * math.sin(x / (37.0 * scale) + phase))
+                  for x in range(0, width + 1, 10)]
+        for (xa, ya), (xb, yb) in zip(points, points[1:]):
+            c.line(xa, ya, xb, yb, 0.9 * scale, (196, 196, 196), 0.45)
+        row += step
+    # Ships at sea, bow to the left: (x, y, length) in pixels of the 950 by 545 picture.
+    for sx, sy, length in ((120, 70, 90), (700, 95, 60), (380, 470, 120), (820, 420, 80), (210, 300, 50)):
+        x, y, n = sx * scale, sy * scale, length * scale
+        for k in range(3):
+            c.line(x + n, y + k * 2 * scale, x + n * (2.2 + k * 0.4), y + (k - 1) * 6 * scale, 1.2 * scale,
+                   (246, 246, 246), 0.8)
+        c.polygon([(x, y), (x + n * 0.12, y - n * 0.06), (x + n, y - n * 0.06), (x + n * 0.96, y + n * 0.05),
+                   (x + n * 0.1, y + n * 0.05)], WATER_SHIP)
+        c.rect(x + n * 0.35, y - n * 0.14, x + n * 0.6, y - n * 0.06, WATER_SHIP)
+        c.rect(x + n * 0.44, y - n * 0.22, x + n * 0.52, y - n * 0.14, WATER_SHIP)
+    return c
+
+
+# The darkest grey of the water picture (its ships); the water test checks no pixel is darker.
+WATER_SHIP = (172, 172, 172)
+WATER_DARKEST = 160
+
+
+def group_icon(colour, facing_left):
+    """A flight group's icon on the fleet picture, 32 by 32 pixels on a transparent background: an
+    aircraft seen from above, its body in exactly `colour` with a black outline one pixel wide, hard-edged,
+    the nose to the left or to the right."""
+    c = Canvas(32, 32, (0, 0, 0), alpha=0)
+    points = [(2 + ((1 - px) if facing_left else px) * 28, 2 + py * 28) for px, py in TOP_VIEW]
+
+    def inside(x, y):
+        crossings = False
+        for (xa, ya), (xb, yb) in zip(points, points[1:] + points[:1]):
+            if (ya <= y < yb or yb <= y < ya) and x < xa + (y - ya) * (xb - xa) / (yb - ya):
+                crossings = not crossings
+        return crossings
+
+    body = [[inside(x + 0.5, y + 0.5) for x in range(32)] for y in range(32)]
+    for y in range(32):
+        for x in range(32):
+            near = any(body[y + dy][x + dx] for dy in (-1, 0, 1) for dx in (-1, 0, 1)
+                       if 0 <= y + dy < 32 and 0 <= x + dx < 32)
+            if body[y][x] or near:
+                i = y * 32 + x
+                c.r[i], c.g[i], c.b[i] = colour if body[y][x] else (0, 0, 0)
+                c.a[i] = 255.0
+    return c
+
+
+def fleet_pointer():
+    """The fleet editor's mouse pointer, 32 by 32 pixels: a black cross with a white rim whose centre is
+    the pointer's spot, on a transparent background."""
+    c = Canvas(32, 32, (0, 0, 0), alpha=0)
+    for width, colour in ((4, (255, 255, 255)), (2, (0, 0, 0))):
+        c.line(16, 3, 16, 29, width, colour)
+        c.line(3, 16, 29, 16, width, colour)
     return c
 
 
@@ -528,6 +583,10 @@ def mission_background():
     aircraft(c, 300, 150, 130, hexcolour("#03060b"), hexcolour("#3d5b78"), 1.0, angle=8)
     draw_text(c, "SORTIVA", 24, 336, 3, SILVER, shadow=hexcolour("#02040a"), amount=0.8)
     return c
+
+
+PURE_RED = (255, 0, 0)
+PURE_BLUE = (0, 0, 255)
 
 
 # ---------------------------------------------------------------------------------------------- files
@@ -754,10 +813,15 @@ def main():
     for side, player in (("Plyr", True), ("AI", False)):
         for place in ("", "High", "Low"):
             write(os.path.join(ROOT, side + "Group" + place + ".png"), png_bytes(formation_icon(player, place)))
+    write(os.path.join(ROOT, "NavalWater.png"), png_bytes(naval_water(1.0)))
+    for name, colour, facing_left in (("PlyrRed", PURE_RED, True), ("PlyrBlue", PURE_BLUE, True),
+                                      ("AIRed", PURE_RED, False), ("AIBlue", PURE_BLUE, False)):
+        write(os.path.join(ROOT, name + ".png"), png_bytes(group_icon(colour, facing_left)))
+    write(os.path.join(ROOT, "FleetPointer.png"), png_bytes(fleet_pointer()))
     write(os.path.join(HIGH_DENSITY, "SortivaFrontPage120DPI.jpg"), jpeg_bytes(front_page(1.25)))
     # The program measures in logical pixels on every screen: the high-density picture is the same one.
     write(os.path.join(HIGH_DENSITY, "AttackAssignDPI120.jpg"), jpeg_bytes(attack_assign_panel()))
-    write(os.path.join(HIGH_DENSITY, "NavalPropBkGndDPI120.jpg"), jpeg_bytes(naval_water()))
+    write(os.path.join(HIGH_DENSITY, "NavalPropBkGndDPI120.jpg"), jpeg_bytes(naval_water(1.25)))
     write(os.path.join(HIGH_DENSITY, "P-40 Description BackgroundDPI120.bmp"),
           bmp_bytes_tinted(description_background(), hexcolour("#04070c"), hexcolour("#c4d2e0")))
 

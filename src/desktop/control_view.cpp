@@ -1,11 +1,14 @@
 #include "desktop/control_view.h"
 
+#include <QCursor>
+#include <QPixmap>
 #include <QSignalBlocker>
 #include <QWidget>
 
 #include "desktop/colours.h"
 #include "desktop/fonts.h"
 #include "desktop/form_window.h"
+#include "desktop/qt_picture.h"
 #include "desktop/qt_platform.h"
 #include "desktop/units.h"
 
@@ -63,6 +66,10 @@ void ControlView::applyStyle() {
     widget_->setPalette(palette);
     widget_->setAutoFillBackground(fillsBackground());
     widget_->setFont(toQFont(control_->font()));
+    if (control_->mouseIcon().isNull())
+        widget_->unsetCursor();
+    else
+        widget_->setCursor(QCursor(QPixmap::fromImage(imageOf(control_->mouseIcon()))));
 }
 
 QPointF ControlView::toControlUnits(QPointF pixels) const {

@@ -25,12 +25,24 @@ const QImage& PictureBoxWidget::canvas() {
     return view_.syncCanvas();
 }
 
+QImage PictureBoxWidget::composed() {
+    QImage image = view_.syncCanvas().copy();
+    QPainter painter(&image);
+    view_.paintTransient(painter);
+    return image;
+}
+
 void PictureBoxWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const int border = view_.borderPixels();
     painter.fillRect(rect(), palette().color(QPalette::Window));
     const QImage& canvas = view_.syncCanvas();
     drawImageInRegion(painter, QRect(QPoint(border, border), canvas.size()), canvas, event->region());
+    painter.save();
+    painter.translate(border, border);
+    painter.setClipRect(QRect(QPoint(0, 0), canvas.size()));
+    view_.paintTransient(painter);
+    painter.restore();
     if (border > 0) qDrawWinPanel(&painter, rect(), palette(), true);
 }
 
@@ -60,6 +72,13 @@ void PictureBoxView::refresh(unsigned props) {
     if (props & ui::prop::Style) window().placeChildrenOf(*control());
     if (props & (ui::prop::Picture | ui::prop::Style | ui::prop::Geometry | ui::prop::Drawing))
         box_->update();
+}
+
+void PictureBoxView::paintTransient(QPainter& painter) const {
+    const auto* box = static_cast<const ui::PictureBox*>(control());
+    if (!box) return;
+    for (const ui::DrawOp& op : box->transientOps())
+        drawOperation(painter, op, *box);
 }
 
 const QImage& PictureBoxView::syncCanvas() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 
 #include "generator/side.h"
@@ -15,18 +16,22 @@ namespace sortiva {
 // The colours of the fleets in the fleet editor, its label's among them: red the Allied fleet, blue the
 // Axis fleet.
 constexpr ui::Colour alliedFleetColour = 255, axisFleetColour = 16711680;
+// The links of the groups to their ships: green for the fleet side's own groups, the other side's colour
+// for the groups that attack the fleet shown.
+constexpr ui::Colour ownLinkColour = 0x00FF00;
+constexpr ui::Colour AttackLinkColour(Army shown) {
+    return shown == Army::Allied ? axisFleetColour : alliedFleetColour;
+}
 
-// The fleet editor. This is its beginning: its water picture box, which start-up loads with the
-// high-density picture on screens that are not at 96 pixels per inch, the take-off and landing places of
-// the groups of the fleet shown, its side, speed and rate of fire with their application to the side's
-// variables, the display boxes, the procedures the quick-mission window calls when its flight groups or
-// its map change, the two fleets' ship lists, the flight groups' icon lists with their ship assignments,
-// the editing state of a gesture and the ship type choice. The window's mouse handling, pop-ups and
-// drawing come with the naval setup.
+// The fleet editor: one fleet at a time on a water picture, its ships placed, retyped, dragged and
+// deleted with the mouse and the ship pop-ups, the flight groups' icons dropped on ships as their carrier
+// or their target, the take-off and landing places of the fleet side's groups, the fleet's speed and rate
+// of fire. It is shown, not modal, over the quick-mission window and lasts the whole run.
 class fmNavalProperties : public ui::Form {
 public:
     explicit fmNavalProperties(ui::Session& session);
 
+    // The water picture, in units 1.2 times its twips from start-up on.
     ui::PictureBox picWater{*this, "picWater"};
     // Where the groups of the fleet shown take off: at their airbase (chosen at start) or on a carrier.
     ui::Frame fraTakeOff{*this, "fraTakeOff"};
@@ -36,16 +41,35 @@ public:
     ui::Frame fraLanding{*this, "fraLanding"};
     ui::OptionButton optAirbaseLand{*this, "optAirbaseLand", &fraLanding};
     ui::OptionButton optCarrierLand{*this, "optCarrierLand", &fraLanding};
-    // Whose fleet is shown ("Player Active" or "AI Active", in its side's colour), its speed in km/h and
-    // its rate of fire ("Normal" to "Extremely Slow").
+    // Apply, whose fleet is shown ("Player Active" or "AI Active", in its side's colour) and Close.
+    ui::Label lblApply{*this, "lblApply"};
+    ui::Image imgApply{*this, "imgApply"};
     ui::Label lblTeam{*this, "lblTeam"};
-    ui::TextBox txtSpeed{*this, "txtSpeed"};
-    ui::ComboBox cboROF{*this, "cboROF"};
+    ui::Image imgExit{*this, "imgExit"};
+    ui::Label lblClose{*this, "lblClose"};
     // What the water picture shows: the distance grid (clear at start), the ships' names and the groups'
     // icons (both ticked at start).
     ui::CheckBox chkShowGrid{*this, "chkShowGrid"};
     ui::CheckBox chkShipLabels{*this, "chkShipLabels"};
     ui::CheckBox chkPlaneIcons{*this, "chkPlaneIcons"};
+    // The fleet's speed in km/h and its rate of fire ("Normal" to "Extremely Slow").
+    ui::Label lbSpeed{*this, "lbSpeed"};
+    ui::TextBox txtSpeed{*this, "txtSpeed"};
+    ui::Label lblROF{*this, "lblROF"};
+    ui::ComboBox cboROF{*this, "cboROF"};
+
+    // The ship pop-ups: Delete, a separator and the side's ship types in their groups; and the pop-up of
+    // a group icon that has a ship.
+    ui::Menu mnuAxisShip{*this, "mnuAxisShip"};
+    ui::Menu mnuDelete{*this, "mnuDelete", &mnuAxisShip};
+    ui::Menu mnuAlliedShip{*this, "mnuAlliedShip"};
+    ui::Menu menDelete{*this, "menDelete", &mnuAlliedShip};
+    ui::Menu mnuRemPlaneAssign{*this, "mnuRemPlaneAssign"};
+    ui::Menu mnuRemAssign{*this, "mnuRemAssign", &mnuRemPlaneAssign};
+
+    // The group icons: the fleet side's own groups (nose left) and the attacking groups (nose right), red
+    // or blue by the group's side.
+    ui::Picture picPlyrRed, picPlyrBlue, picAIRed, picAIBlue;
 
     // The Allied and the Axis fleet: one entry per ship, the lead ship first, each the ship's class, its x
     // and y on the fleet picture and a fourth field, separated by blanks. Empty until the fleets are laid
@@ -116,8 +140,32 @@ public:
     bool IsPlyrAirBaseAssoc() const { return HasAirbaseGroup(lstPlyrPlanes); }
     bool IsAIAirBaseAssoc() const { return HasAirbaseGroup(lstAIPlanesAINavy); }
 
-    // Redraws the fleet being edited while the window is shown; the text is not read.
+    // ---- The fleet picture (fmNavalProperties_drawing.cpp) ----
+
+    // Redraws the fleet being edited while the window is shown, whole: the fleet's direction, the grid
+    // when Grid is ticked, the resting ships with their names when Labels is ticked and the group icons
+    // with their links when Plane Icons is ticked. The text is not read.
     void DrawShipIcons(const std::string& side);
+    // The picture cleared and redrawn, while the window is shown.
+    void DrawAllNaval();
+    void DrawNavalDirection();
+    void DrawGrid();
+    void DrawPlaneIcons();
+
+    // ---- Mouse editing (fmNavalProperties_mouse.cpp, fmNavalProperties_tracking.cpp) ----
+
+    void picWater_MouseDown(int button, float x, float y);
+    void picWater_MouseUp(int button, float x, float y);
+    void picWater_MouseMove(int button, float x, float y);
+
+    // ---- Commands (fmNavalProperties_commands.cpp) ----
+
+    void imgApply_Click();
+    void imgExit_Click();
+    void mnuRemAssign_Click();
+    void optAirbaseLand_MouseUp();
+    void optAirbaseTakeOff_MouseUp();
+    void optCarrier_MouseUp(const ui::OptionButton& option);
 
     // ---- Settings (fmNavalProperties_settings.cpp) ----
 
@@ -131,7 +179,32 @@ public:
 
 private:
     void Form_Initialize() override;
+    void Form_Activate() override;
     void Form_QueryUnload(int& cancel, ui::UnloadMode mode) override;
+
+    void designControls();
+    void designShipMenus();
+    void wireHandlers();
+    // The group drop and the ship drop that end a left drag.
+    void DropGroup(bool aiGroup, float x, float y);
+    void DropShip(float x, float y);
+    // The right release: the Remove Assignment pop-up of a group icon, or the ship pop-up.
+    void RightRelease();
+    // The drawing of one move: a new ship under the pointer, a dragged group icon, a dragged ship.
+    void PreviewNewShip(float x, float y);
+    void TrackGroup(bool aiGroup, float x, float y);
+    void TrackShip(float x, float y);
+    // One group icon with its link and captions; a ship's name centred under it.
+    void DrawGroupIcon(const std::string& entry, bool aiList, bool ownGroup);
+    void PrintCentred(const std::string& text, float x, float top);
+    // A group's caption above its icon and its aircraft below, when Labels is ticked.
+    void PrintGroupCaptions(bool aiGroup, const std::string& group, float cx, float top);
+    // A link's end marker: a black circle filled with the link's colour.
+    void DrawLinkMarker(float x, float y, ui::Colour link);
+    const ui::Picture& GroupPicture(bool ownGroup) const;
+
+    // The ship-type entries of both pop-ups, separators included, in pop-up order.
+    std::deque<ui::Menu> shipEntries_;
 };
 
 }  // namespace sortiva

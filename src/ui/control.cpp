@@ -88,6 +88,11 @@ bool Control::effectivelyEnabled() const {
     return enabled_ && (container_ == nullptr || container_->effectivelyEnabled());
 }
 
+void Control::setMouseIcon(const Picture& icon) {
+    mouseIcon_ = icon;
+    changed(prop::Style);
+}
+
 void Control::setToolTipText(std::string text) {
     if (text == toolTip_) return;
     toolTip_ = std::move(text);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ui/picture.h"
 #include "ui/types.h"
 
 namespace ui {
@@ -113,6 +114,10 @@ public:
     void setTag(std::string tag) { tag_ = std::move(tag); }
     const std::string& toolTipText() const { return toolTip_; }
     void setToolTipText(std::string text);
+    // The control's own mouse pointer: the picture shown, its centre on the pointer's spot, while the
+    // pointer is over the control; a null picture for the platform's usual pointer.
+    const Picture& mouseIcon() const { return mouseIcon_; }
+    void setMouseIcon(const Picture& icon);
 
     Colour foreColor() const { return foreColor_; }
     void setForeColor(Colour colour);
@@ -211,6 +216,7 @@ private:
     bool enabled_ = true;
     std::string tag_;
     std::string toolTip_;
+    Picture mouseIcon_;
     Colour foreColor_ = colours::buttonText;
     Colour backColor_ = colours::buttonFace;
     Font font_;

@@ -104,14 +104,22 @@ void PictureBox::setHeight(int height) {
 }
 
 void PictureBox::cls() {
-    ops_.clear();
-    ++drawRevision_;
+    transientOps_.clear();
+    if (autoRedraw_) {
+        ops_.clear();
+        ++drawRevision_;
+    }
     currentX_ = scaleLeft_;
     currentY_ = scaleTop_;
     changed(prop::Drawing);
 }
 
 void PictureBox::draw(DrawOp op) {
+    if (!autoRedraw_) {
+        transientOps_.push_back(std::move(op));
+        changed(prop::Drawing);
+        return;
+    }
     if (isSelfInverse(op.mode) && !ops_.empty() && ops_.back() == op) {
         ops_.pop_back();
         ++drawRevision_;
@@ -176,6 +184,11 @@ void PictureBox::print(const std::string& text) {
 double PictureBox::textWidth(const std::string& text) const {
     const TextExtent extent = form().session().platform().measureText(text, font());
     return fromTwipsX(double(extent.width)) - fromTwipsX(0);
+}
+
+double PictureBox::textHeight(const std::string& text) const {
+    const TextExtent extent = form().session().platform().measureText(text, font());
+    return fromTwipsY(double(extent.height)) - fromTwipsY(0);
 }
 
 void PictureBox::printAt(double x, double y, const std::string& text, double angle) {

@@ -45,6 +45,11 @@ struct DrawOp {
 // A picture box: a container that shows a loaded picture and, over it, the drawing operations made
 // on it, in order. The operations are kept, so that the backend can replay them and tests can read
 // them. Coordinates are in scale units, twips unless a scale is set.
+//
+// Persistent drawing (on at start): what is drawn while it is on joins the box's kept image
+// (drawOps()); what is drawn while it is off is transient (transientOps()) and shows over the kept
+// image. A clear made while it is on clears both; one made while it is off removes only the transient
+// drawing.
 class PictureBox : public Control {
 public:
     PictureBox(Form& form, std::string name, Control* container = nullptr, int index = -1);
@@ -70,6 +75,9 @@ public:
     double toTwipsY(double y) const;
     double fromTwipsX(double twipsX) const;
     double fromTwipsY(double twipsY) const;
+
+    bool autoRedraw() const { return autoRedraw_; }
+    void setAutoRedraw(bool persistent) { autoRedraw_ = persistent; }
 
     // Pen and fill used by the drawing methods.
     DrawMode drawMode() const { return drawMode_; }
@@ -98,13 +106,15 @@ public:
     // an ellipse: `radius` is its longer half-axis, horizontal for an aspect below 1 (the vertical one is
     // radius times aspect), vertical above 1 (the horizontal one is radius divided by aspect).
     void circle(double x, double y, double radius, Colour colour, double aspect = 1);
-    // The width of a text in the box's font, in its scale units.
+    // The width and the height of a text in the box's font, in its scale units.
     double textWidth(const std::string& text) const;
+    double textHeight(const std::string& text) const;
     // Writes text at the current point and moves the current point below it.
     void print(const std::string& text);
     void printAt(double x, double y, const std::string& text, double angle = 0);
     void paintPicture(const Picture& picture, double x, double y, double width, double height);
     const std::vector<DrawOp>& drawOps() const { return ops_; }
+    const std::vector<DrawOp>& transientOps() const { return transientOps_; }
     // Changes whenever the operations change other than by appending (cleared, one cancelled, the scale
     // changed), so that a view can replay only what was appended while it stays the same.
     unsigned long drawRevision() const { return drawRevision_; }
@@ -120,6 +130,7 @@ private:
 
     Picture picture_;
     bool border_ = true;
+    bool autoRedraw_ = true;
     bool ownScale_ = false;
     double scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 0, scaleHeight_ = 0;
     DrawMode drawMode_ = DrawMode::CopyPen;
@@ -129,6 +140,7 @@ private:
     Colour fillColor_ = 0;
     double currentX_ = 0, currentY_ = 0;
     std::vector<DrawOp> ops_;
+    std::vector<DrawOp> transientOps_;
     unsigned long drawRevision_ = 0;
 };
 

@@ -482,3 +482,41 @@ TEST(RegionDrawing, PaintsWhatOneClippedDrawingWouldPaint) {
 
 }  // namespace
 }  // namespace desktop::testing
+
+namespace desktop::testing {
+namespace {
+
+// Drawing made with persistent drawing off shows over the kept image and goes with a clear made while it
+// is off; the kept image stays. The box's own mouse pointer is its widget's cursor.
+TEST_F(PictureBoxDrawing, TransientDrawingShowsOverTheKeptImageAndClearsAlone) {
+    TestForm& form = showForm();
+    ui::PictureBox& box = form.picMap;
+    box.setBorder(false);
+    box.setBackColor(ui::colours::white);
+    box.box(0, 0, 300, 300, ui::colours::blue, true);
+    box.setAutoRedraw(false);
+    box.box(600, 0, 900, 300, ui::colours::red, true);
+    auto* widget = this->widget<PictureBoxWidget>(box);
+    EXPECT_EQ(widget->canvas().pixel(50, 10), qRgb(255, 255, 255)) << "not in the kept image";
+    EXPECT_EQ(widget->composed().pixel(50, 10), qRgb(255, 0, 0));
+    EXPECT_EQ(widget->composed().pixel(10, 10), qRgb(0, 0, 255));
+    box.cls();
+    EXPECT_EQ(widget->composed().pixel(50, 10), qRgb(255, 255, 255));
+    EXPECT_EQ(widget->composed().pixel(10, 10), qRgb(0, 0, 255)) << "a clear while off keeps the kept image";
+    box.box(600, 0, 900, 300, ui::colours::red, true);
+    box.setAutoRedraw(true);
+    box.cls();
+    EXPECT_TRUE(box.transientOps().empty());
+    EXPECT_EQ(widget->composed().pixel(10, 10), qRgb(255, 255, 255));
+
+    EXPECT_EQ(widget->cursor().shape(), Qt::ArrowCursor);
+    QImage cross(32, 32, QImage::Format_ARGB32);
+    cross.fill(Qt::black);
+    const QString path = folder.filePath(QStringLiteral("pointer.png"));
+    ASSERT_TRUE(cross.save(path));
+    box.setMouseIcon(platform.loadPicture(path.toStdString()));
+    EXPECT_EQ(widget->cursor().shape(), Qt::BitmapCursor);
+}
+
+}  // namespace
+}  // namespace desktop::testing

@@ -91,7 +91,8 @@ void ScriptedPlatform::setFocus(Control& control) {
     control.userGotFocus();
 }
 
-void ScriptedPlatform::popupMenu(Form& form, Menu&, std::optional<std::pair<int, int>>) {
+void ScriptedPlatform::popupMenu(Form& form, Menu& menu, std::optional<std::pair<int, int>>) {
+    popupsShown_.push_back(menu.name());
     if (popupChoices_.empty()) return;
     const std::string choice = std::move(popupChoices_.front());
     popupChoices_.pop_front();

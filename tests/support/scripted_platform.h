@@ -38,6 +38,8 @@ public:
     void onModal(const std::string& formName, std::function<void(Form&)> action);
     // The entry chosen in the next pop-up menu (empty: dismissed).
     void choosePopupEntry(std::string menuName) { popupChoices_.push_back(std::move(menuName)); }
+    // The pop-up menus shown so far, by name, in order.
+    const std::vector<std::string>& popupsShown() const { return popupsShown_; }
     // A picture that loadPicture gives for this path (otherwise an existing file gives a 1 x 1 picture).
     void addPicture(const std::string& nativePath, int widthPixels, int heightPixels,
                     std::function<Colour(int, int)> pixel = {});
@@ -95,6 +97,7 @@ private:
     std::deque<std::optional<std::string>> openAnswers_, saveAnswers_;
     std::map<std::string, std::deque<std::function<void(Form&)>>> modalActions_;
     std::deque<std::string> popupChoices_;
+    std::vector<std::string> popupsShown_;
     struct PictureSpec {
         int width, height;
         std::function<Colour(int, int)> pixel;
