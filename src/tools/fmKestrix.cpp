@@ -1,11 +1,10 @@
 #include "tools/fmKestrix.h"
 
 #include "shell/app.h"
+#include "shell/drive_choice.h"
 #include "shell/fmSortiva.h"
-#include "shell/language.h"
 #include "shell/main_sv.h"
 #include "shell/message_boxes.h"
-#include "shell/program_paths.h"
 #include "shell/text_routines.h"
 #include "shell/window_pictures.h"
 #include "shell/window_style.h"
@@ -27,16 +26,16 @@ fmKestrix::fmKestrix(ui::Session& session) : ui::Form(session, "fmKestrix") {
 void fmKestrix::setUpDesign() {
     setCaption("Locate \"Kestrix's Aircraft Viewer\"");
     const ui::Font font{"Arial", 8.25, true};
-    designDialog(*this, ui::BorderStyle::FixedDialog, ui::StartPosition::CenterScreen, font, 7590, 5700);
+    designDialog(*this, ui::BorderStyle::FixedDialog, ui::StartPosition::CenterScreen, font, 8760, 5700);
     setControlBox(false);
 
     designLabel(lblFBDrive, 60, 60, font, ui::colours::white, "", "Select  Drive");
     drvDriveList.move(60, 300, 3195, 330);
     designLabel(lblFBDirectory, 60, 720, font, ui::colours::white, "",
                 "Select Kestrix's Viewer Directory (Double Click)");
-    dirKXDirectory.move(60, 960, 3675, 2850);
-    designLabel(Label1, 3855, 720, font, ui::colours::white, "", "Select Kestrix's Viewer Program File");
-    FilKXExeFile.move(3855, 960, 3660, 2850);
+    dirKXDirectory.move(60, 960, 4800, 2850);
+    designLabel(Label1, 5040, 720, font, ui::colours::white, "", "Select Kestrix's Viewer Program File");
+    FilKXExeFile.move(5040, 960, 3660, 2850);
     FilKXExeFile.setPattern("*.exe");
     for (ui::Control* list : std::initializer_list<ui::Control*>{&drvDriveList, &dirKXDirectory, &FilKXExeFile}) {
         list->setBackColor(ui::colours::black);
@@ -45,15 +44,15 @@ void fmKestrix::setUpDesign() {
     }
     designLabel(lblFBDirectoryText, 60, 3960, font, ui::colours::white, "",
                 "FB Directory (example)  C:\\Program Files\\Kestrix's Aircraft Viewer 4_06\\");
-    txtDirectory.move(60, 4200, 7455, 315);
+    txtDirectory.move(60, 4200, 8640, 315);
     txtDirectory.setBackColor(ui::colours::black);
     txtDirectory.setForeColor(ui::colours::white);
     txtDirectory.setFont(style::comboFont);
 
-    designButton(imgApply, 1815, 4740);
-    designButtonCaption(lblApply, 2415, 4890, 1200, ui::Alignment::Left, "", "Apply");
-    designButton(imgExit, 4575, 4740);
-    designButtonCaption(lblClose, 5145, 4890, 1200, ui::Alignment::Left, "", "Cancel");
+    designButton(imgApply, 2400, 4740);
+    designButtonCaption(lblApply, 2955, 4890, 1200, ui::Alignment::Left, "", "Apply");
+    designButton(imgExit, 5160, 4740);
+    designButtonCaption(lblClose, 5715, 4890, 1200, ui::Alignment::Left, "", "Cancel");
 }
 
 void fmKestrix::Form_Load() {
@@ -83,19 +82,7 @@ void fmKestrix::selectFirstFile() {
 }
 
 void fmKestrix::drvDriveList_Change() {
-    const std::string drive = drvDriveList.drive();
-    try {
-        dirKXDirectory.setPath(drive);
-        return;
-    } catch (const ui::InvalidValue&) {
-    }
-    const bool french = IsFrench();
-    ShowMessage(french ? UIString(857) : "Drive Error",
-                (french ? UIString(871) : std::string("Error reading drive ")) + "\"" + drive + "\"\r" +
-                    (french ? UIString(872) : std::string("Returning to previous drive selection.")),
-                ui::MessageIcon::Warning);
-    // Going back raises this handler again; the remembered drive is tried only once.
-    if (drive != RememberedDrive) drvDriveList.setDrive(RememberedDrive);
+    ShowChosenDrive(drvDriveList, dirKXDirectory, RememberedDrive);
 }
 
 void fmKestrix::dirKXDirectory_Change() {

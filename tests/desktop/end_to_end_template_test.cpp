@@ -48,6 +48,8 @@ TEST_F(TemplateImport, ATemplateIsImportedThroughTheMenusAndItsDialogClosed) {
                                 EXPECT_EQ(allied->item(0)->text(), QStringLiteral("BF_109G6"));
                                 EXPECT_EQ(sortiva::testing::Entries(dialog.lstAxis),
                                           (std::vector<std::string>{"YAK_3", "JU_87D5"}));
+                                // A picture of the dialog after the Swap, for a look by eye.
+                                shown.grab().save(QString::fromStdString(::testing::TempDir() + "template_dialog.png"));
                                 click(dialog.imgClose);
                             });
               });

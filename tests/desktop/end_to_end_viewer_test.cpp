@@ -2,6 +2,7 @@
 // and runs until it is ended) in a folder whose name has blanks, started from the selector with Qt's own
 // clicks, replaced by a second click, left running by Done without the close-on-exit box and ended by
 // Done with it.
+#include <algorithm>
 #include <fstream>
 
 #include "end_to_end_fixture.h"
@@ -34,7 +35,7 @@ TEST_F(EndToEnd, TheSelectorStartsTheViewerAndDoneEndsItWhenTheBoxIsTicked) {
 
     bool done = false;
     whenShown([&] { return platform().windowOf(selector); },
-              [&](QWidget&) {
+              [&](QWidget& window) {
                   for (int row : {1, 2}) {
                       clickGridRow(selector.Grid_SelectPlanes, row);
                       ASSERT_TRUE(platform().widgetOf(selector.imgKestrix)->isEnabled());
@@ -48,6 +49,8 @@ TEST_F(EndToEnd, TheSelectorStartsTheViewerAndDoneEndsItWhenTheBoxIsTicked) {
                   EXPECT_TRUE(QTest::qWaitFor([&] { return !running(viewers[0]); }, 5000))
                       << "the second click ends the first viewer";
                   EXPECT_FALSE(selector.chkCloseKestrix.ticked());
+                  // A picture of the selector with its viewer controls enabled, for a look by eye.
+                  window.grab().save(QString::fromStdString(::testing::TempDir() + "selector_viewer.png"));
                   click(selector.imgExit);
                   done = true;
               });
@@ -72,6 +75,29 @@ TEST_F(EndToEnd, TheSelectorStartsTheViewerAndDoneEndsItWhenTheBoxIsTicked) {
 
     for (ui::ProcessId process : viewers)
         if (running(process)) platform().endProgramProcess(process);
+}
+
+// The locator as Qt shows it: its drive, folder and file lists, a folder of ours opened with a double
+// click, its program file chosen, and Cancel with the mouse.
+TEST_F(EndToEnd, TheViewerLocatorShowsAFoldersProgramFileAndCancelLeavesIt) {
+    programFolder.write("Kestrix Viewer 4_06/KestrixViewer.exe", "program");
+    sortiva::fmKestrix& locator = open<sortiva::fmKestrix>();
+    QWidget* window = platform().windowOf(locator);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Locate \"Kestrix's Aircraft Viewer\""));
+    platform().dispatch([&] { locator.dirKXDirectory.setPath(programFolder.text()); });
+    const auto& entries = locator.dirKXDirectory.entries();
+    const auto folder = std::find_if(entries.begin(), entries.end(),
+                                     [](const auto& entry) { return entry.name == "Kestrix Viewer 4_06"; });
+    ASSERT_NE(folder, entries.end());
+    platform().dispatch([&] { locator.dirKXDirectory.userOpen(int(folder - entries.begin())); });
+    EXPECT_EQ(locator.txtDirectory.text(), (programFolder.path() / "Kestrix Viewer 4_06/KestrixViewer.exe").string());
+    auto* text = qobject_cast<QLineEdit*>(platform().widgetOf(locator.txtDirectory));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text().toStdString(), locator.txtDirectory.text());
+    window->grab().save(QString::fromStdString(::testing::TempDir() + "viewer_locator.png"));
+    click(locator.imgExit);
+    EXPECT_FALSE(app().formExists<sortiva::fmKestrix>());
 }
 
 }  // namespace
