@@ -39,11 +39,12 @@ bool isProcessRunning(ui::ProcessId process) {
     return running;
 }
 
-void endProcess(ui::ProcessId process) {
+bool endProcess(ui::ProcessId process) {
     HANDLE handle = OpenProcess(PROCESS_TERMINATE, FALSE, DWORD(process));
-    if (!handle) return;
-    TerminateProcess(handle, 1);
+    if (!handle) return false;
+    const bool ended = TerminateProcess(handle, 0) != 0;
     CloseHandle(handle);
+    return ended;
 }
 
 #else
@@ -69,8 +70,8 @@ bool isProcessRunning(ui::ProcessId process) {
     return !hasEnded(pid);
 }
 
-void endProcess(ui::ProcessId process) {
-    if (process > 0) kill(pid_t(process), SIGTERM);
+bool endProcess(ui::ProcessId process) {
+    return process > 0 && kill(pid_t(process), SIGTERM) == 0;
 }
 
 #endif

@@ -15,7 +15,8 @@ std::optional<ui::ProcessId> startDetachedProgram(const std::string& program,
                                                   const std::string& workingFolder);
 // Whether the process is still running; a finished process that nobody collected yet counts as ended.
 bool isProcessRunning(ui::ProcessId process);
-// Asks the process to end (SIGTERM); it may take a moment to go.
-void endProcess(ui::ProcessId process);
+// Ends the process (exit code 0 on Windows; SIGTERM elsewhere, and it may take a moment to go); false
+// when it could not be asked to end.
+bool endProcess(ui::ProcessId process);
 
 }  // namespace desktop

@@ -282,8 +282,8 @@ bool QtPlatform::isProgramRunning(ui::ProcessId process) {
     return isProcessRunning(process);
 }
 
-void QtPlatform::endProgramProcess(ui::ProcessId process) {
-    endProcess(process);
+bool QtPlatform::endProgramProcess(ui::ProcessId process) {
+    return endProcess(process);
 }
 
 std::vector<std::string> QtPlatform::drives() {

@@ -74,7 +74,7 @@ public:
                                               const std::vector<std::string>& arguments,
                                               const std::string& workingFolder) override;
     bool isProgramRunning(ui::ProcessId process) override;
-    void endProgramProcess(ui::ProcessId process) override;
+    bool endProgramProcess(ui::ProcessId process) override;
     std::vector<std::string> drives() override;
     int screenPixelsPerInch() override;
     ui::Picture loadPicture(const std::string& nativePath) override;

@@ -2,6 +2,7 @@
 
 #include "core/text_file.h"
 #include "shell/app.h"
+#include "shell/drive_choice.h"
 #include "shell/fb_path_file.h"
 #include "shell/fmSortiva.h"
 #include "shell/folder_upkeep.h"
@@ -152,20 +153,7 @@ void fmFBDirectory::fillFromFolderList(ui::TextBox& entry) {
 }
 
 void fmFBDirectory::drvDriveList_Change() {
-    const std::string drive = drvDriveList.drive();
-    try {
-        dirFBDirectory.setPath(drive);
-        fillFromFolderList(targetEntry());
-        return;
-    } catch (const ui::InvalidValue&) {
-    }
-    const bool french = IsFrench();
-    ShowMessage(french ? UIString(857) : "Drive Error",
-                (french ? UIString(871) : std::string("Error reading drive ")) + "\"" + drive + "\"\r" +
-                    (french ? UIString(872) : std::string("Returning to previous drive selection.")),
-                ui::MessageIcon::Warning);
-    // Going back raises this handler again; the drive of the last activation is tried only once.
-    if (drive != LastGoodDrive) drvDriveList.setDrive(LastGoodDrive);
+    if (ShowChosenDrive(drvDriveList, dirFBDirectory, LastGoodDrive)) fillFromFolderList(targetEntry());
 }
 
 void fmFBDirectory::dirFBDirectory_Change() {

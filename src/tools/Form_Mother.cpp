@@ -11,6 +11,7 @@
 #include "shell/text_routines.h"
 #include "shell/window_pictures.h"
 #include "tools/aircraft_catalogue.h"
+#include "tools/aircraft_viewer.h"
 #include "tools/catalogue_apply.h"
 #include "tools/catalogue_entry_editor.h"
 #include "tools/selector_listing.h"
@@ -103,7 +104,6 @@ void Form_Mother::prepareCatalogue() {
 
     MainSV& sv = mainSV();
     if (FileExists(sv.KestrixLocation)) {
-        ViewerCommandPrefix = sv.KestrixLocation + " ";
         if (TrimBlanks(sv.CloseKestrixLine).empty()) sv.CloseKestrixLine = "CloseKestrix|0";
         const double value = core::roundToWhole(core::valueOf(GetField(sv.CloseKestrixLine, "|", 2)));
         // A value the box cannot show leaves it as it is.
@@ -119,6 +119,10 @@ void Form_Mother::prepareCatalogue() {
 
 void Form_Mother::noteCatalogueLanguage(bool french) {
     catalogueFrench_ = french;
+}
+
+void Form_Mother::Form_Deactivate() {
+    EndViewerOnLeavingSelector(*this);
 }
 
 void Form_Mother::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
@@ -160,11 +164,14 @@ void Form_Mother::SetActiveAircraft(const std::optional<std::string>& aircraft) 
     SetViewerControlsEnabled(active);
 }
 
-// Stand-in: the external viewer comes with the viewer issue; until then its controls stay disabled.
-void Form_Mother::SetViewerControlsEnabled(bool) {}
+void Form_Mother::SetViewerControlsEnabled(bool enabled) {
+    for (ui::Control* viewer : std::initializer_list<ui::Control*>{&imgKestrix, &lblKestrix, &chkCloseKestrix})
+        viewer->setEnabled(enabled);
+}
 
-// Stand-in: the external viewer comes with the viewer issue; until then its button is never enabled.
-void Form_Mother::imgKestrix_Click() {}
+void Form_Mother::imgKestrix_Click() {
+    ShowActiveAircraftInViewer(*this);
+}
 
 void Form_Mother::Grid_SelectPlanes_Click() {
     if (Grid_SelectPlanes.hasDataRows()) SetActiveAircraft(Grid_SelectPlanes.textMatrix(Grid_SelectPlanes.row(), 0));

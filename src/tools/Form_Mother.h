@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "tools/viewer_process.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/text_list.h"
@@ -70,8 +71,10 @@ public:
     // an edited entry took the place of the one it replaced; the catalogue file is written from it.
     ui::TextList lstAll{"lstAll"};
 
-    // The viewer's program followed by a blank, once the viewer is known to exist.
-    std::string ViewerCommandPrefix;
+    // The external viewer the selector started last, and whether the viewer button asks to end it
+    // whatever the close-on-exit box says (until the selector next stops being the active window).
+    ViewerProcess viewerProcess;
+    bool CloseViewerRequest = false;
 
     // The player's groups 1 to 4 and the AI's (index 0 to 7), in the order Apply sets them.
     ui::CheckBox& groupBox(int index);
@@ -98,6 +101,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_Deactivate() override;
     void Form_QueryUnload(int& cancel, ui::UnloadMode mode) override;
 
 private:

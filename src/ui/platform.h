@@ -80,7 +80,8 @@ public:
                                                   const std::vector<std::string>& arguments,
                                                   const std::string& workingFolder) = 0;
     virtual bool isProgramRunning(ProcessId process) = 0;
-    virtual void endProgramProcess(ProcessId process) = 0;
+    // Ends a started program with exit code 0; false when the platform could not end it.
+    virtual bool endProgramProcess(ProcessId process) = 0;
 
     // The drives a drive list offers: on Linux the file system's root and the mounted volumes.
     virtual std::vector<std::string> drives() = 0;

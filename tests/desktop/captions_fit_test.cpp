@@ -38,6 +38,8 @@
 #include "targets/fmVarAirbaseOpts.h"
 #include "tools/Form_Mother.h"
 #include "tools/fmAddAircraft.h"
+#include "tools/fmAllPlanes.h"
+#include "tools/fmKestrix.h"
 #include "tools/fmModPropertySetup.h"
 #include "tools/fmTemplateList.h"
 #include "ui/controls.h"
@@ -185,6 +187,8 @@ TEST_P(CaptionsFit, EveryCaptionFitsItsControl) {
         {"fmSaveAs", [](App& app) -> ui::Form& { return app.form<fmSaveAs>(); }},
         {"fmModPropertySetup", [](App& app) -> ui::Form& { return app.form<fmModPropertySetup>(); }},
         {"fmTemplateList", [](App& app) -> ui::Form& { return app.form<fmTemplateList>(); }},
+        {"fmAllPlanes", [](App& app) -> ui::Form& { return app.form<fmAllPlanes>(); }},
+        {"fmKestrix", [](App& app) -> ui::Form& { return app.form<fmKestrix>(); }},
     };
     SampleSimulator sim;
     TestApp test;

@@ -49,6 +49,8 @@
 #include "targets/fmVarAirbaseOpts.h"
 #include "tools/Form_Mother.h"
 #include "tools/fmAddAircraft.h"
+#include "tools/fmAllPlanes.h"
+#include "tools/fmKestrix.h"
 #include "tools/fmModPropertySetup.h"
 #include "tools/fmTemplateList.h"
 

@@ -34,6 +34,8 @@ TEST_F(EndToEnd, StartUpShowsTheMainWindowAndEveryWindowOpens) {
     openAndClose<sortiva::fmSaveAs>();
     openAndClose<sortiva::fmModPropertySetup>();
     openAndClose<sortiva::fmTemplateList>();
+    openAndClose<sortiva::fmAllPlanes>();
+    openAndClose<sortiva::fmKestrix>();
 }
 
 // The main window is left out: its close ends the program (program_windows_test.cpp).
@@ -61,6 +63,8 @@ TEST_F(EndToEnd, EveryWindowGoesThroughTheWindowManagersCloseAndOpensAgain) {
     closeFromWindowManagerAndReopen<sortiva::fmSaveAs>(OnClose::Unloads);
     closeFromWindowManagerAndReopen<sortiva::fmModPropertySetup>(OnClose::Unloads);
     closeFromWindowManagerAndReopen<sortiva::fmTemplateList>(OnClose::Hides);
+    closeFromWindowManagerAndReopen<sortiva::fmAllPlanes>(OnClose::Unloads);
+    closeFromWindowManagerAndReopen<sortiva::fmKestrix>(OnClose::IsRefused);
 }
 
 TEST_F(EndToEnd, CreateMissionWritesTheMissionAndEnablesSaveMission) {

@@ -119,7 +119,7 @@ TEST_F(Services, ProgramsStartWithArgumentsInTheirFolderAndOutliveNothing) {
     const auto sleeper = platform.startProgram("sleep", {"30"}, "");
     ASSERT_TRUE(sleeper);
     EXPECT_TRUE(platform.isProgramRunning(*sleeper));
-    platform.endProgramProcess(*sleeper);
+    EXPECT_TRUE(platform.endProgramProcess(*sleeper));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !platform.isProgramRunning(*sleeper); }, 5000));
 
     EXPECT_FALSE(platform.startProgram(folder.filePath(QStringLiteral("missing")).toStdString(), {}, ""));

@@ -164,7 +164,7 @@ TEST(SettingsFile, TheCloseViewerSettingTravelsWhenTheViewerAndTheCatalogueExist
     // Exit's own write; the file is whole and right afterwards.
     EXPECT_THROW(app().form<fmSortiva>().imgExit.userClick(), ui::ProgramEnd);
     EXPECT_EQ(test.programFolder().read("Sortiva.ini"), settings);
-    EXPECT_EQ(app().form<Form_Mother>().ViewerCommandPrefix, viewer + " ");
+    EXPECT_TRUE(app().form<Form_Mother>().chkCloseKestrix.ticked());
 }
 
 TEST(SettingsFile, TheLanguageMenuChangesOnlyTheLanguageUntilExitWritesIt) {

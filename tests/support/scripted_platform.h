@@ -48,6 +48,8 @@ public:
     int pixelsPerInch = 96;
     std::vector<std::string> driveList{"/"};
     bool startProgramFails = false;
+    // Ending a started program fails (the program keeps running).
+    bool endProgramFails = false;
 
     // --- what was recorded ---
     const std::vector<Message>& messages() const { return messages_; }
@@ -83,7 +85,10 @@ public:
                                           const std::vector<std::string>& arguments,
                                           const std::string& workingFolder) override;
     bool isProgramRunning(ProcessId process) override { return running_.count(process) != 0; }
-    void endProgramProcess(ProcessId process) override { running_.erase(process); }
+    bool endProgramProcess(ProcessId process) override {
+        if (endProgramFails) return false;
+        return running_.erase(process) != 0;
+    }
     std::vector<std::string> drives() override { return driveList; }
     int screenPixelsPerInch() override { return pixelsPerInch; }
     Picture loadPicture(const std::string& nativePath) override;

@@ -28,6 +28,13 @@ struct TemplateMarkings {
 // whose fields do not parse, and a static plane of another army, stay as they stand.
 void RewriteTemplateArmies(std::vector<std::string>& lines, bool hasFrontMarkers, const TemplateMarkings& codes);
 
+// The same walk with the armies exchanged: each stationary object and front marker of army "1" goes to
+// "2" and of "2" to "1" (another army stays), static planes taking the code of their new side.
+void ReverseTemplateArmies(std::vector<std::string>& lines, bool hasFrontMarkers, const TemplateMarkings& codes);
+
+// The markings codes of the two sides as the quick-mission window's armies give them.
+TemplateMarkings TemplateMarkingsOf(const fmQuickMis& window);
+
 // The imported template's lines (quickMisSV().TemplateLines) rewritten with the window's armies.
 void SetTemplateArmies(fmQuickMis& window);
 

@@ -35,6 +35,8 @@
 #include "targets/fmAddOptions.h"
 #include "targets/fmCarChoice.h"
 #include "targets/target_column_dispatch.h"
+#include "tools/fmAllPlanes.h"
+#include "tools/fmTemplateList.h"
 
 namespace sortiva {
 namespace {
@@ -397,15 +399,32 @@ INSTANTIATE_TEST_SUITE_P(PlaneLists, MissionSweep,
                              return std::string(info.param.name);
                          });
 
-// A template mission imported and used: its lines follow the mission's, which stop after the airbases.
+// A template mission imported, its aircraft reassigned by each command of its dialog (Swap, Replace,
+// Reverse Team Assignments), and used: its lines follow the mission's, which stop after the airbases.
 TEST(MissionSweepWithTemplate, EveryOptionWritesMissionsTheSimulatorReadsOrRefusesWhatIsNotAvailable) {
     MissionProgram program(testing::ModSettings());
     fmQuickMis& w = program.window();
-    program.test.platform().answerOpenDialog(
+    ui::ScriptedPlatform& platform = program.test.platform();
+    platform.answerOpenDialog(
         (std::filesystem::path(SORTIVA_SOURCE_DIR) / "tests/fixtures/templates/crimea_airfield.mis")
             .string());
-    program.test.platform().onModal("fmTemplateList", [](ui::Form& dialog) { dialog.hide(); });
+    platform.onModal("fmAllPlanes", [](ui::Form& form) {
+        auto& planes = static_cast<fmAllPlanes&>(form);
+        planes.lstAllPlanes.setListIndex(planes.lstAllPlanes.listCount() - 1);
+        planes.imgApply.userClick();
+    });
+    platform.onModal("fmTemplateList", [](ui::Form& form) {
+        auto& dialog = static_cast<fmTemplateList&>(form);
+        dialog.lstAllied.setListIndex(0);
+        dialog.lstAxis.setListIndex(1);
+        dialog.imgSwap.userClick();
+        dialog.imgReplaceAxis.userClick();
+        dialog.imgReverse.userClick();
+        dialog.hide();
+    });
     w.mnuImpTmplate.userClick();
+    ASSERT_TRUE(platform.messages().empty());
+    ASSERT_EQ(platform.modalForms(), (std::vector<std::string>{"fmTemplateList", "fmAllPlanes"}));
     ASSERT_EQ(CurrentMap(), "Crimea");
     Seen seen;
     for (ui::OptionButton* mode : {&w.optUnion, &w.optIndividual}) {
