@@ -451,6 +451,14 @@ void FormWindow::moveEvent(QMoveEvent* event) {
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     layoutContent();
+    // Only a sizable window changes size by the user's doing (or by being maximised or restored).
+    if (!form_ || fixedSize() || !isVisible()) return;
+    const int width = int(toTwips(client_->width()));
+    const int height = int(toTwips(client_->height()));
+    if (width == form_->width() && height == form_->height()) return;
+    platform_.dispatch([this, width, height] {
+        if (form_) form_->userResized(width, height);
+    });
 }
 
 }  // namespace desktop
