@@ -1,5 +1,7 @@
 #include "desktop/form_window.h"
 
+#include "ui/resizable.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -451,13 +453,13 @@ void FormWindow::moveEvent(QMoveEvent* event) {
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     layoutContent();
-    // Only a sizable window changes size by the user's doing (or by being maximised or restored).
-    if (!form_ || fixedSize() || !isVisible()) return;
+    // Only a sizable window changes size by the user's doing (or by being maximised or restored); a window
+    // that follows its size hears each new one.
+    if (!form_ || fixedSize() || !isVisible() || !dynamic_cast<ui::Resizable*>(form_)) return;
     const int width = int(toTwips(client_->width()));
     const int height = int(toTwips(client_->height()));
-    if (width == form_->width() && height == form_->height()) return;
     platform_.dispatch([this, width, height] {
-        if (form_) form_->userResized(width, height);
+        if (auto* sized = dynamic_cast<ui::Resizable*>(form_)) sized->userResized(width, height);
     });
 }
 

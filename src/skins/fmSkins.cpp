@@ -15,7 +15,7 @@
 namespace sortiva {
 namespace {
 
-constexpr int planeFrameWidth = 2400;
+constexpr int planeFrameWidth = 2700;
 constexpr int lowerTop = 4740;
 
 }  // namespace
@@ -28,7 +28,7 @@ fmSkins::fmSkins(ui::Session& session) : ui::Form(session, "fmSkins") {
 void fmSkins::setUpDesign() {
     setTag("|630");
     setCaption("Select Desired Skin");
-    designDialog(*this, ui::BorderStyle::FixedDialog, ui::StartPosition::CenterScreen, style::windowFont, 10140,
+    designDialog(*this, ui::BorderStyle::FixedDialog, ui::StartPosition::CenterScreen, style::windowFont, 11400,
                  7200);
     setControlBox(false);
     setMinMaxButtons(false);
@@ -42,11 +42,11 @@ void fmSkins::setUpDesign() {
     filSkins.setForeColor(ui::colours::white);
     filSkins.setFont(style::comboFont);
 
-    designFrame(FraSkinPic, 4110, 120, 5910, 4470, "|617",
+    designFrame(FraSkinPic, 4110, 120, 7170, 4470, "|617",
                 "Skin File Preview  --   --  (Double Click For Full Size Image)");
-    imgSkins.move(907, 270, 4095, 4095);
+    imgSkins.move(1537, 270, 4095, 4095);
     imgSkins.setStretch(true);
-    lblNoSkin.move(120, 270, 5670, 4095);
+    lblNoSkin.move(120, 270, 6930, 4095);
     lblNoSkin.setTag("|615");
     lblNoSkin.setCaption("No Skins Selected For This Flight Group");
     lblNoSkin.setAlignment(ui::Alignment::Center);
@@ -79,8 +79,8 @@ void fmSkins::setUpDesign() {
               "Skins To All Planes");
     designButton(imgApply, 3600, lowerTop + 1680);
     designButtonCaption(lblApply, 4155, lowerTop + 1830, 2400, ui::Alignment::Left, "|631", "Apply Selections");
-    designButton(imgClose, 7560, lowerTop + 1680);
-    designButtonCaption(lblOk, 8115, lowerTop + 1830, 1800, ui::Alignment::Left, "|60", "Close");
+    designButton(imgClose, 8820, lowerTop + 1680);
+    designButtonCaption(lblOk, 9375, lowerTop + 1830, 1800, ui::Alignment::Left, "|60", "Close");
 }
 
 void fmSkins::wireHandlers() {

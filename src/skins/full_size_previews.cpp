@@ -64,13 +64,15 @@ void FullSizePreview::Form_Activate() {
     }
 }
 
-void FullSizePreview::Form_Resize() {
+void FullSizePreview::userResized(int width, int height) {
+    shownWidth_ = width;
+    shownHeight_ = height;
     HomePlacement();
 }
 
-// The window's size is that of its inner area: the box covers the whole of it.
+// The box covers the whole of the window's inner area.
 void FullSizePreview::HomePlacement() {
-    Picture1.move(0, 0, width(), height());
+    Picture1.move(0, 0, shownWidth_ > 0 ? shownWidth_ : width(), shownHeight_ > 0 ? shownHeight_ : height());
 }
 
 void FullSizePreview::Shift(int left, int top, int width, int height) {

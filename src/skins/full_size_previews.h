@@ -2,6 +2,7 @@
 
 #include "ui/form.h"
 #include "ui/picture_box.h"
+#include "ui/resizable.h"
 
 namespace sortiva {
 
@@ -12,7 +13,7 @@ namespace sortiva {
 // still reaches the window's far edge. Its home placement (the window's top-left corner and the window's
 // size) comes back on a resize and when the pointer moves over the bared background; a double click or the
 // keypad's 5 bring it back to the corner alone.
-class FullSizePreview : public ui::Form {
+class FullSizePreview : public ui::Form, public ui::Resizable {
 public:
     // The picture box and its moves, in twips.
     ui::PictureBox Picture1{*this, "Picture1"};
@@ -25,13 +26,14 @@ public:
     // One wheel event: a rotation of +120 or -120 moves; any other rotation does nothing.
     void MouseHelper1_MouseWheel(int rotation, int state);
     void Picture1_KeyDown(int keyCode, int shift);
+    // The window was given a new size (maximised at its opening, restored, resized): the picture goes home.
+    void userResized(int width, int height) override;
 
 protected:
     // `tag` carries the caption's string-table entry.
     FullSizePreview(ui::Session& session, std::string name, const std::string& tag);
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_Resize() override;
     // The picture that the opener's preview holds now.
     virtual const ui::Picture& OpenerPicture() = 0;
     // What the window does at load beyond taking the picture and its home placement.
@@ -40,6 +42,10 @@ protected:
 private:
     // Moves the box by (left, top) and grows it by (width, height).
     void Shift(int left, int top, int width, int height);
+
+    // The size of the window's inner area as shown (its design size until the first resize).
+    int shownWidth_ = 0;
+    int shownHeight_ = 0;
 };
 
 // The mission editor's preview, of fmSkins' picture: its own dark background, no minimise button,

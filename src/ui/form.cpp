@@ -213,12 +213,6 @@ void Form::userMoved(int left, int top) {
     top_ = top;
 }
 
-void Form::userResized(int width, int height) {
-    width_ = width;
-    height_ = height;
-    Form_Resize();
-}
-
 void Form::userWindowStateChanged(WindowState state) {
     windowState_ = state;
 }

@@ -112,8 +112,6 @@ public:
     void userDoubleClick(int button, int shift, double x, double y);
     void userMouseWheel(int delta, int shift, double x, double y);
     void userMoved(int left, int top);
-    // The user or the window manager gave a sizable window a new inner size (twips): Form_Resize runs.
-    void userResized(int width, int height);
     // The window manager changed the window's state (the user minimised or restored it there).
     void userWindowStateChanged(WindowState state);
     void focusMoved(Control* control);  // the keyboard focus went to this control
@@ -129,7 +127,6 @@ protected:
     virtual void Form_Initialize() {}
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
-    virtual void Form_Resize() {}
     virtual void Form_Deactivate() {}
     virtual void Form_QueryUnload(int& /*cancel*/, UnloadMode /*mode*/) {}
     virtual void Form_Unload(int& /*cancel*/) {}

@@ -101,7 +101,9 @@ TEST(SkinsDialog, OpensOnTheShownFlightInIndividualSkins) {
     EXPECT_TRUE(skins.visible());
     EXPECT_EQ(skins.owner(), &f.flights);
     EXPECT_TRUE(mainSV().SkinWindowOpen);
-    EXPECT_EQ(skins.caption(), "Select Desired BF_109G6 Skin");
+    // The opener's caption names the aircraft; the window's activation puts its own in the current
+    // language over it.
+    EXPECT_EQ(skins.caption(), "Select Desired Skin");
     EXPECT_EQ(skins.filSkins.listCount(), 4);
     EXPECT_EQ(f.items(), (Lines{"  skin0 Luftwaffe1.bmp", placeholder, placeholder, placeholder}));
     EXPECT_TRUE(skins.optIndividual.value());
@@ -112,9 +114,6 @@ TEST(SkinsDialog, OpensOnTheShownFlightInIndividualSkins) {
     EXPECT_EQ(f.values(&fmSkins::markingsBox), (std::vector<int>{0, 1, 1, 1}));
     EXPECT_EQ(f.values(&fmSkins::useSkinBox), (std::vector<int>{1, 0, 0, 0}));
     EXPECT_EQ(f.values(&fmSkins::defaultBox), (std::vector<int>{0, 1, 1, 1}));
-    // Activation puts the window's caption in the current language.
-    skins.userActivated();
-    EXPECT_EQ(skins.caption(), "Select Desired Skin");
     EXPECT_EQ(skins.lblApply.caption(), "Apply Selections");
     EXPECT_EQ(skins.chkDefault1.caption(), "Default");
 
@@ -170,7 +169,7 @@ TEST(SkinsDialog, ApplyInOneSkinForAllGolden) {
     EXPECT_EQ(f.items(), (Lines(4, placeholder))) << "One Skin For All stores no line";
     SkinsDialog::click(skins.chkMarkings3);
     SkinsDialog::click(skins.chkMarkings4);
-    EXPECT_EQ(skins.chkApplyAllMks.value(), 0);
+    EXPECT_EQ(skins.chkApplyAllMks.value(), 1) << "boxes that differ leave it as it was";
     f.apply();
     EXPECT_EQ(f.section("g0100"),
               (Lines{"  Planes 2", "  Skill 1", "  skin0 Winter.bmp", "  skin1 Winter.bmp", "  skin2 Winter.bmp",
@@ -224,10 +223,11 @@ TEST(SkinsDialog, PickedPlaneAndBoxes) {
              EXPECT_EQ(f.section("g0101")[2], "  numberOn0 0");
          }},
         {"Markings To All Planes follows the four boxes only when they agree",
-         [](SkinsDialog&, fmSkins& s) {
+         [](SkinsDialog& f, fmSkins& s) {
+             SkinsDialog::click(s.chkApplyAllMks);
+             EXPECT_EQ(f.values(&fmSkins::markingsBox), (std::vector<int>{0, 0, 0, 0}));
              SkinsDialog::click(s.chkMarkings1);
-             SkinsDialog::click(s.chkMarkings3);
-             SkinsDialog::click(s.chkMarkings4);
+             SkinsDialog::click(s.chkMarkings2);
              EXPECT_EQ(s.chkApplyAllMks.value(), 0);
              SkinsDialog::click(s.chkMarkings3);
              SkinsDialog::click(s.chkMarkings4);

@@ -55,12 +55,13 @@ TEST(FullSizePreviews, TheWheelAndTheKeysMoveThePicture) {
         {"Alt and down arrow", Input::Key, ui::keys::Down, ui::AltKey, {0, 0, 0, 0}},
         {"another key", Input::Key, ui::keys::Home, 0, {0, 0, 0, 0}},
     };
+    SkinsWindowProgram program;
+    FullSizePreview& preview = program.test.app().form<fmQMisLargeSkin>();
+    const Placement home = PlacementOf(preview.Picture1);
+    ASSERT_EQ(home, (Placement{0, 0, preview.width(), preview.height()}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SkinsWindowProgram program;
-        FullSizePreview& preview = program.test.app().form<fmQMisLargeSkin>();
-        const Placement home = PlacementOf(preview.Picture1);
-        ASSERT_EQ(home, (Placement{0, 0, preview.width(), preview.height()}));
+        preview.HomePlacement();
         if (c.input == Input::Wheel)
             preview.Picture1.userMouseWheel(c.value, c.state, 100, 100);
         else
