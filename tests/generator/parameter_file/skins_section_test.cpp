@@ -98,6 +98,8 @@ TEST(SkinsSection, AChangedWindowComesBack) {
         skins.optIndividual.setValue(true);
         skins.optAI3Active.setValue(true);
         ASSERT_FALSE(skins.optPlyr1Active.value());
+        // The comparison list is saved and read back like the group lists.
+        Fill(skins.lstCompare, {"b.bmp", "a.bmp", "b.bmp"});
         program.chooseMap("Crimea");
         program.layRoute(Side::Player, {"10000 20000", "15000 25000", "20000 30000"});
         saved = testing::FileLines(program.save("changed.svt"));
