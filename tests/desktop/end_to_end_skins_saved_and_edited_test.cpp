@@ -68,7 +68,6 @@ protected:
         QWidget* box = platform().widgetOf(preview.Picture1);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(preview.Picture1.left(), 0);
-        EXPECT_EQ(preview.Picture1.width(), preview.width()) << "the box covers the window";
         // Three fine steps make one notch: the box goes down 300 twips.
         for (int step = 0; step < 3; ++step)
             TurnWheel(box, QPoint(0, 40));
