@@ -1,5 +1,7 @@
 #include "desktop/form_window.h"
 
+#include "ui/resizable.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -451,6 +453,14 @@ void FormWindow::moveEvent(QMoveEvent* event) {
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     layoutContent();
+    // Only a sizable window changes size by the user's doing (or by being maximised or restored); a window
+    // that follows its size hears each new one.
+    if (!form_ || fixedSize() || !isVisible() || !dynamic_cast<ui::Resizable*>(form_)) return;
+    const int width = int(toTwips(client_->width()));
+    const int height = int(toTwips(client_->height()));
+    platform_.dispatch([this, width, height] {
+        if (auto* sized = dynamic_cast<ui::Resizable*>(form_)) sized->userResized(width, height);
+    });
 }
 
 }  // namespace desktop

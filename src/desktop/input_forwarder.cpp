@@ -145,14 +145,27 @@ bool InputForwarder::mouse(QWidget* widget, ControlView* view, QMouseEvent* even
 bool InputForwarder::wheel(QWidget* widget, ControlView* view, QWheelEvent* event) {
     const bool swallow = view && view->swallowsWheel();
     if (!event->spontaneous()) return swallow;
-    int delta = event->angleDelta().y();
-    if (delta == 0) delta = event->angleDelta().x();
-    if (delta == 0) return swallow;
+    // The models hear the wheel in whole notches of +120 or -120. A fine wheel or a touch pad reports parts
+    // of a notch; they add up here, a turn the other way starting afresh. A sideways turn (a tilted wheel,
+    // or a vertical one that the system turns sideways while Shift is held) reports its notches with Shift
+    // in the state: a held Shift, or a sideways wheel, is the state that makes a notch horizontal.
+    constexpr int notch = 120;
+    const QPoint angle = event->angleDelta();
+    const bool sideways = angle.y() == 0 && angle.x() != 0;
+    const int turn = sideways ? angle.x() : angle.y();
+    if (turn == 0) return swallow;
+    int& rest = sideways ? sidewaysWheelRest_ : wheelRest_;
+    if ((rest > 0) != (turn > 0)) rest = 0;
+    rest += turn;
     QWidget* main = mainWidget(view);
     const QPointF local = widget == main ? event->position() : widget->mapTo(main, event->position());
     const QPointF at = unitsOf(view, local);
-    const int shift = shiftStateOf(event->modifiers());
-    report(window_, view, [&](auto& target) { target.userMouseWheel(delta, shift, at.x(), at.y()); });
+    const int shift = shiftStateOf(event->modifiers()) | (sideways ? ui::ShiftKey : ui::NoShift);
+    while (rest >= notch || rest <= -notch) {
+        const int delta = rest > 0 ? notch : -notch;
+        rest -= delta;
+        report(window_, view, [&](auto& target) { target.userMouseWheel(delta, shift, at.x(), at.y()); });
+    }
     return swallow;
 }
 

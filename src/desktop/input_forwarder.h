@@ -43,6 +43,9 @@ private:
     std::unordered_map<QObject*, ControlView*> watched_;
     ControlView* focused_ = nullptr;
     bool resending_ = false;
+    // The parts of a notch that the wheel has turned so far, up and down and sideways.
+    int wheelRest_ = 0;
+    int sidewaysWheelRest_ = 0;
 };
 
 }  // namespace desktop

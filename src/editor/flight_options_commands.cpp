@@ -225,7 +225,7 @@ void SkinsCommand(fmFlightOptions& dialog) {
         return;
     }
     const auto group = ShownFlightGroup(dialog);
-    ShowSkinsWindow(dialog, aircraft, mainSV().SkinsDir + folder, group.value_or(std::string()));
+    ShowSkinsWindow(dialog, aircraft, group.value_or(std::string()));
 }
 
 bool SkinsWindowVisible() {

@@ -8,6 +8,7 @@
 #include "shell/window_pictures.h"
 #include "shell/window_style.h"
 #include "skins/full_size_skin_link.h"
+#include "skins/plane_boxes.h"
 #include "skins/skin_lists.h"
 
 namespace sortiva {
@@ -27,11 +28,6 @@ void designCaption(ui::Label& label, int left, int top, int width, ui::Colour co
     label.setForeColor(colour);
     label.setTag(tag);
     label.setCaption(caption);
-}
-
-template <class Control>
-Control* PlaneMember(int plane, std::initializer_list<Control*> members) {
-    return plane >= 1 && plane <= 4 ? members.begin()[plane - 1] : nullptr;
 }
 
 }  // namespace

@@ -88,6 +88,8 @@ public:
     ui::TextList lstSkinAI2{"lstSkinAI2"};
     ui::TextList lstSkinAI3{"lstSkinAI3"};
     ui::TextList lstSkinAI4{"lstSkinAI4"};
+    // The scratch list of the comparison of a group's skins: after it, the group's assigned skins.
+    ui::TextList lstCompare{"lstCompare"};
 
     // The frame colours that tell the highlighted plane of Individual Skins mode.
     static constexpr ui::Colour highlightedPlane = 0x80FF80;
@@ -97,6 +99,9 @@ public:
     // The group lists and their state (skin_list_procedures.cpp).
     // Every Group Skin List back to markings on and no skin for all four planes.
     void InitialiseSkinLists();
+    // Every Group Skin List that does not hold its eight items (a parameter file without them, or a
+    // damaged one) back to its initial values, and then the active group shown again; true when any was.
+    bool RepairSkinLists();
     // The list of the active group (the first Active option set, player groups first); null when none is.
     ui::TextList* GetActiveGroupList();
     // The Use Skin boxes, then the Markings On boxes, from a group's list.
@@ -104,6 +109,9 @@ public:
     void SetMarkingsChkBoxVals(const ui::ItemList& skinList);
     // Selects the skin of the group's first skinned plane in the file list, when the list shows it.
     void ProcessActiveSkins(const ui::ItemList& skinList);
+    // Whether a group's assigned skins are all one file (AllSkinsAlike), with those skins left in
+    // lstCompare, which is saved with the others.
+    bool CompareGroupSkins(const ui::ItemList& skinList);
     // Only the boxes of the highlighted plane enabled; nothing changes when no plane is highlighted.
     void SortSkinFrames();
     // All eight plane boxes enabled.

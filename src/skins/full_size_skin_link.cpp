@@ -1,9 +1,13 @@
 #include "skins/full_size_skin_link.h"
 
+#include "shell/app.h"
+#include "skins/fmQuickMisSkins.h"
+#include "skins/full_size_previews.h"
+
 namespace sortiva {
 
-// Stand-in: the full-size preview window comes with the skin previews; until then a double click on the
-// preview opens nothing.
-void ShowFullSizeSkin(fmQuickMisSkins&) {}
+void ShowFullSizeSkin(fmQuickMisSkins& skins) {
+    app().form<fmQMisLargeSkin>().showModal(&skins);
+}
 
 }  // namespace sortiva

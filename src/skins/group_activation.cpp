@@ -54,7 +54,7 @@ void fmQuickMisSkins::ActivateGroup(Side side, int group) {
         SetMarkingsChkBoxVals(list);
         if (SkinSlotsCustomised(list)) {
             showPreview(true);
-            if (AllSkinsAlike(list)) ProcessActiveSkins(list);
+            if (CompareGroupSkins(list)) ProcessActiveSkins(list);
         }
         SyncApplyAllSkins();
         SyncApplyAllMarkings();

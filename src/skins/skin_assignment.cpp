@@ -8,6 +8,7 @@
 #include "shell/flight_groups.h"
 #include "shell/quick_mission_display.h"
 #include "skins/fmQuickMisSkins.h"
+#include "skins/plane_boxes.h"
 #include "skins/skin_lists.h"
 
 namespace sortiva {
@@ -19,18 +20,6 @@ void ForSelectedGroups(fmQuickMisSkins& skins, const std::function<void(ui::Text
     for (Side side : BothSides)
         for (int group = 1; group <= 4; ++group)
             if (skins.groupOption(side, group)->value()) assign(*skins.groupSkinList(side, group));
-}
-
-// The apply-all box's value where the four boxes agree; -1 where they differ.
-int CommonValue(const std::array<ui::CheckBox*, 4>& boxes) {
-    int ticked = 0;
-    for (const ui::CheckBox* box : boxes)
-        ticked += box->value() == 1 ? 1 : 0;
-    if (ticked == 4) return 1;
-    int clear = 0;
-    for (const ui::CheckBox* box : boxes)
-        clear += box->value() == 0 ? 1 : 0;
-    return clear == 4 ? 0 : -1;
 }
 
 // The Click of an apply-all box: in One Skin For All mode its value goes to the four boxes it governs, and to
@@ -80,12 +69,12 @@ void fmQuickMisSkins::chkApplyAllSKins_Click() {
 }
 
 void fmQuickMisSkins::SyncApplyAllMarkings() {
-    const int value = CommonValue({&chkMarkings1, &chkMarkings2, &chkMarkings3, &chkMarkings4});
+    const int value = CommonBoxValue({&chkMarkings1, &chkMarkings2, &chkMarkings3, &chkMarkings4});
     if (value >= 0) chkApplyAllMks.setValue(value);
 }
 
 void fmQuickMisSkins::SyncApplyAllSkins() {
-    const int value = CommonValue({&chkPln1Skin, &chkPln2Skin, &chkPln3Skin, &chkPln4Skin});
+    const int value = CommonBoxValue({&chkPln1Skin, &chkPln2Skin, &chkPln3Skin, &chkPln4Skin});
     if (value >= 0) chkApplyAllSKins.setValue(value);
 }
 

@@ -12,11 +12,30 @@ void fmQuickMisSkins::InitialiseSkinLists() {
             SetDefaultSkinList(*groupSkinList(side, group));
 }
 
+bool fmQuickMisSkins::RepairSkinLists() {
+    bool repaired = false;
+    for (Side side : BothSides)
+        for (int group = 1; group <= 4; ++group)
+            if (groupSkinList(side, group)->listCount() != 8) {
+                SetDefaultSkinList(*groupSkinList(side, group));
+                repaired = true;
+            }
+    if (repaired) ActivateFirstSelectedGroup();
+    return repaired;
+}
+
 ui::TextList* fmQuickMisSkins::GetActiveGroupList() {
     for (Side side : BothSides)
         for (int group = 1; group <= 4; ++group)
             if (groupOption(side, group)->value()) return groupSkinList(side, group);
     return nullptr;
+}
+
+bool fmQuickMisSkins::CompareGroupSkins(const ui::ItemList& skinList) {
+    lstCompare.clear();
+    for (int plane = 1; plane <= 4; ++plane)
+        if (skinList.list(SkinItem(plane)) != NoSkin) lstCompare.addItem(skinList.list(SkinItem(plane)));
+    return AllSkinsAlike(skinList);
 }
 
 void fmQuickMisSkins::SetChkBoxVals(const ui::ItemList& skinList) {

@@ -1,6 +1,7 @@
 #include "skins/skin_lists.h"
 
 #include "core/cp1252.h"
+#include "shell/text_routines.h"
 #include "ui/item_list.h"
 
 namespace sortiva {
@@ -53,6 +54,13 @@ bool IsSkinFileName(const std::string& fileName) {
             static_cast<unsigned char>(fileName[i + 1]) <= 0x9F)
             return false;
     return core::fitsCp1252(fileName);
+}
+
+bool IsSavedSkinName(const std::string& item) {
+    if (item == NoSkin) return true;
+    if (item.find_first_of("/\\:") != std::string::npos || item == "." || item == "..") return false;
+    const bool bitmap = item.size() > 4 && SameTextIgnoringCase(std::string_view(item).substr(item.size() - 4), ".bmp");
+    return bitmap && IsSkinFileName(item);
 }
 
 }  // namespace sortiva

@@ -42,4 +42,9 @@ bool AllSkinsAlike(const ui::ItemList& skinList);
 // line) and only characters that the mission's Windows-1252 text can hold.
 bool IsSkinFileName(const std::string& fileName);
 
+// Whether a skin item read from a parameter file can be taken: "default", or a plain file name ending in
+// ".bmp" (any letter case) that IsSkinFileName accepts, without a folder separator, so that the skin
+// folder joined with it stays the skin folder.
+bool IsSavedSkinName(const std::string& item);
+
 }  // namespace sortiva

@@ -31,6 +31,7 @@
 #include "shell/language.h"
 #include "shell/startup.h"
 #include "skins/fmQuickMisSkins.h"
+#include "skins/fmSkins.h"
 #include "support/sample_simulator.h"
 #include "support/temp_folder.h"
 #include "targets/fmAddOptions.h"
@@ -173,6 +174,7 @@ TEST_P(CaptionsFit, EveryCaptionFitsItsControl) {
         {"fmCarChoice", [](App& app) -> ui::Form& { return app.form<fmCarChoice>(); }},
         {"fmVarAirbaseOpts", [](App& app) -> ui::Form& { return app.form<fmVarAirbaseOpts>(); }},
         {"fmQuickMisSkins", [](App& app) -> ui::Form& { return app.form<fmQuickMisSkins>(); }},
+        {"fmSkins", [](App& app) -> ui::Form& { return app.form<fmSkins>(); }},
         {"fmNavalProperties", [](App& app) -> ui::Form& { return app.form<fmNavalProperties>(); }},
         {"fmMultiSettings", [](App& app) -> ui::Form& { return app.form<fmMultiSettings>(); }},
         {"fmMapList", [](App& app) -> ui::Form& { return app.form<fmMapList>(); }},

@@ -1,6 +1,8 @@
 // The program started for real: every window opens, and a quick mission is made with real clicks.
 #include "end_to_end_fixture.h"
 #include "generator/dialogs/fmWarn.h"
+#include "skins/fmSkins.h"
+#include "skins/full_size_previews.h"
 #include "targets/fmCarChoice.h"
 
 namespace desktop::testing {
@@ -21,6 +23,9 @@ TEST_F(EndToEnd, StartUpShowsTheMainWindowAndEveryWindowOpens) {
     openAndClose<sortiva::fmFlyableList>();
     openAndClose<sortiva::fmWarn>();
     openAndClose<sortiva::fmQuickMisSkins>();
+    openAndClose<sortiva::fmQMisLargeSkin>();
+    openAndClose<sortiva::fmSkins>();
+    openAndClose<sortiva::fmLargeSkin>();
     openAndClose<sortiva::fmAddOptions>();
     openAndClose<sortiva::fmCarChoice>();
     openAndClose<sortiva::fmVarAirbaseOpts>();
@@ -51,6 +56,9 @@ TEST_F(EndToEnd, EveryWindowGoesThroughTheWindowManagersCloseAndOpensAgain) {
     closeFromWindowManagerAndReopen<sortiva::fmFlyableList>(OnClose::Hides);
     closeFromWindowManagerAndReopen<sortiva::fmWarn>(OnClose::Unloads);
     closeFromWindowManagerAndReopen<sortiva::fmQuickMisSkins>(OnClose::Hides);
+    closeFromWindowManagerAndReopen<sortiva::fmQMisLargeSkin>(OnClose::Unloads);
+    closeFromWindowManagerAndReopen<sortiva::fmSkins>(OnClose::Unloads);
+    closeFromWindowManagerAndReopen<sortiva::fmLargeSkin>(OnClose::Unloads);
     closeFromWindowManagerAndReopen<sortiva::fmAddOptions>(OnClose::Hides);
     closeFromWindowManagerAndReopen<sortiva::fmCarChoice>(OnClose::Hides);
     closeFromWindowManagerAndReopen<sortiva::fmVarAirbaseOpts>(OnClose::Hides);

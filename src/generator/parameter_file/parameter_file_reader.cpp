@@ -22,6 +22,7 @@
 #include "naval/fmNavalProperties.h"
 #include "shell/app.h"
 #include "skins/fmQuickMisSkins.h"
+#include "skins/skin_lists.h"
 #include "shell/language.h"
 #include "shell/list_entry_texts.h"
 #include "shell/map_pictures.h"
@@ -176,6 +177,16 @@ std::optional<ParameterLine> sectionLine(SavedSection section, std::string_view 
     return std::nullopt;
 }
 
+// A skin name of the skins window's lists (the skins of a Group Skin List, every item of the comparison
+// list) that names anything but a bitmap of the aircraft's skin folder: the name is joined to that folder
+// when the skin is shown, and written into the mission's skin lines.
+void checkSkinItem(const ParameterLine& line, std::map<std::string_view, int>& itemsRead) {
+    if (line.control->kind != SaveKind::List) return;
+    const int item = itemsRead[line.control->name]++;
+    const bool skinName = line.control->name == "lstCompare" || (item >= SkinItem(1) && item <= SkinItem(4));
+    if (skinName && !IsSavedSkinName(line.value)) throw DamagedLine("a skin that is not a bitmap file name");
+}
+
 // ---- Applying ----
 
 const char* const weaponNames[] = {"cboPlyrWeapons1", "cboPlyrWeapons2", "cboPlyrWeapons3", "cboPlyrWeapons4",
@@ -204,8 +215,9 @@ void applyControl(Application& run, const ParameterLine& line) {
     case SaveKind::Value:
         if (control->kind() == ui::ControlKind::OptionButton) {
             auto& option = static_cast<ui::OptionButton&>(*control);
-            // The skins window shows the active group's list again when its option is read once more.
-            if (line.section == SavedSection::QuickMisSkins && option.value()) option.Click();
+            // The skins window shows the active group's list again when its group option is read once more.
+            const bool groupOption = std::string_view(saved.name).ends_with("Active");
+            if (line.section == SavedSection::QuickMisSkins && groupOption && option.value()) option.Click();
             option.setValue(line.number != 0);
         } else {
             static_cast<ui::CheckBox&>(*control).setValue(int(line.number));
@@ -372,6 +384,8 @@ void apply(const ParameterFile& file, int& at) {
     }
     TakeShownColumns();
     window.routeMap->SortIconDisplay();
+    // A Group Skin List that the file does not give whole would leave the mission's writers items to miss.
+    app().form<fmQuickMisSkins>().RepairSkinLists();
 }
 
 // What opening a file changes that the file does not hold: the reset before the reading (Match Lead, the
@@ -474,6 +488,7 @@ std::optional<ParameterFile> ParseParameterFile(const std::vector<std::string>& 
     std::optional<SavedSection> section;
     int number = 0;
     std::vector<SavedSection> sections;
+    std::map<std::string_view, int> skinItemsRead;
     try {
         for (const std::string& text : lines) {
             ++number;
@@ -497,6 +512,7 @@ std::optional<ParameterFile> ParseParameterFile(const std::vector<std::string>& 
             if (!section) continue;
             if (auto line = sectionLine(*section, text, file.version)) {
                 line->lineNumber = number;
+                if (line->section == SavedSection::QuickMisSkins && line->control) checkSkinItem(*line, skinItemsRead);
                 file.lines.push_back(std::move(*line));
             }
         }

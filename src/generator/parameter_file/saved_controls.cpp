@@ -97,15 +97,20 @@ constexpr SavedControl advancedControls[] = {
     {"lstAI2Target", L},   {"lstAI1Target", L},
 };
 
-// The skins window: the Group Skin Lists, the active group's options, then those options again in group
-// order, so that reading ends on the saved active group.
+// The skins window in its control order: the comparison list and the Group Skin Lists, the apply-all
+// boxes, the mode, the group options and the plane boxes; then the group options again in group order, so
+// that reading ends on the saved active group.
 constexpr SavedControl skinsControls[] = {
-    {"lstSkinAI4", L},     {"lstSkinAI3", L},     {"lstSkinAI2", L},     {"lstSkinAI1", L},
-    {"lstSkinPlyr4", L},   {"lstSkinPlyr3", L},   {"lstSkinPlyr2", L},   {"lstSkinPlyr1", L},
-    {"optPlyr4Active", V}, {"optPlyr3Active", V}, {"optPlyr2Active", V}, {"optPlyr1Active", V},
-    {"optAI4Active", V},   {"optAI3Active", V},   {"optAI2Active", V},   {"optAI1Active", V},
-    {"optPlyr1Active", V}, {"optPlyr2Active", V}, {"optPlyr3Active", V}, {"optPlyr4Active", V},
-    {"optAI1Active", V},   {"optAI2Active", V},   {"optAI3Active", V},   {"optAI4Active", V},
+    {"lstCompare", L},       {"lstSkinAI4", L},     {"lstSkinAI3", L},     {"lstSkinAI2", L},
+    {"lstSkinAI1", L},       {"lstSkinPlyr4", L},   {"lstSkinPlyr3", L},   {"lstSkinPlyr2", L},
+    {"lstSkinPlyr1", L},     {"chkApplyAllSKins", V}, {"chkApplyAllMks", V}, {"optIndividual", V},
+    {"optAllAircraft", V},   {"optPlyr4Active", V}, {"optPlyr3Active", V}, {"optPlyr2Active", V},
+    {"optPlyr1Active", V},   {"optAI4Active", V},   {"optAI3Active", V},   {"optAI2Active", V},
+    {"optAI1Active", V},     {"chkMarkings1", V},   {"chkPln1Skin", V},    {"chkMarkings2", V},
+    {"chkPln2Skin", V},      {"chkPln3Skin", V},    {"chkMarkings3", V},   {"chkMarkings4", V},
+    {"chkPln4Skin", V},      {"optPlyr1Active", V}, {"optPlyr2Active", V}, {"optPlyr3Active", V},
+    {"optPlyr4Active", V},   {"optAI1Active", V},   {"optAI2Active", V},   {"optAI3Active", V},
+    {"optAI4Active", V},
 };
 
 ui::ItemList* findList(std::initializer_list<ui::TextList*> lists, std::string_view name) {
@@ -207,7 +212,7 @@ ui::ItemList* SavedList(SavedSection section, std::string_view name) {
     case SavedSection::QuickMisSkins: {
         fmQuickMisSkins& w = app().form<fmQuickMisSkins>();
         return findList({&w.lstSkinPlyr1, &w.lstSkinPlyr2, &w.lstSkinPlyr3, &w.lstSkinPlyr4, &w.lstSkinAI1,
-                         &w.lstSkinAI2, &w.lstSkinAI3, &w.lstSkinAI4},
+                         &w.lstSkinAI2, &w.lstSkinAI3, &w.lstSkinAI4, &w.lstCompare},
                         name);
     }
     case SavedSection::AddOptions:
