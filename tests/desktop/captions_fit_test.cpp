@@ -35,6 +35,8 @@
 #include "support/temp_folder.h"
 #include "targets/fmAddOptions.h"
 #include "targets/fmCarChoice.h"
+#include "targets/fmShipAttackAssign.h"
+#include "targets/fmShipChoice.h"
 #include "targets/fmVarAirbaseOpts.h"
 #include "tools/Form_Mother.h"
 #include "tools/fmAddAircraft.h"
@@ -169,6 +171,8 @@ TEST_P(CaptionsFit, EveryCaptionFitsItsControl) {
         {"fmAdvanced", [](App& app) -> ui::Form& { return app.form<fmAdvanced>(); }},
         {"fmAddOptions", [](App& app) -> ui::Form& { return app.form<fmAddOptions>(); }},
         {"fmCarChoice", [](App& app) -> ui::Form& { return app.form<fmCarChoice>(); }},
+        {"fmShipAttackAssign", [](App& app) -> ui::Form& { return app.form<fmShipAttackAssign>(); }},
+        {"fmShipChoice", [](App& app) -> ui::Form& { return app.form<fmShipChoice>(); }},
         {"fmVarAirbaseOpts", [](App& app) -> ui::Form& { return app.form<fmVarAirbaseOpts>(); }},
         {"fmQuickMisSkins", [](App& app) -> ui::Form& { return app.form<fmQuickMisSkins>(); }},
         {"fmNavalProperties", [](App& app) -> ui::Form& { return app.form<fmNavalProperties>(); }},

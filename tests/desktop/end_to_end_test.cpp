@@ -2,6 +2,8 @@
 #include "end_to_end_fixture.h"
 #include "generator/dialogs/fmWarn.h"
 #include "targets/fmCarChoice.h"
+#include "targets/fmShipAttackAssign.h"
+#include "targets/fmShipChoice.h"
 
 namespace desktop::testing {
 namespace {
@@ -23,6 +25,8 @@ TEST_F(EndToEnd, StartUpShowsTheMainWindowAndEveryWindowOpens) {
     openAndClose<sortiva::fmQuickMisSkins>();
     openAndClose<sortiva::fmAddOptions>();
     openAndClose<sortiva::fmCarChoice>();
+    openAndClose<sortiva::fmShipAttackAssign>();
+    openAndClose<sortiva::fmShipChoice>();
     openAndClose<sortiva::fmVarAirbaseOpts>();
     openAndClose<sortiva::fmNavalProperties>();
     openAndClose<sortiva::fmFlightOptions>();
@@ -51,6 +55,8 @@ TEST_F(EndToEnd, EveryWindowGoesThroughTheWindowManagersCloseAndOpensAgain) {
     closeFromWindowManagerAndReopen<sortiva::fmQuickMisSkins>(OnClose::Hides);
     closeFromWindowManagerAndReopen<sortiva::fmAddOptions>(OnClose::Hides);
     closeFromWindowManagerAndReopen<sortiva::fmCarChoice>(OnClose::Hides);
+    closeFromWindowManagerAndReopen<sortiva::fmShipAttackAssign>(OnClose::Hides);
+    closeFromWindowManagerAndReopen<sortiva::fmShipChoice>(OnClose::Hides);
     closeFromWindowManagerAndReopen<sortiva::fmVarAirbaseOpts>(OnClose::Hides);
     closeFromWindowManagerAndReopen<sortiva::fmNavalProperties>(OnClose::Hides);
     closeFromWindowManagerAndReopen<sortiva::fmFlightOptions>(OnClose::Hides);

@@ -16,6 +16,7 @@
 #include "shell/maps.h"
 #include "skins/fmQuickMisSkins.h"
 #include "support/golden_missions.h"
+#include "targets/column_choice.h"
 #include "targets/fmAddOptions.h"
 #include "targets/target_columns.h"
 #include "generator/parameter_file/parameter_file_program.h"
@@ -212,8 +213,20 @@ TEST(ParameterFileRoundTrip, AFileSavedInOneLanguageOpensInTheOther) {
         EXPECT_EQ(CurrentMap(), c.map);
         EXPECT_EQ(app().form<fmAdvanced>().lblAISpace.caption(), c.spacing);
         EXPECT_TRUE(program.window().optAntiShip.value());
-        // Saved again, as bytes: the target columns' names are in the file's code page.
-        EXPECT_EQ(FileLines(program.save("again.svt")), saved) << "the same file again, whatever the language";
+        // Saved again: the same file but for the target columns' names, which are now those of the
+        // interface language, the same columns.
+        std::vector<std::string> again = FileLines(program.save("again.svt"));
+        ASSERT_EQ(again.size(), saved.size());
+        for (std::size_t i = 0; i < saved.size(); ++i) {
+            if (!saved[i].starts_with("lblCar")) {
+                EXPECT_EQ(again[i], saved[i]);
+                continue;
+            }
+            const std::string savedName = saved[i].substr(saved[i].rfind('|') + 1);
+            const std::string name = again[i].substr(again[i].rfind('|') + 1);
+            EXPECT_EQ(name, *ColumnChoiceEntry(savedName)) << saved[i];
+            EXPECT_NE(name, savedName) << "a vehicle column's name in the other language";
+        }
     }
 }
 
