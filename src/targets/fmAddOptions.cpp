@@ -67,7 +67,7 @@ void fmAddOptions::setUpDesign() {
     fraGroundAttac.setEnabled(false);
     setUpTargetColumns();
     // Below the window's visible area and never shown.
-    designFrame(fraAntiShip, 120, 7800, 7365, 1635, "",
+    designFrame(fraAntiShip, 120, 7800, 7410, 1635, "",
                 "Ships To Attack - (Click icons/ship descriptions to specify attack assignments)");
     fraAntiShip.setBackColor(ui::rgb(0, 64, 64));
     fraAntiShip.setEnabled(false);
@@ -78,10 +78,13 @@ void fmAddOptions::setUpDesign() {
 void fmAddOptions::setUpTargetShips() {
     const std::array<ui::Label*, 8> numbers{&lblShipRow1, &lblShipRow2, &lblShipRow3, &lblShipRow4,
                                             &lblShipRow5, &lblShipRow6, &lblShipRow7, &lblShipRow8};
+    // The right column stands three pixels further right than the left one's longest ship name reaches.
     for (std::size_t k = 0; k < 8; ++k) {
-        const int left = k < 4 ? 0 : 3600;
+        const int left = k < 4 ? 0 : 3645;
         const int top = 240 + int(k % 4) * 360;
         designLabel(*numbers[k], 120 + left, top, style::windowFont, ui::colours::white, "", std::to_string(k + 1));
+        numbers[k]->setAutoSize(false);
+        numbers[k]->move(120 + left, top, 120, 195);
         ui::Shape& shape = *shipShapes()[k];
         shape.move(240 + left, top, 255, 195);
         shape.setShape(ui::Shape::Kind::Rectangle);

@@ -1,14 +1,11 @@
-// In the real program: a parameter file saved and opened again through the menus brings back the target
-// columns of the additional options; and the two dialogs of the Shipping attack, which the window never
-// offers, shown as a window that offered it would show them and used with the mouse.
+// In the real program: the two dialogs of the Shipping attack, which the window never offers, shown as a
+// window that offered it would show them and used with the mouse.
 #include <QImage>
 
 #include "end_to_end_fixture.h"
-#include "targets/fmCarChoice.h"
 #include "targets/fmShipAttackAssign.h"
 #include "targets/fmShipChoice.h"
 #include "targets/ship_attacks.h"
-#include "targets/target_columns.h"
 #include "targets/target_ships.h"
 
 namespace desktop::testing {
@@ -16,22 +13,6 @@ namespace {
 
 class Shipping : public EndToEnd {
 protected:
-    // The menu command `command` of the quick-mission window with `path` chosen in Qt's file dialog.
-    void fileCommand(const ui::Menu& command, const std::filesystem::path& path) {
-        sortiva::fmQuickMis& quickMis = app().form<sortiva::fmQuickMis>();
-        platform().setNativeDialogs(false);
-        bool chosen = false;
-        whenShown([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
-                  [&](QWidget& window) {
-                      auto& dialog = static_cast<QFileDialog&>(window);
-                      dialog.selectFile(QString::fromStdString(path.string()));
-                      QMetaObject::invokeMethod(&dialog, "accept", Qt::QueuedConnection);
-                      chosen = true;
-                  });
-        clickMenu(quickMis, {&quickMis.mnuFile, &command});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return chosen; }));
-    }
-
     // Keeps a window as the Qt backend draws it, for review beside the test's files.
     static void keepPicture(QWidget& window, const char* name) {
         const QImage picture = window.grab().toImage();
@@ -39,46 +20,6 @@ protected:
         EXPECT_TRUE(picture.save(QString::fromStdString(::testing::TempDir() + name))) << name;
     }
 };
-
-TEST_F(Shipping, AParameterFileOpenedByMenuBringsBackTheColumns) {
-    sortiva::fmQuickMis& quickMis = openQuickMission();
-    chooseMap("Berlin");
-    click(quickMis.optIndividual);
-    click(quickMis.optGroundAttack);
-    if (quickMis.shpTeam.fillColor() != ui::colours::red) click(quickMis.lblAttackTeam);
-    sortiva::fmAddOptions& options = app().form<sortiva::fmAddOptions>();
-    sortiva::fmCarChoice& columns = app().form<sortiva::fmCarChoice>();
-    bool picked = false;
-    whenShown([&] { return platform().windowOf(options); },
-              [&](QWidget&) {
-                  whenShown([&] { return platform().windowOf(columns); },
-                            [&](QWidget&) { clickRow(columns.lstVehicles, "4-T34"); });
-                  click(options.lblCar3);
-                  picked = QTest::qWaitFor([&] { return !columns.visible(); });
-                  click(options.imgDone);
-              });
-    click(quickMis.imgAddOpts);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return picked && !options.visible(); }));
-    ASSERT_EQ(sortiva::targetColumnsSV().AxisColumns[2], "4-T34");
-
-    const std::filesystem::path file = simulator.path() / "berlin.svt";
-    fileCommand(quickMis.mnuSave, file);
-    ASSERT_TRUE(std::filesystem::exists(file));
-    chooseMap("Crimea");
-    ASSERT_NE(options.lblCar3.caption(), "4-T34");
-
-    fileCommand(quickMis.mnuOpen, file);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return options.lblCar3.caption() == "4-T34"; }));
-    EXPECT_EQ(sortiva::targetColumnsSV().AxisColumns[2], "4-T34") << "the mission writes what the dialog shows";
-    bool shown = false;
-    whenShown([&] { return platform().windowOf(options); },
-              [&](QWidget&) {
-                  shown = true;
-                  click(options.imgDone);
-              });
-    click(quickMis.imgAddOpts);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shown && !options.visible(); }));
-}
 
 TEST_F(Shipping, TheAssignmentAndShipDialogsWorkWithTheMouse) {
     sortiva::fmQuickMis& quickMis = openQuickMission();

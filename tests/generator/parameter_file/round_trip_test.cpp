@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "core/cp1252.h"
 #include "data/pacific_airbase_sv.h"
 #include "generator/dialogs/fmAdvanced.h"
 #include "generator/dialogs/fmMapList.h"
@@ -222,8 +223,10 @@ TEST(ParameterFileRoundTrip, AFileSavedInOneLanguageOpensInTheOther) {
                 EXPECT_EQ(again[i], saved[i]);
                 continue;
             }
-            const std::string savedName = saved[i].substr(saved[i].rfind('|') + 1);
-            const std::string name = again[i].substr(again[i].rfind('|') + 1);
+            // The file's names are in its code page.
+            const std::string savedName = core::cp1252ToUtf8(saved[i].substr(saved[i].rfind('|') + 1));
+            const std::string name = core::cp1252ToUtf8(again[i].substr(again[i].rfind('|') + 1));
+            ASSERT_TRUE(ColumnChoiceEntry(savedName)) << saved[i];
             EXPECT_EQ(name, *ColumnChoiceEntry(savedName)) << saved[i];
             EXPECT_NE(name, savedName) << "a vehicle column's name in the other language";
         }
