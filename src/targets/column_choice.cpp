@@ -1,13 +1,13 @@
 // The choice of a target column in the additional options.
 #include "targets/column_choice.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 #include <variant>
 
 #include "shell/app.h"
 #include "shell/language.h"
+#include "shell/list_entry_texts.h"
 #include "targets/fmAddOptions.h"
 #include "targets/fmCarChoice.h"
 #include "targets/target_columns.h"
@@ -48,6 +48,17 @@ std::vector<std::string> ColumnChoiceEntries() {
     return entries;
 }
 
+std::optional<std::string> ColumnChoiceEntry(std::string_view name) {
+    for (const ColumnEntry& entry : columnEntries) {
+        if (std::holds_alternative<int>(entry)) {
+            if (IsEntryText(name, std::get<int>(entry))) return UIString(std::get<int>(entry));
+        } else if (const std::string fixed = std::get<const char*>(entry); IsColumnEntry(fixed) && name == fixed) {
+            return fixed;
+        }
+    }
+    return std::nullopt;
+}
+
 ColumnChoiceSV& columnChoiceSV() {
     return app().state<ColumnChoiceSV>();
 }
@@ -74,14 +85,10 @@ void TakeColumnChoice() {
 }
 
 void TakeShownColumns() {
-    const std::vector<std::string> entries = ColumnChoiceEntries();
     std::array<std::string, 4>& columns = ShownSideColumns();
     const std::array<ui::Label*, 4> labels = app().form<fmAddOptions>().columnLabels();
-    for (std::size_t k = 0; k < 4; ++k) {
-        const std::string name = labels[k]->caption();
-        if (IsColumnEntry(name) && std::find(entries.begin(), entries.end(), name) != entries.end())
-            columns[k] = name;
-    }
+    for (std::size_t k = 0; k < 4; ++k)
+        if (const std::optional<std::string> entry = ColumnChoiceEntry(labels[k]->caption())) columns[k] = *entry;
 }
 
 }  // namespace sortiva

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -29,9 +31,13 @@ void ChooseTargetColumn(ui::Label& label, int index);
 // open; any other entry becomes the chosen column of the side under attack, and the list closes.
 void TakeColumnChoice();
 
-// After a parameter file brought back the column names of the side under attack: each name the column
-// list holds becomes that side's column, so that the mission writes what the rows show; a name the list
-// lacks (one of the other interface language) leaves the column as it was.
+// The entry of the column list that a saved column name stands for, in the interface language: a vehicle
+// column named in either language, or a tank or Japanese column by its fixed name; nothing for any other
+// text, a separator included.
+std::optional<std::string> ColumnChoiceEntry(std::string_view name);
+
+// After a parameter file brought back the column names of the side under attack: each name of the column
+// list becomes that side's column, so that the mission writes what the rows show.
 void TakeShownColumns();
 
 }  // namespace sortiva

@@ -13,6 +13,8 @@
 #include "shell/window_style.h"
 #include "targets/bomb_tweak.h"
 #include "targets/column_choice.h"
+#include "targets/ship_assignment.h"
+#include "targets/ship_choice.h"
 
 namespace sortiva {
 namespace {
@@ -65,10 +67,38 @@ void fmAddOptions::setUpDesign() {
     fraGroundAttac.setEnabled(false);
     setUpTargetColumns();
     // Below the window's visible area and never shown.
-    designFrame(fraAntiShip, 120, 7800, 7365, 1635, "",
+    designFrame(fraAntiShip, 120, 7800, 7410, 1635, "",
                 "Ships To Attack - (Click icons/ship descriptions to specify attack assignments)");
+    fraAntiShip.setBackColor(ui::rgb(0, 64, 64));
     fraAntiShip.setEnabled(false);
     fraAntiShip.setVisible(false);
+    setUpTargetShips();
+}
+
+void fmAddOptions::setUpTargetShips() {
+    const std::array<ui::Label*, 8> numbers{&lblShipRow1, &lblShipRow2, &lblShipRow3, &lblShipRow4,
+                                            &lblShipRow5, &lblShipRow6, &lblShipRow7, &lblShipRow8};
+    // The right column stands three pixels further right than the left one's longest ship name reaches.
+    for (std::size_t k = 0; k < 8; ++k) {
+        const int left = k < 4 ? 0 : 3645;
+        const int top = 240 + int(k % 4) * 360;
+        designLabel(*numbers[k], 120 + left, top, style::windowFont, ui::colours::white, "", std::to_string(k + 1));
+        numbers[k]->setAutoSize(false);
+        numbers[k]->move(120 + left, top, 120, 195);
+        ui::Shape& shape = *shipShapes()[k];
+        shape.move(240 + left, top, 255, 195);
+        shape.setShape(ui::Shape::Kind::Rectangle);
+        shape.setBorderColor(ui::colours::white);
+        shape.setFillStyle(ui::Shape::FillStyle::Solid);
+        shape.setFillColor(ui::colours::red);
+        ui::Label& mark = *shipMarkLabels()[k];
+        designLabel(mark, 240 + left, top, style::boldFont, ui::colours::white, "", "");
+        mark.setAutoSize(false);
+        mark.setAlignment(ui::Alignment::Center);
+        mark.move(240 + left, top, 255, 195);
+        designLabel(*shipNameLabels()[k], 600 + left, top, ui::Font{"Arial", 8.25}, ui::colours::white, "", "");
+        shipNameLabels()[k]->setAutoSize(true);
+    }
 }
 
 void fmAddOptions::setUpTargetColumns() {
@@ -259,6 +289,16 @@ void fmAddOptions::wireHandlers() {
         ui::Label& label = *columnLabels()[std::size_t(k)];
         label.Click = [&label, k] { ChooseTargetColumn(label, k); };
     }
+
+    for (int k = 0; k < 8; ++k) {
+        ui::Label& mark = *shipMarkLabels()[std::size_t(k)];
+        mark.Click = [k] { ShipMarkClicked(k + 1); };
+        mark.MouseMove = [&mark, k](int, int, double, double) { SortShipIconLabels(mark, k + 1); };
+        shipNameLabels()[std::size_t(k)]->Click = [k] { ChooseTargetShip(k); };
+    }
+    for (Side side : {Side::Player, Side::AI})
+        for (int group = 1; group <= 4; ++group)
+            excludeBox(side, group)->Click = [side, group] { ExclusionBoxClicked(side, group); };
 
     SetUpPictureButton(imgDone, ButtonFace::Normal);
     imgDone.Click = [this] { hide(); };

@@ -19,7 +19,8 @@ namespace sortiva {
 // Three columns: on the left the ground objects above the tweak's target square, its range and Force
 // Ground Attack; in the middle the exclusions above Force Assigned Attack and Done; on the right the
 // airbase options (Blue the Axis base, Red the Allied one), with the note of the two-base maps beneath
-// them, above the target vehicle columns.
+// them, above the target vehicle columns. The target ships' frame lies below the visible area and is
+// never shown: the quick-mission window offers no Shipping attack.
 class fmAddOptions : public ui::Form {
 public:
     explicit fmAddOptions(ui::Session& session);
@@ -157,7 +158,42 @@ public:
     ui::Label lblCar2{*this, "lblCar2", &fraGroundAttac};
     ui::Label lblCar3{*this, "lblCar3", &fraGroundAttac};
     ui::Label lblCar4{*this, "lblCar4", &fraGroundAttac};
+    // The target ships of the side under attack, a row per ship slot: its number, a shape in that side's
+    // colour, over it the mark of the flight groups that attack the ship (a click assigns groups to it),
+    // and the ship's name (a click chooses another ship).
     ui::Frame fraAntiShip{*this, "fraAntiShip"};
+    ui::Label lblShipRow1{*this, "lblShipRow1", &fraAntiShip};
+    ui::Shape ShipShape1{*this, "ShipShape1", &fraAntiShip};
+    ui::Label lblShp1{*this, "lblShp1", &fraAntiShip};
+    ui::Label lblShip1{*this, "lblShip1", &fraAntiShip};
+    ui::Label lblShipRow2{*this, "lblShipRow2", &fraAntiShip};
+    ui::Shape ShipShape2{*this, "ShipShape2", &fraAntiShip};
+    ui::Label lblShp2{*this, "lblShp2", &fraAntiShip};
+    ui::Label lblShip2{*this, "lblShip2", &fraAntiShip};
+    ui::Label lblShipRow3{*this, "lblShipRow3", &fraAntiShip};
+    ui::Shape ShipShape3{*this, "ShipShape3", &fraAntiShip};
+    ui::Label lblShp3{*this, "lblShp3", &fraAntiShip};
+    ui::Label lblShip3{*this, "lblShip3", &fraAntiShip};
+    ui::Label lblShipRow4{*this, "lblShipRow4", &fraAntiShip};
+    ui::Shape ShipShape4{*this, "ShipShape4", &fraAntiShip};
+    ui::Label lblShp4{*this, "lblShp4", &fraAntiShip};
+    ui::Label lblShip4{*this, "lblShip4", &fraAntiShip};
+    ui::Label lblShipRow5{*this, "lblShipRow5", &fraAntiShip};
+    ui::Shape ShipShape5{*this, "ShipShape5", &fraAntiShip};
+    ui::Label lblShp5{*this, "lblShp5", &fraAntiShip};
+    ui::Label lblShip5{*this, "lblShip5", &fraAntiShip};
+    ui::Label lblShipRow6{*this, "lblShipRow6", &fraAntiShip};
+    ui::Shape ShipShape6{*this, "ShipShape6", &fraAntiShip};
+    ui::Label lblShp6{*this, "lblShp6", &fraAntiShip};
+    ui::Label lblShip6{*this, "lblShip6", &fraAntiShip};
+    ui::Label lblShipRow7{*this, "lblShipRow7", &fraAntiShip};
+    ui::Shape ShipShape7{*this, "ShipShape7", &fraAntiShip};
+    ui::Label lblShp7{*this, "lblShp7", &fraAntiShip};
+    ui::Label lblShip7{*this, "lblShip7", &fraAntiShip};
+    ui::Label lblShipRow8{*this, "lblShipRow8", &fraAntiShip};
+    ui::Shape ShipShape8{*this, "ShipShape8", &fraAntiShip};
+    ui::Label lblShp8{*this, "lblShp8", &fraAntiShip};
+    ui::Label lblShip8{*this, "lblShip8", &fraAntiShip};
 
     // The offsets in whole metres of the bomb point moved by the level-bombing tweak (east-west, then
     // north-south, both not negative, their signs told by the quadrant label that has a caption); empty
@@ -181,6 +217,17 @@ public:
     std::array<ui::Label*, 4> columnLabels() { return {&lblCar1, &lblCar2, &lblCar3, &lblCar4}; }
     std::array<ui::Shape*, 4> columnShapes() { return {&Shp1, &Shp2, &Shp3, &Shp4}; }
 
+    // The rows of the target ships 1 to 8.
+    std::array<ui::Shape*, 8> shipShapes() {
+        return {&ShipShape1, &ShipShape2, &ShipShape3, &ShipShape4, &ShipShape5, &ShipShape6, &ShipShape7, &ShipShape8};
+    }
+    std::array<ui::Label*, 8> shipMarkLabels() {
+        return {&lblShp1, &lblShp2, &lblShp3, &lblShp4, &lblShp5, &lblShp6, &lblShp7, &lblShp8};
+    }
+    std::array<ui::Label*, 8> shipNameLabels() {
+        return {&lblShip1, &lblShip2, &lblShip3, &lblShip4, &lblShip5, &lblShip6, &lblShip7, &lblShip8};
+    }
+
     // Whether the player flies for the red (Allied) side.
     bool PlayerIsRed() const;
 
@@ -203,6 +250,7 @@ private:
     void setUpAirbases();
     void setUpAirbaseSide(Army army, int left);
     void setUpTargetColumns();
+    void setUpTargetShips();
     void wireHandlers();
 
     void fraAirBase_MouseMove();

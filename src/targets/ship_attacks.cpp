@@ -4,6 +4,10 @@
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "shell/app.h"
 #include "shell/countries.h"
+#include "shell/text_routines.h"
+#include "targets/fmAddOptions.h"
+#include "targets/fmShipAttackAssign.h"
+#include "targets/target_ships.h"
 
 namespace sortiva {
 
@@ -36,22 +40,55 @@ void GetShipTargetChiefs() {
     const bool playerAllied = PlayerIsAllied();
     auto& alliedTargets = playerAllied ? ships.PlyrShipTarget : ships.AIShipTarget;
     auto& axisTargets = playerAllied ? ships.AIShipTarget : ships.PlyrShipTarget;
+    // A ship whose slot is empty is no target: the mission holds no chief for it.
+    const TargetShipsSV& targets = targetShipsSV();
+    const auto chief = [](const std::string& ship, const std::array<std::string, 8>& attacked, const char* side) {
+        const std::string name = ShipNumToChief(ship, side);
+        return name.empty() || attacked[std::size_t(ship[0] - '1')] == NoShip ? std::string() : name;
+    };
     for (int group = 1; group <= 4; ++group) {
-        alliedTargets[group] = ShipNumToChief(ships.AlliedShipAssign[group], "Allied");
-        axisTargets[group] = ShipNumToChief(ships.AxisShipAssign[group], "Axis");
+        alliedTargets[group] = chief(ships.AlliedShipAssign[group], targets.AxisShips, "Allied");
+        axisTargets[group] = chief(ships.AxisShipAssign[group], targets.AlliedShips, "Axis");
     }
 }
 
-// Stand-in: the target ships of each map come with the attack targets.
-void SetDefaultShips() {}
+void SetShipShapeColors() {
+    // The ships shown are those of the side that does not attack.
+    const bool alliedAttacks = app().form<fmQuickMis>().shpTeam.fillColor() == ui::colours::red;
+    for (ui::Shape* shape : app().form<fmAddOptions>().shipShapes())
+        shape->setFillColor(alliedAttacks ? ui::colours::blue : ui::colours::red);
+}
 
-// Stand-in: the target ships' shapes come with the attack targets.
-void SetShipShapeColors() {}
+void ShowTargetShips() {
+    fmAddOptions& options = app().form<fmAddOptions>();
+    const TargetShipsSV& ships = targetShipsSV();
+    const auto& shown = options.ShipShape1.fillColor() == ui::colours::red ? ships.AlliedShips : ships.AxisShips;
+    for (std::size_t slot = 0; slot < 8; ++slot)
+        options.shipNameLabels()[slot]->setCaption(shown[slot]);
+}
 
-// Stand-in: the target ships' display comes with the attack targets.
-void ShowTargetShips() {}
+std::array<std::string, 5>& AttackingSideAssignments() {
+    ShipAttacks& ships = shipAttacks();
+    return app().form<fmQuickMis>().shpTeam.fillColor() == ui::colours::red ? ships.AlliedShipAssign
+                                                                            : ships.AxisShipAssign;
+}
 
-// Stand-in: the target ships' labels and the assignment dialog come with the target ships.
-void ShowShipAssignments() {}
+void ShowShipAssignments() {
+    const std::array<ui::Label*, 8> marks = app().form<fmAddOptions>().shipMarkLabels();
+    for (ui::Label* mark : marks)
+        mark->setCaption("");
+    const std::array<std::string, 5>& assignments = AttackingSideAssignments();
+    for (int group = 1; group <= 4; ++group) {
+        const std::string& ship = assignments[std::size_t(group)];
+        if (ship.size() != 1 || ship[0] < '1' || ship[0] > '8') continue;
+        ui::Label& mark = *marks[std::size_t(ship[0] - '1')];
+        mark.setCaption(TrimBlanks(mark.caption()).empty() ? std::to_string(group) : "+");
+    }
+    fmShipAttackAssign& dialog = app().form<fmShipAttackAssign>();
+    for (int group = 1; group <= 4; ++group) {
+        const std::string& ship = assignments[std::size_t(group)];
+        dialog.groupShipLabel(group).setCaption(ship.empty() ? "" : "Ship " + ship);
+    }
+}
 
 }  // namespace sortiva

@@ -18,22 +18,26 @@ struct ShipAttacks {
 };
 ShipAttacks& shipAttacks();
 
-// The default eight target ships of each side for the current map, with their captions.
-void SetDefaultShips();
-// Colours the target ships of the additional options with the side that does not attack.
+// Colours the target ships' shapes of the additional options with the side under attack: blue while the
+// Allied side attacks, red otherwise.
 void SetShipShapeColors();
-// Shows the target ships of the current map in the additional options.
+// Shows the target ships of the side the shapes' colour names (red: the Allied side) in the additional
+// options.
 void ShowTargetShips();
+// The assignments of the attacking side (the Allied side's while the attacking-army shape is red).
+std::array<std::string, 5>& AttackingSideAssignments();
 // The default assignments: each group with planes attacks the ship of its own number. The Allied side's
 // groups are the player's when the player is Allied, else the AI's.
 void InitShipAssignments();
-// Shows the assignments on the target ships of the additional options.
+// Shows the attacking side's assignments: on each target ship's mark the group that attacks it, "+" for
+// several, nothing for none; and each group's ship in the assignment dialog.
 void ShowShipAssignments();
 // The chief a group of `side` attacks as target ship `ship` ("1" to "8"): "50_Chief" to "57_Chief" when
 // the side is "Allied" (the Axis target ships), "60_Chief" to "67_Chief" for any other side; the empty
 // text for any other ship text.
 std::string ShipNumToChief(const std::string& ship, const std::string& side);
-// Turns both sides' assignments into the target chiefs of the player's and the AI's groups.
+// Turns both sides' assignments into the target chiefs of the player's and the AI's groups; a group whose
+// ship's slot is "None" has none.
 void GetShipTargetChiefs();
 
 }  // namespace sortiva

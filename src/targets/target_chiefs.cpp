@@ -1,4 +1,4 @@
-// The target vehicle columns, trains and target ships of the chiefs section.
+// The target vehicle columns and trains of the chiefs section.
 #include "targets/target_chiefs.h"
 
 #include <optional>
@@ -76,8 +76,5 @@ void AddGroundAttackRoads(ui::ItemList& missionLineStore, const TargetColumnChoi
         for (const WrittenSeries& s : written)
             if (s.firstChief == firstChief) s.series->roads(missionLineStore);
 }
-
-// Stand-in: the target ships' chief lines come with the attack targets; nothing is written yet.
-void AddShipTargetChiefs() {}
 
 }  // namespace sortiva

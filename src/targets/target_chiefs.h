@@ -30,7 +30,4 @@ void AddGroundAttackChiefs(ui::ItemList& missionLineStore, const TargetColumnCho
 // The road tables of the same series, the 20-series first.
 void AddGroundAttackRoads(ui::ItemList& missionLineStore, const TargetColumnChoices& choices);
 
-// The chief lines of the chosen target ships (Axis 50 to 57, Allied 60 to 67).
-void AddShipTargetChiefs();
-
 }  // namespace sortiva

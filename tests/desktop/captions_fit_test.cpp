@@ -36,6 +36,8 @@
 #include "support/temp_folder.h"
 #include "targets/fmAddOptions.h"
 #include "targets/fmCarChoice.h"
+#include "targets/fmShipAttackAssign.h"
+#include "targets/fmShipChoice.h"
 #include "targets/fmVarAirbaseOpts.h"
 #include "tools/Form_Mother.h"
 #include "tools/fmAddAircraft.h"
@@ -172,6 +174,8 @@ TEST_P(CaptionsFit, EveryCaptionFitsItsControl) {
         {"fmAdvanced", [](App& app) -> ui::Form& { return app.form<fmAdvanced>(); }},
         {"fmAddOptions", [](App& app) -> ui::Form& { return app.form<fmAddOptions>(); }},
         {"fmCarChoice", [](App& app) -> ui::Form& { return app.form<fmCarChoice>(); }},
+        {"fmShipAttackAssign", [](App& app) -> ui::Form& { return app.form<fmShipAttackAssign>(); }},
+        {"fmShipChoice", [](App& app) -> ui::Form& { return app.form<fmShipChoice>(); }},
         {"fmVarAirbaseOpts", [](App& app) -> ui::Form& { return app.form<fmVarAirbaseOpts>(); }},
         {"fmQuickMisSkins", [](App& app) -> ui::Form& { return app.form<fmQuickMisSkins>(); }},
         {"fmSkins", [](App& app) -> ui::Form& { return app.form<fmSkins>(); }},

@@ -4,6 +4,8 @@
 #include "skins/fmSkins.h"
 #include "skins/full_size_previews.h"
 #include "targets/fmCarChoice.h"
+#include "targets/fmShipAttackAssign.h"
+#include "targets/fmShipChoice.h"
 
 namespace desktop::testing {
 namespace {
@@ -28,6 +30,8 @@ TEST_F(EndToEnd, StartUpShowsTheMainWindowAndEveryWindowOpens) {
     openAndClose<sortiva::fmLargeSkin>();
     openAndClose<sortiva::fmAddOptions>();
     openAndClose<sortiva::fmCarChoice>();
+    openAndClose<sortiva::fmShipAttackAssign>();
+    openAndClose<sortiva::fmShipChoice>();
     openAndClose<sortiva::fmVarAirbaseOpts>();
     openAndClose<sortiva::fmNavalProperties>();
     openAndClose<sortiva::fmFlightOptions>();
@@ -61,6 +65,8 @@ TEST_F(EndToEnd, EveryWindowGoesThroughTheWindowManagersCloseAndOpensAgain) {
     closeFromWindowManagerAndReopen<sortiva::fmLargeSkin>(OnClose::Unloads);
     closeFromWindowManagerAndReopen<sortiva::fmAddOptions>(OnClose::Hides);
     closeFromWindowManagerAndReopen<sortiva::fmCarChoice>(OnClose::Hides);
+    closeFromWindowManagerAndReopen<sortiva::fmShipAttackAssign>(OnClose::Hides);
+    closeFromWindowManagerAndReopen<sortiva::fmShipChoice>(OnClose::Hides);
     closeFromWindowManagerAndReopen<sortiva::fmVarAirbaseOpts>(OnClose::Hides);
     closeFromWindowManagerAndReopen<sortiva::fmNavalProperties>(OnClose::Hides);
     closeFromWindowManagerAndReopen<sortiva::fmFlightOptions>(OnClose::Hides);

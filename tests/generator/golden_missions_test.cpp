@@ -130,6 +130,10 @@ const GoldenCase goldenCases[] = {
     // Individual Waypoints: each side's vehicle attack, with one group excluded from it.
     {"groups_individual_crimea_vehicles.mis", testing::LayOutIndividualGroupsOnCrimeaAttackingVehicles, "USA",
      "Germany"},
+    // The dormant Shipping attack: the sixteen target ships, then the Axis slot 3 emptied.
+    {"shipping_crimea.mis", [](MissionProgram& p) { testing::LayOutShippingOnCrimea(p, false); }, "USA", "Germany"},
+    {"shipping_crimea_slot3_none.mis", [](MissionProgram& p) { testing::LayOutShippingOnCrimea(p, true); }, "USA",
+     "Germany"},
     // Skins and markings chosen in the skins window on groups of both sides, in both modes.
     {"skins_union_smolensk.mis", testing::LayOutUnionGroupsOnSmolenskWithSkins, "Germany", "Russia"},
     {"skins_individual_crimea_vehicles.mis", testing::LayOutIndividualGroupsOnCrimeaWithSkins, "USA", "Germany"},

@@ -587,8 +587,9 @@ TEST_F(Group1Writers, AShippingAttackOfTheGroupsOwnSide) {
          Side::AI,
          [&] {
              w.shpTeam.setFillColor(ui::colours::blue);
-             ships.AxisShipAssign[1] = "2";
+             // The box takes the group off its ship; it is given one again all the same.
              options.chkExcludeAIGrp1.setValue(1);
+             ships.AxisShipAssign[1] = "2";
              ships.AlliedShipAssign[1] = "";  // choosing the ship attack gave every group a ship
          },
          {"  NORMFLY 9000 8000 2500 400", "  GATTACK 8500 7500 2500 400 usa0100 0",

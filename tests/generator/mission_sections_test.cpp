@@ -17,6 +17,7 @@
 #include "shell/main_sv.h"
 #include "support/mission_program.h"
 #include "support/route_map_peer.h"
+#include "targets/target_ships.h"
 #include "targets/fmAddOptions.h"
 
 namespace sortiva {
@@ -258,7 +259,13 @@ TEST(MissionChiefs, TheHeaderStandsWhenAnyMovingUnitMayBeNeeded) {
         // A map whose target column roads are still to come: the vehicle attack writes no chief line yet.
         {"a vehicle attack", "Sardegna", [](fmQuickMis& w, fmAddOptions&) { w.optGroundAttack.setValue(true); },
          true},
-        {"a shipping attack", "Kiev", [](fmQuickMis& w, fmAddOptions&) { w.optAntiShip.setValue(true); },
+        // Every target ship slot empty: no ship line, the header still stands.
+        {"a shipping attack", "Kiev",
+         [](fmQuickMis& w, fmAddOptions&) {
+             w.optAntiShip.setValue(true);
+             targetShipsSV().AxisShips.fill("None");
+             targetShipsSV().AlliedShips.fill("None");
+         },
          true},
         {"anchored shipping", "Kiev", [](fmQuickMis& w, fmAddOptions&) { w.chkShipping.setValue(1); }, true},
         {"vehicles at a variable base", "Okinawa",

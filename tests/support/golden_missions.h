@@ -19,6 +19,9 @@
 #include "skins/fmQuickMisSkins.h"
 #include "support/mission_program.h"
 #include "targets/fmAddOptions.h"
+#include "targets/fmShipAttackAssign.h"
+#include "targets/fmShipChoice.h"
+#include "targets/target_ships.h"
 
 namespace sortiva::testing {
 
@@ -780,6 +783,44 @@ inline void LayOutIndividualGroupsOnCrimeaAttackingVehicles(MissionProgram& prog
          .excludedGroup4 = Side::Player,
          .playerRoute = {"1000 1000", "1000 5000", "1000 9000"},
          .aiRoute = {"1000 1000", "2000 1000", "3000 1000"}});
+}
+
+// The Shipping attack, which the window never offers, set as a window that offered it would: Individual
+// Waypoints on Crimea, the American player's four groups on the German target ships, group 4 excluded.
+// Through the assignment dialog group 3 joins group 1 on ship 1 and, where `axisSlot3None`, the ship
+// choice then empties the Axis slot 3 that no group attacks any longer. (shipping_crimea.mis,
+// shipping_crimea_slot3_none.mis)
+inline void LayOutShippingOnCrimea(MissionProgram& program, bool axisSlot3None) {
+    fmQuickMis& w = program.window();
+    program.chooseMap("Crimea");
+    w.optIndividual.setValue(true);
+    w.cboHour.setText("10");
+    w.cboMins.setText("30");
+    ChooseFlightGroups(w, Side::Player,
+                       {{"P_51D20NA", "2"}, {"P_40M", "2"}, {"P_51D20NA", "3"}, {"P_40M", "1"}});
+    ChooseFlightGroups(w, Side::AI, {{"BF_109G6", "2"}, {"FW_190A8", "1"}, {"BF_109G6", "0"}, {"FW_190A8", "0"}});
+    w.cboPlyrAttackAlt.setText("300");
+    w.optAntiShip.setValue(true);
+    EXPECT_EQ(w.shpTeam.fillColor(), ui::colours::red);
+    fmAddOptions& options = app().form<fmAddOptions>();
+    Tick(options.chkExcludePlyrGrp4);
+    fmShipAttackAssign& dialog = app().form<fmShipAttackAssign>();
+    program.test.platform().onModal("fmShipAttackAssign", [&](ui::Form&) {
+        dialog.lstAttackGroup.userSetChecked(dialog.lstAttackGroup.findExact("Group 3 - P_51D20NA"), true);
+        dialog.imgApply.userClick();
+    });
+    options.lblShp1.Click();
+    if (axisSlot3None) {
+        fmShipChoice& choice = app().form<fmShipChoice>();
+        program.test.platform().onModal("fmShipChoice", [&](ui::Form&) {
+            choice.lstShips.userSelect(choice.lstShips.findExact("None"));
+            choice.lstShips.userMouseUp(1, 0, 100, 100, true);
+        });
+        options.lblShip3.Click();
+        EXPECT_EQ(targetShipsSV().AxisShips[2], "None");
+    }
+    program.layRoute(Side::Player, {"1000 1000", "1000 5000", "1000 9000"});
+    program.layRoute(Side::AI, {"1000 1000", "2000 1000", "3000 1000"});
 }
 
 // The Crimea vehicle attack above, with skins chosen plane by plane in Individual Skins mode: player group 2

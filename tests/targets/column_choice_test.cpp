@@ -170,15 +170,18 @@ TEST_F(ColumnChoice, AirToAirAfterVehiclesShutsTheRowsButKeepsTheirNames) {
     EXPECT_FALSE(opened) << "a label in a shut frame takes no click";
 }
 
-// A parameter file gives back the names of the rows; those the column list holds become the columns the
-// mission is written from, a name of the other interface language leaves its column as it was.
+// A parameter file gives back the names of the rows; those of the column list, in either language, become
+// the columns the mission is written from, in the interface language; any other name leaves its column.
 TEST_F(ColumnChoice, NamesBroughtBackByAFileBecomeTheColumnsUnderAttack) {
     vehiclesOn("Berlin", true);
     const Four before = targetColumnsSV().AxisColumns;
     options.lblCar1.setCaption("4-T34");
     options.lblCar2.setCaption("Colonne de Motocyclettes Allemande");
+    options.lblCar3.setCaption(std::string(42, '-'));
+    options.lblCar4.setCaption("4-Unknown");
     TakeShownColumns();
-    EXPECT_EQ(targetColumnsSV().AxisColumns, (Four{"4-T34", before[1], before[2], before[3]}));
+    EXPECT_EQ(targetColumnsSV().AxisColumns, (Four{"4-T34", UIString(968), before[2], before[3]}));
+    EXPECT_EQ(UIString(968), "German Motorcycle Column");
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "targets/attack_type_frames.h"
 #include "targets/fmAddOptions.h"
 #include "targets/ship_attacks.h"
+#include "targets/target_ships.h"
 #include "targets/target_columns.h"
 #include "tools/template_lists.h"
 

@@ -19,6 +19,7 @@
 #include "shell/shared_routines.h"
 #include "targets/fmAddOptions.h"
 #include "targets/target_chiefs.h"
+#include "targets/target_ships.h"
 
 namespace sortiva {
 namespace {
@@ -155,7 +156,7 @@ void AppendChiefsSection(fmQuickMis& window) {
     AddBaseColumnChiefs(window);
     const TargetColumnChoices targetColumns = CurrentTargetColumnChoices();
     if (window.optGroundAttack.value()) AddGroundAttackChiefs(store, targetColumns);
-    if (window.optAntiShip.value()) AddShipTargetChiefs();
+    if (window.optAntiShip.value()) AddShipTargetChiefs(store);
     // The player's fleet, then the AI's, each when its route has more than one point.
     const Army playerArmy = PlayerIsAllied() ? Army::Allied : Army::Axis;
     const Army aiArmy = PlayerIsAllied() ? Army::Axis : Army::Allied;

@@ -27,9 +27,6 @@ bool OnMapOf(std::span<const MapName> maps, std::string_view map) {
                        [map](const MapName& name) { return MapDisplayName(name) == map; });
 }
 
-bool TargetShipsChosen(const fmQuickMis& window, std::string_view) {
-    return window.optAntiShip.value();
-}
 
 // The target columns drive fixed roads: on a map whose road tables are not laid (the 1946 and mod maps
 // until theirs come, and the maps that have none) there is nothing for them to drive.
@@ -81,7 +78,6 @@ bool AirbasePopulationChosen(const fmQuickMis& window, std::string_view map) {
 }
 
 constexpr UnavailableChoice unavailableChoices[] = {
-    {"Shipping target ships", TargetShipsChosen, 1403, false, 1404},
     {"Vehicles target column roads", TargetColumnRoadsChosen, 1405, true, 1404},
     {"anchored ships on a map without them", AnchoredShipsChosenWhereNone, 1406, true, 1407},
     {"the base owner's attacks on a one-base map", EnemyBaseOrShipsAttackedOnAOneBaseMap, 1416, true, 1417},

@@ -171,6 +171,11 @@ std::optional<ParameterLine> sectionLine(SavedSection section, std::string_view 
         line.name = name;
         line.value = valueField(text, '|');
         line.number = controlNumber(*control, SectionWindow(section), line.value, version);
+        // The target columns' names: only a column of the column list, in either language, or none (a
+        // file saved before a map was chosen).
+        if (section == SavedSection::AddOptions && control->kind == SaveKind::Caption && !line.value.empty() &&
+            !ColumnChoiceEntry(line.value))
+            throw DamagedLine("not a column of the column list");
         return line;
     }
     if (section == SavedSection::QuickMis) return quickMisLine(text);
@@ -252,7 +257,13 @@ void applyControl(Application& run, const ParameterLine& line) {
             control->setCaption(line.value);
         }
         return;
-    case SaveKind::Caption: control->setCaption(InterfaceEntryText(line.value, saved.entries)); return;
+    case SaveKind::Caption:
+        if (line.section == SavedSection::AddOptions) {
+            control->setCaption(ColumnChoiceEntry(line.value).value_or(line.value));
+            return;
+        }
+        control->setCaption(InterfaceEntryText(line.value, saved.entries));
+        return;
     case SaveKind::Visible:
         control->setVisible(line.number != 0);
         if (ui::Control* companion = VisibilityCompanion(line.section, *control))

@@ -1,7 +1,8 @@
 // Create Mission over every map of every plane list, in the Union and Individual modes, both sides in turn,
 // with the option boxes (populated airbases with every defence, anchored shipping, the bomb points with
 // their attacks on ships, airbases and the forced attack, the player's bomb point moved by the target
-// tweak, Vehicles, traffic flights and airbase columns, the options of both bases of a two-base map),
+// tweak, Vehicles and Shipping with groups excluded, traffic flights and airbase columns, the options of
+// both bases of a two-base map),
 // groups 2 to 4 of both sides with every plane count from map to map, each side's landing choices and, on
 // the maps with two variable bases, every owner and chosen base; then in French and with a template. Every
 // mission is either refused by the choice whose part is not available yet, with that choice's message, or
@@ -121,6 +122,11 @@ void BombPoints(fmQuickMis& w) {
         TickIfOffered(*box);
 }
 
+void ExcludeGroups() {
+    TickIfOffered(app().form<fmAddOptions>().chkExcludePlyrGrp2);
+    TickIfOffered(app().form<fmAddOptions>().chkExcludeAIGrp3);
+}
+
 // The option boxes of one mission, laid out on the window after the landings.
 struct Options {
     const char* name;
@@ -152,6 +158,18 @@ const Options optionSets[] = {
      [](fmQuickMis& w) {
          if (w.optGroundAttack.enabled() && w.fraMisType.enabled()) w.optGroundAttack.setValue(true);
      }},
+    // The exclusion boxes keep player group 2 and AI group 3 off the target columns, and off the target
+    // ships of the Shipping attack, which the window never offers but a later one may.
+    {"Vehicles, groups excluded",
+     [](fmQuickMis& w) {
+         if (w.optGroundAttack.enabled() && w.fraMisType.enabled()) w.optGroundAttack.setValue(true);
+         ExcludeGroups();
+     }},
+    {"Shipping, groups excluded",
+     [](fmQuickMis& w) {
+         if (w.optAntiShip.enabled() && w.fraMisType.enabled()) w.optAntiShip.setValue(true);
+         ExcludeGroups();
+     }},
     {"traffic flights",
      [](fmQuickMis& w) {
          TickIfOffered(w.chkAirbase);
@@ -176,9 +194,10 @@ void ClearOptions(fmQuickMis& w) {
          {&w.chkAttackShips, &w.chkAttackAirBase, &w.chkPlyrBomb, &w.chkAIBomb, &w.chkShipping, &w.chkAirbase,
           &options.chkForceGAttack, &options.chkTakeOffBlue, &options.chkTakeOffRed, &options.chkVehiclesBlue,
           &options.chkVehiclesRed, &options.chkPlyrSearchLights, &options.chkPlyrAntiAircraft,
-          &options.chkAISearchLights, &options.chkAIAntiAircraft})
+          &options.chkAISearchLights, &options.chkAIAntiAircraft, &options.chkExcludePlyrGrp2,
+          &options.chkExcludeAIGrp3})
         box->setValue(0);
-    if (w.optGroundAttack.value()) w.optAirToAir.setValue(true);
+    if (w.optGroundAttack.value() || w.optAntiShip.value()) w.optAirToAir.setValue(true);
 }
 
 // What the sweep met: the entries that refused, the classes of the static objects and the kinds of the

@@ -50,10 +50,6 @@ struct RefusalCase {
 
 TEST(UnavailableChoices, EachIsRefusedWithItsMessageAndNothingIsWritten) {
     const RefusalCase cases[] = {
-        // The hidden attack kind, as a parameter file or a later window may set it.
-        {"Shipping target ships", "Crimea", &fmQuickMis::optIndividual,
-         [](MissionProgram& p) { p.window().optAntiShip.setValue(true); },
-         "The target ships of the \"Shipping\" attack are not available yet.\rPlease choose another attack."},
         // A 1946 map, whose target column road tables are still to come.
         {"Vehicles target column roads", "Sardegna", &fmQuickMis::optIndividual,
          [](MissionProgram& p) { p.window().optGroundAttack.setValue(true); },

@@ -178,6 +178,8 @@ TEST(ParameterFileReading, ADamagedFileIsRefusedAndChangesNothing) {
         {"flag of no truth", [](Lines& l) { Replace(l, "Variable|MultiVariableBaseMap|", "Variable|MultiVariableBaseMap|2"); }},
         {"loadout the file does not give", [](Lines& l) { Replace(l, "cboAIWeapons4|", "cboAIWeapons5|index|0"); },
          false},
+        {"column name that is no column of the list",
+         [](Lines& l) { Replace(l, "lblCar2|", "lblCar2|caption|Armor.4-T34"); }},
         {"speed list index of another window", [](Lines& l) { Replace(l, "cboAISpeed|", "cboAISpeed|index|40"); }},
         {"file cut after its loadouts", [](Lines& l) {
              const auto last = std::find_if(l.begin(), l.end(), [](const std::string& line) { return line.starts_with("cboPlyrWeapons1|"); });

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "core/cp1252.h"
 #include "data/pacific_airbase_sv.h"
 #include "generator/dialogs/fmAdvanced.h"
 #include "generator/dialogs/fmMapList.h"
@@ -16,6 +17,7 @@
 #include "shell/maps.h"
 #include "skins/fmQuickMisSkins.h"
 #include "support/golden_missions.h"
+#include "targets/column_choice.h"
 #include "targets/fmAddOptions.h"
 #include "targets/target_columns.h"
 #include "generator/parameter_file/parameter_file_program.h"
@@ -212,8 +214,22 @@ TEST(ParameterFileRoundTrip, AFileSavedInOneLanguageOpensInTheOther) {
         EXPECT_EQ(CurrentMap(), c.map);
         EXPECT_EQ(app().form<fmAdvanced>().lblAISpace.caption(), c.spacing);
         EXPECT_TRUE(program.window().optAntiShip.value());
-        // Saved again, as bytes: the target columns' names are in the file's code page.
-        EXPECT_EQ(FileLines(program.save("again.svt")), saved) << "the same file again, whatever the language";
+        // Saved again: the same file but for the target columns' names, which are now those of the
+        // interface language, the same columns.
+        std::vector<std::string> again = FileLines(program.save("again.svt"));
+        ASSERT_EQ(again.size(), saved.size());
+        for (std::size_t i = 0; i < saved.size(); ++i) {
+            if (!saved[i].starts_with("lblCar")) {
+                EXPECT_EQ(again[i], saved[i]);
+                continue;
+            }
+            // The file's names are in its code page.
+            const std::string savedName = core::cp1252ToUtf8(saved[i].substr(saved[i].rfind('|') + 1));
+            const std::string name = core::cp1252ToUtf8(again[i].substr(again[i].rfind('|') + 1));
+            ASSERT_TRUE(ColumnChoiceEntry(savedName)) << saved[i];
+            EXPECT_EQ(name, *ColumnChoiceEntry(savedName)) << saved[i];
+            EXPECT_NE(name, savedName) << "a vehicle column's name in the other language";
+        }
     }
 }
 
