@@ -122,6 +122,14 @@ QSize jpegFrameSize(const QByteArray& content) {
     return {};
 }
 
+// The format the reader says the decoded picture will have; invalid when it cannot say. The JPEG reader
+// returns a value outside the formats for some damaged headers, which would index past Qt's tables.
+QImage::Format announcedFormat(QImageReader& reader) {
+    const int format = int(reader.imageFormat());
+    if (format <= int(QImage::Format_Invalid) || format >= int(QImage::NImageFormats)) return QImage::Format_Invalid;
+    return QImage::Format(format);
+}
+
 // Room for a large decoded picture with its memory mapped at once: the decoder would otherwise fault in
 // one page of it at a time, which costs more than the decoding on some machines. A null image (the
 // decoder then makes its own) for small pictures, formats the decoder does not say beforehand, or when
@@ -166,7 +174,7 @@ QImage decode(const QByteArray& encoded, const QByteArray& format, QSize size) {
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     prepareReader(reader, format);
-    QImage image = preparedImage(size, reader.imageFormat());
+    QImage image = preparedImage(size, announcedFormat(reader));
     if (!reader.read(&image)) return {};
     return image;
 }
@@ -205,7 +213,7 @@ ui::Picture loadPictureFile(const std::string& nativePath) {
         buffer.close();
         return ui::Picture(std::make_shared<QtPictureData>(std::move(encoded), format, size, nativePath));
     }
-    QImage image = preparedImage(size, reader.imageFormat());
+    QImage image = preparedImage(size, announcedFormat(reader));
     if (!reader.read(&image) || image.isNull()) return {};
     return ui::Picture(std::make_shared<QtPictureData>(std::move(image), nativePath));
 }

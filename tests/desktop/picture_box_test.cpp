@@ -365,6 +365,22 @@ TEST(PictureFiles, AHeaderClaimingAHugeSizeIsNoPicture) {
     EXPECT_EQ(picture.widthPixels(), 300);
 }
 
+// A JPEG cut short in its frame header: the header gives a size (63961 x 41), the JPEG reader then cannot
+// say what format it would decode to (it answers with a value that is no format), and the picture is black.
+TEST(PictureFiles, AJpegCutShortInItsFrameHeaderIsBlackOfItsHeadersSize) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("cut.jpg"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\xff\xd8\xff\xc0\x00\x11\x08\x00\x29\xf9\xd9", 11));
+    file.close();
+    const ui::Picture picture = loadPictureFile(path.toStdString());
+    ASSERT_FALSE(picture.isNull());
+    const QImage image = imageOf(picture);
+    EXPECT_EQ(image.size(), QSize(63961, 41));
+    EXPECT_EQ(image.pixel(31980, 20), qRgb(0, 0, 0));
+}
+
 TEST(PictureFiles, AJpegHasTheSizeAndPixelsTheJpegReaderGives) {
     QTemporaryDir folder;
     const QImage image = patterned(300, 200);
