@@ -9,6 +9,7 @@
 #include "shell/window_style.h"
 #include "skins/full_size_skin_link.h"
 #include "skins/plane_boxes.h"
+#include "skins/skin_file_views.h"
 #include "skins/skin_lists.h"
 
 namespace sortiva {
@@ -72,29 +73,8 @@ void fmQuickMisSkins::setUpDesign() {
 
     designCaption(lblSelSkin, 4440, 120, 2610, ui::colours::white, "|604", "Select Skin File");
     lblSelSkin.setFont(style::boldFont);
-    filSkins.setPattern("*.bmp");
-    filSkins.setNameFilter(IsSkinFileName);
-    // Choosing the file already chosen runs nothing: the group activation, which the file list's Click
-    // runs, selects the group's file again and ends there.
-    filSkins.setReselectRunsClick(false);
-    filSkins.move(4440, 390, 2610, 4200);
-    filSkins.setBackColor(ui::colours::black);
-    filSkins.setForeColor(ui::colours::white);
-    filSkins.setFont(style::comboFont);
-
-    designFrame(FraSkinPic, 7170, 120, 5385, 4470, "|617",
-                "Skin File Preview  --   --  (Double Click For Full Size Image)");
-    imgSkins.move(645, 270, 4095, 4095);
-    imgSkins.setStretch(true);
-    lblNoSkin.move(120, 270, 5145, 4095);
-    lblNoSkin.setTag("|615");
-    lblNoSkin.setCaption("No Skins Selected For This Flight Group");
-    lblNoSkin.setAlignment(ui::Alignment::Center);
-    lblNoSkin.setWordWrap(true);
-    lblNoSkin.setTransparent(true);
-    lblNoSkin.setForeColor(ui::colours::red);
-    lblNoSkin.setFont(ui::Font{"Tahoma", 36, true});
-    lblNoSkin.setVisible(false);
+    designSkinFileList(filSkins, 4440, 2610);
+    designSkinPreview(FraSkinPic, imgSkins, lblNoSkin, 7170, 5385, 645);
 
     designBox(optAllAircraft, 120, lowerTop, 2400, 255, style::boldFont, "value|605", "One Skin For All");
     designBox(optIndividual, 2640, lowerTop, 2400, 255, style::boldFont, "value|606", "Individual Skins");

@@ -10,6 +10,7 @@
 #include "shell/window_style.h"
 #include "skins/full_size_previews.h"
 #include "skins/plane_boxes.h"
+#include "skins/skin_file_views.h"
 #include "skins/skin_lists.h"
 
 namespace sortiva {
@@ -34,27 +35,8 @@ void fmSkins::setUpDesign() {
     setMinMaxButtons(false);
 
     designLabel(lblSelSkin, 120, 120, style::boldFont, ui::colours::white, "|604", "Select Skin File");
-    filSkins.setPattern("*.bmp");
-    filSkins.setNameFilter(IsSkinFileName);
-    filSkins.setReselectRunsClick(false);
-    filSkins.move(120, 390, 3870, 4200);
-    filSkins.setBackColor(ui::colours::black);
-    filSkins.setForeColor(ui::colours::white);
-    filSkins.setFont(style::comboFont);
-
-    designFrame(FraSkinPic, 4110, 120, 7170, 4470, "|617",
-                "Skin File Preview  --   --  (Double Click For Full Size Image)");
-    imgSkins.move(1537, 270, 4095, 4095);
-    imgSkins.setStretch(true);
-    lblNoSkin.move(120, 270, 6930, 4095);
-    lblNoSkin.setTag("|615");
-    lblNoSkin.setCaption("No Skins Selected For This Flight Group");
-    lblNoSkin.setAlignment(ui::Alignment::Center);
-    lblNoSkin.setWordWrap(true);
-    lblNoSkin.setTransparent(true);
-    lblNoSkin.setForeColor(ui::colours::red);
-    lblNoSkin.setFont(ui::Font{"Tahoma", 36, true});
-    lblNoSkin.setVisible(false);
+    designSkinFileList(filSkins, 120, 3870);
+    designSkinPreview(FraSkinPic, imgSkins, lblNoSkin, 4110, 7170, 1537);
 
     designBox(optAllAircraft, 120, lowerTop, 2400, 255, style::boldFont, "value|605", "One Skin For All");
     designBox(optIndividual, 2640, lowerTop, 2400, 255, style::boldFont, "value|606", "Individual Skins");
