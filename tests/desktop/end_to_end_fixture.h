@@ -341,8 +341,8 @@ protected:
         return mission;
     }
 
-    // Edit Mission... with `path` chosen in Qt's own open dialog.
-    void openEditorMission(const std::filesystem::path& path) {
+    // Qt's own file dialog, answered with `path`, for the step `opens`.
+    void withFileDialog(const std::filesystem::path& path, const std::function<void()>& opens) {
         platform().setNativeDialogs(false);
         whenShown([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
                   [path](QWidget& window) {
@@ -350,7 +350,12 @@ protected:
                       dialog.selectFile(QString::fromStdString(path.string()));
                       QMetaObject::invokeMethod(&dialog, "accept", Qt::QueuedConnection);
                   });
-        click(app().form<sortiva::fmSortiva>().imgOpen);
+        opens();
+    }
+
+    // Edit Mission... with `path` chosen in Qt's own open dialog.
+    void openEditorMission(const std::filesystem::path& path) {
+        withFileDialog(path, [this] { click(app().form<sortiva::fmSortiva>().imgOpen); });
     }
 
     // A user's choice of the entry `text` in a list: a click opens its drop-down, a click on the entry

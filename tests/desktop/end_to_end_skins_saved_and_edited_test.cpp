@@ -28,18 +28,6 @@ void TurnWheel(QWidget* widget, QPoint angle, Qt::KeyboardModifiers modifiers = 
 
 class SkinsSavedAndEdited : public EndToEnd {
 protected:
-    // Qt's own file dialog, answered with `path`, for the step `opens`.
-    void withFileDialog(const fs::path& path, const std::function<void()>& opens) {
-        platform().setNativeDialogs(false);
-        whenShown([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
-                  [path](QWidget& window) {
-                      auto& dialog = static_cast<QFileDialog&>(window);
-                      dialog.selectFile(QString::fromStdString(path.string()));
-                      QMetaObject::invokeMethod(&dialog, "accept", Qt::QueuedConnection);
-                  });
-        opens();
-    }
-
     // A double click on a skins window's picture opens its preview modally; `inPreview` runs in it, and
     // the preview is then closed by the window manager.
     template <class Preview>

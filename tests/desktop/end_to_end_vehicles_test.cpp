@@ -8,6 +8,7 @@
 
 #include "end_to_end_fixture.h"
 #include "targets/fmCarChoice.h"
+#include "targets/target_columns.h"
 
 namespace desktop::testing {
 namespace {
@@ -92,6 +93,36 @@ protected:
 TEST_F(VehicleAttack, OnBerlinIsMadeWithTheMouse) {
     const std::vector<std::string> lines =
         makeVehicleAttack("Berlin", {"20", "21", "22", "23", "24", "30", "31", "32", "33", "34"}, true);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "  22_Chief Armor.4-T34 2"), lines.end());
+}
+
+// A tank column picked in the list is saved with the parameter file and comes back with it through the
+// menus and Qt's file dialogs, in the dialog and in the columns the mission is made of.
+TEST_F(VehicleAttack, APickedColumnComesBackWithItsParameterFile) {
+    sortiva::fmQuickMis& quickMis = openQuickMission();
+    std::filesystem::create_directories(sortiva::mainSV().SingleMisDir);
+    chooseMap("Berlin");
+    click(quickMis.optIndividual);
+    click(quickMis.optGroundAttack);
+    chooseEntry(quickMis.cboPlyrPlane1, "P_51D20NA");
+    chooseEntry(quickMis.cboAIPlane1, "BF_109G6");
+    clickOnMap(Qt::LeftButton, {QPoint(300, 300), QPoint(380, 250)});
+    clickOnMap(Qt::RightButton, {QPoint(340, 450), QPoint(380, 380)});
+    pickTankColumn(quickMis);
+
+    const std::filesystem::path file = simulator.path() / "columns.svt";
+    withFileDialog(file, [&] { clickMenu(quickMis, {&quickMis.mnuFile, &quickMis.mnuSave}); });
+    ASSERT_TRUE(std::filesystem::exists(file));
+    // Another map's default columns, then the file again.
+    chooseMap("Burma");
+    const sortiva::fmAddOptions& options = app().form<sortiva::fmAddOptions>();
+    ASSERT_NE(options.lblCar3.caption(), "4-T34");
+    withFileDialog(file, [&] { clickMenu(quickMis, {&quickMis.mnuFile, &quickMis.mnuOpen}); });
+    EXPECT_EQ(options.lblCar3.caption(), "4-T34");
+    EXPECT_EQ(sortiva::targetColumnsSV().AxisColumns[2], "4-T34");
+
+    click(quickMis.imgCreate);
+    const std::vector<std::string> lines = MissionLines(missionFile());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "  22_Chief Armor.4-T34 2"), lines.end());
 }
 
