@@ -103,60 +103,9 @@ TEST(ModMapAirbaseSweep, EveryNationOnEitherSideWritesASoundMission) {
 }
 
 TEST(ModMapAirbaseSweep, EveryOwnerPairOfTheSlotWritesASoundMission) {
-    const std::pair<const char*, const char*> ownerPairs[] = {
-        {"Allied", "Axis"}, {"Axis", "Allied"}, {"Axis", "Axis"}, {"Allied", "Allied"}};
-    const std::pair<const char*, const char*> nationPairs[] = {
-        {"USA", "Japan"}, {"Russia", "Germany"}, {"Great Britain", "Italy"}, {"RAAF", "Romania"}, {"RNZAF", "Japan"}};
-    const struct {
-        const char* base1;
-        const char* base2;
-        bool individual;
-        bool bombPoint;
-        // The lines after base 1's 49 and base 2's 48.
-        std::size_t base1More, base2More;
-    } optionSets[] = {
-        {"", "", false, false, 0, 0},
-        {"0|0|1|1|1|1|1|1|1|1|1|1", "0|0|1|1|1|1|1|1|1|1|1|1", false, true, 0, 0},
-        {"0|0|1|1|1|1|1|1|1|1|1|1", "0|0|1|1|1|1|1|1|1|1|1|1", true, true, 10, 10},
-        {"0|0|0|1|0|1|1|0|1|0|0|1", "0|0|1|1|1|0|0|1|0|1|0|0", true, false, 3, 6},
-    };
     MissionProgram program(testing::ModContentSettings);
-    fmQuickMis& w = program.window();
     std::set<std::string> classes;
-    for (const auto& [base1, base2] : ownerPairs)
-        for (const auto& [allied, axis] : nationPairs)
-            for (const auto& options : optionSets) {
-                program.chooseMap("The Slot 1944");
-                w.cboPlyrPlane1.setText("P_40E");
-                w.cboAIPlane1.setText("KI_84_IA");
-                if (w.cboPlyrArmy.findExact(allied) < 0 || w.cboAIArmy.findExact(axis) < 0) continue;
-                w.cboPlyrArmy.setText(allied);
-                w.cboAIArmy.setText(axis);
-                mainSV().CurBase1 = base1;
-                mainSV().CurBase2 = base2;
-                w.chkAirbase.setValue(1);
-                if (options.individual) w.optIndividual.setValue(true);
-                if (options.bombPoint) {
-                    w.chkPlyrBomb.setEnabled(true);
-                    w.chkPlyrBomb.setValue(1);
-                    w.chkAttackAirBase.setEnabled(true);
-                    w.chkAttackAirBase.setValue(1);
-                    EditingState(*w.routeMap).PlyrAttackIndex = 2;
-                }
-                pacificAirbaseSV().MVBBase1Props = options.base1;
-                pacificAirbaseSV().MVBBase2Props = options.base2;
-                const std::size_t sirens = options.bombPoint && options.individual ? 2 : 0;
-                const std::size_t lines = 49 + 48 + options.base1More + options.base2More + sirens;
-                EXPECT_EQ(testing::CreateAirbaseMission(program, lines, &classes), std::vector<std::string>{})
-                    << base1 << ", " << base2 << " / " << allied << ", " << axis << " / " << options.base1
-                    << " & " << options.base2;
-                w.chkAirbase.setValue(0);
-                w.chkPlyrBomb.setValue(0);
-                w.chkAttackAirBase.setValue(0);
-                w.optUnion.setValue(true);
-                pacificAirbaseSV().MVBBase1Props.clear();
-                pacificAirbaseSV().MVBBase2Props.clear();
-            }
+    testing::SweepTwoBaseAirbases(program, "The Slot 1944", "The Slot 1944", &classes);
     const auto folder = testing::SimulatorReferenceFolder();
     if (!folder) GTEST_SKIP() << "the simulator's class lists are not on this machine";
     const std::set<std::string> known = testing::SimulatorStationaryClassPaths(*folder);

@@ -104,31 +104,6 @@ TEST(PacificAirbaseSweep, EveryOwnerNationAndPlaneListWritesASoundMission) {
     }
 }
 
-// The owners of base 1 and base 2.
-const std::pair<const char*, const char*> ownerPairs[] = {
-    {"Allied", "Axis"}, {"Axis", "Allied"}, {"Axis", "Axis"}, {"Allied", "Allied"}};
-// The player flies for the Allies and the AI for the Axis, each with its nation.
-const std::pair<const char*, const char*> nationPairs[] = {{"USA", "Japan"},
-                                                           {"Russia", "Germany"},
-                                                           {"Great Britain", "Italy"},
-                                                           {"RAAF", "Romania"},
-                                                           {"RNZAF", "Japan"}};
-// The options of base 1 and of base 2 (fields 1 to 12; the vehicles, the camera and the traffic flights
-// stay off) and the waypoint mode; the player's bomb point 2 and its attack on the AI's target base.
-const struct {
-    const char* base1;
-    const char* base2;
-    bool individual;
-    bool bombPoint;
-    // The lines after base 1's 49 and base 2's 48.
-    std::size_t base1More, base2More;
-} optionSets[] = {
-    {"", "", false, false, 0, 0},
-    {"0|0|1|1|1|1|1|1|1|1|1|1", "0|0|1|1|1|1|1|1|1|1|1|1", false, true, 0, 0},
-    {"0|0|1|1|1|1|1|1|1|1|1|1", "0|0|1|1|1|1|1|1|1|1|1|1", true, true, 10, 10},
-    {"0|0|0|1|0|1|1|0|1|0|0|1", "0|0|1|1|1|0|0|1|0|1|0|0", true, false, 3, 6},
-};
-
 TEST(PacificAirbaseSweep, EveryOwnerPairOfTheTwoBaseMapsWritesASoundMission) {
     // The maps each plane list lists.
     const std::pair<const char*, std::vector<const char*>> listedMaps[] = {
@@ -139,42 +114,7 @@ TEST(PacificAirbaseSweep, EveryOwnerPairOfTheTwoBaseMapsWritesASoundMission) {
         MissionProgram program(testing::ModContentSettings);
         fmQuickMis& w = program.window();
         w.cboPlaneLists.setText(planeList);
-        for (const char* map : maps) {
-            for (const auto& [base1, base2] : ownerPairs)
-                for (const auto& [allied, axis] : nationPairs)
-                    for (const auto& options : optionSets) {
-                        program.chooseMap(map);
-                        w.cboPlyrPlane1.setText("P_40E");
-                        w.cboAIPlane1.setText("KI_84_IA");
-                        if (w.cboPlyrArmy.findExact(allied) < 0 || w.cboAIArmy.findExact(axis) < 0) continue;
-                        w.cboPlyrArmy.setText(allied);
-                        w.cboAIArmy.setText(axis);
-                        mainSV().CurBase1 = base1;
-                        mainSV().CurBase2 = base2;
-                        w.chkAirbase.setValue(1);
-                        if (options.individual) w.optIndividual.setValue(true);
-                        if (options.bombPoint) {
-                            w.chkPlyrBomb.setEnabled(true);
-                            w.chkPlyrBomb.setValue(1);
-                            w.chkAttackAirBase.setEnabled(true);
-                            w.chkAttackAirBase.setValue(1);
-                            EditingState(*w.routeMap).PlyrAttackIndex = 2;
-                        }
-                        pacificAirbaseSV().MVBBase1Props = options.base1;
-                        pacificAirbaseSV().MVBBase2Props = options.base2;
-                        const std::size_t siren = options.bombPoint && options.individual ? 2 : 0;
-                        const std::size_t lines = 49 + 48 + options.base1More + options.base2More + siren;
-                        EXPECT_EQ(testing::CreateAirbaseMission(program, lines), std::vector<std::string>{})
-                            << planeList << " / " << map << " / " << base1 << ", " << base2 << " / " << allied
-                            << ", " << axis << " / " << options.base1 << " & " << options.base2;
-                        w.chkAirbase.setValue(0);
-                        w.chkPlyrBomb.setValue(0);
-                        w.chkAttackAirBase.setValue(0);
-                        w.optUnion.setValue(true);
-                        pacificAirbaseSV().MVBBase1Props.clear();
-                        pacificAirbaseSV().MVBBase2Props.clear();
-                    }
-        }
+        for (const char* map : maps) testing::SweepTwoBaseAirbases(program, map, std::string(planeList) + " / " + map);
     }
 }
 
