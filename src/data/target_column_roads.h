@@ -34,6 +34,7 @@ void AddChiefRoads30Ardennes(ui::ItemList& missionLineStore);  // Ardennes Summe
 void AddChiefRoads30Berlin(ui::ItemList& missionLineStore);  // Berlin
 void AddChiefRoads30Burma(ui::ItemList& missionLineStore);  // Burma
 void AddChiefRoads30Crimea(ui::ItemList& missionLineStore);  // Crimea
+void AddChiefRoads30Darwin(ui::ItemList& missionLineStore);  // Darwin
 void AddChiefRoads30DesertOnline(ui::ItemList& missionLineStore);  // Desert Online
 void AddChiefRoads30ItalyFiction(ui::ItemList& missionLineStore);  // Italy (Fiction)
 void AddChiefRoads30Kiev(ui::ItemList& missionLineStore);  // Kiev

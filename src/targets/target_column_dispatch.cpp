@@ -42,7 +42,7 @@ constexpr TargetColumnRoadRow targetColumnRoadRows[] = {
     {{"Desert Online"}, ColumnSeries{AddChiefRoads20DesertOnline, {}}, ColumnSeries{AddChiefRoads30DesertOnline, {}}},
     {{"M.T.O"}, ColumnSeries{AddChiefRoads20MTO, {}}, ColumnSeries{AddChiefRoads30MTO, {}}},
     // Darwin has no axis roads: the axis always attacks there, so only the allied columns are targets.
-    {{"Darwin"}, std::nullopt, ColumnSeries{AddChiefRoads30Darwin, {}}, toCome},
+    {{"Darwin"}, std::nullopt, ColumnSeries{AddChiefRoads30Darwin, {}}},
     {{"Kiev"}, ColumnSeries{AddChiefRoads20Kiev, {}}, ColumnSeries{AddChiefRoads30Kiev, {}}},
     {{"Manchuria"}, ColumnSeries{AddChiefRoads20Manchuria, {}}, ColumnSeries{AddChiefRoads30Manchuria, {}}, toCome},
     {{"Murmansk Winter", "Murmansk Summer"},

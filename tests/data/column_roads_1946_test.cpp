@@ -53,6 +53,7 @@ const Member members[] = {
     {"Kiev allied", AddChiefRoads30Kiev, 30, 189, {46, 45, 47, 47}, {3, 3, 3, 3}, {11, 9.5}},
     {"M.T.O axis", AddChiefRoads20MTO, 20, 560, {137, 138, 140, 141}, {4, 4, 5, 4}, {9.5, 8.5}},
     {"M.T.O allied", AddChiefRoads30MTO, 30, 197, {48, 47, 49, 49}, {4, 5, 5, 5}, {9.5}},
+    {"Darwin allied", AddChiefRoads30Darwin, 30, 523, {129, 129, 130, 131}, {16, 16, 16, 16}, {9.5}},
 };
 
 TEST(TargetColumnRoads1946, EachMemberHoldsItsSectionsPointLinesAndKeyLines) {
@@ -185,6 +186,56 @@ TEST(TargetColumnRoads1946, TheParticularLinesOfDesertOnlineKievAndMTO) {
     EXPECT_EQ(mto20[2].second[1], "33299.02 86100.63 120.00 0 132 2.3611111640930176");
     EXPECT_EQ(mto30.front().second.front(), "  167944.86 192499.69 120.00 0 39 2.6388890743255615");
     EXPECT_EQ(mto30.back().second.back(), "  186159.39 187658.95 120.00");
+}
+
+// Darwin: sixteen key lines a section, their n the same in all four sections but that of key line 1; the
+// mid-section line counted in the n of the segment it stands in; every section ending in two key lines of
+// n 2 before its last line.
+TEST(TargetColumnRoads1946, DarwinsKeyLinesAndItsMidSectionLine) {
+    const auto darwin = sectionsOf(AddChiefRoads30Darwin);
+    ASSERT_EQ(darwin.size(), 4u);
+    const std::vector<std::string> firstN = {"19", "19", "20", "21"};
+    const std::vector<std::string> laterN = {"2", "16", "18", "13", "5", "2", "22", "2", "21", "2", "2", "2", "14", "2", "2"};
+    const std::vector<std::string> first = {"  79654.17 13300.43 120.00 0 19 2.6388890743255615",
+                                            "  80083.30 13299.92 120.00 0 19 2.6388890743255615",
+                                            "  80888.76 13499.76 120.00 0 20 2.6388890743255615",
+                                            "  81283.27 13500.04 120.00 0 21 2.6388890743255615"};
+    const std::vector<std::string> last = {"  43326.25 42667.62 120.00", "  43388.03 42672.13 120.00",
+                                           "  43560.57 42660.30 120.00", "  43596.84 42687.86 120.00"};
+    for (std::size_t s = 0; s < 4; ++s) {
+        const auto& [header, lines] = darwin[s];
+        std::vector<std::size_t> keys;  // line numbers from 1
+        std::vector<std::string> n;
+        for (std::size_t p = 0; p < lines.size(); ++p)
+            if (const std::vector<std::string> f = ruleWords(lines[p]); f.size() == 6) {
+                keys.push_back(p + 1);
+                n.push_back(f[4]);
+            }
+        ASSERT_EQ(keys.size(), 16u) << header;
+        EXPECT_EQ(n.front(), firstN[s]) << header;
+        EXPECT_EQ(std::vector<std::string>(n.begin() + 1, n.end()), laterN) << header;
+        // Key lines 11 to 13 are three key lines of n 2 in a row, then key line 14 with n 14.
+        EXPECT_EQ(keys[12] - keys[10], 2u) << header;
+        EXPECT_EQ(keys[13] - keys[12], 1u) << header;
+        // The mid-section line is the sixth line of key line 3's segment of 16 lines and opens none.
+        const std::size_t mid = keys[2] + 5;
+        EXPECT_EQ(mid, 25 + (s < 2 ? 0 : s - 1)) << header;
+        EXPECT_EQ(lines[mid - 1], "  61100.00 11500.00 120.00") << header;
+        EXPECT_EQ(keys[3] - keys[2] + 1, 16u) << header;
+        EXPECT_EQ(lines[mid - 2], "  61300.00 11500.00 20.00") << header;
+        EXPECT_EQ(lines[mid], "  60900.00 11500.00 20.00") << header;
+        // Every other 3-field line but the last is a plain point: no negative z on Darwin.
+        for (std::size_t p = 0; p + 1 < lines.size(); ++p) {
+            const std::vector<std::string> f = ruleWords(lines[p]);
+            if (f.size() == 3 && p + 1 != mid) {
+                EXPECT_EQ(f[2], "20.00") << header << " line " << p + 1;
+            }
+        }
+        EXPECT_EQ(lines.front(), first[s]);
+        EXPECT_EQ(lines.back(), last[s]);
+        EXPECT_EQ(keys[15], lines.size() - 1) << header;
+        EXPECT_EQ(keys[14], lines.size() - 2) << header;
+    }
 }
 
 }  // namespace

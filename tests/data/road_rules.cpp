@@ -64,6 +64,17 @@ void readStatement(RoadRules& r, const std::vector<std::string>& w) {
         r.turns45 = true;
     } else if (s == "runs" && w.at(1) == "straight") {
         r.runsStraight = true;
+    } else if (s == "turns-beside-keys") {
+        r.turnsBesideKeys = true;
+    } else if (s == "corner") {
+        const std::vector<int> keys = chiefList(w.at(3));
+        r.corners.push_back({i(1), i(2), keys, {i(4), i(5)}, {i(6), i(7)}});
+    } else if (s == "corner-keys") {
+        r.cornerKeys = CornerKeys{d(1), d(2), d(3), d(4), d(5), d(6)};
+    } else if (s == "key-copies") {
+        r.keyCopies = KeyCopies{i(1), i(2), d(3)};
+    } else if (s == "self-clearance") {
+        r.selfClearance = SelfClearance{i(1), d(2)};
     } else if (s == "steps") {
         r.steps = std::make_pair(d(1), d(2));
     } else if (s == "approach") {

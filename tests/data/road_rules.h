@@ -4,6 +4,7 @@
 // format in its README.md). Lines that begin with "layout", "seed" or "family" are the generator's own
 // choices and are skipped here.
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -109,6 +110,37 @@ struct Approach {
     double metres = 0, within = 0.5;
 };
 
+// A lattice corner where the road changes direction at its key lines: the corner in metres, the key lines
+// that stand for it (numbered in their section), and the steps (metres along x and y) from the lattice
+// point before it and to the lattice point after it. Two key lines: a right angle; one: 45 degrees.
+struct Corner {
+    std::int64_t x = 0, y = 0;
+    std::vector<int> keys;
+    std::pair<int, int> before, after;
+};
+
+// Where the key lines of a corner lie: the first of a pair FIRST_MIN to FIRST_MAX metres before the corner
+// on its incoming leg, the second SECOND_MIN to SECOND_MAX after it on its outgoing leg (both rounded to
+// the decimetre), each at most OFF_LEG from its leg's line; a single key line at most SINGLE_WITHIN from
+// the corner.
+struct CornerKeys {
+    double firstMin = 0, firstMax = 0, secondMin = 0, secondMax = 0, offLeg = 0, singleWithin = 0;
+};
+
+// Key lines FIRST to LAST of every section: the same n at the same line counted from the shared road's
+// first point, the copies at most METRES apart.
+struct KeyCopies {
+    int first = 0, last = 0;
+    double metres = 0;
+};
+
+// A section's road never meets itself but at the line two legs share, and every point line lies at least
+// METRES from every leg whose both ends are more than LINES lines away from it.
+struct SelfClearance {
+    int lines = 0;
+    double metres = 0;
+};
+
 using Position = std::pair<int, int>;  // chief, point line counted from 1
 
 struct RoadRules {
@@ -120,6 +152,7 @@ struct RoadRules {
     bool legs45 = false;
     bool turns45 = false;
     bool runsStraight = false;                             // the steps into and out of a negative run keep its direction
+    bool turnsBesideKeys = false;  // beside a key or 120.00 line a plain point: straight on or 45 degrees
     std::optional<std::pair<double, double>> steps;        // metres a grid leg moves along each axis it moves on
     std::vector<Approach> approaches;
     std::optional<std::pair<int, int>> endsApart;          // least and most metres between two columns' last lines
@@ -153,6 +186,10 @@ struct RoadRules {
     std::vector<Clearance> clearances;
     std::vector<Between> betweens;
     std::vector<Along> alongs;
+    std::vector<Corner> corners;
+    std::optional<CornerKeys> cornerKeys;
+    std::optional<KeyCopies> keyCopies;
+    std::optional<SelfClearance> selfClearance;
 
     const SectionRule* section(int chief) const {
         for (const SectionRule& s : sections)

@@ -138,6 +138,10 @@ std::vector<Fault> RoadValidator::check(const std::map<std::string, Sections>& o
     places();
     relations();
     otherTables(others);
+    turnsBesideKeys();
+    latticeCorners();
+    keyCopies();
+    selfClearance();
     for (const SharedSection& s : r_.sharedSections) {
         const auto table = others.find(s.table);
         if (table == others.end() || !table->second.contains(s.otherChief) ||
@@ -370,6 +374,7 @@ void RoadValidator::gridAndLegs() {
             const RoadLine &a = lines[k], &b = lines[k + 1], &c = lines[k + 2];
             if (a.key() || b.key() || c.key() || c.pos == int(lines.size())) continue;
             if (a.negative() || b.negative() || c.negative()) continue;
+            if (insideAt120(a, lines) || insideAt120(b, lines) || insideAt120(c, lines)) continue;
             if (std::abs(degreesBetween(headingOf(a.xy, b.xy), headingOf(b.xy, c.xy)) - 45.0) > 1e-6) fault("turns", at(chief, b.pos) + ": no 45 degree turn");
         }
     }

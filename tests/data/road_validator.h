@@ -46,6 +46,11 @@ struct RoadLine {
 
 using Sections = std::map<int, std::vector<RoadLine>>;
 
+// A point line with z 120.00 before the last line of its section that is no key line: no plain point.
+inline bool insideAt120(const RoadLine& line, const std::vector<RoadLine>& section) {
+    return !line.key() && line.pos < int(section.size()) && line.z() == "120.00";
+}
+
 // The picture area of a map in map metres.
 struct MapArea {
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
@@ -138,6 +143,13 @@ private:
 
     // The other table of the same map: never met, its nearest points as far away as stated.
     void otherTables(const std::map<std::string, Sections>& others);
+
+    // A road laid through lattice corners (road_corner_rules.cpp): the turns beside key lines, the key lines
+    // and steps of each corner, the copies of the shared key lines, and the road's clearance from itself.
+    void latticeCorners();
+    void turnsBesideKeys();
+    void keyCopies();
+    void selfClearance();
 };
 
 // The names of the rules that `lines` break, each once.

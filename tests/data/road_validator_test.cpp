@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "data/road_validator.h"
+#include "data/target_column_roads.h"
+#include "ui/text_list.h"
 #include "support/test_app.h"
 
 namespace sortiva::testing::roads {
@@ -146,13 +148,17 @@ TEST_F(RoadValidatorTest, ChecksTheTurnsOfTablesThatAskForThem) {
     rules.keys[{21, 1}].n = 7;
     lines[1] = "  1000.50 1000.25 120.00 0 7 2.6388890743255615";
     lines[9] = "  900.30 900.70 120.00 0 7 2.3611111640930176";
-    std::set<std::string> names;
-    for (const Fault& f : RoadValidator(rules, lines).check()) names.insert(f.rule);
-    EXPECT_TRUE(names.contains("turns")) << "faults: " << names.size();
+    // Its next line, the 120.00 line at 1500,1500, is no plain point: the rule does not look at the turn
+    // beside it.
+    EXPECT_FALSE(brokenRules(rules, lines).contains("turns"));
+    for (const int chief : {20, 21}) {
+        rules.interior.erase({chief, 4});
+        rules.quotes.erase({chief, 4});
+    }
+    lines[4] = lines[12] = "  1500.00 1500.00 20.00";
+    EXPECT_TRUE(brokenRules(rules, lines).contains("turns"));
     rules.turns45 = false;
-    names.clear();
-    for (const Fault& f : RoadValidator(rules, lines).check()) names.insert(f.rule);
-    EXPECT_FALSE(names.contains("turns"));
+    EXPECT_FALSE(brokenRules(rules, lines).contains("turns"));
 }
 
 // The rules of the tables whose roads turn at every point: where each column reaches the shared road,
@@ -269,6 +275,60 @@ TEST_F(RoadValidatorTest, KeepsTheOtherSeriesOfTheMapAsFarAwayAsStated) {
     meeting[7] = "  6000.00 1000.00 120.00";  // column 20 ends across the other table's roads
     EXPECT_TRUE(names(meeting).contains("apart"));
     EXPECT_TRUE(RoadValidator(rules, tinyTable()).check().size() > 0);  // without the other table
+}
+
+// Darwin's road turns at lattice corners: each broken copy of its table is refused by the rule it breaks.
+TEST_F(RoadValidatorTest, ChecksTheCornersKeyCopiesAndTurnsOfDarwinsRoad) {
+    const RoadRules rules = readRoadRules(SORTIVA_SOURCE_DIR "/tools/roads/darwin30.rules");
+    ui::TextList store("lstQuickMisFile");
+    AddChiefRoads30Darwin(store);
+    const std::vector<std::string> table = store.items();
+    ASSERT_TRUE(brokenRules(rules, table).empty());
+    const auto lineOf = [&](const char* header, std::size_t line) {
+        return std::size_t(std::find(table.begin(), table.end(), header) - table.begin()) + line;
+    };
+    const std::string speed = " 2.6388890743255615";
+    const struct {
+        const char* what;
+        const char* rule;
+        std::size_t index;
+        std::string line;
+    } cases[] = {
+        {"the single key line of a 45-degree corner 2.8 m from it", "corners", lineOf("[30_Chief_Road]", 35),
+         "  55102.21 17102.11 120.00 0 18" + speed},
+        {"the first key line of a right angle 9 m before its corner", "corners", lineOf("[30_Chief_Road]", 19),
+         "  64106.36 11106.36 120.00 0 2" + speed},
+        {"the step after a corner one lattice step further on", "corners", lineOf("[30_Chief_Road]", 21),
+         "  63700.00 11300.00 20.00"},
+        {"one copy of a shared key line a metre from the others", "key-copies", lineOf("[33_Chief_Road]", 54),
+         "  50500.99 21899.00 120.00 0 13" + speed},
+        {"a right angle at the plain point beside the first key line", "turns", lineOf("[30_Chief_Road]", 2),
+         "  79500.00 13500.00 20.00"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lines = table;
+        ASSERT_NE(lines.at(c.index), c.line) << c.what;
+        lines.at(c.index) = c.line;
+        EXPECT_TRUE(brokenRules(rules, lines).contains(c.rule)) << c.what;
+    }
+}
+
+// A road that keeps clear of itself: no two of its legs meet, and no line comes near a leg more than the
+// stated lines away. In column 20 of the small table line 5 lies 848 m from the leg from line 1, four lines
+// back; the lines more than four apart lie at least 1 km from each other's legs.
+TEST_F(RoadValidatorTest, KeepsARoadClearOfItself) {
+    RoadRules rules = tinyRules();
+    std::vector<std::string> lines = tinyTable();
+    rules.selfClearance = SelfClearance{3, 800};
+    EXPECT_FALSE(brokenRules(rules, lines).contains("self-clearance"));
+    rules.selfClearance = SelfClearance{3, 850};
+    EXPECT_TRUE(brokenRules(rules, lines).contains("self-clearance"));
+    rules.selfClearance = SelfClearance{4, 850};
+    EXPECT_FALSE(brokenRules(rules, lines).contains("self-clearance"));
+    // Column 20 ends back across its own road.
+    rules.selfClearance = SelfClearance{10, 0};
+    lines[7] = "  1300.20 1500.30 120.00";
+    EXPECT_TRUE(brokenRules(rules, lines).contains("self-clearance"));
 }
 
 }  // namespace

@@ -75,6 +75,10 @@ def check_table(t, lines, others=None):
     _check_places(t, sections, fault)
     _check_relations(t, sections, fault)
     _check_other_tables(t, sections, others, fault)
+    _check_turns_beside_keys(t, sections, fault)
+    _check_corners(t, sections, fault)
+    _check_key_copies(t, sections, fault)
+    _check_self_clearance(t, sections, fault)
     for chief, other_name, other_chief in t.shared_sections:
         if others is None or other_name not in others:
             fault("shared-section", f"{chief}: table {other_name} unknown")
@@ -245,10 +249,15 @@ def _check_grid_and_legs(t, sections, fault):
             for a, b, c in zip(points, points[1:], points[2:]):
                 if a.key or b.key or c.key or c.pos == len(points):
                     continue
-                if any(p.z.startswith("-") for p in (a, b, c)):
+                if any(p.z.startswith("-") or inside_120(p, points) for p in (a, b, c)):
                     continue
                 if abs(_turn(a.xy, b.xy, c.xy) - 45) > 1e-6:
                     fault("turns", f"{chief}: the road does not turn by 45 degrees at {b.pos}")
+
+
+def inside_120(p, points):
+    """A point line with z 120.00 inside a section: no plain point."""
+    return not p.key and p.pos != len(points) and p.z == "120.00"
 
 
 def _turn(a, b, c):
@@ -558,3 +567,120 @@ def marker_centre(map_name, tx, ty):
     x = _single(px * _single(fx))
     y = _single(_single(_single(fy) * origin_rows) - py * _single(fy))
     return round((max(x, 0.0) + x_offset) * 100), round((max(y, 0.0) + y_offset) * 100)
+
+
+# ---- the rules of a road laid through lattice corners (Darwin)
+
+
+def _check_turns_beside_keys(t, sections, fault):
+    """Beside a key line or a 120.00 line a plain point may let the road run straight on; elsewhere, and where
+    it turns there, it turns by 45 degrees (within a degree where a neighbour lies off the grid)."""
+    if not t.turns_beside_keys:
+        return
+    for chief, points in sections.items():
+        for a, b, c in zip(points, points[1:], points[2:]):
+            beside = [p for p in (a, c) if p.key or inside_120(p, points) or p.pos == len(points)]
+            if b.key or inside_120(b, points) or not beside:
+                continue
+            exact = all(on_grid(*p.xy) for p in (a, b, c))
+            turn = _turn(a.xy, b.xy, c.xy)
+            if min(turn, abs(turn - 45)) > (1e-6 if exact else 1.0):
+                fault("turns", f"{chief}: the road turns by {turn:.1f} degrees at {b.pos}, beside a key line")
+
+
+def _leg_offsets(corner, step, point, incoming):
+    """Metres of a point along a leg of a corner (before it on the incoming leg, after it on the outgoing
+    one) and off the leg's line."""
+    length = math.hypot(*step)
+    ux, uy = step[0] / length, step[1] / length
+    vx, vy = (point[0] - corner[0]) / 100.0, (point[1] - corner[1]) / 100.0
+    along = vx * ux + vy * uy
+    return (-along if incoming else along), abs(vx * uy - vy * ux)
+
+
+def _check_corners(t, sections, fault):
+    if not t.corners:
+        return
+    first_lo, first_hi, second_lo, second_hi, off_leg, single_within = t.corner_keys
+    for chief, points in sections.items():
+        keys = [p for p in points if p.key]
+        for i, ((cx, cy), numbers, before, after) in enumerate(t.corners):
+            corner = (cx * 100, cy * 100)
+            where = f"{chief}: corner {cx},{cy}"
+            if any(p.xy == corner for p in points):
+                fault("corners", f"{where} is a line of the table")
+            if max(numbers) > len(keys):
+                fault("corners", f"{where}: no key line {max(numbers)}")
+                continue
+            held = [keys[n - 1] for n in numbers]
+            if [k.pos for k in held] != list(range(held[0].pos, held[0].pos + len(held))):
+                fault("corners", f"{where}: its key lines do not follow one another")
+                continue
+            turn = _turn((0, 0), before, (before[0] + after[0], before[1] + after[1]))
+            if len(held) == 2:
+                if abs(turn - 90) > 1e-6:
+                    fault("corners", f"{where}: a pair of key lines stands at a turn of {turn:.0f} degrees")
+                for key, incoming, step, lo, hi in ((held[0], True, before, first_lo, first_hi),
+                                                    (held[1], False, after, second_lo, second_hi)):
+                    along, off = _leg_offsets(corner, step, key.xy, incoming)
+                    if not lo <= round(along, 1) <= hi or off > off_leg:
+                        fault("corners", f"{where}: key line {key.pos} lies {along:.2f} m along its leg, {off:.2f} m off it")
+                if held[0].fields[4] != "2":
+                    fault("corners", f"{where}: the first key line of the pair has n {held[0].fields[4]}")
+            else:
+                if abs(turn - 45) > 1e-6:
+                    fault("corners", f"{where}: a single key line stands at a turn of {turn:.0f} degrees")
+                if dist(held[0].xy, corner) > single_within:
+                    fault("corners", f"{where}: key line {held[0].pos} lies {dist(held[0].xy, corner):.2f} m from it")
+            previous = (cx - before[0], cy - before[1])
+            following = (cx + after[0], cy + after[1])
+            if not (i > 0 and t.corners[i - 1][0] == previous):
+                line = points[held[0].pos - 2]
+                if line.key or line.xy != (previous[0] * 100, previous[1] * 100):
+                    fault("corners", f"{where}: line {line.pos} is not its step before, {previous[0]},{previous[1]}")
+            if not (i + 1 < len(t.corners) and t.corners[i + 1][0] == following):
+                line = points[held[-1].pos]
+                if line.key or line.xy != (following[0] * 100, following[1] * 100):
+                    fault("corners", f"{where}: line {line.pos} is not its step after, {following[0]},{following[1]}")
+
+
+def _check_key_copies(t, sections, fault):
+    """Key lines FIRST to LAST of every section: the same n, at the same distance in lines from the first
+    point of the shared road, and within the stated metres of each other."""
+    if not t.key_copies:
+        return
+    first, last, within = t.key_copies
+    common = common_points(t, sections)
+    chiefs = column_chiefs(t)
+    keys = {c: [p for p in sections[c] if p.key] for c in chiefs}
+    joins = {c: next((p.pos for p in sections[c] if p.xy in common), 0) for c in chiefs}
+    for k in range(first, last + 1):
+        if any(len(keys[c]) < k for c in chiefs):
+            fault("key-copies", f"a section has no key line {k}")
+            continue
+        copies = [keys[c][k - 1] for c in chiefs]
+        if len({p.fields[4] for p in copies}) != 1 or len({p.pos - joins[c] for c, p in zip(chiefs, copies)}) != 1:
+            fault("key-copies", f"key line {k} is not at the same place with the same n in every section")
+        spread = max(dist(a.xy, b.xy) for a in copies for b in copies)
+        if spread > within:
+            fault("key-copies", f"the copies of key line {k} lie {spread:.2f} m apart")
+
+
+def _check_self_clearance(t, sections, fault):
+    """A section's road never meets itself but where two legs share a line, and every point line lies at
+    least METRES from every leg whose both ends are more than LINES lines away from it."""
+    if not t.self_clearance:
+        return
+    lines_apart, metres = t.self_clearance
+    for chief, points in sections.items():
+        legs = list(zip(points, points[1:]))
+        for i, (a, b) in enumerate(legs):
+            for c, d in legs[i + 2:]:
+                if legs_meet(a.xy, b.xy, c.xy, d.xy):
+                    fault("self-clearance", f"{chief}: the legs from {a.pos} and from {c.pos} meet")
+        for p in points:
+            for a, b in legs:
+                if min(abs(p.pos - a.pos), abs(p.pos - b.pos)) > lines_apart and \
+                        _segment_distance(p.xy, a.xy, b.xy) < metres:
+                    fault("self-clearance", f"{chief}: line {p.pos} lies "
+                                            f"{_segment_distance(p.xy, a.xy, b.xy):.0f} m from the leg from {a.pos}")

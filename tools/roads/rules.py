@@ -32,6 +32,7 @@ class Table:
     legs45: bool = False
     turns45: bool = False
     runs_straight: bool = False
+    turns_beside_keys: bool = False                       # beside a key or 120.00 line: straight on or 45 degrees
     steps: tuple = None                                   # (least, most) metres along an axis on a grid leg
     approaches: list = field(default_factory=list)        # [(chief, pos, metres, within)]
     ends_apart: tuple = None                              # (least, most) metres between two last lines
@@ -68,6 +69,10 @@ class Table:
     betweens: list = field(default_factory=list)          # [(chief, pos, chief2, pos2, min, max)]
     alongs: list = field(default_factory=list)            # [(chief, pos, min km, max km, from the end)]
     # Our own layout of the free coordinates (read by the generator only).
+    corners: list = field(default_factory=list)           # [((x, y) metres, [key numbers], (dx, dy) before, (dx, dy) after)]
+    corner_keys: tuple = None                             # (pair first min, max, second min, max, off the leg, single within)
+    key_copies: tuple = None                              # (first key number, last key number, metres)
+    self_clearance: tuple = None                          # (lines, metres)
     layout_box: tuple = None
     layout_same: list = field(default_factory=list)       # [(chief, from, to, chief2, from2)]
     layout_via: dict = field(default_factory=dict)        # (chief, pos) -> (x text, y text)
@@ -130,6 +135,17 @@ def _read_statement(t, words):
         if args != ["straight"]:
             raise ValueError("runs takes straight")
         t.runs_straight = True
+    elif word == "turns-beside-keys":
+        t.turns_beside_keys = True
+    elif word == "corner":
+        t.corners.append(((int(args[0]), int(args[1])), [int(k) for k in args[2].split(",")],
+                          (int(args[3]), int(args[4])), (int(args[5]), int(args[6]))))
+    elif word == "corner-keys":
+        t.corner_keys = tuple(float(a) for a in args[:6])
+    elif word == "key-copies":
+        t.key_copies = (int(args[0]), int(args[1]), float(args[2]))
+    elif word == "self-clearance":
+        t.self_clearance = (int(args[0]), float(args[1]))
     elif word == "steps":
         t.steps = (float(args[0]), float(args[1]))
     elif word == "approach":

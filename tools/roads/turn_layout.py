@@ -88,9 +88,9 @@ class TurnLayout(Layout):
         return self.slots[(chief, pos)].z.startswith("-")
 
     def _plainish(self, chief, pos):
-        """A line the turn rule looks at: neither a key line nor the last line."""
+        """A line the turn rule looks at: neither a key line, nor the last line, nor a 120.00 line inside."""
         slot = self.slots[(chief, pos)]
-        return slot.kind not in ("key", "last")
+        return slot.kind not in ("key", "last", "interior")
 
     # ---- the local rules
 
@@ -135,6 +135,9 @@ class TurnLayout(Layout):
             if self._turn_rule_at(chief, b):
                 if abs(angle - 45) > 1e-6:
                     return False
+            elif self.t.turns_beside_keys and self._plainish(chief, b):
+                if min(angle, abs(angle - 45)) > 1.0:
+                    return False  # beside a key line: straight on or 45 degrees
             elif angle > 135:
                 return False
         if self.t.runs_straight:
