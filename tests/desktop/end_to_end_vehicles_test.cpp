@@ -1,12 +1,13 @@
-// A vehicle attack made with the mouse in the real program, on Berlin and on Burma: the mission holds the
-// target columns and trains of the map, each with its road, on Berlin among them a tank column picked in
-// the column list, and the attacking groups name them.
+// A vehicle attack made with the mouse in the real program, on Berlin, on Burma and on Darwin: the mission
+// holds the target columns and trains of the map, each with its road, on Berlin among them a tank column
+// picked in the column list, and the attacking groups name them.
 #include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
 
 #include "end_to_end_fixture.h"
+#include "support/map_choice_program.h"
 #include "targets/fmCarChoice.h"
 #include "targets/target_columns.h"
 
@@ -25,6 +26,8 @@ std::vector<std::string> MissionLines(const std::filesystem::path& file) {
 
 class VehicleAttack : public EndToEnd {
 protected:
+    explicit VehicleAttack(const char* settings = nullptr) : EndToEnd(settings) {}
+
     // With the Allied side attacking, column 3 of the Axis becomes a tank column, picked in the list that
     // a click on its name opens over the additional options.
     void pickTankColumn(sortiva::fmQuickMis& quickMis) {
@@ -129,6 +132,23 @@ TEST_F(VehicleAttack, APickedColumnComesBackWithItsParameterFile) {
 // The eight columns on their fixed roads; Burma has no trains.
 TEST_F(VehicleAttack, OnBurmaIsMadeWithTheMouse) {
     makeVehicleAttack("Burma", {"20", "21", "22", "23", "30", "31", "32", "33"}, false);
+}
+
+// Darwin, a map that mod content brings, has only the allied roads: the Axis always attacks there, and the
+// mission holds the four allied columns with their roads and no axis column.
+class DarwinVehicleAttack : public VehicleAttack {
+protected:
+    DarwinVehicleAttack() : VehicleAttack(sortiva::testing::ModSettings()) {}
+};
+
+TEST_F(DarwinVehicleAttack, IsMadeWithTheMouseOnTheAlliedColumnsAlone) {
+    const std::vector<std::string> lines = makeVehicleAttack("Darwin", {"30", "31", "32", "33"}, false);
+    EXPECT_EQ(app().form<sortiva::fmQuickMis>().shpTeam.fillColor(), ui::colours::blue) << "the Axis attacks";
+    const auto first = std::find(lines.begin(), lines.end(), "[30_Chief_Road]");
+    const auto last = std::find(lines.begin(), lines.end(), "  43596.84 42687.86 120.00");
+    ASSERT_NE(first, lines.end());
+    ASSERT_NE(last, lines.end());
+    EXPECT_EQ(last - first + 1, 523) << "the allied table of Darwin, whole";
 }
 
 }  // namespace

@@ -150,6 +150,8 @@ const GoldenCase goldenCases[] = {
     {"vehicles_burma.mis", testing::LayOutVehicleAttackOnBurma, "USA", "Japan"},
     {"vehicles_norway.mis", testing::LayOutVehicleAttackOnNorwayWinter, "Germany", "USA"},
     {"vehicles_mto.mis", testing::LayOutVehicleAttackOnMTO, "Germany", "USA"},
+    // Darwin, whose only table is the allied one: the Axis attacks the four allied columns.
+    {"vehicles_darwin.mis", testing::LayOutVehicleAttackOnDarwin, "Japan", "USA"},
 
     // Populated airbases, one map of each family of airbase tables, each with other nations and boxes.
     // Pacific: the Japanese and the Russian truck sets, which put the other sets' trucks at the same

@@ -754,8 +754,13 @@ inline void LayOutVehicleAttack(MissionProgram& program, const VehicleAttackMiss
     }
     w.optGroundAttack.userClick();
     EXPECT_TRUE(w.optGroundAttack.value());
-    EXPECT_EQ(w.shpTeam.fillColor(), ui::colours::red);
+    // On Darwin the Axis always attacks: its click leaves the side as it is.
+    const bool axisAlways = std::string_view(mission.map) == "Darwin";
+    EXPECT_EQ(w.shpTeam.fillColor(), axisAlways ? ui::colours::blue : ui::colours::red);
     if (mission.axisAttacks) w.lblAttackTeam.userClick();
+    if (axisAlways) {
+        EXPECT_EQ(w.shpTeam.fillColor(), ui::colours::blue);
+    }
     fmAddOptions& options = app().form<fmAddOptions>();
     Tick(mission.excludedGroup4 == Side::Player ? options.chkExcludePlyrGrp4 : options.chkExcludeAIGrp4);
     program.layRoute(Side::Player, mission.playerRoute);
@@ -1047,6 +1052,22 @@ inline void LayOutVehicleAttackOnMTO(MissionProgram& program) {
          .excludedGroup4 = Side::AI,
          .playerRoute = {"120000 60000", "150000 120000", "175000 180000"},
          .aiRoute = {"170000 185000", "110000 90000", "60000 70000"},
+         .axisAttacks = true});
+}
+
+// Individual Waypoints on Darwin, the Japanese player attacking the allied columns, the only ones that
+// drive there: the mission holds chiefs 30 to 33 and their roads, and no axis column. (vehicles_darwin.mis)
+inline void LayOutVehicleAttackOnDarwin(MissionProgram& program) {
+    LayOutVehicleAttack(
+        program,
+        {.map = "Darwin",
+         .hour = "11",
+         .mins = "40",
+         .player = {{"A6M2_21", "2"}, {"A6M2_21", "2"}, {"A6M2_21", "1"}, {"A6M2_21", "1"}},
+         .ai = {{"P_40E", "2"}, {"P_40E", "2"}, {"P_40E", "1"}, {"P_40E", "1"}},
+         .excludedGroup4 = Side::AI,
+         .playerRoute = {"20000 60000", "45000 40000", "60000 25000"},
+         .aiRoute = {"65000 40000", "40000 55000", "20000 65000"},
          .axisAttacks = true});
 }
 

@@ -320,11 +320,20 @@ TEST(TargetColumnRoadDispatch, MapsWithoutRoadsHaveNoTargetColumns) {
         EXPECT_EQ(Chiefs(Choices(map)), Lines{}) << map;
         EXPECT_EQ(Roads(Choices(map)), Lines{}) << map;
     }
-    // Darwin has allied roads only: the axis always attacks there, at the allied columns.
+    // Darwin has allied roads only: the axis always attacks there, at the allied columns. Its mission holds
+    // chiefs 30 to 33 and their four sections, and no axis column, which would have no road.
     const TargetColumnRoadRow* darwin = TargetColumnRoadsOf("Darwin");
     ASSERT_NE(darwin, nullptr);
     EXPECT_FALSE(darwin->series20);
     EXPECT_TRUE(darwin->series30);
+    EXPECT_TRUE(TargetColumnRoadsLaid("Darwin"));
+    const Lines roads = Roads(Choices("Darwin"));
+    EXPECT_EQ(roads, TableLines(AddChiefRoads30Darwin));
+    ASSERT_EQ(roads.size(), 523u);
+    EXPECT_EQ(roads.front(), "[30_Chief_Road]");
+    EXPECT_EQ(roads.back(), "  43596.84 42687.86 120.00");
+    EXPECT_EQ(Numbers(Chiefs(Choices("Darwin")), false), (std::set<int>{30, 31, 32, 33}));
+    EXPECT_EQ(Numbers(roads, true), (std::set<int>{30, 31, 32, 33}));
 }
 
 }  // namespace

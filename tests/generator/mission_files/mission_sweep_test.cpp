@@ -506,7 +506,14 @@ TEST(MissionSweep, TheVehicleAttackOnEveryMapThatOffersIt) {
                     ++written;
                     const auto lines = core::readLines(program.missionFile().string());
                     ASSERT_TRUE(lines) << what;
-                    EXPECT_NE(std::find(lines->begin(), lines->end(), "[20_Chief_Road]"), lines->end()) << what;
+                    // Darwin has only the allied table: its axis columns are not written at all.
+                    const bool axisRoads = map != "Darwin";
+                    EXPECT_EQ(std::find(lines->begin(), lines->end(), "[20_Chief_Road]") != lines->end(), axisRoads) << what;
+                    EXPECT_EQ(std::any_of(lines->begin(), lines->end(),
+                                          [](const std::string& line) { return line.starts_with("  20_Chief "); }),
+                              axisRoads)
+                        << what;
+                    EXPECT_NE(std::find(lines->begin(), lines->end(), "[30_Chief_Road]"), lines->end()) << what;
                     EXPECT_TRUE(std::any_of(lines->begin(), lines->end(), [](const std::string& line) {
                         return line.starts_with("  GATTACK") && line.find("_Chief ") != std::string::npos;
                     })) << what << ": no group attacks a column";
@@ -514,9 +521,10 @@ TEST(MissionSweep, TheVehicleAttackOnEveryMapThatOffersIt) {
         }
     }
     // The maps of the earlier editions, the Pacific maps with two bases, Burma, Italy (Fiction), both
-    // Norway maps, Desert Online, M.T.O and Kiev write their missions; the maps without laid roads are
-    // refused.
-    EXPECT_GE(written, 2 * 21 + 3 * 8);
+    // Norway maps, Desert Online, M.T.O and Kiev write their missions, and Darwin with the Axis attacking;
+    // the maps without laid roads are refused.
+    EXPECT_GE(written, 2 * 21 + 3 * 8 + 1);
+    EXPECT_TRUE(swept.contains("Darwin"));
     EXPECT_GT(refused, 0);
 }
 
