@@ -40,7 +40,9 @@ void AddChiefRoads30Kiev(ui::ItemList& missionLineStore);  // Kiev
 void AddChiefRoads30Kuban(ui::ItemList& missionLineStore);  // Kuban
 void AddChiefRoads30Kyushu(ui::ItemList& missionLineStore);  // Kyushu
 void AddChiefRoads30MTO(ui::ItemList& missionLineStore);  // M.T.O
+void AddChiefRoads30Manchuria(ui::ItemList& missionLineStore);  // Manchuria
 void AddChiefRoads30Moscow(ui::ItemList& missionLineStore);  // Moscow Summer
+void AddChiefRoads30Murmansk(ui::ItemList& missionLineStore);  // Murmansk Winter
 void AddChiefRoads30NewGuinea(ui::ItemList& missionLineStore);  // New Guinea
 void AddChiefRoads30Normandy(ui::ItemList& missionLineStore);  // Normandy
 void AddChiefRoads30Norway(ui::ItemList& missionLineStore);  // Norway

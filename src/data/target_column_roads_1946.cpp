@@ -11,8 +11,6 @@ void AddChiefRoads20Slovakia(ui::ItemList&) {}
 void AddChiefRoads20Sardegna(ui::ItemList&) {}
 void AddChiefRoads20Bessarabia(ui::ItemList&) {}
 void AddChiefRoads30Darwin(ui::ItemList&) {}
-void AddChiefRoads30Manchuria(ui::ItemList&) {}
-void AddChiefRoads30Murmansk(ui::ItemList&) {}
 void AddChiefRoads30Singapore(ui::ItemList&) {}
 void AddChiefRoads30Slovakia(ui::ItemList&) {}
 void AddChiefRoads30Sardegna(ui::ItemList&) {}

@@ -16,8 +16,6 @@ void AddChiefRoads20Slovakia(ui::ItemList& missionLineStore);
 void AddChiefRoads20Sardegna(ui::ItemList& missionLineStore);
 void AddChiefRoads20Bessarabia(ui::ItemList& missionLineStore);
 void AddChiefRoads30Darwin(ui::ItemList& missionLineStore);
-void AddChiefRoads30Manchuria(ui::ItemList& missionLineStore);
-void AddChiefRoads30Murmansk(ui::ItemList& missionLineStore);
 void AddChiefRoads30Singapore(ui::ItemList& missionLineStore);
 void AddChiefRoads30Slovakia(ui::ItemList& missionLineStore);
 void AddChiefRoads30Sardegna(ui::ItemList& missionLineStore);
