@@ -22,7 +22,9 @@ void AddChiefRoads20Kiev(ui::ItemList& missionLineStore);  // Kiev
 void AddChiefRoads20Kuban(ui::ItemList& missionLineStore);  // Kuban
 void AddChiefRoads20Kyushu(ui::ItemList& missionLineStore);  // Kyushu
 void AddChiefRoads20MTO(ui::ItemList& missionLineStore);  // M.T.O
+void AddChiefRoads20Manchuria(ui::ItemList& missionLineStore);  // Manchuria
 void AddChiefRoads20Moscow(ui::ItemList& missionLineStore);  // Moscow Summer
+void AddChiefRoads20Murmansk(ui::ItemList& missionLineStore);  // Murmansk Winter
 void AddChiefRoads20NewGuinea(ui::ItemList& missionLineStore);  // New Guinea
 void AddChiefRoads20Normandy(ui::ItemList& missionLineStore);  // Normandy
 void AddChiefRoads20Norway(ui::ItemList& missionLineStore);  // Norway

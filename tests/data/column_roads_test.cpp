@@ -46,7 +46,8 @@ const TableCase tables[] = {
     {"desert_online20.rules", AddChiefRoads20DesertOnline}, {"desert_online30.rules", AddChiefRoads30DesertOnline},
     {"kiev20.rules", AddChiefRoads20Kiev},         {"kiev30.rules", AddChiefRoads30Kiev},
     {"mto20.rules", AddChiefRoads20MTO},           {"mto30.rules", AddChiefRoads30MTO},
-    {"manchuria30.rules", AddChiefRoads30Manchuria}, {"murmansk30.rules", AddChiefRoads30Murmansk},
+    {"murmansk20.rules", AddChiefRoads20Murmansk}, {"manchuria20.rules", AddChiefRoads20Manchuria},
+    {"murmansk30.rules", AddChiefRoads30Murmansk}, {"manchuria30.rules", AddChiefRoads30Manchuria},
 };
 
 std::string rulesPath(const std::string& file) {
