@@ -112,6 +112,18 @@ std::vector<std::vector<std::string>> pointLinesBySection(const std::vector<std:
     return sections;
 }
 
+// Runs `check` on every section of both tables: the table, the section's data, its point lines as
+// appended, and its name for the messages.
+template <typename Check>
+void forEachSection(Check check) {
+    for (const AlliedTable* t : tables) {
+        const auto sections = pointLinesBySection(appended(t->append));
+        ASSERT_EQ(sections.size(), 4u) << t->name;
+        for (std::size_t s = 0; s < 4; ++s)
+            check(*t, t->sections[s], sections[s], std::string(t->name) + " section " + std::to_string(30 + s));
+    }
+}
+
 TEST(AlliedColumnRoads1946, FourSectionsInOrderWithTheirLineCounts) {
     for (const AlliedTable* t : tables) {
         const std::vector<std::string> lines = appended(t->append);
@@ -133,31 +145,25 @@ TEST(AlliedColumnRoads1946, FourSectionsInOrderWithTheirLineCounts) {
 // Every key line where the data puts it with its n, the n of a segment counting its lines through the next
 // key line or the last line, and the n of a section adding up to its point lines and key lines less one.
 TEST(AlliedColumnRoads1946, KeyLinesStandAtTheirPlacesAndTheirNCountsTheirSegment) {
-    for (const AlliedTable* t : tables) {
-        const auto sections = pointLinesBySection(appended(t->append));
-        ASSERT_EQ(sections.size(), 4u);
-        for (std::size_t s = 0; s < 4; ++s) {
-            const SectionData& data = t->sections[s];
-            const std::vector<std::string>& points = sections[s];
-            const std::string where = std::string(t->name) + " section " + std::to_string(30 + s);
-            std::vector<std::pair<int, int>> keys;
-            int nSum = 0;
-            for (std::size_t p = 0; p < points.size(); ++p) {
-                const std::vector<std::string> f = ruleWords(points[p]);
-                if (f.size() != 6) continue;
-                keys.push_back({int(p) + 1, std::atoi(f[4].c_str())});
-                nSum += std::atoi(f[4].c_str());
-                EXPECT_EQ(f[2] + " " + f[3], "120.00 0") << where << " line " << p + 1;
-                EXPECT_EQ(f[5], t->speed) << where << " line " << p + 1;
-            }
-            EXPECT_EQ(keys, data.keys) << where;
-            for (std::size_t k = 0; k < keys.size(); ++k) {
-                const int closing = k + 1 < keys.size() ? keys[k + 1].first : int(points.size());
-                EXPECT_EQ(keys[k].second, closing - keys[k].first + 1) << where << " line " << keys[k].first;
-            }
-            EXPECT_EQ(nSum, int(points.size() + keys.size()) - 1) << where;
+    forEachSection([](const AlliedTable& t, const SectionData& data, const std::vector<std::string>& points,
+                      const std::string& where) {
+        std::vector<std::pair<int, int>> keys;
+        int nSum = 0;
+        for (std::size_t p = 0; p < points.size(); ++p) {
+            const std::vector<std::string> f = ruleWords(points[p]);
+            if (f.size() != 6) continue;
+            keys.push_back({int(p) + 1, std::atoi(f[4].c_str())});
+            nSum += std::atoi(f[4].c_str());
+            EXPECT_EQ(f[2] + " " + f[3], "120.00 0") << where << " line " << p + 1;
+            EXPECT_EQ(f[5], t.speed) << where << " line " << p + 1;
         }
-    }
+        EXPECT_EQ(keys, data.keys) << where;
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            const int closing = k + 1 < keys.size() ? keys[k + 1].first : int(points.size());
+            EXPECT_EQ(keys[k].second, closing - keys[k].first + 1) << where << " line " << keys[k].first;
+        }
+        EXPECT_EQ(nSum, int(points.size() + keys.size()) - 1) << where;
+    });
     // Manchuria's first section: 34 + 55 + 10 + 21 = 117 + 4 - 1.
     const auto first = pointLinesBySection(appended(AddChiefRoads30Manchuria)).front();
     int sum = 0;
@@ -182,28 +188,22 @@ TEST(AlliedColumnRoads1946, SectionsOfMurmanskBehindTheFirstOpenWithKeyLinesOfNT
 // z: 120.00 on key lines, last lines and the inner lines alone, the negative runs as pairs at their places,
 // 20.00 everywhere else; the inner lines the same points in every section.
 TEST(AlliedColumnRoads1946, HeightsRunsAndInnerLinesStandWhereTheDataPutsThem) {
-    for (const AlliedTable* t : tables) {
-        const auto sections = pointLinesBySection(appended(t->append));
-        ASSERT_EQ(sections.size(), 4u);
-        for (std::size_t s = 0; s < 4; ++s) {
-            const SectionData& data = t->sections[s];
-            const std::vector<std::string>& points = sections[s];
-            const std::string where = std::string(t->name) + " section " + std::to_string(30 + s);
-            std::map<int, std::string> expected;
-            for (const auto& [line, n] : data.keys) expected[line] = "120.00";
-            for (const NegativeRun& r : data.runs) expected[r.first] = expected[r.first + 1] = r.z;
-            for (std::size_t k = 0; k < data.inner.size(); ++k) {
-                expected[data.inner[k]] = "120.00";
-                EXPECT_EQ(points.at(std::size_t(data.inner[k] - 1)), t->innerLines[k]) << where;
-            }
-            expected[data.points] = "120.00";
-            for (std::size_t p = 0; p < points.size(); ++p) {
-                const auto stated = expected.find(int(p) + 1);
-                EXPECT_EQ(ruleWords(points[p])[2], stated == expected.end() ? "20.00" : stated->second)
-                    << where << " line " << p + 1;
-            }
+    forEachSection([](const AlliedTable& t, const SectionData& data, const std::vector<std::string>& points,
+                      const std::string& where) {
+        std::map<int, std::string> expected;
+        for (const auto& [line, n] : data.keys) expected[line] = "120.00";
+        for (const NegativeRun& r : data.runs) expected[r.first] = expected[r.first + 1] = r.z;
+        for (std::size_t k = 0; k < data.inner.size(); ++k) {
+            expected[data.inner[k]] = "120.00";
+            EXPECT_EQ(points.at(std::size_t(data.inner[k] - 1)), t.innerLines[k]) << where;
         }
-    }
+        expected[data.points] = "120.00";
+        for (std::size_t p = 0; p < points.size(); ++p) {
+            const auto stated = expected.find(int(p) + 1);
+            EXPECT_EQ(ruleWords(points[p])[2], stated == expected.end() ? "20.00" : stated->second)
+                << where << " line " << p + 1;
+        }
+    });
 }
 
 // The quoted lines verbatim; two blanks before every point line and none after it; plain lines but the last

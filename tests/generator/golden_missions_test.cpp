@@ -150,6 +150,12 @@ const GoldenCase goldenCases[] = {
     {"vehicles_burma.mis", testing::LayOutVehicleAttackOnBurma, "USA", "Japan"},
     {"vehicles_norway.mis", testing::LayOutVehicleAttackOnNorwayWinter, "Germany", "USA"},
     {"vehicles_mto.mis", testing::LayOutVehicleAttackOnMTO, "Germany", "USA"},
+    // Murmansk, the same roads on both seasons' maps, and Manchuria with the Japanese attacking.
+    {"vehicles_murmansk_winter.mis",
+     [](MissionProgram& p) { testing::LayOutVehicleAttackOnMurmansk(p, "Murmansk Winter"); }, "Russia", "Germany"},
+    {"vehicles_murmansk_summer.mis",
+     [](MissionProgram& p) { testing::LayOutVehicleAttackOnMurmansk(p, "Murmansk Summer"); }, "Russia", "Germany"},
+    {"vehicles_manchuria.mis", testing::LayOutVehicleAttackOnManchuria, "Japan", "Russia"},
 
     // Populated airbases, one map of each family of airbase tables, each with other nations and boxes.
     // Pacific: the Japanese and the Russian truck sets, which put the other sets' trucks at the same

@@ -514,9 +514,9 @@ TEST(MissionSweep, TheVehicleAttackOnEveryMapThatOffersIt) {
         }
     }
     // The maps of the earlier editions, the Pacific maps with two bases, Burma, Italy (Fiction), both
-    // Norway maps, Desert Online, M.T.O and Kiev write their missions; the maps without laid roads are
-    // refused.
-    EXPECT_GE(written, 2 * 21 + 3 * 8);
+    // Norway maps, Desert Online, M.T.O, Kiev, Manchuria and both Murmansk maps write their missions; the
+    // maps without laid roads are refused.
+    EXPECT_GE(written, 2 * 24 + 3 * 8);
     EXPECT_GT(refused, 0);
 }
 
