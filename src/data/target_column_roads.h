@@ -22,7 +22,9 @@ void AddChiefRoads20Kiev(ui::ItemList& missionLineStore);  // Kiev
 void AddChiefRoads20Kuban(ui::ItemList& missionLineStore);  // Kuban
 void AddChiefRoads20Kyushu(ui::ItemList& missionLineStore);  // Kyushu
 void AddChiefRoads20MTO(ui::ItemList& missionLineStore);  // M.T.O
+void AddChiefRoads20Manchuria(ui::ItemList& missionLineStore);  // Manchuria
 void AddChiefRoads20Moscow(ui::ItemList& missionLineStore);  // Moscow Summer
+void AddChiefRoads20Murmansk(ui::ItemList& missionLineStore);  // Murmansk Winter
 void AddChiefRoads20NewGuinea(ui::ItemList& missionLineStore);  // New Guinea
 void AddChiefRoads20Normandy(ui::ItemList& missionLineStore);  // Normandy
 void AddChiefRoads20Norway(ui::ItemList& missionLineStore);  // Norway
@@ -41,7 +43,9 @@ void AddChiefRoads30Kiev(ui::ItemList& missionLineStore);  // Kiev
 void AddChiefRoads30Kuban(ui::ItemList& missionLineStore);  // Kuban
 void AddChiefRoads30Kyushu(ui::ItemList& missionLineStore);  // Kyushu
 void AddChiefRoads30MTO(ui::ItemList& missionLineStore);  // M.T.O
+void AddChiefRoads30Manchuria(ui::ItemList& missionLineStore);  // Manchuria
 void AddChiefRoads30Moscow(ui::ItemList& missionLineStore);  // Moscow Summer
+void AddChiefRoads30Murmansk(ui::ItemList& missionLineStore);  // Murmansk Winter
 void AddChiefRoads30NewGuinea(ui::ItemList& missionLineStore);  // New Guinea
 void AddChiefRoads30Normandy(ui::ItemList& missionLineStore);  // Normandy
 void AddChiefRoads30Norway(ui::ItemList& missionLineStore);  // Norway

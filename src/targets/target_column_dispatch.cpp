@@ -44,11 +44,10 @@ constexpr TargetColumnRoadRow targetColumnRoadRows[] = {
     // Darwin has no axis roads: the axis always attacks there, so only the allied columns are targets.
     {{"Darwin"}, std::nullopt, ColumnSeries{AddChiefRoads30Darwin, {}}},
     {{"Kiev"}, ColumnSeries{AddChiefRoads20Kiev, {}}, ColumnSeries{AddChiefRoads30Kiev, {}}},
-    {{"Manchuria"}, ColumnSeries{AddChiefRoads20Manchuria, {}}, ColumnSeries{AddChiefRoads30Manchuria, {}}, toCome},
+    {{"Manchuria"}, ColumnSeries{AddChiefRoads20Manchuria, {}}, ColumnSeries{AddChiefRoads30Manchuria, {}}},
     {{"Murmansk Winter", "Murmansk Summer"},
      ColumnSeries{AddChiefRoads20Murmansk, {}},
-     ColumnSeries{AddChiefRoads30Murmansk, {}},
-     toCome},
+     ColumnSeries{AddChiefRoads30Murmansk, {}}},
     {{"Singapore"}, ColumnSeries{AddChiefRoads20Singapore, {}}, ColumnSeries{AddChiefRoads30Singapore, {}}, toCome},
     {{"Slovakia Winter", "Slovakia"},
      ColumnSeries{AddChiefRoads20Slovakia, {}},

@@ -47,6 +47,8 @@ const TableCase tables[] = {
     {"kiev20.rules", AddChiefRoads20Kiev},         {"kiev30.rules", AddChiefRoads30Kiev},
     {"mto20.rules", AddChiefRoads20MTO},           {"mto30.rules", AddChiefRoads30MTO},
     {"darwin30.rules", AddChiefRoads30Darwin},
+    {"murmansk20.rules", AddChiefRoads20Murmansk}, {"manchuria20.rules", AddChiefRoads20Manchuria},
+    {"murmansk30.rules", AddChiefRoads30Murmansk}, {"manchuria30.rules", AddChiefRoads30Manchuria},
 };
 
 std::string rulesPath(const std::string& file) {

@@ -90,6 +90,10 @@ TEST_F(RoadValidatorTest, NamesTheRuleThatABrokenTableBreaks) {
          [](auto& l) { l[2] = "  1100.00 1300.00 20.00"; }},
         {"between", "the end of one column moved away from the other's",
          [](auto& l) { l[15] = "  2001.10 1650.40 120.00"; }},
+        {"grid", "a plain 120.00 line inside a section off the grid",
+         [](auto& l) { l[4] = "  1500.00 1550.00 120.00"; }},
+        {"interior", "a plain 120.00 line inside a section where none is stated",
+         [](auto& l) { l[2] = "  1100.00 1100.00 120.00"; }},
         {"pair-spacing", "a pair 600 m long", [](auto& l) {
              l[5] = "  1700.00 1500.00 -21.00";
              l[6] = "  2300.00 1500.00 -21.00";

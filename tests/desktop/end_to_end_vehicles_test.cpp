@@ -1,4 +1,4 @@
-// A vehicle attack made with the mouse in the real program, on Berlin, on Burma and on Darwin: the mission
+// A vehicle attack made with the mouse in the real program, on Berlin, Burma, Manchuria and Darwin: the mission
 // holds the target columns and trains of the map, each with its road, on Berlin among them a tank column
 // picked in the column list, and the attacking groups name them.
 #include <algorithm>
@@ -50,11 +50,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return picked && !options.visible(); }));
     }
 
-    // Chooses the map and the vehicle attack with the mouse, lays both routes, picks a tank column when
-    // asked, and creates the mission; every column and train of `expected` stands in the chiefs section
-    // with its road. The mission's lines are returned.
-    std::vector<std::string> makeVehicleAttack(const char* map, const std::set<std::string>& expected,
-                                               bool tankColumn) {
+    // Chooses the map and the vehicle attack with the mouse, lays both routes (their points where the map
+    // shows them, the picture moved by its offset), picks a tank column when asked, and creates the
+    // mission; every column and train of `expected` stands in the chiefs section with its road. The
+    // mission's lines are returned.
+    std::vector<std::string> makeVehicleAttack(const char* map, const std::set<std::string>& expected, bool tankColumn,
+                                               const std::vector<QPoint>& player = {{300, 300}, {380, 250}},
+                                               const std::vector<QPoint>& ai = {{340, 450}, {380, 380}}) {
         sortiva::fmQuickMis& quickMis = openQuickMission();
         std::filesystem::create_directories(sortiva::mainSV().SingleMisDir);
         chooseMap(map);
@@ -64,8 +66,13 @@ protected:
         chooseEntry(quickMis.cboPlyrPlane1, "P_51D20NA");
         chooseEntry(quickMis.cboAIPlane1, "BF_109G6");
         // The player's route with the left button, the AI's with the right, away from the airbases' icons.
-        clickOnMap(Qt::LeftButton, {QPoint(300, 300), QPoint(380, 250)});
-        clickOnMap(Qt::RightButton, {QPoint(340, 450), QPoint(380, 380)});
+        const QPoint shown(-quickMis.picMap.left() / 15, -quickMis.picMap.top() / 15);
+        const auto onShownMap = [&](std::vector<QPoint> points) {
+            for (QPoint& point : points) point += shown;
+            return points;
+        };
+        clickOnMap(Qt::LeftButton, onShownMap(player));
+        clickOnMap(Qt::RightButton, onShownMap(ai));
         EXPECT_EQ(quickMis.lstFlyPnts.listCount(), 3);
         EXPECT_EQ(quickMis.lstFlyPntsAI.listCount(), 3);
         if (tankColumn) pickTankColumn(quickMis);
@@ -132,6 +139,19 @@ TEST_F(VehicleAttack, APickedColumnComesBackWithItsParameterFile) {
 // The eight columns on their fixed roads; Burma has no trains.
 TEST_F(VehicleAttack, OnBurmaIsMadeWithTheMouse) {
     makeVehicleAttack("Burma", {"20", "21", "22", "23", "30", "31", "32", "33"}, false);
+}
+
+// Manchuria: the axis roads, then the allied roads from right after the last axis line, through the last
+// line of the allied table.
+TEST_F(VehicleAttack, OnManchuriaIsMadeWithTheMouse) {
+    const std::vector<std::string> lines =
+        makeVehicleAttack("Manchuria", {"20", "21", "22", "23", "30", "31", "32", "33"}, false,
+                          {QPoint(100, 150), QPoint(160, 100)}, {QPoint(420, 480), QPoint(450, 420)});
+    const auto allied = std::find(lines.begin(), lines.end(), "[30_Chief_Road]");
+    ASSERT_NE(allied, lines.end());
+    ASSERT_LT(allied - lines.begin(), std::ptrdiff_t(lines.size()) - 490);
+    EXPECT_EQ(*(allied - 1), "  203107.02 153139.20 120.00");
+    EXPECT_EQ(allied[490], "  123607.29 96193.23 120.00");
 }
 
 // Darwin, a map that mod content brings, has only the allied roads: the Axis always attacks there, and the

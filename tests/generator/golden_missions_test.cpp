@@ -152,6 +152,12 @@ const GoldenCase goldenCases[] = {
     {"vehicles_mto.mis", testing::LayOutVehicleAttackOnMTO, "Germany", "USA"},
     // Darwin, whose only table is the allied one: the Axis attacks the four allied columns.
     {"vehicles_darwin.mis", testing::LayOutVehicleAttackOnDarwin, "Japan", "USA"},
+    // Murmansk, the same roads on both seasons' maps, and Manchuria with the Japanese attacking.
+    {"vehicles_murmansk_winter.mis",
+     [](MissionProgram& p) { testing::LayOutVehicleAttackOnMurmansk(p, "Murmansk Winter"); }, "Russia", "Germany"},
+    {"vehicles_murmansk_summer.mis",
+     [](MissionProgram& p) { testing::LayOutVehicleAttackOnMurmansk(p, "Murmansk Summer"); }, "Russia", "Germany"},
+    {"vehicles_manchuria.mis", testing::LayOutVehicleAttackOnManchuria, "Japan", "Russia"},
 
     // Populated airbases, one map of each family of airbase tables, each with other nations and boxes.
     // Pacific: the Japanese and the Russian truck sets, which put the other sets' trucks at the same

@@ -1071,4 +1071,36 @@ inline void LayOutVehicleAttackOnDarwin(MissionProgram& program) {
          .axisAttacks = true});
 }
 
+// Individual Waypoints on Murmansk Winter or Murmansk Summer, the Russian player attacking the German
+// columns: the axis roads of the maps and then their allied roads, the same lines on both maps.
+// (vehicles_murmansk_winter.mis, vehicles_murmansk_summer.mis)
+inline void LayOutVehicleAttackOnMurmansk(MissionProgram& program, const char* map) {
+    LayOutVehicleAttack(
+        program,
+        {.map = map,
+         .hour = "11",
+         .mins = "35",
+         .player = {{"YAK_3", "2"}, {"P_40M", "2"}, {"YAK_3", "1"}, {"P_40M", "1"}},
+         .ai = {{"BF_109G6", "2"}, {"FW_190A8", "2"}, {"BF_109G6", "1"}, {"FW_190A8", "1"}},
+         .excludedGroup4 = Side::Player,
+         .playerRoute = {"120000 190000", "180000 150000", "240000 110000"},
+         .aiRoute = {"260000 60000", "250000 85000", "240000 110000"}});
+}
+
+// Individual Waypoints on Manchuria, the Japanese player attacking the Russian columns once the attacking
+// side is switched to the Axis. (vehicles_manchuria.mis)
+inline void LayOutVehicleAttackOnManchuria(MissionProgram& program) {
+    LayOutVehicleAttack(
+        program,
+        {.map = "Manchuria",
+         .hour = "06",
+         .mins = "50",
+         .player = {{"A6M5", "2"}, {"A6M5", "2"}, {"A6M5", "1"}, {"A6M5", "1"}},
+         .ai = {{"YAK_3", "2"}, {"P_40M", "2"}, {"YAK_3", "1"}, {"P_40M", "1"}},
+         .excludedGroup4 = Side::AI,
+         .playerRoute = {"210000 140000", "150000 110000", "95000 92000"},
+         .aiRoute = {"70000 85000", "90000 90000", "95000 92000"},
+         .axisAttacks = true});
+}
+
 }  // namespace sortiva::testing

@@ -2,6 +2,8 @@
 // the blocks by base owner, the trains and the dispatch of every map, each chief with its road.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -239,6 +241,9 @@ TEST(TargetColumnRoadDispatch, TheLaid1946MapsAppendBothTablesByTheirExactNames)
         {"Desert Online", AddChiefRoads20DesertOnline, AddChiefRoads30DesertOnline},
         {"M.T.O", AddChiefRoads20MTO, AddChiefRoads30MTO},
         {"Kiev", AddChiefRoads20Kiev, AddChiefRoads30Kiev},
+        {"Manchuria", AddChiefRoads20Manchuria, AddChiefRoads30Manchuria},
+        {"Murmansk Winter", AddChiefRoads20Murmansk, AddChiefRoads30Murmansk},
+        {"Murmansk Summer", AddChiefRoads20Murmansk, AddChiefRoads30Murmansk},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(TargetColumnRoadsLaid(c.map)) << c.map;
@@ -247,8 +252,23 @@ TEST(TargetColumnRoadDispatch, TheLaid1946MapsAppendBothTablesByTheirExactNames)
         EXPECT_EQ(roads.front(), "[20_Chief_Road]") << c.map;
     }
     EXPECT_EQ(Roads(Choices("Norway")), Roads(Choices("Norway Winter")));
+    EXPECT_EQ(Roads(Choices("Murmansk Winter")), Roads(Choices("Murmansk Summer")));
+    // "[30_Chief_Road]" right after the last line of the axis section "[23_Chief_Road]".
+    for (const auto& [map, axisLast] : {std::pair{"Manchuria", "  203107.02 153139.20 120.00"},
+                                        std::pair{"Murmansk Winter", "  269772.88 30756.96 120.00"}}) {
+        const Lines roads = Roads(Choices(map));
+        const auto allied = std::find(roads.begin(), roads.end(), "[30_Chief_Road]");
+        ASSERT_NE(allied, roads.begin()) << map;
+        ASSERT_NE(allied, roads.end()) << map;
+        EXPECT_EQ(*(allied - 1), axisLast) << map;
+        EXPECT_EQ(*std::find_if(std::make_reverse_iterator(allied), roads.rend(),
+                                [](const std::string& l) { return l.starts_with('['); }),
+                  "[23_Chief_Road]")
+            << map;
+    }
     for (const char* map : {"burma", "Burma ", "Italy(Fiction)", "Italy (fiction)", "norway", "Norway  Winter", "Malta",
-                            "desert online", "M.T.O.", "kiev", "Kiev "}) {
+                            "desert online", "M.T.O.", "kiev", "Kiev ", "manchuria", "Murmansk", "Murmansk  Summer",
+                            "murmansk winter"}) {
         EXPECT_FALSE(TargetColumnRoadsLaid(map)) << map;
         EXPECT_EQ(Roads(Choices(map)), Lines{}) << map;
     }

@@ -69,6 +69,7 @@ constexpr FarMarker farMarkers[] = {
     {"M.T.O", "Axis Finish", 30000},
     {"M.T.O", "Allied Start", 40000},
     {"M.T.O", "Allied Finish", 30000},
+    {"Manchuria", "Axis Finish", 6000},
 };
 
 const FarMarker* FarMarkerOf(const std::string& map, const std::string& what) {

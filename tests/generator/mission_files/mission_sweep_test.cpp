@@ -521,9 +521,9 @@ TEST(MissionSweep, TheVehicleAttackOnEveryMapThatOffersIt) {
         }
     }
     // The maps of the earlier editions, the Pacific maps with two bases, Burma, Italy (Fiction), both
-    // Norway maps, Desert Online, M.T.O and Kiev write their missions, and Darwin with the Axis attacking;
-    // the maps without laid roads are refused.
-    EXPECT_GE(written, 2 * 21 + 3 * 8 + 1);
+    // Norway maps, Desert Online, M.T.O, Kiev, Manchuria and both Murmansk maps write their missions, and
+    // Darwin with the Axis attacking; the maps without laid roads are refused.
+    EXPECT_GE(written, 2 * 24 + 3 * 8 + 1);
     EXPECT_TRUE(swept.contains("Darwin"));
     EXPECT_GT(refused, 0);
 }
