@@ -349,6 +349,7 @@ private:
     void imgSaveAs_Click();
     // Add New Mod Aircraft...: the aircraft of the simulator's list that the catalogue does not know.
     void mnuLookForMods_Click();
+    void mnuAIFlyable_Click();
     // The parameter files (fmQuickMis_parameters.cpp).
     void mnuSave_Click();
     void mnuOpen_Click();
