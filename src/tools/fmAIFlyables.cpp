@@ -126,14 +126,7 @@ void fmAIFlyables::Apply() {
     WriteModFlyableList();
     fmQuickMis& quickMis = app().form<fmQuickMis>();
     for (Side side : BothSides) {
-        ui::ComboBox& lead = *quickMis.planeCombo(side, 1);
-        PopulateAllPlanesCombo(lead);
-        for (int group = 2; group <= 4; ++group) {
-            ui::ComboBox& combo = *quickMis.planeCombo(side, group);
-            combo.clear();
-            for (int entry = 0; entry < lead.listCount(); ++entry)
-                combo.addItem(lead.list(entry));
-        }
+        quickMis.FillAllPlanesCombos(side);
         for (int group = 1; group <= 4; ++group)
             if (quickMis.planeCombo(side, group)->listCount() > 0) quickMis.planeCombo(side, group)->setListIndex(0);
     }

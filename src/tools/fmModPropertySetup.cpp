@@ -88,7 +88,7 @@ void fmModPropertySetup::setUpDesign() {
     grdSelectedPlanes.setBackColor(ui::colours::black);
     grdSelectedPlanes.setForeColor(ui::colours::white);
     grdSelectedPlanes.setFont(gridFont);
-    designLabel(lblProgress, 5040, 4680, style::boldFont, ui::colours::white, "", "Progress");
+    designLabel(lblProgress, 6360, 4950, style::boldFont, ui::colours::white, "", "Progress");
     lblProgress.setVisible(false);
     designButton(imgApply, 5040, 4800);
     designButtonCaption(lblApply, 5595, 4950, 900, ui::Alignment::Left, "", "Apply");
