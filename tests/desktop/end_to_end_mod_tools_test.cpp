@@ -76,7 +76,10 @@ protected:
         ASSERT_GE(index, 0) << text;
         QAbstractItemView* entries = combo->view();
         const QModelIndex entry = entries->model()->index(index, 0);
-        QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, entries->visualRect(entry).center());
+        entries->scrollTo(entry);
+        // The entries may be wider than the narrow cell's list: the click goes to the middle of what shows.
+        const QPoint at(entries->viewport()->width() / 2, entries->visualRect(entry).center().y());
+        QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, at);
         ASSERT_TRUE(QTest::qWaitFor([&] { return grid.textMatrix(row, col) == text; }))
             << text << " chosen in cell " << row << "," << col;
     }
@@ -129,14 +132,13 @@ TEST_F(ModToolsEndToEnd, AnAIOnlyAircraftMadeFlyableAndAModAircraftRegisteredByM
     EXPECT_GE(app().form<sortiva::fmSortiva>().cboAircraft.findExact("P_NEW"), 0);
     EXPECT_GE(quickMis.cboPlyrPlane1.findExact("B_17E"), 0) << "the AI tool's line stays";
 
-    // The new aircraft chosen in a plane list offers its loadouts.
-    chooseEntry(quickMis.cboPlyrPlane1, "P_NEW");
-    EXPECT_EQ(quickMis.cboPlyrWeapons1.listCount(), 3);
-    if (QWidget* quick = platform().windowOf(quickMis)) screenshot(*quick, "fmQuickMis_with_P_NEW");
-
+    // Close brings the quick-mission window back, where the new aircraft chosen offers its loadouts.
     click(reg.imgClose);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !app().formExists<sortiva::fmModPropertySetup>(); }));
     EXPECT_TRUE(quickMis.visible());
+    chooseEntry(quickMis.cboPlyrPlane1, "P_NEW");
+    EXPECT_EQ(quickMis.cboPlyrWeapons1.listCount(), 3);
+    if (QWidget* quick = platform().windowOf(quickMis)) screenshot(*quick, "fmQuickMis_with_P_NEW");
 }
 
 }  // namespace
