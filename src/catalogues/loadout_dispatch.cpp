@@ -17,7 +17,7 @@ namespace {
 std::optional<std::vector<std::string>> UserLoadouts(const std::string& classCode) {
     // A class code names a file in the loadout folder only when it cannot lead out of it.
     if (!IsPlainName(classCode)) return std::nullopt;
-    const std::string path = ProgramPath("User Defined Loadouts\\" + classCode + "LOut.txt");
+    const std::string path = UserLoadoutFilePath(classCode);
     if (!FileExists(path)) return std::nullopt;
     const auto items = core::readItems(path);
     if (!items) return std::nullopt;
@@ -32,6 +32,14 @@ std::optional<std::vector<std::string>> UserLoadouts(const std::string& classCod
 }
 
 }  // namespace
+
+std::string UserLoadoutFolderPath() {
+    return ProgramPath("User Defined Loadouts");
+}
+
+std::string UserLoadoutFilePath(const std::string& classCode) {
+    return ProgramPath("User Defined Loadouts\\" + classCode + "LOut.txt");
+}
 
 void PopulateLoadoutList(ui::ItemList& weapons, const std::string& classCode) {
     weapons.clear();

@@ -29,6 +29,10 @@ LoadoutList BareLoadoutList();
 // case distinguished, nothing trimmed), else the bare list.
 LoadoutList SelectLoadoutList(std::string_view classCode);
 
+// The folder of the user loadout files, and the path of a class's file in it ("<class code>LOut.txt").
+std::string UserLoadoutFolderPath();
+std::string UserLoadoutFilePath(const std::string& classCode);
+
 // Replaces the items of a weapons list with the loadouts of a class and selects none. The items come from
 // the class's user loadout file, "<class code>LOut.txt" in the folder "User Defined Loadouts" of the
 // program folder, read afresh on every call: every item of the file (an item ends at a comma or a line

@@ -1,18 +1,61 @@
 #include "desktop/grid_view.h"
 
+#include <QComboBox>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
+#include <QTimer>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "desktop/colours.h"
 #include "desktop/units.h"
 
 namespace desktop {
 
+// The editor of a drop-down cell: a combo box with the column's items, open at once; the item chosen
+// goes to the model, which shows the cell's new text.
+class DropDownDelegate : public QStyledItemDelegate {
+public:
+    DropDownDelegate(GridView& view, QObject* parent) : QStyledItemDelegate(parent), view_(view) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
+        const auto& grid = static_cast<const ui::Grid&>(*view_.control());
+        const int row = index.row() + grid.fixedRows();
+        const int col = index.column() + grid.fixedCols();
+        bool allowed = false;
+        view_.dispatch([&](ui::Control& control) { allowed = static_cast<ui::Grid&>(control).userBeginEdit(row, col); });
+        view_.modelChanged(ui::prop::Selection);
+        if (!allowed) return nullptr;
+        auto* combo = new QComboBox(parent);
+        combo->setObjectName(QStringLiteral("gridDropDown"));
+        combo->setMaxVisibleItems(std::max(1, grid.dropDownRows()));
+        for (const std::string& item : grid.colComboList(col))
+            combo->addItem(toQString(item));
+        combo->setCurrentIndex(combo->findText(toQString(grid.textMatrix(row, col))));
+        QObject::connect(combo, &QComboBox::activated, combo, [this, combo, row, col](int chosen) {
+            const std::string text = combo->itemText(chosen).toStdString();
+            view_.dispatch([&](ui::Control& control) { static_cast<ui::Grid&>(control).userChooseText(row, col, text); });
+            auto* self = const_cast<DropDownDelegate*>(this);
+            emit self->closeEditor(combo, QAbstractItemDelegate::NoHint);
+        });
+        QTimer::singleShot(0, combo, [combo] { combo->showPopup(); });
+        return combo;
+    }
+    // The model holds the text; the editor only reports the choice.
+    void setEditorData(QWidget*, const QModelIndex&) const override {}
+    void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
+
+private:
+    GridView& view_;
+};
+
 GridView::GridView(FormWindow& window, ui::Grid& grid, QWidget* parent)
     : EntryFieldView(window, grid), table_(new QTableWidget(parent)) {
     setWidget(table_);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                            QAbstractItemView::EditKeyPressed);
+    table_->setItemDelegate(new DropDownDelegate(*this, table_));
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -76,6 +119,7 @@ void GridView::showLayout(const ui::Grid& grid) {
     if (grid.fixedCols() > 0) side->setFixedWidth(toPixels(grid.colWidth(0)));
     for (int col = 0; col < dataCols; ++col)
         table_->setColumnWidth(col, toPixels(grid.colWidth(col + grid.fixedCols())));
+    table_->setShowGrid(grid.gridLines());
     table_->setSelectionBehavior(grid.selectionMode() == ui::Grid::SelectionMode::ByRow
                                      ? QAbstractItemView::SelectRows
                                      : QAbstractItemView::SelectItems);
@@ -99,10 +143,13 @@ void GridView::showCell(const ui::Grid& grid, int row, int col) {
         table_->setVerticalHeaderItem(row - fixedRows, new QTableWidgetItem(text));
     } else if (row >= fixedRows && col >= fixedCols) {
         QTableWidgetItem* item = table_->item(row - fixedRows, col - fixedCols);
-        if (!item)
-            table_->setItem(row - fixedRows, col - fixedCols, new QTableWidgetItem(text));
-        else if (item->text() != text)
+        if (!item) {
+            item = new QTableWidgetItem(text);
+            table_->setItem(row - fixedRows, col - fixedCols, item);
+        } else if (item->text() != text) {
             item->setText(text);
+        }
+        if (!grid.rowColours().empty()) item->setBackground(toQColor(grid.rowBackColor(row)));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "desktop/list_view_view.h"
 
 #include <QHeaderView>
+#include <QSignalBlocker>
 
 #include "desktop/units.h"
 
@@ -11,12 +12,28 @@ ListViewView::ListViewView(FormWindow& window, ui::ListView& view, QWidget* pare
     tree_->setRootIsDecorated(false);
     tree_->setUniformRowHeights(true);
     tree_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tree_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The model keeps the order; the header only reports the click.
+    tree_->setSortingEnabled(false);
+    tree_->header()->setSectionsClickable(true);
     tree_->header()->setStretchLastSection(true);
     setWidget(tree_);
+    QObject::connect(tree_, &QTreeWidget::itemSelectionChanged, tree_, [this] {
+        if (syncing_) return;
+        std::vector<int> rows;
+        for (QTreeWidgetItem* item : tree_->selectedItems())
+            rows.push_back(tree_->indexOfTopLevelItem(item));
+        dispatch([&rows](ui::Control& control) { static_cast<ui::ListView&>(control).userSelectRows(rows); });
+    });
+    QObject::connect(tree_->header(), &QHeaderView::sectionClicked, tree_, [this](int column) {
+        dispatch([column](ui::Control& control) { static_cast<ui::ListView&>(control).userClickColumn(column); });
+    });
 }
 
 void ListViewView::refresh(unsigned props) {
     const auto& view = static_cast<const ui::ListView&>(*control());
+    syncing_ = true;
     if (props & ui::prop::Style) {
         QStringList headers;
         for (const ui::ListView::Column& column : view.columns())
@@ -37,6 +54,12 @@ void ListViewView::refresh(unsigned props) {
         }
         tree_->addTopLevelItems(items);
     }
+    if (props & (ui::prop::Items | ui::prop::Selection)) {
+        const QSignalBlocker quiet(tree_);
+        for (int i = 0; i < tree_->topLevelItemCount() && i < int(view.rows().size()); ++i)
+            tree_->topLevelItem(i)->setSelected(view.selected(i));
+    }
+    syncing_ = false;
 }
 
 }  // namespace desktop

@@ -319,6 +319,10 @@ void QtPlatform::beep() {
     QApplication::beep();
 }
 
+void QtPlatform::repaintForm(ui::Form& form) {
+    if (FormWindow* window = windowOf(form); window && window->isVisible()) window->repaint();
+}
+
 void QtPlatform::quit() {
     quitting_ = true;
     for (const ModalLoop& modal : modalLoops_)

@@ -81,6 +81,7 @@ public:
     ui::TextExtent measureText(const std::string& text, const ui::Font& font) override;
     void setInterfaceLanguage(int languageIndex) override;
     void beep() override;
+    void repaintForm(ui::Form& form) override;
     void quit() override;
 
 private:

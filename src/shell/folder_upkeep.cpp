@@ -95,21 +95,22 @@ bool StripEofMarkers(const std::string& source, const std::string& destination) 
                     ui::MessageIcon::Critical);
         return false;
     }
-    const std::string name = fileNameOf(destination);
-    if (FileExists(destination) && !FileExists(backupPath(name)) &&
-        !(BackupGameFiles() && FileExists(backupPath(name)))) {
-        ShowMessage("Backup Failed",
-                    "Sortiva could not keep a backup copy of the file\r\r" + destination +
-                        "\r\rin its folder \"IL-2 Backup Files\", so it has left the file unchanged.",
-                    ui::MessageIcon::Warning);
-        return false;
-    }
     const auto bytes = core::readBytes(source);
     if (bytes) {
         std::string stripped = *bytes;
         stripped.erase(std::remove(stripped.begin(), stripped.end(), '\x1a'), stripped.end());
-        const bool unchanged = stripped == *bytes && source == destination;
-        if (unchanged || core::writeBytes(destination, stripped)) return true;
+        // A file without marks is left alone: it is neither backed up nor written.
+        if (stripped == *bytes && source == destination) return true;
+        const std::string name = fileNameOf(destination);
+        if (FileExists(destination) && !FileExists(backupPath(name)) &&
+            !(BackupGameFiles() && FileExists(backupPath(name)))) {
+            ShowMessage("Backup Failed",
+                        "Sortiva could not keep a backup copy of the file\r\r" + destination +
+                            "\r\rin its folder \"IL-2 Backup Files\", so it has left the file unchanged.",
+                        ui::MessageIcon::Warning);
+            return false;
+        }
+        if (core::writeBytes(destination, stripped)) return true;
     }
     ShowMessage("File Error",
                 "Sortiva could not rewrite the file\r\r" + destination + "\r\rIt has been left unchanged.",

@@ -33,7 +33,8 @@ std::string SimulatorWeaponsFilePath();
 bool BackupGameFiles();
 
 // Writes the bytes of `source` without its end-of-file marks (bytes of value 26) to `destination`,
-// through a temporary file. An existing destination is rewritten only when the program's backup folder
+// through the safe replace; a file cleaned in place is written only when it holds a mark. An existing
+// destination is rewritten only when the program's backup folder
 // holds a copy of that file (BackupGameFiles is asked for one first); otherwise, as when the source
 // cannot be read, nothing changes and a message says so. A missing source is reported by a message.
 // True when the destination now holds the stripped bytes.

@@ -14,12 +14,21 @@ std::string ModFlyableFilePath() {
     return app().programFolder() + "\\SVModFlyable.txt";
 }
 
-std::vector<std::string> ModFlyableEntries() {
+std::vector<std::string> ModFlyableItems() {
     if (mainSV().AllowModContent == 0) return {};
     const std::string path = ModFlyableFilePath();
     if (!FileExists(path)) return {};
     // A file that cannot be read counts as one that lists nothing.
-    std::vector<std::string> entries = core::readItems(path).value_or(std::vector<std::string>{});
+    return core::readItems(path).value_or(std::vector<std::string>{});
+}
+
+bool WriteModFlyableItems(const std::vector<std::string>& lines) {
+    if (mainSV().AllowModContent == 0) return false;
+    return core::writeLines(ModFlyableFilePath(), lines);
+}
+
+std::vector<std::string> ModFlyableEntries() {
+    std::vector<std::string> entries = ModFlyableItems();
     std::erase_if(entries, [](const std::string& item) {
         return item.starts_with(';') || !IsPlainName(TrimBlanks(ModEntryField(item, 1)));
     });

@@ -18,6 +18,15 @@ namespace sortiva {
 // The path text of the file.
 std::string ModFlyableFilePath();
 
+// Every item of the file in order, comments and odd lines included: what a mod tool loads and writes
+// back. Empty when mod content is not allowed (the file is then not opened), when the file is missing and
+// when it cannot be read.
+std::vector<std::string> ModFlyableItems();
+
+// Replaces the file with the lines in their order, through the safe replace. Nothing is written while
+// mod content is not allowed. False when the file was not written.
+bool WriteModFlyableItems(const std::vector<std::string>& lines);
+
 // The entries of the file in order, without the comments and without an entry whose class code (field
 // 1, blanks trimmed) is no plain name, so that a code from the file never leads out of a folder. Empty
 // when mod content is not allowed (the file is then not opened), when the file is missing and when it

@@ -9,6 +9,7 @@
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "shell/app.h"
 #include "shell/folder_upkeep.h"
+#include "shell/main_sv.h"
 #include "shell/shared_routines.h"
 #include "shell/text_routines.h"
 #include "tools/fmModPropertySetup.h"
@@ -20,15 +21,6 @@ constexpr std::array<std::string_view, 7> aliasPlaneClasses = {
     "P_40SUKAISVOLOCHHAWKA2", "P_40SUKAISVOLOCHB", "P_40SUKAISVOLOCHC", "P_40SUKAISVOLOCH2A",
     "P_40SUKAISVOLOCH2B",     "I_250",             "HE_162B",
 };
-
-// Whether the aircraft list of this run has been cleaned of its end-of-file marks.
-struct ModLookup_Var {
-    bool AirIniStripped = false;
-};
-
-ModLookup_Var& modLookupVar() {
-    return app().state<ModLookup_Var>();
-}
 
 std::string_view UpToBlank(std::string_view text) {
     return text.substr(0, text.find_first_of(" \t"));
@@ -61,16 +53,20 @@ std::vector<UnlistedModPlane> UnlistedModPlanes(const std::vector<std::string>& 
 
 void PopulateUnlistedModPlanes() {
     const std::string path = SimulatorAirIniPath();
-    if (!modLookupVar().AirIniStripped) {
+    if (!mainSV().AirIniStripped) {
         StripEofMarkers(path, path);
-        modLookupVar().AirIniStripped = true;
+        mainSV().AirIniStripped = true;
     }
     if (!FileExists(path)) return;
     const auto items = core::readItems(path);
     if (!items) return;
     ui::ListView& rows = app().form<fmModPropertySetup>().lsvModPlanes;
+    // An aircraft that the open dialog lists already is not listed twice.
+    const auto listed = [&rows](const std::string& code) {
+        return std::ranges::any_of(rows.rows(), [&](const ui::ListView::Row& row) { return row.text == code; });
+    };
     for (UnlistedModPlane& plane : UnlistedModPlanes(*items, app().form<fmQuickMis>().lstAllPlanes.items()))
-        rows.addRow({std::move(plane.classCode), {std::move(plane.key)}});
+        if (!listed(plane.classCode)) rows.addRow({std::move(plane.classCode), {std::move(plane.key)}});
 }
 
 }  // namespace sortiva

@@ -24,8 +24,9 @@ struct UnlistedModPlane {
 std::vector<UnlistedModPlane> UnlistedModPlanes(const std::vector<std::string>& airListItems,
                                                 const std::vector<std::string>& catalogue);
 
-// Appends the unlisted aircraft of the simulator's own list to the mod setup dialog's list view, after
-// cleaning the list of end-of-file marks once per program run. Nothing when the list is missing.
+// Appends the unlisted aircraft of the simulator's own list to the mod setup dialog's list view (those it
+// lists already excepted), after cleaning the list of end-of-file marks once per load of that dialog
+// (AirIniStripped). Nothing when the list is missing.
 void PopulateUnlistedModPlanes();
 
 }  // namespace sortiva

@@ -30,6 +30,8 @@ void Grid::setCols(int cols) {
     for (std::vector<std::string>& row : cells_)
         row.resize(std::size_t(cols));
     colWidths_.resize(std::size_t(cols), defaultColWidth);
+    colDropDowns_.resize(std::size_t(cols), false);
+    colComboLists_.resize(std::size_t(cols));
     keepPlacesWithin();
     changed(prop::Items | prop::Style | prop::Selection);
 }
@@ -152,6 +154,77 @@ void Grid::userSelectCell(int row, int col) {
     col_ = col;
     changed(prop::Selection);
     SelChange();
+}
+
+void Grid::addRow(const std::vector<std::string>& cells) {
+    std::vector<std::string> row(static_cast<std::size_t>(cols_));
+    for (std::size_t i = 0; i < row.size() && i < cells.size(); ++i)
+        row[i] = cells[i];
+    cells_.push_back(std::move(row));
+    keepPlacesWithin();
+    changed(prop::Items | prop::Selection);
+}
+
+void Grid::removeRow(int row) {
+    if (row < fixedRows_ || row >= rows()) throw InvalidValue("Subscript out of range: row " + std::to_string(row));
+    cells_.erase(cells_.begin() + row);
+    keepPlacesWithin();
+    changed(prop::Items | prop::Selection);
+}
+
+bool Grid::colDropDown(int col) const {
+    colWidth(col);
+    return colDropDowns_[std::size_t(col)];
+}
+
+void Grid::setColDropDown(int col, bool dropDown) {
+    colWidth(col);
+    colDropDowns_[std::size_t(col)] = dropDown;
+    changed(prop::Style);
+}
+
+const std::vector<std::string>& Grid::colComboList(int col) const {
+    colWidth(col);
+    return colComboLists_[std::size_t(col)];
+}
+
+void Grid::setColComboList(int col, std::vector<std::string> items) {
+    colWidth(col);
+    colComboLists_[std::size_t(col)] = std::move(items);
+}
+
+void Grid::setRowColours(std::vector<Colour> colours) {
+    rowColours_ = std::move(colours);
+    changed(prop::Items);
+}
+
+Colour Grid::rowBackColor(int row) const {
+    if (rowColours_.empty() || row < fixedRows_) return backColor();
+    return rowColours_[std::size_t(row - fixedRows_) % rowColours_.size()];
+}
+
+void Grid::setGridLines(bool shown) {
+    gridLines_ = shown;
+    changed(prop::Style);
+}
+
+bool Grid::userBeginEdit(int row, int col) {
+    if (!effectivelyEnabled()) return false;
+    if (row < fixedRows_ || row >= rows() || col < fixedCols_ || col >= cols_) return false;
+    if (!colDropDowns_[std::size_t(col)]) return false;
+    userSelectCell(row, col);
+    bool cancel = false;
+    BeforeEdit(row, col, cancel);
+    if (cancel) return false;
+    ComboDropDown(row, col);
+    return true;
+}
+
+void Grid::userChooseText(int row, int col, std::string text) {
+    if (!effectivelyEnabled()) return;
+    if (row < fixedRows_ || row >= rows() || col < fixedCols_ || col >= cols_) return;
+    setTextMatrix(row, col, std::move(text));
+    AfterEdit(row, col);
 }
 
 void Grid::userScrolled(int topRow) {

@@ -16,6 +16,11 @@ namespace ui {
 // nothing. The user moving the current cell (a click on another cell, the arrow keys) runs SelChange. The
 // mouse wheel over the grid runs MouseWheel and moves nothing by itself: the window decides what a notch
 // does.
+//
+// Drop-down cells: a column may be a drop-down column, whose cells the user edits by choosing one of the
+// column's items (its combo list; the other columns are not edited). Starting an edit makes the cell
+// current (SelChange as above), then runs BeforeEdit, whose handler may cancel it, then ComboDropDown as
+// the list opens; choosing an item sets the cell's text and runs AfterEdit.
 class Grid : public Control {
 public:
     enum class SelectionMode { Free, ByRow };
@@ -72,14 +77,46 @@ public:
     // is, so it may show another row's texts.
     void sortRows(int col, SortOrder order, int first, int last);
 
+    // Adds a data row at the end with these cells (blank beyond them); removes a data row.
+    void addRow(const std::vector<std::string>& cells);
+    void removeRow(int row);
+
+    // The drop-down columns and their items; a column that is no drop-down column has none.
+    bool colDropDown(int col) const;
+    void setColDropDown(int col, bool dropDown);
+    const std::vector<std::string>& colComboList(int col) const;
+    void setColComboList(int col, std::vector<std::string> items);
+    // How many items a drop-down list shows at once.
+    int dropDownRows() const { return dropDownRows_; }
+    void setDropDownRows(int rows) { dropDownRows_ = rows; }
+
+    // The backgrounds of the data rows, repeated in turn from the first data row; none for the grid's
+    // own background.
+    const std::vector<Colour>& rowColours() const { return rowColours_; }
+    void setRowColours(std::vector<Colour> colours);
+    Colour rowBackColor(int row) const;
+    bool gridLines() const { return gridLines_; }
+    void setGridLines(bool shown);
+
     // After the user moved the current cell.
     Event<> SelChange;
+    // Before the user edits a cell (row, column, cancel); a handler sets cancel to refuse the edit.
+    Event<int, int, bool&> BeforeEdit;
+    // A cell's drop-down list is about to open (row, column): the last moment to change its items.
+    Event<int, int> ComboDropDown;
+    // After the user chose a cell's text (row, column).
+    Event<int, int> AfterEdit;
 
     // The user chose a cell (a click, the keys); a fixed cell or one outside the grid changes nothing. The
     // grid scrolls so that the row shows.
     void userSelectCell(int row, int col);
     // The user scrolled the data rows (the scroll bar).
     void userScrolled(int topRow);
+    // The user starts editing a cell: true when its drop-down list may open (a data cell of a drop-down
+    // column, the edit not cancelled).
+    bool userBeginEdit(int row, int col);
+    // The user chose `text` for the cell being edited.
+    void userChooseText(int row, int col, std::string text);
 
 private:
     int lastTopRow() const;
@@ -88,6 +125,11 @@ private:
 
     std::vector<std::vector<std::string>> cells_;
     std::vector<int> colWidths_;
+    std::vector<bool> colDropDowns_;
+    std::vector<std::vector<std::string>> colComboLists_;
+    std::vector<Colour> rowColours_;
+    bool gridLines_ = true;
+    int dropDownRows_ = 8;
     int cols_ = 0;
     int fixedRows_ = 0;
     int fixedCols_ = 0;

@@ -98,6 +98,10 @@ public:
     // The machine's warning sound.
     virtual void beep() = 0;
 
+    // Draws a shown window at once, as it stands, in the middle of a long command (the old toolkit's
+    // Refresh); the window is not otherwise drawn until the command returns.
+    virtual void repaintForm(Form& form) = 0;
+
     // Leaves every event loop; the program ends.
     virtual void quit() = 0;
 };

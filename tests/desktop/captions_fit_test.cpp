@@ -43,6 +43,7 @@
 #include "tools/fmAddAircraft.h"
 #include "tools/fmAllPlanes.h"
 #include "tools/fmKestrix.h"
+#include "tools/fmAIFlyables.h"
 #include "tools/fmModPropertySetup.h"
 #include "tools/fmTemplateList.h"
 #include "ui/controls.h"
@@ -192,6 +193,7 @@ TEST_P(CaptionsFit, EveryCaptionFitsItsControl) {
         {"fmAddAircraft", [](App& app) -> ui::Form& { return app.form<fmAddAircraft>(); }},
         {"fmSaveAs", [](App& app) -> ui::Form& { return app.form<fmSaveAs>(); }},
         {"fmModPropertySetup", [](App& app) -> ui::Form& { return app.form<fmModPropertySetup>(); }},
+        {"fmAIFlyables", [](App& app) -> ui::Form& { return app.form<fmAIFlyables>(); }},
         {"fmTemplateList", [](App& app) -> ui::Form& { return app.form<fmTemplateList>(); }},
         {"fmAllPlanes", [](App& app) -> ui::Form& { return app.form<fmAllPlanes>(); }},
         {"fmKestrix", [](App& app) -> ui::Form& { return app.form<fmKestrix>(); }},

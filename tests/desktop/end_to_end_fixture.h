@@ -51,6 +51,7 @@
 #include "tools/fmAddAircraft.h"
 #include "tools/fmAllPlanes.h"
 #include "tools/fmKestrix.h"
+#include "tools/fmAIFlyables.h"
 #include "tools/fmModPropertySetup.h"
 #include "tools/fmTemplateList.h"
 

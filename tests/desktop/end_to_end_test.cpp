@@ -42,6 +42,7 @@ TEST_F(EndToEnd, StartUpShowsTheMainWindowAndEveryWindowOpens) {
     openAndClose<sortiva::fmAddAircraft>();
     openAndClose<sortiva::fmSaveAs>();
     openAndClose<sortiva::fmModPropertySetup>();
+    openAndClose<sortiva::fmAIFlyables>();
     openAndClose<sortiva::fmTemplateList>();
     openAndClose<sortiva::fmAllPlanes>();
     openAndClose<sortiva::fmKestrix>();
@@ -76,6 +77,7 @@ TEST_F(EndToEnd, EveryWindowGoesThroughTheWindowManagersCloseAndOpensAgain) {
     closeFromWindowManagerAndReopen<sortiva::Form_Mother>(OnClose::Hides);
     closeFromWindowManagerAndReopen<sortiva::fmSaveAs>(OnClose::Unloads);
     closeFromWindowManagerAndReopen<sortiva::fmModPropertySetup>(OnClose::Unloads);
+    closeFromWindowManagerAndReopen<sortiva::fmAIFlyables>(OnClose::Unloads);
     closeFromWindowManagerAndReopen<sortiva::fmTemplateList>(OnClose::Hides);
     closeFromWindowManagerAndReopen<sortiva::fmAllPlanes>(OnClose::Unloads);
     closeFromWindowManagerAndReopen<sortiva::fmKestrix>(OnClose::IsRefused);

@@ -26,65 +26,14 @@
 #include "support/sample_simulator.h"
 #include "support/temp_folder.h"
 #include "targets/fmAddOptions.h"
-
-// Qt's X11 platform keeps an allocation of the system's D-Bus library until the program ends; the leak
-// checker of the sanitizer builds is told so.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\n";
-}
+#include "window_manager_display.h"
 
 namespace sortiva {
 namespace {
 
 using testing::SampleSimulator;
 using testing::TempFolder;
-
-// An X server with openbox for the whole test program, and Qt's application on it. Without Xvfb, openbox,
-// xdotool or xprop on the machine the tests are skipped.
-class WindowManagerDisplay : public ::testing::Environment {
-public:
-    static bool available() { return available_; }
-
-    void SetUp() override {
-        for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop"})
-            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) return;
-        // The server chooses a free display and writes its number on its standard output.
-        server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1600x1200x24", "-nolisten", "tcp"});
-        if (!server_.waitForStarted() || !server_.waitForReadyRead(10000)) return;
-        const QByteArray display = ":" + server_.readAllStandardOutput().trimmed();
-        qputenv("DISPLAY", display);
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        windowManager_.start("openbox", {});
-        if (!windowManager_.waitForStarted()) return;
-        // openbox owns the screen once it answers for the root window's supporting check.
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            QProcess probe;
-            probe.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
-            probe.waitForFinished();
-            if (probe.readAllStandardOutput().contains("window id")) break;
-            QThread::msleep(50);
-        }
-        static int argc = 1;
-        static char name[] = "window_manager_tests";
-        static char* argv[] = {name, nullptr};
-        application_ = std::make_unique<QApplication>(argc, argv);
-        available_ = true;
-    }
-    void TearDown() override {
-        application_.reset();
-        for (QProcess* process : {&windowManager_, &server_}) {
-            process->terminate();
-            process->waitForFinished();
-        }
-    }
-
-private:
-    static inline bool available_ = false;
-    QProcess server_, windowManager_;
-    std::unique_ptr<QApplication> application_;
-};
-
-const auto* const display = ::testing::AddGlobalTestEnvironment(new WindowManagerDisplay);
+using testing::WindowManagerDisplay;
 
 // What a command-line tool says.
 QString Output(const QString& program, const QStringList& arguments) {

@@ -72,9 +72,9 @@ TEST(ModAircraftLookup, MenuShowsTheSetupDialogWithTheModsListFirst) {
     EXPECT_EQ(p.setup().lsvModPlanes.columns()[1].header, "Skin Folder Name");
     EXPECT_TRUE(std::filesystem::exists(p.test.programFolder().path() / "IL-2 Backup Files" / "air.ini"));
 
-    // A second run appends the same rows again.
+    // A second use while the dialog is open lists nothing twice.
     p.window().mnuLookForMods.userClick();
-    EXPECT_EQ(RowsOf(p.setup().lsvModPlanes), (Rows{{"NEW_MOD", "NewMod"}, {"NEW_MOD", "NewMod"}}));
+    EXPECT_EQ(RowsOf(p.setup().lsvModPlanes), (Rows{{"NEW_MOD", "NewMod"}}));
     p.setup().imgClose.userClick();
     EXPECT_FALSE(p.setup().visible());
 }

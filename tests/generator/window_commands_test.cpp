@@ -135,9 +135,8 @@ TEST(QuickMissionWindow, TheAdditionalOptionsClosedByTheTitleBarKeepTheirBoxes) 
 TEST(QuickMissionWindow, MenusOfLaterCommandsAreDisabled) {
     QuickMissionProgram program;
     fmQuickMis& w = program.window();
-    for (const ui::Menu* entry : {&w.mnuTemplateProps, &w.mnuAIFlyable})
-        EXPECT_FALSE(entry->enabled()) << entry->name();
-    for (const ui::Menu* entry : {&w.mnuClose, &w.mnuSelector, &w.mnuLookForMods, &w.mnuSave, &w.mnuOpen,
+    EXPECT_FALSE(w.mnuTemplateProps.enabled());
+    for (const ui::Menu* entry : {&w.mnuClose, &w.mnuSelector, &w.mnuAIFlyable, &w.mnuLookForMods, &w.mnuSave, &w.mnuOpen,
                                   &w.mnuSampleFiles, &w.mnuImpTmplate})
         EXPECT_TRUE(entry->enabled()) << entry->name();
 }

@@ -47,8 +47,12 @@ TEST(StripEofMarkers, RemovesEveryEndOfFileMarkAndNothingElse) {
         const std::string path = upkeep.sim.folder() + "Files\\Com\\Maddox\\il2\\Objects\\air.ini";
         EXPECT_TRUE(StripEofMarkers(path, path));
         EXPECT_EQ(upkeep.read(airIni), after);
-        // The backup taken first holds the file as it was.
-        EXPECT_EQ(upkeep.test.programFolder().read("IL-2 Backup Files/air.ini"), before);
+        // The backup taken first holds the file as it was; a file without a mark is neither backed up nor
+        // written.
+        if (before.find('\x1a') != std::string::npos)
+            EXPECT_EQ(upkeep.test.programFolder().read("IL-2 Backup Files/air.ini"), before);
+        else
+            EXPECT_FALSE(std::filesystem::exists(upkeep.test.programFolder().path() / "IL-2 Backup Files/air.ini"));
         EXPECT_TRUE(upkeep.test.platform().messages().empty());
     }
 }

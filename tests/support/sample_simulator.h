@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,10 @@ public:
     const std::filesystem::path& path() const { return root_; }
     bool exists(std::string_view relative) const { return std::filesystem::exists(root_ / relative); }
     void remove(std::string_view relative) const { std::filesystem::remove(root_ / relative); }
+    std::string read(std::string_view relative) const {
+        std::ifstream in(root_ / relative, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
     void write(std::string_view relative, std::string_view bytes) const {
         std::filesystem::create_directories((root_ / relative).parent_path());
         std::ofstream(root_ / relative, std::ios::binary) << bytes;

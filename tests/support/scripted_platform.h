@@ -95,6 +95,11 @@ public:
     TextExtent measureText(const std::string& text, const Font& font) override;
     void setInterfaceLanguage(int languageIndex) override { interfaceLanguage_ = languageIndex; }
     void beep() override { ++beeps_; }
+    // Runs the hook, when set, at every repaint of a window.
+    void repaintForm(Form& form) override {
+        if (onRepaint) onRepaint(form);
+    }
+    std::function<void(Form&)> onRepaint;
     void quit() override { quit_ = true; }
 
 private:

@@ -145,5 +145,47 @@ TEST_F(GridTest, RowsSortByAColumnsTextIgnoringCaseAndKeepTheOrderOfEqualTexts) 
     EXPECT_EQ(grid.row(), 2) << "the current cell stays where it was";
 }
 
+TEST_F(GridTest, ADropDownCellRunsBeforeEditThenComboDropDownAndAfterEditWithTheChosenText) {
+    grid.setColDropDown(1, true);
+    grid.setColComboList(1, {"Allied", "Axis"});
+    grid.BeforeEdit = [&](int row, int col, bool& cancel) {
+        form.log.push_back("BeforeEdit " + std::to_string(row) + "," + std::to_string(col));
+        cancel = row == 3;
+    };
+    grid.ComboDropDown = [&](int row, int) { form.log.push_back("ComboDropDown " + std::to_string(row)); };
+    grid.AfterEdit = [&](int row, int col) {
+        form.log.push_back("AfterEdit " + grid.textMatrix(row, col));
+    };
+
+    EXPECT_FALSE(grid.userBeginEdit(2, 0)) << "a column without a drop-down is not edited";
+    EXPECT_TRUE(grid.userBeginEdit(2, 1));
+    grid.userChooseText(2, 1, "Axis");
+    EXPECT_FALSE(grid.userBeginEdit(3, 1)) << "cancelled";
+    EXPECT_FALSE(grid.userBeginEdit(0, 1)) << "the header row";
+    EXPECT_EQ(form.log, (Log{"SelChange 2", "BeforeEdit 2,1", "ComboDropDown 2", "AfterEdit Axis", "SelChange 3",
+                             "BeforeEdit 3,1"}));
+    grid.setEnabled(false);
+    EXPECT_FALSE(grid.userBeginEdit(2, 1));
+}
+
+TEST_F(GridTest, RowsAreAddedAndRemovedAndTheirBackgroundsAlternate) {
+    grid.setRows(1);
+    grid.addRow({"one", "1", "ignored"});
+    grid.addRow({"two"});
+    grid.addRow({"three"});
+    ASSERT_EQ(grid.rows(), 4);
+    EXPECT_EQ(grid.textMatrix(1, 1), "1");
+    EXPECT_EQ(grid.textMatrix(2, 1), "");
+    grid.setRow(3);
+    grid.removeRow(3);
+    EXPECT_EQ(grid.row(), 2) << "the current cell stays in the grid";
+    EXPECT_THROW(grid.removeRow(0), InvalidValue) << "the header row stays";
+    EXPECT_EQ(grid.rowBackColor(1), grid.backColor());
+    grid.setRowColours({colours::black, 8421504});
+    EXPECT_EQ(grid.rowBackColor(1), colours::black);
+    EXPECT_EQ(grid.rowBackColor(2), 8421504u);
+    EXPECT_EQ(grid.rowBackColor(0), grid.backColor());
+}
+
 }  // namespace
 }  // namespace ui::testing

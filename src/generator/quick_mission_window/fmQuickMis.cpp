@@ -166,6 +166,7 @@ void fmQuickMis::wireHandlers() {
     imgCreate.Click = [this] { imgCreate_Click(); };
     imgSaveAs.Click = [this] { imgSaveAs_Click(); };
     mnuLookForMods.Click = [this] { mnuLookForMods_Click(); };
+    mnuAIFlyable.Click = [this] { mnuAIFlyable_Click(); };
     imgEditor.Click = [this] { imgEditor_Click(); };
     imgSkins.Click = [this] { imgSkins_Click(); };
     imgAddOpts.Click = [this] { imgAddOpts_Click(); };

@@ -302,6 +302,9 @@ public:
     void PopulateAIAlliedArmyCombos();
     // The eight plane lists from the catalogue of the chosen plane list, each with its first aircraft.
     void PopulateQuickMisCombos();
+    // One side's four plane lists with the catalogue of the plane list All: group 1 filled (the player's
+    // with the composite aircraft), groups 2 to 4 emptied and given its entries. Nothing is chosen.
+    void FillAllPlanesCombos(Side side);
 
     // ---- Armies ----
     // Whether an army is not one of the Axis armies; a blank text counts as Allied.
@@ -349,6 +352,7 @@ private:
     void imgSaveAs_Click();
     // Add New Mod Aircraft...: the aircraft of the simulator's list that the catalogue does not know.
     void mnuLookForMods_Click();
+    void mnuAIFlyable_Click();
     // The parameter files (fmQuickMis_parameters.cpp).
     void mnuSave_Click();
     void mnuOpen_Click();

@@ -275,9 +275,6 @@ void fmQuickMis::designMenus() {
     mnuImpTmplate.setCaption("Import...");
     mnuTemplateProps.setCaption("Properties...");
     mnuTemplateProps.setEnabled(false);
-    // Not built yet: the AI flyables.
-    for (ui::Menu* later : {&mnuAIFlyable})
-        later->setEnabled(false);
     mnuModTools.setCaption("Mod Tools");
     mnuAIFlyable.setCaption("Set AI Flyables...");
     mnuLookForMods.setCaption("Add New Mod Aircraft...");

@@ -156,6 +156,17 @@ void fmQuickMis::PopulateAIAlliedArmyCombos() {
     cboAIArmy.setListIndex(0);
 }
 
+void fmQuickMis::FillAllPlanesCombos(Side side) {
+    ui::ComboBox& lead = *planeCombo(side, 1);
+    PopulateAllPlanesCombo(lead);
+    for (int group = 2; group <= 4; ++group) {
+        ui::ComboBox& combo = *planeCombo(side, group);
+        combo.clear();
+        for (int entry = 0; entry < lead.listCount(); ++entry)
+            combo.addItem(lead.list(entry));
+    }
+}
+
 void fmQuickMis::PopulateQuickMisCombos() {
     PopulateAttackPosCombo();
     for (Side side : BothSides)
@@ -170,11 +181,7 @@ void fmQuickMis::PopulateQuickMisCombos() {
             for (int group = 1; group <= 4; ++group)
                 PopulatePacificPlanesCombo(*planeCombo(side, group));
         } else if (catalogue == PlaneCatalogue::All) {
-            ui::ComboBox& lead = *planeCombo(side, 1);
-            PopulateAllPlanesCombo(lead);
-            for (int entry = 0; entry < lead.listCount(); ++entry)
-                for (int group = 2; group <= 4; ++group)
-                    planeCombo(side, group)->addItem(lead.list(entry));
+            FillAllPlanesCombos(side);
         } else if (catalogue == PlaneCatalogue::AceExpansion) {
             for (int group = 1; group <= 4; ++group)
                 PopulateAceExpansionPlanesCombo(*planeCombo(side, group));

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <tuple>
 
 #include "core/text_file.h"
 #include "data/airbase_columns/base_columns.h"
@@ -37,7 +38,9 @@
 #include "targets/fmCarChoice.h"
 #include "targets/target_column_dispatch.h"
 #include "tools/fmAllPlanes.h"
+#include "tools/fmModPropertySetup.h"
 #include "tools/fmTemplateList.h"
+#include "tools/mod_tools_program.h"
 
 namespace sortiva {
 namespace {
@@ -526,6 +529,55 @@ TEST(MissionSweep, TheVehicleAttackOnEveryMapThatOffersIt) {
     EXPECT_GE(written, 2 * 24 + 3 * 8 + 1);
     EXPECT_TRUE(swept.contains("Darwin"));
     EXPECT_GT(refused, 0);
+}
+
+// Mod aircraft of the simulator's list registered through the registration dialog (an Allied one with
+// the loadouts of the weapons text, an Axis one without any) fly the first group of each side over the
+// plane lists that offer them, on a map of one base per side and on a two-base map: each group names a
+// loadout of its aircraft's loadout file, and the mission passes the checker.
+TEST(MissionSweep, RegisteredModAircraftFlyWithTheLoadoutsOfTheirLoadoutFiles) {
+    MissionProgram program(testing::ModSettings());
+    program.sim.write("Files/Com/Maddox/il2/Objects/air.ini", testing::FixtureBytes("air.ini"));
+    program.sim.write("Files/i18n/weapons_ru.properties", testing::FixtureBytes("weapons_ru.properties"));
+    fmQuickMis& w = program.window();
+    w.mnuLookForMods.userClick();
+    fmModPropertySetup& reg = app().form<fmModPropertySetup>();
+    std::vector<int> chosen;
+    for (int i = 0; i < int(reg.lsvModPlanes.rows().size()); ++i)
+        if (reg.lsvModPlanes.rows()[std::size_t(i)].text == "P_NEW" ||
+            reg.lsvModPlanes.rows()[std::size_t(i)].text == "ZEKE_MOD")
+            chosen.push_back(i);
+    reg.lsvModPlanes.userSelectRows(chosen);
+    reg.imgAdd.setEnabled(true);
+    reg.imgAdd.userClick();
+    ui::Grid& grid = reg.grdSelectedPlanes;
+    ASSERT_EQ(grid.rows(), 3);
+    for (const auto& [row, army, nation] : {std::tuple{1, "Allied", "USA"}, std::tuple{2, "Axis", "Japan"}})
+        for (const auto& [col, text] : {std::pair{fmModPropertySetup::colArmy, army},
+                                        std::pair{fmModPropertySetup::colNation, nation}}) {
+            ASSERT_TRUE(grid.userBeginEdit(row, col));
+            grid.userChooseText(row, col, text);
+        }
+    reg.imgApply.userClick();
+
+    for (const char* planeList : {"All", "Mods"})
+        for (const char* map : {"Crimea", "Okinawa"}) {
+            const std::string what = std::string(planeList) + " / " + map;
+            w.cboPlaneLists.setText(planeList);
+            program.chooseMap(map);
+            w.cboPlyrPlane1.setText("P_NEW");
+            ASSERT_EQ(w.cboPlyrPlane1.text(), "P_NEW") << what;
+            EXPECT_EQ(testing::Entries(w.cboPlyrWeapons1), (std::vector<std::string>{"default", "2x250kg", "SC250"}));
+            w.cboPlyrWeapons1.setText("SC250");
+            w.cboAIPlane1.setText("ZEKE_MOD");
+            ASSERT_EQ(w.cboAIPlane1.text(), "ZEKE_MOD") << what;
+            EXPECT_EQ(testing::Entries(w.cboAIWeapons1), (std::vector<std::string>{"default", "none"}));
+            EXPECT_EQ(CreateAndCheck(program, {"Base", "Base"}), std::vector<std::string>{}) << what;
+            const auto lines = core::readLines(program.missionFile().string());
+            ASSERT_TRUE(lines) << what;
+            for (const char* expected : {"  Class air.P_NEW", "  Class air.ZEKE_MOD", "  weapons SC250"})
+                EXPECT_NE(std::find(lines->begin(), lines->end(), expected), lines->end()) << what << ": " << expected;
+        }
 }
 
 // A tank column picked through the column list for each attacked side, on a map with one base per side

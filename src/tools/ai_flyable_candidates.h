@@ -1,0 +1,22 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace sortiva {
+
+// The AI-only aircraft that the AI flyables dialog offers, in the order it lists them: each tested
+// against the flyable list of the side it is offered under.
+struct AIFlyableCandidate {
+    std::string_view classCode;
+    bool offeredAllied;
+};
+std::span<const AIFlyableCandidate> AIFlyableCandidates();
+
+// The side ("Allied" or "Axis") written for an AI-only aircraft made flyable: the side of its nation;
+// for an aircraft whose nation neither the built-in table nor the mod aircraft file knows, the side it
+// was offered under.
+std::string AIFlyableSide(std::string_view classCode, bool offeredAllied);
+
+}  // namespace sortiva

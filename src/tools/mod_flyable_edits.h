@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/text_list.h"
+
+namespace sortiva {
+
+// The edits a mod tool made to its copy of the mod aircraft file (its hidden sorted list) since it last
+// wrote the file. Both tools write the whole file; each replays its own edits on the file as it stands
+// just before it writes, so the lines that the other tool wrote in between stay.
+class ModFlyableEdits {
+public:
+    // A line added to the list.
+    void add(std::string line);
+    // Every line whose class code (field 1) equals `code`, letter case ignored, taken out.
+    void removeCode(std::string code);
+    // The first line of `code` replaced, at its place, by `line`; nothing when no line has the code.
+    void replaceCode(std::string code, std::string line);
+
+    // Applies the edits, in the order they were made, to the lines of a list.
+    void replayOn(ui::TextList& list) const;
+    void clear() { edits_.clear(); }
+
+private:
+    enum class Kind { Add, Remove, Replace };
+    struct Edit {
+        Kind kind;
+        std::string code;
+        std::string line;
+    };
+    std::vector<Edit> edits_;
+};
+
+// Whether a line's class code (field 1, untrimmed) equals `code`, letter case ignored.
+bool ModLineHasCode(const std::string& line, const std::string& code);
+
+// Loads every item of the mod aircraft file into the list, which is emptied first (nothing is loaded
+// while mod content is not allowed), then replays the edits on it.
+void ReloadModFlyableList(ui::TextList& list, const ModFlyableEdits& edits);
+
+// Writes the list to the mod aircraft file, after reloading it from the file with the edits replayed
+// (ReloadModFlyableList); the edits are then written and forgotten. Nothing happens while mod content is
+// not allowed. False when the file could not be written.
+bool WriteModFlyableList(ui::TextList& list, ModFlyableEdits& edits);
+
+}  // namespace sortiva

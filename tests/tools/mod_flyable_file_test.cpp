@@ -1,0 +1,126 @@
+// The mod aircraft file SVModFlyable.txt as the two mod tools load and write it, and what the catalogue
+// readers take from the lines they write.
+#include <gtest/gtest.h>
+
+#include "catalogues/plane_lists.h"
+#include "catalogues/skin_folders.h"
+#include "shell/nations.h"
+#include "support/list_entries.h"
+#include "tools/mod_tools_program.h"
+#include "ui/keys.h"
+
+namespace sortiva {
+namespace {
+
+using testing::ModToolsProgram;
+
+int Count(const std::vector<std::string>& list, const std::string& code) {
+    return int(std::count(list.begin(), list.end(), code));
+}
+
+TEST(ModFlyableFile, ReadersTakeTheSideNationAndSkinFolderOfARegisteredLine) {
+    struct Case {
+        const char* line;
+        const char* flyableEntry;
+    };
+    for (const Case& c : {Case{"P_NEW=Allied=USA=P-NEW", "P_NEW"},
+                          Case{"  P_NEW  =  ALLIED  =  USA  =  P-NEW  ", "P_NEW"}}) {
+        ModToolsProgram p;
+        p.writeModFile(std::string(c.line) + "\r\n");
+        fmQuickMis& q = p.window();
+        PopulateAlliedFlyableList();
+        PopulateAxisFlyableList();
+        EXPECT_EQ(Count(q.lstAlliedFlyable.items(), c.flyableEntry), 1) << c.line;
+        EXPECT_EQ(Count(q.lstAxisFlyable.items(), c.flyableEntry), 0) << c.line;
+        EXPECT_EQ(GetModAircraftNation("p_new"), "USA") << c.line;
+        EXPECT_EQ(GetModSkinFolderName("P_NEW"), "P-NEW") << c.line;
+    }
+}
+
+TEST(ModFlyableFile, CommentsChangeNothingAndTheLaterLineOfACodeGivesItsNation) {
+    ModToolsProgram p;
+    p.writeModFile(";P_NEW=Allied=Japan=X\r\nB_17D=Allied\r\nTWICE=Allied=USA=A\r\nTWICE=Allied=Russia=B\r\n");
+    PopulateAlliedFlyableList();
+    const auto& allied = p.window().lstAlliedFlyable.items();
+    EXPECT_EQ(Count(allied, ";P_NEW"), 0);
+    EXPECT_EQ(Count(allied, "P_NEW"), 0);
+    EXPECT_EQ(Count(allied, "B_17D"), 1);
+    EXPECT_EQ(Count(allied, "TWICE"), 2);
+    EXPECT_EQ(GetModAircraftNation("TWICE"), "RU");
+    EXPECT_EQ(GetModSkinFolderName("TWICE"), "B");
+    EXPECT_EQ(GetAircraftNation("B_17D"), "USA") << "an AI flyable line gives no nation of its own";
+}
+
+TEST(ModFlyableFile, BothToolsLoadEveryItemAndWriteItBackSortedOneLineEach) {
+    ModToolsProgram p;
+    p.writeModFile("Zed=Axis\r\n;note about mods\r\nA=B,C\r\nP_NEW=Allied=USA=P-NEW\r\n");
+    fmAIFlyables& ai = p.aiFlyables();
+    EXPECT_EQ(testing::Entries(ai.lstExisting),
+              (std::vector<std::string>{";note about mods", "A=B", "C", "P_NEW=Allied=USA=P-NEW", "Zed=Axis"}));
+    EXPECT_EQ(testing::Entries(ai.lstAIFlyables), (std::vector<std::string>{"A", "C", "Zed"}))
+        << "registered lines and comments are not AI flyables";
+    ai.imgApply.userClick();
+    EXPECT_EQ(p.modFile(), ";note about mods\r\nA=B\r\nC\r\nP_NEW=Allied=USA=P-NEW\r\nZed=Axis\r\n");
+
+    fmModPropertySetup& reg = p.openRegistration();
+    EXPECT_EQ(reg.lstExistingFile.listCount(), 5);
+    EXPECT_EQ(reg.grdSelectedPlanes.rows(), 2) << "the header and the one registered line";
+    EXPECT_EQ(reg.grdSelectedPlanes.textMatrix(1, fmModPropertySetup::colSkin), "P-NEW");
+}
+
+TEST(ModFlyableFile, WithModContentOffNeitherToolReadsOrWritesTheFile) {
+    ModToolsProgram p(false);
+    const std::string before = "B_17D=Allied\r\nP_NEW=Allied=USA=P-NEW\r\n";
+    p.writeModFile(before);
+    fmAIFlyables& ai = p.aiFlyables();
+    EXPECT_EQ(ai.lstExisting.listCount(), 0);
+    EXPECT_EQ(ai.lstAIFlyables.listCount(), 0);
+    ai.lstAIList.userSelect(0);
+    ai.imgAdd.userClick();
+    ai.imgApply.userClick();
+    EXPECT_EQ(p.modFile(), before);
+    EXPECT_EQ(p.window().lstAlliedFlyable.findExact("P_NEW"), -1) << "the readers see no file";
+
+    fmModPropertySetup& reg = p.registration();
+    EXPECT_FALSE(reg.grdSelectedPlanes.hasDataRows());
+    EXPECT_EQ(reg.lstExistingFile.listCount(), 0);
+}
+
+// Each tool replays its own additions and deletions on the file as it stands when it writes.
+TEST(ModFlyableFile, TheTwoToolsInterleavedLoseNoLine) {
+    ModToolsProgram p;
+    p.writeModFile("OLD_MOD=Axis=Germany=Old-Mod\r\nB_17D=Allied\r\n");
+    fmModPropertySetup& reg = p.openRegistration();
+    p.addToGrid({"P_NEW"});
+    p.registerAs("P_NEW", "Allied", "USA");
+
+    // The AI flyables tool opens, adds MS406, deletes B_17D and applies while registration is open.
+    {
+        fmAIFlyables& ai = p.aiFlyables();
+        ai.lstAIList.userSelect(ai.lstAIList.findExact("MS406"));
+        ai.imgAdd.userClick();
+        ai.lstAIFlyables.userSelect(ai.lstAIFlyables.findExact("B_17D"));
+        ai.lstAIFlyables.userKeyDown(ui::keys::Delete, 0);
+        ai.imgApply.userClick();
+        ai.imgClose.userClick();
+    }
+    EXPECT_EQ(p.modFile(), "MS406=Allied\r\nOLD_MOD=Axis=Germany=Old-Mod\r\n");
+
+    // The registration tool changes OLD_MOD's nation and applies: the AI tool's lines stay, and so does
+    // its deletion.
+    p.choose(p.gridRow("OLD_MOD"), fmModPropertySetup::colNation, "Italy");
+    reg.imgApply.userClick();
+    EXPECT_EQ(p.modFile(), "MS406=Allied\r\nOLD_MOD=Axis=Italy=Old-Mod\r\nP_NEW=Allied=USA=P-NEW\r\n");
+
+    // A line written after an AI flyables dialog opened stays through its Apply.
+    fmAIFlyables& ai = p.aiFlyables();
+    ai.lstAIFlyables.userSelect(ai.lstAIFlyables.findExact("MS406"));
+    ai.lstAIFlyables.userDoubleClick(ui::LeftButton, 0, 0, 0);
+    p.writeModFile(p.modFile() + "ZEKE_MOD=Axis=Japan=Zeke-Mod\r\n");
+    ai.imgApply.userClick();
+    EXPECT_EQ(p.modFile(),
+              "OLD_MOD=Axis=Italy=Old-Mod\r\nP_NEW=Allied=USA=P-NEW\r\nZEKE_MOD=Axis=Japan=Zeke-Mod\r\n");
+}
+
+}  // namespace
+}  // namespace sortiva
