@@ -144,18 +144,7 @@ void LayOutVehiclesMissionOnKyushu(MissionProgram& program) {
 // The populated airbases of the reviewed mission on Ardennes by night: every airbase box of both sides,
 // both sides' attack-point defences and the forced ground attack.
 void LayOutPopulatedAirbasesOnArdennes(MissionProgram& program) {
-    constexpr testing::AirbaseObjects everyBox{.antiAircraft = true, .searchLights = true, .camera = true};
-    testing::LayOutStationaryMission(program, {.map = "Ardennes Summer",
-                                               .individual = true,
-                                               .hour = "22",
-                                               .playerPlane = "BF_109G6",
-                                               .aiPlane = "P_51D20NA",
-                                               .populateAirbases = true,
-                                               .axisBase = everyBox,
-                                               .alliedBase = everyBox,
-                                               .player = {.bombPoint = true, .searchLights = true, .antiAircraft = true},
-                                               .ai = {.searchLights = true, .antiAircraft = true, .heavy = true},
-                                               .forceGroundAttack = true});
+    testing::LayOutStationaryMission(program, testing::ardennesNightAirbases);
 }
 
 // A quick mission laid out by `layOut` and assembled once.
