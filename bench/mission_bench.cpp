@@ -3,8 +3,8 @@
 // renamed over the target) and a plain copy (the target opened, written and closed in place). Each runs
 // with the mission folder on the disk (below the folder the benchmark runs in) and in memory (/dev/shm),
 // for the largest reviewed quick mission (908 bytes) and for the same mission grown to 3 MB; and Create
-// Mission with the vehicle attack on Kyushu, whose target columns drive 1,038 road lines, beside a safe
-// plain write of its bytes.
+// Mission for larger missions (four groups a side, populated airbases, and the vehicle attack on Kyushu,
+// whose target columns drive 1,038 road lines), each beside a safe plain write of its bytes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -123,45 +123,58 @@ void CopyMissionBytes(benchmark::State& state, Place place, Size size) {
 
 // The vehicle attack on Kyushu in Individual Waypoints, all four groups a side: Create Mission writes the
 // eight target columns and their 1,038 road lines beside the groups.
-struct VehiclesMissionOnKyushu {
+void LayOutVehiclesMissionOnKyushu(MissionProgram& program) {
+    fmQuickMis& w = program.window();
+    program.chooseMap("Kyushu");
+    w.optIndividual.setValue(true);
+    for (int group = 1; group <= 4; ++group) {
+        const char* planes = group < 3 ? "2" : "1";
+        w.planeCombo(Side::Player, group)->setText("P_40E");
+        w.planeNumCombo(Side::Player, group)->setText(planes);
+        w.planeCombo(Side::AI, group)->setText("A6M5");
+        w.planeNumCombo(Side::AI, group)->setText(planes);
+    }
+    mainSV().CurBase1 = "Allied";
+    mainSV().CurBase2 = "Axis";
+    w.optGroundAttack.userClick();
+    program.layRoute(Side::Player, {"110000 95000", "130000 120000", "150000 140000"});
+    program.layRoute(Side::AI, {"120000 290000", "140000 250000", "150000 140000"});
+}
+
+// The populated airbases of the reviewed mission on Ardennes by night: every airbase box of both sides,
+// both sides' attack-point defences and the forced ground attack.
+void LayOutPopulatedAirbasesOnArdennes(MissionProgram& program) {
+    testing::LayOutStationaryMission(program, testing::ardennesNightAirbases);
+}
+
+// A quick mission laid out by `layOut` and assembled once.
+struct LaidOutMission {
     TemporaryRoot root;
     MissionProgram program;
 
-    explicit VehiclesMissionOnKyushu(Place place) : root(place) {
-        fmQuickMis& w = program.window();
-        program.chooseMap("Kyushu");
-        w.optIndividual.setValue(true);
-        for (int group = 1; group <= 4; ++group) {
-            const char* planes = group < 3 ? "2" : "1";
-            w.planeCombo(Side::Player, group)->setText("P_40E");
-            w.planeNumCombo(Side::Player, group)->setText(planes);
-            w.planeCombo(Side::AI, group)->setText("A6M5");
-            w.planeNumCombo(Side::AI, group)->setText(planes);
-        }
-        mainSV().CurBase1 = "Allied";
-        mainSV().CurBase2 = "Axis";
-        w.optGroundAttack.userClick();
-        program.layRoute(Side::Player, {"110000 95000", "130000 120000", "150000 140000"});
-        program.layRoute(Side::AI, {"120000 290000", "140000 250000", "150000 140000"});
-        w.CreateQuickMisFileList();
+    LaidOutMission(Place place, void (*layOut)(MissionProgram&)) : root(place) {
+        layOut(program);
+        program.window().CreateQuickMisFileList();
     }
 };
 
-// Create Mission's work for the vehicle attack on Kyushu: the assembly of the store, its chiefs and roads
-// among it, and the mission file written from it.
-void CreateVehiclesMission(benchmark::State& state, Place place) {
-    VehiclesMissionOnKyushu mission(place);
+// Create Mission's work for a laid-out mission: the assembly of the store and the mission file written
+// from it.
+void CreateLaidOutMission(benchmark::State& state, Place place, void (*layOut)(MissionProgram&)) {
+    LaidOutMission mission(place, layOut);
     fmQuickMis& w = mission.program.window();
     for (auto _ : state) {
         w.CreateQuickMisFileList();
         if (!WriteQuickMisFileData(w)) state.SkipWithError("the mission could not be written");
     }
-    state.SetBytesProcessed(state.iterations() * std::int64_t(fs::file_size(mission.program.missionFile())));
+    const auto size = std::int64_t(fs::file_size(mission.program.missionFile()));
+    state.counters["mission_bytes"] = double(size);
+    state.SetBytesProcessed(state.iterations() * size);
 }
 
-// The vehicle mission's bytes written safely and plainly into the same folder.
-void SafePlainWriteOfVehiclesMission(benchmark::State& state, Place place) {
-    VehiclesMissionOnKyushu mission(place);
+// The laid-out mission's bytes written safely and plainly into the same folder.
+void SafePlainWriteOfLaidOutMission(benchmark::State& state, Place place, void (*layOut)(MissionProgram&)) {
+    LaidOutMission mission(place, layOut);
     if (!WriteQuickMisFileData(mission.program.window())) state.SkipWithError("the mission could not be written");
     std::ifstream in(mission.program.missionFile(), std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -171,16 +184,30 @@ void SafePlainWriteOfVehiclesMission(benchmark::State& state, Place place) {
     state.SetBytesProcessed(state.iterations() * std::int64_t(bytes.size()));
 }
 
+// The laid-out missions, each measured beside the safe plain write of its bytes.
+struct LaidOutCase {
+    const char* name;
+    void (*layOut)(MissionProgram&);
+};
+constexpr LaidOutCase laidOutCases[] = {
+    {"VehiclesMission", LayOutVehiclesMissionOnKyushu},
+    {"FourGroupsASideMission", testing::LayOutUnionGroupsOnSmolensk},
+    {"PopulatedAirbasesMission", LayOutPopulatedAirbasesOnArdennes},
+};
+
 using bench::Measured;
 
 const bool registered = [] {
     for (const auto& [name, place] : {std::pair{"memory", Place::Memory}, std::pair{"disk", Place::Disk}}) {
         Measured(benchmark::RegisterBenchmark((std::string("CreateMission/") + name).c_str(), CreateMission,
                                               place));
-        Measured(benchmark::RegisterBenchmark((std::string("CreateVehiclesMission/") + name).c_str(),
-                                              CreateVehiclesMission, place));
-        Measured(benchmark::RegisterBenchmark((std::string("SafePlainWriteOfVehiclesMission/") + name).c_str(),
-                                              SafePlainWriteOfVehiclesMission, place));
+        for (const LaidOutCase& laidOut : laidOutCases) {
+            const std::string suffix = std::string(laidOut.name) + "/" + name;
+            Measured(benchmark::RegisterBenchmark(("Create" + suffix).c_str(), CreateLaidOutMission, place,
+                                                  laidOut.layOut));
+            Measured(benchmark::RegisterBenchmark(("SafePlainWriteOf" + suffix).c_str(),
+                                                  SafePlainWriteOfLaidOutMission, place, laidOut.layOut));
+        }
         for (const auto& [sizeName, size] :
              {std::pair{"small", Size::Small}, std::pair{"3MB", Size::Large}}) {
             const std::string suffix = std::string("/") + name + "_" + sizeName;

@@ -1,6 +1,7 @@
 // The text lines of any file the program reads: its bytes decoded and split into lines.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/cp1252.h"
 #include "core/text_file.h"
@@ -13,7 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(core::isValidUtf8(text), "the text of a file is UTF-8");
     if (!bytes.starts_with("\xEF\xBB\xBF"))
         fuzz::require(core::utf8ToCp1252(text) == bytes, "Windows-1252 reads back byte for byte");
-    for (const std::string& line : core::splitLines(text))
+    const std::vector<std::string> lines = core::splitLines(text);
+    for (const std::string& line : lines)
         fuzz::require(!fuzz::holdsLineBreak(line), "no line holds a line break");
+    fuzz::require(core::fileLines(bytes) == lines, "the lines cut first and decoded one by one are the same");
     return 0;
 }

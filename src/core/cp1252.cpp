@@ -88,8 +88,10 @@ std::size_t asciiRunAt(std::string_view text, std::size_t pos) {
     return end - pos;
 }
 
-// Whether the text is plain ASCII, the same in both: every byte's high bit gathered over eight bytes at a
-// time, with no early stop, so that the loop stays short and branch-free.
+}  // namespace
+
+// Every byte's high bit gathered over eight bytes at a time, with no early stop, so that the loop stays
+// short and branch-free.
 bool isAscii(std::string_view text) {
     std::uint64_t gathered = 0;
     std::size_t pos = 0;
@@ -102,14 +104,19 @@ bool isAscii(std::string_view text) {
     return (gathered & 0x8080808080808080ULL) == 0;
 }
 
-}  // namespace
-
 std::string cp1252ToUtf8(std::string_view bytes) {
+    if (isAscii(bytes)) return std::string(bytes);  // most lines of a mission
     std::string out;
-    out.reserve(bytes.size());
-    for (const char c : bytes) {
-        const auto b = static_cast<std::uint8_t>(c);
-        appendUtf8(out, b >= 0x80 && b <= 0x9F ? kHighControls[b - 0x80] : char32_t{b});
+    out.reserve(bytes.size() + bytes.size() / 2);
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        // Plain ASCII is the same in both: it goes over a run at a time.
+        if (const std::size_t run = asciiRunAt(bytes, pos); run > 0) {
+            out.append(bytes.substr(pos, run));
+            pos += run;
+            continue;
+        }
+        const auto b = static_cast<std::uint8_t>(bytes[pos++]);
+        appendUtf8(out, b <= 0x9F ? kHighControls[b - 0x80] : char32_t{b});
     }
     return out;
 }
@@ -122,6 +129,10 @@ std::string utf8ToCp1252(std::string_view text) {
 }
 
 void appendCp1252(std::string& out, std::string_view text) {
+    if (isAscii(text)) {
+        out.append(text);
+        return;
+    }
     const std::size_t start = out.size();
     out.resize(start + text.size());
     out.resize(start + writeCp1252(out.data() + start, text));

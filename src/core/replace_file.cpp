@@ -159,18 +159,25 @@ bool createTemporary(const OpenFolder& folder, const std::string& targetName, mo
     return false;
 }
 
-bool replaceResolved(const fs::path& target, std::string_view content, int linksLeft);
+bool replaceResolved(const fs::path& target, const ContentPieces& content, int linksLeft);
 
 // Writes the content into a temporary file beside the target and renames it over the target.
 bool writeAndRename(const OpenFolder& folder, const std::string& targetName, mode_t mode, bool replacing,
-                    std::string_view content) {
+                    const ContentPieces& content) {
     // Another write's clean-up may take a temporary file between its creation and its lock; its rename
     // then finds nothing, and the content is written into a new one.
     for (int attempt = 0; attempt < 100; ++attempt) {
         Temporary temporary;
         if (!createTemporary(folder, targetName, mode, replacing, temporary)) return false;
         Descriptor file(temporary.fd);
-        const bool written = writeAll(file.get(), content) && ::fsync(file.get()) == 0;
+        bool written = false;
+        try {
+            written = content([&file](std::string_view piece) { return writeAll(file.get(), piece); }) &&
+                      ::fsync(file.get()) == 0;
+        } catch (...) {
+            ::unlinkat(folder.fd(), temporary.name.c_str(), 0);
+            throw;
+        }
         // The rename happens while the file is still locked, so no clean-up can take it from then on.
         if (written &&
             ::renameat(folder.fd(), temporary.name.c_str(), folder.fd(), targetName.c_str()) == 0) {
@@ -188,7 +195,7 @@ bool writeAndRename(const OpenFolder& folder, const std::string& targetName, mod
 // removing the stale temporaries among `temporaries`.
 bool replaceTarget(const OpenFolder& folder, const std::string& targetName, bool replacing,
                    const struct stat& status, const std::vector<std::string>& temporaries,
-                   std::string_view content, int linksLeft) {
+                   const ContentPieces& content, int linksLeft) {
     if (replacing && S_ISLNK(status.st_mode)) {
         // Replace the file that the link points to.
         std::error_code ec;
@@ -203,7 +210,7 @@ bool replaceTarget(const OpenFolder& folder, const std::string& targetName, bool
 
 // Replaces the file `name` of an open folder; where no entry has the name as written, the one that
 // matches it without regard to letter case is replaced.
-bool replaceInFolder(OpenFolder& folder, const std::string& name, std::string_view content, int linksLeft) {
+bool replaceInFolder(OpenFolder& folder, const std::string& name, const ContentPieces& content, int linksLeft) {
     struct stat status {};
     // A file found by its name as written, beside which the folder was swept since it was opened, needs
     // no look at the folder's entries: the name as written is the target, and no stale temporary is
@@ -227,7 +234,7 @@ bool replaceInFolder(OpenFolder& folder, const std::string& name, std::string_vi
     return replaced;
 }
 
-bool replaceResolved(const fs::path& target, std::string_view content, int linksLeft) {
+bool replaceResolved(const fs::path& target, const ContentPieces& content, int linksLeft) {
     const fs::path parent = target.parent_path();
     const std::shared_ptr<OpenFolder> folder =
         openFolder(parent.empty() ? std::string(".") : parent.string());
@@ -237,6 +244,10 @@ bool replaceResolved(const fs::path& target, std::string_view content, int links
 }  // namespace
 
 bool replaceFile(std::string_view path, std::string_view content) {
+    return replaceFileInPieces(path, [content](const PieceSink& put) { return put(content); });
+}
+
+bool replaceFileInPieces(std::string_view path, const ContentPieces& content) {
     // The folder is opened as written; only when that fails is each component looked for without regard
     // to letter case.
     std::string slashed(path);

@@ -26,6 +26,17 @@ using ContentWriter = std::function<bool(std::ostream& out)>;
 // that is a link is followed: the file it points to is replaced.
 [[nodiscard]] bool replaceFile(std::string_view path, std::string_view content);
 
+// Takes the next piece of a content; false when it could not be written.
+using PieceSink = std::function<bool(std::string_view piece)>;
+// Gives a whole content to `put`, piece after piece, from its start each time it is called; false to
+// abandon the replacement.
+using ContentPieces = std::function<bool(const PieceSink& put)>;
+
+// The same with the content written into the temporary file as `pieces` gives it, so that a large content
+// need never lie whole in memory. When `pieces` returns false or throws (the exception is passed on), the
+// target stays as it was and the temporary file is removed.
+[[nodiscard]] bool replaceFileInPieces(std::string_view path, const ContentPieces& pieces);
+
 // The same with the content produced by `write`. The writer fills a buffer before any file is touched:
 // when it returns false or throws (the exception is passed on), the target stays as it was.
 [[nodiscard]] bool replaceFile(std::string_view path, const ContentWriter& write);

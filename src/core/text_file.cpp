@@ -1,5 +1,12 @@
 #include "core/text_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <initializer_list>
 #include <memory>
@@ -11,20 +18,111 @@
 
 namespace sortiva::core {
 
+namespace {
+
+constexpr std::string_view utf8Mark = "\xEF\xBB\xBF";
+
+// The first `byte` at or after `at`, or `end`.
+const char* nextByte(const char* at, const char* end, char byte) {
+    if (at == end) return end;
+    const void* found = std::memchr(at, byte, std::size_t(end - at));
+    return found ? static_cast<const char*>(found) : end;
+}
+
+// Gives each line of the text to `onLine` in order (see splitLines). The next CR and the next LF are each
+// looked for a run at a time, and again only once passed, so every byte is looked at about twice.
+template <typename OnLine>
+void forEachLine(std::string_view text, OnLine&& onLine) {
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    const char* cr = nextByte(at, end, '\r');
+    const char* lf = nextByte(at, end, '\n');
+    while (at < end) {
+        if (cr < at) cr = nextByte(at, end, '\r');
+        if (lf < at) lf = nextByte(at, end, '\n');
+        const char* const lineEnd = std::min(cr, lf);
+        onLine(std::string_view(at, std::size_t(lineEnd - at)));
+        if (lineEnd == end) break;
+        const bool crLf = lineEnd == cr && lineEnd + 1 < end && lineEnd[1] == '\n';
+        at = lineEnd + (crLf ? 2 : 1);
+    }
+}
+
+}  // namespace
+
 std::vector<std::string> splitLines(std::string_view text) {
     std::vector<std::string> lines;
-    while (!text.empty()) {
-        const auto end = text.find_first_of("\r\n");
-        lines.emplace_back(text.substr(0, end));
-        if (end == std::string_view::npos) break;
-        const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
-        text.remove_prefix(end + (crLf ? 2 : 1));
-    }
+    forEachLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
 
+namespace {
+
+// A file's lines gathered from its bytes as they come, a block at a time: each line is cut as the bytes it
+// holds and decoded once the whole file has told how it holds its text (a line end is the same byte in
+// both encodings, and plain ASCII the same text).
+class LineGatherer {
+public:
+    explicit LineGatherer(std::size_t expectedLines) { lines_.reserve(expectedLines); }
+
+    // Takes the next bytes, `last` when no more follow; gives how many bytes at their end make no whole
+    // line yet, to be given again at the start of the next block.
+    std::size_t take(std::string_view bytes, bool last) {
+        if (!started_) {
+            if (bytes.size() < utf8Mark.size() && !last) return bytes.size();
+            started_ = true;
+            mark_ = bytes.starts_with(utf8Mark);
+            if (mark_) bytes.remove_prefix(utf8Mark.size());
+        }
+        // The LF of a CR LF whose CR ended the block before.
+        if (crEnded_ && bytes.starts_with('\n')) bytes.remove_prefix(1);
+        crEnded_ = false;
+        std::size_t whole = bytes.size();
+        if (!last) {
+            const std::size_t lineEnd = bytes.find_last_of("\r\n");
+            whole = lineEnd == std::string_view::npos ? 0 : lineEnd + 1;
+            crEnded_ = whole > 0 && bytes[whole - 1] == '\r';
+        }
+        forEachLine(bytes.substr(0, whole), [this](std::string_view line) {
+            if (!isAscii(line)) nonAscii_.push_back(lines_.size());
+            lines_.emplace_back(line);
+        });
+        return bytes.size() - whole;
+    }
+
+    FileLines finish() && {
+        const bool utf8 = mark_ && std::ranges::all_of(nonAscii_, [this](std::size_t index) {
+            return isValidUtf8(lines_[index]);
+        });
+        if (!utf8)
+            for (const std::size_t index : nonAscii_)
+                lines_[index] = cp1252ToUtf8(lines_[index]);
+        return {std::move(lines_), {mark_, utf8}};
+    }
+
+private:
+    std::vector<std::string> lines_;
+    // The lines that hold more than plain ASCII, the only ones that decoding may change.
+    std::vector<std::size_t> nonAscii_;
+    bool started_ = false;
+    bool mark_ = false;
+    bool crEnded_ = false;
+};
+
+// About how many lines a file of `size` bytes holds, for the room its lines take.
+std::size_t expectedLines(std::size_t size) {
+    return size / 48 + 1;
+}
+
+}  // namespace
+
+std::vector<std::string> fileLines(std::string_view bytes) {
+    LineGatherer gatherer(expectedLines(bytes.size()));
+    gatherer.take(bytes, true);
+    return std::move(gatherer).finish().lines;
+}
+
 std::string fileText(std::string_view bytes) {
-    constexpr std::string_view utf8Mark = "\xEF\xBB\xBF";
     if (bytes.starts_with(utf8Mark)) {
         bytes.remove_prefix(utf8Mark.size());
         if (isValidUtf8(bytes)) return std::string(bytes);
@@ -33,7 +131,6 @@ std::string fileText(std::string_view bytes) {
 }
 
 TextEncoding textEncodingOf(std::string_view bytes) {
-    constexpr std::string_view utf8Mark = "\xEF\xBB\xBF";
     if (!bytes.starts_with(utf8Mark)) return {};
     return {true, isValidUtf8(bytes.substr(utf8Mark.size()))};
 }
@@ -46,9 +143,37 @@ void appendEncoded(std::string& bytes, std::string_view line, TextEncoding encod
 }
 
 std::optional<std::vector<std::string>> readLines(std::string_view path) {
-    const auto bytes = readBytes(path);
-    if (!bytes) return std::nullopt;
-    return splitLines(fileText(*bytes));
+    auto file = readFileLines(path);
+    if (!file) return std::nullopt;
+    return std::move(file->lines);
+}
+
+std::optional<FileLines> readFileLines(std::string_view path) {
+    if (!fileExists(path)) return std::nullopt;
+    const int fd = ::open(resolvePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat status {};
+    const std::size_t size = ::fstat(fd, &status) == 0 ? std::size_t(std::max<off_t>(status.st_size, 0)) : 0;
+    LineGatherer gatherer(expectedLines(size));
+    // One block, used again for every read; a line longer than the block makes it larger.
+    std::string block(std::min<std::size_t>(size + 1, std::size_t(256) * 1024), '\0');
+    std::size_t held = 0;
+    for (;;) {
+        if (held == block.size()) block.resize(block.size() * 2);
+        const ssize_t got = ::read(fd, block.data() + held, block.size() - held);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) break;
+        held += std::size_t(got);
+        const std::size_t kept = gatherer.take(std::string_view(block.data(), held), got == 0);
+        if (got == 0) {
+            ::close(fd);
+            return std::move(gatherer).finish();
+        }
+        std::memmove(block.data(), block.data() + held - kept, kept);
+        held = kept;
+    }
+    ::close(fd);
+    return std::nullopt;
 }
 
 std::optional<std::vector<std::string>> readItems(std::string_view path) {

@@ -32,9 +32,21 @@ TextEncoding textEncodingOf(std::string_view bytes);
 // Appends a line of text in the encoding, without the mark.
 void appendEncoded(std::string& bytes, std::string_view line, TextEncoding encoding);
 
+// The UTF-8 lines of a file's bytes, the same as splitLines(fileText(bytes)), made with one pass over
+// the bytes and no copy of the whole text.
+std::vector<std::string> fileLines(std::string_view bytes);
+
 // The whole file as UTF-8 lines (see fileText and splitLines); nothing when the file cannot be opened or
 // read.
 std::optional<std::vector<std::string>> readLines(std::string_view path);
+
+// The same with how the file holds its text. The file is read a block at a time and cut into its lines
+// as it comes, so that its whole bytes never lie in memory beside its lines.
+struct FileLines {
+    std::vector<std::string> lines;
+    TextEncoding encoding;
+};
+std::optional<FileLines> readFileLines(std::string_view path);
 
 // The items of a file in order: every line (see splitLines) cut at each comma, so a line end ends an
 // item just as a comma does. Items are not trimmed; an empty line gives one empty item and a line ending

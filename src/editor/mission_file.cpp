@@ -1,23 +1,14 @@
 #include "editor/mission_file.h"
 
-#include <algorithm>
-
-#include "core/cp1252.h"
+#include "core/replace_file.h"
 #include "core/text_file.h"
 #include "shell/aircraft_names.h"
 
 namespace sortiva {
 namespace {
 
-bool IsAscii(std::string_view text) {
-    return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 void AppendLine(std::string& bytes, std::string_view line, core::TextEncoding encoding) {
-    if (IsAscii(line))
-        bytes += line;
-    else
-        core::appendEncoded(bytes, line, encoding);
+    core::appendEncoded(bytes, line, encoding);
     bytes += "\r\n";
 }
 
@@ -25,30 +16,36 @@ bool Kept(MissionCopy copy, std::size_t index, const std::string& line) {
     return copy == MissionCopy::Whole || (index != 5 && !line.starts_with("  player "));
 }
 
-}  // namespace
-
-std::string MissionFileBytes(const std::vector<std::string>& misLines, MissionCopy copy,
-                             core::TextEncoding encoding) {
-    std::size_t size = 3;
-    for (const std::string& line : misLines)
-        size += line.size() + 2;
-    std::string bytes;
-    bytes.reserve(size);
-    if (encoding.mark) bytes += "\xEF\xBB\xBF";
+// Gives the file's bytes to `put` in pieces of about `pieceSize` bytes, each gathered in the one buffer.
+bool PutMissionBytes(const std::vector<std::string>& misLines, MissionCopy copy, core::TextEncoding encoding,
+                     std::size_t pieceSize, const core::PieceSink& put) {
+    std::string piece;
+    piece.reserve(pieceSize);
+    if (encoding.mark) piece += "\xEF\xBB\xBF";
     for (std::size_t index = 0; index < misLines.size(); ++index) {
         const std::string& line = misLines[index];
         if (!Kept(copy, index, line)) continue;
         if (IsClassLine(line))
-            AppendLine(bytes, "  Class air." + DisplayToClassName(ClassOfLine(line)), encoding);
+            AppendLine(piece, "  Class air." + DisplayToClassName(ClassOfLine(line)), encoding);
         else
-            AppendLine(bytes, line, encoding);
+            AppendLine(piece, line, encoding);
+        if (piece.size() >= pieceSize) {
+            if (!put(piece)) return false;
+            piece.clear();
+        }
     }
-    return bytes;
+    return piece.empty() || put(piece);
 }
+
+}  // namespace
 
 bool WriteMissionLines(const std::string& path, const std::vector<std::string>& misLines, MissionCopy copy,
                        core::TextEncoding encoding) {
-    return core::writeBytes(path, MissionFileBytes(misLines, copy, encoding));
+    // A large mission goes out a piece at a time from a buffer that stays small, never whole in memory.
+    constexpr std::size_t pieceSize = 256 * 1024;
+    return core::replaceFileInPieces(path, [&](const core::PieceSink& put) {
+        return PutMissionBytes(misLines, copy, encoding, pieceSize, put);
+    });
 }
 
 bool WriteMisFile(EditorStore& store) {

@@ -17,13 +17,10 @@ enum class MissionCopy {
     Coop,
 };
 
-// The file's bytes: each kept line in the encoding (Windows-1252 unless the open file holds UTF-8, the
-// byte-order mark first where it had one), followed by a carriage return and a line feed, an aircraft class
-// line with the simulator's class in place of its display name (DisplayToClassName).
-std::string MissionFileBytes(const std::vector<std::string>& misLines, MissionCopy copy = MissionCopy::Whole,
-                             core::TextEncoding encoding = {});
-
-// Replaces a file safely with the given lines (the file keeps its old contents whole when this fails).
+// Replaces a file safely with the given lines (the file keeps its old contents whole when this fails): each
+// kept line in the encoding (Windows-1252 unless the open file holds UTF-8, the byte-order mark first where
+// it had one), followed by a carriage return and a line feed, an aircraft class line with the simulator's
+// class in place of its display name (DisplayToClassName).
 [[nodiscard]] bool WriteMissionLines(const std::string& path, const std::vector<std::string>& misLines,
                                      MissionCopy copy = MissionCopy::Whole, core::TextEncoding encoding = {});
 

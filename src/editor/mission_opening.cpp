@@ -63,10 +63,10 @@ MissionOpening OpenMission(const MissionFiles& files, const EditorStore& open, c
 }
 
 std::vector<std::string> ReadPropsFile(const std::string& propsPath, core::TextEncoding& encoding) {
-    const std::optional<std::string> bytes = core::readBytes(propsPath);
-    if (!bytes) return {};
-    encoding = core::textEncodingOf(*bytes);
-    return core::splitLines(core::fileText(*bytes));
+    std::optional<core::FileLines> file = core::readFileLines(propsPath);
+    if (!file) return {};
+    encoding = file->encoding;
+    return std::move(file->lines);
 }
 
 std::string MissionNameCaption(const EditorStore& store) {

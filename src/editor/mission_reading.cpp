@@ -174,13 +174,13 @@ private:
 
 std::variant<MissionReading, ReadingError> ReadMisFile(const std::string& path, const EditControlValues& shown,
                                                        const ReadingChoices& choices) {
-    const std::optional<std::string> bytes = core::readBytes(path);
-    if (!bytes) return ReadingError{path, 0};
-    MisFileReader reader(core::splitLines(core::fileText(*bytes)), shown, choices);
+    std::optional<core::FileLines> file = core::readFileLines(path);
+    if (!file) return ReadingError{path, 0};
+    MisFileReader reader(std::move(file->lines), shown, choices);
     for (std::size_t index = 0; index < reader.lineCount(); ++index)
         if (!reader.Examine(index)) return ReadingError{path, int(index + 1)};
     MissionReading reading = std::move(reader).Result();
-    reading.encoding = core::textEncodingOf(*bytes);
+    reading.encoding = file->encoding;
     return reading;
 }
 

@@ -102,6 +102,28 @@ TEST_F(ReplaceFile, AWriterThatThrowsHalfwayLeavesTheOldFileWhole) {
     EXPECT_EQ(folder.names("Missions"), Names{"mission.mis"});
 }
 
+// A content given in pieces goes into the temporary file as it comes: one that fails or throws after its
+// first piece was written leaves the old file whole and no temporary file.
+TEST_F(ReplaceFile, AContentInPiecesIsWrittenWholeOrNotAtAll) {
+    const auto pieces = [](Stop stop) -> ContentPieces {
+        return [stop](const PieceSink& put) {
+            if (!put("[MAIN]\r\n  MAP Berlin/load.ini\r\n")) return false;
+            if (stop == Stop::Fail) return false;
+            if (stop == Stop::Throw) throw std::runtime_error("interrupted");
+            return put("") && put("  TIME 12.0\r\n");
+        };
+    };
+    EXPECT_FALSE(replaceFileInPieces(folder.text("Missions\\mission.mis"), pieces(Stop::Fail)));
+    EXPECT_THROW((void)replaceFileInPieces(folder.text("Missions\\mission.mis"), pieces(Stop::Throw)),
+                 std::runtime_error);
+    EXPECT_EQ(folder.read("Missions/mission.mis"), old);
+    EXPECT_EQ(folder.names("Missions"), Names{"mission.mis"});
+
+    ASSERT_TRUE(replaceFileInPieces(folder.text("Missions\\mission.mis"), pieces(Stop::No)));
+    EXPECT_EQ(folder.read("Missions/mission.mis"), "[MAIN]\r\n  MAP Berlin/load.ini\r\n  TIME 12.0\r\n");
+    EXPECT_EQ(folder.names("Missions"), Names{"mission.mis"});
+}
+
 TEST_F(ReplaceFile, AFailedNewFileLeavesNothingBehind) {
     EXPECT_FALSE(replaceFile(folder.text("Missions\\new.mis"), newMission(Stop::Fail)));
     EXPECT_EQ(folder.names("Missions"), Names{"mission.mis"});

@@ -29,6 +29,26 @@ TEST(SplitLines, SplitsAtCrLfLfAndALoneCr) {
         EXPECT_EQ(splitLines(text), lines) << ::testing::PrintToString(text);
 }
 
+// The lines of a file's bytes, cut before they are decoded, are those of the decoded text: with lone CRs,
+// a last line without its end, Windows-1252 bytes in long ASCII runs, and UTF-8 behind a mark or not.
+TEST(FileLines, AreTheLinesOfTheDecodedText) {
+    const std::string longRun(100, 'x');
+    const std::string cases[] = {
+        "",
+        "\r",
+        "\r\n\r\n",
+        "a\r\rb\n\rc",
+        "caf\xE9\r\n" + longRun + "\x80" + longRun + "\r" + longRun + "\x81\x9F\xA0\xFF",
+        "\xEF\xBB\xBF" "\xC3\x89t\xC3\xA9\r\n" + longRun + "\xE2\x82\xAC",
+        "\xEF\xBB\xBF" "caf\xE9\rlast",
+        "\xEF\xBB\xBF",
+        "a\xEF\xBB\xBF\n",
+    };
+    for (const std::string& bytes : cases)
+        EXPECT_EQ(fileLines(bytes), splitLines(fileText(bytes))) << ::testing::PrintToString(bytes);
+    EXPECT_EQ(fileLines("caf\xE9\rx\r\n\x80"), (Lines{"caf\u00E9", "x", "\u20AC"}));
+}
+
 class TextFile : public ::testing::Test {
 protected:
     testing::TempFolder folder;
@@ -120,6 +140,25 @@ TEST_F(TextFile, ALargeFileWithLoneCrsAndNoFinalLineEndIsReadWhole) {
     folder.write("large.mis", bytes);
     EXPECT_EQ(readBytes(folder.text("large.mis")), bytes);
     EXPECT_EQ(readLines(folder.text("large.mis")), lines);
+}
+
+// A file is read a block of 256 KiB at a time: a CR LF on either side of a block's end, a line longer
+// than a block and a character of more than one byte at a block's end each read as in one piece.
+TEST_F(TextFile, LinesAcrossTheReadingsBlocksAreReadAsInOnePiece) {
+    constexpr std::size_t block = 256 * 1024;
+    for (const std::string_view start : {std::string_view(), std::string_view("\xEF\xBB\xBF")})
+        for (std::size_t crAt = block - 2; crAt <= block + 1; ++crAt) {
+            std::string bytes(start);
+            while (bytes.size() + 100 < crAt)
+                bytes += std::string(98, 'y') + "\r\n";
+            bytes += std::string(crAt - bytes.size() - 2, 'x') + "\xC3\xA9\r\n\xE2\x82\xAC\r" +
+                     std::string(block + 100, 'z') + "\n\n" + "last";
+            folder.write("blocks.mis", bytes);
+            const auto read = readFileLines(folder.text("blocks.mis"));
+            ASSERT_TRUE(read) << crAt;
+            EXPECT_EQ(read->lines, splitLines(fileText(bytes))) << crAt;
+            EXPECT_EQ(read->encoding, textEncodingOf(bytes)) << crAt;
+        }
 }
 
 TEST_F(TextFile, ItemsEndAtCommasAndLineEnds) {

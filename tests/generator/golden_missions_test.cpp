@@ -98,7 +98,7 @@ using testing::AirbaseObjects;
 using testing::AttackPointObjects;
 
 // Every airbase box of a column ticked, guns of the light class.
-constexpr AirbaseObjects everyBox{.antiAircraft = true, .searchLights = true, .camera = true};
+constexpr AirbaseObjects everyBox = testing::everyAirbaseBox;
 
 // Individual Waypoints on a Brit Base map with the player's bomb point and both cameras.
 constexpr testing::StationaryMission normandyBritBase{.map = "Normandy March (Brit Base)",
@@ -172,22 +172,8 @@ const GoldenCase goldenCases[] = {
                  .axisBase = everyBox,
                  .alliedBase = everyBox}),
      "Japan", "Russia"},
-    // Ardennes by night: both sides' attack-point defences (the forced attack's flak target at the
-    // player's bomb point, searchlights, the player's light and the AI's heavy guns); every airbase box,
-    // so both sirens, all six guns (the Allied gun 281 with its further field) and the searchlights.
-    {"airbases_ardennes_night.mis",
-     Stationary({.map = "Ardennes Summer",
-                 .individual = true,
-                 .hour = "22",
-                 .playerPlane = "BF_109G6",
-                 .aiPlane = "P_51D20NA",
-                 .populateAirbases = true,
-                 .axisBase = everyBox,
-                 .alliedBase = everyBox,
-                 .player = {.bombPoint = true, .searchLights = true, .antiAircraft = true},
-                 .ai = {.searchLights = true, .antiAircraft = true, .heavy = true},
-                 .forceGroundAttack = true}),
-     "Germany", "USA"},
+    // Ardennes by night: both sides' attack-point defences and every airbase box.
+    {"airbases_ardennes_night.mis", Stationary(testing::ardennesNightAirbases), "Germany", "USA"},
     // Berlin by day: the searchlight boxes place no light at the attack points, the guns stand; heavy
     // Axis guns 2 and 5 only; Italian and British planes.
     {"airbases_berlin_day.mis",

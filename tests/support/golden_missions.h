@@ -535,6 +535,24 @@ inline void ChooseTraffic(const TrafficChoice& traffic, ui::CheckBox& takeOff, u
     EXPECT_FALSE(type.text().empty() || weapons.text().empty()) << takeOff.name();
 }
 
+// Ardennes by night: both sides' attack-point defences (the forced attack's flak target at the player's
+// bomb point, searchlights, the player's light and the AI's heavy guns); every airbase box, so both
+// sirens, all six guns (the Allied gun 281 with its further field) and the searchlights.
+// (airbases_ardennes_night.mis)
+inline constexpr AirbaseObjects everyAirbaseBox{.antiAircraft = true, .searchLights = true, .camera = true};
+inline constexpr StationaryMission ardennesNightAirbases{
+    .map = "Ardennes Summer",
+    .individual = true,
+    .hour = "22",
+    .playerPlane = "BF_109G6",
+    .aiPlane = "P_51D20NA",
+    .populateAirbases = true,
+    .axisBase = everyAirbaseBox,
+    .alliedBase = everyAirbaseBox,
+    .player = {.bombPoint = true, .searchLights = true, .antiAircraft = true},
+    .ai = {.searchLights = true, .antiAircraft = true, .heavy = true},
+    .forceGroundAttack = true};
+
 // One group a side, two-click routes, and the stationary objects of `mission`.
 inline void LayOutStationaryMission(MissionProgram& program, const StationaryMission& mission) {
     fmQuickMis& w = program.window();
