@@ -24,9 +24,11 @@ struct CaptionFont {
     double points;
 };
 
-// The main window's bold design fonts that its first paint draws.
+// The main window's bold design fonts that its first paint draws: its captions' and, Arial 8.25, the
+// text of its four shown choice lists.
 constexpr CaptionFont kFirstPaintFonts[] = {{"Tahoma", 12},   {"Tahoma", 9.75}, {"Tahoma", 9},
-                                            {"Tahoma", 8.25}, {"Arial", 14},    {"Arial", 12}};
+                                            {"Tahoma", 8.25}, {"Arial", 14},    {"Arial", 12},
+                                            {"Arial", 8.25}};
 
 void provideTahoma() {
     if (QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) return;

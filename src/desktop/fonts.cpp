@@ -5,6 +5,8 @@
 #include <QFontMetricsF>
 #include <QStandardPaths>
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -38,17 +40,35 @@ const DesignFamily* designFamily(const std::string& name) {
     return nullptr;
 }
 
-// Registers the metric-compatible font files of a design family, once, when the system has no family of
-// that name.
-void provideFamily(const DesignFamily& family) {
-    static std::map<const DesignFamily*, bool> provided;
-    if (provided[&family] || !family.regularFile) return;
-    provided[&family] = true;
-    if (QFontDatabase::hasFamily(QLatin1String(family.name))) return;
-    for (const char* file : {family.regularFile, family.boldFile}) {
-        const QString path = QStandardPaths::locate(QStandardPaths::GenericDataLocation, QLatin1String(file));
-        if (!path.isEmpty()) QFontDatabase::addApplicationFont(path);
-    }
+constexpr std::size_t kDesignFamilyCount = std::size(kDesignFamilies);
+
+// Whether the system has each design family under its name, as the font preparation found while the
+// program started (0: not asked, 1: no, 2: yes). Written by the preparation's thread, read once it ended.
+std::array<std::atomic<int>, kDesignFamilyCount> systemFamilyFound{};
+
+bool systemHasFamily(const DesignFamily& family) {
+    const int found = systemFamilyFound[std::size_t(&family - kDesignFamilies)].load(std::memory_order_relaxed);
+    if (found != 0) return found == 2;
+    return QFontDatabase::hasFamily(QLatin1String(family.name));
+}
+
+// Whether a design family is there under its own name, the system's or, when the system has none, the
+// metric-compatible font files registered for it (once) on the first use of the family.
+bool provideFamily(const DesignFamily& family) {
+    static std::map<const DesignFamily*, bool> present;
+    if (const auto known = present.find(&family); known != present.end()) return known->second;
+    bool has = systemHasFamily(family);
+    if (!has && family.regularFile)
+        for (const char* file : {family.regularFile, family.boldFile}) {
+            const QString path =
+                QStandardPaths::locate(QStandardPaths::GenericDataLocation, QLatin1String(file));
+            const int id = path.isEmpty() ? -1 : QFontDatabase::addApplicationFont(path);
+            if (id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(QLatin1String(family.name),
+                                                                                Qt::CaseInsensitive))
+                has = true;
+        }
+    present.emplace(&family, has);
+    return has;
 }
 
 // Widths are compared at this size, where hinting does not change them.
@@ -76,7 +96,9 @@ ResolvedFamily resolve(const std::string& name, bool bold) {
     const QString asked = QString::fromStdString(name);
     const DesignFamily* design = designFamily(name);
     if (!design) return {asked, 100};
-    provideFamily(*design);
+    // A family of the design font's own name (the system's, or the metric-compatible files registered
+    // under it) is the design font: nothing to fit, and no font to load for asking.
+    if (provideFamily(*design)) return {asked, 100};
     // One font serves both questions, which family answers to the name and how wide it draws, so that
     // the system matches and loads it once.
     const QFont probe = probeFont(asked, bold);
@@ -93,9 +115,11 @@ FontPreparation* runningPreparation = nullptr;
 FontPreparation::FontPreparation()
     : worker_([] {
           // Reads only: whether the system has each design family, which makes the system load its font
-          // configuration and list its fonts. Registering fonts stays with the program's own thread.
-          for (const DesignFamily& family : kDesignFamilies)
-              QFontDatabase::hasFamily(QLatin1String(family.name));
+          // configuration and list its fonts; the answers spare the program's thread from asking again.
+          // Registering fonts stays with the program's own thread.
+          for (std::size_t i = 0; i < kDesignFamilyCount; ++i)
+              systemFamilyFound[i].store(QFontDatabase::hasFamily(QLatin1String(kDesignFamilies[i].name)) ? 2 : 1,
+                                         std::memory_order_relaxed);
       }) {
     runningPreparation = this;
 }

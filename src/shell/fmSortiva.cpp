@@ -33,9 +33,14 @@ constexpr int editorPanelRight = 5190;
 // The caption of a command of the editor's panel that stands beside the player's flight: it breaks onto a
 // second line, within the panel, where the language makes it long.
 void designPanelCaption(ui::Label& label, int left, int top, const std::string& tag, const std::string& caption) {
-    designLabel(label, left, top, ui::Font{"Arial", 10, true}, tag, caption);
+    // A fixed size: the caption is never measured.
+    label.setTransparent(true);
+    label.setForeColor(ui::colours::white);
+    label.setFont(ui::Font{"Arial", 10, true});
+    label.setTag(tag);
     label.setAutoSize(false);
     label.move(left, top, editorPanelRight - 90 - left, 600);
+    label.setCaption(caption);
 }
 
 }  // namespace
@@ -110,8 +115,8 @@ void fmSortiva::setUpDesign() {
     lblVersion.setAlignment(ui::Alignment::Right);
     lblVersion.setForeColor(ui::colours::lightGrey);
     versionRight_ = 11040;
+    // Right-aligned at versionRight_ once the initialisation has written the version.
     lblVersion.setCaption("vX.X.X");
-    placeVersionCaption();
 
     // The "Environment" group.
     placeLine(Line15, 120, 1110, 120, 3330, frameGrey);

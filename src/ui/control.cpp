@@ -1,6 +1,7 @@
 #include "ui/control.h"
 
 #include "ui/form.h"
+#include "ui/label.h"
 #include "ui/session.h"
 
 namespace ui {
@@ -113,6 +114,8 @@ void Control::setBackColor(Colour colour) {
 
 void Control::setFont(const Font& font) {
     if (font == font_) return;
+    // A label whose auto-size went off before its size was fitted keeps the size of its former font.
+    if (const auto* label = dynamic_cast<const Label*>(this); label && !label->autoSize()) settleSize();
     font_ = font;
     changed(prop::Style);
     fontChanged();

@@ -10,6 +10,8 @@ Label::Label(Form& form, std::string name, Control* container, int index)
 
 void Label::setCaption(const std::string& caption) {
     if (caption == caption_) return;
+    // A size that stays once fitted is fitted to the caption it had.
+    if (!autoSize_) settleSize();
     caption_ = caption;
     changed(prop::Caption);
     if (autoSize_) sizeToBeFitted();
@@ -22,8 +24,8 @@ void Label::setAlignment(Alignment alignment) {
 }
 
 void Label::setAutoSize(bool autoSize) {
-    // The size fitted so far stays when auto-size goes off.
-    if (!autoSize) settleSize();
+    // The size fitted so far stays when auto-size goes off: a fitting still to come is made, to the
+    // caption and font of this moment, when the size is read or set or before either changes.
     autoSize_ = autoSize;
     if (autoSize_) sizeToBeFitted();
 }

@@ -45,6 +45,18 @@ TEST_F(LabelSizing, AnAutoSizedLabelMeasuresItsCaptionWhenItsSizeIsAskedFor) {
     EXPECT_EQ(platform.measures, 1) << "a size once measured is kept";
 }
 
+TEST_F(LabelSizing, ASizeThatStaysIsMeasuredWhenAskedForByTheCaptionAndFontItStayedWith) {
+    label.setAutoSize(true);
+    label.setCaption("Fitted caption");
+    label.setAutoSize(false);
+    EXPECT_EQ(platform.measures, 0) << "turning auto-size off asks for no size";
+    const TextExtent fitted = measure("Fitted caption");
+    label.setFontSize(20);
+    label.setCaption("x");
+    EXPECT_EQ(label.width(), fitted.width);
+    EXPECT_EQ(label.height(), fitted.height);
+}
+
 // Each case gives the size the label had when it measured at every change.
 struct SizingCase {
     const char* name;
