@@ -1,7 +1,7 @@
 # Unity builds: each target's files are compiled eight at a time as one file, so that the headers they share
 # are parsed, and the inline and template functions they share are compiled and instrumented by the
-# sanitizers, once per batch instead of once per file. A clean build takes a third of the compile time it
-# takes file by file.
+# sanitizers, once per batch instead of once per file. The clean build of `scripts/test` takes about half
+# the CPU time it takes file by file.
 #
 # Like the precompiled headers, they are on where the build folder is configured without ccache (CI,
 # `scripts/test`, or CCACHE_DISABLE=1): a batch's file names the files it includes by their full path, so
