@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,15 +65,20 @@ struct ManyModAircraft {
     }
 };
 
+// Each run on a program of its own: once applied, the aircraft are known to the program and no longer
+// offered for registration.
 void ApplyOf200NewAircraft(benchmark::State& state) {
-    ManyModAircraft many;
+    std::optional<ManyModAircraft> many;
     for (auto _ : state) {
         state.PauseTiming();
-        fmModPropertySetup& reg = many.prepare();
+        many.reset();
+        many.emplace();
+        fmModPropertySetup& reg = many->prepare();
         state.ResumeTiming();
         reg.imgApply.userClick();
     }
-    if (many.program.loadoutFile("MOD_1199").empty()) state.SkipWithError("the last aircraft has no loadout file");
+    if (many && many->program.loadoutFile("MOD_1199").empty())
+        state.SkipWithError("the last aircraft has no loadout file");
 }
 BENCHMARK(ApplyOf200NewAircraft)->Unit(benchmark::kMillisecond);
 
