@@ -425,10 +425,11 @@ void FormWindow::changeEvent(QEvent* event) {
     const ui::WindowState state = states & Qt::WindowMinimized   ? ui::WindowState::Minimized
                                   : states & Qt::WindowMaximized ? ui::WindowState::Maximized
                                                                  : ui::WindowState::Normal;
-    if (state != form_->windowState())
-        platform_.dispatch([this, state] {
-            if (form_) form_->userWindowStateChanged(state);
-        });
+    // Compared on the program's thread, in turn with what it still has to do: a minimise it has not yet
+    // taken in must not hide the restore that follows it.
+    platform_.dispatch([this, state] {
+        if (form_ && state != form_->windowState()) form_->userWindowStateChanged(state);
+    });
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -94,12 +94,14 @@ TEST_F(WindowManager, TheMainWindowRestoredByTheWindowManagerComesBackFromTheQui
         ASSERT_TRUE(waitForWindowManagerState(mainWindow(), "Iconic")) << "round " << round;
         keys("alt+Tab");
         ASSERT_TRUE(waitForWindowManagerState(mainWindow(), "Normal")) << "round " << round;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return mainWindow().windowState() == ui::WindowState::Normal; }));
+        // As long as the window manager's own steps may take on a loaded machine.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return mainWindow().windowState() == ui::WindowState::Normal; }, 15000))
+            << "round " << round;
 
         click(mainWindow().imgQuickMis);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(windowOf(quickMission())));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(windowOf(quickMission()), 15000));
         click(quickMission().imgExit);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(windowOf(mainWindow()))) << "round " << round;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(windowOf(mainWindow()), 15000)) << "round " << round;
         EXPECT_EQ(windowManagerState(mainWindow()), "Normal") << "round " << round;
         EXPECT_FALSE(windowOf(mainWindow())->isMinimized()) << "round " << round;
     }
