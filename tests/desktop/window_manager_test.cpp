@@ -118,7 +118,13 @@ TEST_F(WindowManager, OptionsAndTheMapListClosedWithAltF4KeepTheirState) {
     for (int round = 1; round <= 2; ++round) {
         bool closed = false;
         QTimer::singleShot(0, [&] {
-            ASSERT_TRUE(QTest::qWaitForWindowActive(windowOf(options)));
+            if (!QTest::qWaitForWindowActive(windowOf(options))) {
+                // Without an active dialog Alt+F4 reaches nothing: end the modal dialog so that the test fails
+                // rather than waits for ever.
+                ADD_FAILURE() << "the Options dialog never became active, round " << round;
+                qt->dispatch([&] { options.hide(); });
+                return;
+            }
             if (round == 1) click(options.chkCameraBlue);
             keys("alt+F4");
             closed = true;
