@@ -48,7 +48,7 @@ constexpr TargetColumnRoadRow targetColumnRoadRows[] = {
     {{"Murmansk Winter", "Murmansk Summer"},
      ColumnSeries{AddChiefRoads20Murmansk, {}},
      ColumnSeries{AddChiefRoads30Murmansk, {}}},
-    {{"Singapore"}, ColumnSeries{AddChiefRoads20Singapore, {}}, ColumnSeries{AddChiefRoads30Singapore, {}}, toCome},
+    {{"Singapore"}, ColumnSeries{AddChiefRoads20Singapore, {}}, ColumnSeries{AddChiefRoads30Singapore, {}}},
     {{"Slovakia Winter", "Slovakia"},
      ColumnSeries{AddChiefRoads20Slovakia, {}},
      ColumnSeries{AddChiefRoads30Slovakia, {}},

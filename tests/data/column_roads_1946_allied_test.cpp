@@ -1,6 +1,6 @@
-// The allied target column road tables of Manchuria and Murmansk, against their data written out here
-// line place by line place: each section's point lines, its key lines with their n, the negative runs,
-// the plain 120.00 lines, the first and last lines, and the rules that every line of them keeps.
+// The allied target column road tables of Manchuria, Murmansk and Singapore, against their data written
+// out here line place by line place: each section's point lines, its key lines with their n, the negative
+// runs, the plain 120.00 lines, the first and last lines, and the rules that every line of them keeps.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -93,7 +93,30 @@ const AlliedTable murmansk{
     "85817.70", "165909.02", "176500.00", "197411.30",
 };
 
-const AlliedTable* const tables[] = {&manchuria, &murmansk};
+const AlliedTable singapore{
+    "Singapore",
+    AddChiefRoads30Singapore,
+    450,
+    "2.6388890743255615",
+    {},
+    {
+        {108, {{1, 26}, {26, 12}, {37, 9}, {45, 16}, {60, 13}, {72, 2}, {73, 11}, {83, 26}},
+         {{"-65.00", 6}, {"-62.00", 75}, {"-77.00", 103}}, {},
+         "  174585.16 107899.20 120.00 0 26 2.6388890743255615", "  108963.78 154836.20 120.00"},
+        {112, {{1, 30}, {30, 12}, {41, 9}, {49, 16}, {64, 13}, {76, 2}, {77, 11}, {87, 25}, {111, 2}},
+         {{"-66.00", 3}, {"-65.00", 10}, {"-62.00", 79}, {"-77.00", 107}}, {},
+         "  175621.31 107900.34 120.00 0 30 2.6388890743255615", "  109098.23 155025.64 120.00"},
+        {113, {{1, 2}, {2, 30}, {31, 12}, {42, 9}, {50, 16}, {65, 13}, {77, 2}, {78, 11}, {88, 25}, {112, 2}},
+         {{"-66.00", 4}, {"-65.00", 11}, {"-62.00", 80}, {"-77.00", 108}}, {},
+         "  175809.25 107784.03 120.00 0 2 2.6388890743255615", "  109098.72 154850.63 120.00"},
+        {113, {{1, 2}, {2, 31}, {32, 12}, {43, 9}, {51, 16}, {66, 13}, {78, 2}, {79, 11}, {89, 25}},
+         {{"-66.00", 5}, {"-65.00", 12}, {"-62.00", 81}, {"-77.00", 109}}, {},
+         "  176179.17 107821.63 120.00 0 2 2.6388890743255615", "  109174.89 154624.31 120.00"},
+    },
+    "108963.78", "176179.17", "107784.03", "159300.31",
+};
+
+const AlliedTable* const tables[] = {&manchuria, &murmansk, &singapore};
 
 std::vector<std::string> appended(Append append) {
     ui::TextList store("lstQuickMisFile");

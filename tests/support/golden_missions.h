@@ -1121,4 +1121,20 @@ inline void LayOutVehicleAttackOnManchuria(MissionProgram& program) {
          .axisAttacks = true});
 }
 
+// Individual Waypoints on Singapore, the American player attacking the Japanese columns on their road
+// north with groups 1 to 3, group 4 kept off the columns; the Japanese AI meets them.
+// (vehicles_singapore.mis)
+inline void LayOutVehicleAttackOnSingapore(MissionProgram& program) {
+    LayOutVehicleAttack(
+        program,
+        {.map = "Singapore",
+         .hour = "09",
+         .mins = "15",
+         .player = {{"P_40E", "2"}, {"P_40E", "2"}, {"P_40E", "1"}, {"P_40E", "1"}},
+         .ai = {{"A6M2_21", "2"}, {"A6M2_21", "2"}, {"A6M2_21", "1"}, {"A6M2_21", "1"}},
+         .excludedGroup4 = Side::Player,
+         .playerRoute = {"150000 130000", "240000 200000", "298000 230000"},
+         .aiRoute = {"300000 250000", "200000 170000", "140000 140000"}});
+}
+
 }  // namespace sortiva::testing

@@ -524,10 +524,11 @@ TEST(MissionSweep, TheVehicleAttackOnEveryMapThatOffersIt) {
         }
     }
     // The maps of the earlier editions, the Pacific maps with two bases, Burma, Italy (Fiction), both
-    // Norway maps, Desert Online, M.T.O, Kiev, Manchuria and both Murmansk maps write their missions, and
-    // Darwin with the Axis attacking; the maps without laid roads are refused.
-    EXPECT_GE(written, 2 * 24 + 3 * 8 + 1);
+    // Norway maps, Desert Online, M.T.O, Kiev, Manchuria, both Murmansk maps and Singapore write their
+    // missions, and Darwin with the Axis attacking; the maps without laid roads are refused.
+    EXPECT_GE(written, 2 * 25 + 3 * 8 + 1);
     EXPECT_TRUE(swept.contains("Darwin"));
+    EXPECT_TRUE(swept.contains("Singapore") && TargetColumnRoadsLaid("Singapore"));
     EXPECT_GT(refused, 0);
 }
 
