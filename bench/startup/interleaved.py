@@ -3,7 +3,9 @@
 round to round, so that a busy machine slows them all alike. Prints, per program, the median, minimum and
 maximum of the time to the first paint (from the start of the program to the moment it prints at its
 first paint), of the whole run's wall time and of the peak resident memory, and their ratio to the first
-program's medians.
+program's medians. Below that, each program's ratio to the first program round by round (both timed within
+the same round, so that a slow spell of the machine falls on both): the median of those ratios with its
+quartiles and extremes, which moves less than the ratio of two medians on a busy machine.
 
     interleaved.py [--runs N] [--warmup N] NAME=PROGRAM [NAME=PROGRAM ...]
 
@@ -33,6 +35,14 @@ def run_once(program):
     return (painted[0] - start) / 1e6, elapsed / 1e6, usage.ru_maxrss / 1024.0  # ms, ms, MiB
 
 
+def quartiles(values):
+    """The first quartile, the median and the third quartile."""
+    if len(values) < 2:
+        return values[0], values[0], values[0]
+    low, middle, high = statistics.quantiles(values, n=4)
+    return low, statistics.median(values), high
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--runs", type=int, default=15)
@@ -58,6 +68,15 @@ def main():
             v = values[name]
             print(f"{name:<14} {what:<18} {statistics.median(v):9.1f} {min(v):9.1f} {max(v):9.1f} "
                   f"{statistics.median(v) / statistics.median(values[reference]):6.2f}")
+    print()
+    print(f"ratio to {reference}, round by round")
+    print(f"{'program':<14} {'what':<18} {'median':>7} {'q1':>7} {'q3':>7} {'min':>7} {'max':>7}")
+    for name, _ in named[1:]:
+        for what, values in (("first paint", paint), ("whole run", times), ("peak memory", memory)):
+            ratios = [mine / theirs for mine, theirs in zip(values[name], values[reference])]
+            low, middle, high = quartiles(ratios)
+            print(f"{name:<14} {what:<18} {middle:7.3f} {low:7.3f} {high:7.3f} {min(ratios):7.3f} "
+                  f"{max(ratios):7.3f}")
 
 
 if __name__ == "__main__":
