@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 
 namespace bench {
 
@@ -22,6 +24,10 @@ bool QuitAfterFirstPaint::eventFilter(QObject*, QEvent* event) {
         std::printf("first-paint-ns %lld\n",
                     static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
         std::fflush(stdout);
+        // With STARTUP_SMAPS naming a file, the memory map at this moment goes there, to see what the
+        // peak resident memory is made of.
+        if (const char* smaps = std::getenv("STARTUP_SMAPS"))
+            std::ofstream(smaps) << std::ifstream("/proc/self/smaps").rdbuf();
         // Queued: the window's whole first paint reaches the screen before the loop ends. exit() rather
         // than quit(), which would ask the windows whether they may close.
         QMetaObject::invokeMethod(
