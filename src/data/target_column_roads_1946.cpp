@@ -7,10 +7,8 @@ namespace sortiva {
 void AddChiefRoads20Singapore(ui::ItemList&) {}
 void AddChiefRoads20Slovakia(ui::ItemList&) {}
 void AddChiefRoads20Sardegna(ui::ItemList&) {}
-void AddChiefRoads20Bessarabia(ui::ItemList&) {}
 void AddChiefRoads30Singapore(ui::ItemList&) {}
 void AddChiefRoads30Slovakia(ui::ItemList&) {}
 void AddChiefRoads30Sardegna(ui::ItemList&) {}
-void AddChiefRoads30Bessarabia(ui::ItemList&) {}
 
 }  // namespace sortiva
