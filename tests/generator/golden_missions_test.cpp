@@ -158,6 +158,7 @@ const GoldenCase goldenCases[] = {
     {"vehicles_murmansk_summer.mis",
      [](MissionProgram& p) { testing::LayOutVehicleAttackOnMurmansk(p, "Murmansk Summer"); }, "Russia", "Germany"},
     {"vehicles_manchuria.mis", testing::LayOutVehicleAttackOnManchuria, "Japan", "Russia"},
+    {"vehicles_bessarabia.mis", testing::LayOutVehicleAttackOnBessarabia, "Russia", "Germany"},
 
     // Populated airbases, one map of each family of airbase tables, each with other nations and boxes.
     // Pacific: the Japanese and the Russian truck sets, which put the other sets' trucks at the same
