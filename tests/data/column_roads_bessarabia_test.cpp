@@ -16,8 +16,12 @@
 #include "data/target_column_roads.h"
 #include "ui/text_list.h"
 
-namespace sortiva::testing::roads {
+namespace sortiva::testing::bessarabia_roads {
 namespace {
+
+using roads::centimetres;
+using roads::ruleWords;
+using roads::XY;
 
 using Lines = std::vector<std::string>;
 
@@ -47,6 +51,14 @@ const std::string& at(const Lines& section, int pos) {
 
 std::string zOf(const std::string& line) {
     return ruleWords(line).at(2);
+}
+
+std::vector<XY> pointsOf(const Table& t) {
+    std::vector<XY> found;
+    for (const auto& [chief, points] : t.sections)
+        for (const std::string& line : points)
+            found.push_back(roads::pointOf(line));
+    return found;
 }
 
 double metresApart(XY a, XY b) {
@@ -97,35 +109,54 @@ void checkHeights(const Lines& section, const std::map<int, int>& keys,
     EXPECT_EQ(ruleWords(section.back()).size(), 3u) << where;
 }
 
-TEST(BessarabiaColumnRoads, AxisSectionsHoldOneKeyLineEachFromTheirFirstToTheirLastLine) {
-    const Table t = appended(AddChiefRoads20Bessarabia);
-    ASSERT_EQ(t.lines.size(), 270u);
-    EXPECT_EQ(t.lines.front(), "[20_Chief_Road]");
-    EXPECT_EQ(t.lines.back(), "  105493.73 63706.03 120.00");
-    const struct {
-        int chief;
-        std::size_t points;
-        const char* first;
-        const char* last;
-    } sections[] = {
-        {20, 65, "  120790.36 15409.94 120.00 0 65 2.6388890743255615", "  104938.60 64099.85 120.00"},
-        {21, 66, "  121099.91 14901.61 120.00 0 66 2.6388890743255615", "  105196.75 64002.71 120.00"},
-        {22, 67, "  121099.77 14514.84 120.00 0 67 2.6388890743255615", "  105339.32 63861.21 120.00"},
-        {23, 68, "  120663.04 14099.68 120.00 0 68 2.6388890743255615", "  105493.73 63706.03 120.00"},
-    };
-    ASSERT_EQ(t.sections.size(), 4u);
-    for (const auto& s : sections) {
+struct SectionCase {
+    int chief;
+    std::size_t points;
+    std::map<int, int> keys;          // line -> n
+    std::map<int, std::string> runs;  // first line -> z
+    std::vector<int> inner;           // 120.00 lines inside the section
+    const char* first;
+    const char* last;
+};
+
+// Each section of a table in chief order: its point lines, first and last line, key lines and heights.
+void checkSections(const Table& t, const std::vector<SectionCase>& cases) {
+    ASSERT_EQ(t.sections.size(), cases.size());
+    for (const SectionCase& s : cases) {
         const Lines& points = t.sections.at(s.chief);
         const std::string where = "section " + std::to_string(s.chief);
         ASSERT_EQ(points.size(), s.points) << where;
         EXPECT_EQ(points.front(), s.first) << where;
         EXPECT_EQ(points.back(), s.last) << where;
-        // One key line: one n for the whole section, the inner 120.00 line and the last line included.
-        EXPECT_EQ(checkedKeyLines(points, where), (std::map<int, int>{{1, int(s.points)}})) << where;
-        const int o = s.chief - 20;
-        checkHeights(points, {{1, 0}}, {{30 + o, "-324.00"}, {53 + o, "-342.00"}, {56 + o, "-341.00"}},
-                     {55 + o}, where);
+        EXPECT_EQ(checkedKeyLines(points, where), s.keys) << where;
+        checkHeights(points, s.keys, s.runs, s.inner, where);
     }
+}
+
+TEST(BessarabiaColumnRoads, AxisSectionsHoldOneKeyLineEachFromTheirFirstToTheirLastLine) {
+    const Table t = appended(AddChiefRoads20Bessarabia);
+    ASSERT_EQ(t.lines.size(), 270u);
+    EXPECT_EQ(t.lines.front(), "[20_Chief_Road]");
+    EXPECT_EQ(t.lines.back(), "  105493.73 63706.03 120.00");
+    const char* ends[][2] = {
+        {"  120790.36 15409.94 120.00 0 65 2.6388890743255615", "  104938.60 64099.85 120.00"},
+        {"  121099.91 14901.61 120.00 0 66 2.6388890743255615", "  105196.75 64002.71 120.00"},
+        {"  121099.77 14514.84 120.00 0 67 2.6388890743255615", "  105339.32 63861.21 120.00"},
+        {"  120663.04 14099.68 120.00 0 68 2.6388890743255615", "  105493.73 63706.03 120.00"},
+    };
+    std::vector<SectionCase> sections;
+    for (const int o : {0, 1, 2, 3}) {
+        // One key line: one n for the whole section, the inner 120.00 line and the last line included.
+        const int points = 65 + o;
+        sections.push_back({20 + o,
+                            std::size_t(points),
+                            {{1, points}},
+                            {{30 + o, "-324.00"}, {53 + o, "-342.00"}, {56 + o, "-341.00"}},
+                            {55 + o},
+                            ends[o][0],
+                            ends[o][1]});
+    }
+    checkSections(t, sections);
 }
 
 // 62 lines the same in every section, from (120500, 15700) to (106900, 62300), holding the three runs at
@@ -152,9 +183,9 @@ TEST(BessarabiaColumnRoads, AxisColumnsDriveSixtyTwoSharedLinesWithTheRunsAndThe
         EXPECT_NE(std::find(shared.begin() + 30, shared.begin() + 51, bend), shared.begin() + 51) << bend;
     // The shared stretch goes north from its start to the first run and west past the last one.
     for (std::size_t i = 1; i <= 28; ++i)
-        EXPECT_GT(pointOf(shared[i]).y, pointOf(shared[i - 1]).y) << shared[i];
+        EXPECT_GT(roads::pointOf(shared[i]).y, roads::pointOf(shared[i - 1]).y) << shared[i];
     for (std::size_t i = 52; i < shared.size(); ++i)
-        EXPECT_LT(pointOf(shared[i]).x, pointOf(shared[i - 1]).x) << shared[i];
+        EXPECT_LT(roads::pointOf(shared[i]).x, roads::pointOf(shared[i - 1]).x) << shared[i];
 }
 
 // Column 20 drives from its key line straight onto the shared road; 21 to 23 join it through one, two and
@@ -168,9 +199,9 @@ TEST(BessarabiaColumnRoads, AxisColumnsStartOneBehindAnotherAndEndAlongTheNorthW
         const Lines& points = t.sections.at(chief);
         EXPECT_EQ(at(points, chief - 19), "  121100.00 15100.00 20.00") << chief;
         for (int p = 2; p < chief - 19; ++p)
-            EXPECT_LT(pointOf(at(points, p)).y, 1510000) << chief << " line " << p;
+            EXPECT_LT(roads::pointOf(at(points, p)).y, 1510000) << chief << " line " << p;
     }
-    const XY corner = pointOf("  106900.00 62300.00 20.00");
+    const XY corner = roads::pointOf("  106900.00 62300.00 20.00");
     const char* ownEnds[] = {"  105100.00 64100.00 20.00", "  105300.00 63900.00 20.00",
                              "  105500.00 63700.00 20.00", "  105700.00 63500.00 20.00"};
     std::vector<XY> lasts;
@@ -178,11 +209,12 @@ TEST(BessarabiaColumnRoads, AxisColumnsStartOneBehindAnotherAndEndAlongTheNorthW
         const Lines& points = t.sections.at(chief);
         const std::string& own = points.at(points.size() - 2);
         EXPECT_EQ(own, ownEnds[chief - 20]) << chief;
-        const XY p = pointOf(own);
+        const XY p = roads::pointOf(own);
         EXPECT_EQ(corner.x - p.x, p.y - corner.y) << own;
-        lasts.push_back(pointOf(points.back()));
+        lasts.push_back(roads::pointOf(points.back()));
     }
-    EXPECT_LT(lasts[0].x, pointOf(ownEnds[0]).x);  // column 20 furthest on, west of its last plain point
+    EXPECT_LT(lasts[0].x,
+              roads::pointOf(ownEnds[0]).x);  // column 20 furthest on, west of its last plain point
     for (std::size_t c = 1; c < 4; ++c) {
         const double apart = metresApart(lasts[c - 1], lasts[c]);
         EXPECT_GE(apart, 200.0) << c;
@@ -195,49 +227,40 @@ TEST(BessarabiaColumnRoads, AlliedSectionsHoldTheirKeyLinesRunsAndQuotedLines) {
     const Table t = appended(AddChiefRoads30Bessarabia);
     ASSERT_EQ(t.lines.size(), 253u);
     EXPECT_EQ(t.lines.at(252), "  239082.63 170499.84 120.00");
-    const struct {
-        int chief;
-        std::size_t points;
-        std::map<int, int> keys;
-        std::map<int, std::string> runs;
-        const char* first;
-        const char* last;
-    } sections[] = {
+    // Sections 30 and 31 start further along the road, with the same key lines and runs.
+    const std::map<int, int> frontKeys{{1, 7}, {7, 30}, {36, 25}, {60, 2}};
+    const std::map<int, std::string> frontRuns{{30, "-492.00"}, {50, "-488.00"}};
+    const SectionCase sections[] = {
         {30,
          61,
-         {{1, 7}, {7, 30}, {36, 25}, {60, 2}},
-         {{30, "-492.00"}, {50, "-488.00"}},
+         frontKeys,
+         frontRuns,
+         {},
          "  183176.25 188099.86 120.00 0 7 2.6388890743255615",
          "  239122.44 170069.05 120.00"},
         {31,
          61,
-         {{1, 7}, {7, 30}, {36, 25}, {60, 2}},
-         {{30, "-492.00"}, {50, "-488.00"}},
+         frontKeys,
+         frontRuns,
+         {},
          "  182551.08 188099.95 120.00 0 7 2.6388890743255615",
          "  238955.16 170239.06 120.00"},
         {32,
          63,
          {{1, 9}, {9, 30}, {38, 25}, {62, 2}},
          {{2, "-511.00"}, {32, "-492.00"}, {52, "-488.00"}},
+         {},
          "  181074.98 188099.81 120.00 0 9 2.6388890743255615",
          "  239440.72 170642.98 120.00"},
         {33,
          64,
          {{1, 11}, {11, 30}, {40, 25}},
          {{4, "-511.00"}, {34, "-492.00"}, {54, "-488.00"}},
+         {},
          "  180595.28 187998.95 120.00 0 11 2.6388890743255615",
          "  239082.63 170499.84 120.00"},
     };
-    ASSERT_EQ(t.sections.size(), 4u);
-    for (const auto& s : sections) {
-        const Lines& points = t.sections.at(s.chief);
-        const std::string where = "section " + std::to_string(s.chief);
-        ASSERT_EQ(points.size(), s.points) << where;
-        EXPECT_EQ(points.front(), s.first) << where;
-        EXPECT_EQ(points.back(), s.last) << where;
-        EXPECT_EQ(checkedKeyLines(points, where), s.keys) << where;
-        checkHeights(points, s.keys, s.runs, {}, where);
-    }
+    checkSections(t, {std::begin(sections), std::end(sections)});
     // Section 33 ends with its 25-point segment: 11 + 30 + 25 = 66 = 64 + 3 - 1.
     int sum = 0;
     for (const std::string& line : t.sections.at(33))
@@ -252,15 +275,8 @@ TEST(BessarabiaColumnRoads, AlliedSectionsHoldTheirKeyLinesRunsAndQuotedLines) {
 // The extent of the allied table, both ends of each range attained, and the two tables of the map more
 // than 140 km apart at their nearest points.
 TEST(BessarabiaColumnRoads, AlliedExtentAndTheTwoTablesFarApart) {
-    const Table allied = appended(AddChiefRoads30Bessarabia);
-    const Table axis = appended(AddChiefRoads20Bessarabia);
-    std::vector<XY> alliedPoints, axisPoints;
-    for (const auto& [chief, points] : allied.sections)
-        for (const std::string& line : points)
-            alliedPoints.push_back(pointOf(line));
-    for (const auto& [chief, points] : axis.sections)
-        for (const std::string& line : points)
-            axisPoints.push_back(pointOf(line));
+    const std::vector<XY> alliedPoints = pointsOf(appended(AddChiefRoads30Bessarabia));
+    const std::vector<XY> axisPoints = pointsOf(appended(AddChiefRoads20Bessarabia));
     ASSERT_EQ(alliedPoints.size(), 249u);
     auto xmin = alliedPoints[0].x, xmax = xmin, ymin = alliedPoints[0].y, ymax = ymin;
     for (const XY& p : alliedPoints) {
@@ -279,4 +295,4 @@ TEST(BessarabiaColumnRoads, AlliedExtentAndTheTwoTablesFarApart) {
 }
 
 }  // namespace
-}  // namespace sortiva::testing::roads
+}  // namespace sortiva::testing::bessarabia_roads
