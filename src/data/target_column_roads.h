@@ -14,6 +14,7 @@ namespace sortiva {
 // per append, in ascending chief order. They read nothing and always append the same lines.
 void AddChiefRoads20Ardennes(ui::ItemList& missionLineStore);  // Ardennes Summer
 void AddChiefRoads20Berlin(ui::ItemList& missionLineStore);  // Berlin
+void AddChiefRoads20Bessarabia(ui::ItemList& missionLineStore);  // Bessarabia
 void AddChiefRoads20Burma(ui::ItemList& missionLineStore);  // Burma
 void AddChiefRoads20Crimea(ui::ItemList& missionLineStore);  // Crimea
 void AddChiefRoads20DesertOnline(ui::ItemList& missionLineStore);  // Desert Online
@@ -35,6 +36,7 @@ void AddChiefRoads20Smolensk(ui::ItemList& missionLineStore);  // Smolensk
 void AddChiefRoads20Stalingrad(ui::ItemList& missionLineStore);  // Stalingrad Summer
 void AddChiefRoads30Ardennes(ui::ItemList& missionLineStore);  // Ardennes Summer
 void AddChiefRoads30Berlin(ui::ItemList& missionLineStore);  // Berlin
+void AddChiefRoads30Bessarabia(ui::ItemList& missionLineStore);  // Bessarabia
 void AddChiefRoads30Burma(ui::ItemList& missionLineStore);  // Burma
 void AddChiefRoads30Crimea(ui::ItemList& missionLineStore);  // Crimea
 void AddChiefRoads30Darwin(ui::ItemList& missionLineStore);  // Darwin

@@ -53,7 +53,7 @@ constexpr TargetColumnRoadRow targetColumnRoadRows[] = {
      ColumnSeries{AddChiefRoads20Slovakia, {}},
      ColumnSeries{AddChiefRoads30Slovakia, {}},
      toCome},
-    {{"Bessarabia"}, ColumnSeries{AddChiefRoads20Bessarabia, {}}, ColumnSeries{AddChiefRoads30Bessarabia, {}}, toCome},
+    {{"Bessarabia"}, ColumnSeries{AddChiefRoads20Bessarabia, {}}, ColumnSeries{AddChiefRoads30Bessarabia, {}}},
     {{"Sardegna"}, ColumnSeries{AddChiefRoads20Sardegna, {}}, ColumnSeries{AddChiefRoads30Sardegna, {}}, toCome},
     // Every other map has no target column roads.
 };

@@ -50,6 +50,7 @@ const TableCase tables[] = {
     {"murmansk20.rules", AddChiefRoads20Murmansk}, {"manchuria20.rules", AddChiefRoads20Manchuria},
     {"murmansk30.rules", AddChiefRoads30Murmansk}, {"manchuria30.rules", AddChiefRoads30Manchuria},
     {"singapore20.rules", AddChiefRoads20Singapore}, {"singapore30.rules", AddChiefRoads30Singapore},
+    {"bessarabia20.rules", AddChiefRoads20Bessarabia}, {"bessarabia30.rules", AddChiefRoads30Bessarabia},
 };
 
 std::string rulesPath(const std::string& file) {

@@ -1,15 +1,17 @@
-// A vehicle attack made with the mouse in the real program, on Berlin, Burma, Manchuria and Darwin: the mission
-// holds the target columns and trains of the map, each with its road, on Berlin among them a tank column
-// picked in the column list, and the attacking groups name them.
+// A vehicle attack made with the mouse in the real program, on Berlin, Burma, Manchuria, Bessarabia and
+// Darwin: the mission holds the target columns and trains of the map, each with its road, on Berlin among
+// them a tank column picked in the column list, and the attacking groups name them.
 #include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
 
+#include "data/target_column_roads.h"
 #include "end_to_end_fixture.h"
 #include "support/map_choice_program.h"
 #include "targets/fmCarChoice.h"
 #include "targets/target_columns.h"
+#include "ui/text_list.h"
 
 namespace desktop::testing {
 namespace {
@@ -152,6 +154,23 @@ TEST_F(VehicleAttack, OnManchuriaIsMadeWithTheMouse) {
     ASSERT_LT(allied - lines.begin(), std::ptrdiff_t(lines.size()) - 490);
     EXPECT_EQ(*(allied - 1), "  203107.02 153139.20 120.00");
     EXPECT_EQ(allied[490], "  123607.29 96193.23 120.00");
+}
+
+// Bessarabia: the axis roads, every section with its 120.00 line among its points, then the allied roads
+// from right after the last axis line; both tables as their procedures append them.
+TEST_F(VehicleAttack, OnBessarabiaIsMadeWithTheMouse) {
+    const std::vector<std::string> lines =
+        makeVehicleAttack("Bessarabia", {"20", "21", "22", "23", "30", "31", "32", "33"}, false);
+    ui::TextList tables("lstQuickMisFile");
+    sortiva::AddChiefRoads20Bessarabia(tables);
+    sortiva::AddChiefRoads30Bessarabia(tables);
+    const auto axis = std::find(lines.begin(), lines.end(), "[20_Chief_Road]");
+    ASSERT_LE(axis + 523, lines.end());
+    EXPECT_EQ(std::vector<std::string>(axis, axis + 523), tables.items());
+    EXPECT_EQ(axis[270], "[30_Chief_Road]");
+    EXPECT_EQ(axis[269], "  105493.73 63706.03 120.00");
+    EXPECT_EQ(axis[522], "  239082.63 170499.84 120.00");
+    EXPECT_EQ(std::count(axis, axis + 270, "  110700.00 60700.00 120.00"), 4);
 }
 
 // Darwin, a map that mod content brings, has only the allied roads: the Axis always attacks there, and the

@@ -160,6 +160,7 @@ const GoldenCase goldenCases[] = {
     {"vehicles_manchuria.mis", testing::LayOutVehicleAttackOnManchuria, "Japan", "Russia"},
     // Singapore: the Americans attack the Japanese columns, whose roads come before the allied ones.
     {"vehicles_singapore.mis", testing::LayOutVehicleAttackOnSingapore, "USA", "Japan"},
+    {"vehicles_bessarabia.mis", testing::LayOutVehicleAttackOnBessarabia, "Russia", "Germany"},
 
     // Populated airbases, one map of each family of airbase tables, each with other nations and boxes.
     // Pacific: the Japanese and the Russian truck sets, which put the other sets' trucks at the same

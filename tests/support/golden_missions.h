@@ -1135,6 +1135,19 @@ inline void LayOutVehicleAttackOnSingapore(MissionProgram& program) {
          .excludedGroup4 = Side::Player,
          .playerRoute = {"150000 130000", "240000 200000", "298000 230000"},
          .aiRoute = {"300000 250000", "200000 170000", "140000 140000"}});
+// Individual Waypoints on Bessarabia, the Russian player attacking the German columns: the axis roads with
+// their 120.00 line inside every section, then the allied roads far to the north-east. (vehicles_bessarabia.mis)
+inline void LayOutVehicleAttackOnBessarabia(MissionProgram& program) {
+    LayOutVehicleAttack(
+        program,
+        {.map = "Bessarabia",
+         .hour = "09",
+         .mins = "15",
+         .player = {{"YAK_3", "2"}, {"P_40M", "2"}, {"YAK_3", "1"}, {"P_40M", "1"}},
+         .ai = {{"BF_109G6", "2"}, {"FW_190A8", "2"}, {"BF_109G6", "1"}, {"FW_190A8", "1"}},
+         .excludedGroup4 = Side::Player,
+         .playerRoute = {"190000 150000", "150000 90000", "115000 45000"},
+         .aiRoute = {"60000 20000", "90000 35000", "115000 45000"}});
 }
 
 }  // namespace sortiva::testing

@@ -245,6 +245,7 @@ TEST(TargetColumnRoadDispatch, TheLaid1946MapsAppendBothTablesByTheirExactNames)
         {"Murmansk Winter", AddChiefRoads20Murmansk, AddChiefRoads30Murmansk},
         {"Murmansk Summer", AddChiefRoads20Murmansk, AddChiefRoads30Murmansk},
         {"Singapore", AddChiefRoads20Singapore, AddChiefRoads30Singapore},
+        {"Bessarabia", AddChiefRoads20Bessarabia, AddChiefRoads30Bessarabia},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(TargetColumnRoadsLaid(c.map)) << c.map;
@@ -257,7 +258,8 @@ TEST(TargetColumnRoadDispatch, TheLaid1946MapsAppendBothTablesByTheirExactNames)
     // "[30_Chief_Road]" right after the last line of the axis section "[23_Chief_Road]".
     for (const auto& [map, axisLast] : {std::pair{"Manchuria", "  203107.02 153139.20 120.00"},
                                         std::pair{"Murmansk Winter", "  269772.88 30756.96 120.00"},
-                                        std::pair{"Singapore", "  296080.50 252100.73 120.00"}}) {
+                                        std::pair{"Singapore", "  296080.50 252100.73 120.00"},
+                                        std::pair{"Bessarabia", "  105493.73 63706.03 120.00"}}) {
         const Lines roads = Roads(Choices(map));
         const auto allied = std::find(roads.begin(), roads.end(), "[30_Chief_Road]");
         ASSERT_NE(allied, roads.begin()) << map;
@@ -270,7 +272,8 @@ TEST(TargetColumnRoadDispatch, TheLaid1946MapsAppendBothTablesByTheirExactNames)
     }
     for (const char* map : {"burma", "Burma ", "Italy(Fiction)", "Italy (fiction)", "norway", "Norway  Winter", "Malta",
                             "desert online", "M.T.O.", "kiev", "Kiev ", "manchuria", "Murmansk", "Murmansk  Summer",
-                            "murmansk winter", "singapore", "Singapore "}) {
+                            "murmansk winter", "singapore", "Singapore ",
+                            "bessarabia", "Bessarabia "}) {
         EXPECT_FALSE(TargetColumnRoadsLaid(map)) << map;
         EXPECT_EQ(Roads(Choices(map)), Lines{}) << map;
     }
