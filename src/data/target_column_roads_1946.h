@@ -10,11 +10,9 @@ namespace sortiva {
 // per map (or pair of summer and winter maps) and series, appending its Chief Road Sections to the Mission
 // Line Store in ascending chief order.
 void AddChiefRoads20Singapore(ui::ItemList& missionLineStore);
-void AddChiefRoads20Slovakia(ui::ItemList& missionLineStore);
 void AddChiefRoads20Sardegna(ui::ItemList& missionLineStore);
 void AddChiefRoads20Bessarabia(ui::ItemList& missionLineStore);
 void AddChiefRoads30Singapore(ui::ItemList& missionLineStore);
-void AddChiefRoads30Slovakia(ui::ItemList& missionLineStore);
 void AddChiefRoads30Sardegna(ui::ItemList& missionLineStore);
 void AddChiefRoads30Bessarabia(ui::ItemList& missionLineStore);
 

@@ -49,6 +49,7 @@ const TableCase tables[] = {
     {"darwin30.rules", AddChiefRoads30Darwin},
     {"murmansk20.rules", AddChiefRoads20Murmansk}, {"manchuria20.rules", AddChiefRoads20Manchuria},
     {"murmansk30.rules", AddChiefRoads30Murmansk}, {"manchuria30.rules", AddChiefRoads30Manchuria},
+    {"slovakia20.rules", AddChiefRoads20Slovakia}, {"slovakia30.rules", AddChiefRoads30Slovakia},
 };
 
 std::string rulesPath(const std::string& file) {
