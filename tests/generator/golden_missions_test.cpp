@@ -158,6 +158,11 @@ const GoldenCase goldenCases[] = {
     {"vehicles_murmansk_summer.mis",
      [](MissionProgram& p) { testing::LayOutVehicleAttackOnMurmansk(p, "Murmansk Summer"); }, "Russia", "Germany"},
     {"vehicles_manchuria.mis", testing::LayOutVehicleAttackOnManchuria, "Japan", "Russia"},
+    // Slovakia, the same roads on the winter map and the summer one.
+    {"vehicles_slovakia_winter.mis",
+     [](MissionProgram& p) { testing::LayOutVehicleAttackOnSlovakia(p, "Slovakia Winter"); }, "Russia", "Germany"},
+    {"vehicles_slovakia.mis", [](MissionProgram& p) { testing::LayOutVehicleAttackOnSlovakia(p, "Slovakia"); },
+     "Russia", "Germany"},
 
     // Populated airbases, one map of each family of airbase tables, each with other nations and boxes.
     // Pacific: the Japanese and the Russian truck sets, which put the other sets' trucks at the same
