@@ -4,9 +4,7 @@ namespace sortiva {
 
 // Stand-in: the target column roads of the 1946 and mod maps are not laid yet; each appends nothing, and
 // Create Mission refuses the vehicle attack on these maps until they are (target_column_dispatch.cpp).
-void AddChiefRoads20Slovakia(ui::ItemList&) {}
 void AddChiefRoads20Sardegna(ui::ItemList&) {}
-void AddChiefRoads30Slovakia(ui::ItemList&) {}
 void AddChiefRoads30Sardegna(ui::ItemList&) {}
 
 }  // namespace sortiva

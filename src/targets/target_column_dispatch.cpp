@@ -51,8 +51,7 @@ constexpr TargetColumnRoadRow targetColumnRoadRows[] = {
     {{"Singapore"}, ColumnSeries{AddChiefRoads20Singapore, {}}, ColumnSeries{AddChiefRoads30Singapore, {}}},
     {{"Slovakia Winter", "Slovakia"},
      ColumnSeries{AddChiefRoads20Slovakia, {}},
-     ColumnSeries{AddChiefRoads30Slovakia, {}},
-     toCome},
+     ColumnSeries{AddChiefRoads30Slovakia, {}}},
     {{"Bessarabia"}, ColumnSeries{AddChiefRoads20Bessarabia, {}}, ColumnSeries{AddChiefRoads30Bessarabia, {}}},
     {{"Sardegna"}, ColumnSeries{AddChiefRoads20Sardegna, {}}, ColumnSeries{AddChiefRoads30Sardegna, {}}, toCome},
     // Every other map has no target column roads.

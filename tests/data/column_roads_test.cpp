@@ -51,6 +51,7 @@ const TableCase tables[] = {
     {"murmansk30.rules", AddChiefRoads30Murmansk}, {"manchuria30.rules", AddChiefRoads30Manchuria},
     {"singapore20.rules", AddChiefRoads20Singapore}, {"singapore30.rules", AddChiefRoads30Singapore},
     {"bessarabia20.rules", AddChiefRoads20Bessarabia}, {"bessarabia30.rules", AddChiefRoads30Bessarabia},
+    {"slovakia20.rules", AddChiefRoads20Slovakia}, {"slovakia30.rules", AddChiefRoads30Slovakia},
 };
 
 std::string rulesPath(const std::string& file) {

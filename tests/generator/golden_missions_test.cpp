@@ -161,6 +161,11 @@ const GoldenCase goldenCases[] = {
     // Singapore: the Americans attack the Japanese columns, whose roads come before the allied ones.
     {"vehicles_singapore.mis", testing::LayOutVehicleAttackOnSingapore, "USA", "Japan"},
     {"vehicles_bessarabia.mis", testing::LayOutVehicleAttackOnBessarabia, "Russia", "Germany"},
+    // Slovakia, the same roads on the winter map and the summer one.
+    {"vehicles_slovakia_winter.mis",
+     [](MissionProgram& p) { testing::LayOutVehicleAttackOnSlovakia(p, "Slovakia Winter"); }, "Russia", "Germany"},
+    {"vehicles_slovakia.mis", [](MissionProgram& p) { testing::LayOutVehicleAttackOnSlovakia(p, "Slovakia"); },
+     "Russia", "Germany"},
 
     // Populated airbases, one map of each family of airbase tables, each with other nations and boxes.
     // Pacific: the Japanese and the Russian truck sets, which put the other sets' trucks at the same

@@ -1148,6 +1148,20 @@ inline void LayOutVehicleAttackOnBessarabia(MissionProgram& program) {
          .excludedGroup4 = Side::Player,
          .playerRoute = {"190000 150000", "150000 90000", "115000 45000"},
          .aiRoute = {"60000 20000", "90000 35000", "115000 45000"}});
+// Individual Waypoints on Slovakia Winter or Slovakia, the Russian player attacking the German columns:
+// the axis roads of the maps and then their allied roads, the same lines on both maps.
+// (vehicles_slovakia_winter.mis, vehicles_slovakia.mis)
+inline void LayOutVehicleAttackOnSlovakia(MissionProgram& program, const char* map) {
+    LayOutVehicleAttack(
+        program,
+        {.map = map,
+         .hour = "09",
+         .mins = "15",
+         .player = {{"YAK_3", "2"}, {"YAK_3", "2"}, {"YAK_3", "1"}, {"YAK_3", "1"}},
+         .ai = {{"BF_109G6", "2"}, {"FW_190A8", "2"}, {"BF_109G6", "1"}, {"FW_190A8", "1"}},
+         .excludedGroup4 = Side::Player,
+         .playerRoute = {"40000 70000", "80000 95000", "110000 105000"},
+         .aiRoute = {"90000 100000", "60000 75000", "35000 45000"}});
 }
 
 }  // namespace sortiva::testing

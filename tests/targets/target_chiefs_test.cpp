@@ -246,6 +246,8 @@ TEST(TargetColumnRoadDispatch, TheLaid1946MapsAppendBothTablesByTheirExactNames)
         {"Murmansk Summer", AddChiefRoads20Murmansk, AddChiefRoads30Murmansk},
         {"Singapore", AddChiefRoads20Singapore, AddChiefRoads30Singapore},
         {"Bessarabia", AddChiefRoads20Bessarabia, AddChiefRoads30Bessarabia},
+        {"Slovakia Winter", AddChiefRoads20Slovakia, AddChiefRoads30Slovakia},
+        {"Slovakia", AddChiefRoads20Slovakia, AddChiefRoads30Slovakia},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(TargetColumnRoadsLaid(c.map)) << c.map;
@@ -255,11 +257,13 @@ TEST(TargetColumnRoadDispatch, TheLaid1946MapsAppendBothTablesByTheirExactNames)
     }
     EXPECT_EQ(Roads(Choices("Norway")), Roads(Choices("Norway Winter")));
     EXPECT_EQ(Roads(Choices("Murmansk Winter")), Roads(Choices("Murmansk Summer")));
+    EXPECT_EQ(Roads(Choices("Slovakia Winter")), Roads(Choices("Slovakia")));
     // "[30_Chief_Road]" right after the last line of the axis section "[23_Chief_Road]".
     for (const auto& [map, axisLast] : {std::pair{"Manchuria", "  203107.02 153139.20 120.00"},
                                         std::pair{"Murmansk Winter", "  269772.88 30756.96 120.00"},
                                         std::pair{"Singapore", "  296080.50 252100.73 120.00"},
-                                        std::pair{"Bessarabia", "  105493.73 63706.03 120.00"}}) {
+                                        std::pair{"Bessarabia", "  105493.73 63706.03 120.00"},
+                                        std::pair{"Slovakia", "  145484.45 102100.27 120.00"}}) {
         const Lines roads = Roads(Choices(map));
         const auto allied = std::find(roads.begin(), roads.end(), "[30_Chief_Road]");
         ASSERT_NE(allied, roads.begin()) << map;
@@ -273,7 +277,7 @@ TEST(TargetColumnRoadDispatch, TheLaid1946MapsAppendBothTablesByTheirExactNames)
     for (const char* map : {"burma", "Burma ", "Italy(Fiction)", "Italy (fiction)", "norway", "Norway  Winter", "Malta",
                             "desert online", "M.T.O.", "kiev", "Kiev ", "manchuria", "Murmansk", "Murmansk  Summer",
                             "murmansk winter", "singapore", "Singapore ",
-                            "bessarabia", "Bessarabia "}) {
+                            "bessarabia", "Bessarabia ", "slovakia", "Slovakia  Winter", "Slovakia Winter "}) {
         EXPECT_FALSE(TargetColumnRoadsLaid(map)) << map;
         EXPECT_EQ(Roads(Choices(map)), Lines{}) << map;
     }
