@@ -6,11 +6,9 @@ namespace sortiva {
 // Create Mission refuses the vehicle attack on these maps until they are (target_column_dispatch.cpp).
 void AddChiefRoads20Singapore(ui::ItemList&) {}
 void AddChiefRoads20Slovakia(ui::ItemList&) {}
-void AddChiefRoads20Sardegna(ui::ItemList&) {}
 void AddChiefRoads20Bessarabia(ui::ItemList&) {}
 void AddChiefRoads30Singapore(ui::ItemList&) {}
 void AddChiefRoads30Slovakia(ui::ItemList&) {}
-void AddChiefRoads30Sardegna(ui::ItemList&) {}
 void AddChiefRoads30Bessarabia(ui::ItemList&) {}
 
 }  // namespace sortiva

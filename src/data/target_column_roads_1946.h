@@ -11,11 +11,9 @@ namespace sortiva {
 // Line Store in ascending chief order.
 void AddChiefRoads20Singapore(ui::ItemList& missionLineStore);
 void AddChiefRoads20Slovakia(ui::ItemList& missionLineStore);
-void AddChiefRoads20Sardegna(ui::ItemList& missionLineStore);
 void AddChiefRoads20Bessarabia(ui::ItemList& missionLineStore);
 void AddChiefRoads30Singapore(ui::ItemList& missionLineStore);
 void AddChiefRoads30Slovakia(ui::ItemList& missionLineStore);
-void AddChiefRoads30Sardegna(ui::ItemList& missionLineStore);
 void AddChiefRoads30Bessarabia(ui::ItemList& missionLineStore);
 
 }  // namespace sortiva

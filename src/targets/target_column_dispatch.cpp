@@ -54,7 +54,7 @@ constexpr TargetColumnRoadRow targetColumnRoadRows[] = {
      ColumnSeries{AddChiefRoads30Slovakia, {}},
      toCome},
     {{"Bessarabia"}, ColumnSeries{AddChiefRoads20Bessarabia, {}}, ColumnSeries{AddChiefRoads30Bessarabia, {}}, toCome},
-    {{"Sardegna"}, ColumnSeries{AddChiefRoads20Sardegna, {}}, ColumnSeries{AddChiefRoads30Sardegna, {}}, toCome},
+    {{"Sardegna"}, ColumnSeries{AddChiefRoads20Sardegna, {}}, ColumnSeries{AddChiefRoads30Sardegna, {}}},
     // Every other map has no target column roads.
 };
 

@@ -49,6 +49,7 @@ const TableCase tables[] = {
     {"darwin30.rules", AddChiefRoads30Darwin},
     {"murmansk20.rules", AddChiefRoads20Murmansk}, {"manchuria20.rules", AddChiefRoads20Manchuria},
     {"murmansk30.rules", AddChiefRoads30Murmansk}, {"manchuria30.rules", AddChiefRoads30Manchuria},
+    {"sardegna20.rules", AddChiefRoads20Sardegna}, {"sardegna30.rules", AddChiefRoads30Sardegna},
 };
 
 std::string rulesPath(const std::string& file) {

@@ -158,6 +158,8 @@ const GoldenCase goldenCases[] = {
     {"vehicles_murmansk_summer.mis",
      [](MissionProgram& p) { testing::LayOutVehicleAttackOnMurmansk(p, "Murmansk Summer"); }, "Russia", "Germany"},
     {"vehicles_manchuria.mis", testing::LayOutVehicleAttackOnManchuria, "Japan", "Russia"},
+    // Sardegna, the British attacking the German columns.
+    {"vehicles_sardegna.mis", testing::LayOutVehicleAttackOnSardegna, "Great Britain", "Germany"},
 
     // Populated airbases, one map of each family of airbase tables, each with other nations and boxes.
     // Pacific: the Japanese and the Russian truck sets, which put the other sets' trucks at the same

@@ -1121,4 +1121,19 @@ inline void LayOutVehicleAttackOnManchuria(MissionProgram& program) {
          .axisAttacks = true});
 }
 
+// Individual Waypoints on Sardegna, the British player attacking the German columns: the axis roads of the
+// map and then its allied roads. (vehicles_sardegna.mis)
+inline void LayOutVehicleAttackOnSardegna(MissionProgram& program) {
+    LayOutVehicleAttack(
+        program,
+        {.map = "Sardegna",
+         .hour = "14",
+         .mins = "10",
+         .player = {{"SPITFIRE9C", "2"}, {"SPITFIRE9C", "2"}, {"SPITFIRE9C", "1"}, {"SPITFIRE9C", "1"}},
+         .ai = {{"BF_109G6", "2"}, {"BF_109G6", "2"}, {"BF_109G6", "1"}, {"BF_109G6", "1"}},
+         .excludedGroup4 = Side::AI,
+         .playerRoute = {"45000 90000", "38000 60000", "30000 30000"},
+         .aiRoute = {"28000 15000", "35000 50000", "40000 85000"}});
+}
+
 }  // namespace sortiva::testing

@@ -244,6 +244,7 @@ TEST(TargetColumnRoadDispatch, TheLaid1946MapsAppendBothTablesByTheirExactNames)
         {"Manchuria", AddChiefRoads20Manchuria, AddChiefRoads30Manchuria},
         {"Murmansk Winter", AddChiefRoads20Murmansk, AddChiefRoads30Murmansk},
         {"Murmansk Summer", AddChiefRoads20Murmansk, AddChiefRoads30Murmansk},
+        {"Sardegna", AddChiefRoads20Sardegna, AddChiefRoads30Sardegna},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(TargetColumnRoadsLaid(c.map)) << c.map;
@@ -255,7 +256,8 @@ TEST(TargetColumnRoadDispatch, TheLaid1946MapsAppendBothTablesByTheirExactNames)
     EXPECT_EQ(Roads(Choices("Murmansk Winter")), Roads(Choices("Murmansk Summer")));
     // "[30_Chief_Road]" right after the last line of the axis section "[23_Chief_Road]".
     for (const auto& [map, axisLast] : {std::pair{"Manchuria", "  203107.02 153139.20 120.00"},
-                                        std::pair{"Murmansk Winter", "  269772.88 30756.96 120.00"}}) {
+                                        std::pair{"Murmansk Winter", "  269772.88 30756.96 120.00"},
+                                        std::pair{"Sardegna", "  30999.67 44600.05 120.00"}}) {
         const Lines roads = Roads(Choices(map));
         const auto allied = std::find(roads.begin(), roads.end(), "[30_Chief_Road]");
         ASSERT_NE(allied, roads.begin()) << map;
