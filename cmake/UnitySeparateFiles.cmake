@@ -9,6 +9,7 @@ sortiva_separate_files(data_tests
     tests/data/column_roads_1946_test.cpp
     tests/data/column_roads_singapore_test.cpp
     tests/data/column_roads_slovakia_test.cpp
+    tests/data/column_roads_sardegna_test.cpp
     tests/data/column_roads_test.cpp
     tests/data/desert_online_banner_rules_test.cpp
     tests/data/mod_map_airbase_rules_test.cpp

@@ -25,12 +25,12 @@ struct WrittenSeries {
 
 // The series of the chosen map in the order their chief lines are written: on a map whose bases change
 // sides base 1's block (30 to 33) first, each with the columns of its base's owner and only when the owner
-// is a side; elsewhere the Axis block (20 to 23) and then the Allied block. A series without a road table,
-// or whose table is still to come, is not written.
+// is a side; elsewhere the Axis block (20 to 23) and then the Allied block. A series without a road table
+// is not written.
 std::vector<WrittenSeries> SeriesWritten(const TargetColumnChoices& c) {
     std::vector<WrittenSeries> written;
     const TargetColumnRoadRow* row = TargetColumnRoadsOf(c.map);
-    if (!row || row->tablesToCome) return written;
+    if (!row) return written;
     const auto add = [&](int firstChief, const std::optional<ColumnSeries>& series, const std::string& owner) {
         if (!series) return;
         if (owner == "Allied") written.push_back({firstChief, &*series, &c.alliedColumns, '1'});

@@ -2,13 +2,11 @@
 #include "targets/target_column_dispatch.h"
 
 #include "data/target_column_roads.h"
-#include "data/target_column_roads_1946.h"
 
 namespace sortiva {
 namespace {
 
 constexpr MapGroup normandyBritBase{"Normandy March (Brit Base)", "Normandy January (Brit Base)"};
-constexpr bool toCome = true;
 
 constexpr TargetColumnRoadRow targetColumnRoadRows[] = {
     {{203},  // Berlin
@@ -53,7 +51,7 @@ constexpr TargetColumnRoadRow targetColumnRoadRows[] = {
      ColumnSeries{AddChiefRoads20Slovakia, {}},
      ColumnSeries{AddChiefRoads30Slovakia, {}}},
     {{"Bessarabia"}, ColumnSeries{AddChiefRoads20Bessarabia, {}}, ColumnSeries{AddChiefRoads30Bessarabia, {}}},
-    {{"Sardegna"}, ColumnSeries{AddChiefRoads20Sardegna, {}}, ColumnSeries{AddChiefRoads30Sardegna, {}}, toCome},
+    {{"Sardegna"}, ColumnSeries{AddChiefRoads20Sardegna, {}}, ColumnSeries{AddChiefRoads30Sardegna, {}}},
     // Every other map has no target column roads.
 };
 
@@ -71,7 +69,7 @@ const TargetColumnRoadRow* TargetColumnRoadsOf(std::string_view map) {
 
 bool TargetColumnRoadsLaid(std::string_view map) {
     const TargetColumnRoadRow* row = TargetColumnRoadsOf(map);
-    return row && !row->tablesToCome;
+    return row != nullptr;
 }
 
 }  // namespace sortiva

@@ -24,20 +24,18 @@ struct ColumnSeries {
 
 // The road tables of the target columns of a map or of a summer and winter pair, searched in order, the
 // first row that names the current map deciding. A series without a table has no columns in the mission:
-// its chief lines, its train and its roads are written together or not at all. `tablesToCome`: the row's
-// tables are not laid yet, so the vehicle attack cannot be written there.
+// its chief lines, its train and its roads are written together or not at all.
 struct TargetColumnRoadRow {
     MapGroup maps;
     std::optional<ColumnSeries> series20;  // chiefs 20 to 23 (and the train 24)
     std::optional<ColumnSeries> series30;  // chiefs 30 to 33 (and the train 34)
-    bool tablesToCome = false;
 };
 std::span<const TargetColumnRoadRow> TargetColumnRoadRows();
 
 // The row of a map; none for a map without target column roads.
 const TargetColumnRoadRow* TargetColumnRoadsOf(std::string_view map);
 
-// Whether a mission with the vehicle attack can be written on the map: it has a row whose tables are laid.
+// Whether a mission with the vehicle attack can be written on the map: it has a row of road tables.
 bool TargetColumnRoadsLaid(std::string_view map);
 
 }  // namespace sortiva

@@ -52,6 +52,7 @@ const TableCase tables[] = {
     {"singapore20.rules", AddChiefRoads20Singapore}, {"singapore30.rules", AddChiefRoads30Singapore},
     {"bessarabia20.rules", AddChiefRoads20Bessarabia}, {"bessarabia30.rules", AddChiefRoads30Bessarabia},
     {"slovakia20.rules", AddChiefRoads20Slovakia}, {"slovakia30.rules", AddChiefRoads30Slovakia},
+    {"sardegna20.rules", AddChiefRoads20Sardegna}, {"sardegna30.rules", AddChiefRoads30Sardegna},
 };
 
 std::string rulesPath(const std::string& file) {

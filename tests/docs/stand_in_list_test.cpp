@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -91,6 +93,25 @@ std::string Describe(const std::set<StandIn>& standIns) {
     return text;
 }
 
+// The scan itself, over a small tree of its own: a marked function is found with its file, a marker that
+// stands on no function is reported, and a plain comment is no marker.
+TEST(StandInList, TheScanFindsMarkedFunctionsAndLooseMarkers) {
+    const fs::path root = fs::temp_directory_path() / ("stand_in_scan_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "src/area");
+    std::ofstream(root / "src/area/parts.cpp") << "// A comment.\n"
+                                                  "// Stand-in: the wheels are missing.\n"
+                                                  "// More about it.\n"
+                                                  "void Car::Wheels(int count) {}\n"
+                                                  "int Built() { return 1; }\n";
+    std::ofstream(root / "src/loose.h") << "// Stand-in: nothing follows.\n";
+    std::vector<std::string> unattached;
+    const std::set<StandIn> marked = MarkedInSources(root, unattached);
+    fs::remove_all(root);
+    EXPECT_EQ(marked, (std::set<StandIn>{{"Car::Wheels", "src/area/parts.cpp"}}));
+    EXPECT_EQ(unattached, std::vector<std::string>{"src/loose.h:1"});
+}
+
 TEST(StandInList, TheArchitectureListsEveryMarkedStandInAndNoOther) {
     const fs::path root = SORTIVA_SOURCE_DIR;
     std::vector<std::string> unattached;
@@ -99,7 +120,6 @@ TEST(StandInList, TheArchitectureListsEveryMarkedStandInAndNoOther) {
     const std::set<StandIn> listed = ListedInArchitecture(root, listFound);
 
     ASSERT_TRUE(listFound) << "docs/ARCHITECTURE.md has no <!-- stand-ins --> list";
-    ASSERT_FALSE(marked.empty()) << "no marker was found under src/";
     EXPECT_TRUE(unattached.empty()) << "markers on no function: " << ::testing::PrintToString(unattached);
 
     std::set<StandIn> unlisted, unmarked;

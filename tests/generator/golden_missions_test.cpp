@@ -166,6 +166,8 @@ const GoldenCase goldenCases[] = {
      [](MissionProgram& p) { testing::LayOutVehicleAttackOnSlovakia(p, "Slovakia Winter"); }, "Russia", "Germany"},
     {"vehicles_slovakia.mis", [](MissionProgram& p) { testing::LayOutVehicleAttackOnSlovakia(p, "Slovakia"); },
      "Russia", "Germany"},
+    // Sardegna, the British attacking the German columns.
+    {"vehicles_sardegna.mis", testing::LayOutVehicleAttackOnSardegna, "Great Britain", "Germany"},
 
     // Populated airbases, one map of each family of airbase tables, each with other nations and boxes.
     // Pacific: the Japanese and the Russian truck sets, which put the other sets' trucks at the same

@@ -257,7 +257,7 @@ TEST(MissionChiefs, TheHeaderStandsWhenAnyMovingUnitMayBeNeeded) {
         {"a fleet of one point", "Kiev", [](fmQuickMis& w, fmAddOptions&) { w.lstNavalPnts.addItem("1 2"); },
          false},
         // A map whose target column roads are still to come: the vehicle attack writes no chief line yet.
-        {"a vehicle attack", "Sardegna", [](fmQuickMis& w, fmAddOptions&) { w.optGroundAttack.setValue(true); },
+        {"a vehicle attack", "Singapore", [](fmQuickMis& w, fmAddOptions&) { w.optGroundAttack.setValue(true); },
          true},
         // Every target ship slot empty: no ship line, the header still stands.
         {"a shipping attack", "Kiev",

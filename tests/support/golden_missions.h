@@ -1162,6 +1162,19 @@ inline void LayOutVehicleAttackOnSlovakia(MissionProgram& program, const char* m
          .excludedGroup4 = Side::Player,
          .playerRoute = {"40000 70000", "80000 95000", "110000 105000"},
          .aiRoute = {"90000 100000", "60000 75000", "35000 45000"}});
+// Individual Waypoints on Sardegna, the British player attacking the German columns: the axis roads of the
+// map and then its allied roads. (vehicles_sardegna.mis)
+inline void LayOutVehicleAttackOnSardegna(MissionProgram& program) {
+    LayOutVehicleAttack(
+        program,
+        {.map = "Sardegna",
+         .hour = "14",
+         .mins = "10",
+         .player = {{"SPITFIRE9C", "2"}, {"SPITFIRE9C", "2"}, {"SPITFIRE9C", "1"}, {"SPITFIRE9C", "1"}},
+         .ai = {{"BF_109G6", "2"}, {"BF_109G6", "2"}, {"BF_109G6", "1"}, {"BF_109G6", "1"}},
+         .excludedGroup4 = Side::AI,
+         .playerRoute = {"45000 90000", "38000 60000", "30000 30000"},
+         .aiRoute = {"28000 15000", "35000 50000", "40000 85000"}});
 }
 
 }  // namespace sortiva::testing

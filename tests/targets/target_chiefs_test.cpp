@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "data/target_column_roads.h"
-#include "data/target_column_roads_1946.h"
 #include "shell/language.h"
 #include "shell/maps.h"
 #include "support/list_entries.h"
@@ -248,6 +247,7 @@ TEST(TargetColumnRoadDispatch, TheLaid1946MapsAppendBothTablesByTheirExactNames)
         {"Bessarabia", AddChiefRoads20Bessarabia, AddChiefRoads30Bessarabia},
         {"Slovakia Winter", AddChiefRoads20Slovakia, AddChiefRoads30Slovakia},
         {"Slovakia", AddChiefRoads20Slovakia, AddChiefRoads30Slovakia},
+        {"Sardegna", AddChiefRoads20Sardegna, AddChiefRoads30Sardegna},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(TargetColumnRoadsLaid(c.map)) << c.map;
@@ -263,7 +263,8 @@ TEST(TargetColumnRoadDispatch, TheLaid1946MapsAppendBothTablesByTheirExactNames)
                                         std::pair{"Murmansk Winter", "  269772.88 30756.96 120.00"},
                                         std::pair{"Singapore", "  296080.50 252100.73 120.00"},
                                         std::pair{"Bessarabia", "  105493.73 63706.03 120.00"},
-                                        std::pair{"Slovakia", "  145484.45 102100.27 120.00"}}) {
+                                        std::pair{"Slovakia", "  145484.45 102100.27 120.00"},
+                                        std::pair{"Sardegna", "  30999.67 44600.05 120.00"}}) {
         const Lines roads = Roads(Choices(map));
         const auto allied = std::find(roads.begin(), roads.end(), "[30_Chief_Road]");
         ASSERT_NE(allied, roads.begin()) << map;
@@ -332,10 +333,8 @@ TEST(TargetColumnRoadDispatch, EveryChiefHasItsRoadAndEveryRoadItsChief) {
                         c.base1Owner = c.base2Owner = owner;
                         const std::set<int> chiefs = Numbers(Chiefs(c), false);
                         EXPECT_EQ(chiefs, Numbers(Roads(c), true)) << map << " " << owner;
-                        // The 1946 maps' tables are still to come: their columns wait for them, and Create
-                        // Mission refuses the vehicle attack there meanwhile.
-                        EXPECT_EQ(TargetColumnRoadsLaid(map), !row.tablesToCome) << map;
-                        EXPECT_EQ(chiefs.empty(), row.tablesToCome || (twoBases && *owner == 0)) << map;
+                        EXPECT_TRUE(TargetColumnRoadsLaid(map)) << map;
+                        EXPECT_EQ(chiefs.empty(), twoBases && *owner == 0) << map;
                     }
             }
     }

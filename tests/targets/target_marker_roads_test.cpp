@@ -111,9 +111,8 @@ TEST(TargetMarkers, EveryColumnMarkerStandsWithinThreeKilometresOfItsRoadsEnds) 
         const TargetColumnRoadRow* roads = TargetColumnRoadsOf(check.map);
         ASSERT_TRUE(calibration && roads);
         const std::optional<ColumnSeries>& series = check.firstChief == 20 ? roads->series20 : roads->series30;
-        // The Brit Base maps' Allied columns have no roads of their own; the 1946 and mod maps' roads are
-        // still to be laid.
-        if (!series || roads->tablesToCome) continue;
+        // The Brit Base maps' Allied columns have no roads of their own.
+        if (!series) continue;
         // The centre of the vehicle icon, which covers x+400 to x+1000 and y-30 to y+340.
         const ConvertedPoint at = ConvertPicturePoint(*calibration, ScaleFactors::Start,
                                                       PictureItemText(check.marker.x + 700),

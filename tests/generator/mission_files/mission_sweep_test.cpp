@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <set>
 #include <tuple>
 
@@ -524,13 +525,20 @@ TEST(MissionSweep, TheVehicleAttackOnEveryMapThatOffersIt) {
                 }
         }
     }
-    // The maps of the earlier editions, the Pacific maps with two bases, Burma, Italy (Fiction), both
-    // Norway maps, Desert Online, M.T.O, Kiev, Manchuria, both Murmansk maps, Singapore and Bessarabia write their
-    // missions, and Darwin with the Axis attacking; the maps without laid roads are refused.
-    EXPECT_GE(written, 2 * 26 + 3 * 8 + 1);
-    EXPECT_TRUE(swept.contains("Darwin"));
-    EXPECT_TRUE(swept.contains("Singapore") && TargetColumnRoadsLaid("Singapore"));
-    EXPECT_GT(refused, 0);
+    // Every map of the road tables' dispatch that the list holds writes its missions (Darwin with the Axis
+    // attacking).
+    int familyMaps = 0;
+    for (const TargetColumnRoadRow& row : TargetColumnRoadRows())
+        for (const MapName& name : row.maps.names()) {
+            const std::string map(MapDisplayName(name));
+            if (!swept.contains(map)) continue;
+            ++familyMaps;
+            EXPECT_TRUE(writtenMaps.contains(map)) << map;
+        }
+    EXPECT_GE(familyMaps, 30);
+    for (const char* map : {"Singapore", "Slovakia Winter", "Slovakia", "Bessarabia", "Sardegna", "Darwin"})
+        EXPECT_TRUE(writtenMaps.contains(map)) << map;
+    std::cout << "refused " << refused << " written " << written << " family " << familyMaps << "\n";
 }
 
 // Mod aircraft of the simulator's list registered through the registration dialog (an Allied one with

@@ -51,10 +51,10 @@ struct RefusalCase {
 TEST(UnavailableChoices, EachIsRefusedWithItsMessageAndNothingIsWritten) {
     const RefusalCase cases[] = {
         // A 1946 map, whose target column road tables are still to come.
-        {"Vehicles target column roads", "Sardegna", &fmQuickMis::optIndividual,
+        {"Vehicles target column roads", "Singapore", &fmQuickMis::optIndividual,
          [](MissionProgram& p) { p.window().optGroundAttack.setValue(true); },
          "The roads of the target columns of the \"Vehicles\" attack are not available yet on the map "
-         "\"Sardegna\".\rPlease choose another attack."},
+         "\"Singapore\".\rPlease choose another attack."},
         {"anchored ships on a map without them", "Kyushu", &fmQuickMis::optUnion,
          [](MissionProgram& p) { Tick(p.window().chkShipping); },
          "There are no anchored ships on the map \"Kyushu\".\rPlease untick \"Anchored Shipping\"."},
@@ -108,7 +108,7 @@ TEST(UnavailableChoices, EachIsRefusedWithItsMessageAndNothingIsWritten) {
 
 TEST(UnavailableChoices, TheMessageIsInTheInterfaceLanguage) {
     MissionProgram program(testing::ModSettings(true));
-    LayOut(program, "Sardegna", &fmQuickMis::optIndividual);
+    LayOut(program, "Singapore", &fmQuickMis::optIndividual);
     program.window().optGroundAttack.setValue(true);
     program.window().imgCreate.userClick();
     const auto& messages = program.test.platform().messages();
@@ -116,7 +116,7 @@ TEST(UnavailableChoices, TheMessageIsInTheInterfaceLanguage) {
     EXPECT_EQ(messages[0].request.title, "Pas Encore Disponible");
     EXPECT_EQ(messages[0].request.text,
               "Les routes des colonnes cibles de l'attaque \"Véhicules\" ne sont pas encore disponibles sur "
-              "la carte \"Sardegna\".\rVeuillez choisir une autre attaque.");
+              "la carte \"Singapore\".\rVeuillez choisir une autre attaque.");
 }
 
 // On the maps with one land base a new user's Create Mission in Union and Individual Waypoints lands each
