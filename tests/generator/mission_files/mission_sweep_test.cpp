@@ -471,7 +471,7 @@ std::vector<std::string> CreateAndCheck(MissionProgram& program, const Choice& c
 // their roads writes a mission the checker passes, whose attack waypoints name its columns; any other map
 // is refused with the message of the vehicle attack's entry.
 TEST(MissionSweep, TheVehicleAttackOnEveryMapThatOffersIt) {
-    std::set<std::string> swept;
+    std::set<std::string> swept, writtenMaps;
     int written = 0, refused = 0;
     for (const char* planeList : {"All", "Ace Expansion", "Pacific Fighters", "Mods"}) {
         MissionProgram program(testing::ModSettings());
@@ -507,6 +507,7 @@ TEST(MissionSweep, TheVehicleAttackOnEveryMapThatOffersIt) {
                         continue;
                     }
                     ++written;
+                    writtenMaps.insert(map);
                     const auto lines = core::readLines(program.missionFile().string());
                     ASSERT_TRUE(lines) << what;
                     // Darwin has only the allied table: its axis columns are not written at all.
@@ -528,7 +529,7 @@ TEST(MissionSweep, TheVehicleAttackOnEveryMapThatOffersIt) {
     // missions, and Darwin with the Axis attacking; the maps without laid roads are refused.
     EXPECT_GE(written, 2 * 25 + 3 * 8 + 1);
     EXPECT_TRUE(swept.contains("Darwin"));
-    EXPECT_TRUE(swept.contains("Singapore") && TargetColumnRoadsLaid("Singapore"));
+    EXPECT_TRUE(writtenMaps.contains("Singapore"));
     EXPECT_GT(refused, 0);
 }
 
