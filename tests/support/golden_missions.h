@@ -1135,6 +1135,8 @@ inline void LayOutVehicleAttackOnSingapore(MissionProgram& program) {
          .excludedGroup4 = Side::Player,
          .playerRoute = {"150000 130000", "240000 200000", "298000 230000"},
          .aiRoute = {"300000 250000", "200000 170000", "140000 140000"}});
+}
+
 // Individual Waypoints on Bessarabia, the Russian player attacking the German columns: the axis roads with
 // their 120.00 line inside every section, then the allied roads far to the north-east. (vehicles_bessarabia.mis)
 inline void LayOutVehicleAttackOnBessarabia(MissionProgram& program) {
@@ -1148,6 +1150,8 @@ inline void LayOutVehicleAttackOnBessarabia(MissionProgram& program) {
          .excludedGroup4 = Side::Player,
          .playerRoute = {"190000 150000", "150000 90000", "115000 45000"},
          .aiRoute = {"60000 20000", "90000 35000", "115000 45000"}});
+}
+
 // Individual Waypoints on Slovakia Winter or Slovakia, the Russian player attacking the German columns:
 // the axis roads of the maps and then their allied roads, the same lines on both maps.
 // (vehicles_slovakia_winter.mis, vehicles_slovakia.mis)
@@ -1162,6 +1166,8 @@ inline void LayOutVehicleAttackOnSlovakia(MissionProgram& program, const char* m
          .excludedGroup4 = Side::Player,
          .playerRoute = {"40000 70000", "80000 95000", "110000 105000"},
          .aiRoute = {"90000 100000", "60000 75000", "35000 45000"}});
+}
+
 // Individual Waypoints on Sardegna, the British player attacking the German columns: the axis roads of the
 // map and then its allied roads. (vehicles_sardegna.mis)
 inline void LayOutVehicleAttackOnSardegna(MissionProgram& program) {
