@@ -31,9 +31,9 @@ void AddChiefRoads20Normandy(ui::ItemList& missionLineStore);  // Normandy
 void AddChiefRoads20Norway(ui::ItemList& missionLineStore);  // Norway
 void AddChiefRoads20Okinawa(ui::ItemList& missionLineStore);  // Okinawa
 void AddChiefRoads20Online3(ui::ItemList& missionLineStore);  // Online 3
+void AddChiefRoads20Sardegna(ui::ItemList& missionLineStore);  // Sardegna
 void AddChiefRoads20Singapore(ui::ItemList& missionLineStore);  // Singapore
 void AddChiefRoads20Slovakia(ui::ItemList& missionLineStore);  // Slovakia Winter
-void AddChiefRoads20Sardegna(ui::ItemList& missionLineStore);  // Sardegna
 void AddChiefRoads20Smolensk(ui::ItemList& missionLineStore);  // Smolensk
 void AddChiefRoads20Stalingrad(ui::ItemList& missionLineStore);  // Stalingrad Summer
 void AddChiefRoads30Ardennes(ui::ItemList& missionLineStore);  // Ardennes Summer
@@ -56,9 +56,9 @@ void AddChiefRoads30Normandy(ui::ItemList& missionLineStore);  // Normandy
 void AddChiefRoads30Norway(ui::ItemList& missionLineStore);  // Norway
 void AddChiefRoads30Okinawa(ui::ItemList& missionLineStore);  // Okinawa
 void AddChiefRoads30Online3(ui::ItemList& missionLineStore);  // Online 3
+void AddChiefRoads30Sardegna(ui::ItemList& missionLineStore);  // Sardegna
 void AddChiefRoads30Singapore(ui::ItemList& missionLineStore);  // Singapore
 void AddChiefRoads30Slovakia(ui::ItemList& missionLineStore);  // Slovakia Winter
-void AddChiefRoads30Sardegna(ui::ItemList& missionLineStore);  // Sardegna
 void AddChiefRoads30Smolensk(ui::ItemList& missionLineStore);  // Smolensk
 void AddChiefRoads30Stalingrad(ui::ItemList& missionLineStore);  // Stalingrad Summer
 

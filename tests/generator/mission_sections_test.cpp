@@ -256,8 +256,8 @@ TEST(MissionChiefs, TheHeaderStandsWhenAnyMovingUnitMayBeNeeded) {
          true},
         {"a fleet of one point", "Kiev", [](fmQuickMis& w, fmAddOptions&) { w.lstNavalPnts.addItem("1 2"); },
          false},
-        // A map whose target column roads are still to come: the vehicle attack writes no chief line yet.
-        {"a vehicle attack", "Singapore", [](fmQuickMis& w, fmAddOptions&) { w.optGroundAttack.setValue(true); },
+        // A map without target column roads: the vehicle attack writes no chief line.
+        {"a vehicle attack", "Malta", [](fmQuickMis& w, fmAddOptions&) { w.optGroundAttack.setValue(true); },
          true},
         // Every target ship slot empty: no ship line, the header still stands.
         {"a shipping attack", "Kiev",

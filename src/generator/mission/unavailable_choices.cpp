@@ -27,8 +27,8 @@ bool OnMapOf(std::span<const MapName> maps, std::string_view map) {
                        [map](const MapName& name) { return MapDisplayName(name) == map; });
 }
 
-// The target columns drive fixed roads: on a map whose road tables are not laid (the 1946 and mod maps
-// until theirs come, and the maps that have none) there is nothing for them to drive.
+// Permanent: the target columns drive fixed roads, and on a map without road tables (Malta,
+// Malvinas/Falklands, Sakishima, The Slot 1944) there is nothing for them to drive.
 bool TargetColumnRoadsChosen(const fmQuickMis& window, std::string_view map) {
     return window.optGroundAttack.value() && !TargetColumnRoadsLaid(map);
 }

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <iostream>
 #include <set>
 #include <tuple>
 
@@ -472,8 +471,7 @@ std::vector<std::string> CreateAndCheck(MissionProgram& program, const Choice& c
 // their roads writes a mission the checker passes, whose attack waypoints name its columns; any other map
 // is refused with the message of the vehicle attack's entry.
 TEST(MissionSweep, TheVehicleAttackOnEveryMapThatOffersIt) {
-    std::set<std::string> swept, writtenMaps;
-    int written = 0, refused = 0;
+    std::set<std::string> swept, writtenMaps, familyMaps, refusedMaps;
     for (const char* planeList : {"All", "Ace Expansion", "Pacific Fighters", "Mods"}) {
         MissionProgram program(testing::ModSettings());
         fmQuickMis& w = program.window();
@@ -484,6 +482,7 @@ TEST(MissionSweep, TheVehicleAttackOnEveryMapThatOffersIt) {
             const std::string map = CurrentMap();
             w.optIndividual.setValue(true);
             if (!w.optGroundAttack.enabled() || !swept.insert(map).second) continue;
+            if (TargetColumnRoadsOf(map)) familyMaps.insert(map);
             w.optGroundAttack.setValue(true);
             std::vector<Choice> choices{{"Base", "Base"}};
             if (IsTwoBaseMap(map)) {
@@ -500,14 +499,13 @@ TEST(MissionSweep, TheVehicleAttackOnEveryMapThatOffersIt) {
                     // No faults: the mission passes the checker, or is refused with its entry's message.
                     EXPECT_EQ(CreateAndCheck(program, c), std::vector<std::string>{}) << what;
                     if (!TargetColumnRoadsLaid(map)) {
-                        ++refused;
+                        refusedMaps.insert(map);
                         const UnavailableChoice* choice = ChosenUnavailableChoice(w);
                         ASSERT_NE(choice, nullptr) << what;
                         EXPECT_EQ(choice->name, "Vehicles target column roads") << what;
                         EXPECT_FALSE(std::filesystem::exists(program.missionFile())) << what;
                         continue;
                     }
-                    ++written;
                     writtenMaps.insert(map);
                     const auto lines = core::readLines(program.missionFile().string());
                     ASSERT_TRUE(lines) << what;
@@ -525,20 +523,13 @@ TEST(MissionSweep, TheVehicleAttackOnEveryMapThatOffersIt) {
                 }
         }
     }
-    // Every map of the road tables' dispatch that the list holds writes its missions (Darwin with the Axis
-    // attacking).
-    int familyMaps = 0;
-    for (const TargetColumnRoadRow& row : TargetColumnRoadRows())
-        for (const MapName& name : row.maps.names()) {
-            const std::string map(MapDisplayName(name));
-            if (!swept.contains(map)) continue;
-            ++familyMaps;
-            EXPECT_TRUE(writtenMaps.contains(map)) << map;
-        }
-    EXPECT_GE(familyMaps, 30);
+    // Every map of the road tables' dispatch that the lists hold writes its missions (Darwin with the Axis
+    // attacking); the maps that offer the attack but have no roads at all are refused.
+    EXPECT_EQ(writtenMaps, familyMaps);
+    EXPECT_GE(familyMaps.size(), 30u);
     for (const char* map : {"Singapore", "Slovakia Winter", "Slovakia", "Bessarabia", "Sardegna", "Darwin"})
         EXPECT_TRUE(writtenMaps.contains(map)) << map;
-    std::cout << "refused " << refused << " written " << written << " family " << familyMaps << "\n";
+    EXPECT_EQ(refusedMaps, (std::set<std::string>{"Malta", "Malvinas/Falklands", "Sakishima", "The Slot 1944"}));
 }
 
 // Mod aircraft of the simulator's list registered through the registration dialog (an Allied one with

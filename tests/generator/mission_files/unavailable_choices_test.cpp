@@ -50,11 +50,11 @@ struct RefusalCase {
 
 TEST(UnavailableChoices, EachIsRefusedWithItsMessageAndNothingIsWritten) {
     const RefusalCase cases[] = {
-        // A 1946 map, whose target column road tables are still to come.
-        {"Vehicles target column roads", "Singapore", &fmQuickMis::optIndividual,
+        // A map that offers the vehicle attack but has no target column roads.
+        {"Vehicles target column roads", "Malta", &fmQuickMis::optIndividual,
          [](MissionProgram& p) { p.window().optGroundAttack.setValue(true); },
-         "The roads of the target columns of the \"Vehicles\" attack are not available yet on the map "
-         "\"Singapore\".\rPlease choose another attack."},
+         "There are no roads for the target columns of the \"Vehicles\" attack on the map \"Malta\".\rPlease "
+         "choose another attack."},
         {"anchored ships on a map without them", "Kyushu", &fmQuickMis::optUnion,
          [](MissionProgram& p) { Tick(p.window().chkShipping); },
          "There are no anchored ships on the map \"Kyushu\".\rPlease untick \"Anchored Shipping\"."},
@@ -108,15 +108,15 @@ TEST(UnavailableChoices, EachIsRefusedWithItsMessageAndNothingIsWritten) {
 
 TEST(UnavailableChoices, TheMessageIsInTheInterfaceLanguage) {
     MissionProgram program(testing::ModSettings(true));
-    LayOut(program, "Singapore", &fmQuickMis::optIndividual);
+    LayOut(program, "Malta", &fmQuickMis::optIndividual);
     program.window().optGroundAttack.setValue(true);
     program.window().imgCreate.userClick();
     const auto& messages = program.test.platform().messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].request.title, "Pas Encore Disponible");
     EXPECT_EQ(messages[0].request.text,
-              "Les routes des colonnes cibles de l'attaque \"Véhicules\" ne sont pas encore disponibles sur "
-              "la carte \"Singapore\".\rVeuillez choisir une autre attaque.");
+              "Il n'y a pas de routes pour les colonnes cibles de l'attaque \"Véhicules\" sur la carte "
+              "\"Malta\".\rVeuillez choisir une autre attaque.");
 }
 
 // On the maps with one land base a new user's Create Mission in Union and Individual Waypoints lands each
