@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <memory>
 
 namespace sortiva::testing {
@@ -14,14 +15,24 @@ namespace sortiva::testing {
 // tests that need the window manager skip.
 class WindowManagerDisplay : public ::testing::Environment {
 public:
-    static bool available() { return available_; }
+    static bool available() { return instance_ != nullptr; }
+    // Called before each test: when openbox has gone since the last test, says so on the test's output with
+    // how it ended and what it wrote last, and starts it again. True once a window manager runs and manages
+    // the screen.
+    static bool windowManagerRunning();
 
     void SetUp() override;
     void TearDown() override;
 
 private:
-    static inline bool available_ = false;
+    bool startServer();
+    bool startWindowManager();
+    void stop(QProcess& process);
+
+    static inline WindowManagerDisplay* instance_ = nullptr;
+    QTemporaryDir folder_;
     QProcess server_, windowManager_;
+    int windowManagerStarts_ = 0;
     std::unique_ptr<QApplication> application_;
 };
 
