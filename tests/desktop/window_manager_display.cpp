@@ -71,7 +71,12 @@ bool WindowManagerDisplay::startWindowManager() {
     if (!windowManager_.waitForStarted()) return false;
     const QDeadlineTimer deadline(startSeconds * 1000);
     while (!QFile::exists(ready)) {
-        if (deadline.hasExpired() || windowManager_.waitForFinished(50)) return false;
+        if (windowManager_.waitForFinished(50)) return false;
+        if (deadline.hasExpired()) {
+            std::cerr << "openbox was not ready after " << startSeconds << " s\n";
+            stop(windowManager_);
+            return false;
+        }
     }
     return true;
 }
@@ -87,13 +92,13 @@ bool WindowManagerDisplay::windowManagerRunning() {
     return self.startWindowManager();
 }
 
+// A window manager that does not start here is started again before the first test, which fails if it
+// does not start then either.
 void WindowManagerDisplay::SetUp() {
     if (ToolsInstalled() && folder_.isValid() && startServer()) {
         qputenv("QT_QPA_PLATFORM", "xcb");
-        if (startWindowManager())
-            instance_ = this;
-        else
-            std::cerr << "openbox did not start: " << Tail(folder_.filePath("openbox.log")).toStdString() << "\n";
+        instance_ = this;
+        startWindowManager();
     }
     if (!instance_) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
