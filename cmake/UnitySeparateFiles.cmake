@@ -1,5 +1,6 @@
 # The files that define a name in an unnamed namespace (or a file-local constant, or a macro) that another
-# file of the same target defines too: in a unity build each is compiled on its own (see UnityBuild.cmake).
+# file of the same target defines too: in a unity build each is compiled on its own, or in a batch with
+# files it does not clash with (see UnityBuild.cmake).
 sortiva_separate_files(catalogues_tests
     tests/catalogues/loadout_dispatch_test.cpp
     tests/catalogues/loadout_lists_test.cpp
@@ -20,46 +21,53 @@ sortiva_separate_files(end_to_end_tests
     tests/desktop/end_to_end_two_base_airbase_test.cpp
 )
 sortiva_separate_files(generator_tests
-    tests/generator/advanced_options_test.cpp
-    tests/generator/airbases/airbase_icons_test.cpp
-    tests/generator/army_rules_test.cpp
-    tests/generator/attack_arrows_test.cpp
-    tests/generator/choice_lists_test.cpp
-    tests/generator/create_mission_test.cpp
-    tests/generator/flight_group_section_test.cpp
-    tests/generator/flight_groups_test.cpp
-    tests/generator/golden_missions_test.cpp
-    tests/generator/group1_writers_test.cpp
-    tests/generator/group_writers_test.cpp
-    tests/generator/map_choice_test.cpp
-    tests/generator/map_list_test.cpp
-    tests/generator/mission_files/airbase_1946_sweep_test.cpp
-    tests/generator/mission_files/airbase_mod_maps_sweep_test.cpp
-    tests/generator/mission_files/mission_file_check_test.cpp
-    tests/generator/mission_files/mission_sweep_test.cpp
-    tests/generator/mission_files/multiple_waypoints_sweep_test.cpp
-    tests/generator/mission_files/pacific_airbase_sweep_test.cpp
-    tests/generator/mission_files/traffic_flights_sweep_test.cpp
-    tests/generator/mission_sections_test.cpp
-    tests/generator/mission_tables_test.cpp
-    tests/generator/multi_group_writers_test.cpp
-    tests/generator/offset_geometry/offset_oracle_test.cpp
-    tests/generator/parameter_file/add_options_section_test.cpp
-    tests/generator/parameter_file/advanced_section_test.cpp
-    tests/generator/parameter_file/fleet_section_test.cpp
-    tests/generator/parameter_file/reading_test.cpp
-    tests/generator/parameter_file/skins_section_test.cpp
-    tests/generator/point_settings_test.cpp
-    tests/generator/route_map/fleet_routes_test.cpp
-    tests/generator/route_map/map_wheel_keys_test.cpp
-    tests/generator/route_map/overlay_drawing_test.cpp
-    tests/generator/route_map/point_settings_apply_test.cpp
-    tests/generator/route_map/route_input_test.cpp
-    tests/generator/route_map/waypoint_menu_test.cpp
     tests/generator/save_mission_test.cpp
-    tests/generator/startup_test.cpp
-    tests/generator/takeoff_landing_state_test.cpp
-    tests/generator/template_import_test.cpp
+)
+sortiva_separate_batches(generator_tests
+    BATCH
+        tests/generator/advanced_options_test.cpp
+        tests/generator/attack_arrows_test.cpp
+        tests/generator/create_mission_test.cpp
+        tests/generator/flight_groups_test.cpp
+        tests/generator/mission_files/airbase_1946_sweep_test.cpp
+        tests/generator/mission_files/mission_sweep_test.cpp
+        tests/generator/mission_sections_test.cpp
+        tests/generator/parameter_file/fleet_section_test.cpp
+    BATCH
+        tests/generator/golden_missions_test.cpp
+        tests/generator/group1_writers_test.cpp
+        tests/generator/mission_files/airbase_mod_maps_sweep_test.cpp
+        tests/generator/mission_files/mission_file_check_test.cpp
+        tests/generator/mission_files/multiple_waypoints_sweep_test.cpp
+        tests/generator/mission_files/traffic_flights_sweep_test.cpp
+        tests/generator/parameter_file/add_options_section_test.cpp
+        tests/generator/parameter_file/skins_section_test.cpp
+    BATCH
+        tests/generator/group_writers_test.cpp
+        tests/generator/mission_files/pacific_airbase_sweep_test.cpp
+        tests/generator/mission_tables_test.cpp
+        tests/generator/offset_geometry/offset_oracle_test.cpp
+        tests/generator/parameter_file/advanced_section_test.cpp
+        tests/generator/route_map/overlay_drawing_test.cpp
+        tests/generator/startup_test.cpp
+    BATCH
+        tests/generator/airbases/airbase_icons_test.cpp
+        tests/generator/army_rules_test.cpp
+        tests/generator/choice_lists_test.cpp
+        tests/generator/flight_group_section_test.cpp
+        tests/generator/map_choice_test.cpp
+        tests/generator/parameter_file/reading_test.cpp
+        tests/generator/route_map/point_settings_apply_test.cpp
+        tests/generator/template_import_test.cpp
+    BATCH
+        tests/generator/map_list_test.cpp
+        tests/generator/multi_group_writers_test.cpp
+        tests/generator/point_settings_test.cpp
+        tests/generator/route_map/fleet_routes_test.cpp
+        tests/generator/route_map/map_wheel_keys_test.cpp
+        tests/generator/route_map/route_input_test.cpp
+        tests/generator/route_map/waypoint_menu_test.cpp
+        tests/generator/takeoff_landing_state_test.cpp
 )
 sortiva_separate_files(naval_tests
     tests/naval/deleted_ships_mission_test.cpp

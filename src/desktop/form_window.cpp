@@ -409,6 +409,12 @@ bool FormWindow::manualDragStep(QMouseEvent* event) {
 }
 
 bool FormWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && isMinimized()) {
+        // An active window is on screen. Qt reads the window manager's state of the window afresh on each of its
+        // notes, and one read late may show the restore that followed a minimise as no change at all: Qt would
+        // take the restored window for minimised for good, and the form with it.
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
     if (event->type() == QEvent::WindowActivate && form_)
         platform_.dispatch([this] {
             if (form_) form_->userActivated();

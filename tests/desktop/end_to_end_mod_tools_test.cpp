@@ -23,6 +23,7 @@ protected:
     }
     void SetUp() override {
         if (!sortiva::testing::WindowManagerDisplay::available()) GTEST_SKIP() << "no Xvfb, openbox, xdotool or xprop";
+        ASSERT_TRUE(sortiva::testing::WindowManagerDisplay::windowManagerRunning());
     }
 
     std::string programFile(const char* relative) {

@@ -118,6 +118,22 @@ TEST_F(ProgramWindows, TheMinimisedStateTheUserSeesIsTheWindowsState) {
     EXPECT_FALSE(main->isMinimized()) << "the main window comes back as the user left it";
 }
 
+// Qt may miss the window manager's restore of a minimised window (on a loaded machine it can read the
+// window's state only after the restore): the window it activates then is restored all the same, and the
+// minimise button minimises it again.
+TEST_F(ProgramWindows, AWindowActivatedByTheWindowManagerIsNotMinimised) {
+    QWidget* main = windowOf(mainWindow());
+    click(mainWindow().lblMin);
+    QTRY_VERIFY(main->isMinimized());
+    QEvent activated(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(main, &activated);
+    EXPECT_FALSE(main->isMinimized());
+    QTRY_COMPARE(mainWindow().windowState(), ui::WindowState::Normal);
+    click(mainWindow().lblMin);
+    QTRY_VERIFY(main->isMinimized());
+    EXPECT_EQ(mainWindow().windowState(), ui::WindowState::Minimized);
+}
+
 TEST(QtTranslations, FrenchMessageBoxesHaveFrenchButtons) {
     desktop::QtPlatform platform(*static_cast<QApplication*>(QCoreApplication::instance()));
     ui::MessageBoxRequest request;

@@ -1,8 +1,13 @@
 // The X server and window manager of the test programs that run the program under a real window manager.
 #include "window_manager_display.h"
 
+#include <sys/prctl.h>
+
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QStandardPaths>
-#include <QThread>
+#include <csignal>
+#include <iostream>
 
 // Qt's X11 platform keeps an allocation of the system's D-Bus library until the program ends; the leak
 // checker of the sanitizer builds is told so.
@@ -13,47 +18,109 @@ extern "C" const char* __lsan_default_suppressions() {
 namespace sortiva::testing {
 namespace {
 
-bool StartDisplay(QProcess& server, QProcess& windowManager) {
+// How long the server and the window manager may take to start on a loaded machine.
+constexpr int startSeconds = 60;
+
+const auto* const display = ::testing::AddGlobalTestEnvironment(new WindowManagerDisplay);
+
+bool ToolsInstalled() {
     for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) return false;
+    return true;
+}
+
+// The end of a log file, for a report.
+QString Tail(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const qint64 keep = 2000;
+    if (file.size() > keep) file.seek(file.size() - keep);
+    return QString::fromUtf8(file.readAll()).trimmed();
+}
+
+QString HowItEnded(const QProcess& process) {
+    return QString(process.exitStatus() == QProcess::CrashExit ? "was ended by signal %1" : "exited with status %1")
+        .arg(process.exitCode());
+}
+
+// The server and the window manager end with the test program, even where it is killed.
+void EndWithTheTestProgram(QProcess& process) {
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
+
+}  // namespace
+
+bool WindowManagerDisplay::startServer() {
+    EndWithTheTestProgram(server_);
     // The server chooses a free display and writes its number on its standard output.
-    server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1600x1200x24", "-nolisten", "tcp"});
-    if (!server.waitForStarted() || !server.waitForReadyRead(10000)) return false;
-    const QByteArray display = ":" + server.readAllStandardOutput().trimmed();
-    qputenv("DISPLAY", display);
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    windowManager.start("openbox", {});
-    if (!windowManager.waitForStarted()) return false;
-    // openbox owns the screen once it answers for the root window's supporting check.
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        QProcess probe;
-        probe.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
-        probe.waitForFinished();
-        if (probe.readAllStandardOutput().contains("window id")) break;
-        QThread::msleep(50);
+    server_.setStandardErrorFile(folder_.filePath("Xvfb.log"));
+    server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1600x1200x24", "-nolisten", "tcp"});
+    if (!server_.waitForStarted() || !server_.waitForReadyRead(startSeconds * 1000)) return false;
+    qputenv("DISPLAY", ":" + server_.readAllStandardOutput().trimmed());
+    return true;
+}
+
+// openbox runs its start-up command once it has taken the screen and managed the windows already on it:
+// the command leaves a file, which the wait looks for.
+bool WindowManagerDisplay::startWindowManager() {
+    const QString ready = folder_.filePath(QString("openbox-ready-%1").arg(++windowManagerStarts_));
+    EndWithTheTestProgram(windowManager_);
+    windowManager_.setProcessChannelMode(QProcess::MergedChannels);
+    windowManager_.setStandardOutputFile(folder_.filePath("openbox.log"), QIODevice::Append);
+    windowManager_.start("openbox", {"--sm-disable", "--startup", "touch '" + ready + "'"});
+    if (!windowManager_.waitForStarted()) return false;
+    const QDeadlineTimer deadline(startSeconds * 1000);
+    while (!QFile::exists(ready)) {
+        if (windowManager_.waitForFinished(50)) return false;
+        if (deadline.hasExpired()) {
+            std::cerr << "openbox was not ready after " << startSeconds << " s\n";
+            stop(windowManager_);
+            return false;
+        }
     }
     return true;
 }
 
-const auto* const display = ::testing::AddGlobalTestEnvironment(new WindowManagerDisplay);
+bool WindowManagerDisplay::windowManagerRunning() {
+    WindowManagerDisplay& self = *instance_;
+    QProcess& openbox = self.windowManager_;
+    // Whether openbox has ended since the last look (its end is noticed while Qt waits for it).
+    if (openbox.state() == QProcess::Running && !openbox.waitForFinished(0)) return true;
+    std::cerr << "openbox " << HowItEnded(openbox).toStdString() << "; what it wrote last:\n"
+              << Tail(self.folder_.filePath("openbox.log")).toStdString() << "\nIt is started again.\n";
+    ::testing::Test::RecordProperty("openbox_restarted", HowItEnded(openbox).toStdString());
+    return self.startWindowManager();
+}
 
-}  // namespace
-
+// A window manager that does not start here is started again before the first test, which fails if it
+// does not start then either.
 void WindowManagerDisplay::SetUp() {
-    available_ = StartDisplay(server_, windowManager_);
-    if (!available_) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (ToolsInstalled() && folder_.isValid() && startServer()) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        instance_ = this;
+        startWindowManager();
+    }
+    if (!instance_) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "window_manager_tests";
     static char* argv[] = {name, nullptr};
     application_ = std::make_unique<QApplication>(argc, argv);
 }
 
+void WindowManagerDisplay::stop(QProcess& process) {
+    if (process.state() == QProcess::NotRunning) return;
+    process.terminate();
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+}
+
 void WindowManagerDisplay::TearDown() {
     application_.reset();
-    for (QProcess* process : {&windowManager_, &server_}) {
-        process->terminate();
-        process->waitForFinished();
-    }
+    stop(windowManager_);
+    stop(server_);
+    instance_ = nullptr;
 }
 
 }  // namespace sortiva::testing

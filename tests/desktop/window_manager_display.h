@@ -4,24 +4,35 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <memory>
 
 namespace sortiva::testing {
 
 // An X server of the test program's own (Xvfb) with openbox as its window manager, and Qt's application on
 // it (Qt's X11 platform), for the whole test program. Without Xvfb, openbox, xdotool or xprop on the
-// machine the application runs on Qt's offscreen platform instead and `available` is false, so that the
-// tests that need the window manager skip.
+// machine, or where the server does not start, the application runs on Qt's offscreen platform instead and
+// `available` is false, so that the tests that need the window manager skip.
 class WindowManagerDisplay : public ::testing::Environment {
 public:
-    static bool available() { return available_; }
+    static bool available() { return instance_ != nullptr; }
+    // Called before each test: when openbox has gone since the last test (or never started), says so on the
+    // test's output with how it ended and what it wrote last, and starts it again. True once openbox runs and
+    // manages the screen.
+    static bool windowManagerRunning();
 
     void SetUp() override;
     void TearDown() override;
 
 private:
-    static inline bool available_ = false;
+    bool startServer();
+    bool startWindowManager();
+    void stop(QProcess& process);
+
+    static inline WindowManagerDisplay* instance_ = nullptr;
+    QTemporaryDir folder_;
     QProcess server_, windowManager_;
+    int windowManagerStarts_ = 0;
     std::unique_ptr<QApplication> application_;
 };
 

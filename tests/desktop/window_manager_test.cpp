@@ -12,7 +12,9 @@
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "desktop/form_window.h"
@@ -48,6 +50,7 @@ class WindowManager : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!WindowManagerDisplay::available()) GTEST_SKIP() << "no Xvfb, openbox, xdotool or xprop";
+        ASSERT_TRUE(WindowManagerDisplay::windowManagerRunning());
         programFolder.write("FBPath.txt", sim.fbPathFile());
         programFolder.write("Sortiva.ini", "IL2ListRange|All\r\nIconSize|Medium\r\nLanguage|0\r\nKestrixLocation|\r\n"
                                            "CloseKestrix|0\r\nAllowModContent|0\r\n");
@@ -76,6 +79,27 @@ protected:
     // Keys pressed as the user presses them: the window manager takes its own.
     static void keys(const char* combination) { Output("xdotool", {"key", combination}); }
 
+    // Once the modal dialog `dialog` that the next command opens is active, does `before` and presses Alt+F4
+    // for the window manager to close it, then sets `closed`. Where the dialog never becomes active (Alt+F4
+    // would reach nothing) or stays open, it is ended instead, so that the test fails rather than waits for
+    // ever.
+    void closeWithAltF4WhenActive(ui::Form& dialog, bool& closed, std::function<void()> before = {}) {
+        QTimer::singleShot(0, [this, &dialog, &closed, before = std::move(before)] {
+            if (!QTest::qWaitForWindowActive(windowOf(dialog), 15000)) {
+                ADD_FAILURE() << "the dialog " << dialog.name() << " never became active";
+                qt->dispatch([&dialog] { dialog.hide(); });
+                return;
+            }
+            if (before) before();
+            keys("alt+F4");
+            closed = true;
+            if (!QTest::qWaitFor([&dialog] { return !dialog.visible(); }, 15000)) {
+                ADD_FAILURE() << "Alt+F4 did not close the dialog " << dialog.name();
+                qt->dispatch([&dialog] { dialog.hide(); });
+            }
+        });
+    }
+
     void click(const ui::Control& control) {
         QWidget* widget = qt->widgetOf(control);
         ASSERT_NE(widget, nullptr) << control.name();
@@ -96,7 +120,10 @@ TEST_F(WindowManager, TheMainWindowRestoredByTheWindowManagerComesBackFromTheQui
         ASSERT_TRUE(waitForWindowManagerState(mainWindow(), "Normal")) << "round " << round;
         // As long as the window manager's own steps may take on a loaded machine.
         EXPECT_TRUE(QTest::qWaitFor([&] { return mainWindow().windowState() == ui::WindowState::Normal; }, 15000))
-            << "round " << round;
+            << "round " << round << "; Qt's state " << windowOf(mainWindow())->windowState().toInt()
+            << ", its window's " << windowOf(mainWindow())->windowHandle()->windowStates().toInt() << ", exposed "
+            << windowOf(mainWindow())->windowHandle()->isExposed() << ", active "
+            << windowOf(mainWindow())->isActiveWindow();
 
         click(mainWindow().imgQuickMis);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(windowOf(quickMission()), 15000));
@@ -117,17 +144,8 @@ TEST_F(WindowManager, OptionsAndTheMapListClosedWithAltF4KeepTheirState) {
     fmAddOptions& options = program->form<fmAddOptions>();
     for (int round = 1; round <= 2; ++round) {
         bool closed = false;
-        QTimer::singleShot(0, [&] {
-            if (!QTest::qWaitForWindowActive(windowOf(options))) {
-                // Without an active dialog Alt+F4 reaches nothing: end the modal dialog so that the test fails
-                // rather than waits for ever.
-                ADD_FAILURE() << "the Options dialog never became active, round " << round;
-                qt->dispatch([&] { options.hide(); });
-                return;
-            }
+        closeWithAltF4WhenActive(options, closed, [&] {
             if (round == 1) click(options.chkCameraBlue);
-            keys("alt+F4");
-            closed = true;
         });
         click(quickMission().imgAddOpts);
         ASSERT_TRUE(QTest::qWaitFor([&] { return closed && !options.visible(); })) << "round " << round;
@@ -139,11 +157,7 @@ TEST_F(WindowManager, OptionsAndTheMapListClosedWithAltF4KeepTheirState) {
     const int count = maps.lstMaps.listCount();
     for (int round = 1; round <= 2; ++round) {
         bool closed = false;
-        QTimer::singleShot(0, [&] {
-            ASSERT_TRUE(QTest::qWaitForWindowActive(windowOf(maps)));
-            keys("alt+F4");
-            closed = true;
-        });
+        closeWithAltF4WhenActive(maps, closed);
         click(quickMission().lblMapName);
         ASSERT_TRUE(QTest::qWaitFor([&] { return closed && !maps.visible(); })) << "round " << round;
         EXPECT_EQ(maps.lstMaps.listCount(), count) << "round " << round;
