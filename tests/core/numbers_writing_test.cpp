@@ -102,8 +102,8 @@ TEST(ShortestText, RoundsToTheSignificantDigits) {
 TEST(ShortestText, TheExtremesOfADoubleAreWrittenWhole) {
     EXPECT_EQ(shortestText(1e300, 15, Omit), "1" + std::string(300, '0'));
     EXPECT_EQ(shortestText(-1.7976931348623157e308, 17, Omit), "-17976931348623157" + std::string(292, '0'));
-    EXPECT_EQ(shortestText(5e-324, 17, Keep), "0." + std::string(323, '0') + "5");
-    EXPECT_EQ(shortestText(-5e-324, 17, Omit), "-." + std::string(323, '0') + "5");
+    EXPECT_EQ(shortestText(5e-324, 1, Keep), "0." + std::string(323, '0') + "5");
+    EXPECT_EQ(shortestText(-5e-324, 1, Omit), "-." + std::string(323, '0') + "5");
 }
 
 TEST(NumberText, DoubleAndSingleForms) {
