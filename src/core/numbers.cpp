@@ -144,44 +144,84 @@ double roundToWhole(double value) {
     return std::nearbyint(value);
 }
 
-std::string shortestText(double value, int maxSignificantDigits, LeadingZero leadingZero) {
-    if (!std::isfinite(value)) return nonFiniteText(value);
-    if (value == 0) return "0";
+namespace {
 
+// Room for the shortest text of any double: up to 17 digits, a sign, a point and up to 324 zeros.
+using ShortestBuffer = std::array<char, 384>;
+
+// Writes the shortest text of `value` (see shortestText) into `buffer`.
+std::string_view shortestDigits(ShortestBuffer& buffer, double value, int maxSignificantDigits,
+                                LeadingZero leadingZero) {
+    if (!std::isfinite(value)) {
+        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+        return {buffer.data(), std::size_t(result.ptr - buffer.data())};
+    }
+    if (value == 0) return "0";
     // d.ddde+XX, rounded to the allowed digits
-    std::array<char, 32> buffer{};
+    std::array<char, 32> scientificBuffer{};
     const int precision = std::clamp(maxSignificantDigits, 1, 17) - 1;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::scientific, precision);
-    std::string_view scientific(buffer.data(), result.ptr - buffer.data());
+    const auto result = std::to_chars(scientificBuffer.data(), scientificBuffer.data() + scientificBuffer.size(),
+                                      value, std::chars_format::scientific, precision);
+    std::string_view scientific(scientificBuffer.data(), result.ptr - scientificBuffer.data());
     const bool negative = scientific.front() == '-';
     if (negative) scientific.remove_prefix(1);
     const auto e = scientific.find('e');
-    std::string digits;
-    for (const char c : scientific.substr(0, e)) {
-        if (c != '.') digits += c;
-    }
-    digits.erase(digits.find_last_not_of('0') + 1);
+    std::array<char, 17> digitBuffer{};
+    std::size_t count = 0;
+    for (const char c : scientific.substr(0, e))
+        if (c != '.') digitBuffer[count++] = c;
+    while (count > 1 && digitBuffer[count - 1] == '0')
+        --count;
+    const std::string_view digits(digitBuffer.data(), count);
     std::string_view exponentText = scientific.substr(e + 1);
     if (exponentText.front() == '+') exponentText.remove_prefix(1);
     int exponent = 0;
     std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
 
     // Lay the digits d.ddd x 10^exponent out without exponent.
-    std::string out = negative ? "-" : "";
-    const int count = static_cast<int>(digits.size());
-    if (exponent >= count - 1) {
-        out += digits;
-        out.append(exponent - (count - 1), '0');
+    char* out = buffer.data();
+    const auto put = [&out](std::string_view text) { out = std::copy(text.begin(), text.end(), out); };
+    const auto zeros = [&out](int n) { out = std::fill_n(out, std::max(n, 0), '0'); };
+    if (negative) *out++ = '-';
+    const int digitCount = static_cast<int>(count);
+    if (exponent >= digitCount - 1) {
+        put(digits);
+        zeros(exponent - (digitCount - 1));
     } else if (exponent >= 0) {
-        out.append(digits, 0, exponent + 1).append(1, '.').append(digits, exponent + 1);
+        put(digits.substr(0, std::size_t(exponent) + 1));
+        *out++ = '.';
+        put(digits.substr(std::size_t(exponent) + 1));
     } else {
-        if (leadingZero == LeadingZero::Keep) out += '0';
-        out += '.';
-        out.append(-exponent - 1, '0');
-        out += digits;
+        if (leadingZero == LeadingZero::Keep) *out++ = '0';
+        *out++ = '.';
+        zeros(-exponent - 1);
+        put(digits);
     }
-    return out;
+    return {buffer.data(), std::size_t(out - buffer.data())};
+}
+
+// coordinateText and singleCoordinateText, written into `buffer`.
+std::string_view coordinateDigits(ShortestBuffer& buffer, double metres) {
+    return shortestDigits(buffer, roundToDecimals(metres, 2), 15, LeadingZero::Omit);
+}
+
+std::string_view singleCoordinateDigits(ShortestBuffer& buffer, float metres) {
+    return shortestDigits(buffer, static_cast<float>(roundToDecimals(metres, 2)), 7, LeadingZero::Omit);
+}
+
+// Two coordinates with one blank between them, in one string.
+std::string pointText(std::string_view x, std::string_view y) {
+    std::string text;
+    text.reserve(x.size() + 1 + y.size());
+    text.append(x).append(1, ' ').append(y);
+    return text;
+}
+
+}  // namespace
+
+std::string shortestText(double value, int maxSignificantDigits, LeadingZero leadingZero) {
+    ShortestBuffer buffer;
+    return std::string(shortestDigits(buffer, value, maxSignificantDigits, leadingZero));
 }
 
 std::string numberText(double value) {
@@ -201,11 +241,15 @@ std::string singleCoordinateText(float metres) {
 }
 
 std::string mapPointText(double x, double y) {
-    return coordinateText(x) + ' ' + coordinateText(y);
+    ShortestBuffer xText;
+    ShortestBuffer yText;
+    return pointText(coordinateDigits(xText, x), coordinateDigits(yText, y));
 }
 
 std::string singleMapPointText(float x, float y) {
-    return singleCoordinateText(x) + ' ' + singleCoordinateText(y);
+    ShortestBuffer xText;
+    ShortestBuffer yText;
+    return pointText(singleCoordinateDigits(xText, x), singleCoordinateDigits(yText, y));
 }
 
 std::string timeFractionText(double minutes) {

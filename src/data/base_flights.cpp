@@ -94,10 +94,10 @@ namespace {
 
 void AppendRoute(ui::ItemList& store, std::string_view takeOff, std::span<const std::string_view> circuit,
                  std::string_view landing) {
-    if (!takeOff.empty()) store.addItem(std::string(takeOff));
+    if (!takeOff.empty()) store.addText(takeOff);
     for (std::string_view line : circuit)
-        store.addItem(std::string(line));
-    store.addItem(std::string(landing));
+        store.addText(line);
+    store.addText(landing);
 }
 
 void AddBaseFlights(Army army, const std::string& nation, std::int16_t group) {

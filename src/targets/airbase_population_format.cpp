@@ -27,7 +27,7 @@ std::string_view ClassOf(const PlaneClasses& classes, PlaneGroup group) {
 
 void AppendAll(ui::ItemList& store, std::span<const std::string_view> lines) {
     for (std::string_view line : lines)
-        store.addItem(std::string(line));
+        store.addText(line);
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ void AppendAirbaseTable(ui::ItemList& store, Army side, std::span<const NationRo
     if (boxes.antiAircraft) {
         const auto& guns = boxes.light ? lines.lightGuns : lines.heavyGuns;
         for (std::size_t gun = 0; gun < boxes.guns.size(); ++gun)
-            if (boxes.guns[gun]) store.addItem(std::string(guns[gun]));
+            if (boxes.guns[gun]) store.addText(guns[gun]);
     }
     if (options.bombPoint2) AppendAll(store, lines.sirens);
     if (boxes.searchLights) AppendAll(store, lines.searchLights);

@@ -11,7 +11,7 @@ namespace {
 
 void AppendGroup(ui::ItemList& store, std::span<const std::string_view> ships) {
     for (std::string_view ship : ships)
-        store.addItem(std::string(ship));
+        store.addText(ship);
 }
 
 // The group of a base of a two-base map: the first of the two groups for an Axis owner, the second for an

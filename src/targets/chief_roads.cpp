@@ -6,8 +6,8 @@
 namespace sortiva {
 
 void AppendChiefRoadSection(ui::ItemList& missionLineStore, const ChiefRoadSection& section) {
-    missionLineStore.addItem(std::string(section.header));
-    for (const std::string_view line : section.lines) missionLineStore.addItem(std::string(line));
+    missionLineStore.addText(section.header);
+    for (const std::string_view line : section.lines) missionLineStore.addText(line);
 }
 
 void AppendRoadTable(ui::ItemList& missionLineStore, TargetColumnRoadTable table) {

@@ -12,7 +12,7 @@ namespace {
 void AppendCameraOf(ui::ItemList& store, std::span<const AirbaseCamera> cameras, const std::string& map) {
     for (const AirbaseCamera& camera : cameras)
         if (MapDisplayName(camera.map) == map) {
-            store.addItem(std::string(camera.line));
+            store.addText(camera.line);
             return;
         }
 }
@@ -29,8 +29,8 @@ void WriteStaticCameras(ui::ItemList& store, const StaticCameraChoices& choices)
     if (!choices.multiVariableBaseMap) return;
     for (const TwoBaseCameras& bases : TwoBaseCameraTable()) {
         if (MapDisplayName(bases.map) != choices.map) continue;
-        if (BaseHasCamera(choices.base1Props)) store.addItem(std::string(bases.base1));
-        if (BaseHasCamera(choices.base2Props)) store.addItem(std::string(bases.base2));
+        if (BaseHasCamera(choices.base1Props)) store.addText(bases.base1);
+        if (BaseHasCamera(choices.base2Props)) store.addText(bases.base2);
         return;
     }
 }

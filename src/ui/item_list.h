@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace ui {
 
@@ -15,6 +16,8 @@ public:
     virtual const std::string& list(int index) const = 0;
     // Takes the text over: a text built for the list is moved in, not copied.
     virtual void addItem(std::string text, int index = -1) = 0;
+    // Adds a copy of a text that lies elsewhere (a line of a fixed table) at the end.
+    virtual void addText(std::string_view text) { addItem(std::string(text)); }
     virtual void removeItem(int index) = 0;
     virtual void clear() = 0;
     virtual int findExact(const std::string& text) const = 0;

@@ -48,12 +48,22 @@ void TextList::addItems(std::vector<std::string> texts) {
     newIndex_ = -1;
 }
 
+void TextList::addText(std::string_view text) {
+    // The entry cleared at the same place most likely held the same text, or one of its size.
+    if (sorted_ || items_.size() >= cleared_.size()) return addItem(std::string(text));
+    items_.push_back(std::move(cleared_[items_.size()]));
+    items_.back().assign(text);
+    newIndex_ = listCount() - 1;
+}
+
 void TextList::removeItem(int index) {
     if (index < 0 || index >= listCount()) throw InvalidValue("Invalid procedure call: RemoveItem");
     items_.erase(items_.begin() + index);
 }
 
 void TextList::clear() {
+    // The entries move aside whole; the list keeps the room of the entries cleared before them.
+    cleared_.swap(items_);
     items_.clear();
     newIndex_ = -1;
 }

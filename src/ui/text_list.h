@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/item_list.h"
@@ -25,7 +26,11 @@ public:
     // Adds the texts at the end, in their order; a sorted list puts each at its place in the order, as
     // adding them one by one would, but in one merge.
     void addItems(std::vector<std::string> texts);
+    // Adds a copy of the text at the end, in the room of the entry the last clear() took away from that
+    // place, so that a list refilled with the same texts allocates nothing for them.
+    void addText(std::string_view text) override;
     void removeItem(int index) override;
+    // Empties the list; the room of its texts is kept for the next addText calls.
     void clear() override;
     int newIndex() const { return newIndex_; }
     int findExact(const std::string& text) const override;
@@ -35,6 +40,9 @@ public:
 private:
     std::string name_;
     std::vector<std::string> items_;
+    // The entries of the last clear(), in their order: an entry added at a place reuses the room of the
+    // one cleared there.
+    std::vector<std::string> cleared_;
     int newIndex_ = -1;
     bool sorted_;
 };

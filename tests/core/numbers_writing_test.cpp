@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -98,6 +99,13 @@ TEST(ShortestText, RoundsToTheSignificantDigits) {
     });
 }
 
+TEST(ShortestText, TheExtremesOfADoubleAreWrittenWhole) {
+    EXPECT_EQ(shortestText(1e300, 15, Omit), "1" + std::string(300, '0'));
+    EXPECT_EQ(shortestText(-1.7976931348623157e308, 17, Omit), "-17976931348623157" + std::string(292, '0'));
+    EXPECT_EQ(shortestText(5e-324, 1, Keep), "0." + std::string(323, '0') + "5");
+    EXPECT_EQ(shortestText(-5e-324, 1, Omit), "-." + std::string(323, '0') + "5");
+}
+
 TEST(NumberText, DoubleAndSingleForms) {
     EXPECT_EQ(numberText(0.1 + 0.2), ".3");
     EXPECT_EQ(numberText(-1234.5), "-1234.5");
@@ -118,6 +126,9 @@ TEST(CoordinateText, RoundsToTwoDecimalsAndDropsZeros) {
         EXPECT_EQ(coordinateText(metres), text) << metres;
     EXPECT_EQ(mapPointText(234.5, 678), "234.5 678");
     EXPECT_EQ(mapPointText(-0.5, 60237.594), "-.5 60237.59");
+    EXPECT_EQ(mapPointText(0.001, -1e20), "0 -100000000000000000000");
+    EXPECT_EQ(mapPointText(std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()),
+              "inf nan");
 }
 
 TEST(CoordinateText, SinglePrecisionKeepsSevenDigits) {

@@ -46,7 +46,7 @@ void AppendGroupLanding(fmQuickMis& window, Side side, int group, const std::str
     const Army army = window.IsAlliedNation(window.armyCombo(side).text()) ? Army::Allied : Army::Axis;
 
     if (IsSeaplane(classCode)) {
-        if (IsPacificMap(CurrentMap())) store.addItem(std::string(SeaplaneWaterPoint(group, army)));
+        if (IsPacificMap(CurrentMap())) store.addText(SeaplaneWaterPoint(group, army));
         return;
     }
     if ((player ? sv.QuickMisPlyrLandPnt : sv.QuickMisAILandPnt) == "Carrier") {
@@ -54,7 +54,7 @@ void AppendGroupLanding(fmQuickMis& window, Side side, int group, const std::str
         return;
     }
     const std::string_view line = HomeBaseLanding(side, army, values);
-    if (!line.empty()) store.addItem(std::string(line));
+    if (!line.empty()) store.addText(line);
 }
 
 }  // namespace sortiva

@@ -137,7 +137,7 @@ void MultiGroupSection::TakeOffLine() {
     const std::string& base = row_.side == Side::Player ? sv.MultiVarPlyrTOffBase : sv.MultiVarAITOffBase;
     if (sv.MultiVariableBaseMap && base.empty()) return;
     const std::string_view line = BaseTakeOffLine(BaseArmy(), sv.MultiVariableBaseMap ? base : "");
-    if (!line.empty()) w_.lstQuickMisFile.addItem(std::string(line));
+    if (!line.empty()) w_.lstQuickMisFile.addText(line);
 }
 
 std::string MultiGroupSection::RoutePoint(int i) const {
@@ -365,7 +365,7 @@ void MultiGroupSection::LandingLine() {
     }
     if (IsSeaplane(own_.Plane[index_])) {
         if (IsPacificMap(CurrentMap()))
-            store.addItem(std::string(SeaplaneWaterPoint(row_.group, BaseArmy())));
+            store.addText(SeaplaneWaterPoint(row_.group, BaseArmy()));
         return;
     }
     const QuickMisSV& sv = quickMisSV();
@@ -373,7 +373,7 @@ void MultiGroupSection::LandingLine() {
         row_.side == Side::Player ? sv.MultiVarPlyrLandingBase : sv.MultiVarAILandingBase;
     if (sv.MultiVariableBaseMap && base.empty()) return;
     const std::string_view line = BaseLandingLine(BaseArmy(), sv.MultiVariableBaseMap ? base : "");
-    if (!line.empty()) store.addItem(std::string(line));
+    if (!line.empty()) store.addText(line);
 }
 
 }  // namespace sortiva

@@ -9,7 +9,7 @@ namespace sortiva {
 void AppendMainSection(fmQuickMis& window, const AssemblyValues& values) {
     ui::ItemList& store = window.lstQuickMisFile;
     store.addItem("[MAIN]");
-    store.addItem(std::string(values.MapLine));
+    store.addText(values.MapLine);
 
     store.addItem(Joined({"  TIME ", TimeValue(window.cboHour.text(), window.cboMins.text())}));
     // The weather's place in its list, whatever the interface language.

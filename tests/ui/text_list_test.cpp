@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/text_list.h"
+
+namespace ui {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// A list refilled after clear() holds exactly the new texts, whatever the earlier entries were: longer,
+// shorter, fewer or more, added by copy or moved in.
+TEST(TextList, ARefillAfterClearHoldsOnlyTheNewTexts) {
+    TextList list("lstLines");
+    const std::string longLine(300, 'x');
+    for (std::string_view text : {std::string_view("[MAIN]"), std::string_view(longLine), std::string_view("a")})
+        list.addText(text);
+    list.clear();
+    EXPECT_EQ(list.listCount(), 0);
+    EXPECT_EQ(list.list(0), "");
+
+    list.addText("  MAP Smolensk/load.ini");
+    list.addItem("moved in");
+    list.addText("");
+    list.addText(longLine + "y");
+    list.addText("fourth");
+    EXPECT_EQ(list.items(), (Texts{"  MAP Smolensk/load.ini", "moved in", "", longLine + "y", "fourth"}));
+
+    list.clear();
+    list.addText("only");
+    EXPECT_EQ(list.items(), Texts{"only"});
+}
+
+TEST(TextList, AddedTextsKeepTheOrderOfASortedList) {
+    TextList list("lstSorted", true);
+    list.addText("b");
+    list.addText("c");
+    list.clear();
+    list.addText("c");
+    list.addText("a");
+    list.addText("b");
+    EXPECT_EQ(list.items(), (Texts{"a", "b", "c"}));
+    EXPECT_EQ(list.newIndex(), 1);
+}
+
+}  // namespace
+}  // namespace ui
