@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/road_rules.h"
+#include "data/road_table_sections.h"
 #include "data/target_column_roads.h"
 #include "support/test_app.h"
 #include "targets/target_column_dispatch.h"
@@ -20,22 +21,6 @@ namespace {
 
 using Append = void (*)(ui::ItemList&);
 using Lines = std::vector<std::string>;
-
-// The point lines of the four sections, in chief order; the headers are checked where they are read.
-std::vector<Lines> sectionsOf(Append append, int firstChief) {
-    ui::TextList store("lstQuickMisFile");
-    append(store);
-    std::vector<Lines> sections;
-    for (const std::string& line : store.items()) {
-        if (line.starts_with('[')) {
-            EXPECT_EQ(line, "[" + std::to_string(firstChief + int(sections.size())) + "_Chief_Road]");
-            sections.emplace_back();
-        } else {
-            sections.back().push_back(line);
-        }
-    }
-    return sections;
-}
 
 struct Point {
     double x, y;
@@ -113,7 +98,7 @@ const AxisTable axisTables[] = {
 TEST(AxisColumnRoadsMurmanskManchuria, EachTableHoldsItsSectionsKeyLinesAndEnds) {
     for (const AxisTable& t : axisTables) {
         SCOPED_TRACE(t.name);
-        const std::vector<Lines> sections = sectionsOf(t.append, 20);
+        const std::vector<Lines> sections = ChiefRoadSections(t.append, 20);
         ASSERT_EQ(sections.size(), 4u);
         int lines = 0;
         for (std::size_t s = 0; s < 4; ++s) {
@@ -138,7 +123,9 @@ TEST(AxisColumnRoadsMurmanskManchuria, EachTableHoldsItsSectionsKeyLinesAndEnds)
             EXPECT_EQ(ns, t.n[s]);
             // Every other line is a plain point with z 20.00 or a negative z; no 120.00 but at the end.
             for (std::size_t p = 0; p + 1 < points.size(); ++p)
-                if (!isKey(points[p])) EXPECT_NE(ruleWords(points[p])[2], "120.00") << "line " << p + 1;
+                if (!isKey(points[p])) {
+                    EXPECT_NE(ruleWords(points[p])[2], "120.00") << "line " << p + 1;
+                }
         }
         EXPECT_EQ(lines, t.lines);
     }
@@ -170,7 +157,7 @@ constexpr Waypoint murmanskWaypoints[] = {
 };
 
 TEST(AxisColumnRoadsMurmanskManchuria, MurmanskColumnsDriveOneRoadThroughSeventeenWaypoints) {
-    const std::vector<Lines> s = sectionsOf(AddChiefRoads20Murmansk, 20);
+    const std::vector<Lines> s = ChiefRoadSections(AddChiefRoads20Murmansk, 20);
     ASSERT_EQ(s.size(), 4u);
     for (std::size_t w = 0; w < std::size(murmanskWaypoints); ++w) {
         const Waypoint& wp = murmanskWaypoints[w];
@@ -192,8 +179,11 @@ TEST(AxisColumnRoadsMurmanskManchuria, MurmanskColumnsDriveOneRoadThroughSevente
         for (std::size_t c = 1; c < 4; ++c) {
             const Lines a = ruleWords(s[0][22 + i]), b = ruleWords(s[c][std::size_t(murmanskWaypoints[1].lines[c] - 1) + i]);
             ASSERT_EQ(a.size(), b.size()) << "line " << 23 + i << " column " << 20 + c;
-            if (a.size() == 3) EXPECT_EQ(a, b) << "line " << 23 + i << " column " << 20 + c;
-            else if (i < 183) EXPECT_EQ(Lines(a.begin() + 2, a.end()), Lines(b.begin() + 2, b.end()));
+            if (a.size() == 3) {
+                EXPECT_EQ(a, b) << "line " << 23 + i << " column " << 20 + c;
+            } else if (i < 183) {
+                EXPECT_EQ(Lines(a.begin() + 2, a.end()), Lines(b.begin() + 2, b.end()));
+            }
         }
     // The four runs of negative z, the same points in every section.
     struct Run {
@@ -219,7 +209,7 @@ TEST(AxisColumnRoadsMurmanskManchuria, MurmanskColumnsDriveOneRoadThroughSevente
 }
 
 TEST(AxisColumnRoadsMurmanskManchuria, MurmanskColumnsStartInOrderAndPartAfterWaypoint17) {
-    const std::vector<Lines> s = sectionsOf(AddChiefRoads20Murmansk, 20);
+    const std::vector<Lines> s = ChiefRoadSections(AddChiefRoads20Murmansk, 20);
     ASSERT_EQ(s.size(), 4u);
     // Column 23 opens with a key line of n 2 and then one of n 4; column 22 with n 4 up to waypoint 1.
     EXPECT_EQ(s[3][1], "  256700.17 140500.81 120.00 0 4 2.6388890743255615");
@@ -257,7 +247,7 @@ TEST(AxisColumnRoadsMurmanskManchuria, MurmanskColumnsStartInOrderAndPartAfterWa
 }
 
 TEST(AxisColumnRoadsMurmanskManchuria, ManchuriaKeyLinesAndSharedRoad) {
-    const std::vector<Lines> s = sectionsOf(AddChiefRoads20Manchuria, 20);
+    const std::vector<Lines> s = ChiefRoadSections(AddChiefRoads20Manchuria, 20);
     ASSERT_EQ(s.size(), 4u);
     struct KeyLine {
         std::size_t column;
@@ -290,7 +280,9 @@ TEST(AxisColumnRoadsMurmanskManchuria, ManchuriaKeyLinesAndSharedRoad) {
         EXPECT_EQ(s[c][58 + offset[c]], "  204300.00 135300.00 -174.00");
         EXPECT_EQ(s[c][91 + offset[c]], "  207900.00 153300.00 20.00");
         for (std::size_t line = 4; line < 92; ++line)
-            if (line != 69) EXPECT_EQ(s[c][line + offset[c]], s[0][line]) << "line " << line + 1;
+            if (line != 69) {
+                EXPECT_EQ(s[c][line + offset[c]], s[0][line]) << "line " << line + 1;
+            }
     }
     // Each column starts on the approach road of every column behind it, further back in turn.
     const double starts[4] = {1600, 2100, 3300, 5200};

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/road_rules.h"
+#include "data/road_table_sections.h"
 #include "data/road_validator.h"
 #include "data/target_column_roads.h"
 #include "ui/text_list.h"
@@ -83,24 +84,9 @@ const Table allied{
 
 const Table* const tables[] = {&axis, &allied};
 
-Lines appended(Append append) {
-    ui::TextList store("lstQuickMisFile");
-    append(store);
-    return store.items();
-}
-
-// The point lines of the four sections, in chief order; the headers are checked where they are read.
 std::vector<Lines> sectionsOf(const Table& t) {
-    std::vector<Lines> sections;
-    for (const std::string& line : appended(t.append)) {
-        if (line.starts_with('[')) {
-            EXPECT_EQ(line, "[" + std::to_string(t.firstChief + int(sections.size())) + "_Chief_Road]") << t.name;
-            sections.emplace_back();
-        } else if (!sections.empty()) {
-            sections.back().push_back(line);
-        }
-    }
-    return sections;
+    SCOPED_TRACE(t.name);
+    return ChiefRoadSections(t.append, t.firstChief);
 }
 
 bool isKey(const std::string& line) {
@@ -122,7 +108,7 @@ double routeTo(const Lines& road, std::size_t to) {
 // line, the n of a section adding up to its point lines and key lines less one, and the first and last lines.
 TEST(SardegnaColumnRoads, SectionsHoldTheirPointLinesAndKeyLinesWithTheirN) {
     for (const Table* t : tables) {
-        EXPECT_EQ(int(appended(t->append).size()), t->lines) << t->name;
+        EXPECT_EQ(int(AppendedLines(t->append).size()), t->lines) << t->name;
         const std::vector<Lines> sections = sectionsOf(*t);
         ASSERT_EQ(sections.size(), 4u) << t->name;
         for (std::size_t s = 0; s < 4; ++s) {
@@ -150,8 +136,8 @@ TEST(SardegnaColumnRoads, SectionsHoldTheirPointLinesAndKeyLinesWithTheirN) {
         }
     }
     // The lines the data quotes by their place in the whole table.
-    EXPECT_EQ(appended(AddChiefRoads20Sardegna).at(252), "  30999.67 44600.05 120.00");
-    EXPECT_EQ(appended(AddChiefRoads30Sardegna).at(193), "  29390.29 77587.70 120.00");
+    EXPECT_EQ(AppendedLines(AddChiefRoads20Sardegna).at(252), "  30999.67 44600.05 120.00");
+    EXPECT_EQ(AppendedLines(AddChiefRoads30Sardegna).at(193), "  29390.29 77587.70 120.00");
 }
 
 // z: 120.00 on key lines and last lines alone, the negative runs as pairs at their places, 20.00 everywhere

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/road_rules.h"
+#include "data/road_table_sections.h"
 #include "data/road_validator.h"
 #include "data/target_column_roads.h"
 #include "ui/text_list.h"
@@ -20,28 +21,6 @@ namespace sortiva::testing::roads {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// The point lines of the four sections, in chief order; the headers are checked as they are read.
-std::vector<Lines> sectionsOf(void (*append)(ui::ItemList&), int firstChief, int* lines) {
-    ui::TextList store("lstQuickMisFile");
-    append(store);
-    *lines = int(store.items().size());
-    std::vector<Lines> sections;
-    for (const std::string& line : store.items()) {
-        if (line.starts_with('[')) {
-            EXPECT_EQ(line, "[" + std::to_string(firstChief + int(sections.size())) + "_Chief_Road]");
-            sections.emplace_back();
-        } else if (!sections.empty()) {
-            sections.back().push_back(line);
-        }
-    }
-    return sections;
-}
-
-std::vector<Lines> sectionsOf(void (*append)(ui::ItemList&), int firstChief) {
-    int lines = 0;
-    return sectionsOf(append, firstChief, &lines);
-}
 
 bool isKey(const std::string& line) {
     return ruleWords(line).size() == 6;
@@ -168,9 +147,9 @@ TEST(SlovakiaColumnRoads, BothTablesHoldTheirSectionsKeyLinesHeightsAndEnds) {
         {"allied", AddChiefRoads30Slovakia, 30, 269, alliedSections, alliedSpeed},
     };
     for (const auto& t : tables) {
-        int lines = 0;
-        const std::vector<Lines> sections = sectionsOf(t.append, t.firstChief, &lines);
-        EXPECT_EQ(lines, t.lines) << t.name;
+        const Lines lines = AppendedLines(t.append);
+        const std::vector<Lines> sections = ChiefRoadSections(lines, t.firstChief);
+        EXPECT_EQ(int(lines.size()), t.lines) << t.name;
         ASSERT_EQ(sections.size(), 4u) << t.name;
         for (std::size_t s = 0; s < 4; ++s)
             CheckSection(sections[s], t.sections[s], t.speed,
@@ -182,7 +161,7 @@ TEST(SlovakiaColumnRoads, BothTablesHoldTheirSectionsKeyLinesHeightsAndEnds) {
     for (const auto& [append, chief, sum] : {std::tuple<Append, int, int>{AddChiefRoads20Slovakia, 20, 103},
                                              std::tuple<Append, int, int>{AddChiefRoads30Slovakia, 30, 75}}) {
         int n = 0;
-        const std::vector<Lines> sections = sectionsOf(append, chief);
+        const std::vector<Lines> sections = ChiefRoadSections(append, chief);
         for (const std::string& line : sections.front())
             if (isKey(line)) n += std::stoi(ruleWords(line)[4]);
         EXPECT_EQ(n, sum) << chief;
@@ -199,7 +178,7 @@ XY metres(std::int64_t x, std::int64_t y) {
 }
 
 TEST(SlovakiaColumnRoads, TheAxisRoadRunsNorthThenEastToItsNorthernmostPointsThenSouthEast) {
-    const std::vector<Lines> s = sectionsOf(AddChiefRoads20Slovakia, 20);
+    const std::vector<Lines> s = ChiefRoadSections(AddChiefRoads20Slovakia, 20);
     ASSERT_EQ(s.size(), 4u);
     // Each column's first plain point lies on x 94500 ahead of its start; column 23 reaches it from a
     // second key line, north-east of its first.
@@ -289,7 +268,7 @@ TEST(SlovakiaColumnRoads, TheAxisRoadRunsNorthThenEastToItsNorthernmostPointsThe
 }
 
 TEST(SlovakiaColumnRoads, TheAlliedTableHasThreeKeyLinesInARowAndItsStoredKeyPoint) {
-    const std::vector<Lines> s = sectionsOf(AddChiefRoads30Slovakia, 30);
+    const std::vector<Lines> s = ChiefRoadSections(AddChiefRoads30Slovakia, 30);
     ASSERT_EQ(s.size(), 4u);
     for (std::size_t c = 0; c < 4; ++c) {
         const std::size_t first = c == 3 ? 32 : 31;  // points 32 to 34, 33 to 35 in section 33
