@@ -375,6 +375,7 @@ void FormWindow::keepAbove(QWidget& owner) {
 void FormWindow::hidden() {
     if (!minimisedOnce_ || isVisible()) return;
     minimisedOnce_ = false;
+    exposed_ = false;
     destroy();
 }
 
@@ -409,6 +410,9 @@ bool FormWindow::manualDragStep(QMouseEvent* event) {
 }
 
 bool FormWindow::event(QEvent* event) {
+    // The native window's expose notes tell when the window system puts the window on screen again.
+    if (event->type() == QEvent::WinIdChange || event->type() == QEvent::Show)
+        if (QWindow* handle = windowHandle()) handle->installEventFilter(this);
     if (event->type() == QEvent::WindowActivate && isMinimized()) {
         // An active window is on screen. Qt reads the window manager's state of the window afresh on each of its
         // notes, and one read late may show the restore that followed a minimise as no change at all: Qt would
@@ -420,6 +424,18 @@ bool FormWindow::event(QEvent* event) {
             if (form_) form_->userActivated();
         });
     return QWidget::event(event);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle()) {
+        // A window that comes back on screen is not minimised, whatever Qt last read of the window manager's
+        // state: a restore that Qt missed would leave the window taken for minimised for good. Only the
+        // return counts: a window still on screen just after its minimise was asked for stays as it is.
+        const bool exposed = windowHandle()->isExposed();
+        if (exposed && !exposed_ && isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+        exposed_ = exposed;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void FormWindow::changeEvent(QEvent* event) {

@@ -83,6 +83,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -117,6 +118,8 @@ private:
     std::vector<std::unique_ptr<ControlView>> views_;
     std::vector<std::unique_ptr<PendingView>> pending_;
     std::size_t pendingCount_ = 0;
+    // Whether the native window was on screen at its last expose note.
+    bool exposed_ = false;
     bool building_ = false;
     bool revealing_ = false;
     std::vector<std::unique_ptr<MenuEntryView>> menuViews_;
