@@ -413,12 +413,8 @@ bool FormWindow::event(QEvent* event) {
     // The native window's expose notes tell when the window system puts the window on screen again.
     if (event->type() == QEvent::WinIdChange || event->type() == QEvent::Show)
         if (QWindow* handle = windowHandle()) handle->installEventFilter(this);
-    if (event->type() == QEvent::WindowActivate && isMinimized()) {
-        // An active window is on screen. Qt reads the window manager's state of the window afresh on each of its
-        // notes, and one read late may show the restore that followed a minimise as no change at all: Qt would
-        // take the restored window for minimised for good, and the form with it.
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-    }
+    // An active window is on screen.
+    if (event->type() == QEvent::WindowActivate) forgetMissedRestore();
     if (event->type() == QEvent::WindowActivate && form_)
         platform_.dispatch([this] {
             if (form_) form_->userActivated();
@@ -426,13 +422,19 @@ bool FormWindow::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+void FormWindow::forgetMissedRestore() {
+    // Qt reads the window manager's state of the window afresh on each of its notes, and one read late may
+    // show the restore that followed a minimise as no change at all: Qt would take the window on screen for
+    // minimised for good, and the form with it.
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+}
+
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Expose && watched == windowHandle()) {
-        // A window that comes back on screen is not minimised, whatever Qt last read of the window manager's
-        // state: a restore that Qt missed would leave the window taken for minimised for good. Only the
-        // return counts: a window still on screen just after its minimise was asked for stays as it is.
+        // Only the return on screen counts: a window still on screen just after its minimise was asked for
+        // stays as it is.
         const bool exposed = windowHandle()->isExposed();
-        if (exposed && !exposed_ && isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+        if (exposed && !exposed_) forgetMissedRestore();
         exposed_ = exposed;
     }
     return QWidget::eventFilter(watched, event);

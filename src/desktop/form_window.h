@@ -102,6 +102,9 @@ private:
     void applyGeometry();
     void applyStyle();
     void applyWindowState();
+    // A window on screen that Qt still takes for minimised (it missed the window manager's restore) is
+    // set back to its state before the minimise.
+    void forgetMissedRestore();
     void layoutContent();
     void place(QWidget* owner);
     bool fixedSize() const;
