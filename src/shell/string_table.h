@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +13,7 @@ namespace sortiva {
 class StringTable {
 public:
     StringTable() = default;
-    // Moved, never copied: the index points into the entries.
+    // Moved, never copied: a table is read once and shared.
     StringTable(StringTable&&) = default;
     StringTable& operator=(StringTable&&) = default;
     StringTable(const StringTable&) = delete;
@@ -25,21 +25,27 @@ public:
     // The text of an entry; the empty text for a number the table does not hold. It lasts as long as the
     // table.
     const std::string& text(int number) const {
-        if (number >= 0 && std::size_t(number) < byNumber_.size())
-            if (const std::string* indexed = byNumber_[std::size_t(number)]) return *indexed;
+        if (number >= 0 && std::size_t(number) < byNumber_.size()) {
+            if (const std::uint16_t position = byNumber_[std::size_t(number)]) return entries_[position - 1u].second;
+            return none();
+        }
         return textOutsideIndex(number);
     }
-    bool contains(int number) const { return entries_.count(number) != 0; }
-    const std::map<int, std::string>& entries() const { return entries_; }
+    bool contains(int number) const;
+    // Every entry, in ascending number.
+    const std::vector<std::pair<int, std::string>>& entries() const { return entries_; }
 
 private:
+    static const std::string& none();
     // text() for a number the index does not give.
     const std::string& textOutsideIndex(int number) const;
 
-    std::map<int, std::string> entries_;
-    // The entries by number, for the numbers from 0 below kIndexed (none where a number has no entry),
-    // so that the texts most asked for are found without a search.
-    std::vector<const std::string*> byNumber_;
+    // The entries in ascending number: one block, no node per entry, as the table is read once and
+    // never changed.
+    std::vector<std::pair<int, std::string>> entries_;
+    // For the numbers from 0 below kIndexed, the entry's position in entries_ plus one (0: no entry), so
+    // that the texts most asked for are found without a search.
+    std::vector<std::uint16_t> byNumber_;
     static constexpr int kIndexed = 1 << 16;
 };
 

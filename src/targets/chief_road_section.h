@@ -13,10 +13,11 @@ class ItemList;
 namespace sortiva {
 
 // One chief's road as the mission holds it: the header "[<chief>_Chief_Road]" and the point lines in
-// driving order, each a finished line.
+// driving order, each a finished line ended by a line feed. The lines are one text rather than a table
+// of pointers to texts, so that the tables hold no address the loader must fix up at start-up.
 struct ChiefRoadSection {
     std::string_view header;
-    std::span<const std::string_view> lines;
+    std::string_view lines;
 };
 
 // A Target Column Road Table: the road sections of one series of target columns (and of its train) on

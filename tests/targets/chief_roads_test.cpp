@@ -12,15 +12,22 @@ namespace sortiva {
 namespace {
 
 TEST(ChiefRoadSections, AppendHeaderThenLinesUnchangedInTableOrder) {
-    static constexpr std::string_view first[] = {"  100.50 200.25 120.00 0 2 2.6388890743255615", "  300.00 400.00 120.00"};
-    static constexpr std::string_view second[] = {"33496.41 85503.67 120.00 0 2 2.6388890743255615", " 9620.100 1.00 120.00"};
-    const ChiefRoadSection table[] = {{"[20_Chief_Road]", first}, {"[21_Chief_Road]", second}};
+    // Each section's lines are one text, every line ended by a line feed; a section may have none.
+    static constexpr char first[] =
+        "  100.50 200.25 120.00 0 2 2.6388890743255615\n"
+        "  300.00 400.00 120.00\n";
+    static constexpr char second[] =
+        "33496.41 85503.67 120.00 0 2 2.6388890743255615\n"
+        " 9620.100 1.00 120.00\n";
+    const ChiefRoadSection table[] = {{"[20_Chief_Road]", first}, {"[21_Chief_Road]", second}, {"[22_Chief_Road]", ""}};
     ui::TextList store("lstQuickMisFile");
     store.addItem("[Chiefs]");
     AppendRoadTable(store, table);
     AppendRoadTable(store, table);
-    const std::vector<std::string> once{"[20_Chief_Road]", std::string(first[0]), std::string(first[1]),
-                                        "[21_Chief_Road]", std::string(second[0]), std::string(second[1])};
+    const std::vector<std::string> once{"[20_Chief_Road]", "  100.50 200.25 120.00 0 2 2.6388890743255615",
+                                        "  300.00 400.00 120.00", "[21_Chief_Road]",
+                                        "33496.41 85503.67 120.00 0 2 2.6388890743255615", " 9620.100 1.00 120.00",
+                                        "[22_Chief_Road]"};
     std::vector<std::string> expected{"[Chiefs]"};
     expected.insert(expected.end(), once.begin(), once.end());
     expected.insert(expected.end(), once.begin(), once.end());

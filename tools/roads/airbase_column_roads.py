@@ -17,6 +17,7 @@ import zlib
 from dataclasses import dataclass, field
 
 from check import road_speed_text
+from cpp_data import point_lines_array
 
 HERE = pathlib.Path(__file__).resolve().parent
 # Each profile and what its files are called and say: the data of the earlier maps, then of the 1946, add-on
@@ -337,9 +338,7 @@ def cpp_side(name, about, side, blocks, laid, sources):
         for chief, lines in laid[(side, block.stem)].items():
             if chief in borrowed:
                 continue
-            out.append(f"constexpr std::string_view road{block.stem}_{chief}[] = {{")
-            out.extend(f'    "{line}",' for line in lines)
-            out += ["};", ""]
+            out += point_lines_array(f"road{block.stem}_{chief}", lines) + [""]
         out.append(f"{'const' if borrowed else 'constexpr'} ChiefRoadSection table{block.stem}[] = {{")
         for chief in block.sections:
             if chief in borrowed:

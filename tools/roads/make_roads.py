@@ -21,6 +21,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 from check import Point, check_table, road_speed_text  # noqa: E402
+from cpp_data import point_lines_array  # noqa: E402
 from layout import Layout, LayoutError  # noqa: E402
 from rules import read_rules  # noqa: E402
 from turn_layout import TurnLayout  # noqa: E402
@@ -122,9 +123,7 @@ def cpp_family(family, tables):
                 current[1].append(line)
         for header, points in sections:
             chief = header[1:].split("_")[0]
-            out.append(f"constexpr std::string_view road{stem}_{chief}[] = {{")
-            out.extend(f'    "{p}",' for p in points)
-            out.append("};")
+            out.extend(point_lines_array(f"road{stem}_{chief}", points))
             out.append("")
         out.append(f"constexpr ChiefRoadSection table{stem}[] = {{")
         for header, _ in sections:
