@@ -6,8 +6,9 @@ namespace sortiva {
 namespace {
 
 TEST(StringTable, ReadsNumberedLinesAndKeepsTextsExactly) {
+    // The lines need not come in the order of their numbers.
     const StringTable table = StringTable::parse(
-        "# a comment\n\n10\tEnvironment\n104\tOther \r\n5104\tAutre\n70000\tFar\n-3\tBelow\n");
+        "# a comment\n\n5104\tAutre\n10\tEnvironment\n70000\tFar\n104\tOther \r\n-3\tBelow\n");
     EXPECT_EQ(table.text(10), "Environment");
     EXPECT_EQ(table.text(104), "Other ") << "trailing blanks belong to the text";
     EXPECT_EQ(table.text(5104), "Autre");
@@ -17,12 +18,16 @@ TEST(StringTable, ReadsNumberedLinesAndKeepsTextsExactly) {
     EXPECT_EQ(table.text(-3), "Below");
     EXPECT_EQ(table.text(69999), "");
     EXPECT_EQ(table.text(-1), "");
+    for (int held : {10, 104, 5104, 70000, -3}) EXPECT_TRUE(table.contains(held)) << held;
+    for (int missing : {11, 5103, 69999, 70001, -1}) EXPECT_FALSE(table.contains(missing)) << missing;
 }
 
 TEST(StringTable, RefusesMalformedLines) {
     EXPECT_THROW(StringTable::parse("10 Environment\n"), std::runtime_error);
     EXPECT_THROW(StringTable::parse("x\tword\n"), std::runtime_error);
     EXPECT_THROW(StringTable::parse("10\ta\n10\tb\n"), std::runtime_error);
+    EXPECT_THROW(StringTable::parse("10\ta\n11\tb\n10\tc\n"), std::runtime_error);
+    EXPECT_THROW(StringTable::parse("70000\ta\n12\tb\n70000\tc\n"), std::runtime_error);
 }
 
 TEST(StringTable, BuiltInTableHasEveryEntryInBothLanguages) {
