@@ -47,9 +47,7 @@ void fmFlyable::setUpDesign() {
     designLabel(lnlNonFlyable, 2940, 1260, style::windowFont, ui::colours::white, "|154",
                 "NonFlyable Aircraft");
     for (ui::ListBox* list : {&lstFlyable, &lstNonFlyable}) {
-        list->setBackColor(ui::colours::black);
-        list->setForeColor(ui::colours::white);
-        list->setFont(style::comboFont);
+        designWhiteOnBlack(*list, style::comboFont);
     }
     lstFlyable.move(60, 1470, 2775, 4260);
     lstNonFlyable.move(2910, 1470, 2775, 4260);

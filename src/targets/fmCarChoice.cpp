@@ -4,6 +4,7 @@
 
 #include "shell/app.h"
 #include "shell/language.h"
+#include "shell/window_style.h"
 #include "targets/column_choice.h"
 #include "ui/keys.h"
 
@@ -31,9 +32,7 @@ fmCarChoice::fmCarChoice(ui::Session& session) : ui::Form(session, "fmCarChoice"
     Line1.setBorderColor(ui::colours::white);
 
     lstVehicles.move(60, 300, 3705, 4860);
-    lstVehicles.setBackColor(ui::colours::black);
-    lstVehicles.setForeColor(ui::colours::white);
-    lstVehicles.setFont(ui::Font{"Arial", 8.25, true});
+    designWhiteOnBlack(lstVehicles, ui::Font{"Arial", 8.25, true});
 
     lstVehicles.KeyDown = [this](int& keyCode, int) {
         if (keyCode == ui::keys::Escape && visible()) hide();

@@ -39,9 +39,7 @@ void fmAIFlyables::setUpDesign() {
                  5280);
     designLabel(lblAIList, 120, 120, style::boldFont, ui::colours::white, "", "Select AI Aircraft");
     for (ui::ListBox* list : {&lstAIList, &lstAIFlyables}) {
-        list->setBackColor(ui::colours::black);
-        list->setForeColor(ui::colours::white);
-        list->setFont(style::comboFont);
+        designWhiteOnBlack(*list, style::comboFont);
     }
     lstAIList.move(120, 360, 2640, 4080);
     designLabel(lblAIFlyables, 2940, 120, style::boldFont, ui::colours::white, "", "User Defined AI Flyable Aircraft");

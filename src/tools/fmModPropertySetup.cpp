@@ -85,9 +85,7 @@ void fmModPropertySetup::setUpDesign() {
 
     designLabel(lblSelectedPlanes, 5040, 120, captionFont, ui::colours::white, "", "User Defined Aircraft Selections");
     grdSelectedPlanes.move(5040, 420, 7080, 4200);
-    grdSelectedPlanes.setBackColor(ui::colours::black);
-    grdSelectedPlanes.setForeColor(ui::colours::white);
-    grdSelectedPlanes.setFont(gridFont);
+    designWhiteOnBlack(grdSelectedPlanes, gridFont);
     designLabel(lblProgress, 6360, 4950, style::boldFont, ui::colours::white, "", "Progress");
     lblProgress.setVisible(false);
     designButton(imgApply, 5040, 4800);

@@ -21,9 +21,7 @@ void fmFlyableList::setUpDesign() {
 
     designLabel(lblSelectAircraft, 120, 90, style::boldFont, ui::colours::white, "|681", "Select Aircraft");
     lstFly.move(120, 330, 3180, 3870);
-    lstFly.setBackColor(ui::colours::black);
-    lstFly.setForeColor(ui::colours::white);
-    lstFly.setFont(style::comboFont);
+    designWhiteOnBlack(lstFly, style::comboFont);
 
     designButton(imgApply, 120, 4350);
     designButtonCaption(lblApply, 660, 4500, 1020, ui::Alignment::Left, "|116", "Apply");

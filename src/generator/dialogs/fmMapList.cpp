@@ -2,6 +2,7 @@
 
 #include "generator/map_choice/map_choice.h"
 #include "shell/language.h"
+#include "shell/window_style.h"
 #include "ui/keys.h"
 
 namespace sortiva {
@@ -31,9 +32,7 @@ fmMapList::fmMapList(ui::Session& session) : ui::Form(session, "fmMapList") {
 
     lstMaps.move(60, 300, 3045, 4860);
     lstMaps.setSorted(true);
-    lstMaps.setBackColor(ui::colours::black);
-    lstMaps.setForeColor(ui::colours::white);
-    lstMaps.setFont(ui::Font{"Arial", 8.25, true});
+    designWhiteOnBlack(lstMaps, ui::Font{"Arial", 8.25, true});
 
     lstMaps.Click = [this] { ProcessMapChoice(); };
     lstMaps.KeyDown = [this](int& keyCode, int shift) { lstMaps_KeyDown(keyCode, shift); };
