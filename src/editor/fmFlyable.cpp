@@ -7,7 +7,7 @@
 
 namespace sortiva {
 
-fmFlyable::fmFlyable(ui::Session& session) : ui::Form(session, "fmFlyable") {
+fmFlyable::fmFlyable(ui::Session& session) : LastingWindow(session, "fmFlyable") {
     setUpDesign();
     wireHandlers();
 }
@@ -71,10 +71,6 @@ void fmFlyable::wireHandlers() {
     lnlNonFlyable.Click = [this] { UseNonFlyableAircraft(*this); };
     imgApply.Click = [this] { ApplyPlaneChange(*this); };
     imgClose.Click = [this] { hide(); };
-}
-
-void fmFlyable::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
-    hideOnUserClose(cancel, mode);
 }
 
 void fmFlyable::Form_Load() {

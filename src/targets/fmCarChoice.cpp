@@ -10,7 +10,7 @@
 
 namespace sortiva {
 
-fmCarChoice::fmCarChoice(ui::Session& session) : ui::Form(session, "fmCarChoice") {
+fmCarChoice::fmCarChoice(ui::Session& session) : LastingWindow(session, "fmCarChoice") {
     setTag("|180");
     setCaption("\"Esc\" to close");
     move(0, 0, 3825, 5250);
@@ -51,10 +51,6 @@ void fmCarChoice::Form_Initialize() {
 // The title, sized to its text, over the middle of the window.
 void fmCarChoice::CentreTitle() {
     lblSelVehicle.setLeft((width() - lblSelVehicle.width()) / 2);
-}
-
-void fmCarChoice::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
-    hideOnUserClose(cancel, mode);
 }
 
 }  // namespace sortiva

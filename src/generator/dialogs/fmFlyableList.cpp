@@ -7,7 +7,7 @@
 
 namespace sortiva {
 
-fmFlyableList::fmFlyableList(ui::Session& session) : ui::Form(session, "fmFlyableList") {
+fmFlyableList::fmFlyableList(ui::Session& session) : LastingWindow(session, "fmFlyableList") {
     setUpDesign();
     wireHandlers();
 }
@@ -38,10 +38,6 @@ void fmFlyableList::wireHandlers() {
 
 void fmFlyableList::Form_Load() {
     TranslateForm(*this, modVar().LanguageIndex);
-}
-
-void fmFlyableList::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
-    hideOnUserClose(cancel, mode);
 }
 
 }  // namespace sortiva

@@ -7,7 +7,7 @@
 
 namespace sortiva {
 
-fmMapList::fmMapList(ui::Session& session) : ui::Form(session, "fmMapList") {
+fmMapList::fmMapList(ui::Session& session) : LastingWindow(session, "fmMapList") {
     setTag("|180");
     setCaption("\"Esc\" to close");
     move(0, 0, 3165, 5250);
@@ -54,10 +54,6 @@ void fmMapList::CentreTitle() {
 
 void fmMapList::Form_Activate() {
     setCaption(UIString(180));
-}
-
-void fmMapList::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
-    hideOnUserClose(cancel, mode);
 }
 
 // Esc closes the list; every other key moves the choice as the list does, each move choosing a map.
