@@ -97,11 +97,7 @@ void fmAIFlyables::Add() {
     if (index < 0) return;
     const std::string code = lstAIList.text();
     lstAIFlyables.addItem(code);
-    // The side the candidate was offered under stands where its nation is unknown.
-    bool offeredAllied = true;
-    for (const AIFlyableCandidate& candidate : AIFlyableCandidates())
-        if (candidate.classCode == code) offeredAllied = candidate.offeredAllied;
-    const std::string line = code + "=" + AIFlyableSide(code, offeredAllied);
+    const std::string line = AIFlyableLine(code);
     lstExisting.addItem(line);
     edits_.add(line);
     lstAIList.removeItem(index);
