@@ -14,9 +14,7 @@ namespace {
 constexpr ui::Colour noteYellow = ui::rgb(255, 255, 192);
 
 void designList(ui::ListBox& list, int left, int top, int width, int height) {
-    list.setBackColor(ui::colours::black);
-    list.setForeColor(ui::colours::white);
-    list.setFont(style::comboFont);
+    designWhiteOnBlack(list, style::comboFont);
     list.move(left, top, width, height);
 }
 

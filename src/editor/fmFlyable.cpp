@@ -7,7 +7,7 @@
 
 namespace sortiva {
 
-fmFlyable::fmFlyable(ui::Session& session) : ui::Form(session, "fmFlyable") {
+fmFlyable::fmFlyable(ui::Session& session) : LastingWindow(session, "fmFlyable") {
     setUpDesign();
     wireHandlers();
 }
@@ -47,9 +47,7 @@ void fmFlyable::setUpDesign() {
     designLabel(lnlNonFlyable, 2940, 1260, style::windowFont, ui::colours::white, "|154",
                 "NonFlyable Aircraft");
     for (ui::ListBox* list : {&lstFlyable, &lstNonFlyable}) {
-        list->setBackColor(ui::colours::black);
-        list->setForeColor(ui::colours::white);
-        list->setFont(style::comboFont);
+        designWhiteOnBlack(*list, style::comboFont);
     }
     lstFlyable.move(60, 1470, 2775, 4260);
     lstNonFlyable.move(2910, 1470, 2775, 4260);
@@ -73,10 +71,6 @@ void fmFlyable::wireHandlers() {
     lnlNonFlyable.Click = [this] { UseNonFlyableAircraft(*this); };
     imgApply.Click = [this] { ApplyPlaneChange(*this); };
     imgClose.Click = [this] { hide(); };
-}
-
-void fmFlyable::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
-    hideOnUserClose(cancel, mode);
 }
 
 void fmFlyable::Form_Load() {

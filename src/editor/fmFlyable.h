@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "shell/lasting_window.h"
 #include "ui/controls.h"
-#include "ui/form.h"
 
 namespace sortiva {
 
@@ -13,7 +13,7 @@ namespace sortiva {
 // squadron identifiers follow it. Modal over the All Flights dialog, hidden by Close and never unloaded,
 // so its lists, their states and the army choice persist between openings. Its rules are in
 // change_planes.h.
-class fmFlyable : public ui::Form {
+class fmFlyable : public LastingWindow {
 public:
     explicit fmFlyable(ui::Session& session);
 
@@ -49,7 +49,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_QueryUnload(int& cancel, ui::UnloadMode mode) override;
 
 private:
     void setUpDesign();

@@ -87,9 +87,7 @@ void fmNavalProperties::designControls() {
     lbSpeed.setAutoSize(false);
     lbSpeed.move(12330, 8280, 600, 255);
     txtSpeed.move(12330, 8520, 495, 315);
-    txtSpeed.setBackColor(ui::colours::black);
-    txtSpeed.setForeColor(ui::colours::white);
-    txtSpeed.setFont(style::boldFont);
+    designWhiteOnBlack(txtSpeed, style::boldFont);
     txtSpeed.setMaxLength(2);
     txtSpeed.setText("31");
     designLabel(lblROF, 12930, 8280, style::windowFont, ui::colours::white, "|340", "Weapons R.O.F");

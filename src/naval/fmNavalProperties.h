@@ -148,8 +148,6 @@ public:
     void DrawShipIcons(const std::string& side);
     // The picture cleared and redrawn, while the window is shown.
     void DrawAllNaval();
-    void DrawNavalDirection();
-    void DrawGrid();
     void DrawPlaneIcons();
 
     // ---- Mouse editing (fmNavalProperties_mouse.cpp, fmNavalProperties_tracking.cpp) ----

@@ -1,11 +1,11 @@
-// The fleet picture: the fleet's direction, the distance grid, the resting ships with their names and the
-// flight groups' icons with their links to their ships.
+// The fleet picture: the fleet's direction and the distance grid (fleet_picture_grid.h), the resting ships
+// with their names and the flight groups' icons with their links to their ships.
 #include "core/numbers.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "naval/carrier_groups.h"
 #include "naval/fleet_hit_tests.h"
+#include "naval/fleet_picture_grid.h"
 #include "naval/fmNavalProperties.h"
-#include "naval/rotated_text.h"
 #include "naval/ship_catalogue.h"
 #include "shell/app.h"
 #include "shell/language.h"
@@ -16,15 +16,6 @@ namespace sortiva {
 namespace {
 
 constexpr float MarkerRadius = 70;
-// The grid: a tick line every 800 units (200 metres) from the centre, 1000 units either side of the
-// centre lines, labelled 1100 units from them.
-constexpr float GridStep = 800, TickHalfLength = 1000, LabelGap = 1100;
-
-void SetFontSize(ui::PictureBox& picture, double size) {
-    ui::Font font = picture.font();
-    font.size = size;
-    picture.setFont(font);
-}
 
 }  // namespace
 
@@ -49,8 +40,8 @@ void fmNavalProperties::DrawAllNaval() {
 void fmNavalProperties::DrawShipIcons(const std::string&) {
     if (!visible()) return;
     picWater.cls();
-    DrawNavalDirection();
-    DrawGrid();
+    DrawFleetDirection(picWater, UIString(421));
+    if (chkShowGrid.value() == 1) DrawDistanceGrid(picWater);
     const Army army = ShownFleetArmy();
     const std::string side = army == Army::Allied ? "Allied" : "Axis";
     const bool labels = chkShipLabels.value() == 1;
@@ -65,82 +56,6 @@ void fmNavalProperties::DrawShipIcons(const std::string&) {
         if (labels) PrintCentred(ShipNameOf(army, code), x, y + 150);
     }
     if (chkPlaneIcons.value() == 1) DrawPlaneIcons();
-}
-
-void fmNavalProperties::DrawNavalDirection() {
-    const int width = picWater.drawWidth();
-    const ui::Colour ink = picWater.foreColor();
-    const double size = picWater.font().size;
-    picWater.setDrawWidth(3);
-    SetFontSize(picWater, 18);
-    const double h = picWater.scaleHeight();
-    for (const auto& [x, y] : {std::pair{600.0, h - 300}, {400.0, h - 100}, {400.0, h - 500}})
-        picWater.line(200, h - 300, x, y, ink);
-    const std::string& caption = UIString(421);
-    picWater.setCurrentX(700);
-    picWater.setCurrentY(h - 300 - picWater.textHeight(caption) / 2);
-    picWater.print(caption);
-    picWater.setForeColor(ink);
-    picWater.setDrawWidth(width);
-    SetFontSize(picWater, size);
-}
-
-void fmNavalProperties::DrawGrid() {
-    if (chkShowGrid.value() != 1) return;
-    const double size = picWater.font().size;
-    const int width = picWater.drawWidth();
-    const ui::DrawStyle lineStyle = picWater.drawStyle();
-    SetFontSize(picWater, 8);
-    picWater.setDrawWidth(1);
-    const double w = picWater.scaleWidth(), h = picWater.scaleHeight();
-    const double cx = w / 2, cy = h / 2;
-    const ui::Colour ink = picWater.foreColor();
-    picWater.line(0, cy, w, cy, ink);
-    picWater.line(cx, 0, cx, h, ink);
-
-    const auto styleFor = [this](int value) {
-        picWater.setDrawStyle(value == 1000 || value == 2000 ? ui::DrawStyle::Solid : ui::DrawStyle::Dot);
-    };
-    const auto horizontalTick = [&](double y, int value) {
-        styleFor(value);
-        picWater.line(cx - TickHalfLength, y, cx + TickHalfLength, y, ink);
-        const std::string label = std::to_string(value);
-        const double half = picWater.textHeight(label) / 2;
-        picWater.setCurrentX(cx - LabelGap - picWater.textWidth(label));
-        picWater.setCurrentY(y - half);
-        picWater.print(label);
-        picWater.setCurrentX(cx + LabelGap);
-        picWater.setCurrentY(y - half);
-        picWater.print(label);
-    };
-    const auto verticalTick = [&](double x, int value) {
-        styleFor(value);
-        picWater.line(x, cy - TickHalfLength, x, cy + TickHalfLength, ink);
-        const std::string label = std::to_string(value);
-        const double left = x - picWater.textHeight(label) / 2;
-        DrawRotatedText(picWater, label, 90, float(left), float(cy - LabelGap));
-        DrawRotatedText(picWater, label, 90, float(left), float(cy + LabelGap + picWater.textWidth(label)));
-    };
-    // Each run draws its first line, then goes on while the next one still fits.
-    for (double y = cy - GridStep, value = 200;; y -= GridStep, value += 200) {
-        horizontalTick(y, int(value));
-        if (y - GridStep < 0) break;
-    }
-    for (double y = cy + GridStep, value = 200;; y += GridStep, value += 200) {
-        horizontalTick(y, int(value));
-        if (y + GridStep > h) break;
-    }
-    for (double x = cx - GridStep, value = 200;; x -= GridStep, value += 200) {
-        verticalTick(x, int(value));
-        if (x - GridStep < 0) break;
-    }
-    for (double x = cx + GridStep, value = 200;; x += GridStep, value += 200) {
-        verticalTick(x, int(value));
-        if (x + GridStep > w) break;
-    }
-    picWater.setDrawWidth(width);
-    picWater.setDrawStyle(lineStyle);
-    SetFontSize(picWater, size);
 }
 
 void fmNavalProperties::DrawPlaneIcons() {

@@ -62,11 +62,15 @@ void designLabel(ui::Label& label, int left, int top, const ui::Font& font, ui::
     label.setCaption(caption);
 }
 
+void designWhiteOnBlack(ui::Control& control, const ui::Font& font) {
+    control.setBackColor(ui::colours::black);
+    control.setForeColor(ui::colours::white);
+    control.setFont(font);
+}
+
 void designCombo(ui::ComboBox& combo, int left, int top, int width, const std::string& tag) {
     combo.setStyle(ui::ComboBox::Style::DropDownList);
-    combo.setBackColor(ui::colours::black);
-    combo.setForeColor(ui::colours::white);
-    combo.setFont(style::comboFont);
+    designWhiteOnBlack(combo, style::comboFont);
     combo.move(left, top, width, style::comboHeight);
     combo.setTag(tag);
 }

@@ -37,6 +37,9 @@ void designLabel(ui::Label& label, int left, int top, const ui::Font& font, ui::
 void designButtonCaption(ui::Label& caption, int left, int top, int width, ui::Alignment alignment,
                          const std::string& tag, const std::string& text);
 
+// A list or an entry box: white text in `font` on black.
+void designWhiteOnBlack(ui::Control& control, const ui::Font& font);
+
 // A choose-only list: white bold Arial on black, one line high.
 void designCombo(ui::ComboBox& combo, int left, int top, int width, const std::string& tag = {});
 

@@ -33,7 +33,7 @@ void designCaption(ui::Label& label, int left, int top, int width, ui::Colour co
 
 }  // namespace
 
-fmQuickMisSkins::fmQuickMisSkins(ui::Session& session) : ui::Form(session, "fmQuickMisSkins") {
+fmQuickMisSkins::fmQuickMisSkins(ui::Session& session) : LastingWindow(session, "fmQuickMisSkins") {
     setUpDesign();
     wireHandlers();
 }
@@ -132,10 +132,6 @@ void fmQuickMisSkins::Form_Load() {
 
 void fmQuickMisSkins::Form_Activate() {
     TranslateForm(*this, modVar().LanguageIndex);
-}
-
-void fmQuickMisSkins::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
-    hideOnUserClose(cancel, mode);
 }
 
 ui::OptionButton* fmQuickMisSkins::groupOption(Side side, int group) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "generator/side.h"
+#include "shell/lasting_window.h"
 #include "ui/controls.h"
-#include "ui/form.h"
 #include "ui/text_list.h"
 
 namespace sortiva {
@@ -13,7 +13,7 @@ namespace sortiva {
 // time, the active one; in One Skin For All mode the chosen file goes to every plane whose Use Skin box is
 // ticked, in Individual Skins mode to the highlighted plane alone (its frame light green, the others red).
 // The window lasts the whole run: closing it only hides it.
-class fmQuickMisSkins : public ui::Form {
+class fmQuickMisSkins : public LastingWindow {
 public:
     explicit fmQuickMisSkins(ui::Session& session);
 
@@ -147,8 +147,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    // The title bar's close hides the window: its skin lists stay for the next time.
-    void Form_QueryUnload(int& cancel, ui::UnloadMode mode) override;
 
 private:
     void setUpDesign();

@@ -78,25 +78,19 @@ void fmSkins::chkDefault_Click(int plane) {
 }
 
 void fmSkins::SyncEditorApplyAllMarkings() {
-    const int value = CommonBoxValue({&chkMarkings1, &chkMarkings2, &chkMarkings3, &chkMarkings4});
-    if (value >= 0) chkApplyAllMks.setValue(value);
+    FollowPlaneBoxes(chkApplyAllMks, {&chkMarkings1, &chkMarkings2, &chkMarkings3, &chkMarkings4});
 }
 
 void fmSkins::SyncEditorApplyAllSkins() {
-    const int value = CommonBoxValue({&ckkPln1Skin, &ckkPln2Skin, &ckkPln3Skin, &ckkPln4Skin});
-    if (value >= 0) chkApplyAllSKins.setValue(value);
+    FollowPlaneBoxes(chkApplyAllSKins, {&ckkPln1Skin, &ckkPln2Skin, &ckkPln3Skin, &ckkPln4Skin});
 }
 
 void fmSkins::chkApplyAllMks_Click() {
-    const int value = chkApplyAllMks.ticked() ? 1 : 0;
-    for (int plane = 1; plane <= 4; ++plane)
-        markingsBox(plane)->setValue(value);
+    SetPlaneBoxes(chkApplyAllMks, {&chkMarkings1, &chkMarkings2, &chkMarkings3, &chkMarkings4});
 }
 
 void fmSkins::chkApplyAllSKins_Click() {
-    const int value = chkApplyAllSKins.ticked() ? 1 : 0;
-    for (int plane = 1; plane <= 4; ++plane)
-        useSkinBox(plane)->setValue(value);
+    SetPlaneBoxes(chkApplyAllSKins, {&ckkPln1Skin, &ckkPln2Skin, &ckkPln3Skin, &ckkPln4Skin});
 }
 
 void fmSkins::ApplySelections() {

@@ -4,14 +4,21 @@
 
 namespace sortiva {
 
-int CommonBoxValue(const std::array<ui::CheckBox*, 4>& boxes) {
+void FollowPlaneBoxes(ui::CheckBox& applyAll, const PlaneBoxes& boxes) {
     int ticked = 0;
     int clear = 0;
     for (const ui::CheckBox* box : boxes) {
         ticked += box->value() == 1 ? 1 : 0;
         clear += box->value() == 0 ? 1 : 0;
     }
-    return ticked == 4 ? 1 : clear == 4 ? 0 : -1;
+    if (ticked == 4) applyAll.setValue(1);
+    if (clear == 4) applyAll.setValue(0);
+}
+
+void SetPlaneBoxes(const ui::CheckBox& applyAll, const PlaneBoxes& boxes) {
+    const int value = applyAll.ticked() ? 1 : 0;
+    for (ui::CheckBox* box : boxes)
+        box->setValue(value);
 }
 
 }  // namespace sortiva

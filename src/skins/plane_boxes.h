@@ -9,9 +9,15 @@ class CheckBox;
 
 namespace sortiva {
 
-// The value of an apply-all box over the four planes' boxes it governs: 1 when the four are ticked, 0 when
-// the four are clear, -1 when they differ (the apply-all box then keeps its value).
-int CommonBoxValue(const std::array<ui::CheckBox*, 4>& boxes);
+// The four planes' boxes that one apply-all box governs, plane 1 first.
+using PlaneBoxes = std::array<ui::CheckBox*, 4>;
+
+// An apply-all box follows the boxes it governs: ticked when the four are ticked, clear when the four are
+// clear; it keeps its value when they differ.
+void FollowPlaneBoxes(ui::CheckBox& applyAll, const PlaneBoxes& boxes);
+
+// The boxes take the apply-all box's value: all ticked or all clear.
+void SetPlaneBoxes(const ui::CheckBox& applyAll, const PlaneBoxes& boxes);
 
 // The member of plane 1 to 4 among a skins window's four; null for another number.
 template <class Control>

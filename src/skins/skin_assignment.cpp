@@ -24,12 +24,10 @@ void ForSelectedGroups(fmQuickMisSkins& skins, const std::function<void(ui::Text
 
 // The Click of an apply-all box: in One Skin For All mode its value goes to the four boxes it governs, and to
 // the active group's list when a file is chosen; then the preview follows the group's skins.
-void ApplyToAllPlanes(fmQuickMisSkins& skins, const ui::CheckBox& applyAll, ui::CheckBox* (fmQuickMisSkins::*box)(int),
+void ApplyToAllPlanes(fmQuickMisSkins& skins, const ui::CheckBox& applyAll, const PlaneBoxes& boxes,
                       void (fmQuickMisSkins::*assign)()) {
     if (!skins.optAllAircraft.value()) return;
-    const int value = applyAll.ticked() ? 1 : 0;
-    for (int plane = 1; plane <= 4; ++plane)
-        (skins.*box)(plane)->setValue(value);
+    SetPlaneBoxes(applyAll, boxes);
     if (skins.filSkins.listIndex() >= 0 && skins.optAllAircraft.value()) (skins.*assign)();
     skins.showPreview(ActiveSkinSlotsCustomised() && skins.filSkins.listIndex() >= 0);
 }
@@ -61,21 +59,21 @@ void fmQuickMisSkins::AssignMarkings() {
 }
 
 void fmQuickMisSkins::chkApplyAllMks_Click() {
-    ApplyToAllPlanes(*this, chkApplyAllMks, &fmQuickMisSkins::markingsBox, &fmQuickMisSkins::AssignMarkings);
+    ApplyToAllPlanes(*this, chkApplyAllMks, {&chkMarkings1, &chkMarkings2, &chkMarkings3, &chkMarkings4},
+                     &fmQuickMisSkins::AssignMarkings);
 }
 
 void fmQuickMisSkins::chkApplyAllSKins_Click() {
-    ApplyToAllPlanes(*this, chkApplyAllSKins, &fmQuickMisSkins::useSkinBox, &fmQuickMisSkins::AssignOneForAll);
+    ApplyToAllPlanes(*this, chkApplyAllSKins, {&chkPln1Skin, &chkPln2Skin, &chkPln3Skin, &chkPln4Skin},
+                     &fmQuickMisSkins::AssignOneForAll);
 }
 
 void fmQuickMisSkins::SyncApplyAllMarkings() {
-    const int value = CommonBoxValue({&chkMarkings1, &chkMarkings2, &chkMarkings3, &chkMarkings4});
-    if (value >= 0) chkApplyAllMks.setValue(value);
+    FollowPlaneBoxes(chkApplyAllMks, {&chkMarkings1, &chkMarkings2, &chkMarkings3, &chkMarkings4});
 }
 
 void fmQuickMisSkins::SyncApplyAllSkins() {
-    const int value = CommonBoxValue({&chkPln1Skin, &chkPln2Skin, &chkPln3Skin, &chkPln4Skin});
-    if (value >= 0) chkApplyAllSKins.setValue(value);
+    FollowPlaneBoxes(chkApplyAllSKins, {&chkPln1Skin, &chkPln2Skin, &chkPln3Skin, &chkPln4Skin});
 }
 
 }  // namespace sortiva

@@ -13,9 +13,7 @@ void designSkinFileList(ui::FileListBox& list, int left, int width) {
     // runs, selects the group's file again and ends there.
     list.setReselectRunsClick(false);
     list.move(left, 390, width, 4200);
-    list.setBackColor(ui::colours::black);
-    list.setForeColor(ui::colours::white);
-    list.setFont(style::comboFont);
+    designWhiteOnBlack(list, style::comboFont);
 }
 
 void designSkinPreview(ui::Frame& frame, ui::Image& image, ui::Label& notice, int frameLeft, int frameWidth,

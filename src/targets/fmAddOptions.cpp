@@ -43,7 +43,7 @@ constexpr int airbaseRow[] = {270,  540,  840,  1140, 1440, 1740, 2040,
 
 }  // namespace
 
-fmAddOptions::fmAddOptions(ui::Session& session) : ui::Form(session, "fmAddOptions") {
+fmAddOptions::fmAddOptions(ui::Session& session) : LastingWindow(session, "fmAddOptions") {
     setUpDesign();
     wireHandlers();
 }
@@ -322,10 +322,6 @@ void fmAddOptions::Form_Load() {
 void fmAddOptions::Form_Activate() {
     // Each showing brings both forced-attack targets back to the airbase.
     TranslateForm(*this, modVar().LanguageIndex);
-}
-
-void fmAddOptions::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
-    hideOnUserClose(cancel, mode);
 }
 
 // On a map with two variable bases each base has a dialog of its own: the pointer over the airbase frame

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "generator/side.h"
+#include "shell/lasting_window.h"
 #include "targets/airbase_option_rules.h"
 #include "ui/controls.h"
-#include "ui/form.h"
 #include "ui/text_list.h"
 
 namespace sortiva {
@@ -21,7 +21,7 @@ namespace sortiva {
 // airbase options (Blue the Axis base, Red the Allied one), with the note of the two-base maps beneath
 // them, above the target vehicle columns. The target ships' frame lies below the visible area and is
 // never shown: the quick-mission window offers no Shipping attack.
-class fmAddOptions : public ui::Form {
+class fmAddOptions : public LastingWindow {
 public:
     explicit fmAddOptions(ui::Session& session);
 
@@ -238,8 +238,6 @@ protected:
     void Form_Initialize() override;
     void Form_Load() override;
     void Form_Activate() override;
-    // The dialog lasts the whole run: a close by the user is Done.
-    void Form_QueryUnload(int& cancel, ui::UnloadMode mode) override;
 
 private:
     void setUpDesign();

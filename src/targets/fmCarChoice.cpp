@@ -4,12 +4,13 @@
 
 #include "shell/app.h"
 #include "shell/language.h"
+#include "shell/window_style.h"
 #include "targets/column_choice.h"
 #include "ui/keys.h"
 
 namespace sortiva {
 
-fmCarChoice::fmCarChoice(ui::Session& session) : ui::Form(session, "fmCarChoice") {
+fmCarChoice::fmCarChoice(ui::Session& session) : LastingWindow(session, "fmCarChoice") {
     setTag("|180");
     setCaption("\"Esc\" to close");
     move(0, 0, 3825, 5250);
@@ -31,9 +32,7 @@ fmCarChoice::fmCarChoice(ui::Session& session) : ui::Form(session, "fmCarChoice"
     Line1.setBorderColor(ui::colours::white);
 
     lstVehicles.move(60, 300, 3705, 4860);
-    lstVehicles.setBackColor(ui::colours::black);
-    lstVehicles.setForeColor(ui::colours::white);
-    lstVehicles.setFont(ui::Font{"Arial", 8.25, true});
+    designWhiteOnBlack(lstVehicles, ui::Font{"Arial", 8.25, true});
 
     lstVehicles.KeyDown = [this](int& keyCode, int) {
         if (keyCode == ui::keys::Escape && visible()) hide();
@@ -52,10 +51,6 @@ void fmCarChoice::Form_Initialize() {
 // The title, sized to its text, over the middle of the window.
 void fmCarChoice::CentreTitle() {
     lblSelVehicle.setLeft((width() - lblSelVehicle.width()) / 2);
-}
-
-void fmCarChoice::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
-    hideOnUserClose(cancel, mode);
 }
 
 }  // namespace sortiva

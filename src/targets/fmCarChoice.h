@@ -1,7 +1,7 @@
 #pragma once
 
+#include "shell/lasting_window.h"
 #include "ui/controls.h"
-#include "ui/form.h"
 
 namespace sortiva {
 
@@ -9,7 +9,7 @@ namespace sortiva {
 // additional options may become. Shown modally over the additional options by a click on a column's name;
 // releasing the mouse over an entry picks it, Esc or a close by the window manager leaves everything as it
 // was. Filled and translated once; afterwards only hidden and shown again.
-class fmCarChoice : public ui::Form {
+class fmCarChoice : public LastingWindow {
 public:
     explicit fmCarChoice(ui::Session& session);
 
@@ -19,7 +19,6 @@ public:
 
 protected:
     void Form_Initialize() override;
-    void Form_QueryUnload(int& cancel, ui::UnloadMode mode) override;
 
 private:
     void CentreTitle();

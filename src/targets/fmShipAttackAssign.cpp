@@ -23,7 +23,7 @@ void outline(ui::Shape& shape, int left, int top, int width, int height) {
 
 }  // namespace
 
-fmShipAttackAssign::fmShipAttackAssign(ui::Session& session) : ui::Form(session, "fmShipAttackAssign") {
+fmShipAttackAssign::fmShipAttackAssign(ui::Session& session) : LastingWindow(session, "fmShipAttackAssign") {
     setCaption("Ship Attack Assignment");
     designDialog(*this, ui::BorderStyle::FixedSingle, ui::StartPosition::CenterScreen, style::windowFont, 4410,
                  4230);
@@ -83,10 +83,6 @@ fmShipAttackAssign::fmShipAttackAssign(ui::Session& session) : ui::Form(session,
 ui::Label& fmShipAttackAssign::groupShipLabel(int group) {
     const std::array<ui::Label*, 4> labels{&lblGrp1Ship, &lblGrp2Ship, &lblGrp3Ship, &lblGrp4Ship};
     return *labels[std::size_t(group - 1)];
-}
-
-void fmShipAttackAssign::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
-    hideOnUserClose(cancel, mode);
 }
 
 }  // namespace sortiva

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "shell/lasting_window.h"
 #include "ui/controls.h"
-#include "ui/form.h"
 
 namespace sortiva {
 
@@ -9,7 +9,7 @@ namespace sortiva {
 // box, above the ship each group attacks now and the target ship being assigned. Apply gives the ticked
 // groups that ship; Close leaves everything as it was. Shown modally over the additional options by a
 // click on a target ship's mark; it keeps its English texts in every language and lasts the whole run.
-class fmShipAttackAssign : public ui::Form {
+class fmShipAttackAssign : public LastingWindow {
 public:
     explicit fmShipAttackAssign(ui::Session& session);
 
@@ -40,9 +40,6 @@ public:
 
     // The label of group 1 to 4's current ship.
     ui::Label& groupShipLabel(int group);
-
-protected:
-    void Form_QueryUnload(int& cancel, ui::UnloadMode mode) override;
 };
 
 }  // namespace sortiva

@@ -9,7 +9,7 @@
 
 namespace sortiva {
 
-fmShipChoice::fmShipChoice(ui::Session& session) : ui::Form(session, "fmShipChoice") {
+fmShipChoice::fmShipChoice(ui::Session& session) : LastingWindow(session, "fmShipChoice") {
     setCaption(" \"Esc\" to close");
     move(0, 0, 3750, windowHeightWithNone);
     setBorderStyle(ui::BorderStyle::FixedSingle);
@@ -41,10 +41,6 @@ void fmShipChoice::Form_Initialize() {
     for (const std::string& name : TargetShipNames())
         lstShips.addItem(name);
     lstShips.setListIndex(1);
-}
-
-void fmShipChoice::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
-    hideOnUserClose(cancel, mode);
 }
 
 }  // namespace sortiva

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "shell/lasting_window.h"
 #include "ui/controls.h"
-#include "ui/form.h"
 
 namespace sortiva {
 
@@ -9,7 +9,7 @@ namespace sortiva {
 // flight group attacks the slot's ship. Shown modally over the additional options by a click on a ship's
 // name; releasing the mouse over an entry picks it, Esc leaves everything as it was. Filled once; afterwards
 // only hidden and shown again. Its texts are not translated.
-class fmShipChoice : public ui::Form {
+class fmShipChoice : public LastingWindow {
 public:
     explicit fmShipChoice(ui::Session& session);
 
@@ -25,7 +25,6 @@ public:
 
 protected:
     void Form_Initialize() override;
-    void Form_QueryUnload(int& cancel, ui::UnloadMode mode) override;
 };
 
 }  // namespace sortiva

@@ -26,7 +26,7 @@ void listCaption(ui::Label& label, int top, const std::string& tag, const std::s
 
 }  // namespace
 
-fmVarAirbaseOpts::fmVarAirbaseOpts(ui::Session& session) : ui::Form(session, "fmVarAirbaseOpts") {
+fmVarAirbaseOpts::fmVarAirbaseOpts(ui::Session& session) : LastingWindow(session, "fmVarAirbaseOpts") {
     setUpDesign();
     wireHandlers();
 }
@@ -109,10 +109,6 @@ void fmVarAirbaseOpts::Form_Initialize() {
 
 void fmVarAirbaseOpts::Form_Activate() {
     TranslateForm(*this, modVar().LanguageIndex);
-}
-
-void fmVarAirbaseOpts::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
-    hideOnUserClose(cancel, mode);
 }
 
 AirbaseControls fmVarAirbaseOpts::airbaseControls() {

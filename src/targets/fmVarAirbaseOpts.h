@@ -1,8 +1,8 @@
 #pragma once
 
+#include "shell/lasting_window.h"
 #include "targets/airbase_option_rules.h"
 #include "ui/controls.h"
-#include "ui/form.h"
 
 namespace sortiva {
 
@@ -10,7 +10,7 @@ namespace sortiva {
 // click on the base on the route map. Apply stores them as the base's Airbase Options String, Close leaves
 // the string as it was; the mission writers read only the strings. One instance serves both bases: each
 // opening fills it anew from the base's string.
-class fmVarAirbaseOpts : public ui::Form {
+class fmVarAirbaseOpts : public LastingWindow {
 public:
     explicit fmVarAirbaseOpts(ui::Session& session);
 
@@ -51,8 +51,6 @@ public:
 protected:
     void Form_Initialize() override;
     void Form_Activate() override;
-    // A close by the user is Close.
-    void Form_QueryUnload(int& cancel, ui::UnloadMode mode) override;
 
 private:
     void setUpDesign();

@@ -56,4 +56,11 @@ std::string AIFlyableSide(std::string_view classCode, bool offeredAllied) {
     return sideAllied ? "Allied" : "Axis";
 }
 
+std::string AIFlyableLine(std::string_view classCode) {
+    bool offeredAllied = true;
+    for (const AIFlyableCandidate& candidate : candidates)
+        if (candidate.classCode == classCode) offeredAllied = candidate.offeredAllied;
+    return std::string(classCode) + "=" + AIFlyableSide(classCode, offeredAllied);
+}
+
 }  // namespace sortiva

@@ -19,4 +19,8 @@ std::span<const AIFlyableCandidate> AIFlyableCandidates();
 // was offered under.
 std::string AIFlyableSide(std::string_view classCode, bool offeredAllied);
 
+// The mod aircraft file's line of an aircraft made flyable: its class code and its side (AIFlyableSide),
+// joined by "=". A code that is no candidate counts as offered under the Allied side.
+std::string AIFlyableLine(std::string_view classCode);
+
 }  // namespace sortiva

@@ -39,9 +39,7 @@ void fmAIFlyables::setUpDesign() {
                  5280);
     designLabel(lblAIList, 120, 120, style::boldFont, ui::colours::white, "", "Select AI Aircraft");
     for (ui::ListBox* list : {&lstAIList, &lstAIFlyables}) {
-        list->setBackColor(ui::colours::black);
-        list->setForeColor(ui::colours::white);
-        list->setFont(style::comboFont);
+        designWhiteOnBlack(*list, style::comboFont);
     }
     lstAIList.move(120, 360, 2640, 4080);
     designLabel(lblAIFlyables, 2940, 120, style::boldFont, ui::colours::white, "", "User Defined AI Flyable Aircraft");
@@ -99,11 +97,7 @@ void fmAIFlyables::Add() {
     if (index < 0) return;
     const std::string code = lstAIList.text();
     lstAIFlyables.addItem(code);
-    // The side the candidate was offered under stands where its nation is unknown.
-    bool offeredAllied = true;
-    for (const AIFlyableCandidate& candidate : AIFlyableCandidates())
-        if (candidate.classCode == code) offeredAllied = candidate.offeredAllied;
-    const std::string line = code + "=" + AIFlyableSide(code, offeredAllied);
+    const std::string line = AIFlyableLine(code);
     lstExisting.addItem(line);
     edits_.add(line);
     lstAIList.removeItem(index);

@@ -23,9 +23,7 @@ void fmAllPlanes::setUpDesign() {
                  5280);
     designLabel(lblAllPlanes, 120, 120, style::boldFont, ui::colours::white, "", "Select Aircraft");
     lstAllPlanes.move(120, 360, 3240, 4080);
-    lstAllPlanes.setBackColor(ui::colours::black);
-    lstAllPlanes.setForeColor(ui::colours::white);
-    lstAllPlanes.setFont(style::comboFont);
+    designWhiteOnBlack(lstAllPlanes, style::comboFont);
     designButton(imgApply, 120, 4605);
     designButtonCaption(lblApply, 675, 4755, 900, ui::Alignment::Left, "", "Ok");
     designButton(imgClose, 2865, 4605);

@@ -38,16 +38,12 @@ void fmKestrix::setUpDesign() {
     FilKXExeFile.move(5040, 960, 3660, 2850);
     FilKXExeFile.setPattern("*.exe");
     for (ui::Control* list : std::initializer_list<ui::Control*>{&drvDriveList, &dirKXDirectory, &FilKXExeFile}) {
-        list->setBackColor(ui::colours::black);
-        list->setForeColor(ui::colours::white);
-        list->setFont(font);
+        designWhiteOnBlack(*list, font);
     }
     designLabel(lblFBDirectoryText, 60, 3960, font, ui::colours::white, "",
                 "FB Directory (example)  C:\\Program Files\\Kestrix's Aircraft Viewer 4_06\\");
     txtDirectory.move(60, 4200, 8640, 315);
-    txtDirectory.setBackColor(ui::colours::black);
-    txtDirectory.setForeColor(ui::colours::white);
-    txtDirectory.setFont(style::comboFont);
+    designWhiteOnBlack(txtDirectory, style::comboFont);
 
     designButton(imgApply, 2400, 4740);
     designButtonCaption(lblApply, 2955, 4890, 1200, ui::Alignment::Left, "", "Apply");

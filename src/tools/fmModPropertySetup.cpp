@@ -29,13 +29,6 @@ constexpr int twipsPerPixel = 15;
 
 }  // namespace
 
-const std::vector<std::string>& NationsOfArmy(const std::string& army) {
-    static const std::vector<std::string> allied{"Great Britain", "RAAF", "RNZAF", "Russia", "USA"};
-    static const std::vector<std::string> axis{"Germany", "Italy", "Japan", "Romania"};
-    static const std::vector<std::string> none;
-    return army == "Allied" ? allied : army == "Axis" ? axis : none;
-}
-
 fmModPropertySetup::fmModPropertySetup(ui::Session& session) : ui::Form(session, "fmModPropertySetup") {
     setUpDesign();
     SetUpPictureButton(imgAdd, ButtonFace::Normal);
@@ -85,9 +78,7 @@ void fmModPropertySetup::setUpDesign() {
 
     designLabel(lblSelectedPlanes, 5040, 120, captionFont, ui::colours::white, "", "User Defined Aircraft Selections");
     grdSelectedPlanes.move(5040, 420, 7080, 4200);
-    grdSelectedPlanes.setBackColor(ui::colours::black);
-    grdSelectedPlanes.setForeColor(ui::colours::white);
-    grdSelectedPlanes.setFont(gridFont);
+    designWhiteOnBlack(grdSelectedPlanes, gridFont);
     designLabel(lblProgress, 6360, 4950, style::boldFont, ui::colours::white, "", "Progress");
     lblProgress.setVisible(false);
     designButton(imgApply, 5040, 4800);
@@ -201,7 +192,7 @@ void fmModPropertySetup::Update() {
     for (int i = 0; i < lstExistingFile.listCount(); ++i) {
         if (!ModLineHasCode(lstExistingFile.list(i), code)) continue;
         const std::string line =
-            code + "=" + cell(row, colArmy) + "=" + cell(row, colNation) + "=" + cell(row, colSkin);
+            ModFlyableLine(code, cell(row, colArmy), cell(row, colNation), cell(row, colSkin));
         lstExistingFile.removeItem(i);
         lstExistingFile.addItem(line, i);
         edits_.replaceCode(code, line);
@@ -236,7 +227,7 @@ void fmModPropertySetup::PopulateExistingFileList() {
         const std::string code = cell(row, colCode);
         if (!rowComplete(row) || registered(code)) continue;
         const std::string key = cell(row, colSkin);
-        const std::string line = code + "=" + cell(row, colArmy) + "=" + cell(row, colNation) + "=" + key;
+        const std::string line = ModFlyableLine(code, cell(row, colArmy), cell(row, colNation), key);
         lstExistingFile.addItem(line);
         edits_.add(line);
 

@@ -64,7 +64,4 @@ private:
     ModFlyableEdits edits_;
 };
 
-// The nations that a grid row of this army offers, in their order; none for another army.
-const std::vector<std::string>& NationsOfArmy(const std::string& army);
-
 }  // namespace sortiva

@@ -39,9 +39,7 @@ void fmTemplateList::setUpDesign() {
     designLabel(lblAllied, 120, 480, style::boldFont, ui::colours::white, "", "Static Allied Aircraft");
     designLabel(lblAxis, 4740, 480, style::boldFont, ui::colours::white, "", "Static Axis Aircraft");
     for (ui::ListBox* list : {&lstAllied, &lstAxis}) {
-        list->setBackColor(ui::colours::black);
-        list->setForeColor(ui::colours::white);
-        list->setFont(style::comboFont);
+        designWhiteOnBlack(*list, style::comboFont);
     }
     lstAllied.move(120, 720, 3300, 2400);
     lstAxis.move(4740, 720, 3300, 2400);

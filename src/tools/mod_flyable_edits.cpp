@@ -18,6 +18,18 @@ void ModFlyableEdits::replaceCode(std::string code, std::string line) {
     edits_.push_back({Kind::Replace, std::move(code), std::move(line)});
 }
 
+std::string ModFlyableLine(const std::string& code, const std::string& army, const std::string& nation,
+                           const std::string& key) {
+    return code + "=" + army + "=" + nation + "=" + key;
+}
+
+const std::vector<std::string>& NationsOfArmy(const std::string& army) {
+    static const std::vector<std::string> allied{"Great Britain", "RAAF", "RNZAF", "Russia", "USA"};
+    static const std::vector<std::string> axis{"Germany", "Italy", "Japan", "Romania"};
+    static const std::vector<std::string> none;
+    return army == "Allied" ? allied : army == "Axis" ? axis : none;
+}
+
 bool ModLineHasCode(const std::string& line, const std::string& code) {
     return SameTextIgnoringCase(ModEntryField(line, 1), code);
 }

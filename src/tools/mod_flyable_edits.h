@@ -33,6 +33,13 @@ private:
     std::vector<Edit> edits_;
 };
 
+// A line of the mod aircraft file: the class code, army, nation and key (its skin folder) joined by "=".
+std::string ModFlyableLine(const std::string& code, const std::string& army, const std::string& nation,
+                           const std::string& key);
+
+// The nations that a mod aircraft of this army may take, in their order; none for another army.
+const std::vector<std::string>& NationsOfArmy(const std::string& army);
+
 // Whether a line's class code (field 1, untrimmed) equals `code`, letter case ignored.
 bool ModLineHasCode(const std::string& line, const std::string& code);
 

@@ -51,11 +51,11 @@ struct Base1946Rules {
     std::map<std::pair<std::string, int>, LineForm> special;
     // The position text of the first plane, and lines that stand as quoted.
     std::string firstSlot;
-    std::vector<std::string> quoted;
+    std::vector<std::string> quoted{};
     // Where the searchlights face another heading than the guns, and the one heading of the sirens.
-    std::string lightHeading, sirenHeading;
+    std::string lightHeading{}, sirenHeading{};
     // Values written with three decimals by a table that otherwise writes two ("49985.100").
-    std::set<std::string> threeDecimals;
+    std::set<std::string> threeDecimals{};
 };
 
 std::vector<Base1946Rules> Bases1946UnderTest();

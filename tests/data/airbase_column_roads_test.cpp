@@ -63,7 +63,7 @@ TEST_P(AirbaseColumnProfiles, EveryBlockAppendsTheLinesOfItsProfile) {
         const std::vector<std::string> lines = RoadsOf(block);
         EXPECT_EQ(columnBlockFaults(block, lines), std::vector<std::string>{}) << block.side << " " << block.stem;
         // The two-base maps' shared blocks: the Allied writer appends the very lines of the Axis one.
-        if (block.side == "both") EXPECT_EQ(RoadsOf(block, Army::Allied), lines) << block.stem;
+        if (block.side == "both") { EXPECT_EQ(RoadsOf(block, Army::Allied), lines) << block.stem; }
         ColumnTotals& totals = found[block.side];
         for (const auto& [chief, points] : columnSections(lines)) {
             ++totals.sections;
@@ -183,10 +183,11 @@ TEST(AirbaseColumnRoads, OnlyTheNamedSectionsShareTheirLines) {
     EXPECT_EQ(shared, 14);  // Pacific and Channel - kt: 5 + 4; the one-base Pacific maps: 5
     for (auto a = sections.begin(); a != sections.end(); ++a)
         for (auto b = std::next(a); b != sections.end(); ++b)
-            if (a->second == b->second)
+            if (a->second == b->second) {
                 EXPECT_TRUE(sharing.contains(a->first) || sharing.contains(b->first))
                     << std::get<1>(a->first) << " " << std::get<2>(a->first) << " and " << std::get<1>(b->first) << " "
                     << std::get<2>(b->first);
+            }
 }
 
 // The validator itself finds what a broken block gets wrong.

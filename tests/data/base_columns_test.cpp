@@ -411,7 +411,7 @@ TEST_F(BaseColumns, TheSingledOutLinesStandAsGiven) {
             EXPECT_TRUE(line.starts_with('[') || (line.starts_with(' ') && (line[1] == ' ') == (std::string(map) == "Burma")))
                 << map << ": '" << line << "'";
     for (const std::string& line : section(Roads(Army::Axis, {.map = "Burma"}), 5))
-        if (line.size() > 40) EXPECT_TRUE(line.ends_with(" 1.6666667461395264")) << line;
+        if (line.size() > 40) { EXPECT_TRUE(line.ends_with(" 1.6666667461395264")) << line; }
     const char* on = "1";
     const Lines okinawa = Roads(Army::Allied, TwoBaseChoice(Army::Allied, "Okinawa", "USA", "Allied", on, "Axis", on));
     EXPECT_TRUE(section(okinawa, 10)[6].ends_with(" 25797.100 120.00")) << section(okinawa, 10)[6];

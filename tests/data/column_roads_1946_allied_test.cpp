@@ -11,19 +11,13 @@
 #include <vector>
 
 #include "data/road_rules.h"
+#include "data/road_table_sections.h"
 #include "data/road_validator.h"
 #include "data/target_column_roads.h"
 #include "ui/text_list.h"
 
 namespace sortiva::testing::roads {
 namespace {
-
-using Append = void (*)(ui::ItemList&);
-
-struct NegativeRun {
-    const char* z;
-    int first;  // the run stands on this point line and the next
-};
 
 struct SectionData {
     int points;
@@ -36,7 +30,7 @@ struct SectionData {
 
 struct AlliedTable {
     const char* name;
-    Append append;
+    TableAppend append;
     int lines;
     const char* speed;
     std::vector<std::string> innerLines;  // the plain 120.00 lines, in road order
@@ -118,29 +112,12 @@ const AlliedTable singapore{
 
 const AlliedTable* const tables[] = {&manchuria, &murmansk, &singapore};
 
-std::vector<std::string> appended(Append append) {
-    ui::TextList store("lstQuickMisFile");
-    append(store);
-    return store.items();
-}
-
-std::vector<std::vector<std::string>> pointLinesBySection(const std::vector<std::string>& lines) {
-    std::vector<std::vector<std::string>> sections;
-    for (const std::string& line : lines) {
-        if (line.starts_with('['))
-            sections.emplace_back();
-        else if (!sections.empty())
-            sections.back().push_back(line);
-    }
-    return sections;
-}
-
 // Runs `check` on every section of both tables: the table, the section's data, its point lines as
 // appended, and its name for the messages.
 template <typename Check>
 void forEachSection(Check check) {
     for (const AlliedTable* t : tables) {
-        const auto sections = pointLinesBySection(appended(t->append));
+        const auto sections = ChiefRoadSections(t->append, 30);
         ASSERT_EQ(sections.size(), 4u) << t->name;
         for (std::size_t s = 0; s < 4; ++s)
             check(*t, t->sections[s], sections[s], std::string(t->name) + " section " + std::to_string(30 + s));
@@ -149,7 +126,7 @@ void forEachSection(Check check) {
 
 TEST(AlliedColumnRoads1946, FourSectionsInOrderWithTheirLineCounts) {
     for (const AlliedTable* t : tables) {
-        const std::vector<std::string> lines = appended(t->append);
+        const std::vector<std::string> lines = AppendedLines(t->append);
         EXPECT_EQ(int(lines.size()), t->lines) << t->name;
         std::vector<std::string> headers;
         for (const std::string& line : lines)
@@ -158,7 +135,7 @@ TEST(AlliedColumnRoads1946, FourSectionsInOrderWithTheirLineCounts) {
                                                      "[33_Chief_Road]"}))
             << t->name;
         ASSERT_EQ(lines.front(), "[30_Chief_Road]") << t->name;
-        const auto sections = pointLinesBySection(lines);
+        const auto sections = ChiefRoadSections(lines, 30);
         ASSERT_EQ(sections.size(), 4u) << t->name;
         for (std::size_t s = 0; s < 4; ++s)
             EXPECT_EQ(int(sections[s].size()), t->sections[s].points) << t->name << " section " << 30 + s;
@@ -188,7 +165,7 @@ TEST(AlliedColumnRoads1946, KeyLinesStandAtTheirPlacesAndTheirNCountsTheirSegmen
         EXPECT_EQ(nSum, int(points.size() + keys.size()) - 1) << where;
     });
     // Manchuria's first section: 34 + 55 + 10 + 21 = 117 + 4 - 1.
-    const auto first = pointLinesBySection(appended(AddChiefRoads30Manchuria)).front();
+    const auto first = ChiefRoadSections(AddChiefRoads30Manchuria, 30).front();
     int sum = 0;
     for (const std::string& line : first)
         if (ruleWords(line).size() == 6) sum += std::atoi(ruleWords(line)[4].c_str());
@@ -196,7 +173,7 @@ TEST(AlliedColumnRoads1946, KeyLinesStandAtTheirPlacesAndTheirNCountsTheirSegmen
 }
 
 TEST(AlliedColumnRoads1946, SectionsOfMurmanskBehindTheFirstOpenWithKeyLinesOfNTwo) {
-    const auto sections = pointLinesBySection(appended(AddChiefRoads30Murmansk));
+    const auto sections = ChiefRoadSections(AddChiefRoads30Murmansk, 30);
     ASSERT_EQ(sections.size(), 4u);
     const auto nOf = [&](std::size_t s, std::size_t line) { return ruleWords(sections[s][line - 1]).at(4); };
     EXPECT_EQ(nOf(2, 1), "2");
@@ -233,8 +210,8 @@ TEST(AlliedColumnRoads1946, HeightsRunsAndInnerLinesStandWhereTheDataPutsThem) {
 // on the 200 m grid, key lines and last lines off it; the extent of every table reached at both ends.
 TEST(AlliedColumnRoads1946, QuotedLinesGridAndExtent) {
     for (const AlliedTable* t : tables) {
-        const std::vector<std::string> lines = appended(t->append);
-        const auto sections = pointLinesBySection(lines);
+        const std::vector<std::string> lines = AppendedLines(t->append);
+        const auto sections = ChiefRoadSections(lines, 30);
         ASSERT_EQ(sections.size(), 4u);
         std::int64_t xmin = INT64_MAX, xmax = INT64_MIN, ymin = INT64_MAX, ymax = INT64_MIN;
         for (std::size_t s = 0; s < 4; ++s) {
@@ -257,8 +234,8 @@ TEST(AlliedColumnRoads1946, QuotedLinesGridAndExtent) {
         EXPECT_EQ(ymin, centimetres(t->ymin)) << t->name;
         EXPECT_EQ(ymax, centimetres(t->ymax)) << t->name;
     }
-    EXPECT_EQ(appended(AddChiefRoads30Manchuria).at(490), "  123607.29 96193.23 120.00");
-    EXPECT_EQ(appended(AddChiefRoads30Murmansk).back(), "  165909.02 197296.95 120.00");
+    EXPECT_EQ(AppendedLines(AddChiefRoads30Manchuria).at(490), "  123607.29 96193.23 120.00");
+    EXPECT_EQ(AppendedLines(AddChiefRoads30Murmansk).back(), "  165909.02 197296.95 120.00");
 }
 
 }  // namespace

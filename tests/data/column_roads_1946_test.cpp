@@ -9,31 +9,16 @@
 
 #include "core/numbers.h"
 #include "data/road_rules.h"
+#include "data/road_table_sections.h"
 #include "data/target_column_roads.h"
 #include "ui/text_list.h"
 
 namespace sortiva::testing::roads {
 namespace {
 
-using Append = void (*)(ui::ItemList&);
-using Section = std::pair<std::string, std::vector<std::string>>;
-
-std::vector<Section> sectionsOf(Append append) {
-    ui::TextList store("lstQuickMisFile");
-    append(store);
-    std::vector<Section> sections;
-    for (const std::string& line : store.items()) {
-        if (line.starts_with('['))
-            sections.push_back({line, {}});
-        else
-            sections.back().second.push_back(line);
-    }
-    return sections;
-}
-
 struct Member {
     const char* name;
-    Append append;
+    TableAppend append;
     int firstChief;
     int lines;  // headers included
     std::vector<int> points, keys;
@@ -58,7 +43,7 @@ const Member members[] = {
 
 TEST(TargetColumnRoads1946, EachMemberHoldsItsSectionsPointLinesAndKeyLines) {
     for (const Member& m : members) {
-        const std::vector<Section> sections = sectionsOf(m.append);
+        const std::vector<HeadedSection> sections = SectionsByHeader(m.append);
         ASSERT_EQ(sections.size(), 4u) << m.name;
         int lines = 0;
         std::set<std::string> speeds, expectedSpeeds;
@@ -97,7 +82,7 @@ TEST(TargetColumnRoads1946, TheSpeedTextsAreThoseOfTheTables) {
 }
 
 TEST(TargetColumnRoads1946, TheParticularLinesOfEachMap) {
-    const auto burma20 = sectionsOf(AddChiefRoads20Burma);
+    const auto burma20 = SectionsByHeader(AddChiefRoads20Burma);
     EXPECT_EQ(burma20.back().second.back(), "  8221.18 82498.91 120.00");
     // Sections 20 and 21 end with two key lines of n 2 before the last line.
     for (std::size_t s : {0u, 1u}) {
@@ -105,7 +90,7 @@ TEST(TargetColumnRoads1946, TheParticularLinesOfEachMap) {
         EXPECT_EQ(ruleWords(lines[lines.size() - 3])[4], "2");
         EXPECT_EQ(ruleWords(lines[lines.size() - 2])[4], "2");
     }
-    const auto burma30 = sectionsOf(AddChiefRoads30Burma);
+    const auto burma30 = SectionsByHeader(AddChiefRoads30Burma);
     EXPECT_EQ(burma30.front().second.front(), "  33698.05 41301.35 120.00 0 30 2.6388890743255615");
     EXPECT_EQ(burma30.back().second.back(), "  45611.04 24440.09 120.00");
     for (std::size_t s = 0; s < 4; ++s) {  // the run of -8.00 at the same two points in every section
@@ -115,11 +100,11 @@ TEST(TargetColumnRoads1946, TheParticularLinesOfEachMap) {
         EXPECT_EQ(lines[first + 1], "  45300.00 25900.00 -8.00") << s;
     }
 
-    const auto italy20 = sectionsOf(AddChiefRoads20ItalyFiction);
+    const auto italy20 = SectionsByHeader(AddChiefRoads20ItalyFiction);
     EXPECT_EQ(italy20.back().second.back(), "  91446.88 131864.31 120.00");
     EXPECT_EQ(italy20[1].second[0], "  65821.19 135979.22 120.00 0 2 2.6388890743255615");
     EXPECT_EQ(italy20[1].second[1], "  65899.52 135899.84 120.00 0 17 2.3611111640930176");
-    const auto italy30 = sectionsOf(AddChiefRoads30ItalyFiction);
+    const auto italy30 = SectionsByHeader(AddChiefRoads30ItalyFiction);
     for (std::size_t s = 0; s < 4; ++s) {  // only sections 32 and 33 cross the run of -2.00
         int negatives = 0;
         for (const std::string& line : italy30[s].second) negatives += ruleWords(line)[2] == "-2.00";
@@ -127,7 +112,7 @@ TEST(TargetColumnRoads1946, TheParticularLinesOfEachMap) {
     }
 
     // Norway: the line beside the first run stands in sections 21 to 23 inside the section, not at its end.
-    const auto norway20 = sectionsOf(AddChiefRoads20Norway);
+    const auto norway20 = SectionsByHeader(AddChiefRoads20Norway);
     for (std::size_t s = 1; s < 4; ++s) {
         const std::vector<std::string>& lines = norway20[s].second;
         EXPECT_EQ(lines[14 + s], "  129398.00 123002.00 120.00") << s;
@@ -135,7 +120,7 @@ TEST(TargetColumnRoads1946, TheParticularLinesOfEachMap) {
         EXPECT_EQ(ruleWords(lines.front())[4], std::to_string(16 + s)) << s;
     }
     EXPECT_EQ(ruleWords(norway20[0].second.front())[4], "16");
-    const auto norway30 = sectionsOf(AddChiefRoads30Norway);
+    const auto norway30 = SectionsByHeader(AddChiefRoads30Norway);
     for (const auto& [header, lines] : norway30)  // the first key line reaches the second, before the last line
         EXPECT_EQ(ruleWords(lines.front())[4], std::to_string(lines.size() - 1)) << header;
 }
@@ -143,8 +128,8 @@ TEST(TargetColumnRoads1946, TheParticularLinesOfEachMap) {
 TEST(TargetColumnRoads1946, TheParticularLinesOfDesertOnlineKievAndMTO) {
     // Desert Online: the allied first line keeps its stored three-decimal x; every axis section ends with
     // three key lines of n 2; the run of -2.00 lies on the way in of columns 21 to 23 only.
-    const auto desert20 = sectionsOf(AddChiefRoads20DesertOnline);
-    const auto desert30 = sectionsOf(AddChiefRoads30DesertOnline);
+    const auto desert20 = SectionsByHeader(AddChiefRoads20DesertOnline);
+    const auto desert30 = SectionsByHeader(AddChiefRoads30DesertOnline);
     EXPECT_EQ(desert30.front().second.front(), "  46299.100 40527.12 120.00 0 29 2.6388890743255615");
     EXPECT_EQ(desert20.back().second.back(), "  46702.55 21968.01 120.00");
     EXPECT_EQ(desert30.back().second.back(), "  12898.60 48006.12 120.00");
@@ -159,8 +144,8 @@ TEST(TargetColumnRoads1946, TheParticularLinesOfDesertOnlineKievAndMTO) {
 
     // Kiev: column 31 starts at 11 km/h and drives on at 9.5; column 30 at 11 throughout; only column 23
     // passes the run of -173.00.
-    const auto kiev20 = sectionsOf(AddChiefRoads20Kiev);
-    const auto kiev30 = sectionsOf(AddChiefRoads30Kiev);
+    const auto kiev20 = SectionsByHeader(AddChiefRoads20Kiev);
+    const auto kiev30 = SectionsByHeader(AddChiefRoads30Kiev);
     EXPECT_EQ(kiev30[1].second[0], "  144894.05 135306.27 120.00 0 25 3.055555582046509");
     EXPECT_EQ(kiev30[1].second[24], "  171299.17 137299.52 120.00 0 15 2.6388890743255615");
     EXPECT_EQ(kiev30[1].second[38], "  167100.14 111499.13 120.00 0 7 2.6388890743255615");
@@ -174,8 +159,8 @@ TEST(TargetColumnRoads1946, TheParticularLinesOfDesertOnlineKievAndMTO) {
 
     // M.T.O: the axis point lines stand at the margin, the allied ones behind two blanks; column 22 opens
     // with a key line at 9.5 km/h and one at 8.5.
-    const auto mto20 = sectionsOf(AddChiefRoads20MTO);
-    const auto mto30 = sectionsOf(AddChiefRoads30MTO);
+    const auto mto20 = SectionsByHeader(AddChiefRoads20MTO);
+    const auto mto30 = SectionsByHeader(AddChiefRoads30MTO);
     EXPECT_EQ(mto20.front().second.front(), "33496.41 85503.67 120.00 0 130 2.6388890743255615");
     EXPECT_EQ(mto20.back().second.back(), "121451.43 48416.52 120.00");
     for (const auto& [header, lines] : mto20)
@@ -192,7 +177,7 @@ TEST(TargetColumnRoads1946, TheParticularLinesOfDesertOnlineKievAndMTO) {
 // mid-section line counted in the n of the segment it stands in; every section ending in two key lines of
 // n 2 before its last line.
 TEST(TargetColumnRoads1946, DarwinsKeyLinesAndItsMidSectionLine) {
-    const auto darwin = sectionsOf(AddChiefRoads30Darwin);
+    const auto darwin = SectionsByHeader(AddChiefRoads30Darwin);
     ASSERT_EQ(darwin.size(), 4u);
     const std::vector<std::string> firstN = {"19", "19", "20", "21"};
     const std::vector<std::string> laterN = {"2", "16", "18", "13", "5", "2", "22", "2", "21", "2", "2", "2", "14", "2", "2"};

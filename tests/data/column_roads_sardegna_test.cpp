@@ -20,13 +20,7 @@
 namespace sortiva::testing::roads {
 namespace {
 
-using Append = void (*)(ui::ItemList&);
 using Lines = std::vector<std::string>;
-
-struct NegativeRun {
-    const char* z;
-    int first;  // the run stands on this point line and the next
-};
 
 struct SectionData {
     int points;
@@ -38,7 +32,7 @@ struct SectionData {
 
 struct Table {
     const char* name;
-    Append append;
+    TableAppend append;
     int firstChief;
     int lines;  // headers included
     std::vector<SectionData> sections;

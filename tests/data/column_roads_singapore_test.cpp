@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/road_rules.h"
+#include "data/road_table_sections.h"
 #include "data/road_validator.h"
 #include "data/target_column_roads.h"
 #include "ui/text_list.h"
@@ -17,14 +18,7 @@
 namespace sortiva::testing::roads {
 namespace {
 
-using Append = void (*)(ui::ItemList&);
 using Lines = std::vector<std::string>;
-
-Lines appended(Append append) {
-    ui::TextList store("lstQuickMisFile");
-    append(store);
-    return store.items();
-}
 
 // The point lines of the four sections, each read as the validator reads it, in chief order.
 std::vector<std::vector<RoadLine>> sectionsOf(const Lines& lines, int firstChief) {
@@ -104,7 +98,7 @@ const std::pair<const char*, const char*> axisRuns[] = {
 };
 
 TEST(SingaporeColumnRoads, TheAxisSectionsHoldTheirKeyLinesRunsAndEnds) {
-    const Lines lines = appended(AddChiefRoads20Singapore);
+    const Lines lines = AppendedLines(AddChiefRoads20Singapore);
     ASSERT_EQ(lines.size(), 261u);
     EXPECT_EQ(lines.front(), "[20_Chief_Road]");
     EXPECT_EQ(lines.back(), "  296080.50 252100.73 120.00");
@@ -144,7 +138,7 @@ TEST(SingaporeColumnRoads, TheAxisSectionsHoldTheirKeyLinesRunsAndEnds) {
 }
 
 TEST(SingaporeColumnRoads, TheAxisColumnsDriveOneRoadFromStaggeredStarts) {
-    const auto s = sectionsOf(appended(AddChiefRoads20Singapore), 20);
+    const auto s = sectionsOf(AppendedLines(AddChiefRoads20Singapore), 20);
     ASSERT_EQ(s.size(), 4u);
     // From (298700, 186900) all four hold the same 55 plain points up to the key waypoint of n 5 and the
     // same 3 after it, through (296700, 251700): column 20 from line 2, 21 one line later, 22 and 23 three.
@@ -178,7 +172,7 @@ TEST(SingaporeColumnRoads, TheAxisColumnsDriveOneRoadFromStaggeredStarts) {
 }
 
 TEST(SingaporeColumnRoads, TheAxisColumnsPartAtTheirKeyLinesOfNTwo) {
-    const auto s = sectionsOf(appended(AddChiefRoads20Singapore), 20);
+    const auto s = sectionsOf(AppendedLines(AddChiefRoads20Singapore), 20);
     ASSERT_EQ(s.size(), 4u);
     const RoadLine& first20 = at(s[0], 61);
     const RoadLine& first21 = at(s[1], 62);
@@ -215,7 +209,7 @@ TEST(SingaporeColumnRoads, TheAxisColumnsPartAtTheirKeyLinesOfNTwo) {
 // ---- the allied table
 
 TEST(SingaporeColumnRoads, TheAlliedColumnsBehindTheFirstOpenWithKeyLinesOfNTwo) {
-    const Lines lines = appended(AddChiefRoads30Singapore);
+    const Lines lines = AppendedLines(AddChiefRoads30Singapore);
     ASSERT_EQ(lines.size(), 450u);
     EXPECT_EQ(lines[449], "  109174.89 154624.31 120.00");
     const auto s = sectionsOf(lines, 30);
@@ -242,7 +236,7 @@ TEST(SingaporeColumnRoads, TheAlliedColumnsBehindTheFirstOpenWithKeyLinesOfNTwo)
 // The table's northernmost point, y 159300.31, lies off the grid on a key line that the data leaves to us
 // (one after the first of its section); no other line reaches it.
 TEST(SingaporeColumnRoads, TheAlliedNorthernmostPointIsAKeyLineOfOurs) {
-    const auto s = sectionsOf(appended(AddChiefRoads30Singapore), 30);
+    const auto s = sectionsOf(AppendedLines(AddChiefRoads30Singapore), 30);
     ASSERT_EQ(s.size(), 4u);
     std::vector<const RoadLine*> northernmost;
     std::int64_t ymax = 0;

@@ -36,15 +36,10 @@ struct KeyLine {
     int n;
 };
 
-struct Run {
-    const char* z;
-    int first;  // the run stands on this line and the next
-};
-
 struct SectionData {
     int points;
     std::vector<KeyLine> keys;
-    std::vector<Run> runs;
+    std::vector<NegativeRun> runs;
     const char* first;
     const char* last;
 };
@@ -81,7 +76,7 @@ void CheckSection(const Lines& points, const SectionData& data, const std::strin
     }
     EXPECT_EQ(nSum, int(points.size() + keys.size()) - 1);
     std::vector<std::string> heights(points.size(), "20.00");
-    for (const Run& r : data.runs) heights[std::size_t(r.first - 1)] = heights[std::size_t(r.first)] = r.z;
+    for (const NegativeRun& r : data.runs) heights[std::size_t(r.first - 1)] = heights[std::size_t(r.first)] = r.z;
     heights.back() = "120.00";
     for (std::size_t p = 0; p < points.size(); ++p) {
         if (isKey(points[p])) continue;
@@ -93,7 +88,7 @@ void CheckSection(const Lines& points, const SectionData& data, const std::strin
 constexpr const char* axisSpeed = "2.3611111640930176";  // 8.5 km/h
 constexpr const char* alliedSpeed = "2.6388890743255615";  // 9.5 km/h
 
-const std::vector<Run> axisRuns{{"-57.00", 17}, {"-21.00", 40}, {"-22.00", 89}};
+const std::vector<NegativeRun> axisRuns{{"-57.00", 17}, {"-21.00", 40}, {"-22.00", 89}};
 
 const SectionData axisSections[] = {
     {95,
@@ -157,9 +152,8 @@ TEST(SlovakiaColumnRoads, BothTablesHoldTheirSectionsKeyLinesHeightsAndEnds) {
     }
     // The n of section 20 and of section 30: 22 + 4 + 4 + 2 + 4 + 61 + 2 + 2 + 2 = 103 = 95 + 9 - 1, and
     // 32 + 2 + 2 + 11 + 2 + 9 + 8 + 2 + 5 + 2 = 75 = 66 + 10 - 1.
-    using Append = void (*)(ui::ItemList&);
-    for (const auto& [append, chief, sum] : {std::tuple<Append, int, int>{AddChiefRoads20Slovakia, 20, 103},
-                                             std::tuple<Append, int, int>{AddChiefRoads30Slovakia, 30, 75}}) {
+    for (const auto& [append, chief, sum] : {std::tuple<TableAppend, int, int>{AddChiefRoads20Slovakia, 20, 103},
+                                             std::tuple<TableAppend, int, int>{AddChiefRoads30Slovakia, 30, 75}}) {
         int n = 0;
         const std::vector<Lines> sections = ChiefRoadSections(append, chief);
         for (const std::string& line : sections.front())

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/numbers.h"
+#include "data/road_table_sections.h"
 #include "data/road_validator.h"
 #include "data/target_column_roads.h"
 #include "support/test_app.h"
@@ -20,11 +21,9 @@
 namespace sortiva::testing::roads {
 namespace {
 
-using Append = void (*)(ui::ItemList&);
-
 struct TableCase {
     const char* rulesFile;
-    Append append;
+    TableAppend append;
 };
 
 const TableCase tables[] = {
@@ -59,24 +58,6 @@ std::string rulesPath(const std::string& file) {
     return std::string(SORTIVA_SOURCE_DIR) + "/tools/roads/" + file;
 }
 
-std::vector<std::string> appended(Append append) {
-    ui::TextList store("lstQuickMisFile");
-    append(store);
-    return store.items();
-}
-
-// The point lines of each section, by header.
-std::vector<std::pair<std::string, std::vector<std::string>>> sectionsOf(const std::vector<std::string>& lines) {
-    std::vector<std::pair<std::string, std::vector<std::string>>> sections;
-    for (const std::string& line : lines) {
-        if (line.starts_with('['))
-            sections.push_back({line, {}});
-        else
-            sections.back().second.push_back(line);
-    }
-    return sections;
-}
-
 TEST(TargetColumnRoadTables, EveryRulesFileHasItsTableChecked) {
     std::set<std::string> files, checked;
     for (const auto& entry : std::filesystem::directory_iterator(SORTIVA_SOURCE_DIR "/tools/roads"))
@@ -91,7 +72,7 @@ TEST(TargetColumnRoadTables, KeepEveryRuleOfTheirRulesFile) {
     // Every table's sections, for the rules that relate a table to the other series of its map.
     std::map<std::string, Sections> all;
     std::vector<std::vector<std::string>> lines;
-    for (const TableCase& t : tables) lines.push_back(appended(t.append));
+    for (const TableCase& t : tables) lines.push_back(AppendedLines(t.append));
     for (std::size_t k = 0; k < std::size(tables); ++k) {
         const RoadRules rules = readRoadRules(rulesPath(tables[k].rulesFile));
         RoadValidator validator(rules, lines[k]);
@@ -109,7 +90,7 @@ TEST(TargetColumnRoadTables, KeepEveryRuleOfTheirRulesFile) {
 
 TEST(TargetColumnRoadTables, AppendAfterWhatTheStoreHoldsAndAgainOnEveryCall) {
     for (const TableCase& t : tables) {
-        const std::vector<std::string> once = appended(t.append);
+        const std::vector<std::string> once = AppendedLines(t.append);
         ui::TextList store("lstQuickMisFile");
         store.addItem("[Chiefs]");
         t.append(store);
@@ -132,7 +113,7 @@ RoadPoint pointOfLine(const std::string& line, const RoadRules& rules, int chief
 TEST(TargetColumnRoadTables, EverySectionIsWhatItsPointsDerive) {
     for (const TableCase& t : tables) {
         const RoadRules rules = readRoadRules(rulesPath(t.rulesFile));
-        for (const auto& [header, lines] : sectionsOf(appended(t.append))) {
+        for (const auto& [header, lines] : SectionsByHeader(t.append)) {
             const int chief = std::stoi(header.substr(1));
             EXPECT_EQ(header, ChiefRoadHeader(chief));
             std::vector<RoadPoint> points;
@@ -155,7 +136,7 @@ TEST(TargetColumnRoadTables, EverySectionIsWhatItsPointsDerive) {
 
 // The counts, key lines and speeds of the eight tables, taken straight from the lines appended.
 struct Shape {
-    Append append;
+    TableAppend append;
     std::vector<int> chiefs;
     std::vector<int> points;
 };
@@ -172,7 +153,7 @@ TEST(TargetColumnRoadTables, SectionsAndPointLinesOfEachMap) {
         {AddChiefRoads20Ardennes, {20, 21, 22, 23}, {26, 26, 32, 32}},
     };
     for (const Shape& shape : shapes) {
-        const auto sections = sectionsOf(appended(shape.append));
+        const auto sections = SectionsByHeader(shape.append);
         ASSERT_EQ(sections.size(), shape.chiefs.size());
         for (std::size_t k = 0; k < sections.size(); ++k) {
             EXPECT_EQ(sections[k].first, ChiefRoadHeader(shape.chiefs[k]));
@@ -187,7 +168,7 @@ struct SectionShape {
     int chief, points, keys;
 };
 struct TableShape {
-    Append append;
+    TableAppend append;
     std::vector<SectionShape> sections;
 };
 
@@ -212,7 +193,7 @@ const TableShape laterTables[] = {
 
 TEST(TargetColumnRoadTables, SectionsAndKeyLinesOfTheLaterTables) {
     for (const TableShape& table : laterTables) {
-        const auto sections = sectionsOf(appended(table.append));
+        const auto sections = SectionsByHeader(table.append);
         ASSERT_EQ(sections.size(), table.sections.size()) << sections.front().first;
         for (std::size_t k = 0; k < sections.size(); ++k) {
             const SectionShape& shape = table.sections[k];
@@ -234,10 +215,10 @@ TEST(TargetColumnRoadTables, TotalsOfTheLaterTables) {
     std::set<std::string> speeds;
     std::size_t largest = 0;
     for (const TableShape& table : laterTables) {
-        const std::vector<std::string> appendedLines = appended(table.append);
+        const std::vector<std::string> appendedLines = AppendedLines(table.append);
         lines += int(appendedLines.size());
         largest = std::max(largest, appendedLines.size());
-        for (const auto& [header, points] : sectionsOf(appendedLines)) {
+        for (const auto& [header, points] : SectionsByHeader(appendedLines)) {
             ++sections;
             for (std::size_t p = 0; p < points.size(); ++p) {
                 const std::vector<std::string> f = ruleWords(points[p]);
@@ -272,7 +253,7 @@ std::vector<std::string> fieldsOf(const std::string& line) {
 }
 
 TEST(TargetColumnRoadTables, ParticularCasesOfTheMaps) {
-    const auto berlin = sectionsOf(appended(AddChiefRoads20Berlin));
+    const auto berlin = SectionsByHeader(AddChiefRoads20Berlin);
     // The train: one key line with n 17 over its 17 lines at 20 km/h, z 20.00 to the end.
     EXPECT_EQ(berlin[4].second.front(), "  48700.00 52900.00 20.00 0 17 5.555555820465088");
     EXPECT_EQ(berlin[4].second.back(), "  71300.00 74700.00 20.00");
@@ -283,7 +264,7 @@ TEST(TargetColumnRoadTables, ParticularCasesOfTheMaps) {
         EXPECT_EQ(fieldsOf(berlin[k].second.front())[5], core::roadSpeedText(k == 2 ? 8.5 : 9.5));
 
     // Crimea's columns 21 to 23 begin with two key lines, the first of n 2; column 20 with n 12.
-    const auto crimea = sectionsOf(appended(AddChiefRoads20Crimea));
+    const auto crimea = SectionsByHeader(AddChiefRoads20Crimea);
     EXPECT_EQ(fieldsOf(crimea[0].second[0])[4], "12");
     for (int k = 1; k < 4; ++k) {
         EXPECT_EQ(fieldsOf(crimea[k].second[0])[4], "2");
@@ -291,19 +272,19 @@ TEST(TargetColumnRoadTables, ParticularCasesOfTheMaps) {
     }
 
     // Moscow's column 23 opens with a key line of n 2 and one of n 92; no train section on Moscow.
-    const auto moscow = sectionsOf(appended(AddChiefRoads20Moscow));
+    const auto moscow = SectionsByHeader(AddChiefRoads20Moscow);
     EXPECT_EQ(fieldsOf(moscow[3].second[0])[4], "2");
     EXPECT_EQ(moscow[3].second[1], "  100900.15 143499.88 120.00 0 92 2.6388890743255615");
 
     // Each Kyushu section is one segment: its only key line first, n its number of lines.
-    for (const auto& [header, lines] : sectionsOf(appended(AddChiefRoads20Kyushu))) {
+    for (const auto& [header, lines] : SectionsByHeader(AddChiefRoads20Kyushu)) {
         EXPECT_EQ(fieldsOf(lines[0])[4], std::to_string(lines.size())) << header;
         for (std::size_t p = 1; p < lines.size(); ++p) EXPECT_EQ(fieldsOf(lines[p]).size(), 3u) << header;
     }
 
     // Okinawa's last segment: a key line second from the end with n 2, at 8.5 km/h in column 22 and
     // 9.5 km/h in the others; every earlier key line at 11 km/h.
-    const auto okinawa = sectionsOf(appended(AddChiefRoads20Okinawa));
+    const auto okinawa = SectionsByHeader(AddChiefRoads20Okinawa);
     for (int k = 0; k < 4; ++k) {
         const std::vector<std::string>& lines = okinawa[std::size_t(k)].second;
         const std::vector<std::string> last = fieldsOf(lines[lines.size() - 2]);
@@ -319,7 +300,7 @@ TEST(TargetColumnRoadTables, ParticularCasesOfTheMaps) {
     }
 
     // Ardennes: no negative z in columns 20 and 21, the one pair "-16.00" in 22 and 23.
-    const auto ardennes = sectionsOf(appended(AddChiefRoads20Ardennes));
+    const auto ardennes = SectionsByHeader(AddChiefRoads20Ardennes);
     for (int k = 0; k < 4; ++k) {
         int negatives = 0;
         for (const std::string& line : ardennes[std::size_t(k)].second) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/text_list.h"
@@ -12,6 +13,12 @@
 namespace sortiva::testing::roads {
 
 using TableAppend = void (*)(ui::ItemList&);
+
+// A run of negative heights in a section's data: the z it holds on two point lines.
+struct NegativeRun {
+    const char* z;
+    int first;  // the run stands on this point line and the next
+};
 
 // Every line the procedure appends, headers included.
 inline std::vector<std::string> AppendedLines(TableAppend append) {
@@ -40,6 +47,29 @@ inline std::vector<std::vector<std::string>> ChiefRoadSections(const std::vector
 
 inline std::vector<std::vector<std::string>> ChiefRoadSections(TableAppend append, int firstChief) {
     return ChiefRoadSections(AppendedLines(append), firstChief);
+}
+
+// A section's header with its point lines.
+using HeadedSection = std::pair<std::string, std::vector<std::string>>;
+
+// The sections in the order appended, each with its header as written; lines before the first header
+// belong to no section.
+inline std::vector<HeadedSection> SectionsByHeader(const std::vector<std::string>& lines) {
+    std::vector<HeadedSection> sections;
+    for (const std::string& line : lines) {
+        if (line.starts_with('[')) {
+            sections.push_back({line, {}});
+        } else if (!sections.empty()) {
+            sections.back().second.push_back(line);
+        } else {
+            ADD_FAILURE() << "a line before the first section: " << line;
+        }
+    }
+    return sections;
+}
+
+inline std::vector<HeadedSection> SectionsByHeader(TableAppend append) {
+    return SectionsByHeader(AppendedLines(append));
 }
 
 }  // namespace sortiva::testing::roads

@@ -33,7 +33,7 @@ TEST_F(EndToEnd, TheAircraftSelectorFiltersSortsAndAppliesAnAircraftToTwoGroups)
                   for (int row = 0; row < rows; ++row) {
                       EXPECT_EQ(table->item(row, 3)->text(), QStringLiteral("Axis"));
                       EXPECT_GE(table->item(row, 2)->text().toInt(), 1944);
-                      if (row > 0) EXPECT_GE(table->item(row - 1, 2)->text(), table->item(row, 2)->text());
+                      if (row > 0) { EXPECT_GE(table->item(row - 1, 2)->text(), table->item(row, 2)->text()); }
                   }
 
                   clickGridRow(selector.Grid_SelectPlanes, 2);

@@ -415,7 +415,7 @@ TEST(CreateMission, MultipleWaypointsRefuseWhatTheyCannotWriteWhole) {
             continue;
         }
         request.expectRefused(c.title);
-        if (!c.text.empty()) EXPECT_EQ(request.test.platform().messages().at(0).request.text, c.text) << c.name;
+        if (!c.text.empty()) { EXPECT_EQ(request.test.platform().messages().at(0).request.text, c.text) << c.name; }
     }
 }
 

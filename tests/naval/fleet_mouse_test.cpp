@@ -227,8 +227,9 @@ TEST(FleetMouse, ThePopUpsFollowTheCatalogueAndTheLanguage) {
     EXPECT_EQ(allied[23], "Rus Destroyer");
     for (const Army army : {Army::Axis, Army::Allied})
         for (const ui::Menu* entry : (army == Army::Axis ? e.mnuAxisShip : e.mnuAlliedShip).entries())
-            if (!entry->isSeparator() && entry->caption() != "Delete")
+            if (!entry->isSeparator() && entry->caption() != "Delete") {
                 EXPECT_FALSE(ShipClassOf(army, entry->caption()).empty()) << entry->caption();
+            }
 }
 
 TEST(FleetMouse, InFrenchThePopUpsReadFrench) {

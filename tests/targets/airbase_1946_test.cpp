@@ -419,7 +419,7 @@ TEST(Airbases1946, PlaneLinesJoinTheirPiecesAsStored) {
     for (const auto& c : twoBlanks)
         for (const std::string& line : AirbaseLinesWritten(c.table, c.army)) {
             const int id = IdOf(line);
-            if (id < 252) EXPECT_EQ(line.find(c.blanks) != std::string::npos, c.ids.contains(id)) << line;
+            if (id < 252) { EXPECT_EQ(line.find(c.blanks) != std::string::npos, c.ids.contains(id)) << line; }
         }
 }
 

@@ -240,8 +240,9 @@ TEST(ModMapAirbases, OptionsAfterTheUnionStopWriteEachTablesGunIdsSirensAndSearc
                 const std::size_t defence = at - (33 + trucks);
                 const bool isSiren = at >= 33 + trucks + gunClasses.size() &&
                                      at < 33 + trucks + gunClasses.size() + sirens.size();
-                if (at >= 33 + trucks && defence < gunClasses.size())
+                if (at >= 33 + trucks && defence < gunClasses.size()) {
                     EXPECT_EQ(ClassOf(lines[at]), gunClasses[defence]) << table.name << ": " << c.what;
+                }
                 // Each siren carries the army of the base it stands at; every other line the table's side.
                 EXPECT_EQ(ArmyOf(lines[at]),
                           isSiren ? sirens[at - 33 - trucks - gunClasses.size()] : (axis ? "2" : "1"))
@@ -421,15 +422,17 @@ TEST(SlotAirbases, EachBaseIsPopulatedForItsOwnerNationPlaneListAndOptions) {
         const auto ids = IdsOf(lines);
         EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), ids.size()) << c.what;
         // The base of the Axis dispatcher comes first; with one owner for both, base 1 first.
-        if (!lines.empty() && c.owner1 != c.owner2 && c.owner2 == "Axis") EXPECT_EQ(IdOf(lines.front()), 10) << c.what;
-        if (!lines.empty() && c.owner1 == c.owner2) EXPECT_EQ(IdOf(lines.front()), 210) << c.what;
+        if (!lines.empty() && c.owner1 != c.owner2 && c.owner2 == "Axis") {
+            EXPECT_EQ(IdOf(lines.front()), 10) << c.what;
+        }
+        if (!lines.empty() && c.owner1 == c.owner2) { EXPECT_EQ(IdOf(lines.front()), 210) << c.what; }
         // One siren per populated base, after its guns and before its searchlights.
         for (const auto& [siren, light] : {std::pair{320, 298}, std::pair{57, 58}}) {
             const auto at = std::find(ids.begin(), ids.end(), siren);
             if (at == ids.end()) continue;
             EXPECT_TRUE(c.bombPoint2) << c.what;
             const auto lightAt = std::find(ids.begin(), ids.end(), light);
-            if (lightAt != ids.end()) EXPECT_EQ(lightAt - at, 1) << c.what;
+            if (lightAt != ids.end()) { EXPECT_EQ(lightAt - at, 1) << c.what; }
         }
     }
     // French: the nations and "Tous" in French give the same classes and the Pacific guns.

@@ -111,7 +111,7 @@ TEST(AircraftSelector, FiltersJoinedByAndKeepTheirRecords) {
             EXPECT_EQ(selected.size(), c.kept.size());
             EXPECT_TRUE(std::is_sorted(selected.begin(), selected.end())) << "the selection in catalogue order";
             EXPECT_EQ(program.active(), c.kept.empty() ? "Null" : c.kept.front()) << "the first row is active";
-            if (!c.kept.empty()) EXPECT_EQ(s.Grid_SelectPlanes.row(), 1);
+            if (!c.kept.empty()) { EXPECT_EQ(s.Grid_SelectPlanes.row(), 1); }
         });
     }
 }

@@ -241,7 +241,9 @@ TEST(TemplateAssignments, ReverseTwiceGivesTheArmiesBackWithLinesRebuiltFromThei
     const Lines& twice = quickMisSV().TemplateLines;
     ASSERT_EQ(twice.size(), imported.size());
     for (std::size_t line = 0; line < twice.size(); ++line) {
-        if (IsStaticPlane(imported[line])) EXPECT_EQ(twice[line], imported[line]) << "the plane's markings come back";
+        if (IsStaticPlane(imported[line])) {
+            EXPECT_EQ(twice[line], imported[line]) << "the plane's markings come back";
+        }
     }
     EXPECT_NE(std::find(twice.begin(), twice.end(), "  506_Static vehicles.artillery.Artillery$Flak18_37mm 2 52200.00 60400.00 360.00 0.0"),
               twice.end());

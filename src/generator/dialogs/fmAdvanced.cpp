@@ -74,7 +74,7 @@ void placeIcon(ui::Image& image, ui::Label& label, int left, int top, const ui::
 }  // namespace
 
 fmAdvanced::fmAdvanced(ui::Session& session)
-    : ui::Form(session, "fmAdvanced"),
+    : LastingWindow(session, "fmAdvanced"),
       heightPlaces_{{&imgPlyr2High, &imgPlyr2Low, &lblPlyrGrp2High, &lblPlyrGrp2Low},
                     {&imgPlyr3High, &imgPlyr3Low, &lblPlyrGrp3High, &lblPlyrGrp3Low},
                     {&imgAI2High, &imgAI2Low, &lblAIGrp2High, &lblAIGrp2Low},
@@ -247,10 +247,6 @@ void fmAdvanced::Form_Activate() {
     // The drawing is kept by the picture; it is made again whenever the window comes up, as the groups'
     // planes may have changed meanwhile.
     DrawArrowsToTarget();
-}
-
-void fmAdvanced::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
-    hideOnUserClose(cancel, mode);
 }
 
 void fmAdvanced::InitialiseTargetLists() {

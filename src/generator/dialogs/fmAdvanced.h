@@ -4,8 +4,8 @@
 
 #include "generator/dialogs/advanced_options.h"
 #include "generator/side.h"
+#include "shell/lasting_window.h"
 #include "ui/controls.h"
-#include "ui/form.h"
 #include "ui/text_list.h"
 
 namespace sortiva {
@@ -14,7 +14,7 @@ namespace sortiva {
 // shown as arrows on a picture of their icons, and each side's formation (height of groups 2 to 4 above
 // the lead, spacing, whether groups 2 and 3 fly up or level) and cruise speed. Its controls are the store
 // that the mission assembly and the route map read; the parameter file saves them in "[fmAdvanced]".
-class fmAdvanced : public ui::Form {
+class fmAdvanced : public LastingWindow {
 public:
     explicit fmAdvanced(ui::Session& session);
 
@@ -136,8 +136,6 @@ protected:
     void Form_Initialize() override;
     void Form_Load() override;
     void Form_Activate() override;
-    // The window lasts the whole run: a close by the user hides it.
-    void Form_QueryUnload(int& cancel, ui::UnloadMode mode) override;
 
 private:
     // Each group's High and Low places of the formation frames: player 2, player 3, AI 2, AI 3.

@@ -7,7 +7,7 @@
 
 namespace sortiva {
 
-fmFlyableList::fmFlyableList(ui::Session& session) : ui::Form(session, "fmFlyableList") {
+fmFlyableList::fmFlyableList(ui::Session& session) : LastingWindow(session, "fmFlyableList") {
     setUpDesign();
     wireHandlers();
 }
@@ -21,9 +21,7 @@ void fmFlyableList::setUpDesign() {
 
     designLabel(lblSelectAircraft, 120, 90, style::boldFont, ui::colours::white, "|681", "Select Aircraft");
     lstFly.move(120, 330, 3180, 3870);
-    lstFly.setBackColor(ui::colours::black);
-    lstFly.setForeColor(ui::colours::white);
-    lstFly.setFont(style::comboFont);
+    designWhiteOnBlack(lstFly, style::comboFont);
 
     designButton(imgApply, 120, 4350);
     designButtonCaption(lblApply, 660, 4500, 1020, ui::Alignment::Left, "|116", "Apply");
@@ -40,10 +38,6 @@ void fmFlyableList::wireHandlers() {
 
 void fmFlyableList::Form_Load() {
     TranslateForm(*this, modVar().LanguageIndex);
-}
-
-void fmFlyableList::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
-    hideOnUserClose(cancel, mode);
 }
 
 }  // namespace sortiva

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "shell/lasting_window.h"
 #include "ui/controls.h"
-#include "ui/form.h"
 
 namespace sortiva {
 
 // The pick list "Select Flyable Aircraft" that Create Mission shows when the player's own group has an
 // aircraft the player cannot fly: Apply puts the chosen aircraft into that group, Close leaves the groups
 // alone. It is hidden, never unloaded, so it keeps its selection; its rules are in flyable_pick_list.h.
-class fmFlyableList : public ui::Form {
+class fmFlyableList : public LastingWindow {
 public:
     explicit fmFlyableList(ui::Session& session);
 
@@ -22,8 +22,6 @@ public:
 
 protected:
     void Form_Load() override;
-    // The title bar's close hides the list, as Close does, so that it keeps its selection.
-    void Form_QueryUnload(int& cancel, ui::UnloadMode mode) override;
 
 private:
     void setUpDesign();

@@ -2,11 +2,12 @@
 
 #include "generator/map_choice/map_choice.h"
 #include "shell/language.h"
+#include "shell/window_style.h"
 #include "ui/keys.h"
 
 namespace sortiva {
 
-fmMapList::fmMapList(ui::Session& session) : ui::Form(session, "fmMapList") {
+fmMapList::fmMapList(ui::Session& session) : LastingWindow(session, "fmMapList") {
     setTag("|180");
     setCaption("\"Esc\" to close");
     move(0, 0, 3165, 5250);
@@ -31,9 +32,7 @@ fmMapList::fmMapList(ui::Session& session) : ui::Form(session, "fmMapList") {
 
     lstMaps.move(60, 300, 3045, 4860);
     lstMaps.setSorted(true);
-    lstMaps.setBackColor(ui::colours::black);
-    lstMaps.setForeColor(ui::colours::white);
-    lstMaps.setFont(ui::Font{"Arial", 8.25, true});
+    designWhiteOnBlack(lstMaps, ui::Font{"Arial", 8.25, true});
 
     lstMaps.Click = [this] { ProcessMapChoice(); };
     lstMaps.KeyDown = [this](int& keyCode, int shift) { lstMaps_KeyDown(keyCode, shift); };
@@ -55,10 +54,6 @@ void fmMapList::CentreTitle() {
 
 void fmMapList::Form_Activate() {
     setCaption(UIString(180));
-}
-
-void fmMapList::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
-    hideOnUserClose(cancel, mode);
 }
 
 // Esc closes the list; every other key moves the choice as the list does, each move choosing a map.

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "shell/lasting_window.h"
 #include "ui/controls.h"
-#include "ui/form.h"
 
 namespace sortiva {
 
 // The map list: the maps of the plane list chosen in the quick-mission window, sorted. Its selected
 // item is the current map of the whole program; choosing one applies it to the quick mission. Shown
 // modally beside the map; Esc, a choice or a close by the window manager hides it.
-class fmMapList : public ui::Form {
+class fmMapList : public LastingWindow {
 public:
     explicit fmMapList(ui::Session& session);
 
@@ -24,7 +24,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_QueryUnload(int& cancel, ui::UnloadMode mode) override;
 
 private:
     void CentreTitle();

@@ -41,9 +41,7 @@ fmMisDescription::fmMisDescription(ui::Session& session) : ui::Form(session, "fm
     designLabel(lblUserdescription, 6360, 120, captionFont, ui::colours::white, "|306", "Enter Description");
     txtUserdescription.move(6360, 420, 3405, 2700);
     txtUserdescription.setMultiLine(true);
-    txtUserdescription.setBackColor(ui::colours::black);
-    txtUserdescription.setForeColor(ui::colours::white);
-    txtUserdescription.setFont(style::boldFont);
+    designWhiteOnBlack(txtUserdescription, style::boldFont);
     designBox(chkAutoDesc, 6360, 3225, 3405, 255, style::boldFont, "|307", "Use Auto Description");
     chkAutoDesc.setValue(1);
     designButton(imgOk, 6360, 3660);

@@ -27,7 +27,7 @@ constexpr int noPointTitle = 1311, noPointText = 1312;
 
 }  // namespace
 
-fmMultiSettings::fmMultiSettings(ui::Session& session) : ui::Form(session, "fmMultiSettings") {
+fmMultiSettings::fmMultiSettings(ui::Session& session) : LastingWindow(session, "fmMultiSettings") {
     setTag("|317");
     setCaption("Edit Point Settings");
     move(0, 0, 5070, 2115);
@@ -114,10 +114,6 @@ void fmMultiSettings::Form_Activate() {
     // The chain boxes name what they do rather than a string number.
     chklLinkPlyr.setToolTipText(UIString(315));
     chklLinkAI.setToolTipText(UIString(316));
-}
-
-void fmMultiSettings::Form_QueryUnload(int& cancel, ui::UnloadMode mode) {
-    hideOnUserClose(cancel, mode);
 }
 
 ui::ComboBox& fmMultiSettings::altitudeBox(int group) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "shell/lasting_window.h"
 #include "ui/controls.h"
-#include "ui/form.h"
 
 namespace sortiva {
 
@@ -13,7 +13,7 @@ struct PointSettingTexts;
 // Multiple Waypoints route. The route map fills it from the point and keeps it in step with the point
 // under the cursor; Apply hands the eight texts to the quick-mission window's SetMultiArrays. Made on
 // first use, only hidden afterwards: the boxes and ticks stay as they were between openings.
-class fmMultiSettings : public ui::Form {
+class fmMultiSettings : public LastingWindow {
 public:
     explicit fmMultiSettings(ui::Session& session);
 
@@ -71,8 +71,6 @@ public:
 protected:
     void Form_Initialize() override;
     void Form_Activate() override;
-    // The window lasts the whole run: a close by the user hides it.
-    void Form_QueryUnload(int& cancel, ui::UnloadMode mode) override;
 
 private:
     void designLines();

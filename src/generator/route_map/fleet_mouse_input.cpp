@@ -178,11 +178,7 @@ void RouteMap::NavalMapMouseUp(int button, int shift, float x, float y) {
     }
     if (PntDragging && (PlyrPntSelected || AIPntSelected)) {
         const Side side = PlyrPntSelected ? Side::Player : Side::AI;
-        w.navalX(side).setList(CurPntIndex, PictureItemText(x));
-        w.navalY(side).setList(CurPntIndex, PictureItemText(y));
-        MoveMapPoints();
-        map.setDrawMode(ui::DrawMode::CopyPen);
-        map.cls();
+        DropDraggedPoint(w.navalX(side), w.navalY(side), x, y);
         SortIconDisplay();
         PntDragging = false;
         if (side == Side::Player) {
@@ -222,18 +218,7 @@ void RouteMap::NavalMapMouseUp(int button, int shift, float x, float y) {
         }
         map.setDrawMode(ui::DrawMode::CopyPen);
         if (button == ui::RightButton) map.setFillColor(SideColour(Side::AI));
-        // The last point of each fleet route, which the band's end covered, in its side's colour.
-        for (const Side side : BothSides) {
-            const ui::TextList& xs = w.navalX(side);
-            const int last = xs.listCount() - 1;
-            if (last < 0 || PictureValue(xs, last) != LastPntX ||
-                PictureValue(w.navalY(side), last) != LastPntY)
-                continue;
-            const ui::Colour fill = map.fillColor();
-            map.setFillColor(SideColour(side));
-            DrawFleetPoint(map, {LastPntX, LastPntY}, NavalPntSize);
-            map.setFillColor(fill);
-        }
+        RecolourRouteEnds(true);
         MapClickCount = 1;
     }
     if (!multiple && w.lstNavalX.listCount() == 2) RouteEditReady = true;

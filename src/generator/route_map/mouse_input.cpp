@@ -7,6 +7,7 @@
 #include "generator/dialogs/fmMultiSettings.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/quick_mission_window/quick_mis_sv.h"
+#include "generator/route_map/overlay_shapes.h"
 #include "generator/route_map/point_conversion.h"
 #include "generator/route_map/route_map.h"
 #include "shell/app.h"
@@ -253,11 +254,7 @@ void RouteMap::MapMouseUp(int button, int shift, float x, float y) {
     if (PntDragging && (PlyrPntSelected || AIPntSelected)) {
         // The dropped point keeps its index; the route's metres follow it.
         const Side side = PlyrPntSelected ? Side::Player : Side::AI;
-        w.pictureX(side).setList(CurPntIndex, PictureItemText(x));
-        w.pictureY(side).setList(CurPntIndex, PictureItemText(y));
-        MoveMapPoints();
-        map.setDrawMode(ui::DrawMode::CopyPen);
-        map.cls();
+        DropDraggedPoint(w.pictureX(side), w.pictureY(side), x, y);
         bool& dragAttack = side == Side::Player ? DragPlyrAttackPnt : DragAIAttackPnt;
         if (dragAttack) {
             (side == Side::Player ? PlyrAttackX : AIAttackX) = x;
@@ -305,25 +302,40 @@ void RouteMap::MapMouseUp(int button, int shift, float x, float y) {
         }
         map.setDrawMode(ui::DrawMode::CopyPen);
         if (button == ui::RightButton) map.setFillColor(SideColour(Side::AI));
-        // The route's last point, which the band's end covered, in its side's colour.
-        const struct {
-            ui::TextList &xs, &ys;
-            Side side;
-        } ends[] = {{w.lstX, w.lstY, Side::Player}, {w.lstXAI, w.lstYAI, Side::AI}};
-        for (const auto& end : ends) {
-            const int last = end.xs.listCount() - 1;
-            if (last < 0 || PictureValue(end.xs, last) != LastPntX || PictureValue(end.ys, last) != LastPntY)
-                continue;
-            const ui::Colour fill = map.fillColor();
-            map.setFillColor(SideColour(end.side));
-            DrawRoutePoint(LastPntX, LastPntY);
-            map.setFillColor(fill);
-        }
+        RecolourRouteEnds(false);
         MapClickCount = 1;
     }
     if (!multiple && (w.lstX.listCount() == 2 || w.lstXAI.listCount() == 2)) RouteEditReady = true;
     EscPressed = false;
     WayPntsPopupShown = false;
+}
+
+void RouteMap::DropDraggedPoint(ui::TextList& xs, ui::TextList& ys, float x, float y) {
+    xs.setList(CurPntIndex, PictureItemText(x));
+    ys.setList(CurPntIndex, PictureItemText(y));
+    MoveMapPoints();
+    ui::PictureBox& map = window_.picMap;
+    map.setDrawMode(ui::DrawMode::CopyPen);
+    map.cls();
+}
+
+void RouteMap::RecolourRouteEnds(bool fleet) {
+    fmQuickMis& w = window_;
+    ui::PictureBox& map = w.picMap;
+    for (const Side side : BothSides) {
+        const ui::TextList& xs = fleet ? w.navalX(side) : w.pictureX(side);
+        const ui::TextList& ys = fleet ? w.navalY(side) : w.pictureY(side);
+        const int last = xs.listCount() - 1;
+        if (last < 0 || PictureValue(xs, last) != LastPntX || PictureValue(ys, last) != LastPntY) continue;
+        const ui::Colour fill = map.fillColor();
+        map.setFillColor(SideColour(side));
+        if (fleet) {
+            DrawFleetPoint(map, {LastPntX, LastPntY}, NavalPntSize);
+        } else {
+            DrawRoutePoint(LastPntX, LastPntY);
+        }
+        map.setFillColor(fill);
+    }
 }
 
 // ---- The moving point of a drag or an insertion ----

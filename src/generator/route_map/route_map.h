@@ -184,6 +184,12 @@ private:
     // Rebuilds the metre list of the route being edited (named by PlyrPntSelected or AIPntSelected and
     // chkNaval) from its picture lists.
     void MoveMapPoints();
+    // The release of a dragged point: the point stored at CurPntIndex of its picture lists, the route's
+    // metres rebuilt and the picture cleared for the redraw.
+    void DropDraggedPoint(ui::TextList& xs, ui::TextList& ys, float x, float y);
+    // The last point of each side's route (air or fleet), which the band's end covered, in its side's
+    // colour.
+    void RecolourRouteEnds(bool fleet);
     // The midpoint of a two-click route as map point text; empty unless the side's picture route holds
     // exactly two points.
     std::string GetMidPoint(float xStart, float yStart, float xFin, float yFin) const;

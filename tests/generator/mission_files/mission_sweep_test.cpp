@@ -405,12 +405,13 @@ TEST_P(MissionSweep, EveryMapWritesMissionsTheSimulatorReadsOrRefusesWhatIsNotAv
     // the two-base maps.
     if (!sweep.french) {
         const char* map = sweep.planeList == 2 ? "Wake Island" : "Crimea";
-        if (sweep.planeList != 3) EXPECT_TRUE(seen.columnMaps.contains(map)) << map;
-        if (sweep.planeList == 0)
+        if (sweep.planeList != 3) { EXPECT_TRUE(seen.columnMaps.contains(map)) << map; }
+        if (sweep.planeList == 0) {
             for (const char* later : {"Burma", "M.T.O", "New Guinea", "Okinawa", "Kyushu"})
                 EXPECT_TRUE(seen.columnMaps.contains(later)) << later;
+        }
     }
-    if (sweep.planeList != 1) EXPECT_FALSE(seen.refusals.empty());
+    if (sweep.planeList != 1) { EXPECT_FALSE(seen.refusals.empty()); }
 }
 
 INSTANTIATE_TEST_SUITE_P(PlaneLists, MissionSweep,
