@@ -681,6 +681,9 @@ const GoldenCase goldenCases[] = {
     {"multiple_berlin.mis", testing::LayOutMultipleMissionOnBerlin, "USA", "Germany"},
     // Groups 2 and 3 beside their leads' routes: a vehicle attack, and a level bombing with a moved aim.
     {"multiple_four_groups_new_guinea.mis", testing::LayOutMultipleFourGroupsOnNewGuinea, "USA", "Japan"},
+    // The populated airbase of base 2 bombed by the four groups.
+    {"multiple_four_groups_new_guinea_airbase.mis", testing::LayOutMultipleFourGroupsBombingTheNewGuineaAirbase,
+     "USA", "Japan"},
     {"multiple_four_groups_crimea_bombing.mis", testing::LayOutMultipleFourGroupsBombingOnCrimea, "USA",
      "Germany"},
     {"multiple_pacific_carrier.mis", testing::LayOutMultipleCarrierMissionOnPacific, "USA", "Japan"},

@@ -311,6 +311,22 @@ inline void LayOutMultipleFourGroupsOnNewGuinea(MissionProgram& program) {
     program.window().optGroundAttack.userClick();
 }
 
+// The four groups on New Guinea with its airbases populated, the American player bombing the airbase of
+// base 2, which the Japanese hold: each group names its own object there (planes 15, 25 and 105, truck
+// 45), and each base holds its owner's objects. (multiple_four_groups_new_guinea_airbase.mis)
+inline void LayOutMultipleFourGroupsBombingTheNewGuineaAirbase(MissionProgram& program) {
+    const char* playerPlanes[] = {"P_40E", "F4F3", "P_40E", "F4F3"};
+    const char* aiPlanes[] = {"A6M2_21", "KI_84_IA", "A6M2_21", "KI_84_IA"};
+    LayOutMultipleFourGroups(program, "New Guinea", playerPlanes, aiPlanes);
+    fmQuickMis& w = program.window();
+    w.chkAirbase.setValue(1);
+    w.chkPlyrBomb.setValue(1);
+    w.chkAttackAirBase.setValue(1);
+    mainSV().CurBase1 = "Allied";
+    mainSV().CurBase2 = "Axis";
+    quickMisSV().MultiVarPlyrTargetBase = "Base2";
+}
+
 // The four groups on Crimea, the American player bombing at point 4 with the aim moved 120 metres east and
 // 80 north: group 1 bombs at the moved lead point, groups 2 and 3 at their own points moved alike.
 // (multiple_four_groups_crimea_bombing.mis)

@@ -1,11 +1,9 @@
-// The choices Create Mission refuses: those whose part of the mission is still to be built, and the few
-// combinations it can never write whole.
+// The choices Create Mission refuses: the few combinations it can never write whole.
 #include "generator/mission/unavailable_choices.h"
 
-#include <algorithm>
-#include <span>
-
+#include "generator/map_choice/variable_bases.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 #include "naval/naval_setup.h"
 #include "shell/app.h"
 #include "shell/countries.h"
@@ -22,11 +20,6 @@
 namespace sortiva {
 namespace {
 
-bool OnMapOf(std::span<const MapName> maps, std::string_view map) {
-    return std::any_of(maps.begin(), maps.end(),
-                       [map](const MapName& name) { return MapDisplayName(name) == map; });
-}
-
 // Permanent: the target columns drive fixed roads, and on a map without road tables (Malta,
 // Malvinas/Falklands, Sakishima, The Slot 1944) there is nothing for them to drive.
 bool TargetColumnRoadsChosen(const fmQuickMis& window, std::string_view map) {
@@ -39,25 +32,71 @@ bool AnchoredShipsChosenWhereNone(const fmQuickMis& window, std::string_view map
     return window.chkShipping.ticked() && !MapHasAnchoredShips(map);
 }
 
-// Permanent: on a map with one base, the base and the anchorage hold the objects and the ships of the side
-// that holds the base, so the bombing groups of that side would be sent at the other side's airbase or
-// ships, which are nowhere.
-bool EnemyBaseOrShipsAttackedOnAOneBaseMap(const fmQuickMis& window, std::string_view map) {
-    const bool shipsAttacked = window.chkShipping.ticked() && window.chkAttackShips.ticked();
-    const bool airbaseAttacked = window.chkAirbase.ticked() && window.chkAttackAirBase.ticked();
-    if (!IsCarrierStartMap(std::string(map)) || !(shipsAttacked || airbaseAttacked)) return false;
-    const std::string& owner = mainSV().CurBase1;
-    return (window.chkPlyrBomb.ticked() && owner == SideName(ArmyOf(Side::Player))) ||
-           (window.chkAIBomb.ticked() && owner == SideName(ArmyOf(Side::AI)));
+// The groups of `side` with planes whose "Force Assigned Attack" box is ticked bomb the side's assigned
+// target, the airbase or the anchored ships, when that is in the mission (Multiple Waypoints only).
+bool AssignedBaseOrShipsAttack(const fmQuickMis& window, Side side) {
+    static constexpr ui::ComboBox fmQuickMis::*planeCounts[][4] = {
+        {&fmQuickMis::cboPlyrPlaneNum1, &fmQuickMis::cboPlyrPlaneNum2, &fmQuickMis::cboPlyrPlaneNum3,
+         &fmQuickMis::cboPlyrPlaneNum4},
+        {&fmQuickMis::cboAIPlaneNum1, &fmQuickMis::cboAIPlaneNum2, &fmQuickMis::cboAIPlaneNum3,
+         &fmQuickMis::cboAIPlaneNum4}};
+    fmAddOptions& options = app().form<fmAddOptions>();
+    const int target = (side == Side::Player ? options.cboPlyrTarget : options.cboAITarget).listIndex();
+    if (!(target == 0 && window.chkAirbase.ticked()) && !(target == 1 && window.chkShipping.ticked()))
+        return false;
+    for (int group = 1; group <= 4; ++group)
+        if (options.assignBox(side, group)->ticked() &&
+            (window.*planeCounts[side == Side::Player ? 0 : 1][group - 1]).listIndex() > 0)
+            return true;
+    return false;
 }
 
-// On a map with one base, the stationary objects that the Multiple Waypoints groups bomb at the airbase or
-// the anchorage are not placed yet.
-bool MultipleWaypointsBombingOnAOneBaseMap(const fmQuickMis& window, std::string_view map) {
+// Whether `side`'s bombers attack the airbase or the anchored ships, by the "Attack" boxes or a forced
+// assigned attack.
+bool BombsBaseOrShips(const fmQuickMis& window, Side side) {
+    const ui::CheckBox& bombBox = side == Side::Player ? window.chkPlyrBomb : window.chkAIBomb;
     const bool shipsAttacked = window.chkShipping.ticked() && window.chkAttackShips.ticked();
     const bool airbaseAttacked = window.chkAirbase.ticked() && window.chkAttackAirBase.ticked();
-    return window.optMultiple.value() && IsCarrierStartMap(std::string(map)) &&
-           (shipsAttacked || airbaseAttacked) && (window.chkPlyrBomb.ticked() || window.chkAIBomb.ticked());
+    return bombBox.ticked() && (shipsAttacked || airbaseAttacked ||
+                                (window.optMultiple.value() && AssignedBaseOrShipsAttack(window, side)));
+}
+
+// Permanent: on a map with one base, the base and the anchorage hold the objects and the ships of the side
+// that holds the base, so the bombing groups of that side would be sent at the other side's airbase or
+// ships, which are nowhere: by the "Attack" boxes in every mode, and in Multiple Waypoints by a forced
+// assigned attack. The bombers of the other side find their targets there in every mode.
+bool EnemyBaseOrShipsAttackedOnAOneBaseMap(const fmQuickMis& window, std::string_view map) {
+    if (!IsCarrierStartMap(std::string(map))) return false;
+    for (Side side : BothSides)
+        if (mainSV().CurBase1 == SideName(ArmyOf(side)) && BombsBaseOrShips(window, side)) return true;
+    return false;
+}
+
+// The owner of the base (and anchorage) that `side`'s bombers attack on a Pacific map whose bases change
+// sides: the one base, or on a two-base map the side's target base (base 2 holds the Axis objects, base 1
+// the Allied ones, when the bases are not told apart); null when they attack neither.
+const std::string* AttackedBaseOwner(Side side, std::string_view map) {
+    const MainSV& main = mainSV();
+    if (!IsTwoBaseMap(map)) return &main.CurBase1;
+    const QuickMisSV& sv = quickMisSV();
+    if (!sv.MultiVariableBaseMap) return ArmyOf(side) == Army::Allied ? &main.CurBase2 : &main.CurBase1;
+    const std::string& target = side == Side::Player ? sv.MultiVarPlyrTargetBase : sv.MultiVarAITargetBase;
+    if (target == "Base1") return &main.CurBase1;
+    if (target == "Base2") return &main.CurBase2;
+    return nullptr;
+}
+
+// Permanent: a base held by neither side is not populated and its anchorage holds no ships, so the
+// bombers sent there would name objects that are nowhere. The map choice gives every base its side; a
+// parameter file may leave one without.
+bool BaseWithoutSideAttacked(const fmQuickMis& window, std::string_view map) {
+    if (!IsCarrierStartMap(std::string(map)) && !IsTwoBaseMap(map)) return false;
+    for (Side side : BothSides) {
+        if (!BombsBaseOrShips(window, side)) continue;
+        const std::string* owner = AttackedBaseOwner(side, map);
+        if (owner && *owner != SideName(Army::Axis) && *owner != SideName(Army::Allied)) return true;
+    }
+    return false;
 }
 
 // Permanent: a mission with a template takes its stationary objects from the template, without the
@@ -67,23 +106,13 @@ bool ObjectsOfTheMissionWithATemplate(const fmQuickMis& window, std::string_view
            (window.chkShipping.ticked() || app().form<fmAddOptions>().chkForceGAttack.ticked());
 }
 
-// The two-base Pacific maps are populated in the Union and Individual Waypoints modes; in the Multiple
-// Waypoints mode their bombers may name the objects of a base that no side holds yet.
-constexpr MapName twoBaseMapsWithoutMultipleWaypoints[] = {{212}, "Sakishima", "Okinawa", "Kyushu", "The Slot 1944"};
-
-bool AirbasePopulationChosen(const fmQuickMis& window, std::string_view map) {
-    return window.chkAirbase.ticked() && window.optMultiple.value() &&
-           OnMapOf(twoBaseMapsWithoutMultipleWaypoints, map);
-}
-
 constexpr UnavailableChoice unavailableChoices[] = {
     {"Vehicles target column roads", TargetColumnRoadsChosen, 1405, true, 1404},
     {"anchored ships on a map without them", AnchoredShipsChosenWhereNone, 1406, true, 1407},
     {"the base owner's attacks on a one-base map", EnemyBaseOrShipsAttackedOnAOneBaseMap, 1416, true, 1417},
-    {"Multiple Waypoints bombing on a one-base map", MultipleWaypointsBombingOnAOneBaseMap, 1420, true, 1417},
+    {"an attack on a base that no side holds", BaseWithoutSideAttacked, 1408, true, 1409},
     {"anchored ships or a forced attack with a template", ObjectsOfTheMissionWithATemplate, 1418, false,
      1419},
-    {"airbase population tables", AirbasePopulationChosen, 1408, true, 1409},
 };
 
 }  // namespace

@@ -7,15 +7,15 @@ namespace sortiva {
 
 class fmQuickMis;
 
-// The choices of the quick mission that Create Mission cannot honour: each part of the mission that is
-// still to be built, and the few combinations that can never be written whole (the anchored ships of a
-// map that has none, of the wrong side, or with a template). A mission with such a choice would
-// name objects it lacks (a chief, a static object, a group's sections) or leave out what was asked for, so
-// Create Mission refuses it with a message that says what is not available and what to choose instead.
-// The work that builds a part removes its entry; the mission sweep of the tests shows that every mission
-// that is not refused resolves every name it holds.
+// The choices of the quick mission that Create Mission cannot honour: the few combinations that can never
+// be written whole (the target columns of a map without roads, the anchored ships of a map that has none,
+// an attack on a base or anchorage that holds no enemy objects, anchored ships with a template). A
+// mission with such a choice would name objects it lacks (a chief, a static object) or leave out what was
+// asked for, so Create Mission refuses it with a message that says what is not available and what to
+// choose instead. The mission sweeps of the tests show that every mission that is not refused resolves
+// every name it holds.
 struct UnavailableChoice {
-    // The entry's name, by the part that lifts it.
+    // The entry's name.
     std::string_view name;
     // Whether the window's choices, on the current map, make it.
     bool (*chosen)(const fmQuickMis& window, std::string_view map);

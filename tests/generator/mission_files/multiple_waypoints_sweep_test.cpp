@@ -4,24 +4,30 @@
 // after the route was drawn, the take-off box ticked and not, each side from its base or its carrier, and
 // attacks on the populated airbase and on the enemy fleet's carrier: every written mission passes the
 // mission-file checker, writes each group with its planes, and flies groups 2 and 3 at the grouping
-// distance beside the lead's legs, on their own side; the fleets sail their roads.
+// distance beside the lead's legs, on their own side; the fleets sail their roads. On the Pacific maps whose
+// bases change sides, the four groups of the bombing side bomb objects of the airbase or the anchorage
+// they attack, whoever holds it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "airbase_sweep.h"
 #include "core/numbers.h"
 #include "core/text_file.h"
 #include "generator/dialogs/fmMapList.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 #include "naval/fmNavalProperties.h"
 #include "shell/countries.h"
 #include "shell/main_sv.h"
 #include "shell/maps.h"
 #include "support/mission_file_check.h"
 #include "support/mission_program.h"
+#include "targets/fmAddOptions.h"
 
 namespace sortiva {
 namespace {
@@ -147,6 +153,28 @@ void LayFleets(fmQuickMis& w) {
     w.lstNavalPntsAI.addItem("42000 53000");
 }
 
+// Both sides' groups take off from and land on ship 0 of their own fleet (`carrier`, the fleets then on
+// their routes) or at their base; the AI's groups attack the player's ship 0 when `aiAttacksCarrier`.
+void PlaceGroups(fmQuickMis& w, bool carrier, bool aiAttacksCarrier) {
+    for (ui::TextList* list :
+         {&w.lstNavalX, &w.lstNavalY, &w.lstNavalXAI, &w.lstNavalYAI, &w.lstNavalPnts, &w.lstNavalPntsAI})
+        list->clear();
+    if (carrier) LayFleets(w);
+    fmNavalProperties& fleets = app().form<fmNavalProperties>();
+    for (ui::TextList* list :
+         {&fleets.lstPlyrPlanes, &fleets.lstAIPlanesAINavy, &fleets.lstPlyrPlanesAINavy, &fleets.lstAIPlanes})
+        list->clear();
+    const std::string ship = carrier ? "0 " : "None ";
+    for (const char* tag : {"G1", "G2", "G3", "G4"}) {
+        fleets.lstPlyrPlanes.addItem("8570 4880 " + ship + tag);
+        fleets.lstAIPlanesAINavy.addItem("8570 4880 " + ship + tag);
+        fleets.lstPlyrPlanesAINavy.addItem(std::string("8570 4880 None ") + tag);
+        fleets.lstAIPlanes.addItem(std::string("8570 4880 ") + (aiAttacksCarrier ? "0 " : "None ") + tag);
+    }
+    MainSV& main = mainSV();
+    main.PlyrTakeOff = main.PlyrLanding = main.AITakeOff = main.AILanding = carrier ? "Carrier" : "Base";
+}
+
 // What the missions of the sweep wrote: carrier take-offs and landings, attacks on a fleet's ship and on an
 // airbase object, and the edited point's altitude.
 struct Written {
@@ -174,24 +202,7 @@ std::string Refusal(MissionProgram& program) {
 
 std::vector<std::string> CreateAndCheck(MissionProgram& program, const Choice& choice, Written& written) {
     fmQuickMis& w = program.window();
-    MainSV& main = mainSV();
-    for (ui::TextList* list : {&w.lstNavalX, &w.lstNavalY, &w.lstNavalXAI, &w.lstNavalYAI, &w.lstNavalPnts,
-                               &w.lstNavalPntsAI})
-        list->clear();
-    if (choice.carrier) LayFleets(w);
-    fmNavalProperties& fleets = app().form<fmNavalProperties>();
-    for (ui::TextList* list : {&fleets.lstPlyrPlanes, &fleets.lstAIPlanesAINavy, &fleets.lstPlyrPlanesAINavy,
-                               &fleets.lstAIPlanes})
-        list->clear();
-    const char* ship = choice.carrier ? "0" : "None";
-    for (const char* tag : {"G1", "G2", "G3", "G4"}) {
-        fleets.lstPlyrPlanes.addItem(std::string("8570 4880 ") + ship + " " + tag);
-        fleets.lstAIPlanesAINavy.addItem(std::string("8570 4880 ") + ship + " " + tag);
-        fleets.lstPlyrPlanesAINavy.addItem(std::string("8570 4880 None ") + tag);
-        fleets.lstAIPlanes.addItem(std::string("8570 4880 ") + (choice.carrier && choice.attack ? "0 " : "None ") +
-                                   tag);
-    }
-    main.PlyrTakeOff = main.PlyrLanding = main.AITakeOff = main.AILanding = choice.carrier ? "Carrier" : "Base";
+    PlaceGroups(w, choice.carrier, choice.carrier && choice.attack);
     w.chkPlyrTakeOff.setValue(choice.takeOff ? 1 : 0);
     w.chkAITakeOff.setValue(choice.takeOff ? 1 : 0);
     const int heights[] = {50, 100, 300, 500, 1000};
@@ -206,9 +217,10 @@ std::vector<std::string> CreateAndCheck(MissionProgram& program, const Choice& c
     w.chkAttackAirBase.setValue(choice.attack && !choice.carrier ? 1 : 0);
 
     std::string refusal = Refusal(program);
-    // The airbases of the maps whose population tables are to come, and a base owner's bombing of its own
-    // one base, are refused whatever the mode: the sweep goes on without them.
-    if (refusal.starts_with("Not Available Yet")) {
+    // A base owner's bombing of its own one base is refused, and so is an attack on a Pacific base that no
+    // side holds (the maps are chosen here with the window hidden, which gives the bases no side): the
+    // sweep goes on without them.
+    if (refusal.starts_with("Not Available /")) {
         w.chkAirbase.setValue(0);
         w.chkAttackAirBase.setValue(0);
         refusal = Refusal(program);
@@ -263,6 +275,131 @@ TEST(MultipleWaypointsSweep, EveryMapWritesTheFourGroupsTheSimulatorReads) {
     EXPECT_TRUE(written.shipAttack);
     EXPECT_TRUE(written.staticAttack);
     EXPECT_TRUE(written.editedPoint);
+}
+
+// The Pacific maps whose bases change sides, in Multiple Waypoints with their airbases populated and their
+// ships anchored: the bombing side's four groups bomb, at the base and the anchorage they attack, the
+// objects those hold. On a one-base map the side without the base bombs it; on a two-base map either side
+// bombs base 1, base 2 or neither, whoever holds them.
+enum class BaseAttack { Airbase, Ships, AssignedAirbase, AssignedShips };
+
+struct BaseAttackCase {
+    const char* map;
+    const char* owner1;
+    const char* owner2;  // empty on a one-base map
+    const char* playerTarget;  // the base each side's bombers attack on a two-base map
+    const char* aiTarget;
+    bool playerAllied;
+    Side bomber;  // the side of the bomb point (the two exclude each other)
+    BaseAttack attack;
+};
+
+// Adds the ids that the attack lines name ("  GATTACK <point> <alt> <speed>  15_Static 0") to `bombed`;
+// the number of those lines.
+std::size_t NoteBombedStatics(const std::vector<std::string>& lines, std::set<int>& bombed) {
+    std::size_t attacks = 0;
+    for (const std::string& line : lines) {
+        if (!line.starts_with("  GATTACK ") || !line.ends_with("_Static 0")) continue;
+        const std::size_t mark = line.rfind("_Static 0");
+        const std::size_t start = line.rfind(' ', mark) + 1;
+        bombed.insert(std::stoi(line.substr(start, mark - start)));
+        ++attacks;
+    }
+    return attacks;
+}
+
+std::vector<std::string> CreateBaseAttack(MissionProgram& program, const BaseAttackCase& c, std::set<int>& bombed) {
+    fmQuickMis& w = program.window();
+    program.chooseMap(c.map);
+    w.optMultiple.setValue(true);
+    w.cboPlyrPlane1.setText(c.playerAllied ? "P_40E" : "KI_84_IA");
+    w.cboAIPlane1.setText(c.playerAllied ? "KI_84_IA" : "P_40E");
+    w.cboPlyrArmy.setText(c.playerAllied ? "USA" : "Japan");
+    w.cboAIArmy.setText(c.playerAllied ? "Japan" : "USA");
+    MainSV& main = mainSV();
+    main.CurBase1 = c.owner1;
+    main.CurBase2 = c.owner2;
+    const bool oneBase = std::string(c.owner2).empty();
+    quickMisSV().MultiVariableBaseMap = !oneBase;
+    quickMisSV().MultiVarPlyrTargetBase = c.playerTarget;
+    quickMisSV().MultiVarAITargetBase = c.aiTarget;
+    for (Side side : BothSides)
+        for (int group = 1; group <= 4; ++group)
+            w.planeNumCombo(side, group)->setListIndex(group);
+    // Both sides fly from their carriers: a side need not hold a base of its own.
+    PlaceGroups(w, true, false);
+    LayRoute(program, Side::Player, 3, 100);
+    LayRoute(program, Side::AI, 3, 100);
+    w.routeMap->setAttackPoint(Side::Player, {1100, 3900, 1});
+    w.routeMap->setAttackPoint(Side::AI, {1100, 3900, 2});
+
+    w.chkAirbase.setValue(1);
+    // Kyushu has no anchorage.
+    w.chkShipping.setValue(std::string(c.map) == "Kyushu" ? 0 : 1);
+    w.bombBox(OtherSide(c.bomber)).setValue(0);
+    w.bombBox(c.bomber).setValue(1);
+    w.chkAttackAirBase.setValue(c.attack == BaseAttack::Airbase ? 1 : 0);
+    w.chkAttackShips.setValue(c.attack == BaseAttack::Ships ? 1 : 0);
+    fmAddOptions& options = app().form<fmAddOptions>();
+    const bool assigned = c.attack == BaseAttack::AssignedAirbase || c.attack == BaseAttack::AssignedShips;
+    for (Side side : BothSides) {
+        (side == Side::Player ? options.cboPlyrTarget : options.cboAITarget)
+            .setListIndex(c.attack == BaseAttack::AssignedShips ? 1 : 0);
+        for (int group = 1; group <= 4; ++group)
+            options.assignBox(side, group)->setValue(assigned && side == c.bomber ? 1 : 0);
+    }
+
+    const std::string refusal = Refusal(program);
+    if (!refusal.empty()) return {"refused: " + refusal};
+    const auto file = core::readLines(program.missionFile().string());
+    if (!file) return {"no mission written"};
+    std::vector<std::string> faults = testing::MissionFileFaults(*file, testing::CatalogueLoadouts);
+    // Each of the bomber's four groups bombs an object, unless its side attacks neither base.
+    const std::size_t attacks = NoteBombedStatics(*file, bombed);
+    const std::string target = c.bomber == Side::Player ? c.playerTarget : c.aiTarget;
+    if (attacks != (target == "Null" ? 0u : 4u))
+        faults.push_back(std::to_string(attacks) + " groups bomb a static object");
+    for (const std::string& fault : testing::GroupPlaneFaults(w, *file))
+        faults.push_back(fault);
+    return faults;
+}
+
+TEST(MultipleWaypointsSweep, TheGroupsBombTheObjectsOfThePacificBasesAndAnchorages) {
+    std::vector<BaseAttackCase> cases;
+    for (BaseAttack attack :
+         {BaseAttack::Airbase, BaseAttack::Ships, BaseAttack::AssignedAirbase, BaseAttack::AssignedShips}) {
+        // On a one-base map the side that holds the base has nothing of the enemy's there to bomb.
+        for (const char* map : {"Wake Island", "Palau", "Midway", "Tarawa", "Guadalcanal"})
+            for (const char* owner : {"Allied", "Axis"})
+                for (bool playerAllied : {true, false}) {
+                    const Side bomber = (std::string(owner) == "Allied") == playerAllied ? Side::AI : Side::Player;
+                    cases.push_back({map, owner, "", "", "", playerAllied, bomber, attack});
+                }
+        // On a two-base map the target base decides, whichever side holds it and whichever side the player
+        // flies for (the player's side taken each way round in turn).
+        const bool ships = attack == BaseAttack::Ships || attack == BaseAttack::AssignedShips;
+        for (const char* map : {"New Guinea", "Sakishima", "Okinawa", "Kyushu", "The Slot 1944"}) {
+            if (ships && std::string(map) == "Kyushu") continue;
+            bool playerAllied = true;
+            for (const auto& [owner1, owner2] : testing::TwoBaseOwnerPairs) {
+                for (const char* target : {"Base1", "Base2", "Null"})
+                    for (Side bomber : BothSides)
+                        cases.push_back({map, owner1, owner2, target, target, playerAllied, bomber, attack});
+                playerAllied = !playerAllied;
+            }
+        }
+    }
+    MissionProgram program(testing::ModContentSettings);
+    std::set<int> bombed;
+    for (const BaseAttackCase& c : cases)
+        EXPECT_EQ(CreateBaseAttack(program, c, bombed), std::vector<std::string>{})
+            << c.map << " / " << c.owner1 << ", " << c.owner2 << " / targets " << c.playerTarget << ", "
+            << c.aiTarget << " / player " << (c.playerAllied ? "Allied" : "Axis") << " / "
+            << (c.bomber == Side::Player ? "player" : "AI") << " bombs / attack "
+            << static_cast<int>(c.attack);
+    // Every object the four groups of either side bomb at an airbase or an anchorage.
+    EXPECT_EQ(bombed, (std::set<int>{15, 25, 105, 45, 215, 225, 235, 255, 260, 70, 71, 72, 73, 310, 311, 312,
+                                     313}));
 }
 
 }  // namespace

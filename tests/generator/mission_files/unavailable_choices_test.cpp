@@ -1,5 +1,5 @@
-// Create Mission refuses each choice whose part of the mission is not available, with its message, and
-// writes nothing; on the one-base Pacific maps a new user's mission is written in both modes.
+// Create Mission refuses each choice it cannot write whole, with its message, and writes nothing; on the
+// one-base Pacific maps a new user's mission is written in both modes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "support/mission_file_check.h"
 #include "generator/route_map/route_map.h"
 #include "support/mission_program.h"
+#include "targets/fmAddOptions.h"
 
 namespace sortiva {
 namespace {
@@ -45,7 +46,7 @@ struct RefusalCase {
     const char* map;
     ui::OptionButton fmQuickMis::*mode;
     std::function<void(MissionProgram&)> choose;
-    const char* text;  // the message's text; its title is "Not Available Yet"
+    const char* text;  // the message's text; its title is "Not Available"
 };
 
 TEST(UnavailableChoices, EachIsRefusedWithItsMessageAndNothingIsWritten) {
@@ -66,7 +67,22 @@ TEST(UnavailableChoices, EachIsRefusedWithItsMessageAndNothingIsWritten) {
              Tick(p.window().chkAttackShips);
          },
          "The side that holds the base has no enemy airbase or anchored ships to attack on the map "
-         "\"Midway\".\rPlease untick that side's bomb point, or the \"Attack\" boxes."},
+         "\"Midway\".\rPlease untick that side's bomb point, or the \"Attack\" boxes and its groups' \"Force "
+         "Assigned Attack\" boxes."},
+        // A parameter file may leave a base without a side: its airbase is not populated.
+        {"an attack on a base that no side holds", "Okinawa", &fmQuickMis::optIndividual,
+         [](MissionProgram& p) {
+             p.window().routeMap->setAttackPoint(Side::Player, {1200, 4800, 2});
+             Tick(p.window().chkAirbase);
+             Tick(p.window().chkPlyrBomb);
+             Tick(p.window().chkAttackAirBase);
+             quickMisSV().MultiVariableBaseMap = true;
+             quickMisSV().MultiVarPlyrTargetBase = "Base2";
+             mainSV().CurBase1 = "Allied";
+             mainSV().CurBase2 = "";
+         },
+         "The base that the bombers attack is held by no side on the map \"Okinawa\".\rPlease choose the map "
+         "again, which gives each base its side, or untick the bomb point."},
         {"anchored ships or a forced attack with a template", "Crimea", &fmQuickMis::optIndividual,
          [](MissionProgram& p) {
              Tick(p.window().chkShipping);
@@ -76,18 +92,34 @@ TEST(UnavailableChoices, EachIsRefusedWithItsMessageAndNothingIsWritten) {
          "A mission with a template takes its stationary objects from the template: it holds neither "
          "anchored ships nor the target of a forced ground attack.\r"
          "Please untick \"Anchored Shipping\" and \"Force Ground Attack\", or \"Use Template\"."},
-        {"airbase population tables", "The Slot 1944", &fmQuickMis::optMultiple,
+        // In Multiple Waypoints the American group 3, forced to attack the airbase, would bomb the Axis
+        // plane that Midway's Allied base does not hold.
+        {"the base owner's attacks on a one-base map", "Midway", &fmQuickMis::optMultiple,
          [](MissionProgram& p) {
-             // Routes of Multiple Waypoints, each point with its altitudes and speeds.
              for (Side side : {Side::Player, Side::AI})
                  p.layMultipleRoute(side, {"10000 20000", "15000 25000", "20000 30000"},
                                     {"1200 4800", "1500 4500", "1800 4200"},
                                     {"1000 1000 1000 1300 ", "2500 2500 2500 2800 ", "800  800  800  1100 "},
                                     {"350350350400", "300300300330", "400400400410"});
+             // Both fleets sail, for the groups that fly from their carriers.
+             for (Side side : {Side::Player, Side::AI}) {
+                 for (const char* twips : {"3000", "3600"}) {
+                     p.window().navalX(side).addItem(twips);
+                     p.window().navalY(side).addItem(twips);
+                 }
+                 p.window().navalPoints(side).addItem(side == Side::Player ? "21000 32000" : "41000 52000");
+             }
+             p.window().routeMap->setAttackPoint(Side::Player, {1500, 4500, 1});
              Tick(p.window().chkAirbase);
+             Tick(p.window().chkPlyrBomb);
+             p.window().cboPlyrPlaneNum3.setListIndex(2);
+             fmAddOptions& options = app().form<fmAddOptions>();
+             options.cboPlyrTarget.setListIndex(0);
+             Tick(options.chkPlyrAssign3);
          },
-         "Populated airbases are not available yet on the map \"The Slot 1944\".\r"
-         "Please untick \"Populate Airbases\"."},
+         "The side that holds the base has no enemy airbase or anchored ships to attack on the map "
+         "\"Midway\".\rPlease untick that side's bomb point, or the \"Attack\" boxes and its groups' \"Force "
+         "Assigned Attack\" boxes."},
     };
     for (const RefusalCase& c : cases) {
         MissionProgram program(testing::ModSettings());
@@ -99,7 +131,7 @@ TEST(UnavailableChoices, EachIsRefusedWithItsMessageAndNothingIsWritten) {
         program.window().imgCreate.userClick();
         const auto& messages = program.test.platform().messages();
         ASSERT_EQ(messages.size(), 1u) << c.entry;
-        EXPECT_EQ(messages[0].request.title, "Not Available Yet") << c.entry;
+        EXPECT_EQ(messages[0].request.title, "Not Available") << c.entry;
         EXPECT_EQ(messages[0].request.text, c.text) << c.entry;
         EXPECT_FALSE(std::filesystem::exists(program.missionFile())) << c.entry;
         EXPECT_FALSE(quickMisSV().QuickMisCreating) << c.entry;
@@ -113,7 +145,7 @@ TEST(UnavailableChoices, TheMessageIsInTheInterfaceLanguage) {
     program.window().imgCreate.userClick();
     const auto& messages = program.test.platform().messages();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].request.title, "Pas Encore Disponible");
+    EXPECT_EQ(messages[0].request.title, "Non Disponible");
     EXPECT_EQ(messages[0].request.text,
               "Il n'y a pas de routes pour les colonnes cibles de l'attaque \"Véhicules\" sur la carte "
               "\"Malta\".\rVeuillez choisir une autre attaque.");
