@@ -9,7 +9,8 @@
 #
 # Files in one batch share their unnamed namespaces: two files that define a helper of the same name in one
 # (or a macro) cannot share a batch. Such a file is compiled on its own: list it in
-# UnitySeparateFiles.cmake, or configure a build folder with -DSORTIVA_UNITY_BUILD=ON to see whether a change needs it.
+# UnitySeparateFiles.cmake (scripts/unity-batches then finds the files it can share a batch with), or configure
+# a build folder with -DSORTIVA_UNITY_BUILD=ON to see whether a change needs it.
 # The fuzz build (clang) compiles file by file.
 set(sortiva_unity_default ${sortiva_pch_default})
 if(SORTIVA_FUZZ)
