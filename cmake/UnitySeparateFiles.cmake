@@ -21,6 +21,9 @@ sortiva_separate_batches(data_tests
         tests/data/column_roads_slovakia_test.cpp
         tests/data/column_roads_test.cpp
 )
+sortiva_separate_files(editor_tests
+    tests/editor/value_lists_test.cpp
+)
 sortiva_separate_files(end_to_end_tests
     tests/desktop/end_to_end_skins_saved_and_edited_test.cpp
     tests/desktop/end_to_end_two_base_airbase_test.cpp
