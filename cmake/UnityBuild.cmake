@@ -9,7 +9,8 @@
 #
 # Files in one batch share their unnamed namespaces: two files that define a helper of the same name in one
 # (or a macro) cannot share a batch. Such a file is compiled on its own: list it in
-# UnitySeparateFiles.cmake, or configure a build folder with -DSORTIVA_UNITY_BUILD=ON to see whether a change needs it.
+# UnitySeparateFiles.cmake (scripts/unity-batches then finds the files it can share a batch with), or configure
+# a build folder with -DSORTIVA_UNITY_BUILD=ON to see whether a change needs it.
 # The fuzz build (clang) compiles file by file.
 set(sortiva_unity_default ${sortiva_pch_default})
 if(SORTIVA_FUZZ)
@@ -20,6 +21,11 @@ if(SORTIVA_UNITY_BUILD)
     set(CMAKE_UNITY_BUILD ON)
     set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
 endif()
+
+# The test programs' files are compiled sixteen at a time (tests/CMakeLists.txt): a test file is small beside
+# what it includes (GoogleTest's and the program's headers, their inline and template functions compiled and
+# instrumented once per batch), and one batch of sixteen costs about a sixth less than two of eight.
+set(SORTIVA_TEST_UNITY_BATCH_SIZE 16)
 
 # sortiva_separate_files(<target> <file>...): the target's files (relative to the project folder) that are
 # compiled on their own in a unity build.
@@ -52,6 +58,7 @@ function(sortiva_separate_batches target)
     endforeach()
     get_target_property(folder ${target} SOURCE_DIR)
     get_target_property(sources ${target} SOURCES)
+    get_target_property(size ${target} UNITY_BUILD_BATCH_SIZE)
     set(count 0)
     foreach(source ${sources})
         cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder} NORMALIZE)
@@ -62,7 +69,7 @@ function(sortiva_separate_batches target)
         if(alone)
             continue()
         endif()
-        math(EXPR batch "${count} / ${CMAKE_UNITY_BUILD_BATCH_SIZE}")
+        math(EXPR batch "${count} / ${size}")
         set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP batch_${batch})
         math(EXPR count "${count} + 1")
     endforeach()

@@ -1,20 +1,28 @@
 # The files that define a name in an unnamed namespace (or a file-local constant, or a macro) that another
 # file of the same target defines too: in a unity build each is compiled on its own, or in a batch with
-# files it does not clash with (see UnityBuild.cmake).
+# files it does not clash with (see UnityBuild.cmake). `scripts/unity-batches <unity build folder>` packs the
+# files listed on their own into such batches (each batch compiled together once): a file compiled alone
+# costs a whole compilation of the headers and shared functions it uses.
 sortiva_separate_files(catalogues_tests
     tests/catalogues/loadout_dispatch_test.cpp
     tests/catalogues/loadout_lists_test.cpp
 )
-sortiva_separate_files(data_tests
-    tests/data/airbase_1946_rules_test.cpp
-    tests/data/column_roads_1946_test.cpp
-    tests/data/column_roads_singapore_test.cpp
-    tests/data/column_roads_slovakia_test.cpp
-    tests/data/column_roads_sardegna_test.cpp
-    tests/data/column_roads_test.cpp
-    tests/data/desert_online_banner_rules_test.cpp
-    tests/data/mod_map_airbase_rules_test.cpp
-    tests/data/pacific_two_base_rules_test.cpp
+sortiva_separate_batches(data_tests
+    BATCH
+        tests/data/airbase_1946_rules_test.cpp
+        tests/data/column_roads_1946_test.cpp
+        tests/data/column_roads_sardegna_test.cpp
+        tests/data/mod_map_airbase_rules_test.cpp
+    BATCH
+        tests/data/column_roads_singapore_test.cpp
+        tests/data/desert_online_banner_rules_test.cpp
+        tests/data/pacific_two_base_rules_test.cpp
+    BATCH
+        tests/data/column_roads_slovakia_test.cpp
+        tests/data/column_roads_test.cpp
+)
+sortiva_separate_files(editor_tests
+    tests/editor/value_lists_test.cpp
 )
 sortiva_separate_files(end_to_end_tests
     tests/desktop/end_to_end_skins_saved_and_edited_test.cpp
@@ -70,10 +78,13 @@ sortiva_separate_batches(generator_tests
         tests/generator/takeoff_landing_state_test.cpp
 )
 sortiva_separate_files(naval_tests
-    tests/naval/deleted_ships_mission_test.cpp
-    tests/naval/fleet_editing_test.cpp
-    tests/naval/fleet_roads_test.cpp
     tests/naval/ship_catalogue_test.cpp
+)
+sortiva_separate_batches(naval_tests
+    BATCH
+        tests/naval/deleted_ships_mission_test.cpp
+        tests/naval/fleet_editing_test.cpp
+        tests/naval/fleet_roads_test.cpp
 )
 sortiva_separate_files(shell_tests
     tests/shell/countries_test.cpp
@@ -81,94 +92,107 @@ sortiva_separate_files(shell_tests
 )
 sortiva_separate_files(sortiva_data_rules
     tests/data/airbase_1946_rules.cpp
-    tests/data/pacific_airbase_rules.cpp
-    tests/data/pacific_two_base_rules.cpp
 )
-sortiva_separate_files(sortiva_program
-    src/generator/offset_geometry/offset_cases.cpp
-    src/generator/parameter_file/base_variables.cpp
-    src/generator/quick_mission_window/fmQuickMis_design.cpp
-    src/catalogues/fixed_plane_lists.cpp
-    src/catalogues/plane_list_ace_expansion_data.cpp
-    src/catalogues/plane_list_pacific_data.cpp
-    src/data/airbase_columns/allied_column_roads_1946.cpp
-    src/data/airbase_columns/allied_column_roads_earlier.cpp
-    src/data/airbase_columns/allied_columns.cpp
-    src/data/airbase_columns/axis_column_roads_1946.cpp
-    src/data/airbase_columns/axis_column_roads_earlier.cpp
-    src/data/airbase_columns/axis_columns.cpp
-    src/data/mod_map_airbase_tables.cpp
-    src/data/pacific_airbase_tables.cpp
-    src/data/traffic_circuit_tables.cpp
-    src/editor/editor_messages.cpp
-    src/editor/flight_lists.cpp
-    src/editor/flight_messages.cpp
-    src/editor/flight_options_display.cpp
-    src/editor/fmFlightOptions.cpp
-    src/editor/mission_title_dialog.cpp
-    src/generator/airbases/airbase_icons.cpp
-    src/generator/airbases/carrier_marks.cpp
-    src/generator/dialogs/attack_arrows.cpp
-    src/generator/dialogs/fmAdvanced.cpp
-    src/generator/dialogs/fmMisDescription.cpp
-    src/generator/dialogs/fmMultiSettings.cpp
-    src/generator/dialogs/fmSaveAs.cpp
-    src/generator/flight_groups/flight_group_landing.cpp
-    src/generator/flight_groups/group_writers.cpp
-    src/generator/flight_groups/multi_group_section.cpp
-    src/generator/map_choice/map_picture_geometry.cpp
-    src/generator/map_choice/waypoint_mode_settings.cpp
-    src/generator/mission/assembly_gathering.cpp
-    src/generator/mission/mission_description.cpp
-    src/generator/offset_geometry/offset_cases.cpp
-    src/generator/offset_geometry/right_triangle.cpp
-    src/generator/parameter_file/parameter_file_reader.cpp
-    src/generator/parameter_file/saved_controls.cpp
-    src/generator/quick_mission_window/fmQuickMis_design.cpp
-    src/generator/quick_mission_window/fmQuickMis_options.cpp
-    src/generator/route_map/fleet_mouse_input.cpp
-    src/generator/route_map/map_keys.cpp
-    src/generator/route_map/map_scrolling.cpp
-    src/generator/route_map/mouse_input.cpp
-    src/naval/escort_roads.cpp
-    src/naval/fmNavalSpacing.cpp
-    src/shell/countries.cpp
-    src/shell/fmFBDirectory.cpp
-    src/shell/fmSortiva.cpp
-    src/shell/settings_file.cpp
-    src/shell/text_routines.cpp
-    src/skins/fmQuickMisSkins.cpp
-    src/skins/fmSkins.cpp
-    src/targets/airbase_population_dispatch.cpp
-    src/targets/base_flight_types.cpp
-    src/targets/fmAddOptions.cpp
-    src/targets/fmShipAttackAssign.cpp
-    src/targets/fmVarAirbaseOpts.cpp
-    src/targets/stationary_objects.cpp
-    src/targets/target_ships.cpp
-    src/tools/Form_Mother_design.cpp
-    src/tools/catalogue_entry_editor.cpp
-    src/tools/fmModPropertySetup.cpp
+sortiva_separate_batches(sortiva_data_rules
+    BATCH
+        tests/data/pacific_airbase_rules.cpp
+        tests/data/pacific_two_base_rules.cpp
+)
+sortiva_separate_batches(sortiva_program
+    BATCH
+        src/catalogues/fixed_plane_lists.cpp
+        src/catalogues/plane_list_ace_expansion_data.cpp
+        src/generator/airbases/airbase_icons.cpp
+        src/generator/dialogs/attack_arrows.cpp
+        src/shell/countries.cpp
+        src/shell/fmFBDirectory.cpp
+        src/shell/fmSortiva.cpp
+        src/shell/settings_file.cpp
+    BATCH
+        src/catalogues/plane_list_pacific_data.cpp
+        src/generator/airbases/carrier_marks.cpp
+        src/generator/dialogs/fmAdvanced.cpp
+        src/generator/dialogs/fmMisDescription.cpp
+        src/generator/dialogs/fmMultiSettings.cpp
+        src/generator/flight_groups/flight_group_landing.cpp
+        src/generator/flight_groups/group_writers.cpp
+        src/shell/text_routines.cpp
+    BATCH
+        src/generator/dialogs/fmSaveAs.cpp
+        src/generator/flight_groups/multi_group_section.cpp
+        src/generator/map_choice/map_picture_geometry.cpp
+        src/generator/map_choice/waypoint_mode_settings.cpp
+        src/generator/mission/assembly_gathering.cpp
+        src/generator/mission/mission_description.cpp
+        src/generator/offset_geometry/offset_cases.cpp
+        src/generator/quick_mission_window/fmQuickMis_design.cpp
+    BATCH
+        src/data/airbase_columns/allied_column_roads_1946.cpp
+        src/data/airbase_columns/allied_column_roads_earlier.cpp
+        src/data/airbase_columns/allied_columns.cpp
+        src/data/traffic_circuit_tables.cpp
+        src/generator/offset_geometry/right_triangle.cpp
+        src/generator/parameter_file/base_variables.cpp
+        src/generator/route_map/map_scrolling.cpp
+        src/naval/fmNavalSpacing.cpp
+    BATCH
+        src/generator/parameter_file/parameter_file_reader.cpp
+        src/generator/parameter_file/saved_controls.cpp
+        src/generator/quick_mission_window/fmQuickMis_options.cpp
+        src/generator/route_map/fleet_mouse_input.cpp
+        src/generator/route_map/map_keys.cpp
+        src/targets/airbase_population_dispatch.cpp
+        src/targets/base_flight_types.cpp
+        src/targets/fmAddOptions.cpp
+    BATCH
+        src/data/airbase_columns/axis_column_roads_1946.cpp
+        src/data/airbase_columns/axis_column_roads_earlier.cpp
+        src/data/airbase_columns/axis_columns.cpp
+        src/generator/route_map/mouse_input.cpp
+        src/targets/fmShipAttackAssign.cpp
+        src/targets/fmVarAirbaseOpts.cpp
+        src/targets/stationary_objects.cpp
+        src/targets/target_ships.cpp
+    BATCH
+        src/data/mod_map_airbase_tables.cpp
+        src/editor/editor_messages.cpp
+        src/editor/flight_lists.cpp
+        src/editor/flight_options_display.cpp
+        src/editor/mission_title_dialog.cpp
+        src/naval/escort_roads.cpp
+        src/skins/fmQuickMisSkins.cpp
+        src/tools/Form_Mother_design.cpp
+    BATCH
+        src/data/pacific_airbase_tables.cpp
+        src/editor/flight_messages.cpp
+        src/editor/fmFlightOptions.cpp
+        src/skins/fmSkins.cpp
+        src/tools/catalogue_entry_editor.cpp
+        src/tools/fmModPropertySetup.cpp
 )
 sortiva_separate_files(sortiva_test_support
     tests/support/mission_file_check.cpp
     tests/support/mission_road_check.cpp
 )
-sortiva_separate_files(sortiva_ui
-    src/ui/list_controls.cpp
-    src/ui/text_list.cpp
+sortiva_separate_batches(sortiva_ui
+    BATCH
+        src/ui/list_controls.cpp
+        src/ui/text_list.cpp
 )
-sortiva_separate_files(targets_tests
-    tests/targets/airbase_1946_test.cpp
-    tests/targets/airbase_dispatch_test.cpp
-    tests/targets/airbase_mod_maps_test.cpp
-    tests/targets/column_choice_test.cpp
-    tests/targets/default_columns_test.cpp
-    tests/targets/ship_icons_test.cpp
-    tests/targets/target_markers_test.cpp
+sortiva_separate_batches(targets_tests
+    BATCH
+        tests/targets/airbase_1946_test.cpp
+        tests/targets/airbase_dispatch_test.cpp
+        tests/targets/column_choice_test.cpp
+        tests/targets/ship_icons_test.cpp
+    BATCH
+        tests/targets/airbase_mod_maps_test.cpp
+        tests/targets/default_columns_test.cpp
+        tests/targets/target_markers_test.cpp
 )
-sortiva_separate_files(tools_tests
-    tests/tools/aircraft_viewer_test.cpp
-    tests/tools/catalogue_files_test.cpp
-    tests/tools/template_assignments_test.cpp
+sortiva_separate_batches(tools_tests
+    BATCH
+        tests/tools/aircraft_viewer_test.cpp
+        tests/tools/catalogue_files_test.cpp
+        tests/tools/template_assignments_test.cpp
 )
