@@ -412,9 +412,13 @@ bool FormWindow::manualDragStep(QMouseEvent* event) {
 bool FormWindow::event(QEvent* event) {
     // The native window's expose notes tell when the window system puts the window on screen again.
     if (event->type() == QEvent::WinIdChange || event->type() == QEvent::Show)
-        if (QWindow* handle = windowHandle()) handle->installEventFilter(this);
-    // An active window is on screen.
-    if (event->type() == QEvent::WindowActivate) forgetMissedRestore();
+        if (QWindow* handle = windowHandle()) {
+            handle->installEventFilter(this);
+            exposed_ = handle->isExposed();
+        }
+    if (event->type() == QEvent::WindowDeactivate) inactiveSinceMinimise_ = true;
+    // A window activated again after it went inactive is on screen.
+    if (event->type() == QEvent::WindowActivate && inactiveSinceMinimise_) forgetMissedRestore();
     if (event->type() == QEvent::WindowActivate && form_)
         platform_.dispatch([this] {
             if (form_) form_->userActivated();
@@ -445,7 +449,10 @@ void FormWindow::changeEvent(QEvent* event) {
     if (event->type() != QEvent::WindowStateChange || !form_) return;
     // The state the user sees is the form's state: a restore by the window manager is one too.
     const Qt::WindowStates states = windowState();
-    if (states & Qt::WindowMinimized) minimisedOnce_ = true;
+    if (states & Qt::WindowMinimized) {
+        minimisedOnce_ = true;
+        inactiveSinceMinimise_ = !isActiveWindow();
+    }
     const ui::WindowState state = states & Qt::WindowMinimized   ? ui::WindowState::Minimized
                                   : states & Qt::WindowMaximized ? ui::WindowState::Maximized
                                                                  : ui::WindowState::Normal;

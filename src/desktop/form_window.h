@@ -123,6 +123,9 @@ private:
     std::size_t pendingCount_ = 0;
     // Whether the native window was on screen at its last expose note.
     bool exposed_ = false;
+    // Whether the window has been inactive since it was last minimised: only then does an activation
+    // show a restore (a platform may activate a window it has just minimised, with no restore at all).
+    bool inactiveSinceMinimise_ = false;
     bool building_ = false;
     bool revealing_ = false;
     std::vector<std::unique_ptr<MenuEntryView>> menuViews_;

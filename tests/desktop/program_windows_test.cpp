@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 #include <memory>
 
 #include "desktop/fonts.h"
@@ -67,12 +68,15 @@ protected:
     // platform window reports the new state.
     void restoreFromWindowManager(const ui::Form& form) {
         windowOf(form)->windowHandle()->setWindowStates(Qt::WindowNoState);
-        QTRY_VERIFY(!windowOf(form)->isMinimized());
+        ASSERT_TRUE(soon([&] { return !windowOf(form)->isMinimized(); })) << form.name();
     }
     void showQuickMission() {
         click(mainWindow().imgQuickMis);
-        QVERIFY(QTest::qWaitForWindowExposed(windowOf(quickMission())));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(windowOf(quickMission())));
     }
+    // Waits while Qt delivers what the user would see next; false when it never comes. (Qt's own QTRY_
+    // checks only return from the function on a failure, which a test of ours would take for a pass.)
+    static bool soon(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 5000); }
 
     const std::string settings =
         "IL2ListRange|All\r\nIconSize|Medium\r\nLanguage|0\r\nKestrixLocation|\r\nCloseKestrix|0\r\n"
@@ -105,16 +109,18 @@ TEST_F(ProgramWindows, ClosingTheMainWindowFromTheWindowManagerEndsTheProgramAsI
 
 TEST_F(ProgramWindows, TheMinimisedStateTheUserSeesIsTheWindowsState) {
     QWidget* main = windowOf(mainWindow());
+    // The window the user clicks in is the active one.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
     for (int round = 1; round <= 2; ++round) {
         click(mainWindow().lblMin);
-        QTRY_VERIFY2(main->isMinimized(), "round " + QByteArray::number(round));
+        ASSERT_TRUE(soon([&] { return main->isMinimized(); })) << "round " << round;
         EXPECT_EQ(mainWindow().windowState(), ui::WindowState::Minimized);
         restoreFromWindowManager(mainWindow());
         EXPECT_EQ(mainWindow().windowState(), ui::WindowState::Normal) << "round " << round;
     }
     showQuickMission();
     click(quickMission().imgExit);
-    QTRY_VERIFY(main->isVisible());
+    ASSERT_TRUE(soon([&] { return main->isVisible(); }));
     EXPECT_FALSE(main->isMinimized()) << "the main window comes back as the user left it";
 }
 
@@ -123,14 +129,19 @@ TEST_F(ProgramWindows, TheMinimisedStateTheUserSeesIsTheWindowsState) {
 // minimise button minimises it again.
 TEST_F(ProgramWindows, AWindowActivatedByTheWindowManagerIsNotMinimised) {
     QWidget* main = windowOf(mainWindow());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
     click(mainWindow().lblMin);
-    QTRY_VERIFY(main->isMinimized());
+    ASSERT_TRUE(soon([&] { return main->isMinimized(); }));
+    // The window manager takes the focus from the window it minimises and gives it back on the restore.
+    QEvent deactivated(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(main, &deactivated);
+    ASSERT_TRUE(main->isMinimized()) << "losing the focus restores nothing";
     QEvent activated(QEvent::WindowActivate);
     QCoreApplication::sendEvent(main, &activated);
     EXPECT_FALSE(main->isMinimized());
-    QTRY_COMPARE(mainWindow().windowState(), ui::WindowState::Normal);
+    EXPECT_TRUE(soon([&] { return mainWindow().windowState() == ui::WindowState::Normal; }));
     click(mainWindow().lblMin);
-    QTRY_VERIFY(main->isMinimized());
+    ASSERT_TRUE(soon([&] { return main->isMinimized(); }));
     EXPECT_EQ(mainWindow().windowState(), ui::WindowState::Minimized);
 }
 
