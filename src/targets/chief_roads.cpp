@@ -7,7 +7,7 @@ namespace sortiva {
 
 void AppendChiefRoadSection(ui::ItemList& missionLineStore, const ChiefRoadSection& section) {
     missionLineStore.addText(section.header);
-    for (const std::string_view line : section.lines) missionLineStore.addText(line);
+    missionLineStore.addTexts(section.lines);
 }
 
 void AppendRoadTable(ui::ItemList& missionLineStore, TargetColumnRoadTable table) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,10 @@ public:
     virtual void addItem(std::string text, int index = -1) = 0;
     // Adds a copy of a text that lies elsewhere (a line of a fixed table) at the end.
     virtual void addText(std::string_view text) { addItem(std::string(text)); }
+    // Adds copies of the texts at the end, in their order, as addText one by one.
+    virtual void addTexts(std::span<const std::string_view> texts) {
+        for (std::string_view text : texts) addText(text);
+    }
     // Adds the parts written one after the other, as one text, at the end.
     virtual void addJoined(std::initializer_list<std::string_view> parts) { addItem(joined(parts)); }
     virtual void removeItem(int index) = 0;

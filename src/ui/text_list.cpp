@@ -65,6 +65,20 @@ void TextList::addText(std::string_view text) {
     newIndex_ = listCount() - 1;
 }
 
+void TextList::addTexts(std::span<const std::string_view> texts) {
+    if (sorted_) return ItemList::addTexts(texts);
+    // As many as there are entries cleared beyond the list's end go into their room, the rest are new.
+    const std::size_t roomy = cleared_.size() > items_.size() ? cleared_.size() - items_.size() : 0;
+    const std::size_t reused = std::min(texts.size(), roomy);
+    for (std::size_t index = 0; index < reused; ++index) {
+        items_.push_back(std::move(cleared_[items_.size()]));
+        items_.back().assign(texts[index]);
+    }
+    for (std::size_t index = reused; index < texts.size(); ++index)
+        items_.emplace_back(texts[index]);
+    if (!texts.empty()) newIndex_ = listCount() - 1;
+}
+
 void TextList::addJoined(std::initializer_list<std::string_view> parts) {
     if (sorted_) return addItem(joined(parts));
     std::string& entry = addedEntry();

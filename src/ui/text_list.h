@@ -29,6 +29,7 @@ public:
     // Adds a copy of the text at the end, in the room of the entry the last clear() took away from that
     // place, so that a list refilled with the same texts allocates nothing for them.
     void addText(std::string_view text) override;
+    void addTexts(std::span<const std::string_view> texts) override;
     // The same for the parts written one after the other.
     void addJoined(std::initializer_list<std::string_view> parts) override;
     void removeItem(int index) override;
