@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 namespace sortiva::core {
@@ -131,7 +132,29 @@ double valueOf(std::string_view text) {
     return decimalValue(s);
 }
 
+namespace {
+
+constexpr double kPowersOfTen[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+constexpr int kMostQuickDecimals = 8;
+
+// `value` x 10^decimals rounded to a whole number, where that is sure in double precision: the product is
+// below 2^45 (so it is off by less than 2^-8) and not within 0.01 of a half. Nothing otherwise, and then
+// the rounding is done on the decimal text.
+std::optional<double> quickScaledWhole(double value, int decimals) {
+    if (decimals < 0 || decimals > kMostQuickDecimals) return std::nullopt;
+    const double scaled = value * kPowersOfTen[decimals];
+    if (!(std::fabs(scaled) < 0x1p45)) return std::nullopt;  // also not finite
+    const double whole = std::nearbyint(scaled);
+    if (std::fabs(scaled - whole) > 0.49) return std::nullopt;
+    return whole;
+}
+
+}  // namespace
+
 double roundToDecimals(double value, int decimals) {
+    // The quotient of two exact numbers is the double nearest the decimal, as reading its text gives.
+    if (const std::optional<double> whole = quickScaledWhole(value, decimals))
+        return *whole / kPowersOfTen[decimals];
     if (!std::isfinite(value)) return value;
     FixedBuffer buffer;
     const std::string_view text = fixedText(buffer, value, decimals);
@@ -149,6 +172,33 @@ namespace {
 // Room for the shortest text of any double: up to 17 digits, a sign, a point and up to 324 zeros.
 using ShortestBuffer = std::array<char, 384>;
 
+// The text of `hundredths` / 100 for a whole number of hundredths: no trailing zeros, no point for a whole
+// number, "-" before a negative one, ".5" or "0.5" as `leadingZero` says.
+std::string_view hundredthsDigits(ShortestBuffer& buffer, std::int64_t hundredths, LeadingZero leadingZero) {
+    if (hundredths == 0) return "0";
+    char* out = buffer.data();
+    if (hundredths < 0) *out++ = '-';
+    const std::uint64_t magnitude = hundredths < 0 ? 0 - std::uint64_t(hundredths) : std::uint64_t(hundredths);
+    if (magnitude >= 100)
+        out = std::to_chars(out, buffer.data() + buffer.size(), magnitude / 100).ptr;
+    else if (leadingZero == LeadingZero::Keep)
+        *out++ = '0';
+    if (const std::uint64_t fraction = magnitude % 100; fraction != 0) {
+        *out++ = '.';
+        *out++ = char('0' + fraction / 10);
+        if (fraction % 10 != 0) *out++ = char('0' + fraction % 10);
+    }
+    return {buffer.data(), std::size_t(out - buffer.data())};
+}
+
+// The whole number of hundredths that `value` is, when it is the double nearest that many hundredths and
+// they are fewer than 2^45 (fourteen digits at most).
+std::optional<std::int64_t> exactHundredths(double value) {
+    const std::optional<double> hundredths = quickScaledWhole(value, 2);
+    if (!hundredths || *hundredths / 100 != value) return std::nullopt;
+    return std::int64_t(*hundredths);
+}
+
 // Writes the shortest text of `value` (see shortestText) into `buffer`.
 std::string_view shortestDigits(ShortestBuffer& buffer, double value, int maxSignificantDigits,
                                 LeadingZero leadingZero) {
@@ -157,6 +207,11 @@ std::string_view shortestDigits(ShortestBuffer& buffer, double value, int maxSig
         return {buffer.data(), std::size_t(result.ptr - buffer.data())};
     }
     if (value == 0) return "0";
+    // Most numbers of a mission have at most two decimals. A decimal of fifteen digits or fewer is what
+    // the double nearest it gives when rounded to fifteen digits: its own digits are the text.
+    if (maxSignificantDigits == 15)
+        if (const std::optional<std::int64_t> hundredths = exactHundredths(value))
+            return hundredthsDigits(buffer, *hundredths, leadingZero);
     // d.ddde+XX, rounded to the allowed digits
     std::array<char, 32> scientificBuffer{};
     const int precision = std::clamp(maxSignificantDigits, 1, 17) - 1;
@@ -200,12 +255,20 @@ std::string_view shortestDigits(ShortestBuffer& buffer, double value, int maxSig
     return {buffer.data(), std::size_t(out - buffer.data())};
 }
 
-// coordinateText and singleCoordinateText, written into `buffer`.
+// coordinateText and singleCoordinateText, written into `buffer`. A number of hundredths of fifteen
+// digits or fewer is the text of the double nearest it (as above); one of seven digits or fewer is the
+// text of the single nearest it too: between 0.01 and 100000 a single's error is below half a unit of
+// its seventh digit.
 std::string_view coordinateDigits(ShortestBuffer& buffer, double metres) {
+    if (const std::optional<double> hundredths = quickScaledWhole(metres, 2))
+        return hundredthsDigits(buffer, std::int64_t(*hundredths), LeadingZero::Omit);
     return shortestDigits(buffer, roundToDecimals(metres, 2), 15, LeadingZero::Omit);
 }
 
 std::string_view singleCoordinateDigits(ShortestBuffer& buffer, float metres) {
+    const std::optional<double> hundredths = quickScaledWhole(metres, 2);
+    if (hundredths && std::fabs(*hundredths) < 1e7)
+        return hundredthsDigits(buffer, std::int64_t(*hundredths), LeadingZero::Omit);
     return shortestDigits(buffer, static_cast<float>(roundToDecimals(metres, 2)), 7, LeadingZero::Omit);
 }
 
@@ -233,11 +296,13 @@ std::string singleNumberText(float value) {
 }
 
 std::string coordinateText(double metres) {
-    return numberText(roundToDecimals(metres, 2));
+    ShortestBuffer buffer;
+    return std::string(coordinateDigits(buffer, metres));
 }
 
 std::string singleCoordinateText(float metres) {
-    return singleNumberText(static_cast<float>(roundToDecimals(metres, 2)));
+    ShortestBuffer buffer;
+    return std::string(singleCoordinateDigits(buffer, metres));
 }
 
 std::string mapPointText(double x, double y) {

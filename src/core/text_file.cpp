@@ -219,6 +219,15 @@ class FileBytes {
 public:
     explicit FileBytes(std::size_t capacity) : data_(std::make_unique_for_overwrite<char[]>(capacity)) {}
 
+    // Adds a line's bytes as they are, then CR LF.
+    void addBytes(std::string_view line) {
+        char* out = data_.get() + size_;
+        if (!line.empty()) std::memcpy(out, line.data(), line.size());
+        out += line.size();
+        *out++ = '\r';
+        *out++ = '\n';
+        size_ = std::size_t(out - data_.get());
+    }
     // Adds a line in Windows-1252 and its CR LF.
     void addLine(std::string_view line) {
         char* out = data_.get() + size_;
@@ -227,6 +236,7 @@ public:
         *out++ = '\n';
         size_ = std::size_t(out - data_.get());
     }
+    void clear() { size_ = 0; }
     std::string_view bytes() const { return {data_.get(), size_}; }
 
 private:
@@ -234,7 +244,9 @@ private:
     std::size_t size_ = 0;
 };
 
-// Converts the lines in one pass into one buffer and replaces the file with it in one write.
+// Lays the lines out in one buffer and replaces the file with it in one write. Plain ASCII, the same in
+// UTF-8 and Windows-1252, is what nearly every file of lines holds: the lines are copied as they are and
+// the whole looked at once; only a file with other characters is laid out again, converted.
 bool replaceWithLines(std::string_view path, std::initializer_list<std::span<const std::string>> parts) {
     std::size_t capacity = 0;
     for (const auto& part : parts)
@@ -243,7 +255,13 @@ bool replaceWithLines(std::string_view path, std::initializer_list<std::span<con
     FileBytes content(capacity);
     for (const auto& part : parts)
         for (const std::string& line : part)
-            content.addLine(line);
+            content.addBytes(line);
+    if (!isAscii(content.bytes())) {
+        content.clear();
+        for (const auto& part : parts)
+            for (const std::string& line : part)
+                content.addLine(line);
+    }
     return replaceFile(path, content.bytes());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -18,11 +19,24 @@ public:
     virtual void addItem(std::string text, int index = -1) = 0;
     // Adds a copy of a text that lies elsewhere (a line of a fixed table) at the end.
     virtual void addText(std::string_view text) { addItem(std::string(text)); }
+    // Adds the parts written one after the other, as one text, at the end.
+    virtual void addJoined(std::initializer_list<std::string_view> parts) { addItem(joined(parts)); }
     virtual void removeItem(int index) = 0;
     virtual void clear() = 0;
     virtual int findExact(const std::string& text) const = 0;
 
 protected:
+    static std::string joined(std::initializer_list<std::string_view> parts) {
+        std::string text;
+        text.reserve(joinedSize(parts));
+        for (std::string_view part : parts) text += part;
+        return text;
+    }
+    static std::size_t joinedSize(std::initializer_list<std::string_view> parts) {
+        std::size_t size = 0;
+        for (std::string_view part : parts) size += part.size();
+        return size;
+    }
     // What list() gives outside the list.
     static const std::string& noEntry() {
         static const std::string empty;

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/numbers.h"
 
@@ -33,6 +38,60 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(roundToDecimals(c.value, c.decimals), c.rounded) << c.value << " to " << c.decimals;
+    }
+}
+
+// The rounding of the decimal text.
+double TextRounded(double value, int decimals) {
+    std::array<char, 512> buffer{};
+    const auto end =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals).ptr;
+    double rounded = 0;
+    std::from_chars(buffer.data(), end, rounded);
+    return rounded;
+}
+
+// A number with at most two decimals written with two, then without trailing zeros and leading zero.
+std::string HundredthsText(double value) {
+    std::array<char, 512> buffer{};
+    std::string text(buffer.data(), std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                                  std::chars_format::fixed, 2).ptr);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    if (text.starts_with("0.")) text.erase(0, 1);
+    if (text.starts_with("-0.")) text.erase(1, 1);
+    return text == "-0" ? "0" : text;
+}
+
+// Values on and around thousandths (halves of hundredths among them), values whose hundredths reach far,
+// and values spread over every size.
+std::vector<double> SweptValues() {
+    std::vector<double> values;
+    for (int thousandths = -300000; thousandths <= 300000; thousandths += 37) {
+        const double value = thousandths / 1000.0;
+        values.insert(values.end(), {value, std::nextafter(value, -1e300), std::nextafter(value, 1e300),
+                                     value + 0.0049999, value + 1e-9, 45485.0 + value / 64});
+    }
+    for (double far = 1e9; far < 1e16; far *= 3.7)
+        values.insert(values.end(), {far + 0.125, -far - 0.375, far + 0.005, 0x1p45 / 100 + far / 1e7});
+    std::mt19937_64 random(63);
+    for (int n = 0; n < 20000; ++n)
+        values.push_back(std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random), n % 70 - 20));
+    return values;
+}
+
+// The rounding and the texts of numbers with two decimals agree with the decimal text wherever the
+// quicker ways in double precision are taken.
+TEST(Rounding, AgreesWithTheRoundingOfTheDecimalText) {
+    for (const double value : SweptValues()) {
+        for (const int decimals : {0, 2, 4})
+            ASSERT_EQ(roundToDecimals(value, decimals), TextRounded(value, decimals)) << value << ", " << decimals;
+        const double hundredths = TextRounded(value, 2);
+        if (std::fabs(hundredths) < 1e12) ASSERT_EQ(numberText(hundredths), HundredthsText(hundredths)) << value;
+        ASSERT_EQ(coordinateText(value), numberText(hundredths)) << value;
+        const auto single = static_cast<float>(value);
+        ASSERT_EQ(singleCoordinateText(single), singleNumberText(static_cast<float>(TextRounded(single, 2))))
+            << value;
     }
 }
 

@@ -112,6 +112,33 @@ TEST_F(TextFile, LinesOfTwoListsAreWrittenAsOneListOfThem) {
     }
 }
 
+// Plain ASCII lines go into the file as they are; one character beyond ASCII anywhere, in either list,
+// makes the whole file Windows-1252 as before.
+TEST_F(TextFile, OneCharacterBeyondAsciiAnywhereIsWrittenInWindows1252) {
+    const std::string run(17, 'a');
+    const Lines ascii{"[MAIN]", run, "", "  MAP Smolensk/load.ini"};
+    const std::string asciiBytes = "[MAIN]\r\n" + run + "\r\n\r\n  MAP Smolensk/load.ini\r\n";
+    ASSERT_TRUE(writeLines(folder.text("plain.txt"), ascii, Lines{"x"}));
+    EXPECT_EQ(folder.read("plain.txt"), asciiBytes + "x\r\n");
+
+    // The line and the place in it of an "\u00E9": at the start and the end of lines of both lists, and
+    // within and after a run of eight bytes and more.
+    const std::pair<int, int> places[] = {{0, 0}, {0, 6}, {1, 8}, {1, 17}, {3, 23}, {4, 0}, {4, 1}};
+    for (const auto& [line, at] : places) {
+        Lines first = ascii, second{"x"};
+        std::string& changed = line < 4 ? first[std::size_t(line)] : second[0];
+        std::string expected = changed;
+        changed.insert(std::size_t(at), "\u00E9");
+        expected.insert(std::size_t(at), "\xE9");
+        ASSERT_TRUE(writeLines(folder.text("changed.txt"), first, second));
+        std::string bytes;
+        for (const Lines* part : {&first, &second})
+            for (const std::string& text : *part)
+                bytes += (&text == &changed ? expected : text) + "\r\n";
+        EXPECT_EQ(folder.read("changed.txt"), bytes) << line << ", " << at;
+    }
+}
+
 TEST_F(TextFile, WrittenLinesReadBackUnchanged) {
     const Lines lines{"  [MAIN]", "  MAP Berlin/load.ini ", "\u00C9t\u00E9 \u2013 \u0081", ""};
     ASSERT_TRUE(writeLines(folder.text("round.txt"), lines));

@@ -62,6 +62,15 @@ TEST(FlightGroupSection, TheWingSectionWritesSkinsBeforeMarkings) {
                                      "  Fuel 70", "  weapons default", "[gb0102_Way]"}));
 }
 
+// The waypoint line that AppendWaypointLine adds to a store.
+std::string WaypointLine(std::string_view kind, std::string_view point, std::string_view altitude,
+                         std::string_view speed, std::string_view field = {}) {
+    ui::TextList store{"store"};
+    AppendWaypointLine(store, kind, point, altitude, speed, field);
+    EXPECT_EQ(store.listCount(), 1);
+    return store.list(0);
+}
+
 TEST(FlightGroupSection, WaypointLinesAndTheirTargetFields) {
     EXPECT_EQ(WaypointLine(NormFly, "1200.5 -40.25", "1500", "350"), "  NORMFLY 1200.5 -40.25 1500 350");
     EXPECT_EQ(WaypointLine(GroundAttack, "10 20", "300", "400", ChiefTargetField("33_Chief")),

@@ -12,7 +12,7 @@ namespace {
 using Texts = std::vector<std::string>;
 
 // A list refilled after clear() holds exactly the new texts, whatever the earlier entries were: longer,
-// shorter, fewer or more, added by copy or moved in.
+// shorter, fewer or more, added by copy, joined from parts or moved in.
 TEST(TextList, ARefillAfterClearHoldsOnlyTheNewTexts) {
     TextList list("lstLines");
     const std::string longLine(300, 'x');
@@ -26,15 +26,19 @@ TEST(TextList, ARefillAfterClearHoldsOnlyTheNewTexts) {
     list.addItem("moved in");
     list.addText("");
     list.addText(longLine + "y");
-    list.addText("fourth");
-    EXPECT_EQ(list.items(), (Texts{"  MAP Smolensk/load.ini", "moved in", "", longLine + "y", "fourth"}));
+    list.addJoined({"fou", "", "rth"});
+    list.addJoined({"[", longLine, "_Way]"});
+    EXPECT_EQ(list.items(),
+              (Texts{"  MAP Smolensk/load.ini", "moved in", "", longLine + "y", "fourth", "[" + longLine + "_Way]"}));
+    EXPECT_EQ(list.newIndex(), 5);
 
     list.clear();
-    list.addText("only");
-    EXPECT_EQ(list.items(), Texts{"only"});
+    list.addJoined({"on", "ly"});
+    list.addJoined({});
+    EXPECT_EQ(list.items(), (Texts{"only", ""}));
 }
 
-TEST(TextList, AddedTextsKeepTheOrderOfASortedList) {
+TEST(TextList, AddedAndJoinedTextsKeepTheOrderOfASortedList) {
     TextList list("lstSorted", true);
     list.addText("b");
     list.addText("c");
@@ -43,6 +47,9 @@ TEST(TextList, AddedTextsKeepTheOrderOfASortedList) {
     list.addText("a");
     list.addText("b");
     EXPECT_EQ(list.items(), (Texts{"a", "b", "c"}));
+    EXPECT_EQ(list.newIndex(), 1);
+    list.addJoined({"a", "b"});
+    EXPECT_EQ(list.items(), (Texts{"a", "ab", "b", "c"}));
     EXPECT_EQ(list.newIndex(), 1);
 }
 

@@ -18,10 +18,9 @@ void AppendCarriedGroupSection(ui::ItemList& store, const AssemblyValues& values
                                values.side(Side::Player).Fuel[0],  values.side(Side::Player).Weapons[0]};
     AppendWingSection(store, wing, nullptr);
     AppendWaypointHeader(store, CarriedGroupID);
-    store.addItem(WaypointLine(NormFly, routeStart, values.side(Side::Player).GroupAlt,
-                               values.side(Side::Player).GroupSpd));
-    store.addItem(WaypointLine(NormFly, second, values.side(Side::Player).GroupAlt,
-                               values.side(Side::Player).GroupSpd));
+    const SideValues& player = values.side(Side::Player);
+    AppendWaypointLine(store, NormFly, routeStart, player.GroupAlt, player.GroupSpd);
+    AppendWaypointLine(store, NormFly, second, player.GroupAlt, player.GroupSpd);
 }
 
 }  // namespace sortiva

@@ -17,9 +17,9 @@ constexpr std::string_view waterPoints[4][2] = {
 }  // namespace
 
 void AppendWingSection(ui::ItemList& store, const FlightGroupWing& wing, const ui::ItemList* skinList) {
-    store.addItem(Joined({"[", wing.id, "]"}));
-    store.addItem(Joined({"  Planes ", wing.planes}));
-    store.addItem(Joined({"  Skill ", wing.skill}));
+    store.addJoined({"[", wing.id, "]"});
+    store.addJoined({"  Planes ", wing.planes});
+    store.addJoined({"  Skill ", wing.skill});
     if (skinList) {
         // A skin list cut short by an old parameter file names no skin: the plane keeps the default
         // one instead of getting a skin line without a file.
@@ -27,24 +27,24 @@ void AppendWingSection(ui::ItemList& store, const FlightGroupWing& wing, const u
         for (int plane = 0; plane < 4; ++plane) {
             const std::string& skin = skinList->list(4 + plane);
             if (skin != "default" && !skin.empty())
-                store.addItem(Joined({"  skin", planeDigits[plane], " ", skin}));
+                store.addJoined({"  skin", planeDigits[plane], " ", skin});
         }
         for (int plane = 0; plane < 4; ++plane)
             if (skinList->list(plane) == "False")
-                store.addItem(Joined({"  numberOn", planeDigits[plane], " 0 "}));
+                store.addJoined({"  numberOn", planeDigits[plane], " 0 "});
     }
-    store.addItem(Joined({"  Class air.", wing.classCode}));
-    store.addItem(Joined({"  Fuel ", wing.fuel}));
-    store.addItem(Joined({"  weapons ", wing.weapons}));
+    store.addJoined({"  Class air.", wing.classCode});
+    store.addJoined({"  Fuel ", wing.fuel});
+    store.addJoined({"  weapons ", wing.weapons});
 }
 
 void AppendWaypointHeader(ui::ItemList& store, std::string_view id) {
-    store.addItem(Joined({"[", id, "_Way]"}));
+    store.addJoined({"[", id, "_Way]"});
 }
 
-std::string WaypointLine(std::string_view kind, std::string_view point, std::string_view altitude,
-                         std::string_view speed, std::string_view field) {
-    return Joined({kind, point, " ", altitude, " ", speed, field});
+void AppendWaypointLine(ui::ItemList& store, std::string_view kind, std::string_view point,
+                        std::string_view altitude, std::string_view speed, std::string_view field) {
+    store.addJoined({kind, point, " ", altitude, " ", speed, field});
 }
 
 void PrepareAirTarget(std::string& target) {

@@ -37,10 +37,10 @@ void AppendWingSection(ui::ItemList& store, const FlightGroupWing& wing, const u
 // Appends the header of the group's waypoint section, "[id_Way]".
 void AppendWaypointHeader(ui::ItemList& store, std::string_view id);
 
-// A waypoint line: the kind, the point, one blank, the altitude, one blank, the speed, then the target
-// field as it stands (each field brings its own leading blank; none ends the line with the speed).
-std::string WaypointLine(std::string_view kind, std::string_view point, std::string_view altitude,
-                         std::string_view speed, std::string_view field = {});
+// Appends a waypoint line: the kind, the point, one blank, the altitude, one blank, the speed, then the
+// target field as it stands (each field brings its own leading blank; none ends the line with the speed).
+void AppendWaypointLine(ui::ItemList& store, std::string_view kind, std::string_view point,
+                        std::string_view altitude, std::string_view speed, std::string_view field = {});
 
 // A writer's air target, prepared once before it writes: " 0" appended to a target that is not blank,
 // a blank one emptied.

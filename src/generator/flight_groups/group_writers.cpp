@@ -78,7 +78,7 @@ private:
     }
     void add(std::string_view kind, const std::string& point, const std::string& altitude,
              std::string_view field = {}) {
-        w_.lstQuickMisFile.addItem(WaypointLine(kind, point, altitude, own_.GroupSpd, field));
+        AppendWaypointLine(w_.lstQuickMisFile, kind, point, altitude, own_.GroupSpd, field);
     }
     bool excluded() const { return options_.excludeBox(row_.side, row_.group)->ticked(); }
     void OwnSideVehicleAttack(const FormationRoute& r, const std::string& A);

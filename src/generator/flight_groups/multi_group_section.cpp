@@ -165,8 +165,8 @@ void MultiGroupSection::RouteWaypointLines() {
         }
         const std::string altitude = RecordValue(own_.PointAlts, i, row_.altitudeStart, 5);
         const std::string speed = RecordValue(own_.PointSpds, i, row_.speedStart, 3);
-        w_.lstQuickMisFile.addItem(
-            WaypointLine(waypoint.kind, waypoint.point, altitude, speed, AirTargetField(waypoint.target)));
+        AppendWaypointLine(w_.lstQuickMisFile, waypoint.kind, waypoint.point, altitude, speed,
+                           AirTargetField(waypoint.target));
     }
 }
 

@@ -11,17 +11,17 @@ void AppendMainSection(fmQuickMis& window, const AssemblyValues& values) {
     store.addItem("[MAIN]");
     store.addText(values.MapLine);
 
-    store.addItem(Joined({"  TIME ", TimeValue(window.cboHour.text(), window.cboMins.text())}));
+    store.addJoined({"  TIME ", TimeValue(window.cboHour.text(), window.cboMins.text())});
     // The weather's place in its list, whatever the interface language.
     store.addItem("  CloudType " + std::to_string(window.cboWeather.listIndex()));
-    store.addItem(Joined({"  CloudHeight ", window.cboCloudHeight.text()}));
+    store.addJoined({"  CloudHeight ", window.cboCloudHeight.text()});
 
     for (int group = 1; group <= 4; ++group) {
         if (!window.playerOption(group)->value()) continue;
-        store.addItem(Joined({"  player ", values.side(Side::Player).GroupID[group - 1]}));
+        store.addJoined({"  player ", values.side(Side::Player).GroupID[group - 1]});
         break;
     }
-    store.addItem(Joined({"  army ", values.PlayerArmyNumber}));
+    store.addJoined({"  army ", values.PlayerArmyNumber});
     store.addItem("  playerNum 0");
 }
 

@@ -62,7 +62,7 @@ void AppendWingList(fmQuickMis& window, const AssemblyValues& values) {
     for (Side side : BothSides)
         for (int group = 1; group <= 4; ++group)
             if (window.planeNumCombo(side, group)->listIndex() > 0)
-                store.addItem(Joined({"  ", values.side(side).GroupID[group - 1]}));
+                store.addJoined({"  ", values.side(side).GroupID[group - 1]});
 
     for (const std::string& id : BaseFlightIds(window))
         store.addItem(id);
