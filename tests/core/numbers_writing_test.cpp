@@ -87,7 +87,9 @@ TEST(Rounding, AgreesWithTheRoundingOfTheDecimalText) {
         for (const int decimals : {0, 2, 4})
             ASSERT_EQ(roundToDecimals(value, decimals), TextRounded(value, decimals)) << value << ", " << decimals;
         const double hundredths = TextRounded(value, 2);
-        if (std::fabs(hundredths) < 1e12) ASSERT_EQ(numberText(hundredths), HundredthsText(hundredths)) << value;
+        if (std::fabs(hundredths) < 1e12) {
+            ASSERT_EQ(numberText(hundredths), HundredthsText(hundredths)) << value;
+        }
         ASSERT_EQ(coordinateText(value), numberText(hundredths)) << value;
         const auto single = static_cast<float>(value);
         ASSERT_EQ(singleCoordinateText(single), singleNumberText(static_cast<float>(TextRounded(single, 2))))
