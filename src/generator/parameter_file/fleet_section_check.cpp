@@ -75,7 +75,7 @@ Army FilePlayerArmy(const ParameterFile& file) {
 }
 
 const ParameterLine* ListLine(const ParameterLine& line, std::string_view name) {
-    const bool list = line.control && line.control->kind == SaveKind::List && line.control->name == name;
+    const bool list = line.control && line.control->kind == SavedPart::List && line.control->name == name;
     return list ? &line : nullptr;
 }
 

@@ -90,17 +90,17 @@ int versionOf(std::string_view line) {
 long controlNumber(const SavedControl& control, const ui::Form& window, std::string_view value, int version) {
     const ui::Control* found = window.findControl(std::string(control.name));
     switch (control.kind) {
-    case SaveKind::Value:
+    case SavedPart::Value:
         if (found && found->kind() == ui::ControlKind::OptionButton) return std::labs(requireNumber(value, -1, 1));
         return requireNumber(value, 0, 2);
-    case SaveKind::Index: return requireNumber(value, -1, INT16_MAX);
-    case SaveKind::Visible: return std::labs(requireNumber(value, -1, 1));
-    case SaveKind::Text:
+    case SavedPart::Index: return requireNumber(value, -1, INT16_MAX);
+    case SavedPart::Visible: return std::labs(requireNumber(value, -1, 1));
+    case SavedPart::Text:
         if (version < 52 && found && found->kind() == ui::ControlKind::ComboBox)
             return requireNumber(value, -1, INT16_MAX);
         return 0;
-    case SaveKind::List:
-    case SaveKind::Caption: return 0;
+    case SavedPart::List:
+    case SavedPart::Caption: return 0;
     }
     return 0;
 }
@@ -173,7 +173,7 @@ std::optional<ParameterLine> sectionLine(SavedSection section, std::string_view 
         line.number = controlNumber(*control, SectionWindow(section), line.value, version);
         // The target columns' names: only a column of the column list, in either language, or none (a
         // file saved before a map was chosen).
-        if (section == SavedSection::AddOptions && control->kind == SaveKind::Caption && !line.value.empty() &&
+        if (section == SavedSection::AddOptions && control->kind == SavedPart::Caption && !line.value.empty() &&
             !ColumnChoiceEntry(line.value))
             throw DamagedLine("not a column of the column list");
         return line;
@@ -186,7 +186,7 @@ std::optional<ParameterLine> sectionLine(SavedSection section, std::string_view 
 // list) that names anything but a bitmap of the aircraft's skin folder: the name is joined to that folder
 // when the skin is shown, and written into the mission's skin lines.
 void checkSkinItem(const ParameterLine& line, std::map<std::string_view, int>& itemsRead) {
-    if (line.control->kind != SaveKind::List) return;
+    if (line.control->kind != SavedPart::List) return;
     const int item = itemsRead[line.control->name]++;
     const bool skinName = line.control->name == "lstCompare" || (item >= SkinItem(1) && item <= SkinItem(4));
     if (skinName && !IsSavedSkinName(line.value)) throw DamagedLine("a skin that is not a bitmap file name");
@@ -209,7 +209,7 @@ void selectIndex(ui::ListControl& list, long index) {
 
 void applyControl(Application& run, const ParameterLine& line) {
     const SavedControl& saved = *line.control;
-    if (saved.kind == SaveKind::List) {
+    if (saved.kind == SavedPart::List) {
         if (ui::ItemList* list = SavedList(line.section, saved.name)) list->addItem(line.value);
         return;
     }
@@ -217,7 +217,7 @@ void applyControl(Application& run, const ParameterLine& line) {
     ui::Control* control = window.findControl(std::string(saved.name));
     if (!control) return;
     switch (saved.kind) {
-    case SaveKind::Value:
+    case SavedPart::Value:
         if (control->kind() == ui::ControlKind::OptionButton) {
             auto& option = static_cast<ui::OptionButton&>(*control);
             // The skins window shows the active group's list again when its group option is read once more.
@@ -228,7 +228,7 @@ void applyControl(Application& run, const ParameterLine& line) {
             static_cast<ui::CheckBox&>(*control).setValue(int(line.number));
         }
         return;
-    case SaveKind::Index: {
+    case SavedPart::Index: {
         if (line.section == SavedSection::QuickMis) {
             for (int slot = 0; slot < 8; ++slot)
                 if (line.name == weaponNames[slot]) {
@@ -243,7 +243,7 @@ void applyControl(Application& run, const ParameterLine& line) {
         selectIndex(list, line.number);
         return;
     }
-    case SaveKind::Text:
+    case SavedPart::Text:
         if (control->kind() == ui::ControlKind::ComboBox) {
             auto& combo = static_cast<ui::ComboBox&>(*control);
             if (IsEarlierFileVersion(run.file)) {
@@ -257,19 +257,19 @@ void applyControl(Application& run, const ParameterLine& line) {
             control->setCaption(line.value);
         }
         return;
-    case SaveKind::Caption:
+    case SavedPart::Caption:
         if (line.section == SavedSection::AddOptions) {
             control->setCaption(ColumnChoiceEntry(line.value).value_or(line.value));
             return;
         }
         control->setCaption(InterfaceEntryText(line.value, saved.entries));
         return;
-    case SaveKind::Visible:
+    case SavedPart::Visible:
         control->setVisible(line.number != 0);
         if (ui::Control* companion = VisibilityCompanion(line.section, *control))
             companion->setVisible(line.number != 0);
         return;
-    case SaveKind::List: return;
+    case SavedPart::List: return;
     }
 }
 
@@ -311,7 +311,7 @@ bool isWaypointMode(std::string_view control) {
 void emptySavedLists() {
     for (SavedSection section : AllSavedSections)
         for (const SavedControl& control : SavedControls(section))
-            if (control.kind == SaveKind::List)
+            if (control.kind == SavedPart::List)
                 if (ui::ItemList* list = SavedList(section, control.name)) list->clear();
 }
 

@@ -24,17 +24,17 @@ std::string line(std::string_view name, std::string_view kind, std::string_view 
     return text;
 }
 
-std::string controlValue(const ui::Control& control, SaveKind kind) {
+std::string controlValue(const ui::Control& control, SavedPart kind) {
     switch (kind) {
-    case SaveKind::Value:
+    case SavedPart::Value:
         if (control.kind() == ui::ControlKind::OptionButton)
             return static_cast<const ui::OptionButton&>(control).value() ? "1" : "0";
         return std::to_string(static_cast<const ui::CheckBox&>(control).value());
-    case SaveKind::Index: return std::to_string(static_cast<const ui::ListControl&>(control).listIndex());
-    case SaveKind::Visible: return control.visible() ? "1" : "0";
-    case SaveKind::Text:
-    case SaveKind::Caption:
-    case SaveKind::List: break;
+    case SavedPart::Index: return std::to_string(static_cast<const ui::ListControl&>(control).listIndex());
+    case SavedPart::Visible: return control.visible() ? "1" : "0";
+    case SavedPart::Text:
+    case SavedPart::Caption:
+    case SavedPart::List: break;
     }
     return control.caption();
 }
@@ -83,7 +83,7 @@ std::string ParameterFileVersionLine() {
 
 void AppendControlLines(SavedSection section, const SavedControl& control, std::vector<std::string>& lines) {
     const std::string_view word = KindWord(control.kind);
-    if (control.kind == SaveKind::List) {
+    if (control.kind == SavedPart::List) {
         const ui::ItemList* list = SavedList(section, control.name);
         if (!list) list = dynamic_cast<ui::ListControl*>(SectionWindow(section).findControl(std::string(control.name)));
         if (!list) return;

@@ -15,12 +15,12 @@
 namespace sortiva {
 namespace {
 
-constexpr SaveKind V = SaveKind::Value;
-constexpr SaveKind I = SaveKind::Index;
-constexpr SaveKind T = SaveKind::Text;
-constexpr SaveKind L = SaveKind::List;
-constexpr SaveKind C = SaveKind::Caption;
-constexpr SaveKind S = SaveKind::Visible;
+constexpr SavedPart V = SavedPart::Value;
+constexpr SavedPart I = SavedPart::Index;
+constexpr SavedPart T = SavedPart::Text;
+constexpr SavedPart L = SavedPart::List;
+constexpr SavedPart C = SavedPart::Caption;
+constexpr SavedPart S = SavedPart::Visible;
 
 // The spacing captions "Very Tight" to "Sparse".
 constexpr int spacingEntries[] = {490, 491, 492, 493, 494};
@@ -121,14 +121,14 @@ ui::ItemList* findList(std::initializer_list<ui::TextList*> lists, std::string_v
 
 }  // namespace
 
-std::string_view KindWord(SaveKind kind) {
+std::string_view KindWord(SavedPart kind) {
     switch (kind) {
-    case SaveKind::Value: return "value";
-    case SaveKind::Index: return "index";
-    case SaveKind::Text: return "text";
-    case SaveKind::List: return "listval";
-    case SaveKind::Caption: return "caption";
-    case SaveKind::Visible: return "visible";
+    case SavedPart::Value: return "value";
+    case SavedPart::Index: return "index";
+    case SavedPart::Text: return "text";
+    case SavedPart::List: return "listval";
+    case SavedPart::Caption: return "caption";
+    case SavedPart::Visible: return "visible";
     }
     return "";
 }

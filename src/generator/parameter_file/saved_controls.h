@@ -15,14 +15,14 @@ namespace sortiva {
 // How a saved control's value goes into its line: a check box's or option button's value, a list's
 // index, a combo box's or text box's text, one line per item of a list, a label's caption, a picture's
 // visibility.
-enum class SaveKind { Value, Index, Text, List, Caption, Visible };
+enum class SavedPart { Value, Index, Text, List, Caption, Visible };
 
 // The kind word of a control line: "value", "index", "text", "listval", "caption", "visible".
-std::string_view KindWord(SaveKind kind);
+std::string_view KindWord(SavedPart kind);
 
 struct SavedControl {
     std::string_view name;
-    SaveKind kind;
+    SavedPart kind;
     // The string-table entries that the control's text stands for (the spacing captions of the advanced
     // options): the file holds the English text of the entry, which reads back in either language.
     std::span<const int> entries = {};
