@@ -59,10 +59,8 @@ std::string& TextList::addedEntry() {
 
 void TextList::addText(std::string_view text) {
     // The entry cleared at the same place most likely held the same text, or one of its size.
-    if (sorted_ || items_.size() >= cleared_.size()) return addItem(std::string(text));
-    items_.push_back(std::move(cleared_[items_.size()]));
-    items_.back().assign(text);
-    newIndex_ = listCount() - 1;
+    if (sorted_) return addItem(std::string(text));
+    addedEntry().assign(text);
 }
 
 void TextList::addJoined(std::initializer_list<std::string_view> parts) {

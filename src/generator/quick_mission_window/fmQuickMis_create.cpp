@@ -43,7 +43,7 @@ bool AssembleOrReport(fmQuickMis& window) {
 void fmQuickMis::imgCreate_Click() {
     CreatingFlag creating;
     if (chkUseTemplate.ticked()) SetTemplateArmies(*this);
-    // A choice whose part of the mission is not available yet is refused last, once the request is sound.
+    // A choice the mission cannot hold whole is refused last, once the request is sound.
     if (!QuickMissionRequestAccepted(*this) || !PlayerAircraftEditable(*this) || !MapLoadPathKnown() ||
         !ChoicesAvailable(*this))
         return;
