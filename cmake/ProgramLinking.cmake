@@ -1,15 +1,23 @@
 # How the program file itself is linked, for a smaller start: its relocation records packed into the compact
-# format (a few kilobytes instead of about a megabyte read at every start) and its start-up and rarely run
-# code gathered in their own parts of the file, so that start-up touches fewer of its pages. lld before
-# version 15 knows neither, so the program is linked with the system's GNU linker where that one builds a
-# program that runs with these records (the C library loads them from version 2.36 on); elsewhere it is
-# linked like everything else. The tests keep the faster linker.
+# format (a few kilobytes instead of about a megabyte read at every start), and the code a start runs
+# gathered in one part of the file, so that start-up makes only those pages resident rather than pages all
+# over the code (the kernel maps cached pages 64 KB around each page touched).
+#
+# lld 16 does both: the functions listed in tools/startup_order/startup_functions.txt go first, each in a
+# section of its own (-ffunction-sections, in the optimised builds only; the Debug build of the tests is not
+# measured for speed). The list is data made from a profile of start-up (bench/README.md); a name missing
+# from it, or one that no longer exists, only leaves that code in its usual place. -O0 keeps the constant
+# strings in the order of the files that use them, as the GNU linker does, instead of merging them in an
+# order of their hashes that spreads the few start-up reads over all their pages. Without lld 16, the
+# system's GNU linker packs the records where it builds a program that runs with them (the C library loads
+# them from version 2.36 on), with start-up and rarely run code apart as the compiler marks it; elsewhere the
+# program is linked like everything else. The tests keep the faster linker.
 include(CheckCXXSourceRuns)
 
-set(SORTIVA_PROGRAM_LINK_OPTIONS -fuse-ld=bfd -Wl,-z,pack-relative-relocs)
-set(CMAKE_REQUIRED_LINK_OPTIONS ${SORTIVA_PROGRAM_LINK_OPTIONS})
-set(CMAKE_REQUIRED_QUIET ON)
-check_cxx_source_runs([[
+set(SORTIVA_STARTUP_FUNCTIONS ${PROJECT_SOURCE_DIR}/tools/startup_order/startup_functions.txt)
+find_program(SORTIVA_ORDERING_LLD NAMES ld.lld PATHS /usr/lib/llvm-16/bin NO_DEFAULT_PATH)
+
+set(sortiva_packed_relocations_probe [[
     #include <cstdio>
     struct Shape { virtual ~Shape() = default; virtual int corners() const { return 0; } };
     struct Square : Shape { int corners() const override { return 4; } };
@@ -20,7 +28,25 @@ check_cxx_source_runs([[
         delete shape;
         return corners == 4 && names[1][0] == 's' ? 0 : 1;
     }
-]] SORTIVA_PACKED_RELOCATIONS_RUN)
+]])
+set(CMAKE_REQUIRED_QUIET ON)
+if(SORTIVA_ORDERING_LLD)
+    get_filename_component(sortiva_lld_folder ${SORTIVA_ORDERING_LLD} DIRECTORY)
+    set(CMAKE_REQUIRED_LINK_OPTIONS -B${sortiva_lld_folder} -fuse-ld=lld -Wl,-z,pack-relative-relocs
+                                    -Wl,--symbol-ordering-file=${SORTIVA_STARTUP_FUNCTIONS} -Wl,--no-warn-symbol-ordering)
+    check_cxx_source_runs("${sortiva_packed_relocations_probe}" SORTIVA_ORDERED_PROGRAM_RUNS)
+endif()
+if(SORTIVA_ORDERED_PROGRAM_RUNS)
+    set(SORTIVA_PROGRAM_LINK_OPTIONS -B${sortiva_lld_folder} -fuse-ld=lld -Wl,-z,pack-relative-relocs -Wl,-O0
+        $<$<NOT:$<CONFIG:Debug>>:-Wl,--symbol-ordering-file=${SORTIVA_STARTUP_FUNCTIONS}>
+        $<$<NOT:$<CONFIG:Debug>>:-Wl,--no-warn-symbol-ordering>)
+    add_compile_options($<$<NOT:$<CONFIG:Debug>>:-ffunction-sections>)
+    set(SORTIVA_PACKED_RELOCATIONS_RUN ON)
+else()
+    set(CMAKE_REQUIRED_LINK_OPTIONS -fuse-ld=bfd -Wl,-z,pack-relative-relocs)
+    check_cxx_source_runs("${sortiva_packed_relocations_probe}" SORTIVA_PACKED_RELOCATIONS_RUN)
+    set(SORTIVA_PROGRAM_LINK_OPTIONS -fuse-ld=bfd -Wl,-z,pack-relative-relocs)
+endif()
 unset(CMAKE_REQUIRED_LINK_OPTIONS)
 unset(CMAKE_REQUIRED_QUIET)
 
@@ -28,5 +54,8 @@ unset(CMAKE_REQUIRED_QUIET)
 function(sortiva_link_as_program target)
     if(SORTIVA_PACKED_RELOCATIONS_RUN)
         target_link_options(${target} PRIVATE ${SORTIVA_PROGRAM_LINK_OPTIONS})
+        if(SORTIVA_ORDERED_PROGRAM_RUNS)
+            set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${SORTIVA_STARTUP_FUNCTIONS})
+        endif()
     endif()
 endfunction()
