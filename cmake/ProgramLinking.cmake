@@ -32,8 +32,9 @@ set(sortiva_packed_relocations_probe [[
 set(CMAKE_REQUIRED_QUIET ON)
 if(SORTIVA_ORDERING_LLD)
     get_filename_component(sortiva_lld_folder ${SORTIVA_ORDERING_LLD} DIRECTORY)
-    set(CMAKE_REQUIRED_LINK_OPTIONS -B${sortiva_lld_folder} -fuse-ld=lld -Wl,-z,pack-relative-relocs
-                                    -Wl,--symbol-ordering-file=${SORTIVA_STARTUP_FUNCTIONS} -Wl,--no-warn-symbol-ordering)
+    # An older lld only warns of the packing it does not know, hence the warnings as errors here.
+    set(CMAKE_REQUIRED_LINK_OPTIONS -B${sortiva_lld_folder} -fuse-ld=lld -Wl,-z,pack-relative-relocs -Wl,-O0
+        -Wl,--symbol-ordering-file=${SORTIVA_STARTUP_FUNCTIONS} -Wl,--no-warn-symbol-ordering -Wl,--fatal-warnings)
     check_cxx_source_runs("${sortiva_packed_relocations_probe}" SORTIVA_ORDERED_PROGRAM_RUNS)
 endif()
 if(SORTIVA_ORDERED_PROGRAM_RUNS)
