@@ -8,7 +8,8 @@
 # measured for speed). The list is data made from a profile of start-up (bench/README.md); a name missing
 # from it, or one that no longer exists, only leaves that code in its usual place. -O0 keeps the constant
 # strings in the order of the files that use them, as the GNU linker does, instead of merging them in an
-# order of their hashes that spreads the few start-up reads over all their pages. Without lld 16, the
+# order of their hashes that spreads the few start-up reads over all their pages (the file keeps about
+# 0.1 MB of strings that several files repeat, never read at start-up). Without lld 16, the
 # system's GNU linker packs the records where it builds a program that runs with them (the C library loads
 # them from version 2.36 on), with start-up and rarely run code apart as the compiler marks it; elsewhere the
 # program is linked like everything else. The tests keep the faster linker.
