@@ -8,8 +8,8 @@
 
 namespace ui {
 
-LineStore::LineStore(const LineStore& other)
-    : name_(other.name_), ends_(other.ends_), lines_(other.lines_), linesMade_(other.linesMade_) {
+// A copy takes the lines, not the texts made of them for list(), which it makes when asked for.
+LineStore::LineStore(const LineStore& other) : name_(other.name_), ends_(other.ends_) {
     copyBytes(other.crlfText());
 }
 
@@ -19,8 +19,7 @@ LineStore& LineStore::operator=(const LineStore& other) {
     size_ = 0;
     copyBytes(other.crlfText());
     ends_ = other.ends_;
-    lines_ = other.lines_;
-    linesMade_ = other.linesMade_;
+    changedFrom(0);
     return *this;
 }
 
