@@ -59,7 +59,7 @@ struct QuickMission {
 
 private:
     void growToLargeSize() {
-        ui::TextList& store = window().lstQuickMisFile;
+        ui::LineStore& store = window().lstQuickMisFile;
         std::size_t size = 0;
         for (int index = 0; index < store.listCount(); ++index)
             size += store.list(index).size() + 2;

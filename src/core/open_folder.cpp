@@ -43,15 +43,14 @@ void OpenFolder::markSwept(std::string name) {
 
 namespace {
 
-// The folders written into last, the latest at the back. Each is checked against its path before use.
+// The folders written into last, the latest at the back. A write into one learns by its rename whether the
+// path still leads to it.
 class KeptFolders {
 public:
-    std::shared_ptr<OpenFolder> find(const std::string& path, const struct stat& status) {
+    std::shared_ptr<OpenFolder> find(const std::string& path) {
         const std::lock_guard lock(mutex_);
-        const auto found = std::find_if(folders_.begin(), folders_.end(), [&](const auto& folder) {
-            return folder->path() == path && folder->device() == status.st_dev &&
-                   folder->inode() == status.st_ino;
-        });
+        const auto found = std::find_if(folders_.begin(), folders_.end(),
+                                        [&](const auto& folder) { return folder->path() == path; });
         if (found == folders_.end()) return nullptr;
         std::shared_ptr<OpenFolder> folder = *found;
         folders_.erase(found);
@@ -63,6 +62,10 @@ public:
         std::erase_if(folders_, [&](const auto& kept) { return kept->path() == folder->path(); });
         if (folders_.size() >= kMostKept) folders_.erase(folders_.begin());
         folders_.push_back(std::move(folder));
+    }
+    void forget(const OpenFolder& folder) {
+        const std::lock_guard lock(mutex_);
+        std::erase_if(folders_, [&](const auto& kept) { return kept.get() == &folder; });
     }
 
 private:
@@ -80,12 +83,17 @@ KeptFolders& keptFolders() {
 }  // namespace
 
 std::shared_ptr<OpenFolder> openFolder(const std::string& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
-        if (std::shared_ptr<OpenFolder> kept = keptFolders().find(path, status)) return kept;
     auto folder = std::make_shared<OpenFolder>(path);
     if (folder->valid() && folder->inode() != 0) keptFolders().keep(folder);
     return folder;
+}
+
+std::shared_ptr<OpenFolder> keptFolder(const std::string& path) {
+    return keptFolders().find(path);
+}
+
+void forgetFolder(const OpenFolder& folder) {
+    keptFolders().forget(folder);
 }
 
 }  // namespace sortiva::core

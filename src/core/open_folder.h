@@ -46,8 +46,12 @@ private:
     std::set<std::string, std::less<>> swept_;
 };
 
-// The folder at `path`, open. The few folders written into last stay open, so that a write into one of
-// them again needs only a look at the path's status to know that it still leads to the same folder.
+// The folder at `path`, opened now. The few folders written into last stay open.
 std::shared_ptr<OpenFolder> openFolder(const std::string& path);
+// The folder kept open for `path` since an earlier write, without a look at the path: the path may lead
+// to another folder by now. Nothing when none is kept.
+std::shared_ptr<OpenFolder> keptFolder(const std::string& path);
+// The folder is no longer kept for its path.
+void forgetFolder(const OpenFolder& folder);
 
 }  // namespace sortiva::core

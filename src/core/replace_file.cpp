@@ -161,12 +161,41 @@ bool createTemporary(const OpenFolder& folder, const std::string& targetName, mo
 
 bool replaceResolved(const fs::path& target, const ContentPieces& content, int linksLeft);
 
+// One try at replacing a file in a folder. A folder kept open since an earlier write is used without a
+// look at its path first: the rename of the new file goes by the path, and only when it finds the file
+// there is the path known to lead to that folder still. Any other failure of such a try, save one of the
+// content itself, may come of a folder that is not the path's any more, and the write is tried again
+// in the folder opened anew.
+struct Attempt {
+    bool renameByPath = false;
+    bool contentFailed = false;
+};
+
+std::string pathIn(const OpenFolder& folder, const std::string& name) {
+    const std::string& path = folder.path();
+    return path.ends_with('/') ? path + name : path + "/" + name;
+}
+
+// Renames the temporary file over the target: within the folder held, or by the folder's path.
+bool renameOver(const OpenFolder& folder, const std::string& temporaryName, const std::string& targetName,
+                const Attempt& attempt) {
+    if (!attempt.renameByPath)
+        return ::renameat(folder.fd(), temporaryName.c_str(), folder.fd(), targetName.c_str()) == 0;
+    return ::rename(pathIn(folder, temporaryName).c_str(), pathIn(folder, targetName).c_str()) == 0;
+}
+
+// Whether the file is still in the folder held.
+bool stillThere(const OpenFolder& folder, const std::string& name) {
+    struct stat status {};
+    return ::fstatat(folder.fd(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 // Writes the content into a temporary file beside the target and renames it over the target.
 bool writeAndRename(const OpenFolder& folder, const std::string& targetName, mode_t mode, bool replacing,
-                    const ContentPieces& content) {
+                    const ContentPieces& content, Attempt& attempt) {
     // Another write's clean-up may take a temporary file between its creation and its lock; its rename
     // then finds nothing, and the content is written into a new one.
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    for (int round = 0; round < 100; ++round) {
         Temporary temporary;
         if (!createTemporary(folder, targetName, mode, replacing, temporary)) return false;
         Descriptor file(temporary.fd);
@@ -178,13 +207,15 @@ bool writeAndRename(const OpenFolder& folder, const std::string& targetName, mod
             ::unlinkat(folder.fd(), temporary.name.c_str(), 0);
             throw;
         }
+        attempt.contentFailed = !written;
         // The rename happens while the file is still locked, so no clean-up can take it from then on.
-        if (written &&
-            ::renameat(folder.fd(), temporary.name.c_str(), folder.fd(), targetName.c_str()) == 0) {
+        if (written && renameOver(folder, temporary.name, targetName, attempt)) {
             folder.flush();
             return true;
         }
-        const bool taken = written && errno == ENOENT;
+        // A file that is still there was not found by the path, which leads elsewhere now.
+        const bool taken =
+            written && errno == ENOENT && !(attempt.renameByPath && stillThere(folder, temporary.name));
         ::unlinkat(folder.fd(), temporary.name.c_str(), 0);
         if (!taken) return false;
     }
@@ -195,7 +226,7 @@ bool writeAndRename(const OpenFolder& folder, const std::string& targetName, mod
 // removing the stale temporaries among `temporaries`.
 bool replaceTarget(const OpenFolder& folder, const std::string& targetName, bool replacing,
                    const struct stat& status, const std::vector<std::string>& temporaries,
-                   const ContentPieces& content, int linksLeft) {
+                   const ContentPieces& content, int linksLeft, Attempt& attempt) {
     if (replacing && S_ISLNK(status.st_mode)) {
         // Replace the file that the link points to.
         std::error_code ec;
@@ -205,19 +236,20 @@ bool replaceTarget(const OpenFolder& folder, const std::string& targetName, bool
     if (replacing && (!S_ISREG(status.st_mode) || (status.st_mode & S_IWUSR) == 0)) return false;
     removeStaleTemporaries(folder, temporaries);
     return writeAndRename(folder, targetName, replacing ? mode_t(status.st_mode & 07777) : 0666, replacing,
-                          content);
+                          content, attempt);
 }
 
 // Replaces the file `name` of an open folder; where no entry has the name as written, the one that
 // matches it without regard to letter case is replaced.
-bool replaceInFolder(OpenFolder& folder, const std::string& name, const ContentPieces& content, int linksLeft) {
+bool replaceInFolder(OpenFolder& folder, const std::string& name, const ContentPieces& content, int linksLeft,
+                     Attempt& attempt) {
     struct stat status {};
     // A file found by its name as written, beside which the folder was swept since it was opened, needs
     // no look at the folder's entries: the name as written is the target, and no stale temporary is
     // looked for.
     if (folder.readable() && folder.swept(name) &&
         ::fstatat(folder.fd(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0)
-        return replaceTarget(folder, name, true, status, {}, content, linksLeft);
+        return replaceTarget(folder, name, true, status, {}, content, linksLeft, attempt);
 
     const std::optional<FolderEntries> read = readEntries(folder, name);
     if (!read) return false;
@@ -228,17 +260,34 @@ bool replaceInFolder(OpenFolder& folder, const std::string& name, const ContentP
     const bool replacing =
         listed && ::fstatat(folder.fd(), targetName.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
     if (listed && !replacing && errno != ENOENT) return false;  // a status that could not be read
-    const bool replaced =
-        replaceTarget(folder, targetName, replacing, status, entries.temporaries, content, linksLeft);
+    const bool replaced = replaceTarget(folder, targetName, replacing, status, entries.temporaries, content,
+                                        linksLeft, attempt);
     if (replaced && folder.readable() && !(replacing && S_ISLNK(status.st_mode))) folder.markSwept(name);
     return replaced;
 }
 
+// Replaces the file `name` of the folder at `folderPath`: in the folder kept open for the path when the
+// path still leads to it, else in the folder opened now. Nothing when the folder cannot be opened (errno
+// says why).
+std::optional<bool> replaceInPath(const std::string& folderPath, const std::string& name,
+                                  const ContentPieces& content, int linksLeft) {
+    if (const std::shared_ptr<OpenFolder> kept = keptFolder(folderPath)) {
+        Attempt attempt{.renameByPath = true};
+        if (replaceInFolder(*kept, name, content, linksLeft, attempt)) return true;
+        if (attempt.contentFailed) return false;
+        forgetFolder(*kept);
+    }
+    const std::shared_ptr<OpenFolder> folder = openFolder(folderPath);
+    if (!folder->valid()) return std::nullopt;
+    Attempt attempt;
+    return replaceInFolder(*folder, name, content, linksLeft, attempt);
+}
+
 bool replaceResolved(const fs::path& target, const ContentPieces& content, int linksLeft) {
     const fs::path parent = target.parent_path();
-    const std::shared_ptr<OpenFolder> folder =
-        openFolder(parent.empty() ? std::string(".") : parent.string());
-    return folder->valid() && replaceInFolder(*folder, target.filename().string(), content, linksLeft);
+    return replaceInPath(parent.empty() ? std::string(".") : parent.string(), target.filename().string(),
+                         content, linksLeft)
+        .value_or(false);
 }
 
 }  // namespace
@@ -258,10 +307,11 @@ bool replaceFileInPieces(std::string_view path, const ContentPieces& content) {
     const std::string name = cut == std::string::npos ? slashed : slashed.substr(cut + 1);
     if (name.empty() || name == "." || name == "..") return false;  // no file, or a folder
     constexpr int links = 8;
-    const std::shared_ptr<OpenFolder> folder = openFolder(cut == std::string::npos ? "."
-                                                          : cut == 0               ? "/"
-                                                                                   : slashed.substr(0, cut));
-    if (folder->valid()) return replaceInFolder(*folder, name, content, links);
+    const std::optional<bool> replaced = replaceInPath(cut == std::string::npos ? "."
+                                                       : cut == 0               ? "/"
+                                                                                : slashed.substr(0, cut),
+                                                       name, content, links);
+    if (replaced) return *replaced;
     if (errno != ENOENT && errno != ENOTDIR) return false;
     return replaceResolved(resolvePath(path), content, links);
 }

@@ -219,22 +219,23 @@ class FileBytes {
 public:
     explicit FileBytes(std::size_t capacity) : data_(std::make_unique_for_overwrite<char[]>(capacity)) {}
 
-    // Adds a line's bytes as they are, then CR LF.
-    void addBytes(std::string_view line) {
-        char* out = data_.get() + size_;
-        if (!line.empty()) std::memcpy(out, line.data(), line.size());
-        out += line.size();
-        *out++ = '\r';
-        *out++ = '\n';
-        size_ = std::size_t(out - data_.get());
+    // Adds bytes as they are.
+    void addBytes(std::string_view bytes) {
+        if (!bytes.empty()) std::memcpy(data_.get() + size_, bytes.data(), bytes.size());
+        size_ += bytes.size();
     }
+    // Adds a line's bytes as they are, then CR LF.
+    void addLineBytes(std::string_view line) {
+        addBytes(line);
+        addBytes("\r\n");
+    }
+    // Adds text in Windows-1252: each character is converted on its own, so a text of lines with their
+    // line ends is converted as its lines one by one would be.
+    void addConverted(std::string_view text) { size_ += writeCp1252(data_.get() + size_, text); }
     // Adds a line in Windows-1252 and its CR LF.
     void addLine(std::string_view line) {
-        char* out = data_.get() + size_;
-        out += writeCp1252(out, line);
-        *out++ = '\r';
-        *out++ = '\n';
-        size_ = std::size_t(out - data_.get());
+        addConverted(line);
+        addBytes("\r\n");
     }
     void clear() { size_ = 0; }
     std::string_view bytes() const { return {data_.get(), size_}; }
@@ -247,17 +248,23 @@ private:
 // Lays the lines out in one buffer and replaces the file with it in one write. Plain ASCII, the same in
 // UTF-8 and Windows-1252, is what nearly every file of lines holds: the lines are copied as they are and
 // the whole looked at once; only a file with other characters is laid out again, converted.
-bool replaceWithLines(std::string_view path, std::initializer_list<std::span<const std::string>> parts) {
-    std::size_t capacity = 0;
+// `crlfLines` holds lines already ended by CR LF, written before the others; plain ASCII alone, it is the
+// file's content as it stands.
+bool replaceWithLines(std::string_view path, std::string_view crlfLines,
+                      std::initializer_list<std::span<const std::string>> parts) {
+    std::size_t capacity = crlfLines.size();
     for (const auto& part : parts)
         for (const std::string& line : part)
             capacity += line.size() + 2;
+    if (capacity == crlfLines.size() && isAscii(crlfLines)) return replaceFile(path, crlfLines);
     FileBytes content(capacity);
+    content.addBytes(crlfLines);
     for (const auto& part : parts)
         for (const std::string& line : part)
-            content.addBytes(line);
+            content.addLineBytes(line);
     if (!isAscii(content.bytes())) {
         content.clear();
+        content.addConverted(crlfLines);
         for (const auto& part : parts)
             for (const std::string& line : part)
                 content.addLine(line);
@@ -268,12 +275,11 @@ bool replaceWithLines(std::string_view path, std::initializer_list<std::span<con
 }  // namespace
 
 bool writeLines(std::string_view path, const std::vector<std::string>& lines) {
-    return replaceWithLines(path, {lines});
+    return replaceWithLines(path, {}, {lines});
 }
 
-bool writeLines(std::string_view path, std::span<const std::string> lines,
-                std::span<const std::string> moreLines) {
-    return replaceWithLines(path, {lines, moreLines});
+bool writeLines(std::string_view path, std::string_view crlfLines, std::span<const std::string> moreLines) {
+    return replaceWithLines(path, crlfLines, {moreLines});
 }
 
 bool writeLines(std::string_view path, const std::vector<std::string>& lines, TextEncoding encoding) {

@@ -7,11 +7,7 @@ namespace sortiva {
 
 void AppendChiefRoadSection(ui::ItemList& missionLineStore, const ChiefRoadSection& section) {
     missionLineStore.addText(section.header);
-    for (std::string_view rest = section.lines; !rest.empty();) {
-        const std::size_t end = rest.find('\n');
-        missionLineStore.addText(rest.substr(0, end));
-        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-    }
+    missionLineStore.addLines(section.lines);
 }
 
 void AppendRoadTable(ui::ItemList& missionLineStore, TargetColumnRoadTable table) {

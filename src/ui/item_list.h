@@ -21,6 +21,14 @@ public:
     virtual void addText(std::string_view text) { addItem(std::string(text)); }
     // Adds the parts written one after the other, as one text, at the end.
     virtual void addJoined(std::initializer_list<std::string_view> parts) { addItem(joined(parts)); }
+    // Adds each line of a text whose lines end with a line feed (the last one may lack it) at the end.
+    virtual void addLines(std::string_view lines) {
+        for (std::string_view rest = lines; !rest.empty();) {
+            const std::size_t end = rest.find('\n');
+            addText(rest.substr(0, end));
+            rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+        }
+    }
     virtual void removeItem(int index) = 0;
     virtual void clear() = 0;
     virtual int findExact(const std::string& text) const = 0;

@@ -189,6 +189,50 @@ TEST_F(ReplaceFile, AFolderPutInThePlaceOfOneWrittenBeforeIsTheOneWritten) {
     EXPECT_EQ(folder.names("Moved"), Names{"mission.mis"});
 }
 
+// A folder held open since the last write is written into again only while its path leads to it: moved
+// away, whatever is at the path now is what the write finds, and the moved folder is left as it was.
+TEST_F(ReplaceFile, AFolderMovedAwaySinceTheLastWriteIsLeftAsItWas) {
+    const std::string path = folder.text("Missions\\mission.mis");
+    struct Case {
+        const char* name;
+        void (*layOut)(testing::TempFolder&);  // after the move
+        bool written;
+        Names names;  // of Missions afterwards
+        const char* file;  // that holds "second" afterwards
+    };
+    const Case cases[] = {
+        {"an empty folder", [](testing::TempFolder& f) { fs::create_directories(f.path() / "Missions"); }, true,
+         Names{"mission.mis"}, "Missions/mission.mis"},
+        {"the file in another letter case", [](testing::TempFolder& f) { f.write("Missions/MISSION.MIS", "x"); },
+         true, Names{"MISSION.MIS"}, "Missions/MISSION.MIS"},
+        {"the moved file read-only",
+         [](testing::TempFolder& f) {
+             fs::permissions(f.path() / "Moved/mission.mis", fs::perms::owner_read);
+             f.write("Missions/mission.mis", "x");
+         },
+         true, Names{"mission.mis"}, "Missions/mission.mis"},
+        {"nothing", [](testing::TempFolder&) {}, false, Names{}, nullptr},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder.path() / "Moved");
+        fs::create_directories(folder.path() / "Missions");
+        ASSERT_TRUE(replaceFile(path, std::string_view("first"))) << c.name;
+        fs::rename(folder.path() / "Missions", folder.path() / "Moved");
+        c.layOut(folder);
+        EXPECT_EQ(replaceFile(path, std::string_view("second")), c.written) << c.name;
+        EXPECT_EQ(folder.read("Moved/mission.mis"), "first") << c.name;
+        EXPECT_EQ(folder.names("Moved"), Names{"mission.mis"}) << c.name;
+        if (c.file) {
+            EXPECT_EQ(folder.read(c.file), "second") << c.name;
+        }
+        if (c.written) {
+            EXPECT_EQ(folder.names("Missions"), c.names) << c.name;
+        }
+        fs::permissions(folder.path() / "Moved/mission.mis", fs::perms::owner_all);
+        fs::remove_all(folder.path() / "Missions");
+    }
+}
+
 TEST_F(ReplaceFile, LeavesTheTemporaryFileOfAWriteAtWork) {
     // A writer at work holds the lock of its temporary file.
     const fs::path live = folder.write("Missions/mission.mis.sortiva-tmp-1-0-1", "[MAIN]");

@@ -41,7 +41,7 @@ struct Traffic : MissionProgram {
 
     // What one call appends to an empty Mission Line Store.
     Lines flights(Army army, const std::string& nation, std::int16_t group = 0) {
-        ui::TextList& store = window().lstQuickMisFile;
+        ui::LineStore& store = window().lstQuickMisFile;
         store.clear();
         if (army == Army::Axis)
             AddAxisBaseFlights(nation, group);

@@ -311,7 +311,7 @@ bool WriteGroup(fmQuickMis& w, AssemblyValues& values, const GroupWriterRow& row
 
     const FlightGroupWing wing{own.GroupID[index], own.PlaneNum[index], own.Skill[index],
                                own.Plane[index],   own.Fuel[index],     own.Weapons[index]};
-    ui::TextList& store = w.lstQuickMisFile;
+    ui::ItemList& store = w.lstQuickMisFile;
     AppendWingSection(store, wing, app().form<fmQuickMisSkins>().groupSkinList(row.side, row.group));
     AppendWaypointHeader(store, wing.id);
     GroupWaypoints waypoints(w, values, row, std::move(compositeTag));

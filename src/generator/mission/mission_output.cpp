@@ -1,7 +1,6 @@
 // The quick mission's files in the single-mission folder, and opening them in the mission editor.
 #include "generator/mission/mission_output.h"
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -26,9 +25,8 @@ std::string QuickMisPropsPath() {
 }
 
 // The files go into the single-mission folder only, never into the folder the program runs in.
-bool WriteIntoMissionFolder(const std::string& path, std::span<const std::string> lines,
-                            std::span<const std::string> moreLines = {}) {
-    return !mainSV().SingleMisDir.empty() && core::writeLines(path, lines, moreLines);
+bool WriteIntoMissionFolder(const std::string& path, const std::vector<std::string>& lines) {
+    return !mainSV().SingleMisDir.empty() && core::writeLines(path, lines);
 }
 
 // A template line is written unless it is empty or its header line, blanks around it aside (a tab counts
@@ -48,7 +46,8 @@ bool WriteQuickMisFileData(fmQuickMis& window) {
     if (window.chkUseTemplate.ticked())
         for (const std::string& line : quickMisSV().TemplateLines)
             if (WrittenFromTemplate(line)) templateLines.push_back(line);
-    return WriteIntoMissionFolder(QuickMisFilePath(), window.lstQuickMisFile.items(), templateLines);
+    return !mainSV().SingleMisDir.empty() &&
+           core::writeLines(QuickMisFilePath(), window.lstQuickMisFile.crlfText(), templateLines);
 }
 
 bool WriteQuickMisProperties() {

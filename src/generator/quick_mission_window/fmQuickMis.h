@@ -7,6 +7,7 @@
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/picture.h"
+#include "ui/line_store.h"
 #include "ui/platform.h"
 #include "ui/text_list.h"
 
@@ -220,7 +221,7 @@ public:
     ui::TextList lstAllPlanes{"lstAllPlanes", true};
     ui::TextList lstAlliedFlyable{"lstAlliedFlyable", true};
     ui::TextList lstAxisFlyable{"lstAxisFlyable", true};
-    ui::TextList lstQuickMisFile{"lstQuickMisFile"};
+    ui::LineStore lstQuickMisFile{"lstQuickMisFile"};
     // The routes of the player and the AI in picture units and in metres, the bomb points moved by the
     // tweak of the additional options, and the fleet routes in picture units and in metres: one item per
     // point.

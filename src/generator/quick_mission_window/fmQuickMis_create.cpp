@@ -26,13 +26,12 @@ struct CreatingFlag {
 
 // Rebuilds the Mission Line Store; a failure is reported, leaves the store as it was and writes nothing.
 bool AssembleOrReport(fmQuickMis& window) {
-    std::vector<std::string> earlier = window.lstQuickMisFile.items();
+    ui::LineStore earlier = window.lstQuickMisFile;
     try {
         window.CreateQuickMisFileList();
         return true;
     } catch (const std::exception& error) {
-        window.lstQuickMisFile.clear();
-        window.lstQuickMisFile.addItems(std::move(earlier));
+        window.lstQuickMisFile = std::move(earlier);
         WarnNotAssembled(error.what());
         return false;
     }

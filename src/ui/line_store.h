@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/item_list.h"
+
+namespace ui {
+
+// A hidden list of the lines of a file being put together, kept one after the other in one buffer with a
+// CR LF after each: the file's bytes are there as they are, and a store refilled after clear() allocates
+// nothing for its lines. Each line is also given as a text of its own, made when first asked for.
+class LineStore : public ItemList {
+public:
+    explicit LineStore(std::string name) : name_(std::move(name)) {}
+    LineStore(const LineStore& other);
+    LineStore& operator=(const LineStore& other);
+
+    const std::string& listName() const override { return name_; }
+    int listCount() const override { return int(ends_.size()); }
+    // The line at `index`; the empty text outside the store.
+    const std::string& list(int index) const override;
+    // The line at `index` where it lies in the store's buffer; the empty text outside the store.
+    std::string_view line(int index) const;
+    // Adds at the end, or before `index`.
+    void addItem(std::string text, int index = -1) override;
+    void addItems(const std::vector<std::string>& texts);
+    void addText(std::string_view text) override;
+    void addJoined(std::initializer_list<std::string_view> parts) override;
+    void addLines(std::string_view lines) override;
+    void removeItem(int index) override;
+    // Empties the store; the room of its buffer is kept for the next lines.
+    void clear() override;
+    int findExact(const std::string& text) const override;
+    // Every line, in its order.
+    const std::vector<std::string>& items() const;
+    // The lines one after the other, each followed by CR LF.
+    std::string_view crlfText() const { return {bytes_.get(), size_}; }
+
+private:
+    std::size_t startOf(std::size_t index) const { return index == 0 ? 0 : ends_[index - 1] + 2; }
+    // Room for `more` bytes after the last line; the place where they go.
+    char* roomFor(std::size_t more);
+    // Adds the bytes after the last line.
+    void copyBytes(std::string_view bytes);
+    // Ends the line that ends at `end` with CR LF; the place after it.
+    char* endLine(char* end);
+    // The lines from `index` on are no longer those made for list().
+    void changedFrom(std::size_t index);
+    void makeLines() const;
+
+    std::string name_;
+    std::unique_ptr<char[]> bytes_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+    // Where each line ends in the buffer (its CR LF follows).
+    std::vector<std::size_t> ends_;
+    // The first linesMade_ lines as texts of their own.
+    mutable std::vector<std::string> lines_;
+    mutable std::size_t linesMade_ = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/control.h"
+#include "ui/line_store.h"
+#include "ui/text_list.h"
+
+namespace ui {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// The store's lines every way it gives them: as texts, one by one, where they lie, and as its CR LF text.
+void ExpectLines(const LineStore& store, const Texts& expected) {
+    EXPECT_EQ(store.items(), expected);
+    ASSERT_EQ(store.listCount(), int(expected.size()));
+    std::string crlf;
+    for (int index = 0; index < store.listCount(); ++index) {
+        EXPECT_EQ(store.list(index), expected[std::size_t(index)]) << index;
+        EXPECT_EQ(store.line(index), expected[std::size_t(index)]) << index;
+        crlf += expected[std::size_t(index)] + "\r\n";
+    }
+    EXPECT_EQ(store.crlfText(), crlf);
+    EXPECT_EQ(store.list(-1), "");
+    EXPECT_EQ(store.list(store.listCount()), "");
+    EXPECT_EQ(store.line(store.listCount()), "");
+}
+
+// Every way of filling a list leaves the store and an unsorted text list with the same entries, whether
+// the entries were asked for between the changes or not.
+TEST(LineStore, HoldsWhatATextListHoldsAfterTheSameChanges) {
+    const std::string longLine(300, 'x');
+    using Change = void (*)(ItemList&, const std::string&);
+    const Change changes[] = {
+        [](ItemList& list, const std::string&) { list.addText("[MAIN]"); },
+        [](ItemList& list, const std::string& text) { list.addText(text); },
+        [](ItemList& list, const std::string&) { list.addText(""); },
+        [](ItemList& list, const std::string& text) {
+            list.addJoined({"[", text, "_Way]"});
+        },
+        [](ItemList& list, const std::string&) { list.addJoined({}); },
+        [](ItemList& list, const std::string&) { list.addItem("first", 0); },
+        [](ItemList& list, const std::string&) { list.addItem("third", 2); },
+        [](ItemList& list, const std::string&) { list.addItem("last", list.listCount()); },
+        [](ItemList& list, const std::string&) { list.removeItem(1); },
+        [](ItemList& list, const std::string&) { list.removeItem(list.listCount() - 1); },
+        [](ItemList& list, const std::string&) { list.removeItem(0); },
+        [](ItemList& list, const std::string&) { list.clear(); },
+        [](ItemList& list, const std::string&) { list.addItem("  MAP Smolensk/load.ini"); },
+        [](ItemList& list, const std::string& text) { list.addItem(text + "y", 1); },
+        [](ItemList& list, const std::string&) { list.addLines("  1 2\n\n  3 4"); },
+        [](ItemList& list, const std::string& text) { list.addLines(text + "\n" + text + "z\n"); },
+        [](ItemList& list, const std::string&) { list.addLines("\n"); },
+        [](ItemList& list, const std::string&) { list.addLines(""); },
+    };
+    for (const bool askedBetween : {false, true}) {
+        LineStore store("lstQuickMisFile");
+        TextList list("lstQuickMisFile");
+        for (const Change& change : changes) {
+            change(store, longLine);
+            change(list, longLine);
+            if (askedBetween) ExpectLines(store, list.items());
+        }
+        ExpectLines(store, list.items());
+        EXPECT_EQ(store.findExact(longLine + "y"), list.findExact(longLine + "y"));
+        EXPECT_EQ(store.findExact("[MAIN]"), -1);
+    }
+}
+
+TEST(LineStore, RefusesPlacesOutsideTheStore) {
+    LineStore store("lstQuickMisFile");
+    store.addText("[MAIN]");
+    EXPECT_THROW(store.addItem("x", 2), InvalidValue);
+    EXPECT_THROW(store.removeItem(1), InvalidValue);
+    EXPECT_THROW(store.removeItem(-1), InvalidValue);
+    ExpectLines(store, {"[MAIN]"});
+}
+
+// A copy taken before a change gives the lines back as they were (Create Mission puts the store back
+// so when the assembly fails).
+TEST(LineStore, ACopyPutBackRestoresTheLines) {
+    LineStore store("lstQuickMisFile");
+    store.addItems({"[MAIN]", "  MAP Smolensk/load.ini"});
+    ASSERT_EQ(store.list(1), "  MAP Smolensk/load.ini");
+    const LineStore earlier = store;
+    store.clear();
+    store.addText("[Wing]");
+    ExpectLines(store, {"[Wing]"});
+    store = earlier;
+    ExpectLines(store, {"[MAIN]", "  MAP Smolensk/load.ini"});
+}
+
+}  // namespace
+}  // namespace ui
