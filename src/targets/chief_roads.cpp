@@ -1,13 +1,44 @@
 // The chiefs' road sections: appending finished tables and writing roads held as points.
 #include "targets/chief_roads.h"
 
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
 #include "core/numbers.h"
+#include "ui/crlf_lines.h"
 
 namespace sortiva {
+namespace {
+
+// A section's header and lines laid out as the mission file holds them, with the texts they were made of.
+struct LaidSection {
+    std::string header;
+    std::string lines;
+    ui::CrlfLines laid;
+};
+
+// The road tables are constant and a mission names the same sections again and again, so each section is
+// laid out with CR LF once, the first time a mission names it, and kept for the program's life (the
+// tables of every map together are well under a megabyte). A section is found by where its lines lie and
+// taken only when its texts are still the same, so that a section made of texts that no longer live is
+// laid out afresh.
+std::shared_ptr<const LaidSection> LaidOut(const ChiefRoadSection& section) {
+    static std::mutex guard;
+    static std::unordered_map<const char*, std::shared_ptr<const LaidSection>> laidSections;
+    const std::lock_guard lock(guard);
+    std::shared_ptr<const LaidSection>& kept = laidSections[section.lines.data()];
+    if (!kept || kept->header != section.header || kept->lines != section.lines)
+        kept = std::make_shared<const LaidSection>(LaidSection{
+            std::string(section.header), std::string(section.lines), ui::MakeCrlfLines(section.header, section.lines)});
+    return kept;
+}
+
+}  // namespace
 
 void AppendChiefRoadSection(ui::ItemList& missionLineStore, const ChiefRoadSection& section) {
-    missionLineStore.addText(section.header);
-    missionLineStore.addLines(section.lines);
+    missionLineStore.addCrlfLines(LaidOut(section)->laid);
 }
 
 void AppendRoadTable(ui::ItemList& missionLineStore, TargetColumnRoadTable table) {

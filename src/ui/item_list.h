@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/crlf_lines.h"
+
 namespace ui {
 
 // Anything that holds an ordered list of texts: list boxes, combo boxes and hidden text lists. The
@@ -27,6 +29,14 @@ public:
             const std::size_t end = rest.find('\n');
             addText(rest.substr(0, end));
             rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+        }
+    }
+    // Adds the lines laid out with CR LF at the end, each as a text of its own.
+    virtual void addCrlfLines(const CrlfLines& lines) {
+        std::size_t start = 0;
+        for (const std::size_t end : lines.ends) {
+            addText(std::string_view(lines.bytes).substr(start, end - start));
+            start = end + 2;
         }
     }
     virtual void removeItem(int index) = 0;

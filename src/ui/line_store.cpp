@@ -76,16 +76,35 @@ void LineStore::addJoined(std::initializer_list<std::string_view> parts) {
 }
 
 void LineStore::addLines(std::string_view lines) {
-    // Each line feed becomes a CR LF; a last line without one gets it too.
-    char* out = roomFor(lines.size() + lines.size() / 2 + 2);
-    for (std::string_view rest = lines; !rest.empty();) {
-        const auto* feed = static_cast<const char*>(std::memchr(rest.data(), '\n', rest.size()));
-        const std::size_t length = feed ? std::size_t(feed - rest.data()) : rest.size();
-        if (std::size_t(bytes_.get() + capacity_ - out) < length + 2) out = roomFor(length + 2);
-        std::memcpy(out, rest.data(), length);
-        out = endLine(out + length);
-        rest.remove_prefix(feed ? length + 1 : length);
+    // Each line feed becomes a CR LF; a last line without one gets it too. The room is taken once, for the
+    // most that can come of these bytes: a CR for every byte, and a CR LF after the last.
+    char* out = roomFor(2 * lines.size() + 2);
+    char* const start = bytes_.get();
+    const char* in = lines.data();
+    const char* const stop = in + lines.size();
+    while (in != stop) {
+        const auto* feed = static_cast<const char*>(std::memchr(in, '\n', std::size_t(stop - in)));
+        const std::size_t length = std::size_t((feed ? feed : stop) - in);
+        std::memcpy(out, in, length);
+        out += length;
+        ends_.push_back(std::size_t(out - start));
+        *out++ = '\r';
+        *out++ = '\n';
+        in = feed ? feed + 1 : stop;
     }
+    size_ = std::size_t(out - start);
+}
+
+void LineStore::addCrlfLines(const CrlfLines& lines) {
+    // The room for the ends and the bytes is taken before either is added, so that a store that cannot
+    // grow is left as it was.
+    const std::size_t first = ends_.size();
+    ends_.reserve(first + lines.ends.size());
+    const std::size_t start = size_;
+    copyBytes(lines.bytes);
+    ends_.resize(first + lines.ends.size());
+    std::transform(lines.ends.begin(), lines.ends.end(), ends_.begin() + std::ptrdiff_t(first),
+                   [start](std::size_t end) { return start + end; });
 }
 
 void LineStore::addItem(std::string text, int index) {

@@ -31,6 +31,8 @@ public:
     void addText(std::string_view text) override;
     void addJoined(std::initializer_list<std::string_view> parts) override;
     void addLines(std::string_view lines) override;
+    // Takes the lines in one copy of their bytes.
+    void addCrlfLines(const CrlfLines& lines) override;
     void removeItem(int index) override;
     // Empties the store; the room of its buffer is kept for the next lines.
     void clear() override;

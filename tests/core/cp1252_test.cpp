@@ -58,6 +58,21 @@ TEST(Cp1252, ACharacterAnywhereAmongPlainAsciiConvertsInPlace) {
     EXPECT_EQ(appended, "kept 0123456789abcdef\x80");
 }
 
+TEST(Cp1252, ABytePastAsciiIsFoundAtEveryPlaceOfAnyLength) {
+    // The text is looked at in blocks of words, then words, then bytes: every length and place matters.
+    for (std::size_t length = 0; length <= 70; ++length) {
+        const std::string plain(length, '~');
+        EXPECT_TRUE(isAscii(plain)) << length;
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string text = plain;
+            text[at] = '\x80';
+            EXPECT_FALSE(isAscii(text)) << length << " " << at;
+            text[at] = '\xFF';
+            EXPECT_FALSE(isAscii(text)) << length << " " << at;
+        }
+    }
+}
+
 TEST(Cp1252, CharactersWithoutAByteBecomeQuestionMarks) {
     EXPECT_EQ(utf8ToCp1252("caf\u00E9 \u0100 \u65E5\u672C \U0001F600!"), "caf\xE9 ? ?? ?!");
     // U+0080 is a control character; byte 0x80 is the euro sign.

@@ -34,6 +34,22 @@ TEST(ChiefRoadSections, AppendHeaderThenLinesUnchangedInTableOrder) {
     EXPECT_EQ(store.items(), expected);
 }
 
+// A section is laid out once and kept; a section whose texts changed where they lie is laid out afresh.
+TEST(ChiefRoadSections, ASectionWhoseTextsChangedIsAppendedAsItNowReads) {
+    std::string lines = "  1.00 2.00 3.00\n  4.00 5.00 6.00\n";
+    ui::TextList store("lstQuickMisFile");
+    AppendChiefRoadSection(store, {"[30_Chief_Road]", lines});
+    lines.replace(2, 4, "7.50");
+    AppendChiefRoadSection(store, {"[30_Chief_Road]", lines});
+    AppendChiefRoadSection(store, {"[31_Chief_Road]", lines});
+    lines.resize(lines.size() - 17);
+    AppendChiefRoadSection(store, {"[31_Chief_Road]", lines});
+    EXPECT_EQ(store.items(), (std::vector<std::string>{"[30_Chief_Road]", "  1.00 2.00 3.00", "  4.00 5.00 6.00",
+                                                      "[30_Chief_Road]", "  7.50 2.00 3.00", "  4.00 5.00 6.00",
+                                                      "[31_Chief_Road]", "  7.50 2.00 3.00", "  4.00 5.00 6.00",
+                                                      "[31_Chief_Road]", "  7.50 2.00 3.00"}));
+}
+
 TEST(ChiefRoadSections, HeaderCarriesTheChiefNumber) {
     EXPECT_EQ(ChiefRoadHeader(20), "[20_Chief_Road]");
     EXPECT_EQ(ChiefRoadHeader(0), "[0_Chief_Road]");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -68,6 +69,39 @@ TEST(LineStore, HoldsWhatATextListHoldsAfterTheSameChanges) {
         EXPECT_EQ(store.findExact(longLine + "y"), list.findExact(longLine + "y"));
         EXPECT_EQ(store.findExact("[MAIN]"), -1);
     }
+}
+
+// Lines laid out with CR LF go in as the header added alone and the lines added after it would, into the
+// store in one copy and into any other list (its default) line by line.
+TEST(LineStore, TakesLaidOutLinesAsTheHeaderAndLinesAddedOneByOne) {
+    const std::string longLine(300, 'x');
+    const std::pair<std::string, std::string> sections[] = {
+        {"[20_Chief_Road]", "  1 2\n\n  3 4"}, {"[21_Chief_Road]", longLine + "\n" + longLine + "z\n"},
+        {"[22_Chief_Road]", ""},               {"", "\n"},
+        {"[23_Chief_Road]", "  5 6\r\n"},
+    };
+    LineStore store("lstQuickMisFile");
+    TextList laidList("lstQuickMisFile");
+    TextList list("lstQuickMisFile");
+    for (const bool first : {true, false}) {
+        if (!first) {
+            store.addText("[Chiefs]");
+            laidList.addText("[Chiefs]");
+            list.addText("[Chiefs]");
+        }
+        for (const auto& [header, lines] : sections) {
+            const CrlfLines laid = MakeCrlfLines(header, lines);
+            store.addCrlfLines(laid);
+            laidList.addCrlfLines(laid);
+            list.addText(header);
+            list.addLines(lines);
+            ExpectLines(store, list.items());
+        }
+    }
+    EXPECT_EQ(laidList.items(), list.items());
+    store.removeItem(1);
+    list.removeItem(1);
+    ExpectLines(store, list.items());
 }
 
 TEST(LineStore, RefusesPlacesOutsideTheStore) {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ui {
+
+// Lines laid out as a file holds them, one after the other, each followed by CR LF, with where each ends
+// (its CR LF follows), so that a list that keeps its lines the same way takes them in one copy.
+struct CrlfLines {
+    std::string bytes;
+    std::vector<std::size_t> ends;
+};
+
+// The line `header`, then the lines of `lines`, which end with a line feed (the last one may lack it),
+// laid out with CR LF.
+CrlfLines MakeCrlfLines(std::string_view header, std::string_view lines);
+
+}  // namespace ui
