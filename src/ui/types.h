@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -86,27 +87,37 @@ public:
     using Handler = std::function<void(Args...)>;
 
     Event& operator=(Handler handler) {
-        own_ = std::move(handler);
+        if (handler || handlers_) handlers().own = std::move(handler);
         return *this;
     }
-    void connect(Handler handler) { connected_.push_back(std::move(handler)); }
+    void connect(Handler handler) { handlers().connected.push_back(std::move(handler)); }
 
     void operator()(Args... args) const {
+        if (!handlers_) return;
         // By index: a handler may connect another, which then runs too.
-        for (std::size_t i = 0; i < connected_.size(); ++i) {
-            const Handler handler = connected_[i];
+        for (std::size_t i = 0; i < handlers_->connected.size(); ++i) {
+            const Handler handler = handlers_->connected[i];
             handler(args...);
         }
-        if (own_) {
-            const Handler handler = own_;
+        if (handlers_->own) {
+            const Handler handler = handlers_->own;
             handler(args...);
         }
     }
-    explicit operator bool() const { return bool(own_) || !connected_.empty(); }
+    explicit operator bool() const { return handlers_ && (bool(handlers_->own) || !handlers_->connected.empty()); }
 
 private:
-    Handler own_;
-    std::vector<Handler> connected_;
+    // Kept apart until a handler is set: most of a window's controls handle few of their events, and a
+    // control has a dozen of them.
+    struct Handlers {
+        Handler own;
+        std::vector<Handler> connected;
+    };
+    Handlers& handlers() {
+        if (!handlers_) handlers_ = std::make_unique<Handlers>();
+        return *handlers_;
+    }
+    std::unique_ptr<Handlers> handlers_;
 };
 
 }  // namespace ui

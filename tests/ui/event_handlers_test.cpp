@@ -19,6 +19,13 @@ TEST(EventHandlers, ConnectedHandlersRunInOrderBeforeTheOwnOneWhichAnAssignmentR
     };
     const Case cases[] = {
         {"nothing set", [](Event<int>&, Log&) {}, {}},
+        {"only an empty assignment", [](Event<int>& e, Log&) { e = nullptr; }, {}},
+        {"an own handler cleared again",
+         [](Event<int>& e, Log& log) {
+             e = [&log](int) { log.push_back("own"); };
+             e = nullptr;
+         },
+         {}},
         {"own handler only",
          [](Event<int>& e, Log& log) { e = [&log](int v) { log.push_back("own " + std::to_string(v)); }; },
          {"own 7"}},
