@@ -48,27 +48,12 @@ void TextList::addItems(std::vector<std::string> texts) {
     newIndex_ = -1;
 }
 
-std::string& TextList::addedEntry() {
-    if (items_.size() < cleared_.size())
-        items_.push_back(std::move(cleared_[items_.size()]));
-    else
-        items_.emplace_back();
-    newIndex_ = listCount() - 1;
-    return items_.back();
-}
-
 void TextList::addText(std::string_view text) {
     // The entry cleared at the same place most likely held the same text, or one of its size.
-    if (sorted_) return addItem(std::string(text));
-    addedEntry().assign(text);
-}
-
-void TextList::addJoined(std::initializer_list<std::string_view> parts) {
-    if (sorted_) return addItem(joined(parts));
-    std::string& entry = addedEntry();
-    entry.clear();
-    entry.reserve(joinedSize(parts));
-    for (std::string_view part : parts) entry += part;
+    if (sorted_ || items_.size() >= cleared_.size()) return addItem(std::string(text));
+    items_.push_back(std::move(cleared_[items_.size()]));
+    items_.back().assign(text);
+    newIndex_ = listCount() - 1;
 }
 
 void TextList::removeItem(int index) {

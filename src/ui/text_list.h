@@ -29,8 +29,6 @@ public:
     // Adds a copy of the text at the end, in the room of the entry the last clear() took away from that
     // place, so that a list refilled with the same texts allocates nothing for them.
     void addText(std::string_view text) override;
-    // The same for the parts written one after the other.
-    void addJoined(std::initializer_list<std::string_view> parts) override;
     void removeItem(int index) override;
     // Empties the list; the room of its texts is kept for the next addText calls.
     void clear() override;
@@ -40,10 +38,6 @@ public:
     const std::vector<std::string>& items() const { return items_; }
 
 private:
-    // A new entry at the end of an unsorted list, in the room of the entry cleared at that place, whose
-    // old text the caller replaces.
-    std::string& addedEntry();
-
     std::string name_;
     std::vector<std::string> items_;
     // The entries of the last clear(), in their order: an entry added at a place reuses the room of the
