@@ -29,7 +29,13 @@ void Control::setTop(int top) {
 
 void Control::setWidth(int width) {
     if (width < 0) throw InvalidValue("Invalid property value: negative width of " + name_);
-    settleSize();
+    // The width set now is the one a fitting due would have replaced: only the height is left to fit.
+    if (fitWidth_) {
+        fitWidth_ = false;
+        width_ = width;
+        changed(prop::Geometry);
+        return;
+    }
     if (width == width_) return;
     width_ = width;
     changed(prop::Geometry);
@@ -37,20 +43,31 @@ void Control::setWidth(int width) {
 
 void Control::setHeight(int height) {
     if (height < 0) throw InvalidValue("Invalid property value: negative height of " + name_);
-    settleSize();
+    if (fitHeight_) {
+        fitHeight_ = false;
+        height_ = height;
+        changed(prop::Geometry);
+        return;
+    }
     if (height == height_) return;
     height_ = height;
     changed(prop::Geometry);
 }
 
 void Control::sizeToBeFitted() {
-    sizeToFit_ = true;
+    fitWidth_ = true;
+    fitHeight_ = true;
     changed(prop::Geometry);
 }
 
 void Control::fitPendingSize() {
-    sizeToFit_ = false;
-    fitSize(width_, height_);
+    int width = width_;
+    int height = height_;
+    fitSize(width, height);
+    if (fitWidth_) width_ = width;
+    if (fitHeight_) height_ = height;
+    fitWidth_ = false;
+    fitHeight_ = false;
 }
 
 void Control::move(int left, int top, int width, int height) {

@@ -185,7 +185,8 @@ protected:
     // A control that sizes itself to its content (an auto-sized label) marks its size as changed instead
     // of measuring at once: the views hear of a new geometry, and fitSize() measures when the size is
     // next read or set. A caption set several times is measured once, and a control of a window that is
-    // loaded but not shown is measured only if code reads its size.
+    // loaded but not shown is measured only if code reads its size. A width or height set while a fitting
+    // is due takes the place of that dimension's fitting: a label given both is never measured.
     void sizeToBeFitted();
     // The size the content asks for; leaves a dimension it does not fit as it is.
     virtual void fitSize(int& width, int& height) {
@@ -194,7 +195,7 @@ protected:
     }
     // Brings a size marked as changed up to date.
     void settleSize() const {
-        if (sizeToFit_) const_cast<Control*>(this)->fitPendingSize();
+        if (fitWidth_ || fitHeight_) const_cast<Control*>(this)->fitPendingSize();
     }
     // Whether a release ends a click: the left button, released over the control, after a single press.
     bool completesClick(int button, bool overControl) const;
@@ -222,7 +223,9 @@ private:
     Font font_;
     ModelView* view_ = nullptr;
     bool lastPressWasDouble_ = false;
-    bool sizeToFit_ = false;
+    // The dimensions whose fitting is due.
+    bool fitWidth_ = false;
+    bool fitHeight_ = false;
 };
 
 }  // namespace ui

@@ -7,51 +7,65 @@
 
 namespace ui {
 
+const std::vector<ListControl::Item>& ListControl::items() const {
+    static const std::vector<Item> none;
+    return items_ ? *items_ : none;
+}
+
+std::vector<ListControl::Item>& ListControl::ownItems() {
+    if (!items_)
+        items_ = std::make_shared<std::vector<Item>>();
+    else if (items_.use_count() > 1)
+        items_ = std::make_shared<std::vector<Item>>(*items_);
+    return *items_;
+}
+
 const std::string& ListControl::list(int index) const {
     if (index < 0 || index >= listCount()) return noEntry();
-    return items_[std::size_t(index)].text;
+    return items()[std::size_t(index)].text;
 }
 
 void ListControl::setList(int index, const std::string& text) {
     if (index < 0 || index >= listCount()) throw InvalidValue("Invalid property array index in " + name());
-    items_[std::size_t(index)].text = text;
+    ownItems()[std::size_t(index)].text = text;
     changed(prop::Items);
 }
 
 long ListControl::itemData(int index) const {
     if (index < 0 || index >= listCount()) throw InvalidValue("Invalid property array index in " + name());
-    return items_[std::size_t(index)].data;
+    return items()[std::size_t(index)].data;
 }
 
 void ListControl::setItemData(int index, long data) {
     if (index < 0 || index >= listCount()) throw InvalidValue("Invalid property array index in " + name());
-    items_[std::size_t(index)].data = data;
+    ownItems()[std::size_t(index)].data = data;
 }
 
 bool ListControl::checked(int index) const {
     if (index < 0 || index >= listCount()) throw InvalidValue("Invalid property array index in " + name());
-    return items_[std::size_t(index)].checked;
+    return items()[std::size_t(index)].checked;
 }
 
 void ListControl::setChecked(int index, bool checked) {
     if (index < 0 || index >= listCount()) throw InvalidValue("Invalid property array index in " + name());
-    items_[std::size_t(index)].checked = checked;
+    ownItems()[std::size_t(index)].checked = checked;
     changed(prop::Value);
 }
 
 void ListControl::addItem(std::string text, int index) {
+    std::vector<Item>& items = ownItems();
     std::size_t position;
     if (sorted_) {
         position =
-            sortedPosition(items_, text, [](const Item& item) -> const std::string& { return item.text; });
+            sortedPosition(items, text, [](const Item& item) -> const std::string& { return item.text; });
     } else if (index < 0) {
-        position = items_.size();
+        position = items.size();
     } else if (index > listCount()) {
         throw InvalidValue("Invalid procedure call: AddItem at " + std::to_string(index) + " in " + name());
     } else {
         position = std::size_t(index);
     }
-    items_.insert(items_.begin() + std::ptrdiff_t(position), Item{std::move(text), 0});
+    items.insert(items.begin() + std::ptrdiff_t(position), Item{std::move(text), 0});
     newIndex_ = int(position);
     if (listIndex_ >= int(position)) ++listIndex_;
     changed(prop::Items | prop::Selection);
@@ -60,7 +74,8 @@ void ListControl::addItem(std::string text, int index) {
 void ListControl::removeItem(int index) {
     if (index < 0 || index >= listCount())
         throw InvalidValue("Invalid procedure call: RemoveItem in " + name());
-    items_.erase(items_.begin() + index);
+    std::vector<Item>& items = ownItems();
+    items.erase(items.begin() + index);
     if (listIndex_ == index)
         listIndex_ = -1;
     else if (listIndex_ > index)
@@ -69,16 +84,40 @@ void ListControl::removeItem(int index) {
 }
 
 void ListControl::clear() {
-    items_.clear();
+    // Entries shared with another list stay with it; entries of this list's own keep their room.
+    if (items_ && items_.use_count() > 1)
+        items_.reset();
+    else if (items_)
+        items_->clear();
     listIndex_ = -1;
     newIndex_ = -1;
     cleared();
     changed(prop::Items | prop::Selection | prop::Caption);
 }
 
+void ListControl::copyItemsFrom(const ListControl& other) {
+    if (&other == this) return;
+    clear();
+    if (other.items().empty()) return;
+    // A sorted list puts the entries of an unsorted one in its own order.
+    if (sorted_ && !other.sorted_) {
+        for (const Item& item : other.items()) {
+            addItem(item.text);
+            Item& added = ownItems()[std::size_t(newIndex_)];
+            added.data = item.data;
+            added.checked = item.checked;
+        }
+        return;
+    }
+    items_ = other.items_;
+    newIndex_ = listCount() - 1;
+    changed(prop::Items | prop::Selection);
+}
+
 int ListControl::findExact(const std::string& text) const {
+    const std::vector<Item>& entries = items();
     for (int i = 0; i < listCount(); ++i)
-        if (items_[std::size_t(i)].text == text) return i;
+        if (entries[std::size_t(i)].text == text) return i;
     return -1;
 }
 

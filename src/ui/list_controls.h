@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ public:
 
     const std::string& listName() const override { return name(); }
 
-    int listCount() const override { return int(items_.size()); }
+    int listCount() const override { return int(items().size()); }
     // Entry text; the empty text for an index outside the list.
     const std::string& list(int index) const override;
     void setList(int index, const std::string& text);
@@ -30,6 +31,9 @@ public:
     void addItem(std::string text, int index = -1) override;
     void removeItem(int index) override;
     void clear() override;
+    // Takes the entries of another list (texts, item data and check marks), as clearing this list and
+    // adding them would; the two lists share one copy of them until either changes.
+    void copyItemsFrom(const ListControl& other);
     int newIndex() const { return newIndex_; }  // where the last added entry went
     bool sorted() const { return sorted_; }
     void setSorted(bool sorted) { sorted_ = sorted; }
@@ -56,11 +60,15 @@ protected:
         bool checked = false;
     };
     void selectWithoutEvent(int index);
-    const std::vector<Item>& items() const { return items_; }
+    const std::vector<Item>& items() const;
     virtual void cleared() {}
 
 private:
-    std::vector<Item> items_;
+    // The entries for a change: a copy of their own when they are shared.
+    std::vector<Item>& ownItems();
+
+    // Null while the list has never had entries; shared with the lists that copied them.
+    std::shared_ptr<std::vector<Item>> items_;
     int listIndex_ = -1;
     int newIndex_ = -1;
     bool sorted_ = false;

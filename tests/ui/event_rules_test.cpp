@@ -244,6 +244,39 @@ TEST_F(EventState, SelectionFollowsItsEntryWhenEntriesMove) {
     EXPECT_EQ(form.list.listIndex(), -1);
 }
 
+TEST_F(EventState, CopiedEntriesStayApartWhenEitherListChanges) {
+    form.list.setItemData(1, 42);
+    form.list.setListIndex(0);
+    form.combo.copyItemsFrom(form.list);
+    EXPECT_EQ(form.combo.listCount(), 3);
+    EXPECT_EQ(form.combo.list(2), "C");
+    EXPECT_EQ(form.combo.itemData(1), 42);
+    EXPECT_EQ(form.combo.listIndex(), -1) << "copying clears the selection as clearing does";
+    EXPECT_EQ(form.combo.newIndex(), 2);
+    form.combo.addItem("D");
+    form.combo.setList(0, "a");
+    form.list.setItemData(1, 7);
+    form.list.removeItem(2);
+    EXPECT_EQ(form.list.listCount(), 2);
+    EXPECT_EQ(form.list.list(0), "A");
+    EXPECT_EQ(form.combo.listCount(), 4);
+    EXPECT_EQ(form.combo.list(0), "a");
+    EXPECT_EQ(form.combo.itemData(1), 42);
+    form.combo.clear();
+    EXPECT_EQ(form.list.list(1), "B") << "clearing a copy leaves the list it came from";
+
+    // A sorted list takes the entries of an unsorted one in its own order.
+    ListBox& sorted = form.list;
+    sorted.clear();
+    sorted.setSorted(true);
+    for (const char* item : {"Zero", "One"}) form.combo.addItem(item);
+    form.combo.setItemData(0, 5);
+    sorted.copyItemsFrom(form.combo);
+    EXPECT_EQ(sorted.list(0), "One");
+    EXPECT_EQ(sorted.list(1), "Zero");
+    EXPECT_EQ(sorted.itemData(1), 5);
+}
+
 TEST_F(EventState, KeyPreviewLetsTheWindowCancelAKey) {
     form.setKeyPreview(true);
     form.KeyPress = [](int& key) {

@@ -57,6 +57,25 @@ TEST_F(LabelSizing, ASizeThatStaysIsMeasuredWhenAskedForByTheCaptionAndFontItSta
     EXPECT_EQ(label.height(), fitted.height);
 }
 
+TEST_F(LabelSizing, AWidthOrHeightSetWhileAFittingIsDueTakesThatDimensionsPlace) {
+    label.setAutoSize(true);
+    label.setCaption("Ships");
+    label.move(0, 0, 900, 300);
+    EXPECT_EQ(label.width(), 900);
+    EXPECT_EQ(label.height(), 300);
+    EXPECT_EQ(platform.measures, 0) << "a label given its width and height is never measured";
+
+    label.setCaption("Ships at sea");
+    label.setWidth(700);
+    const int fittedHeight = measure("Ships at sea").height;
+    label.setAutoSize(false);
+    label.setFontSize(20);
+    label.setCaption("x");
+    EXPECT_EQ(label.width(), 700);
+    EXPECT_EQ(label.height(), fittedHeight) << "the height is fitted to the font it had";
+    EXPECT_NE(fittedHeight, measure("x").height);
+}
+
 // Each case gives the size the label had when it measured at every change.
 struct SizingCase {
     const char* name;

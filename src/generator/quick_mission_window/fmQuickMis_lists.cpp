@@ -159,12 +159,7 @@ void fmQuickMis::PopulateAIAlliedArmyCombos() {
 void fmQuickMis::FillAllPlanesCombos(Side side) {
     ui::ComboBox& lead = *planeCombo(side, 1);
     PopulateAllPlanesCombo(lead);
-    for (int group = 2; group <= 4; ++group) {
-        ui::ComboBox& combo = *planeCombo(side, group);
-        combo.clear();
-        for (int entry = 0; entry < lead.listCount(); ++entry)
-            combo.addItem(lead.list(entry));
-    }
+    for (int group = 2; group <= 4; ++group) planeCombo(side, group)->copyItemsFrom(lead);
 }
 
 void fmQuickMis::PopulateQuickMisCombos() {
