@@ -23,7 +23,8 @@ struct MapName {
     int entry = 0;
     core::TableText<31> fixedName;
 };
-// The name in the current interface language; it lasts as long as the program's texts.
+// The name in the current interface language; it lasts as long as the program's texts, a fixed name as long
+// as `map`.
 std::string_view MapDisplayName(const MapName& map);
 
 // The one to four maps that a row of a per-map table names; a group of none names no map.
