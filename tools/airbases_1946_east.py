@@ -276,6 +276,6 @@ def banner_files(base):
            '#include "data/desert_online_banners.h"', "", "namespace sortiva {", "namespace {", ""]
     out += base.string_array("bannerLines", [banner_line(b, places[b]) for b in range(1000, 1088)])
     out += ["", "}  // namespace", "",
-            "std::span<const std::string_view> DesertOnlineBannerLines() {", "    return bannerLines;", "}", "",
+            "core::TableLines DesertOnlineBannerLines() {", "    return bannerLines;", "}", "",
             "}  // namespace sortiva", ""]
     return {BANNER_FILE: "\n".join(out)}

@@ -254,14 +254,20 @@ def quoted(text):
     return f'"{text}"'
 
 
-def packed(pieces, indent="    "):
-    """The pieces joined by ", " in lines of at most COLUMNS characters, each line ending in a comma."""
+def quoted_line(text):
+    """The text and its line feed as a string literal."""
+    return quoted(text)[:-1] + '\\n"'
+
+
+def packed(pieces, indent="    ", separator=","):
+    """The pieces joined by ", " (or the separator and a blank) in lines of at most COLUMNS characters, each
+    line ending in the separator."""
     lines, line = [], ""
     for piece in pieces:
-        candidate = f"{line} {piece}," if line else f"{indent}{piece},"
+        candidate = f"{line} {piece}{separator}" if line else f"{indent}{piece}{separator}"
         if line and len(candidate) > COLUMNS:
             lines.append(line)
-            candidate = f"{indent}{piece},"
+            candidate = f"{indent}{piece}{separator}"
         line = candidate
     if line:
         lines.append(line)
@@ -283,6 +289,9 @@ def main():
         "// editing by hand.",
         "",
         '#include "catalogues/loadout_lists.h"',
+        "",
+        "#include <iterator>",
+        "",
         '#include "shell/ace_variants.h"',
         "",
         "namespace sortiva {",
@@ -290,28 +299,48 @@ def main():
         "namespace loadouts {",
         "",
         "// clang-format off",
-        'constexpr std::string_view Bare[] = {"default", "none"};',
+        "// Each list is one text, every loadout ended by a line feed (read through core::TableLines).",
+        'constexpr char Bare[] = "default\\n" "none\\n";',
     ]
     for codes, count in CATALOGUE:
         key = codes[0]
-        out.append(f"constexpr std::string_view {key}[] = {{")
-        out += packed([quoted(item) for item in items_of(key, count, reference, notes)])
-        out.append("};")
+        out.append(f"constexpr char {key}[] =")
+        out += packed([quoted_line(item) for item in items_of(key, count, reference, notes)], separator="")
+        out[-1] += ";"
+    keys = ["Bare"] + [codes[0] for codes, _ in CATALOGUE]
+    if len(keys) > 256:
+        sys.exit("more lists than a byte can index")
     out += [
         "// clang-format on",
         "",
         "}  // namespace loadouts",
         "",
+        "// Every list by its index, which the selection rows hold in place of a pointer to it.",
         "// clang-format off",
+        "constexpr LoadoutList lists[] = {",
+    ]
+    out += packed([f"loadouts::{key}" for key in keys])
+    out += [
+        "};",
+        "",
+        "// The index of a list in lists.",
+        "consteval std::uint8_t list(const char* text) {",
+        "    return core::TableLinesIndex(lists, text);",
+        "}",
+        "",
         "constexpr LoadoutSelection selectionTable[] = {",
     ]
     for codes, _ in CATALOGUE:
-        out += packed([f"{{{code_text(code)}, loadouts::{codes[0]}}}" for code in codes])
+        out += packed([f"{{{code_text(code)}, list(loadouts::{codes[0]})}}" for code in codes])
     out += [
         "};",
         "// clang-format on",
         "",
         "}  // namespace",
+        "",
+        "LoadoutList LoadoutListAt(std::uint8_t index) {",
+        "    return index < std::size(lists) ? lists[index] : loadouts::Bare;",
+        "}",
         "",
         "std::span<const LoadoutSelection> LoadoutSelectionTable() {",
         "    return selectionTable;",

@@ -591,6 +591,11 @@ def cpp_string(text):
     return '"%s"' % text.replace("\\", "\\\\").replace('"', '\\"')
 
 
+def cpp_line(text):
+    """A line of a line array: the text and its line feed, as a string literal."""
+    return cpp_string(text)[:-1] + '\\n"'
+
+
 def plane_entries(side, base):
     army = "2" if side == "Axis" else "1"
     out = []
@@ -635,9 +640,10 @@ def light_lines(side, base):
 
 
 def string_array(name, lines):
-    out = ["constexpr std::string_view %s[] = {" % name]
-    out += ["    %s," % cpp_string(line) for line in lines]
-    out.append("};")
+    """The lines as one character array, each ended by a line feed (read through core::TableLines)."""
+    out = ["constexpr char %s[] =" % name]
+    out += ["    %s" % cpp_line(line) for line in lines] or ['    ""']
+    out[-1] += ";"
     return out
 
 

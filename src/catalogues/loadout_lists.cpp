@@ -9,7 +9,7 @@ LoadoutList SelectLoadoutList(std::string_view classCode) {
     const auto row = std::find_if(table.begin(), table.end(), [classCode](const LoadoutSelection& r) {
         return r.classCode == classCode;
     });
-    return row == table.end() ? BareLoadoutList() : row->loadouts;
+    return row == table.end() ? BareLoadoutList() : row->loadouts();
 }
 
 }  // namespace sortiva

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "core/table_text.h"
 #include "ui/item_list.h"
 
 namespace sortiva {
@@ -12,12 +14,20 @@ namespace sortiva {
 // a mission names on its "weapons" line. Every built-in list runs from "default" to "none" (the N1K2JA
 // list ends with "empty"); a user loadout file for a class replaces its built-in list.
 
-using LoadoutList = std::span<const std::string_view>;
+// A list iterates as `std::string_view` loadouts in order; it is one text held in the program file, so
+// that the tables hold no pointer to each loadout.
+using LoadoutList = core::TableLines;
+
+// The built-in list of index `index` (the bare list for an index past the last).
+LoadoutList LoadoutListAt(std::uint8_t index);
 
 struct LoadoutSelection {
     // As the plane lists show it: a class code, a display name or an ace variant.
-    std::string_view classCode;
-    LoadoutList loadouts;
+    core::TableText<23> classCode;
+    // The index of its list: the rows hold no pointer that the loader must fix up at start-up.
+    std::uint8_t list;
+
+    LoadoutList loadouts() const { return LoadoutListAt(list); }
 };
 // Every class code that has a list of its own; several codes may share one list.
 std::span<const LoadoutSelection> LoadoutSelectionTable();

@@ -4,16 +4,19 @@
 #include <string>
 #include <string_view>
 
+#include "core/table_text.h"
+
 namespace sortiva {
 
 // The name of an aircraft's skin folder in the simulator's skins folder, keyed by the aircraft names of
 // the plane lists (class codes, and display names for the aircraft that have one).
 
+// The names are held in the rows (no pointer for the loader to fix up at start-up).
 struct SkinFolder {
-    std::string_view code;
-    std::string_view folder;
+    core::TableText<23> code;
+    core::TableText<23> folder;
     // When not empty: the name to use when the skins folder holds no folder named `folder`.
-    std::string_view folderWhenMissing = {};
+    core::TableText<15> folderWhenMissing = {};
 };
 std::span<const SkinFolder> SkinFolderTable();
 

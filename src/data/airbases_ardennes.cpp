@@ -40,72 +40,66 @@ constexpr StaticPlaneLine axisArdennesPlanes[] = {
     {PlaneGroup::C, "  109_Static vehicles.planes.Plane$", " 2 26369.59 37018.45 553.80 0.0 "},
     {PlaneGroup::C, "  110_Static vehicles.planes.Plane$", " 2 26360.43 37055.72 553.80 0.0 "},
 };
-constexpr std::string_view axisArdennesNationTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$ZIS5_PC 2 25964.76 36662.82 417.25 0.0",
-    "  34_Static vehicles.stationary.Stationary$ZIS5_PC 2 25972.49 36657.85 417.25 0.0",
-    "  35_Static vehicles.stationary.Stationary$ZIS5_PC 2 25980.22 36652.88 417.25 0.0",
-    "  36_Static vehicles.stationary.Stationary$ZIS5_PC 2 25987.95 36647.90 417.25 0.0",
-    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 25995.68 36642.93 417.25 0.0",
-    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 26003.42 36637.96 417.25 0.0",
-    "  39_Static vehicles.stationary.Stationary$ZIS5_medic 2 26271.76 37155.93 209.14 0.0",
-    "  40_Static vehicles.stationary.Stationary$ZIS5_medic 2 26266.83 37164.77 209.14 0.0",
-    "  41_Static vehicles.stationary.Stationary$ZIS5_medic 2 26261.90 37173.61 209.14 0.0",
-    "  42_Static vehicles.stationary.Stationary$ZIS5_medic 2 26256.97 37182.45 209.14 0.0",
-    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 26252.04 37191.30 209.14 0.0",
-    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 26247.11 37200.14 209.14 0.0",
-    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 25754.82 36791.83 270.54 0.0",
-    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 25743.75 36791.73 270.54 0.0",
-    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 25732.69 36791.62 270.54 0.0",
-    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 25721.63 36791.52 270.54 0.0",
-    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 25710.56 36791.41 270.54 0.0",
-    "  50_Static vehicles.stationary.Stationary$ZIS5_radio 2 25699.50 36791.31 270.54 0.0",
-};
-constexpr std::string_view axisArdennesOtherTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 25964.76 36662.82 417.25 0.0",
-    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 25972.49 36657.85 417.25 0.0",
-    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 25980.22 36652.88 417.25 0.0",
-    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 25987.95 36647.90 417.25 0.0",
-    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 25995.68 36642.93 417.25 0.0",
-    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 26003.42 36637.96 417.25 0.0",
-    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 26271.76 37155.93 209.14 0.0",
-    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 26266.83 37164.77 209.14 0.0",
-    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 26261.90 37173.61 209.14 0.0",
-    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 26256.97 37182.45 209.14 0.0",
-    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 26252.04 37191.30 209.14 0.0",
-    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 26247.11 37200.14 209.14 0.0",
-    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 25754.82 36791.83 270.54 0.0",
-    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 25743.75 36791.73 270.54 0.0",
-    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 25732.69 36791.62 270.54 0.0",
-    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 25721.63 36791.52 270.54 0.0",
-    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 25710.56 36791.41 270.54 0.0",
-    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 25699.50 36791.31 270.54 0.0",
-};
-constexpr std::string_view axisArdennesLightGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 25395.69 36755.42 367.30 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 26776.27 37140.37 667.96 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 25904.16 36081.73 343.77 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 25600.47 37627.78 589.85 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 26598.54 36475.80 298.01 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 25588.99 36715.70 387.70 0.0",
-};
-constexpr std::string_view axisArdennesHeavyGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 25395.69 36755.42 367.30 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 26776.27 37140.37 667.96 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 25904.16 36081.73 343.77 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 25600.47 37627.78 589.85 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 26598.54 36475.80 298.01 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 25588.99 36715.70 387.70 0.0",
-};
-constexpr std::string_view axisArdennesSirens[] = {
-    "  57_Static vehicles.stationary.Siren$SirenCity 2 26176.35 37567.76 360.00 0.0",
-    "  320_Static vehicles.stationary.Siren$SirenCity 1 7675.35 2799.32 360.00 0.0",
-};
-constexpr std::string_view axisArdennesSearchLights[] = {
-    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 26254.41 36189.73 360.00 0.0",
-    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 25899.07 37572.76 360.00 0.0",
-    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 26570.18 37548.29 360.00 0.0",
-    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 26716.59 36178.02 360.00 0.0",
-};
+constexpr char axisArdennesNationTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$ZIS5_PC 2 25964.76 36662.82 417.25 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$ZIS5_PC 2 25972.49 36657.85 417.25 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$ZIS5_PC 2 25980.22 36652.88 417.25 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$ZIS5_PC 2 25987.95 36647.90 417.25 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 25995.68 36642.93 417.25 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 26003.42 36637.96 417.25 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$ZIS5_medic 2 26271.76 37155.93 209.14 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$ZIS5_medic 2 26266.83 37164.77 209.14 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$ZIS5_medic 2 26261.90 37173.61 209.14 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$ZIS5_medic 2 26256.97 37182.45 209.14 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 26252.04 37191.30 209.14 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 26247.11 37200.14 209.14 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 25754.82 36791.83 270.54 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 25743.75 36791.73 270.54 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 25732.69 36791.62 270.54 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 25721.63 36791.52 270.54 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 25710.56 36791.41 270.54 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$ZIS5_radio 2 25699.50 36791.31 270.54 0.0\n";
+constexpr char axisArdennesOtherTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 25964.76 36662.82 417.25 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 25972.49 36657.85 417.25 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 25980.22 36652.88 417.25 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 25987.95 36647.90 417.25 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 25995.68 36642.93 417.25 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 26003.42 36637.96 417.25 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 26271.76 37155.93 209.14 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 26266.83 37164.77 209.14 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 26261.90 37173.61 209.14 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 26256.97 37182.45 209.14 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 26252.04 37191.30 209.14 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 26247.11 37200.14 209.14 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 25754.82 36791.83 270.54 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 25743.75 36791.73 270.54 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 25732.69 36791.62 270.54 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 25721.63 36791.52 270.54 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 25710.56 36791.41 270.54 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 25699.50 36791.31 270.54 0.0\n";
+constexpr char axisArdennesLightGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 25395.69 36755.42 367.30 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 26776.27 37140.37 667.96 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 25904.16 36081.73 343.77 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 25600.47 37627.78 589.85 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 26598.54 36475.80 298.01 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 25588.99 36715.70 387.70 0.0\n";
+constexpr char axisArdennesHeavyGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 25395.69 36755.42 367.30 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 26776.27 37140.37 667.96 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 25904.16 36081.73 343.77 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 25600.47 37627.78 589.85 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 26598.54 36475.80 298.01 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 25588.99 36715.70 387.70 0.0\n";
+constexpr char axisArdennesSirens[] =
+    "  57_Static vehicles.stationary.Siren$SirenCity 2 26176.35 37567.76 360.00 0.0\n"
+    "  320_Static vehicles.stationary.Siren$SirenCity 1 7675.35 2799.32 360.00 0.0\n";
+constexpr char axisArdennesSearchLights[] =
+    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 26254.41 36189.73 360.00 0.0\n"
+    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 25899.07 37572.76 360.00 0.0\n"
+    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 26570.18 37548.29 360.00 0.0\n"
+    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 26716.59 36178.02 360.00 0.0\n";
 // clang-format off
 constexpr AirbaseLines axisArdennesLines{
     axisArdennesPlanes,
@@ -153,70 +147,65 @@ constexpr StaticPlaneLine alliedArdennesPlanes[] = {
     {PlaneGroup::C, "  241_Static vehicles.planes.Plane$", " 1 8116.10 2875.57 244.47 0.0 "},
     {PlaneGroup::C, "  242_Static vehicles.planes.Plane$", " 1 8083.23 2891.27 244.47 0.0 "},
 };
-constexpr std::string_view alliedArdennesNationTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck 1 7756.42 3075.22 553.62 0.0",
-    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck 1 7754.30 3083.98 553.62 0.0",
-    "  254_Static vehicles.stationary.Stationary$ZIS5_PC 1 7752.17 3092.74 553.62 0.0",
-    "  255_Static vehicles.stationary.Stationary$ZIS5_PC 1 7750.05 3101.50 553.62 0.0",
-    "  256_Static vehicles.stationary.Stationary$ZIS5_PC 1 7747.93 3110.27 553.62 0.0",
-    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 7745.80 3119.03 553.62 0.0",
-    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 7743.68 3127.79 553.62 0.0",
-    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 7744.16 2913.78 463.76 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 7753.81 2916.14 463.76 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 7763.45 2918.50 463.76 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 7773.10 2920.86 463.76 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 7782.75 2923.22 463.76 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 7792.39 2925.59 463.76 0.0",
-    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 7689.41 3133.70 290.15 0.0",
-    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 7699.76 3137.50 290.15 0.0",
-    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 7710.11 3141.30 290.15 0.0",
-    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 7720.46 3145.09 290.15 0.0",
-    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 7730.81 3148.89 290.15 0.0",
-    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 7741.16 3152.69 290.15 0.0",
-};
-constexpr std::string_view alliedArdennesOtherTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 7756.42 3075.22 553.62 0.0",
-    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 7754.30 3083.98 553.62 0.0",
-    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 7752.17 3092.74 553.62 0.0",
-    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 7750.05 3101.50 553.62 0.0",
-    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 7747.93 3110.27 553.62 0.0",
-    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 7745.80 3119.03 553.62 0.0",
-    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 7743.68 3127.79 553.62 0.0",
-    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 7744.16 2913.78 463.76 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 7753.81 2916.14 463.76 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 7763.45 2918.50 463.76 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 7773.10 2920.86 463.76 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 7782.75 2923.22 463.76 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 7792.39 2925.59 463.76 0.0",
-    "  265_Static vehicles.stationary.Stationary$WillisMBt_US 1 7689.41 3133.70 290.15 0.0",
-    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 7699.76 3137.50 290.15 0.0",
-    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 7710.11 3141.30 290.15 0.0",
-    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 7720.46 3145.09 290.15 0.0",
-    "  269_Static vehicles.stationary.Stationary$WillisMBt_US 1 7730.81 3148.89 290.15 0.0",
-    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 7741.16 3152.69 290.15 0.0",
-};
-constexpr std::string_view alliedArdennesLightGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 8064.67 2706.89 360.00 0.0 0",
-    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 7310.42 3151.19 650.35 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 8577.43 2974.33 614.49 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 7927.67 2592.12 384.04 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 8477.71 3184.78 368.81 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 8453.99 2917.82 366.00 0.0",
-};
-constexpr std::string_view alliedArdennesHeavyGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 8064.67 2706.89 360.00 0.0 0",
-    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 7310.42 3151.19 650.35 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 8577.43 2974.33 614.49 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 7927.67 2592.12 384.04 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 8477.71 3184.78 368.81 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 8453.99 2917.82 366.00 0.0",
-};
-constexpr std::string_view alliedArdennesSearchLights[] = {
-    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 8118.30 2710.72 360.00 0.0",
-    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 8467.22 2870.31 360.00 0.0",
-    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 7950.76 2631.61 360.00 0.0",
-    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 8541.78 2958.06 360.00 0.0",
-};
+constexpr char alliedArdennesNationTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck 1 7756.42 3075.22 553.62 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck 1 7754.30 3083.98 553.62 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$ZIS5_PC 1 7752.17 3092.74 553.62 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$ZIS5_PC 1 7750.05 3101.50 553.62 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$ZIS5_PC 1 7747.93 3110.27 553.62 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 7745.80 3119.03 553.62 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 7743.68 3127.79 553.62 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 7744.16 2913.78 463.76 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 7753.81 2916.14 463.76 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 7763.45 2918.50 463.76 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 7773.10 2920.86 463.76 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 7782.75 2923.22 463.76 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 7792.39 2925.59 463.76 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 7689.41 3133.70 290.15 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 7699.76 3137.50 290.15 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 7710.11 3141.30 290.15 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 7720.46 3145.09 290.15 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 7730.81 3148.89 290.15 0.0\n"
+    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 7741.16 3152.69 290.15 0.0\n";
+constexpr char alliedArdennesOtherTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 7756.42 3075.22 553.62 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 7754.30 3083.98 553.62 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 7752.17 3092.74 553.62 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 7750.05 3101.50 553.62 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 7747.93 3110.27 553.62 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 7745.80 3119.03 553.62 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 7743.68 3127.79 553.62 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 7744.16 2913.78 463.76 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 7753.81 2916.14 463.76 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 7763.45 2918.50 463.76 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 7773.10 2920.86 463.76 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 7782.75 2923.22 463.76 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 7792.39 2925.59 463.76 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$WillisMBt_US 1 7689.41 3133.70 290.15 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 7699.76 3137.50 290.15 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 7710.11 3141.30 290.15 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 7720.46 3145.09 290.15 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$WillisMBt_US 1 7730.81 3148.89 290.15 0.0\n"
+    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 7741.16 3152.69 290.15 0.0\n";
+constexpr char alliedArdennesLightGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 8064.67 2706.89 360.00 0.0 0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 7310.42 3151.19 650.35 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 8577.43 2974.33 614.49 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 7927.67 2592.12 384.04 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 8477.71 3184.78 368.81 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 8453.99 2917.82 366.00 0.0\n";
+constexpr char alliedArdennesHeavyGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 8064.67 2706.89 360.00 0.0 0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 7310.42 3151.19 650.35 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 8577.43 2974.33 614.49 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 7927.67 2592.12 384.04 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 8477.71 3184.78 368.81 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 8453.99 2917.82 366.00 0.0\n";
+constexpr char alliedArdennesSearchLights[] =
+    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 8118.30 2710.72 360.00 0.0\n"
+    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 8467.22 2870.31 360.00 0.0\n"
+    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 7950.76 2631.61 360.00 0.0\n"
+    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 8541.78 2958.06 360.00 0.0\n";
 // clang-format off
 constexpr AirbaseLines alliedArdennesLines{
     alliedArdennesPlanes,

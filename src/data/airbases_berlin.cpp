@@ -40,72 +40,66 @@ constexpr StaticPlaneLine axisBerlinPlanes[] = {
     {PlaneGroup::C, "  109_Static vehicles.planes.Plane$", " 2 66054.88 72872.42 201.14 0.0 "},
     {PlaneGroup::C, "  110_Static vehicles.planes.Plane$", " 2 66040.27 72910.21 201.14 0.0 "},
 };
-constexpr std::string_view axisBerlinNationTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$ZIS5_PC 2 66579.27 73028.87 332.15 0.0",
-    "  34_Static vehicles.stationary.Stationary$ZIS5_PC 2 66573.71 73018.35 332.15 0.0",
-    "  35_Static vehicles.stationary.Stationary$ZIS5_PC 2 66568.15 73007.82 332.15 0.0",
-    "  36_Static vehicles.stationary.Stationary$ZIS5_PC 2 66562.59 72997.30 332.15 0.0",
-    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 66557.03 72986.77 332.15 0.0",
-    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 66551.47 72976.24 332.15 0.0",
-    "  39_Static vehicles.stationary.Stationary$ZIS5_medic 2 66709.12 72616.03 477.80 0.0",
-    "  40_Static vehicles.stationary.Stationary$ZIS5_medic 2 66719.15 72621.31 477.80 0.0",
-    "  41_Static vehicles.stationary.Stationary$ZIS5_medic 2 66729.17 72626.60 477.80 0.0",
-    "  42_Static vehicles.stationary.Stationary$ZIS5_medic 2 66739.19 72631.88 477.80 0.0",
-    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 66749.21 72637.16 477.80 0.0",
-    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 66759.23 72642.45 477.80 0.0",
-    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 66840.78 72880.57 709.73 0.0",
-    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 66842.56 72890.38 709.73 0.0",
-    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 66844.34 72900.20 709.73 0.0",
-    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 66846.12 72910.01 709.73 0.0",
-    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 66847.90 72919.82 709.73 0.0",
-    "  50_Static vehicles.stationary.Stationary$ZIS5_radio 2 66849.67 72929.64 709.73 0.0",
-};
-constexpr std::string_view axisBerlinOtherTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 66579.27 73028.87 332.15 0.0",
-    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 66573.71 73018.35 332.15 0.0",
-    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 66568.15 73007.82 332.15 0.0",
-    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 66562.59 72997.30 332.15 0.0",
-    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 66557.03 72986.77 332.15 0.0",
-    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 66551.47 72976.24 332.15 0.0",
-    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 66709.12 72616.03 477.80 0.0",
-    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 66719.15 72621.31 477.80 0.0",
-    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 66729.17 72626.60 477.80 0.0",
-    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 66739.19 72631.88 477.80 0.0",
-    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 66749.21 72637.16 477.80 0.0",
-    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 66759.23 72642.45 477.80 0.0",
-    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 66840.78 72880.57 709.73 0.0",
-    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 66842.56 72890.38 709.73 0.0",
-    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 66844.34 72900.20 709.73 0.0",
-    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 66846.12 72910.01 709.73 0.0",
-    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 66847.90 72919.82 709.73 0.0",
-    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 66849.67 72929.64 709.73 0.0",
-};
-constexpr std::string_view axisBerlinLightGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 65061.90 72528.45 461.14 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 66896.03 72927.88 398.28 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 65224.59 72478.23 668.81 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 65873.84 73117.64 309.58 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 65498.79 72625.72 517.74 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 65574.88 72992.46 503.71 0.0",
-};
-constexpr std::string_view axisBerlinHeavyGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 65061.90 72528.45 461.14 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 66896.03 72927.88 398.28 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 65224.59 72478.23 668.81 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 65873.84 73117.64 309.58 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 65498.79 72625.72 517.74 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 65574.88 72992.46 503.71 0.0",
-};
-constexpr std::string_view axisBerlinSirens[] = {
-    "  57_Static vehicles.stationary.Siren$SirenCity 2 65237.91 73081.04 360.00 0.0",
-    "  320_Static vehicles.stationary.Siren$SirenCity 1 29559.16 3734.45 360.00 0.0",
-};
-constexpr std::string_view axisBerlinSearchLights[] = {
-    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 65815.12 72562.59 360.00 0.0",
-    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 66176.84 72707.85 360.00 0.0",
-    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 66509.01 72793.80 360.00 0.0",
-    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 65184.37 72589.58 360.00 0.0",
-};
+constexpr char axisBerlinNationTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$ZIS5_PC 2 66579.27 73028.87 332.15 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$ZIS5_PC 2 66573.71 73018.35 332.15 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$ZIS5_PC 2 66568.15 73007.82 332.15 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$ZIS5_PC 2 66562.59 72997.30 332.15 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 66557.03 72986.77 332.15 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 66551.47 72976.24 332.15 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$ZIS5_medic 2 66709.12 72616.03 477.80 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$ZIS5_medic 2 66719.15 72621.31 477.80 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$ZIS5_medic 2 66729.17 72626.60 477.80 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$ZIS5_medic 2 66739.19 72631.88 477.80 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 66749.21 72637.16 477.80 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 66759.23 72642.45 477.80 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 66840.78 72880.57 709.73 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 66842.56 72890.38 709.73 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 66844.34 72900.20 709.73 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 66846.12 72910.01 709.73 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 66847.90 72919.82 709.73 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$ZIS5_radio 2 66849.67 72929.64 709.73 0.0\n";
+constexpr char axisBerlinOtherTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 66579.27 73028.87 332.15 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 66573.71 73018.35 332.15 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 66568.15 73007.82 332.15 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 66562.59 72997.30 332.15 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 66557.03 72986.77 332.15 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 66551.47 72976.24 332.15 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 66709.12 72616.03 477.80 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 66719.15 72621.31 477.80 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 66729.17 72626.60 477.80 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 66739.19 72631.88 477.80 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 66749.21 72637.16 477.80 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 66759.23 72642.45 477.80 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 66840.78 72880.57 709.73 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 66842.56 72890.38 709.73 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 66844.34 72900.20 709.73 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 66846.12 72910.01 709.73 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 66847.90 72919.82 709.73 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 66849.67 72929.64 709.73 0.0\n";
+constexpr char axisBerlinLightGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 65061.90 72528.45 461.14 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 66896.03 72927.88 398.28 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 65224.59 72478.23 668.81 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 65873.84 73117.64 309.58 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 65498.79 72625.72 517.74 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 65574.88 72992.46 503.71 0.0\n";
+constexpr char axisBerlinHeavyGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 65061.90 72528.45 461.14 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 66896.03 72927.88 398.28 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 65224.59 72478.23 668.81 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 65873.84 73117.64 309.58 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 65498.79 72625.72 517.74 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 65574.88 72992.46 503.71 0.0\n";
+constexpr char axisBerlinSirens[] =
+    "  57_Static vehicles.stationary.Siren$SirenCity 2 65237.91 73081.04 360.00 0.0\n"
+    "  320_Static vehicles.stationary.Siren$SirenCity 1 29559.16 3734.45 360.00 0.0\n";
+constexpr char axisBerlinSearchLights[] =
+    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 65815.12 72562.59 360.00 0.0\n"
+    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 66176.84 72707.85 360.00 0.0\n"
+    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 66509.01 72793.80 360.00 0.0\n"
+    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 65184.37 72589.58 360.00 0.0\n";
 // clang-format off
 constexpr AirbaseLines axisBerlinLines{
     axisBerlinPlanes,
@@ -153,70 +147,65 @@ constexpr StaticPlaneLine alliedBerlinPlanes[] = {
     {PlaneGroup::C, "  241_Static vehicles.planes.Plane$", " 1 28572.52 4155.59 483.14 0.0 "},
     {PlaneGroup::C, "  242_Static vehicles.planes.Plane$", " 1 28543.32 4136.52 483.14 0.0 "},
 };
-constexpr std::string_view alliedBerlinNationTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck 1 28924.92 4139.48 578.60 0.0",
-    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck 1 28932.22 4130.33 578.60 0.0",
-    "  254_Static vehicles.stationary.Stationary$ZIS5_PC 1 28939.53 4121.18 578.60 0.0",
-    "  255_Static vehicles.stationary.Stationary$ZIS5_PC 1 28946.84 4112.02 578.60 0.0",
-    "  256_Static vehicles.stationary.Stationary$ZIS5_PC 1 28954.14 4102.87 578.60 0.0",
-    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 28961.45 4093.72 578.60 0.0",
-    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 28968.76 4084.56 578.60 0.0",
-    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 29766.70 4265.94 660.61 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 29757.70 4260.61 660.61 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 29748.70 4255.28 660.61 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 29739.69 4249.96 660.61 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 29730.69 4244.63 660.61 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 29721.69 4239.31 660.61 0.0",
-    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 28804.06 3721.47 625.22 0.0",
-    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 28793.85 3722.32 625.22 0.0",
-    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 28783.63 3723.17 625.22 0.0",
-    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 28773.42 3724.03 625.22 0.0",
-    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 28763.20 3724.88 625.22 0.0",
-    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 28752.99 3725.74 625.22 0.0",
-};
-constexpr std::string_view alliedBerlinOtherTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 28924.92 4139.48 578.60 0.0",
-    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 28932.22 4130.33 578.60 0.0",
-    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 28939.53 4121.18 578.60 0.0",
-    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 28946.84 4112.02 578.60 0.0",
-    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 28954.14 4102.87 578.60 0.0",
-    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 28961.45 4093.72 578.60 0.0",
-    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 28968.76 4084.56 578.60 0.0",
-    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 29766.70 4265.94 660.61 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 29757.70 4260.61 660.61 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 29748.70 4255.28 660.61 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 29739.69 4249.96 660.61 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 29730.69 4244.63 660.61 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 29721.69 4239.31 660.61 0.0",
-    "  265_Static vehicles.stationary.Stationary$WillisMBt_US 1 28804.06 3721.47 625.22 0.0",
-    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 28793.85 3722.32 625.22 0.0",
-    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 28783.63 3723.17 625.22 0.0",
-    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 28773.42 3724.03 625.22 0.0",
-    "  269_Static vehicles.stationary.Stationary$WillisMBt_US 1 28763.20 3724.88 625.22 0.0",
-    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 28752.99 3725.74 625.22 0.0",
-};
-constexpr std::string_view alliedBerlinLightGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 28478.36 4036.83 499.47 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 29924.38 4165.20 375.13 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 29189.20 3683.74 699.84 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 28623.88 4402.01 378.85 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 29548.74 3887.27 251.31 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 28824.82 4162.98 593.28 0.0",
-};
-constexpr std::string_view alliedBerlinHeavyGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 28478.36 4036.83 499.47 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 29924.38 4165.20 375.13 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 29189.20 3683.74 699.84 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 28623.88 4402.01 378.85 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 29548.74 3887.27 251.31 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 28824.82 4162.98 593.28 0.0",
-};
-constexpr std::string_view alliedBerlinSearchLights[] = {
-    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 29881.08 4187.19 360.00 0.0",
-    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 29559.35 3918.74 360.00 0.0",
-    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 29169.98 3724.77 360.00 0.0",
-    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 28505.22 4082.77 360.00 0.0",
-};
+constexpr char alliedBerlinNationTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck 1 28924.92 4139.48 578.60 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck 1 28932.22 4130.33 578.60 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$ZIS5_PC 1 28939.53 4121.18 578.60 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$ZIS5_PC 1 28946.84 4112.02 578.60 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$ZIS5_PC 1 28954.14 4102.87 578.60 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 28961.45 4093.72 578.60 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 28968.76 4084.56 578.60 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 29766.70 4265.94 660.61 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 29757.70 4260.61 660.61 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 29748.70 4255.28 660.61 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 29739.69 4249.96 660.61 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 29730.69 4244.63 660.61 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 29721.69 4239.31 660.61 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 28804.06 3721.47 625.22 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 28793.85 3722.32 625.22 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 28783.63 3723.17 625.22 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 28773.42 3724.03 625.22 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 28763.20 3724.88 625.22 0.0\n"
+    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 28752.99 3725.74 625.22 0.0\n";
+constexpr char alliedBerlinOtherTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 28924.92 4139.48 578.60 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 28932.22 4130.33 578.60 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 28939.53 4121.18 578.60 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 28946.84 4112.02 578.60 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 28954.14 4102.87 578.60 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 28961.45 4093.72 578.60 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 28968.76 4084.56 578.60 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 29766.70 4265.94 660.61 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 29757.70 4260.61 660.61 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 29748.70 4255.28 660.61 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 29739.69 4249.96 660.61 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 29730.69 4244.63 660.61 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 29721.69 4239.31 660.61 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$WillisMBt_US 1 28804.06 3721.47 625.22 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 28793.85 3722.32 625.22 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 28783.63 3723.17 625.22 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 28773.42 3724.03 625.22 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$WillisMBt_US 1 28763.20 3724.88 625.22 0.0\n"
+    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 28752.99 3725.74 625.22 0.0\n";
+constexpr char alliedBerlinLightGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 28478.36 4036.83 499.47 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 29924.38 4165.20 375.13 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 29189.20 3683.74 699.84 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 28623.88 4402.01 378.85 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 29548.74 3887.27 251.31 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 28824.82 4162.98 593.28 0.0\n";
+constexpr char alliedBerlinHeavyGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 28478.36 4036.83 499.47 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 29924.38 4165.20 375.13 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 29189.20 3683.74 699.84 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 28623.88 4402.01 378.85 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 29548.74 3887.27 251.31 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 28824.82 4162.98 593.28 0.0\n";
+constexpr char alliedBerlinSearchLights[] =
+    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 29881.08 4187.19 360.00 0.0\n"
+    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 29559.35 3918.74 360.00 0.0\n"
+    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 29169.98 3724.77 360.00 0.0\n"
+    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 28505.22 4082.77 360.00 0.0\n";
 // clang-format off
 constexpr AirbaseLines alliedBerlinLines{
     alliedBerlinPlanes,

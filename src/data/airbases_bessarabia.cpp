@@ -40,72 +40,66 @@ constexpr StaticPlaneLine axisBessarabiaPlanes[] = {
     {PlaneGroup::B, "  20_Static vehicles.planes.Plane$", " 2 67505.95 63274.02 660.00 0.0 "},
     {PlaneGroup::B, "  21_Static vehicles.planes.Plane$", " 2 67469.63 63253.05 660.00 0.0 "},
 };
-constexpr std::string_view axisBessarabiaNationTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$ZIS5_medic 2 68176.47 63792.59 312.52 0.0",
-    "  34_Static vehicles.stationary.Stationary$ZIS5_medic 2 68169.82 63786.50 312.52 0.0",
-    "  35_Static vehicles.stationary.Stationary$ZIS5_medic 2 68163.17 63780.40 312.52 0.0",
-    "  36_Static vehicles.stationary.Stationary$ZIS5_medic 2 68156.53 63774.31 312.52 0.0",
-    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 68149.88 63768.21 312.52 0.0",
-    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 68143.23 63762.12 312.52 0.0",
-    "  39_Static vehicles.stationary.Stationary$ZIS5_PC 2 68591.09 63606.88 199.62 0.0",
-    "  40_Static vehicles.stationary.Stationary$ZIS5_PC 2 68587.12 63618.01 199.62 0.0",
-    "  41_Static vehicles.stationary.Stationary$ZIS5_PC 2 68583.16 63629.13 199.62 0.0",
-    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 68579.19 63640.26 199.62 0.0",
-    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 68575.23 63651.38 199.62 0.0",
-    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 68571.26 63662.51 199.62 0.0",
-    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 67660.17 62936.37 242.91 0.0",
-    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 67670.40 62931.14 242.91 0.0",
-    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 67680.62 62925.91 242.91 0.0",
-    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 67690.85 62920.68 242.91 0.0",
-    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 67701.08 62915.45 242.91 0.0",
-    "  50_Static vehicles.stationary.Stationary$ZIS6_fuel 2 67711.30 62910.22 242.91 0.0",
-};
-constexpr std::string_view axisBessarabiaOtherTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 68176.47 63792.59 312.52 0.0",
-    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 68169.82 63786.50 312.52 0.0",
-    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 68163.17 63780.40 312.52 0.0",
-    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 68156.53 63774.31 312.52 0.0",
-    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 68149.88 63768.21 312.52 0.0",
-    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 68143.23 63762.12 312.52 0.0",
-    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 68591.09 63606.88 199.62 0.0",
-    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 68587.12 63618.01 199.62 0.0",
-    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 68583.16 63629.13 199.62 0.0",
-    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 68579.19 63640.26 199.62 0.0",
-    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 68575.23 63651.38 199.62 0.0",
-    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 68571.26 63662.51 199.62 0.0",
-    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 67660.17 62936.37 242.91 0.0",
-    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 67670.40 62931.14 242.91 0.0",
-    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 67680.62 62925.91 242.91 0.0",
-    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 67690.85 62920.68 242.91 0.0",
-    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 67701.08 62915.45 242.91 0.0",
-    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 67711.30 62910.22 242.91 0.0",
-};
-constexpr std::string_view axisBessarabiaLightGuns[] = {
-    "  51_Static  vehicles.artillery.Artillery$Flak30_20mm 2 67144.09 62773.40 375.00 0.0",
-    "  52_Static  vehicles.artillery.Artillery$Flak30_20mm 2 68761.71 63576.29 375.00 0.0",
-    "  53_Static  vehicles.artillery.Artillery$Flak30_20mm 2 67339.33 62590.28 375.00 0.0",
-    "  54_Static  vehicles.artillery.Artillery$Flak30_20mm 2 67727.80 63922.39 375.00 0.0",
-    "  55_Static  vehicles.artillery.Artillery$Flak30_20mm 2 68287.45 63803.47 375.00 0.0",
-    "  56_Static  vehicles.artillery.Artillery$Flak30_20mm 2 67212.98 62631.77 375.00 0.0",
-};
-constexpr std::string_view axisBessarabiaHeavyGuns[] = {
-    "  51_Static  vehicles.artillery.Artillery$Flak18_88mm 2 67144.09 62773.40 375.00 0.0",
-    "  52_Static  vehicles.artillery.Artillery$Flak18_88mm 2 68761.71 63576.29 375.00 0.0",
-    "  53_Static  vehicles.artillery.Artillery$Flak18_88mm 2 67339.33 62590.28 375.00 0.0",
-    "  54_Static  vehicles.artillery.Artillery$Flak18_88mm 2 67727.80 63922.39 375.00 0.0",
-    "  55_Static  vehicles.artillery.Artillery$Flak18_88mm 2 68287.45 63803.47 375.00 0.0",
-    "  56_Static  vehicles.artillery.Artillery$Flak18_88mm 2 67212.98 62631.77 375.00 0.0",
-};
-constexpr std::string_view axisBessarabiaSirens[] = {
-    "  320_Static vehicles.stationary.Siren$SirenCity 1 217613.33 204878.07 360.00 0.0",
-    "  57_Static vehicles.stationary.Siren$SirenCity 2 67756.46 63790.97 360.00 0.0",
-};
-constexpr std::string_view axisBessarabiaSearchLights[] = {
-    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 68216.06 63474.47 375.00 0.0",
-    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 68538.01 63566.10 375.00 0.0",
-    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 67820.40 62636.48 375.00 0.0",
-    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 67267.71 62992.26 375.00 0.0",
-};
+constexpr char axisBessarabiaNationTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$ZIS5_medic 2 68176.47 63792.59 312.52 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$ZIS5_medic 2 68169.82 63786.50 312.52 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$ZIS5_medic 2 68163.17 63780.40 312.52 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$ZIS5_medic 2 68156.53 63774.31 312.52 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 68149.88 63768.21 312.52 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 68143.23 63762.12 312.52 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$ZIS5_PC 2 68591.09 63606.88 199.62 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$ZIS5_PC 2 68587.12 63618.01 199.62 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$ZIS5_PC 2 68583.16 63629.13 199.62 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 68579.19 63640.26 199.62 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 68575.23 63651.38 199.62 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 68571.26 63662.51 199.62 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 67660.17 62936.37 242.91 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 67670.40 62931.14 242.91 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 67680.62 62925.91 242.91 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 67690.85 62920.68 242.91 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 67701.08 62915.45 242.91 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$ZIS6_fuel 2 67711.30 62910.22 242.91 0.0\n";
+constexpr char axisBessarabiaOtherTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 68176.47 63792.59 312.52 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 68169.82 63786.50 312.52 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 68163.17 63780.40 312.52 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 68156.53 63774.31 312.52 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 68149.88 63768.21 312.52 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 68143.23 63762.12 312.52 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 68591.09 63606.88 199.62 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 68587.12 63618.01 199.62 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 68583.16 63629.13 199.62 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 68579.19 63640.26 199.62 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 68575.23 63651.38 199.62 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 68571.26 63662.51 199.62 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 67660.17 62936.37 242.91 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 67670.40 62931.14 242.91 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 67680.62 62925.91 242.91 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 67690.85 62920.68 242.91 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 67701.08 62915.45 242.91 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 67711.30 62910.22 242.91 0.0\n";
+constexpr char axisBessarabiaLightGuns[] =
+    "  51_Static  vehicles.artillery.Artillery$Flak30_20mm 2 67144.09 62773.40 375.00 0.0\n"
+    "  52_Static  vehicles.artillery.Artillery$Flak30_20mm 2 68761.71 63576.29 375.00 0.0\n"
+    "  53_Static  vehicles.artillery.Artillery$Flak30_20mm 2 67339.33 62590.28 375.00 0.0\n"
+    "  54_Static  vehicles.artillery.Artillery$Flak30_20mm 2 67727.80 63922.39 375.00 0.0\n"
+    "  55_Static  vehicles.artillery.Artillery$Flak30_20mm 2 68287.45 63803.47 375.00 0.0\n"
+    "  56_Static  vehicles.artillery.Artillery$Flak30_20mm 2 67212.98 62631.77 375.00 0.0\n";
+constexpr char axisBessarabiaHeavyGuns[] =
+    "  51_Static  vehicles.artillery.Artillery$Flak18_88mm 2 67144.09 62773.40 375.00 0.0\n"
+    "  52_Static  vehicles.artillery.Artillery$Flak18_88mm 2 68761.71 63576.29 375.00 0.0\n"
+    "  53_Static  vehicles.artillery.Artillery$Flak18_88mm 2 67339.33 62590.28 375.00 0.0\n"
+    "  54_Static  vehicles.artillery.Artillery$Flak18_88mm 2 67727.80 63922.39 375.00 0.0\n"
+    "  55_Static  vehicles.artillery.Artillery$Flak18_88mm 2 68287.45 63803.47 375.00 0.0\n"
+    "  56_Static  vehicles.artillery.Artillery$Flak18_88mm 2 67212.98 62631.77 375.00 0.0\n";
+constexpr char axisBessarabiaSirens[] =
+    "  320_Static vehicles.stationary.Siren$SirenCity 1 217613.33 204878.07 360.00 0.0\n"
+    "  57_Static vehicles.stationary.Siren$SirenCity 2 67756.46 63790.97 360.00 0.0\n";
+constexpr char axisBessarabiaSearchLights[] =
+    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 68216.06 63474.47 375.00 0.0\n"
+    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 68538.01 63566.10 375.00 0.0\n"
+    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 67820.40 62636.48 375.00 0.0\n"
+    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 67267.71 62992.26 375.00 0.0\n";
 // clang-format off
 constexpr AirbaseLines axisBessarabiaLines{
     axisBessarabiaPlanes,
@@ -153,68 +147,63 @@ constexpr StaticPlaneLine alliedBessarabiaPlanes[] = {
     {PlaneGroup::B, "  231_Static vehicles.planes.Plane$", " 1 218541.16 204475.86 690.00 0.0 "},
     {PlaneGroup::B, "  232_Static vehicles.planes.Plane$", " 1 218523.39 204445.08 690.00 0.0 "},
 };
-constexpr std::string_view alliedBessarabiaNationTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck 1 217815.36 204640.81 539.100 0.0",
-    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck 1 217815.19 204630.05 539.100 0.0",
-    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 217814.51 204587.00 539.100 0.0",
-    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 217401.93 205384.63 349.72 0.0",
-    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 217403.64 205394.07 349.72 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 217405.35 205403.50 349.72 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 217407.06 205412.93 349.72 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 217408.77 205422.37 349.72 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 217410.48 205431.80 349.72 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 218558.34 205777.85 667.64 0.0",
-    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 218566.30 205783.99 667.64 0.0",
-    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 218574.25 205790.12 667.64 0.0",
-    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 218582.21 205796.26 667.64 0.0",
-    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 218590.16 205802.39 667.64 0.0",
-    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 218598.12 205808.53 667.64 0.0",
-    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 217815.02 204619.28 539.100 0.0",
-    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 217814.85 204608.52 539.100 0.0",
-    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 217814.68 204597.76 539.100 0.0",
-};
-constexpr std::string_view alliedBessarabiaOtherTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 217815.36 204640.81 539.100 0.0",
-    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 217815.19 204630.05 539.100 0.0",
-    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 217814.51 204587.00 539.100 0.0",
-    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 217401.93 205384.63 349.72 0.0",
-    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 217403.64 205394.07 349.72 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 217405.35 205403.50 349.72 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 217407.06 205412.93 349.72 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 217408.77 205422.37 349.72 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 217410.48 205431.80 349.72 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 218558.34 205777.85 667.64 0.0",
-    "  265_Static vehicles.stationary.Stationary$WillisMB 1 218566.30 205783.99 667.64 0.0",
-    "  266_Static vehicles.stationary.Stationary$WillisMB 1 218574.25 205790.12 667.64 0.0",
-    "  267_Static vehicles.stationary.Stationary$WillisMB 1 218582.21 205796.26 667.64 0.0",
-    "  268_Static vehicles.stationary.Stationary$WillisMB 1 218590.16 205802.39 667.64 0.0",
-    "  269_Static vehicles.stationary.Stationary$WillisMB 1 218598.12 205808.53 667.64 0.0",
-    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 217815.02 204619.28 539.100 0.0",
-    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 217814.85 204608.52 539.100 0.0",
-    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 217814.68 204597.76 539.100 0.0",
-};
-constexpr std::string_view alliedBessarabiaLightGuns[] = {
-    "  281_Static  vehicles.artillery.Artillery$Zenit25mm_1940 1 216785.18 204332.27 569.10 0.0",
-    "  282_Static  vehicles.artillery.Artillery$Zenit25mm_1940 1 218835.62 204374.72 569.10 0.0",
-    "  283_Static  vehicles.artillery.Artillery$Zenit25mm_1940 1 216914.30 203699.51 569.10 0.0",
-    "  284_Static  vehicles.artillery.Artillery$Zenit25mm_1940 1 216880.93 206092.57 569.10 0.0",
-    "  285_Static  vehicles.artillery.Artillery$Zenit25mm_1940 1 218096.32 205149.44 569.10 0.0",
-    "  286_Static  vehicles.artillery.Artillery$Zenit25mm_1940 1 218071.20 203771.17 569.10 0.0",
-};
-constexpr std::string_view alliedBessarabiaHeavyGuns[] = {
-    "  281_Static  vehicles.artillery.Artillery$Zenit85mm_1939 1 216785.18 204332.27 569.10 0.0",
-    "  282_Static  vehicles.artillery.Artillery$Zenit85mm_1939 1 218835.62 204374.72 569.10 0.0",
-    "  283_Static  vehicles.artillery.Artillery$Zenit85mm_1939 1 216914.30 203699.51 569.10 0.0",
-    "  284_Static  vehicles.artillery.Artillery$Zenit85mm_1939 1 216880.93 206092.57 569.10 0.0",
-    "  285_Static  vehicles.artillery.Artillery$Zenit85mm_1939 1 218096.32 205149.44 569.10 0.0",
-    "  286_Static  vehicles.artillery.Artillery$Zenit85mm_1939 1 218071.20 203771.17 569.10 0.0",
-};
-constexpr std::string_view alliedBessarabiaSearchLights[] = {
-    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 218031.86 203807.69 569.10 0.0",
-    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 217751.76 204023.27 569.10 0.0",
-    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 216970.57 205680.17 569.10 0.0",
-    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 218193.68 205481.22 569.10 0.0",
-};
+constexpr char alliedBessarabiaNationTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck 1 217815.36 204640.81 539.100 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck 1 217815.19 204630.05 539.100 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 217814.51 204587.00 539.100 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 217401.93 205384.63 349.72 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 217403.64 205394.07 349.72 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 217405.35 205403.50 349.72 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 217407.06 205412.93 349.72 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 217408.77 205422.37 349.72 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 217410.48 205431.80 349.72 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 218558.34 205777.85 667.64 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 218566.30 205783.99 667.64 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 218574.25 205790.12 667.64 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 218582.21 205796.26 667.64 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 218590.16 205802.39 667.64 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 218598.12 205808.53 667.64 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 217815.02 204619.28 539.100 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 217814.85 204608.52 539.100 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 217814.68 204597.76 539.100 0.0\n";
+constexpr char alliedBessarabiaOtherTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 217815.36 204640.81 539.100 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 217815.19 204630.05 539.100 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 217814.51 204587.00 539.100 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 217401.93 205384.63 349.72 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 217403.64 205394.07 349.72 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 217405.35 205403.50 349.72 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 217407.06 205412.93 349.72 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 217408.77 205422.37 349.72 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 217410.48 205431.80 349.72 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 218558.34 205777.85 667.64 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$WillisMB 1 218566.30 205783.99 667.64 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$WillisMB 1 218574.25 205790.12 667.64 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$WillisMB 1 218582.21 205796.26 667.64 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$WillisMB 1 218590.16 205802.39 667.64 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$WillisMB 1 218598.12 205808.53 667.64 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 217815.02 204619.28 539.100 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 217814.85 204608.52 539.100 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 217814.68 204597.76 539.100 0.0\n";
+constexpr char alliedBessarabiaLightGuns[] =
+    "  281_Static  vehicles.artillery.Artillery$Zenit25mm_1940 1 216785.18 204332.27 569.10 0.0\n"
+    "  282_Static  vehicles.artillery.Artillery$Zenit25mm_1940 1 218835.62 204374.72 569.10 0.0\n"
+    "  283_Static  vehicles.artillery.Artillery$Zenit25mm_1940 1 216914.30 203699.51 569.10 0.0\n"
+    "  284_Static  vehicles.artillery.Artillery$Zenit25mm_1940 1 216880.93 206092.57 569.10 0.0\n"
+    "  285_Static  vehicles.artillery.Artillery$Zenit25mm_1940 1 218096.32 205149.44 569.10 0.0\n"
+    "  286_Static  vehicles.artillery.Artillery$Zenit25mm_1940 1 218071.20 203771.17 569.10 0.0\n";
+constexpr char alliedBessarabiaHeavyGuns[] =
+    "  281_Static  vehicles.artillery.Artillery$Zenit85mm_1939 1 216785.18 204332.27 569.10 0.0\n"
+    "  282_Static  vehicles.artillery.Artillery$Zenit85mm_1939 1 218835.62 204374.72 569.10 0.0\n"
+    "  283_Static  vehicles.artillery.Artillery$Zenit85mm_1939 1 216914.30 203699.51 569.10 0.0\n"
+    "  284_Static  vehicles.artillery.Artillery$Zenit85mm_1939 1 216880.93 206092.57 569.10 0.0\n"
+    "  285_Static  vehicles.artillery.Artillery$Zenit85mm_1939 1 218096.32 205149.44 569.10 0.0\n"
+    "  286_Static  vehicles.artillery.Artillery$Zenit85mm_1939 1 218071.20 203771.17 569.10 0.0\n";
+constexpr char alliedBessarabiaSearchLights[] =
+    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 218031.86 203807.69 569.10 0.0\n"
+    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 217751.76 204023.27 569.10 0.0\n"
+    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 216970.57 205680.17 569.10 0.0\n"
+    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 218193.68 205481.22 569.10 0.0\n";
 // clang-format off
 constexpr AirbaseLines alliedBessarabiaLines{
     alliedBessarabiaPlanes,

@@ -40,72 +40,66 @@ constexpr StaticPlaneLine axisBurmaPlanes[] = {
     {PlaneGroup::B, "  20_Static vehicles.planes.Plane$", " 2 17538.09  68881.93 690 0 "},
     {PlaneGroup::B, "  21_Static vehicles.planes.Plane$", " 2 17517.62  68846.47 690 0 "},
 };
-constexpr std::string_view axisBurmaNationTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$ZIS5_medic 2 17601.94  67866.65  393.88 0.0",
-    "  34_Static vehicles.stationary.Stationary$ZIS5_medic 2 17607.16  67858.88  393.88 0.0",
-    "  35_Static vehicles.stationary.Stationary$ZIS5_medic 2 17612.39  67851.1  393.88 0.0",
-    "  36_Static vehicles.stationary.Stationary$ZIS5_medic 2 17617.61  67843.32  393.88 0.0",
-    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 17622.83  67835.55  393.88 0.0",
-    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 17628.05  67827.77  393.88 0.0",
-    "  39_Static vehicles.stationary.Stationary$ZIS5_PC 2 17945.79  68629.99  476.05 0.0",
-    "  40_Static vehicles.stationary.Stationary$ZIS5_PC 2 17935.87  68625.14  476.05 0.0",
-    "  41_Static vehicles.stationary.Stationary$ZIS5_PC 2 17925.94  68620.29  476.05 0.0",
-    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 17916.02  68615.44  476.05 0.0",
-    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 17906.09  68610.59  476.05 0.0",
-    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 17896.17  68605.74  476.05 0.0",
-    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 17953.26  67829.32  467.28 0.0",
-    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 17964.21  67832.72  467.28 0.0",
-    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 17975.17  67836.13  467.28 0.0",
-    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 17986.12  67839.54  467.28 0.0",
-    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 17997.07  67842.94  467.28 0.0",
-    "  50_Static vehicles.stationary.Stationary$ZIS5_radio 2 18008.02  67846.35  467.28 0.0",
-};
-constexpr std::string_view axisBurmaOtherTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 17601.94  67866.65  393.88 0.0",
-    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 17607.16  67858.88  393.88 0.0",
-    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 17612.39  67851.1  393.88 0.0",
-    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 17617.61  67843.32  393.88 0.0",
-    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 17622.83  67835.55  393.88 0.0",
-    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 17628.05  67827.77  393.88 0.0",
-    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 17945.79  68629.99  476.05 0.0",
-    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 17935.87  68625.14  476.05 0.0",
-    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 17925.94  68620.29  476.05 0.0",
-    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 17916.02  68615.44  476.05 0.0",
-    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 17906.09  68610.59  476.05 0.0",
-    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 17896.17  68605.74  476.05 0.0",
-    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 17953.26  67829.32  467.28 0.0",
-    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 17964.21  67832.72  467.28 0.0",
-    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 17975.17  67836.13  467.28 0.0",
-    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 17986.12  67839.54  467.28 0.0",
-    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 17997.07  67842.94  467.28 0.0",
-    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 18008.02  67846.35  467.28 0.0",
-};
-constexpr std::string_view axisBurmaLightGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 17019.09  69088.28  567.9 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 18843.22  69113.39  228.49 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 17506.94  67413.75  400.48 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 18383.63  69333.89  234.54 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 18586.02  68846.18  305.53 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 17204.98  67974.68  377.6 0.0",
-};
-constexpr std::string_view axisBurmaHeavyGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 17019.09  69088.28  567.9 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 18843.22  69113.39  228.49 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 17506.94  67413.75  400.48 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 18383.63  69333.89  234.54 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 18586.02  68846.18  305.53 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 17204.98  67974.68  377.6 0.0",
-};
-constexpr std::string_view axisBurmaSirens[] = {
-    "  57_Static vehicles.stationary.Siren$SirenCity 2 17143.41  69006.35  480 0.0",
-    "  320_Static vehicles.stationary.Siren$SirenCity 1 49042.95  27342.92  390 0.0",
-};
-constexpr std::string_view axisBurmaSearchLights[] = {
-    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 17557.28  68735.06  328.38 0.0",
-    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 17223.61  69046.22  371.52 0.0",
-    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 18517.44  67550.9  513.7 0.0",
-    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 17116.53  68396.28  588.89 0.0",
-};
+constexpr char axisBurmaNationTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$ZIS5_medic 2 17601.94  67866.65  393.88 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$ZIS5_medic 2 17607.16  67858.88  393.88 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$ZIS5_medic 2 17612.39  67851.1  393.88 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$ZIS5_medic 2 17617.61  67843.32  393.88 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 17622.83  67835.55  393.88 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 17628.05  67827.77  393.88 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$ZIS5_PC 2 17945.79  68629.99  476.05 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$ZIS5_PC 2 17935.87  68625.14  476.05 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$ZIS5_PC 2 17925.94  68620.29  476.05 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 17916.02  68615.44  476.05 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 17906.09  68610.59  476.05 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 17896.17  68605.74  476.05 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 17953.26  67829.32  467.28 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 17964.21  67832.72  467.28 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 17975.17  67836.13  467.28 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 17986.12  67839.54  467.28 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 17997.07  67842.94  467.28 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$ZIS5_radio 2 18008.02  67846.35  467.28 0.0\n";
+constexpr char axisBurmaOtherTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 17601.94  67866.65  393.88 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 17607.16  67858.88  393.88 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 17612.39  67851.1  393.88 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 17617.61  67843.32  393.88 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 17622.83  67835.55  393.88 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 17628.05  67827.77  393.88 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 17945.79  68629.99  476.05 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 17935.87  68625.14  476.05 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 17925.94  68620.29  476.05 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 17916.02  68615.44  476.05 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 17906.09  68610.59  476.05 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 17896.17  68605.74  476.05 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 17953.26  67829.32  467.28 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 17964.21  67832.72  467.28 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 17975.17  67836.13  467.28 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 17986.12  67839.54  467.28 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 17997.07  67842.94  467.28 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 18008.02  67846.35  467.28 0.0\n";
+constexpr char axisBurmaLightGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 17019.09  69088.28  567.9 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 18843.22  69113.39  228.49 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 17506.94  67413.75  400.48 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 18383.63  69333.89  234.54 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 18586.02  68846.18  305.53 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 17204.98  67974.68  377.6 0.0\n";
+constexpr char axisBurmaHeavyGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 17019.09  69088.28  567.9 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 18843.22  69113.39  228.49 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 17506.94  67413.75  400.48 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 18383.63  69333.89  234.54 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 18586.02  68846.18  305.53 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 17204.98  67974.68  377.6 0.0\n";
+constexpr char axisBurmaSirens[] =
+    "  57_Static vehicles.stationary.Siren$SirenCity 2 17143.41  69006.35  480 0.0\n"
+    "  320_Static vehicles.stationary.Siren$SirenCity 1 49042.95  27342.92  390 0.0\n";
+constexpr char axisBurmaSearchLights[] =
+    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 17557.28  68735.06  328.38 0.0\n"
+    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 17223.61  69046.22  371.52 0.0\n"
+    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 18517.44  67550.9  513.7 0.0\n"
+    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 17116.53  68396.28  588.89 0.0\n";
 // clang-format off
 constexpr AirbaseLines axisBurmaLines{
     axisBurmaPlanes,
@@ -153,68 +147,63 @@ constexpr StaticPlaneLine alliedBurmaPlanes[] = {
     {PlaneGroup::B, "  231_Static vehicles.planes.Plane$", " 1 48554.41  27946.42  416.41 0 "},
     {PlaneGroup::B, "  232_Static vehicles.planes.Plane$", " 1 48525.14  27965.86  416.41 0 "},
 };
-constexpr std::string_view alliedBurmaNationTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck 1 48433.7 28155.38  435 0.0",
-    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck 1 48423.66 28158.07  435 0.0",
-    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 48383.52 28168.83  435 0.0",
-    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 48625.71 27775.66  449.84 0.0",
-    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 48613.75 27775.7  449.84 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 48601.79 27775.73  449.84 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 48589.83 27775.76  449.84 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 48577.87 27775.8  449.84 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 48565.91 27775.83  449.84 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 49020.27 27429.36  388.59 0.0",
-    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 49025.93 27418.97  388.59 0.0",
-    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 49031.59 27408.58  388.59 0.0",
-    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 49037.26 27398.19  388.59 0.0",
-    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 49042.92 27387.8  388.59 0.0",
-    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 49048.58 27377.41  388.59 0.0",
-    "  255_Static vehicles.stationary.Stationary$ZIS5_PC 1 48403.59 28163.45  435 0.0",
-    "  254_Static vehicles.stationary.Stationary$ZIS5_PC 1 48413.63 28160.76  435 0.0",
-    "  256_Static vehicles.stationary.Stationary$ZIS5_PC 1 48393.56 28166.14  435 0.0",
-};
-constexpr std::string_view alliedBurmaOtherTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 48433.7 28155.38  435 0.0",
-    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 48423.66 28158.07  435 0.0",
-    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 48383.52 28168.83  435 0.0",
-    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 48625.71 27775.66  449.84 0.0",
-    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 48613.75 27775.7  449.84 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 48601.79 27775.73  449.84 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 48589.83 27775.76  449.84 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 48577.87 27775.8  449.84 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 48565.91 27775.83  449.84 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 49020.27 27429.36  388.59 0.0",
-    "  265_Static vehicles.stationary.Stationary$WillisMBt_US 1 49025.93 27418.97  388.59 0.0",
-    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 49031.59 27408.58  388.59 0.0",
-    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 49037.26 27398.19  388.59 0.0",
-    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 49042.92 27387.8  388.59 0.0",
-    "  269_Static vehicles.stationary.Stationary$WillisMBt_US 1 49048.58 27377.41  388.59 0.0",
-    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 48403.59 28163.45  435 0.0",
-    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 48413.63 28160.76  435 0.0",
-    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 48393.56 28166.14  435 0.0",
-};
-constexpr std::string_view alliedBurmaLightGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 48287.38  29173.39  390 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 49470.62  28287.75  442.47 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 49442.79  27312.31  624.08 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 48418.7  27873.17  353.56 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 48475.33  27417.73  514.22 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 48677.67  27708.02  346.98 0.0",
-};
-constexpr std::string_view alliedBurmaHeavyGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 48287.38  29173.39  390 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 49470.62  28287.75  442.47 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 49442.79  27312.31  624.08 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 48418.7  27873.17  353.56 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 48475.33  27417.73  514.22 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 48677.67  27708.02  346.98 0.0",
-};
-constexpr std::string_view alliedBurmaSearchLights[] = {
-    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 48647.65  27373.49  390 0.0",
-    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 49217.14  27916.51  511.18 0.0",
-    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 48840.54  28131.7  563.08 0.0",
-    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 48752.51  29040.37  564.49 0.0",
-};
+constexpr char alliedBurmaNationTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck 1 48433.7 28155.38  435 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck 1 48423.66 28158.07  435 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 48383.52 28168.83  435 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 48625.71 27775.66  449.84 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 48613.75 27775.7  449.84 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 48601.79 27775.73  449.84 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 48589.83 27775.76  449.84 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 48577.87 27775.8  449.84 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 48565.91 27775.83  449.84 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 49020.27 27429.36  388.59 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 49025.93 27418.97  388.59 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 49031.59 27408.58  388.59 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 49037.26 27398.19  388.59 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 49042.92 27387.8  388.59 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 49048.58 27377.41  388.59 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$ZIS5_PC 1 48403.59 28163.45  435 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$ZIS5_PC 1 48413.63 28160.76  435 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$ZIS5_PC 1 48393.56 28166.14  435 0.0\n";
+constexpr char alliedBurmaOtherTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 48433.7 28155.38  435 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 48423.66 28158.07  435 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 48383.52 28168.83  435 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 48625.71 27775.66  449.84 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 48613.75 27775.7  449.84 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 48601.79 27775.73  449.84 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 48589.83 27775.76  449.84 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 48577.87 27775.8  449.84 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 48565.91 27775.83  449.84 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 49020.27 27429.36  388.59 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$WillisMBt_US 1 49025.93 27418.97  388.59 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 49031.59 27408.58  388.59 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 49037.26 27398.19  388.59 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 49042.92 27387.8  388.59 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$WillisMBt_US 1 49048.58 27377.41  388.59 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 48403.59 28163.45  435 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 48413.63 28160.76  435 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 48393.56 28166.14  435 0.0\n";
+constexpr char alliedBurmaLightGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 48287.38  29173.39  390 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 49470.62  28287.75  442.47 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 49442.79  27312.31  624.08 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 48418.7  27873.17  353.56 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 48475.33  27417.73  514.22 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 48677.67  27708.02  346.98 0.0\n";
+constexpr char alliedBurmaHeavyGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 48287.38  29173.39  390 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 49470.62  28287.75  442.47 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 49442.79  27312.31  624.08 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 48418.7  27873.17  353.56 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 48475.33  27417.73  514.22 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 48677.67  27708.02  346.98 0.0\n";
+constexpr char alliedBurmaSearchLights[] =
+    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 48647.65  27373.49  390 0.0\n"
+    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 49217.14  27916.51  511.18 0.0\n"
+    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 48840.54  28131.7  563.08 0.0\n"
+    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 48752.51  29040.37  564.49 0.0\n";
 // clang-format off
 constexpr AirbaseLines alliedBurmaLines{
     alliedBurmaPlanes,

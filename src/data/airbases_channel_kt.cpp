@@ -40,72 +40,66 @@ constexpr StaticPlaneLine axisChannelKtPlanes[] = {
     {PlaneGroup::C, "  109_Static vehicles.planes.Plane$", " 2 10979.77 11287.62 519.10 0.0 "},
     {PlaneGroup::C, "  110_Static vehicles.planes.Plane$", " 2 10976.02 11358.92 519.10 0.0 "},
 };
-constexpr std::string_view axisChannelKtNationTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$ZIS6_fuel 2 10845.31 11467.17 455.00 0.0",
-    "  34_Static vehicles.stationary.Stationary$ZIS6_fuel 2 11028.35 10577.95 415.00 0.0",
-    "  35_Static vehicles.stationary.Stationary$ZIS6_fuel 2 11292.63 11164.93 475.00 0.0",
-    "  36_Static vehicles.stationary.Stationary$ZIS6_fuel 2 10965.01 10830.18 430.00 0.0",
-    "  37_Static vehicles.stationary.Stationary$ZIS6_fuel 2 10854.36 11069.33 510.00 0.0",
-    "  38_Static vehicles.stationary.Stationary$ZIS5_medic 2 10156.60 11065.75 440.00 0.0",
-    "  39_Static vehicles.stationary.Stationary$ZIS5_medic 2 11064.88 11255.98 410.00 0.0",
-    "  40_Static vehicles.stationary.Stationary$ZIS5_medic 2 11260.78 11340.70 505.00 0.0",
-    "  41_Static vehicles.stationary.Stationary$ZIS5_medic 2 10860.65 11480.47 485.00 0.0",
-    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 11012.04 11345.35 445.00 0.0",
-    "  43_Static vehicles.stationary.Stationary$ZIS5_PC 2 11226.89 11334.39 470.00 0.0",
-    "  44_Static vehicles.stationary.Stationary$ZIS5_PC 2 11201.67 11237.77 495.00 0.0",
-    "  45_Static vehicles.stationary.Stationary$ZIS5_PC 2 11064.21 10559.56 390.00 0.0",
-    "  46_Static vehicles.stationary.Stationary$ZIS5_PC 2 11000.63 11237.79 490.00 0.0",
-    "  47_Static vehicles.stationary.Stationary$ZIS5_PC 2 11115.39 11167.07 505.00 0.0",
-    "  48_Static vehicles.stationary.Stationary$ZIS5_PC 2 11232.59 10909.27 425.00 0.0",
-    "  49_Static vehicles.stationary.Stationary$ZIS5_radio 2 11299.66 10507.57 430.00 0.0",
-    "  50_Static vehicles.stationary.Stationary$ZIS6_fuel 2 11294.66 10498.10 425.00 0.0",
-};
-constexpr std::string_view axisChannelKtOtherTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 10860.65 11480.47 485.00 0.0",
-    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 11012.04 11345.35 445.00 0.0",
-    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 11028.35 10577.95 415.00 0.0",
-    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 11226.89 11334.39 470.00 0.0",
-    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 11115.39 11167.07 505.00 0.0",
-    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 11064.21 10559.56 390.00 0.0",
-    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 11232.59 10909.27 425.00 0.0",
-    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 10965.01 10830.18 430.00 0.0",
-    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 11294.66 10498.10 425.00 0.0",
-    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 10854.36 11069.33 510.00 0.0",
-    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 10845.31 11467.17 455.00 0.0",
-    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 11000.63 11237.79 490.00 0.0",
-    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 11260.78 11340.70 505.00 0.0",
-    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 11292.94 10496.27 400.00 0.0",
-    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 11201.67 11237.77 495.00 0.0",
-    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 11064.88 11255.98 410.00 0.0",
-    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 11292.63 11164.93 475.00 0.0",
-    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 11299.66 10507.57 430.00 0.0",
-};
-constexpr std::string_view axisChannelKtLightGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 10313.58 11298.39 360.00 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 10934.16 11210.39 360.00 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 10341.99 10777.71 360.00 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 11078.13 10619.43 360.00 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 10754.87 11784.53 360.00 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 10675.28 10091.95 360.00 0.0",
-};
-constexpr std::string_view axisChannelKtHeavyGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 10313.58 11298.39 360.00 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 10934.16 11210.39 360.00 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 10341.99 10777.71 360.00 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 11078.13 10619.43 360.00 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 10754.87 11784.53 360.00 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 10675.28 10091.95 360.00 0.0",
-};
-constexpr std::string_view axisChannelKtSirens[] = {
-    "  57_Static vehicles.stationary.Siren$SirenCity 1 35579.11 43883.56 360.00 0.0",
-    "  320_Static vehicles.stationary.Siren$SirenCity 2 11096.94 10277.13 360.00 0.0",
-};
-constexpr std::string_view axisChannelKtSearchLights[] = {
-    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 11059.91 10624.30 360.00 0.0",
-    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 10322.20 10781.64 360.00 0.0",
-    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 10776.38 11791.35 360.00 0.0",
-    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 10711.10 10095.88 360.00 0.0",
-};
+constexpr char axisChannelKtNationTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$ZIS6_fuel 2 10845.31 11467.17 455.00 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$ZIS6_fuel 2 11028.35 10577.95 415.00 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$ZIS6_fuel 2 11292.63 11164.93 475.00 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$ZIS6_fuel 2 10965.01 10830.18 430.00 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$ZIS6_fuel 2 10854.36 11069.33 510.00 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$ZIS5_medic 2 10156.60 11065.75 440.00 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$ZIS5_medic 2 11064.88 11255.98 410.00 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$ZIS5_medic 2 11260.78 11340.70 505.00 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$ZIS5_medic 2 10860.65 11480.47 485.00 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 11012.04 11345.35 445.00 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$ZIS5_PC 2 11226.89 11334.39 470.00 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$ZIS5_PC 2 11201.67 11237.77 495.00 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$ZIS5_PC 2 11064.21 10559.56 390.00 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$ZIS5_PC 2 11000.63 11237.79 490.00 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$ZIS5_PC 2 11115.39 11167.07 505.00 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$ZIS5_PC 2 11232.59 10909.27 425.00 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$ZIS5_radio 2 11299.66 10507.57 430.00 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$ZIS6_fuel 2 11294.66 10498.10 425.00 0.0\n";
+constexpr char axisChannelKtOtherTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 10860.65 11480.47 485.00 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 11012.04 11345.35 445.00 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 11028.35 10577.95 415.00 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 11226.89 11334.39 470.00 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 11115.39 11167.07 505.00 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 11064.21 10559.56 390.00 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 11232.59 10909.27 425.00 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 10965.01 10830.18 430.00 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 11294.66 10498.10 425.00 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 10854.36 11069.33 510.00 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 10845.31 11467.17 455.00 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 11000.63 11237.79 490.00 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 11260.78 11340.70 505.00 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 11292.94 10496.27 400.00 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 11201.67 11237.77 495.00 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 11064.88 11255.98 410.00 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 11292.63 11164.93 475.00 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 11299.66 10507.57 430.00 0.0\n";
+constexpr char axisChannelKtLightGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 10313.58 11298.39 360.00 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 10934.16 11210.39 360.00 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 10341.99 10777.71 360.00 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 11078.13 10619.43 360.00 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 10754.87 11784.53 360.00 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 10675.28 10091.95 360.00 0.0\n";
+constexpr char axisChannelKtHeavyGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 10313.58 11298.39 360.00 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 10934.16 11210.39 360.00 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 10341.99 10777.71 360.00 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 11078.13 10619.43 360.00 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 10754.87 11784.53 360.00 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 10675.28 10091.95 360.00 0.0\n";
+constexpr char axisChannelKtSirens[] =
+    "  57_Static vehicles.stationary.Siren$SirenCity 1 35579.11 43883.56 360.00 0.0\n"
+    "  320_Static vehicles.stationary.Siren$SirenCity 2 11096.94 10277.13 360.00 0.0\n";
+constexpr char axisChannelKtSearchLights[] =
+    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 11059.91 10624.30 360.00 0.0\n"
+    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 10322.20 10781.64 360.00 0.0\n"
+    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 10776.38 11791.35 360.00 0.0\n"
+    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 10711.10 10095.88 360.00 0.0\n";
 // clang-format off
 constexpr AirbaseLines axisChannelKtLines{
     axisChannelKtPlanes,
@@ -153,68 +147,63 @@ constexpr StaticPlaneLine alliedChannelKtPlanes[] = {
     {PlaneGroup::C, "  241_Static vehicles.planes.Plane$", " 1 36872.03 43743.36 270.00 0.0 "},
     {PlaneGroup::C, "  242_Static vehicles.planes.Plane$", " 1 36851.07 43744.30 270.00 0.0 "},
 };
-constexpr std::string_view alliedChannelKtNationTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$ZIS6_fuel 1 36966.85 43741.60 520.00 0.0",
-    "  253_Static vehicles.stationary.Stationary$ZIS6_fuel 1 36533.26 43855.47 640.00 0.0",
-    "  254_Static vehicles.stationary.Stationary$ZIS6_fuel 1 36084.22 43405.87 490.00 0.0",
-    "  255_Static vehicles.stationary.Stationary$ZIS6_fuel 1 36736.94 43825.34 485.00 0.0",
-    "  256_Static vehicles.stationary.Stationary$ZIS6_fuel 1 36221.03 43747.60 545.00 0.0",
-    "  257_Static vehicles.stationary.Stationary$ZIS6_fuel 1 35637.65 43657.45 605.00 0.0",
-    "  258_Static vehicles.stationary.Stationary$ZIS5_PC 1 36808.11 43545.57 560.00 0.0",
-    "  259_Static vehicles.stationary.Stationary$ZIS5_PC 1 36959.33 43780.44 625.00 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS5_PC 1 35701.26 43486.68 465.00 0.0",
-    "  261_Static vehicles.stationary.Stationary$StudebeckerTruck 1 36126.29 43769.64 600.00 0.0",
-    "  262_Static vehicles.stationary.Stationary$StudebeckerTruck 1 36049.22 43703.34 490.00 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS5_medic 1 36482.35 43808.65 590.00 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS5_medic 1 35726.26 43633.71 500.00 0.0",
-    "  265_Static vehicles.stationary.Stationary$ZIS5_medic 1 36044.70 43850.87 580.00 0.0",
-    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 36466.77 43903.21 485.00 0.0",
-    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 36787.66 43519.16 645.00 0.0",
-    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 35832.16 43880.85 490.00 0.0",
-    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 36121.91 43408.63 490.00 0.0",
-};
-constexpr std::string_view alliedChannelKtOtherTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 35637.72 43657.45 605.00 0.0",
-    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 36808.11 43545.57 560.00 0.0",
-    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 36482.35 43808.65 590.00 0.0",
-    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 36787.66 43519.16 645.00 0.0",
-    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 35726.26 43633.71 500.00 0.0",
-    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 35832.16 43880.85 490.00 0.0",
-    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 36121.91 43408.63 490.00 0.0",
-    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 36084.22 43405.87 490.00 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 36533.26 43855.47 640.00 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 36044.70 43850.87 580.00 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 36736.94 43825.34 485.00 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 36049.22 43703.34 490.00 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 36221.03 43747.60 545.00 0.0",
-    "  265_Static vehicles.stationary.Stationary$WillisMBt_US 1 36959.33 43780.44 625.00 0.0",
-    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 36126.29 43769.64 600.00 0.0",
-    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 36966.85 43741.60 520.00 0.0",
-    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 35701.26 43486.68 465.00 0.0",
-    "  269_Static vehicles.stationary.Stationary$ZIS6_fuel 1 36466.77 43903.21 485.00 0.0",
-};
-constexpr std::string_view alliedChannelKtLightGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 36309.85 44523.47 630.00 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 36567.07 43443.75 630.00 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 35642.28 43749.04 630.00 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 36815.92 44334.83 630.00 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 36492.09 44161.57 630.00 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 37331.59 43695.41 630.00 0.0",
-};
-constexpr std::string_view alliedChannelKtHeavyGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 36309.85 44523.47 630.00 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 36567.07 43443.75 630.00 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 35642.28 43749.04 630.00 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 36815.92 44334.83 630.00 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 36492.09 44161.57 630.00 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 37331.59 43695.41 630.00 0.0",
-};
-constexpr std::string_view alliedChannelKtSearchLights[] = {
-    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 35878.25 43672.62 360.00 0.0",
-    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 36486.29 44455.04 360.00 0.0",
-    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 36988.01 43752.17 360.00 0.0",
-    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 36494.70 44160.42 360.00 0.0",
-};
+constexpr char alliedChannelKtNationTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$ZIS6_fuel 1 36966.85 43741.60 520.00 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$ZIS6_fuel 1 36533.26 43855.47 640.00 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$ZIS6_fuel 1 36084.22 43405.87 490.00 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$ZIS6_fuel 1 36736.94 43825.34 485.00 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$ZIS6_fuel 1 36221.03 43747.60 545.00 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$ZIS6_fuel 1 35637.65 43657.45 605.00 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$ZIS5_PC 1 36808.11 43545.57 560.00 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$ZIS5_PC 1 36959.33 43780.44 625.00 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS5_PC 1 35701.26 43486.68 465.00 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$StudebeckerTruck 1 36126.29 43769.64 600.00 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$StudebeckerTruck 1 36049.22 43703.34 490.00 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS5_medic 1 36482.35 43808.65 590.00 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS5_medic 1 35726.26 43633.71 500.00 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$ZIS5_medic 1 36044.70 43850.87 580.00 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 36466.77 43903.21 485.00 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 36787.66 43519.16 645.00 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 35832.16 43880.85 490.00 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 36121.91 43408.63 490.00 0.0\n";
+constexpr char alliedChannelKtOtherTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 35637.72 43657.45 605.00 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 36808.11 43545.57 560.00 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 36482.35 43808.65 590.00 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 36787.66 43519.16 645.00 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 35726.26 43633.71 500.00 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 35832.16 43880.85 490.00 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 36121.91 43408.63 490.00 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 36084.22 43405.87 490.00 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 36533.26 43855.47 640.00 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 36044.70 43850.87 580.00 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 36736.94 43825.34 485.00 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 36049.22 43703.34 490.00 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 36221.03 43747.60 545.00 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$WillisMBt_US 1 36959.33 43780.44 625.00 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 36126.29 43769.64 600.00 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 36966.85 43741.60 520.00 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 35701.26 43486.68 465.00 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$ZIS6_fuel 1 36466.77 43903.21 485.00 0.0\n";
+constexpr char alliedChannelKtLightGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 36309.85 44523.47 630.00 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 36567.07 43443.75 630.00 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 35642.28 43749.04 630.00 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 36815.92 44334.83 630.00 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 36492.09 44161.57 630.00 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 37331.59 43695.41 630.00 0.0\n";
+constexpr char alliedChannelKtHeavyGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 36309.85 44523.47 630.00 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 36567.07 43443.75 630.00 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 35642.28 43749.04 630.00 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 36815.92 44334.83 630.00 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 36492.09 44161.57 630.00 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 37331.59 43695.41 630.00 0.0\n";
+constexpr char alliedChannelKtSearchLights[] =
+    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 35878.25 43672.62 360.00 0.0\n"
+    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 36486.29 44455.04 360.00 0.0\n"
+    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 36988.01 43752.17 360.00 0.0\n"
+    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 36494.70 44160.42 360.00 0.0\n";
 // clang-format off
 constexpr AirbaseLines alliedChannelKtLines{
     alliedChannelKtPlanes,

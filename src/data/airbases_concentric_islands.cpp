@@ -40,72 +40,66 @@ constexpr StaticPlaneLine axisConcentricIslandsPlanes[] = {
     {PlaneGroup::A, "  30_Static vehicles.planes.Plane$", " 2 38699.20 26867.74 328.32 0.0 "},
     {PlaneGroup::A, "  31_Static vehicles.planes.Plane$", " 2 38719.64 26900.87 328.32 0.0 "},
 };
-constexpr std::string_view axisConcentricIslandsNationTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$ZIS5_medic 2 38464.45 26862.92 652.76 0.0",
-    "  34_Static vehicles.stationary.Stationary$ZIS5_medic 2 38473.12 26866.56 652.76 0.0",
-    "  35_Static vehicles.stationary.Stationary$ZIS5_medic 2 38481.79 26870.20 652.76 0.0",
-    "  36_Static vehicles.stationary.Stationary$ZIS5_medic 2 38490.46 26873.83 652.76 0.0",
-    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 38499.12 26877.47 652.76 0.0",
-    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 38507.79 26881.11 652.76 0.0",
-    "  39_Static vehicles.stationary.Stationary$ZIS5_PC 2 38866.29 26591.03 610.01 0.0",
-    "  40_Static vehicles.stationary.Stationary$ZIS5_PC 2 38876.06 26587.48 610.01 0.0",
-    "  41_Static vehicles.stationary.Stationary$ZIS5_PC 2 38885.83 26583.93 610.01 0.0",
-    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 38895.59 26580.38 610.01 0.0",
-    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 38905.36 26576.82 610.01 0.0",
-    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 38915.13 26573.27 610.01 0.0",
-    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 39416.37 26510.98 202.08 0.0",
-    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 39412.10 26521.49 202.08 0.0",
-    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 39407.84 26531.99 202.08 0.0",
-    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 39403.58 26542.50 202.08 0.0",
-    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 39399.32 26553.01 202.08 0.0",
-    "  50_Static vehicles.stationary.Stationary$ZIS5_radio 2 39395.05 26563.52 202.08 0.0",
-};
-constexpr std::string_view axisConcentricIslandsOtherTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 38464.45 26862.92 652.76 0.0",
-    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 38473.12 26866.56 652.76 0.0",
-    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 38481.79 26870.20 652.76 0.0",
-    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 38490.46 26873.83 652.76 0.0",
-    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 38499.12 26877.47 652.76 0.0",
-    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 38507.79 26881.11 652.76 0.0",
-    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 38866.29 26591.03 610.01 0.0",
-    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 38876.06 26587.48 610.01 0.0",
-    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 38885.83 26583.93 610.01 0.0",
-    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 38895.59 26580.38 610.01 0.0",
-    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 38905.36 26576.82 610.01 0.0",
-    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 38915.13 26573.27 610.01 0.0",
-    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 39416.37 26510.98 202.08 0.0",
-    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 39412.10 26521.49 202.08 0.0",
-    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 39407.84 26531.99 202.08 0.0",
-    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 39403.58 26542.50 202.08 0.0",
-    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 39399.32 26553.01 202.08 0.0",
-    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 39395.05 26563.52 202.08 0.0",
-};
-constexpr std::string_view axisConcentricIslandsLightGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 37952.04 26549.33 310.16 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 39588.65 26143.53 290.57 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 38971.12 26011.55 377.27 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 39455.00 26969.32 481.92 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 38957.34 26235.53 466.32 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 39409.43 26658.36 496.69 0.0",
-};
-constexpr std::string_view axisConcentricIslandsHeavyGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 37952.04 26549.33 310.16 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 39588.65 26143.53 290.57 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 38971.12 26011.55 377.27 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 39455.00 26969.32 481.92 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 38957.34 26235.53 466.32 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 39409.43 26658.36 496.69 0.0",
-};
-constexpr std::string_view axisConcentricIslandsSirens[] = {
-    "  57_Static vehicles.stationary.Siren$SirenCity 2 39132.97 26732.68 360.00 0.0",
-    "  320_Static vehicles.stationary.Siren$SirenCity 1 12432.30 25936.86 360.00 0.0",
-};
-constexpr std::string_view axisConcentricIslandsSearchLights[] = {
-    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 38065.08 26313.87 360.00 0.0",
-    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 39377.41 26486.19 360.00 0.0",
-    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 38126.27 26620.52 360.00 0.0",
-    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 39241.99 26638.78 360.00 0.0",
-};
+constexpr char axisConcentricIslandsNationTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$ZIS5_medic 2 38464.45 26862.92 652.76 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$ZIS5_medic 2 38473.12 26866.56 652.76 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$ZIS5_medic 2 38481.79 26870.20 652.76 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$ZIS5_medic 2 38490.46 26873.83 652.76 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 38499.12 26877.47 652.76 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 38507.79 26881.11 652.76 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$ZIS5_PC 2 38866.29 26591.03 610.01 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$ZIS5_PC 2 38876.06 26587.48 610.01 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$ZIS5_PC 2 38885.83 26583.93 610.01 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 38895.59 26580.38 610.01 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 38905.36 26576.82 610.01 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 38915.13 26573.27 610.01 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 39416.37 26510.98 202.08 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 39412.10 26521.49 202.08 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 39407.84 26531.99 202.08 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 39403.58 26542.50 202.08 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 39399.32 26553.01 202.08 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$ZIS5_radio 2 39395.05 26563.52 202.08 0.0\n";
+constexpr char axisConcentricIslandsOtherTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 38464.45 26862.92 652.76 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 38473.12 26866.56 652.76 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 38481.79 26870.20 652.76 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 38490.46 26873.83 652.76 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 38499.12 26877.47 652.76 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 38507.79 26881.11 652.76 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 38866.29 26591.03 610.01 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 38876.06 26587.48 610.01 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 38885.83 26583.93 610.01 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 38895.59 26580.38 610.01 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 38905.36 26576.82 610.01 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 38915.13 26573.27 610.01 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 39416.37 26510.98 202.08 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 39412.10 26521.49 202.08 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 39407.84 26531.99 202.08 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 39403.58 26542.50 202.08 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 39399.32 26553.01 202.08 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 39395.05 26563.52 202.08 0.0\n";
+constexpr char axisConcentricIslandsLightGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 37952.04 26549.33 310.16 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 39588.65 26143.53 290.57 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 38971.12 26011.55 377.27 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 39455.00 26969.32 481.92 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 38957.34 26235.53 466.32 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 39409.43 26658.36 496.69 0.0\n";
+constexpr char axisConcentricIslandsHeavyGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 37952.04 26549.33 310.16 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 39588.65 26143.53 290.57 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 38971.12 26011.55 377.27 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 39455.00 26969.32 481.92 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 38957.34 26235.53 466.32 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 39409.43 26658.36 496.69 0.0\n";
+constexpr char axisConcentricIslandsSirens[] =
+    "  57_Static vehicles.stationary.Siren$SirenCity 2 39132.97 26732.68 360.00 0.0\n"
+    "  320_Static vehicles.stationary.Siren$SirenCity 1 12432.30 25936.86 360.00 0.0\n";
+constexpr char axisConcentricIslandsSearchLights[] =
+    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 38065.08 26313.87 360.00 0.0\n"
+    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 39377.41 26486.19 360.00 0.0\n"
+    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 38126.27 26620.52 360.00 0.0\n"
+    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 39241.99 26638.78 360.00 0.0\n";
 // clang-format off
 constexpr AirbaseLines axisConcentricIslandsLines{
     axisConcentricIslandsPlanes,
@@ -153,70 +147,65 @@ constexpr StaticPlaneLine alliedConcentricIslandsPlanes[] = {
     {PlaneGroup::C, "  241_Static vehicles.planes.Plane$", " 1 11689.60 26280.51 216.76 0.0 "},
     {PlaneGroup::C, "  242_Static vehicles.planes.Plane$", " 1 11712.23 26250.21 216.76 0.0 "},
 };
-constexpr std::string_view alliedConcentricIslandsNationTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck 1 12649.07 26558.41 309.11 0.0",
-    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck 1 12641.78 26552.49 309.11 0.0",
-    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 12612.64 26528.80 309.11 0.0",
-    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 12605.35 26522.87 309.11 0.0",
-    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 11195.89 26286.51 287.89 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 11205.42 26289.59 287.89 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 11214.95 26292.66 287.89 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 11224.48 26295.74 287.89 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 11234.01 26298.82 287.89 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 11243.54 26301.89 287.89 0.0",
-    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 11079.37 26386.69 541.32 0.0",
-    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 11079.60 26376.98 541.32 0.0",
-    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 11079.82 26367.26 541.32 0.0",
-    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 11080.05 26357.54 541.32 0.0",
-    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 11080.27 26347.83 541.32 0.0",
-    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 11080.49 26338.11 541.32 0.0",
-    "  255_Static vehicles.stationary.Stationary$ZIS5_PC 1 12627.21 26540.64 309.11 0.0",
-    "  254_Static vehicles.stationary.Stationary$ZIS5_PC 1 12634.50 26546.57 309.11 0.0",
-    "  256_Static vehicles.stationary.Stationary$ZIS5_PC 1 12619.92 26534.72 309.11 0.0",
-};
-constexpr std::string_view alliedConcentricIslandsOtherTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 12649.07 26558.41 309.11 0.0",
-    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 12641.78 26552.49 309.11 0.0",
-    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 12612.64 26528.80 309.11 0.0",
-    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 12605.35 26522.87 309.11 0.0",
-    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 11195.89 26286.51 287.89 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 11205.42 26289.59 287.89 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 11214.95 26292.66 287.89 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 11224.48 26295.74 287.89 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 11234.01 26298.82 287.89 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 11243.54 26301.89 287.89 0.0",
-    "  265_Static vehicles.stationary.Stationary$WillisMBt_US 1 11079.37 26386.69 541.32 0.0",
-    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 11079.60 26376.98 541.32 0.0",
-    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 11079.82 26367.26 541.32 0.0",
-    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 11080.05 26357.54 541.32 0.0",
-    "  269_Static vehicles.stationary.Stationary$WillisMBt_US 1 11080.27 26347.83 541.32 0.0",
-    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 11080.49 26338.11 541.32 0.0",
-    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 12627.21 26540.64 309.11 0.0",
-    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 12634.50 26546.57 309.11 0.0",
-    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 12619.92 26534.72 309.11 0.0",
-};
-constexpr std::string_view alliedConcentricIslandsLightGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 10894.45 26198.96 544.97 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 12990.84 26565.77 495.01 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 11922.28 26086.54 305.94 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 11657.12 26687.48 294.08 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 12277.89 26128.97 241.43 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 11780.60 26633.57 685.51 0.0",
-};
-constexpr std::string_view alliedConcentricIslandsHeavyGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 10894.45 26198.96 544.97 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 12990.84 26565.77 495.01 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 11922.28 26086.54 305.94 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 11657.12 26687.48 294.08 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 12277.89 26128.97 241.43 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 11780.60 26633.57 685.51 0.0",
-};
-constexpr std::string_view alliedConcentricIslandsSearchLights[] = {
-    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 12966.71 26536.06 360.00 0.0",
-    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 11661.02 26645.59 360.00 0.0",
-    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 12267.30 26097.56 360.00 0.0",
-    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 11911.05 26138.21 360.00 0.0",
-};
+constexpr char alliedConcentricIslandsNationTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck 1 12649.07 26558.41 309.11 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck 1 12641.78 26552.49 309.11 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 12612.64 26528.80 309.11 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 12605.35 26522.87 309.11 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 11195.89 26286.51 287.89 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 11205.42 26289.59 287.89 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 11214.95 26292.66 287.89 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 11224.48 26295.74 287.89 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 11234.01 26298.82 287.89 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 11243.54 26301.89 287.89 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 11079.37 26386.69 541.32 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 11079.60 26376.98 541.32 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 11079.82 26367.26 541.32 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 11080.05 26357.54 541.32 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 11080.27 26347.83 541.32 0.0\n"
+    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 11080.49 26338.11 541.32 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$ZIS5_PC 1 12627.21 26540.64 309.11 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$ZIS5_PC 1 12634.50 26546.57 309.11 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$ZIS5_PC 1 12619.92 26534.72 309.11 0.0\n";
+constexpr char alliedConcentricIslandsOtherTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 12649.07 26558.41 309.11 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 12641.78 26552.49 309.11 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 12612.64 26528.80 309.11 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 12605.35 26522.87 309.11 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 11195.89 26286.51 287.89 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 11205.42 26289.59 287.89 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 11214.95 26292.66 287.89 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 11224.48 26295.74 287.89 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 11234.01 26298.82 287.89 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 11243.54 26301.89 287.89 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$WillisMBt_US 1 11079.37 26386.69 541.32 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 11079.60 26376.98 541.32 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 11079.82 26367.26 541.32 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 11080.05 26357.54 541.32 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$WillisMBt_US 1 11080.27 26347.83 541.32 0.0\n"
+    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 11080.49 26338.11 541.32 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 12627.21 26540.64 309.11 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 12634.50 26546.57 309.11 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 12619.92 26534.72 309.11 0.0\n";
+constexpr char alliedConcentricIslandsLightGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 10894.45 26198.96 544.97 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 12990.84 26565.77 495.01 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 11922.28 26086.54 305.94 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 11657.12 26687.48 294.08 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 12277.89 26128.97 241.43 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 11780.60 26633.57 685.51 0.0\n";
+constexpr char alliedConcentricIslandsHeavyGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 10894.45 26198.96 544.97 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 12990.84 26565.77 495.01 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 11922.28 26086.54 305.94 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 11657.12 26687.48 294.08 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 12277.89 26128.97 241.43 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 11780.60 26633.57 685.51 0.0\n";
+constexpr char alliedConcentricIslandsSearchLights[] =
+    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 12966.71 26536.06 360.00 0.0\n"
+    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 11661.02 26645.59 360.00 0.0\n"
+    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 12267.30 26097.56 360.00 0.0\n"
+    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 11911.05 26138.21 360.00 0.0\n";
 // clang-format off
 constexpr AirbaseLines alliedConcentricIslandsLines{
     alliedConcentricIslandsPlanes,

@@ -40,72 +40,66 @@ constexpr StaticPlaneLine axisCrimeaPlanes[] = {
     {PlaneGroup::A, "  30_Static vehicles.planes.Plane$", " 2 45225.20 107048.31 209.03 0.0 "},
     {PlaneGroup::A, "  31_Static vehicles.planes.Plane$", " 2 45242.26 107017.56 209.03 0.0 "},
 };
-constexpr std::string_view axisCrimeaNationTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$ZIS5_PC 2 45409.55 106631.02 641.39 0.0",
-    "  34_Static vehicles.stationary.Stationary$ZIS5_PC 2 45420.82 106633.29 641.39 0.0",
-    "  35_Static vehicles.stationary.Stationary$ZIS5_PC 2 45432.08 106635.56 641.39 0.0",
-    "  36_Static vehicles.stationary.Stationary$ZIS5_PC 2 45443.34 106637.83 641.39 0.0",
-    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 45454.60 106640.09 641.39 0.0",
-    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 45465.87 106642.36 641.39 0.0",
-    "  39_Static vehicles.stationary.Stationary$ZIS5_medic 2 44867.97 107111.69 681.44 0.0",
-    "  40_Static vehicles.stationary.Stationary$ZIS5_medic 2 44861.74 107103.87 681.44 0.0",
-    "  41_Static vehicles.stationary.Stationary$ZIS5_medic 2 44855.50 107096.06 681.44 0.0",
-    "  42_Static vehicles.stationary.Stationary$ZIS5_medic 2 44849.27 107088.24 681.44 0.0",
-    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 44843.04 107080.42 681.44 0.0",
-    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 44836.81 107072.60 681.44 0.0",
-    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 45672.50 106677.12 606.89 0.0",
-    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 45682.31 106672.93 606.89 0.0",
-    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 45692.13 106668.74 606.89 0.0",
-    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 45701.94 106664.55 606.89 0.0",
-    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 45711.76 106660.37 606.89 0.0",
-    "  50_Static vehicles.stationary.Stationary$ZIS5_radio 2 45721.57 106656.18 606.89 0.0",
-};
-constexpr std::string_view axisCrimeaOtherTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 45409.55 106631.02 641.39 0.0",
-    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 45420.82 106633.29 641.39 0.0",
-    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 45432.08 106635.56 641.39 0.0",
-    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 45443.34 106637.83 641.39 0.0",
-    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 45454.60 106640.09 641.39 0.0",
-    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 45465.87 106642.36 641.39 0.0",
-    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 44867.97 107111.69 681.44 0.0",
-    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 44861.74 107103.87 681.44 0.0",
-    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 44855.50 107096.06 681.44 0.0",
-    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 44849.27 107088.24 681.44 0.0",
-    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 44843.04 107080.42 681.44 0.0",
-    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 44836.81 107072.60 681.44 0.0",
-    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 45672.50 106677.12 606.89 0.0",
-    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 45682.31 106672.93 606.89 0.0",
-    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 45692.13 106668.74 606.89 0.0",
-    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 45701.94 106664.55 606.89 0.0",
-    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 45711.76 106660.37 606.89 0.0",
-    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 45721.57 106656.18 606.89 0.0",
-};
-constexpr std::string_view axisCrimeaLightGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 44697.48 107002.97 428.37 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 46147.26 106534.85 404.100 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 46046.71 106080.100 534.09 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 45692.15 107428.02 397.48 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 44760.46 107282.41 247.80 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 45968.84 106933.00 553.71 0.0",
-};
-constexpr std::string_view axisCrimeaHeavyGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 44697.48 107002.97 428.37 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 46147.26 106534.85 404.100 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 46046.71 106080.100 534.09 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 45692.15 107428.02 397.48 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 44760.46 107282.41 247.80 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 45968.84 106933.00 553.71 0.0",
-};
-constexpr std::string_view axisCrimeaSirens[] = {
-    "  57_Static vehicles.stationary.Siren$SirenCity 2 44869.57 106464.48 360.00 0.0",
-    "  320_Static vehicles.stationary.Siren$SirenCity 1 72914.80 36686.59 360.00 0.0",
-};
-constexpr std::string_view axisCrimeaSearchLights[] = {
-    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 45904.80 106331.59 360.00 0.0",
-    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 44722.88 107350.60 360.00 0.0",
-    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 44888.46 106633.90 360.00 0.0",
-    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 45976.65 106766.07 360.00 0.0",
-};
+constexpr char axisCrimeaNationTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$ZIS5_PC 2 45409.55 106631.02 641.39 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$ZIS5_PC 2 45420.82 106633.29 641.39 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$ZIS5_PC 2 45432.08 106635.56 641.39 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$ZIS5_PC 2 45443.34 106637.83 641.39 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 45454.60 106640.09 641.39 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 45465.87 106642.36 641.39 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$ZIS5_medic 2 44867.97 107111.69 681.44 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$ZIS5_medic 2 44861.74 107103.87 681.44 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$ZIS5_medic 2 44855.50 107096.06 681.44 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$ZIS5_medic 2 44849.27 107088.24 681.44 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 44843.04 107080.42 681.44 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 44836.81 107072.60 681.44 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 45672.50 106677.12 606.89 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 45682.31 106672.93 606.89 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 45692.13 106668.74 606.89 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 45701.94 106664.55 606.89 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 45711.76 106660.37 606.89 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$ZIS5_radio 2 45721.57 106656.18 606.89 0.0\n";
+constexpr char axisCrimeaOtherTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 45409.55 106631.02 641.39 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 45420.82 106633.29 641.39 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 45432.08 106635.56 641.39 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 45443.34 106637.83 641.39 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 45454.60 106640.09 641.39 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 45465.87 106642.36 641.39 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 44867.97 107111.69 681.44 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 44861.74 107103.87 681.44 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 44855.50 107096.06 681.44 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 44849.27 107088.24 681.44 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 44843.04 107080.42 681.44 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 44836.81 107072.60 681.44 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 45672.50 106677.12 606.89 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 45682.31 106672.93 606.89 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 45692.13 106668.74 606.89 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 45701.94 106664.55 606.89 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 45711.76 106660.37 606.89 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 45721.57 106656.18 606.89 0.0\n";
+constexpr char axisCrimeaLightGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 44697.48 107002.97 428.37 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 46147.26 106534.85 404.100 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 46046.71 106080.100 534.09 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 45692.15 107428.02 397.48 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 44760.46 107282.41 247.80 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 45968.84 106933.00 553.71 0.0\n";
+constexpr char axisCrimeaHeavyGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 44697.48 107002.97 428.37 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 46147.26 106534.85 404.100 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 46046.71 106080.100 534.09 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 45692.15 107428.02 397.48 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 44760.46 107282.41 247.80 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 45968.84 106933.00 553.71 0.0\n";
+constexpr char axisCrimeaSirens[] =
+    "  57_Static vehicles.stationary.Siren$SirenCity 2 44869.57 106464.48 360.00 0.0\n"
+    "  320_Static vehicles.stationary.Siren$SirenCity 1 72914.80 36686.59 360.00 0.0\n";
+constexpr char axisCrimeaSearchLights[] =
+    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 45904.80 106331.59 360.00 0.0\n"
+    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 44722.88 107350.60 360.00 0.0\n"
+    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 44888.46 106633.90 360.00 0.0\n"
+    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 45976.65 106766.07 360.00 0.0\n";
 // clang-format off
 constexpr AirbaseLines axisCrimeaLines{
     axisCrimeaPlanes,
@@ -153,70 +147,65 @@ constexpr StaticPlaneLine alliedCrimeaPlanes[] = {
     {PlaneGroup::C, "  241_Static vehicles.planes.Plane$", " 1 73431.05 36556.21 548.65 0.0 "},
     {PlaneGroup::C, "  242_Static vehicles.planes.Plane$", " 1 73425.14 36595.07 548.65 0.0 "},
 };
-constexpr std::string_view alliedCrimeaNationTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck 1 73354.59 36899.49 214.86 0.0",
-    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck 1 73361.11 36890.13 214.86 0.0",
-    "  254_Static vehicles.stationary.Stationary$ZIS5_PC 1 73367.63 36880.76 214.86 0.0",
-    "  255_Static vehicles.stationary.Stationary$ZIS5_PC 1 73374.15 36871.40 214.86 0.0",
-    "  256_Static vehicles.stationary.Stationary$ZIS5_PC 1 73380.68 36862.03 214.86 0.0",
-    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 73387.20 36852.67 214.86 0.0",
-    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 73393.72 36843.30 214.86 0.0",
-    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 73689.41 37171.08 528.69 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 73687.63 37162.16 528.69 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 73685.85 37153.25 528.69 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 73684.07 37144.33 528.69 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 73682.28 37135.42 528.69 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 73680.50 37126.50 528.69 0.0",
-    "  265_Static vehicles.stationary.Stationary$ZIS6_fuel 1 73339.86 37044.35 351.99 0.0",
-    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 73338.32 37033.41 351.99 0.0",
-    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 73336.78 37022.47 351.99 0.0",
-    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 73335.25 37011.54 351.99 0.0",
-    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 73333.71 37000.60 351.99 0.0",
-    "  270_Static vehicles.stationary.Stationary$GAZ67t 1 73332.17 36989.66 351.99 0.0",
-};
-constexpr std::string_view alliedCrimeaOtherTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 73354.59 36899.49 214.86 0.0",
-    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 73361.11 36890.13 214.86 0.0",
-    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 73367.63 36880.76 214.86 0.0",
-    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 73374.15 36871.40 214.86 0.0",
-    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 73380.68 36862.03 214.86 0.0",
-    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 73387.20 36852.67 214.86 0.0",
-    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 73393.72 36843.30 214.86 0.0",
-    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 73689.41 37171.08 528.69 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 73687.63 37162.16 528.69 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 73685.85 37153.25 528.69 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 73684.07 37144.33 528.69 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 73682.28 37135.42 528.69 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 73680.50 37126.50 528.69 0.0",
-    "  265_Static vehicles.stationary.Stationary$ZIS6_fuel 1 73339.86 37044.35 351.99 0.0",
-    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 73338.32 37033.41 351.99 0.0",
-    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 73336.78 37022.47 351.99 0.0",
-    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 73335.25 37011.54 351.99 0.0",
-    "  269_Static vehicles.stationary.Stationary$WillisMBt_US 1 73333.71 37000.60 351.99 0.0",
-    "  270_Static vehicles.stationary.Stationary$WillisMBt_US 1 73332.17 36989.66 351.99 0.0",
-};
-constexpr std::string_view alliedCrimeaLightGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 72500.75 37289.88 503.84 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 73849.33 37184.80 608.65 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 73300.79 36155.10 267.44 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 73117.79 37798.76 647.35 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 73633.49 37356.69 273.43 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 73795.26 36372.85 627.09 0.0",
-};
-constexpr std::string_view alliedCrimeaHeavyGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 72500.75 37289.88 503.84 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 73849.33 37184.80 608.65 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 73300.79 36155.10 267.44 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 73117.79 37798.76 647.35 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 73633.49 37356.69 273.43 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 73795.26 36372.85 627.09 0.0",
-};
-constexpr std::string_view alliedCrimeaSearchLights[] = {
-    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 73254.04 36158.63 360.00 0.0",
-    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 73142.03 37770.74 360.00 0.0",
-    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 73796.66 37185.88 360.00 0.0",
-    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 73603.66 37401.18 360.00 0.0",
-};
+constexpr char alliedCrimeaNationTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck 1 73354.59 36899.49 214.86 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck 1 73361.11 36890.13 214.86 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$ZIS5_PC 1 73367.63 36880.76 214.86 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$ZIS5_PC 1 73374.15 36871.40 214.86 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$ZIS5_PC 1 73380.68 36862.03 214.86 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 73387.20 36852.67 214.86 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 73393.72 36843.30 214.86 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 73689.41 37171.08 528.69 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 73687.63 37162.16 528.69 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 73685.85 37153.25 528.69 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 73684.07 37144.33 528.69 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 73682.28 37135.42 528.69 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 73680.50 37126.50 528.69 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$ZIS6_fuel 1 73339.86 37044.35 351.99 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 73338.32 37033.41 351.99 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 73336.78 37022.47 351.99 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 73335.25 37011.54 351.99 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 73333.71 37000.60 351.99 0.0\n"
+    "  270_Static vehicles.stationary.Stationary$GAZ67t 1 73332.17 36989.66 351.99 0.0\n";
+constexpr char alliedCrimeaOtherTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 73354.59 36899.49 214.86 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 73361.11 36890.13 214.86 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 73367.63 36880.76 214.86 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 73374.15 36871.40 214.86 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 73380.68 36862.03 214.86 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 73387.20 36852.67 214.86 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 73393.72 36843.30 214.86 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 73689.41 37171.08 528.69 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 73687.63 37162.16 528.69 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 73685.85 37153.25 528.69 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 73684.07 37144.33 528.69 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 73682.28 37135.42 528.69 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 73680.50 37126.50 528.69 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$ZIS6_fuel 1 73339.86 37044.35 351.99 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 73338.32 37033.41 351.99 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 73336.78 37022.47 351.99 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 73335.25 37011.54 351.99 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$WillisMBt_US 1 73333.71 37000.60 351.99 0.0\n"
+    "  270_Static vehicles.stationary.Stationary$WillisMBt_US 1 73332.17 36989.66 351.99 0.0\n";
+constexpr char alliedCrimeaLightGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 72500.75 37289.88 503.84 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 73849.33 37184.80 608.65 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 73300.79 36155.10 267.44 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 73117.79 37798.76 647.35 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 73633.49 37356.69 273.43 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 73795.26 36372.85 627.09 0.0\n";
+constexpr char alliedCrimeaHeavyGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 72500.75 37289.88 503.84 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 73849.33 37184.80 608.65 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 73300.79 36155.10 267.44 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 73117.79 37798.76 647.35 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 73633.49 37356.69 273.43 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 73795.26 36372.85 627.09 0.0\n";
+constexpr char alliedCrimeaSearchLights[] =
+    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 73254.04 36158.63 360.00 0.0\n"
+    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 73142.03 37770.74 360.00 0.0\n"
+    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 73796.66 37185.88 360.00 0.0\n"
+    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 73603.66 37401.18 360.00 0.0\n";
 // clang-format off
 constexpr AirbaseLines alliedCrimeaLines{
     alliedCrimeaPlanes,

@@ -40,72 +40,66 @@ constexpr StaticPlaneLine axisDarwinPlanes[] = {
     {PlaneGroup::C, "  109_Static vehicles.planes.Plane$", " 2 10287.95 72039.53 449.100 0.0 "},
     {PlaneGroup::C, "  110_Static vehicles.planes.Plane$", " 2 10275.04 71973.11 449.100 0.0 "},
 };
-constexpr std::string_view axisDarwinNationTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$ZIS6_fuel 2 9025.20 70982.17 410.00 0.0",
-    "  34_Static vehicles.stationary.Stationary$ZIS6_fuel 2 9116.80 71047.54 440.00 0.0",
-    "  35_Static vehicles.stationary.Stationary$ZIS6_fuel 2 9170.61 71145.76 440.00 0.0",
-    "  36_Static vehicles.stationary.Stationary$ZIS6_fuel 2 9284.82 71168.26 440.00 0.0",
-    "  37_Static vehicles.stationary.Stationary$ZIS6_fuel 2 9349.24 71251.48 440.00 0.0",
-    "  38_Static vehicles.stationary.Stationary$ZIS5_medic 2 9419.19 71327.40 400.00 0.0",
-    "  39_Static vehicles.stationary.Stationary$ZIS5_medic 2 9531.83 71367.23 400.00 0.0",
-    "  40_Static vehicles.stationary.Stationary$ZIS5_medic 2 9636.74 71428.20 400.00 0.0",
-    "  41_Static vehicles.stationary.Stationary$ZIS5_medic 2 9739.98 71519.88 400.00 0.0",
-    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 9857.06 71634.41 420.00 0.0",
-    "  43_Static vehicles.stationary.Stationary$ZIS5_PC 2 13180.49 70143.27 480.00 0.0",
-    "  44_Static vehicles.stationary.Stationary$ZIS5_PC 2 13188.89 70130.31 470.00 0.0",
-    "  45_Static vehicles.stationary.Stationary$ZIS5_PC 2 9909.87 71690.84 480.00 0.0",
-    "  46_Static vehicles.stationary.Stationary$ZIS5_PC 2 9989.38 71730.26 690.00 0.0",
-    "  47_Static vehicles.stationary.Stationary$ZIS5_PC 2 10100.32 71831.51 400.00 0.0",
-    "  48_Static vehicles.stationary.Stationary$ZIS5_PC 2 13185.16 70136.70 475.00 0.0",
-    "  49_Static vehicles.stationary.Stationary$ZIS5_radio 2 10185.33 71867.83 400.00 0.0",
-    "  50_Static vehicles.stationary.Stationary$ZIS6_fuel 2 10285.08 71961.60 405.00 0.0",
-};
-constexpr std::string_view axisDarwinOtherTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 9025.20 70982.17 410.00 0.0",
-    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 9116.80 71047.54 440.00 0.0",
-    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 9170.61 71145.76 440.00 0.0",
-    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 9287.01 71170.14 440.00 0.0",
-    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 9349.24 71251.48 440.00 0.0",
-    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 9423.11 71329.17 400.00 0.0",
-    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 9531.56 71369.48 400.00 0.0",
-    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 9637.04 71427.20 400.00 0.0",
-    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 9742.04 71520.65 400.00 0.0",
-    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 9857.06 71634.41 420.00 0.0",
-    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 13183.39 70141.25 480.00 0.0",
-    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 13190.52 70128.87 470.00 0.0",
-    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 9909.87 71690.84 480.00 0.0",
-    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 9989.38 71730.26 690.00 0.0",
-    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 10100.32 71831.51 400.00 0.0",
-    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 13187.05 70135.06 475.00 0.0",
-    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 10185.33 71867.83 400.00 0.0",
-    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 10285.08 71961.60 405.00 0.0",
-};
-constexpr std::string_view axisDarwinLightGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 8671.55 71399.48 360.00 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 10651.08 70351.35 360.00 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 11097.90 72128.29 360.00 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 9990.22 70725.71 360.00 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 10397.41 71495.96 360.00 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 10383.67 70536.21 360.00 0.0",
-};
-constexpr std::string_view axisDarwinHeavyGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 8671.55 71399.48 360.00 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 10651.08 70351.35 360.00 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 11097.90 72128.29 360.00 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 9990.22 70725.71 360.00 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 10397.41 71495.96 360.00 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 10383.67 70536.21 360.00 0.0",
-};
-constexpr std::string_view axisDarwinSirens[] = {
-    "  57_Static vehicles.stationary.Siren$SirenCity 1 69180.73 39778.61 360.00 0.0",
-    "  320_Static vehicles.stationary.Siren$SirenCity 2 10421.08 71429.91 360.00 0.0",
-};
-constexpr std::string_view axisDarwinSearchLights[] = {
-    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 11127.61 71477.02 360.00 0.0",
-    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 10640.54 70370.18 360.00 0.0",
-    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 9988.60 70749.48 360.00 0.0",
-    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 10345.21 70515.78 360.00 0.0",
-};
+constexpr char axisDarwinNationTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$ZIS6_fuel 2 9025.20 70982.17 410.00 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$ZIS6_fuel 2 9116.80 71047.54 440.00 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$ZIS6_fuel 2 9170.61 71145.76 440.00 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$ZIS6_fuel 2 9284.82 71168.26 440.00 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$ZIS6_fuel 2 9349.24 71251.48 440.00 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$ZIS5_medic 2 9419.19 71327.40 400.00 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$ZIS5_medic 2 9531.83 71367.23 400.00 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$ZIS5_medic 2 9636.74 71428.20 400.00 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$ZIS5_medic 2 9739.98 71519.88 400.00 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 9857.06 71634.41 420.00 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$ZIS5_PC 2 13180.49 70143.27 480.00 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$ZIS5_PC 2 13188.89 70130.31 470.00 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$ZIS5_PC 2 9909.87 71690.84 480.00 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$ZIS5_PC 2 9989.38 71730.26 690.00 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$ZIS5_PC 2 10100.32 71831.51 400.00 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$ZIS5_PC 2 13185.16 70136.70 475.00 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$ZIS5_radio 2 10185.33 71867.83 400.00 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$ZIS6_fuel 2 10285.08 71961.60 405.00 0.0\n";
+constexpr char axisDarwinOtherTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 9025.20 70982.17 410.00 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 9116.80 71047.54 440.00 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 9170.61 71145.76 440.00 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 9287.01 71170.14 440.00 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 9349.24 71251.48 440.00 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 9423.11 71329.17 400.00 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 9531.56 71369.48 400.00 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 9637.04 71427.20 400.00 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 9742.04 71520.65 400.00 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 9857.06 71634.41 420.00 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 13183.39 70141.25 480.00 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 13190.52 70128.87 470.00 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 9909.87 71690.84 480.00 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 9989.38 71730.26 690.00 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 10100.32 71831.51 400.00 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 13187.05 70135.06 475.00 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 10185.33 71867.83 400.00 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 10285.08 71961.60 405.00 0.0\n";
+constexpr char axisDarwinLightGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 8671.55 71399.48 360.00 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 10651.08 70351.35 360.00 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 11097.90 72128.29 360.00 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 9990.22 70725.71 360.00 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 10397.41 71495.96 360.00 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 10383.67 70536.21 360.00 0.0\n";
+constexpr char axisDarwinHeavyGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 8671.55 71399.48 360.00 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 10651.08 70351.35 360.00 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 11097.90 72128.29 360.00 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 9990.22 70725.71 360.00 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 10397.41 71495.96 360.00 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 10383.67 70536.21 360.00 0.0\n";
+constexpr char axisDarwinSirens[] =
+    "  57_Static vehicles.stationary.Siren$SirenCity 1 69180.73 39778.61 360.00 0.0\n"
+    "  320_Static vehicles.stationary.Siren$SirenCity 2 10421.08 71429.91 360.00 0.0\n";
+constexpr char axisDarwinSearchLights[] =
+    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 11127.61 71477.02 360.00 0.0\n"
+    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 10640.54 70370.18 360.00 0.0\n"
+    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 9988.60 70749.48 360.00 0.0\n"
+    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 10345.21 70515.78 360.00 0.0\n";
 // clang-format off
 constexpr AirbaseLines axisDarwinLines{
     axisDarwinPlanes,
@@ -153,68 +147,63 @@ constexpr StaticPlaneLine alliedDarwinPlanes[] = {
     {PlaneGroup::C, "  241_Static vehicles.planes.Plane$", " 1 67859.89 40367.21 305.00 0.0 "},
     {PlaneGroup::C, "  242_Static vehicles.planes.Plane$", " 1 67905.19 40394.35 485.00 0.0 "},
 };
-constexpr std::string_view alliedDarwinNationTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck 1 67858.90 40348.86 385.00 0.0",
-    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck 1 67928.30 40346.10 385.00 0.0",
-    "  254_Static vehicles.stationary.Stationary$GAZ67t 1 67985.36 40400.81 385.00 0.0",
-    "  255_Static vehicles.stationary.Stationary$GAZ67t 1 68058.10 40441.02 385.00 0.0",
-    "  256_Static vehicles.stationary.Stationary$GAZ67t 1 68102.98 40411.82 385.00 0.0",
-    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 68127.78 40450.40 525.00 0.0",
-    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 68211.57 40462.59 525.00 0.0",
-    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 68283.51 40474.62 525.00 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 68318.98 40487.65 525.00 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 68345.59 40534.48 495.00 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 68446.71 40552.67 465.00 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 68453.48 40592.10 615.00 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 68532.04 40589.26 505.00 0.0",
-    "  265_Static vehicles.stationary.Stationary$ZIS5_PC 1 68621.27 40621.81 540.00 0.0",
-    "  266_Static vehicles.stationary.Stationary$ZIS5_PC 1 68667.09 40640.41 535.00 0.0",
-    "  267_Static vehicles.stationary.Stationary$ZIS5_PC 1 68735.45 40658.73 645.00 0.0",
-    "  268_Static vehicles.stationary.Stationary$ZIS5_PC 1 68778.62 40647.07 645.00 0.0",
-    "  269_Static vehicles.stationary.Stationary$ZIS6_fuel 1 68825.97 40688.17 495.00 0.0",
-};
-constexpr std::string_view alliedDarwinOtherTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 67858.90 40348.86 385.00 0.0",
-    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 67928.30 40346.10 385.00 0.0",
-    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 67985.36 40400.81 385.00 0.0",
-    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 68058.10 40441.02 385.00 0.0",
-    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 68102.98 40411.82 385.00 0.0",
-    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 68127.78 40450.40 525.00 0.0",
-    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 68211.57 40462.59 525.00 0.0",
-    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 68283.51 40474.62 525.00 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 68318.98 40487.65 525.00 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 68345.59 40534.48 495.00 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 68446.71 40552.67 465.00 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 68453.48 40592.10 615.00 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 68532.04 40589.26 505.00 0.0",
-    "  265_Static vehicles.stationary.Stationary$WillisMBt_US 1 68621.27 40621.81 540.00 0.0",
-    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 68667.09 40640.41 535.00 0.0",
-    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 68735.45 40658.73 645.00 0.0",
-    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 68778.62 40647.07 645.00 0.0",
-    "  269_Static vehicles.stationary.Stationary$ZIS6_fuel 1 68825.97 40688.17 495.00 0.0",
-};
-constexpr std::string_view alliedDarwinLightGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 68221.89 41028.52 630.00 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 69181.53 39470.65 630.00 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 67855.04 39824.39 630.00 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 69150.97 40718.11 630.00 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 68682.94 40328.08 630.00 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 69094.100 40260.78 630.00 0.0",
-};
-constexpr std::string_view alliedDarwinHeavyGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 68221.89 41028.52 630.00 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 69181.53 39470.65 630.00 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 67855.04 39824.39 630.00 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 69150.97 40718.11 630.00 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 68682.94 40328.08 630.00 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 69094.100 40260.78 630.00 0.0",
-};
-constexpr std::string_view alliedDarwinSearchLights[] = {
-    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 68615.51 39708.85 360.00 0.0",
-    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 67872.54 39849.25 360.00 0.0",
-    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 69131.82 40724.74 360.00 0.0",
-    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 68051.56 40524.70 360.00 0.0",
-};
+constexpr char alliedDarwinNationTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck 1 67858.90 40348.86 385.00 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck 1 67928.30 40346.10 385.00 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$GAZ67t 1 67985.36 40400.81 385.00 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$GAZ67t 1 68058.10 40441.02 385.00 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$GAZ67t 1 68102.98 40411.82 385.00 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 68127.78 40450.40 525.00 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 68211.57 40462.59 525.00 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 68283.51 40474.62 525.00 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 68318.98 40487.65 525.00 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 68345.59 40534.48 495.00 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 68446.71 40552.67 465.00 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 68453.48 40592.10 615.00 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 68532.04 40589.26 505.00 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$ZIS5_PC 1 68621.27 40621.81 540.00 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$ZIS5_PC 1 68667.09 40640.41 535.00 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$ZIS5_PC 1 68735.45 40658.73 645.00 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$ZIS5_PC 1 68778.62 40647.07 645.00 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$ZIS6_fuel 1 68825.97 40688.17 495.00 0.0\n";
+constexpr char alliedDarwinOtherTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 67858.90 40348.86 385.00 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 67928.30 40346.10 385.00 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 67985.36 40400.81 385.00 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 68058.10 40441.02 385.00 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 68102.98 40411.82 385.00 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 68127.78 40450.40 525.00 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 68211.57 40462.59 525.00 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 68283.51 40474.62 525.00 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 68318.98 40487.65 525.00 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 68345.59 40534.48 495.00 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 68446.71 40552.67 465.00 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 68453.48 40592.10 615.00 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 68532.04 40589.26 505.00 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$WillisMBt_US 1 68621.27 40621.81 540.00 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 68667.09 40640.41 535.00 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 68735.45 40658.73 645.00 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 68778.62 40647.07 645.00 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$ZIS6_fuel 1 68825.97 40688.17 495.00 0.0\n";
+constexpr char alliedDarwinLightGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 68221.89 41028.52 630.00 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 69181.53 39470.65 630.00 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 67855.04 39824.39 630.00 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 69150.97 40718.11 630.00 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 68682.94 40328.08 630.00 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 69094.100 40260.78 630.00 0.0\n";
+constexpr char alliedDarwinHeavyGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 68221.89 41028.52 630.00 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 69181.53 39470.65 630.00 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 67855.04 39824.39 630.00 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 69150.97 40718.11 630.00 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 68682.94 40328.08 630.00 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 69094.100 40260.78 630.00 0.0\n";
+constexpr char alliedDarwinSearchLights[] =
+    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 68615.51 39708.85 360.00 0.0\n"
+    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 67872.54 39849.25 360.00 0.0\n"
+    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 69131.82 40724.74 360.00 0.0\n"
+    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 68051.56 40524.70 360.00 0.0\n";
 // clang-format off
 constexpr AirbaseLines alliedDarwinLines{
     alliedDarwinPlanes,

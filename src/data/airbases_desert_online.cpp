@@ -40,72 +40,66 @@ constexpr StaticPlaneLine axisDesertOnlinePlanes[] = {
     {PlaneGroup::B, "  20_Static vehicles.planes.Plane$", " 2 71431.64 35350.30 630.00 0.0 "},
     {PlaneGroup::B, "  21_Static vehicles.planes.Plane$", " 2 71396.22 35350.30 630.00 0.0 "},
 };
-constexpr std::string_view axisDesertOnlineNationTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$ZIS5_medic 2 70370.53 35251.45 361.11",
-    "  34_Static vehicles.stationary.Stationary$ZIS5_medic 2 70370.76 35239.94 361.11",
-    "  35_Static vehicles.stationary.Stationary$ZIS5_medic 2 70370.98 35228.44 361.11",
-    "  36_Static vehicles.stationary.Stationary$ZIS5_medic 2 70371.20 35216.94 361.11",
-    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 70371.43 35205.44 361.11",
-    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 70371.65 35193.93 361.11",
-    "  39_Static vehicles.stationary.Stationary$ZIS5_PC 2 70558.63 35750.14 256.96",
-    "  40_Static vehicles.stationary.Stationary$ZIS5_PC 2 70568.46 35747.86 256.96",
-    "  41_Static vehicles.stationary.Stationary$ZIS5_PC 2 70578.29 35745.59 256.96",
-    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 70588.12 35743.31 256.96",
-    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 70597.95 35741.03 256.96",
-    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 70607.78 35738.76 256.96",
-    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 70175.08 35852.24 290.41",
-    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 70184.02 35855.56 290.41",
-    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 70192.96 35858.89 290.41",
-    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 70201.91 35862.22 290.41",
-    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 70210.85 35865.55 290.41",
-    "  50_Static vehicles.stationary.Stationary$ZIS5_radio 2 70219.80 35868.88 290.41",
-};
-constexpr std::string_view axisDesertOnlineOtherTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 70370.53 35251.45 361.11",
-    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 70370.76 35239.94 361.11",
-    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 70370.98 35228.44 361.11",
-    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 70371.20 35216.94 361.11",
-    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 70371.43 35205.44 361.11",
-    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 70371.65 35193.93 361.11",
-    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 70558.63 35750.14 256.96",
-    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 70568.46 35747.86 256.96",
-    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 70578.29 35745.59 256.96",
-    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 70588.12 35743.31 256.96",
-    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 70597.95 35741.03 256.96",
-    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 70607.78 35738.76 256.96",
-    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 70175.08 35852.24 290.41",
-    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 70184.02 35855.56 290.41",
-    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 70192.96 35858.89 290.41",
-    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 70201.91 35862.22 290.41",
-    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 70210.85 35865.55 290.41",
-    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 70219.80 35868.88 290.41",
-};
-constexpr std::string_view axisDesertOnlineLightGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 69664.80 35099.22 420.00",
-    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 71826.33 35683.84 420.00",
-    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 69848.18 34800.30 420.00",
-    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 69921.06 35929.28 420.00",
-    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 71094.04 34963.89 420.00",
-    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 69868.39 34965.66 420.00",
-};
-constexpr std::string_view axisDesertOnlineHeavyGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 69664.80 35099.22 420.00",
-    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 71826.33 35683.84 420.00",
-    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 69848.18 34800.30 420.00",
-    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 69921.06 35929.28 420.00",
-    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 71094.04 34963.89 420.00",
-    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 69868.39 34965.66 420.00",
-};
-constexpr std::string_view axisDesertOnlineSirens[] = {
-    "  320_Static vehicles.stationary.Siren$SirenCity 1 13304.99 48757.19 561.21",
-    "  57_Static vehicles.stationary.Siren$SirenCity 2 70376.22 35510.95 624.58",
-};
-constexpr std::string_view axisDesertOnlineSearchLights[] = {
-    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 70945.71 34931.01 420.00",
-    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 70523.67 35283.04 420.00",
-    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 70703.05 34884.16 420.00",
-    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 70913.85 34965.45 420.00",
-};
+constexpr char axisDesertOnlineNationTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$ZIS5_medic 2 70370.53 35251.45 361.11\n"
+    "  34_Static vehicles.stationary.Stationary$ZIS5_medic 2 70370.76 35239.94 361.11\n"
+    "  35_Static vehicles.stationary.Stationary$ZIS5_medic 2 70370.98 35228.44 361.11\n"
+    "  36_Static vehicles.stationary.Stationary$ZIS5_medic 2 70371.20 35216.94 361.11\n"
+    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 70371.43 35205.44 361.11\n"
+    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 70371.65 35193.93 361.11\n"
+    "  39_Static vehicles.stationary.Stationary$ZIS5_PC 2 70558.63 35750.14 256.96\n"
+    "  40_Static vehicles.stationary.Stationary$ZIS5_PC 2 70568.46 35747.86 256.96\n"
+    "  41_Static vehicles.stationary.Stationary$ZIS5_PC 2 70578.29 35745.59 256.96\n"
+    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 70588.12 35743.31 256.96\n"
+    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 70597.95 35741.03 256.96\n"
+    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 70607.78 35738.76 256.96\n"
+    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 70175.08 35852.24 290.41\n"
+    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 70184.02 35855.56 290.41\n"
+    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 70192.96 35858.89 290.41\n"
+    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 70201.91 35862.22 290.41\n"
+    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 70210.85 35865.55 290.41\n"
+    "  50_Static vehicles.stationary.Stationary$ZIS5_radio 2 70219.80 35868.88 290.41\n";
+constexpr char axisDesertOnlineOtherTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 70370.53 35251.45 361.11\n"
+    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 70370.76 35239.94 361.11\n"
+    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 70370.98 35228.44 361.11\n"
+    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 70371.20 35216.94 361.11\n"
+    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 70371.43 35205.44 361.11\n"
+    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 70371.65 35193.93 361.11\n"
+    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 70558.63 35750.14 256.96\n"
+    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 70568.46 35747.86 256.96\n"
+    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 70578.29 35745.59 256.96\n"
+    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 70588.12 35743.31 256.96\n"
+    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 70597.95 35741.03 256.96\n"
+    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 70607.78 35738.76 256.96\n"
+    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 70175.08 35852.24 290.41\n"
+    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 70184.02 35855.56 290.41\n"
+    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 70192.96 35858.89 290.41\n"
+    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 70201.91 35862.22 290.41\n"
+    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 70210.85 35865.55 290.41\n"
+    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 70219.80 35868.88 290.41\n";
+constexpr char axisDesertOnlineLightGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 69664.80 35099.22 420.00\n"
+    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 71826.33 35683.84 420.00\n"
+    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 69848.18 34800.30 420.00\n"
+    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 69921.06 35929.28 420.00\n"
+    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 71094.04 34963.89 420.00\n"
+    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 69868.39 34965.66 420.00\n";
+constexpr char axisDesertOnlineHeavyGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 69664.80 35099.22 420.00\n"
+    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 71826.33 35683.84 420.00\n"
+    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 69848.18 34800.30 420.00\n"
+    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 69921.06 35929.28 420.00\n"
+    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 71094.04 34963.89 420.00\n"
+    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 69868.39 34965.66 420.00\n";
+constexpr char axisDesertOnlineSirens[] =
+    "  320_Static vehicles.stationary.Siren$SirenCity 1 13304.99 48757.19 561.21\n"
+    "  57_Static vehicles.stationary.Siren$SirenCity 2 70376.22 35510.95 624.58\n";
+constexpr char axisDesertOnlineSearchLights[] =
+    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 70945.71 34931.01 420.00\n"
+    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 70523.67 35283.04 420.00\n"
+    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 70703.05 34884.16 420.00\n"
+    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 70913.85 34965.45 420.00\n";
 // clang-format off
 constexpr AirbaseLines axisDesertOnlineLines{
     axisDesertOnlinePlanes,
@@ -153,68 +147,63 @@ constexpr StaticPlaneLine alliedDesertOnlinePlanes[] = {
     {PlaneGroup::B, "  231_Static vehicles.planes.Plane$", " 1 12669.30 48619.37 675.00 0.0 "},
     {PlaneGroup::B, "  232_Static vehicles.planes.Plane$", " 1 12644.62 48594.70 675.00 0.0 "},
 };
-constexpr std::string_view alliedDesertOnlineNationTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck  1 12791.20 48414.63 668.20",
-    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck  1 12782.12 48407.49 668.20",
-    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 12745.81 48378.91 668.20",
-    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 13192.23 48747.94 524.54",
-    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 13195.18 48758.61 524.54",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 13198.13 48769.27 524.54",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 13201.08 48779.94 524.54",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 13204.03 48790.61 524.54",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 13206.98 48801.28 524.54",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 12728.33 47922.28 660.67",
-    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 12736.45 47927.09 660.67",
-    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 12744.56 47931.91 660.67",
-    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 12752.68 47936.72 660.67",
-    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 12760.80 47941.53 660.67",
-    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 12768.91 47946.35 660.67",
-    "  254_Static vehicles.stationary.Stationary$GAZ67t 1 12773.04 48400.34 668.20",
-    "  255_Static vehicles.stationary.Stationary$GAZ67t 1 12763.97 48393.20 668.20",
-    "  256_Static vehicles.stationary.Stationary$GAZ67t 1 12754.89 48386.05 668.20",
-};
-constexpr std::string_view alliedDesertOnlineOtherTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 12791.20 48414.63 668.20",
-    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 12782.12 48407.49 668.20",
-    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 12745.81 48378.91 668.20",
-    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 13192.23 48747.94 524.54",
-    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 13195.18 48758.61 524.54",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 13198.13 48769.27 524.54",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 13201.08 48779.94 524.54",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 13204.03 48790.61 524.54",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 13206.98 48801.28 524.54",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 12728.33 47922.28 660.67",
-    "  265_Static vehicles.stationary.Stationary$WillisMB 1 12736.45 47927.09 660.67",
-    "  266_Static vehicles.stationary.Stationary$WillisMB 1 12744.56 47931.91 660.67",
-    "  267_Static vehicles.stationary.Stationary$WillisMB 1 12752.68 47936.72 660.67",
-    "  268_Static vehicles.stationary.Stationary$WillisMB 1 12760.80 47941.53 660.67",
-    "  269_Static vehicles.stationary.Stationary$WillisMB 1 12768.91 47946.35 660.67",
-    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 12773.04 48400.34 668.20",
-    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 12763.97 48393.20 668.20",
-    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 12754.89 48386.05 668.20",
-};
-constexpr std::string_view alliedDesertOnlineLightGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 13680.44 48604.08 495.00",
-    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 12456.20 47863.66 495.00",
-    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 13449.77 48921.06 495.00",
-    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 12563.42 48254.23 495.00",
-    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 12789.89 48257.03 495.00",
-    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 13531.55 47960.41 495.00",
-};
-constexpr std::string_view alliedDesertOnlineHeavyGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 13680.44 48604.08 495.00",
-    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 12456.20 47863.66 495.00",
-    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 13449.77 48921.06 495.00",
-    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 12563.42 48254.23 495.00",
-    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 12789.89 48257.03 495.00",
-    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 13531.55 47960.41 495.00",
-};
-constexpr std::string_view alliedDesertOnlineSearchLights[] = {
-    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 11828.70 48533.87 495.00",
-    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 12902.25 48601.81 495.00",
-    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 11897.88 48556.53 495.00",
-    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 13081.70 48526.42 495.00",
-};
+constexpr char alliedDesertOnlineNationTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck  1 12791.20 48414.63 668.20\n"
+    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck  1 12782.12 48407.49 668.20\n"
+    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 12745.81 48378.91 668.20\n"
+    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 13192.23 48747.94 524.54\n"
+    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 13195.18 48758.61 524.54\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 13198.13 48769.27 524.54\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 13201.08 48779.94 524.54\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 13204.03 48790.61 524.54\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 13206.98 48801.28 524.54\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 12728.33 47922.28 660.67\n"
+    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 12736.45 47927.09 660.67\n"
+    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 12744.56 47931.91 660.67\n"
+    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 12752.68 47936.72 660.67\n"
+    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 12760.80 47941.53 660.67\n"
+    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 12768.91 47946.35 660.67\n"
+    "  254_Static vehicles.stationary.Stationary$GAZ67t 1 12773.04 48400.34 668.20\n"
+    "  255_Static vehicles.stationary.Stationary$GAZ67t 1 12763.97 48393.20 668.20\n"
+    "  256_Static vehicles.stationary.Stationary$GAZ67t 1 12754.89 48386.05 668.20\n";
+constexpr char alliedDesertOnlineOtherTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 12791.20 48414.63 668.20\n"
+    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 12782.12 48407.49 668.20\n"
+    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 12745.81 48378.91 668.20\n"
+    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 13192.23 48747.94 524.54\n"
+    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 13195.18 48758.61 524.54\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 13198.13 48769.27 524.54\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 13201.08 48779.94 524.54\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 13204.03 48790.61 524.54\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 13206.98 48801.28 524.54\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 12728.33 47922.28 660.67\n"
+    "  265_Static vehicles.stationary.Stationary$WillisMB 1 12736.45 47927.09 660.67\n"
+    "  266_Static vehicles.stationary.Stationary$WillisMB 1 12744.56 47931.91 660.67\n"
+    "  267_Static vehicles.stationary.Stationary$WillisMB 1 12752.68 47936.72 660.67\n"
+    "  268_Static vehicles.stationary.Stationary$WillisMB 1 12760.80 47941.53 660.67\n"
+    "  269_Static vehicles.stationary.Stationary$WillisMB 1 12768.91 47946.35 660.67\n"
+    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 12773.04 48400.34 668.20\n"
+    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 12763.97 48393.20 668.20\n"
+    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 12754.89 48386.05 668.20\n";
+constexpr char alliedDesertOnlineLightGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 13680.44 48604.08 495.00\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 12456.20 47863.66 495.00\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 13449.77 48921.06 495.00\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 12563.42 48254.23 495.00\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 12789.89 48257.03 495.00\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 13531.55 47960.41 495.00\n";
+constexpr char alliedDesertOnlineHeavyGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 13680.44 48604.08 495.00\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 12456.20 47863.66 495.00\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 13449.77 48921.06 495.00\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 12563.42 48254.23 495.00\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 12789.89 48257.03 495.00\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 13531.55 47960.41 495.00\n";
+constexpr char alliedDesertOnlineSearchLights[] =
+    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 11828.70 48533.87 495.00\n"
+    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 12902.25 48601.81 495.00\n"
+    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 11897.88 48556.53 495.00\n"
+    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 13081.70 48526.42 495.00\n";
 // clang-format off
 constexpr AirbaseLines alliedDesertOnlineLines{
     alliedDesertOnlinePlanes,

@@ -40,72 +40,66 @@ constexpr StaticPlaneLine axisFalklandsPlanes[] = {
     {PlaneGroup::C, "  109_Static vehicles.planes.Plane$", " 2 21792.00 188480.97 524.100 0.0 "},
     {PlaneGroup::C, "  110_Static vehicles.planes.Plane$", " 2 21895.95 188485.20 524.100 0.0 "},
 };
-constexpr std::string_view axisFalklandsNationTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$ZIS6_fuel 2 22387.13 187376.61 675.00 0.0",
-    "  34_Static vehicles.stationary.Stationary$ZIS6_fuel 2 22362.23 187443.67 430.00 0.0",
-    "  35_Static vehicles.stationary.Stationary$ZIS6_fuel 2 22323.78 187448.11 615.00 0.0",
-    "  36_Static vehicles.stationary.Stationary$ZIS6_fuel 2 22253.57 187510.83 685.00 0.0",
-    "  37_Static vehicles.stationary.Stationary$ZIS6_fuel 2 22234.43 187572.51 470.00 0.0",
-    "  38_Static vehicles.stationary.Stationary$ZIS5_medic 2 22189.26 187575.90 455.00 0.0",
-    "  39_Static vehicles.stationary.Stationary$ZIS5_medic 2 22155.75 187591.57 415.00 0.0",
-    "  40_Static vehicles.stationary.Stationary$ZIS5_medic 2 22133.65 187613.54 390.00 0.0",
-    "  41_Static vehicles.stationary.Stationary$ZIS5_medic 2 22096.44 187675.11 400.00 0.0",
-    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 22077.28 187730.47 550.00 0.0",
-    "  43_Static vehicles.stationary.Stationary$ZIS5_PC 2 22038.22 187749.92 630.00 0.0",
-    "  44_Static vehicles.stationary.Stationary$ZIS5_PC 2 21989.85 187794.84 600.00 0.0",
-    "  45_Static vehicles.stationary.Stationary$ZIS5_PC 2 21952.17 187839.61 450.00 0.0",
-    "  46_Static vehicles.stationary.Stationary$ZIS5_PC 2 21936.88 187864.92 545.00 0.0",
-    "  47_Static vehicles.stationary.Stationary$ZIS5_PC 2 21910.84 187874.54 520.00 0.0",
-    "  48_Static vehicles.stationary.Stationary$ZIS5_radio 2 21829.59 187957.20 490.00 0.0",
-    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 21830.48 187997.61 480.00 0.0",
-    "  50_Static vehicles.stationary.Stationary$ZIS6_fuel 2 21783.78 188021.71 660.00 0.0",
-};
-constexpr std::string_view axisFalklandsOtherTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 22387.13 187376.61 675.00 0.0",
-    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 22362.23 187443.67 430.00 0.0",
-    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 22323.78 187448.11 615.00 0.0",
-    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 22253.57 187510.83 685.00 0.0",
-    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 22234.43 187572.51 470.00 0.0",
-    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 22189.26 187575.90 455.00 0.0",
-    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 22155.75 187591.57 415.00 0.0",
-    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 22133.65 187613.54 390.00 0.0",
-    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 22096.44 187675.11 400.00 0.0",
-    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 22077.28 187730.47 550.00 0.0",
-    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 22038.22 187749.92 630.00 0.0",
-    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 21989.85 187794.84 600.00 0.0",
-    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 21952.17 187839.61 450.00 0.0",
-    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 21936.88 187864.92 545.00 0.0",
-    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 21910.84 187874.54 520.00 0.0",
-    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 21829.59 187957.20 490.00 0.0",
-    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 21830.48 187997.61 480.00 0.0",
-    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 21783.78 188021.71 660.00 0.0",
-};
-constexpr std::string_view axisFalklandsLightGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 21647.39 188734.80 630.00 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 21978.07 187046.48 630.00 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 21242.37 187308.31 630.00 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 22205.79 188010.57 630.00 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 21257.75 188444.21 630.00 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 22781.26 187259.83 630.00 0.0",
-};
-constexpr std::string_view axisFalklandsHeavyGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 21647.39 188734.80 630.00 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 21978.07 187046.48 630.00 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 21242.37 187308.31 630.00 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 22205.79 188010.57 630.00 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 21257.75 188444.21 630.00 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 22781.26 187259.83 630.00 0.0",
-};
-constexpr std::string_view axisFalklandsSirens[] = {
-    "  57_Static vehicles.stationary.Siren$SirenCity 2 21611.46 188682.27 360.00 0.0",
-    "  320_Static vehicles.stationary.Siren$SirenCity 1 175549.22 186990.07 360.00 0.0",
-};
-constexpr std::string_view axisFalklandsSearchLights[] = {
-    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 21219.90 187341.14 360.00 0.0",
-    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 21634.91 188775.31 360.00 0.0",
-    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 22840.77 187306.55 360.00 0.0",
-    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 21200.48 188409.53 360.00 0.0",
-};
+constexpr char axisFalklandsNationTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$ZIS6_fuel 2 22387.13 187376.61 675.00 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$ZIS6_fuel 2 22362.23 187443.67 430.00 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$ZIS6_fuel 2 22323.78 187448.11 615.00 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$ZIS6_fuel 2 22253.57 187510.83 685.00 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$ZIS6_fuel 2 22234.43 187572.51 470.00 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$ZIS5_medic 2 22189.26 187575.90 455.00 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$ZIS5_medic 2 22155.75 187591.57 415.00 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$ZIS5_medic 2 22133.65 187613.54 390.00 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$ZIS5_medic 2 22096.44 187675.11 400.00 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 22077.28 187730.47 550.00 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$ZIS5_PC 2 22038.22 187749.92 630.00 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$ZIS5_PC 2 21989.85 187794.84 600.00 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$ZIS5_PC 2 21952.17 187839.61 450.00 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$ZIS5_PC 2 21936.88 187864.92 545.00 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$ZIS5_PC 2 21910.84 187874.54 520.00 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$ZIS5_radio 2 21829.59 187957.20 490.00 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 21830.48 187997.61 480.00 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$ZIS6_fuel 2 21783.78 188021.71 660.00 0.0\n";
+constexpr char axisFalklandsOtherTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 22387.13 187376.61 675.00 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 22362.23 187443.67 430.00 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 22323.78 187448.11 615.00 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 22253.57 187510.83 685.00 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 22234.43 187572.51 470.00 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 22189.26 187575.90 455.00 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 22155.75 187591.57 415.00 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 22133.65 187613.54 390.00 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 22096.44 187675.11 400.00 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 22077.28 187730.47 550.00 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 22038.22 187749.92 630.00 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 21989.85 187794.84 600.00 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 21952.17 187839.61 450.00 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 21936.88 187864.92 545.00 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 21910.84 187874.54 520.00 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 21829.59 187957.20 490.00 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 21830.48 187997.61 480.00 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 21783.78 188021.71 660.00 0.0\n";
+constexpr char axisFalklandsLightGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 21647.39 188734.80 630.00 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 21978.07 187046.48 630.00 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 21242.37 187308.31 630.00 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 22205.79 188010.57 630.00 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 21257.75 188444.21 630.00 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 22781.26 187259.83 630.00 0.0\n";
+constexpr char axisFalklandsHeavyGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 21647.39 188734.80 630.00 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 21978.07 187046.48 630.00 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 21242.37 187308.31 630.00 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 22205.79 188010.57 630.00 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 21257.75 188444.21 630.00 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 22781.26 187259.83 630.00 0.0\n";
+constexpr char axisFalklandsSirens[] =
+    "  57_Static vehicles.stationary.Siren$SirenCity 2 21611.46 188682.27 360.00 0.0\n"
+    "  320_Static vehicles.stationary.Siren$SirenCity 1 175549.22 186990.07 360.00 0.0\n";
+constexpr char axisFalklandsSearchLights[] =
+    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 21219.90 187341.14 360.00 0.0\n"
+    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 21634.91 188775.31 360.00 0.0\n"
+    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 22840.77 187306.55 360.00 0.0\n"
+    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 21200.48 188409.53 360.00 0.0\n";
 // clang-format off
 constexpr AirbaseLines axisFalklandsLines{
     axisFalklandsPlanes,
@@ -153,70 +147,65 @@ constexpr StaticPlaneLine alliedFalklandsPlanes[] = {
     {PlaneGroup::C, "  241_Static vehicles.planes.Plane$", " 1 174581.07 187015.29 524.100 0.0 "},
     {PlaneGroup::C, "  242_Static vehicles.planes.Plane$", " 1 174763.88 187062.75 539.100 0.0 "},
 };
-constexpr std::string_view alliedFalklandsNationTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$ZIS6_fuel 1 174700.43 186923.62 520.00 0.0",
-    "  253_Static vehicles.stationary.Stationary$ZIS6_fuel 1 174707.93 186935.75 560.00 0.0",
-    "  254_Static vehicles.stationary.Stationary$ZIS6_fuel 1 174681.82 186935.98 525.00 0.0",
-    "  255_Static vehicles.stationary.Stationary$ZIS6_fuel 1 174718.44 186981.88 390.00 0.0",
-    "  256_Static vehicles.stationary.Stationary$ZIS6_fuel 1 174694.07 186989.31 450.00 0.0",
-    "  257_Static vehicles.stationary.Stationary$ZIS5_PC 1 174709.44 187000.76 505.00 0.0",
-    "  258_Static vehicles.stationary.Stationary$ZIS5_PC 1 174671.47 186998.71 565.00 0.0",
-    "  259_Static vehicles.stationary.Stationary$ZIS5_PC 1 174696.92 187033.49 615.00 0.0",
-    "  260_Static vehicles.stationary.Stationary$StudebeckerTruck 1 174725.89 186997.68 650.00 0.0",
-    "  261_Static vehicles.stationary.Stationary$StudebeckerTruck 1 174680.10 187036.69 365.00 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS5_medic 1 174721.46 187048.41 585.00 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS5_medic 1 174703.52 187061.14 510.00 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS5_medic 1 174677.39 187075.77 485.00 0.0",
-    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 174687.72 187086.37 630.00 0.0",
-    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 174692.66 187076.61 595.00 0.0",
-    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 174674.20 187090.53 515.00 0.0",
-    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 174710.25 187101.31 375.00 0.0",
-    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 174701.74 187110.12 585.00 0.0",
-    "  270_Static vehicles.stationary.Stationary$GAZ67t 1 174690.43 187138.47 610.00 0.0",
-};
-constexpr std::string_view alliedFalklandsOtherTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 174700.43 186923.62 520.00 0.0",
-    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 174707.93 186935.75 560.00 0.0",
-    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 174681.82 186935.98 525.00 0.0",
-    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 174718.44 186981.88 390.00 0.0",
-    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 174694.07 186989.31 450.00 0.0",
-    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 174709.44 187000.76 505.00 0.0",
-    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 174671.47 186998.71 565.00 0.0",
-    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 174696.92 187033.49 615.00 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 174725.89 186997.68 650.00 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 174680.10 187036.69 365.00 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 174721.46 187048.41 585.00 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 174703.52 187061.14 510.00 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 174677.39 187075.77 485.00 0.0",
-    "  265_Static vehicles.stationary.Stationary$WillisMBt_US 1 174687.72 187086.37 630.00 0.0",
-    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 174692.66 187076.61 595.00 0.0",
-    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 174674.20 187090.53 515.00 0.0",
-    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 174710.25 187101.31 375.00 0.0",
-    "  269_Static vehicles.stationary.Stationary$WillisMBt_US 1 174701.74 187110.12 585.00 0.0",
-    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 174690.43 187138.47 610.00 0.0",
-};
-constexpr std::string_view alliedFalklandsLightGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 174049.51 187210.21 360.00 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 175899.91 187036.16 360.00 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 173561.24 186553.30 360.00 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 175436.41 186892.59 360.00 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 174748.15 187193.61 360.00 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 174731.48 186757.75 360.00 0.0",
-};
-constexpr std::string_view alliedFalklandsHeavyGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 174049.51 187210.21 360.00 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 175899.91 187036.16 360.00 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 173561.24 186553.30 360.00 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 175436.41 186892.59 360.00 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 174748.15 187193.61 360.00 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 174731.48 186757.75 360.00 0.0",
-};
-constexpr std::string_view alliedFalklandsSearchLights[] = {
-    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 175404.79 186895.75 360.00 0.0",
-    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 173534.58 186589.40 360.00 0.0",
-    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 174711.08 187208.53 360.00 0.0",
-    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 174774.45 186769.80 360.00 0.0",
-};
+constexpr char alliedFalklandsNationTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$ZIS6_fuel 1 174700.43 186923.62 520.00 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$ZIS6_fuel 1 174707.93 186935.75 560.00 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$ZIS6_fuel 1 174681.82 186935.98 525.00 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$ZIS6_fuel 1 174718.44 186981.88 390.00 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$ZIS6_fuel 1 174694.07 186989.31 450.00 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$ZIS5_PC 1 174709.44 187000.76 505.00 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$ZIS5_PC 1 174671.47 186998.71 565.00 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$ZIS5_PC 1 174696.92 187033.49 615.00 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$StudebeckerTruck 1 174725.89 186997.68 650.00 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$StudebeckerTruck 1 174680.10 187036.69 365.00 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS5_medic 1 174721.46 187048.41 585.00 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS5_medic 1 174703.52 187061.14 510.00 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS5_medic 1 174677.39 187075.77 485.00 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 174687.72 187086.37 630.00 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 174692.66 187076.61 595.00 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 174674.20 187090.53 515.00 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 174710.25 187101.31 375.00 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 174701.74 187110.12 585.00 0.0\n"
+    "  270_Static vehicles.stationary.Stationary$GAZ67t 1 174690.43 187138.47 610.00 0.0\n";
+constexpr char alliedFalklandsOtherTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 174700.43 186923.62 520.00 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 174707.93 186935.75 560.00 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 174681.82 186935.98 525.00 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 174718.44 186981.88 390.00 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 174694.07 186989.31 450.00 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 174709.44 187000.76 505.00 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 174671.47 186998.71 565.00 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 174696.92 187033.49 615.00 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 174725.89 186997.68 650.00 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 174680.10 187036.69 365.00 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 174721.46 187048.41 585.00 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 174703.52 187061.14 510.00 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 174677.39 187075.77 485.00 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$WillisMBt_US 1 174687.72 187086.37 630.00 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 174692.66 187076.61 595.00 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 174674.20 187090.53 515.00 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 174710.25 187101.31 375.00 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$WillisMBt_US 1 174701.74 187110.12 585.00 0.0\n"
+    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 174690.43 187138.47 610.00 0.0\n";
+constexpr char alliedFalklandsLightGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 174049.51 187210.21 360.00 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 175899.91 187036.16 360.00 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 173561.24 186553.30 360.00 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 175436.41 186892.59 360.00 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 174748.15 187193.61 360.00 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 174731.48 186757.75 360.00 0.0\n";
+constexpr char alliedFalklandsHeavyGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 174049.51 187210.21 360.00 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 175899.91 187036.16 360.00 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 173561.24 186553.30 360.00 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 175436.41 186892.59 360.00 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 174748.15 187193.61 360.00 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 174731.48 186757.75 360.00 0.0\n";
+constexpr char alliedFalklandsSearchLights[] =
+    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 175404.79 186895.75 360.00 0.0\n"
+    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 173534.58 186589.40 360.00 0.0\n"
+    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 174711.08 187208.53 360.00 0.0\n"
+    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 174774.45 186769.80 360.00 0.0\n";
 // clang-format off
 constexpr AirbaseLines alliedFalklandsLines{
     alliedFalklandsPlanes,

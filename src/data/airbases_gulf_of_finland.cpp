@@ -40,72 +40,66 @@ constexpr StaticPlaneLine axisGulfOfFinlandPlanes[] = {
     {PlaneGroup::A, "  30_Static vehicles.planes.Plane$", " 2 12113.45 90183.35 371.67 0.0 "},
     {PlaneGroup::A, "  31_Static vehicles.planes.Plane$", " 2 12121.12 90146.22 371.67 0.0 "},
 };
-constexpr std::string_view axisGulfOfFinlandNationTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$ZIS5_medic 2 12506.49 91395.70 497.71 0.0",
-    "  34_Static vehicles.stationary.Stationary$ZIS5_medic 2 12513.68 91403.61 497.71 0.0",
-    "  35_Static vehicles.stationary.Stationary$ZIS5_medic 2 12520.88 91411.52 497.71 0.0",
-    "  36_Static vehicles.stationary.Stationary$ZIS5_medic 2 12528.07 91419.43 497.71 0.0",
-    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 12535.27 91427.34 497.71 0.0",
-    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 12542.46 91435.25 497.71 0.0",
-    "  39_Static vehicles.stationary.Stationary$ZIS5_PC 2 12600.12 91403.12 573.99 0.0",
-    "  40_Static vehicles.stationary.Stationary$ZIS5_PC 2 12594.40 91411.60 573.99 0.0",
-    "  41_Static vehicles.stationary.Stationary$ZIS5_PC 2 12588.68 91420.09 573.99 0.0",
-    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 12582.96 91428.57 573.99 0.0",
-    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 12577.24 91437.06 573.99 0.0",
-    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 12571.51 91445.54 573.99 0.0",
-    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 13043.12 90134.95 598.52 0.0",
-    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 13034.84 90140.03 598.52 0.0",
-    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 13026.56 90145.10 598.52 0.0",
-    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 13018.27 90150.17 598.52 0.0",
-    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 13009.99 90155.24 598.52 0.0",
-    "  50_Static vehicles.stationary.Stationary$ZIS5_radio 2 13001.71 90160.31 598.52 0.0",
-};
-constexpr std::string_view axisGulfOfFinlandOtherTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 12506.49 91395.70 497.71 0.0",
-    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 12513.68 91403.61 497.71 0.0",
-    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 12520.88 91411.52 497.71 0.0",
-    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 12528.07 91419.43 497.71 0.0",
-    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 12535.27 91427.34 497.71 0.0",
-    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 12542.46 91435.25 497.71 0.0",
-    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 12600.12 91403.12 573.99 0.0",
-    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 12594.40 91411.60 573.99 0.0",
-    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 12588.68 91420.09 573.99 0.0",
-    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 12582.96 91428.57 573.99 0.0",
-    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 12577.24 91437.06 573.99 0.0",
-    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 12571.51 91445.54 573.99 0.0",
-    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 13043.12 90134.95 598.52 0.0",
-    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 13034.84 90140.03 598.52 0.0",
-    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 13026.56 90145.10 598.52 0.0",
-    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 13018.27 90150.17 598.52 0.0",
-    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 13009.99 90155.24 598.52 0.0",
-    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 13001.71 90160.31 598.52 0.0",
-};
-constexpr std::string_view axisGulfOfFinlandLightGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 11969.21 90032.93 202.28 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 13104.09 90288.10 245.21 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 12060.94 89856.95 312.58 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 12004.58 91483.70 448.71 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 12207.24 91292.15 479.15 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 12928.93 90879.84 516.95 0.0",
-};
-constexpr std::string_view axisGulfOfFinlandHeavyGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 11969.21 90032.93 202.28 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 13104.09 90288.10 245.21 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 12060.94 89856.95 312.58 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 12004.58 91483.70 448.71 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 12207.24 91292.15 479.15 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 12928.93 90879.84 516.95 0.0",
-};
-constexpr std::string_view axisGulfOfFinlandSirens[] = {
-    "  57_Static vehicles.stationary.Siren$SirenCity 2 12501.96 90315.57 360.00 0.0",
-    "  320_Static vehicles.stationary.Siren$SirenCity 1 62046.31 23499.78 360.00 0.0",
-};
-constexpr std::string_view axisGulfOfFinlandSearchLights[] = {
-    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 12303.86 90888.11 360.00 0.0",
-    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 12904.84 91029.80 360.00 0.0",
-    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 12676.25 91295.39 360.00 0.0",
-    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 12293.83 90860.28 360.00 0.0",
-};
+constexpr char axisGulfOfFinlandNationTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$ZIS5_medic 2 12506.49 91395.70 497.71 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$ZIS5_medic 2 12513.68 91403.61 497.71 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$ZIS5_medic 2 12520.88 91411.52 497.71 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$ZIS5_medic 2 12528.07 91419.43 497.71 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 12535.27 91427.34 497.71 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 12542.46 91435.25 497.71 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$ZIS5_PC 2 12600.12 91403.12 573.99 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$ZIS5_PC 2 12594.40 91411.60 573.99 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$ZIS5_PC 2 12588.68 91420.09 573.99 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 12582.96 91428.57 573.99 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 12577.24 91437.06 573.99 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 12571.51 91445.54 573.99 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 13043.12 90134.95 598.52 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 13034.84 90140.03 598.52 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 13026.56 90145.10 598.52 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 13018.27 90150.17 598.52 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 13009.99 90155.24 598.52 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$ZIS5_radio 2 13001.71 90160.31 598.52 0.0\n";
+constexpr char axisGulfOfFinlandOtherTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 12506.49 91395.70 497.71 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 12513.68 91403.61 497.71 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 12520.88 91411.52 497.71 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 12528.07 91419.43 497.71 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 12535.27 91427.34 497.71 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 12542.46 91435.25 497.71 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 12600.12 91403.12 573.99 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 12594.40 91411.60 573.99 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 12588.68 91420.09 573.99 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 12582.96 91428.57 573.99 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 12577.24 91437.06 573.99 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 12571.51 91445.54 573.99 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 13043.12 90134.95 598.52 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 13034.84 90140.03 598.52 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 13026.56 90145.10 598.52 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 13018.27 90150.17 598.52 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 13009.99 90155.24 598.52 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 13001.71 90160.31 598.52 0.0\n";
+constexpr char axisGulfOfFinlandLightGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 11969.21 90032.93 202.28 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 13104.09 90288.10 245.21 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 12060.94 89856.95 312.58 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 12004.58 91483.70 448.71 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 12207.24 91292.15 479.15 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 12928.93 90879.84 516.95 0.0\n";
+constexpr char axisGulfOfFinlandHeavyGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 11969.21 90032.93 202.28 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 13104.09 90288.10 245.21 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 12060.94 89856.95 312.58 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 12004.58 91483.70 448.71 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 12207.24 91292.15 479.15 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 12928.93 90879.84 516.95 0.0\n";
+constexpr char axisGulfOfFinlandSirens[] =
+    "  57_Static vehicles.stationary.Siren$SirenCity 2 12501.96 90315.57 360.00 0.0\n"
+    "  320_Static vehicles.stationary.Siren$SirenCity 1 62046.31 23499.78 360.00 0.0\n";
+constexpr char axisGulfOfFinlandSearchLights[] =
+    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 12303.86 90888.11 360.00 0.0\n"
+    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 12904.84 91029.80 360.00 0.0\n"
+    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 12676.25 91295.39 360.00 0.0\n"
+    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 12293.83 90860.28 360.00 0.0\n";
 // clang-format off
 constexpr AirbaseLines axisGulfOfFinlandLines{
     axisGulfOfFinlandPlanes,
@@ -153,70 +147,65 @@ constexpr StaticPlaneLine alliedGulfOfFinlandPlanes[] = {
     {PlaneGroup::C, "  241_Static vehicles.planes.Plane$", " 1 63146.42 23615.18 510.46 0.0 "},
     {PlaneGroup::C, "  242_Static vehicles.planes.Plane$", " 1 63128.99 23584.43 510.46 0.0 "},
 };
-constexpr std::string_view alliedGulfOfFinlandNationTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck 1 62619.29 22549.70 390.77 0.0",
-    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck 1 62614.42 22557.86 390.77 0.0",
-    "  254_Static vehicles.stationary.Stationary$ZIS5_PC 1 62609.56 22566.03 390.77 0.0",
-    "  255_Static vehicles.stationary.Stationary$ZIS5_PC 1 62604.70 22574.20 390.77 0.0",
-    "  256_Static vehicles.stationary.Stationary$ZIS5_PC 1 62599.84 22582.36 390.77 0.0",
-    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 62594.97 22590.53 390.77 0.0",
-    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 62590.11 22598.70 390.77 0.0",
-    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 62489.09 24630.90 270.12 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 62478.78 24630.88 270.12 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 62468.47 24630.86 270.12 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 62458.16 24630.84 270.12 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 62447.85 24630.82 270.12 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 62437.53 24630.79 270.12 0.0",
-    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 62535.38 23309.67 650.04 0.0",
-    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 62546.31 23313.66 650.04 0.0",
-    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 62557.23 23317.64 650.04 0.0",
-    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 62568.16 23321.63 650.04 0.0",
-    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 62579.08 23325.62 650.04 0.0",
-    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 62590.01 23329.60 650.04 0.0",
-};
-constexpr std::string_view alliedGulfOfFinlandOtherTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 62619.29 22549.70 390.77 0.0",
-    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 62614.42 22557.86 390.77 0.0",
-    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 62609.56 22566.03 390.77 0.0",
-    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 62604.70 22574.20 390.77 0.0",
-    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 62599.84 22582.36 390.77 0.0",
-    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 62594.97 22590.53 390.77 0.0",
-    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 62590.11 22598.70 390.77 0.0",
-    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 62489.09 24630.90 270.12 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 62478.78 24630.88 270.12 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 62468.47 24630.86 270.12 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 62458.16 24630.84 270.12 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 62447.85 24630.82 270.12 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 62437.53 24630.79 270.12 0.0",
-    "  265_Static vehicles.stationary.Stationary$WillisMBt_US 1 62535.38 23309.67 650.04 0.0",
-    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 62546.31 23313.66 650.04 0.0",
-    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 62557.23 23317.64 650.04 0.0",
-    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 62568.16 23321.63 650.04 0.0",
-    "  269_Static vehicles.stationary.Stationary$WillisMBt_US 1 62579.08 23325.62 650.04 0.0",
-    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 62590.01 23329.60 650.04 0.0",
-};
-constexpr std::string_view alliedGulfOfFinlandLightGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 61788.80 22505.93 499.72 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 63554.82 24814.50 513.54 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 62417.11 22436.66 302.27 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 62941.86 24882.82 545.19 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 62275.27 22533.99 224.81 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 62857.79 22810.06 452.06 0.0",
-};
-constexpr std::string_view alliedGulfOfFinlandHeavyGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 61788.80 22505.93 499.72 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 63554.82 24814.50 513.54 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 62417.11 22436.66 302.27 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 62941.86 24882.82 545.19 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 62275.27 22533.99 224.81 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 62857.79 22810.06 452.06 0.0",
-};
-constexpr std::string_view alliedGulfOfFinlandSearchLights[] = {
-    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 62817.36 22834.74 360.00 0.0",
-    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 62922.86 24853.76 360.00 0.0",
-    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 62240.43 22506.96 360.00 0.0",
-    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 62377.32 22439.45 360.00 0.0",
-};
+constexpr char alliedGulfOfFinlandNationTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck 1 62619.29 22549.70 390.77 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck 1 62614.42 22557.86 390.77 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$ZIS5_PC 1 62609.56 22566.03 390.77 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$ZIS5_PC 1 62604.70 22574.20 390.77 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$ZIS5_PC 1 62599.84 22582.36 390.77 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 62594.97 22590.53 390.77 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 62590.11 22598.70 390.77 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 62489.09 24630.90 270.12 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 62478.78 24630.88 270.12 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 62468.47 24630.86 270.12 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 62458.16 24630.84 270.12 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 62447.85 24630.82 270.12 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 62437.53 24630.79 270.12 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 62535.38 23309.67 650.04 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 62546.31 23313.66 650.04 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 62557.23 23317.64 650.04 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 62568.16 23321.63 650.04 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 62579.08 23325.62 650.04 0.0\n"
+    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 62590.01 23329.60 650.04 0.0\n";
+constexpr char alliedGulfOfFinlandOtherTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 62619.29 22549.70 390.77 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 62614.42 22557.86 390.77 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 62609.56 22566.03 390.77 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 62604.70 22574.20 390.77 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 62599.84 22582.36 390.77 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 62594.97 22590.53 390.77 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 62590.11 22598.70 390.77 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 62489.09 24630.90 270.12 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 62478.78 24630.88 270.12 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 62468.47 24630.86 270.12 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 62458.16 24630.84 270.12 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 62447.85 24630.82 270.12 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 62437.53 24630.79 270.12 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$WillisMBt_US 1 62535.38 23309.67 650.04 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 62546.31 23313.66 650.04 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 62557.23 23317.64 650.04 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 62568.16 23321.63 650.04 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$WillisMBt_US 1 62579.08 23325.62 650.04 0.0\n"
+    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 62590.01 23329.60 650.04 0.0\n";
+constexpr char alliedGulfOfFinlandLightGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 61788.80 22505.93 499.72 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 63554.82 24814.50 513.54 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 62417.11 22436.66 302.27 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 62941.86 24882.82 545.19 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 62275.27 22533.99 224.81 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 62857.79 22810.06 452.06 0.0\n";
+constexpr char alliedGulfOfFinlandHeavyGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 61788.80 22505.93 499.72 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 63554.82 24814.50 513.54 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 62417.11 22436.66 302.27 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 62941.86 24882.82 545.19 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 62275.27 22533.99 224.81 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 62857.79 22810.06 452.06 0.0\n";
+constexpr char alliedGulfOfFinlandSearchLights[] =
+    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 62817.36 22834.74 360.00 0.0\n"
+    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 62922.86 24853.76 360.00 0.0\n"
+    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 62240.43 22506.96 360.00 0.0\n"
+    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 62377.32 22439.45 360.00 0.0\n";
 // clang-format off
 constexpr AirbaseLines alliedGulfOfFinlandLines{
     alliedGulfOfFinlandPlanes,

@@ -40,72 +40,66 @@ constexpr StaticPlaneLine axisItalyFictionPlanes[] = {
     {PlaneGroup::B, "  20_Static vehicles.planes.Plane$", " 2 54304.63  102997.04 719.84  0 "},
     {PlaneGroup::B, "  21_Static vehicles.planes.Plane$", " 2 54304.73  103035.93 719.84  0 "},
 };
-constexpr std::string_view axisItalyFictionNationTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$ZIS5_medic 2 54572.23  102305.04 449.84  0.0",
-    "  34_Static vehicles.stationary.Stationary$ZIS5_medic 2 54561.16  102305.07 449.84  0.0",
-    "  35_Static vehicles.stationary.Stationary$ZIS5_medic 2 54550.1  102305.1 449.84  0.0",
-    "  36_Static vehicles.stationary.Stationary$ZIS5_medic 2 54539.03  102305.13 449.84  0.0",
-    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 54527.97  102305.16 449.84  0.0",
-    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 54516.9  102305.19 449.84  0.0",
-    "  39_Static vehicles.stationary.Stationary$ZIS5_PC 2 54786.79  103057.74 225.06  0.0",
-    "  40_Static vehicles.stationary.Stationary$ZIS5_PC 2 54794.51  103050.04 225.06  0.0",
-    "  41_Static vehicles.stationary.Stationary$ZIS5_PC 2 54802.23  103042.33 225.06  0.0",
-    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 54809.95  103034.63 225.06  0.0",
-    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 54817.67  103026.92 225.06  0.0",
-    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 54825.39  103019.22 225.06  0.0",
-    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 54656.29  101773.79 222.7  0.0",
-    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 54648.77  101781.93 222.7  0.0",
-    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 54641.26  101790.07 222.7  0.0",
-    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 54633.75  101798.21 222.7  0.0",
-    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 54626.24  101806.35 222.7  0.0",
-    "  50_Static vehicles.stationary.Stationary$ZIS5_radio 2 54618.72  101814.5 222.7  0.0",
-};
-constexpr std::string_view axisItalyFictionOtherTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 54572.23  102305.04 449.84  0.0",
-    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 54561.16  102305.07 449.84  0.0",
-    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 54550.1  102305.1 449.84  0.0",
-    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 54539.03  102305.13 449.84  0.0",
-    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 54527.97  102305.16 449.84  0.0",
-    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 54516.9  102305.19 449.84  0.0",
-    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 54786.79  103057.74 225.06  0.0",
-    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 54794.51  103050.04 225.06  0.0",
-    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 54802.23  103042.33 225.06  0.0",
-    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 54809.95  103034.63 225.06  0.0",
-    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 54817.67  103026.92 225.06  0.0",
-    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 54825.39  103019.22 225.06  0.0",
-    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 54656.29  101773.79 222.7  0.0",
-    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 54648.77  101781.93 222.7  0.0",
-    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 54641.26  101790.07 222.7  0.0",
-    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 54633.75  101798.21 222.7  0.0",
-    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 54626.24  101806.35 222.7  0.0",
-    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 54618.72  101814.5 222.7  0.0",
-};
-constexpr std::string_view axisItalyFictionLightGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 53919.32  101552.93 584.84   0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 53903.27  102340.55 400.22 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 54735.85  103630.48 439.57 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 54167.98  102254.84 631.33 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 54935.83  103083.41 507.65 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 54396.47  103347.82 569.75 0.0",
-};
-constexpr std::string_view axisItalyFictionHeavyGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak18_88mm  2 53919.32  101552.93 584.84   0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 53903.27  102340.55 400.22 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 54735.85  103630.48 439.57 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 54167.98  102254.84 631.33 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 54935.83  103083.41 507.65 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 54396.47  103347.82 569.75 0.0",
-};
-constexpr std::string_view axisItalyFictionSirens[] = {
-    "  57_Static vehicles.stationary.Siren$SirenCity 2 54202.23  103301.18 584.84 0.0",
-    "  320_Static  vehicles.stationary.Siren$SirenCity 1 22701.22 15593.56 630 0.0",
-};
-constexpr std::string_view axisItalyFictionSearchLights[] = {
-    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 55043.43  102126.21 584.84 0.0",
-    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 54340.73  101837.27 212.8 0.0",
-    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 54614.63  101677.28 718.27 0.0",
-    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 54489.96  101887.18 560.72 0.0",
-};
+constexpr char axisItalyFictionNationTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$ZIS5_medic 2 54572.23  102305.04 449.84  0.0\n"
+    "  34_Static vehicles.stationary.Stationary$ZIS5_medic 2 54561.16  102305.07 449.84  0.0\n"
+    "  35_Static vehicles.stationary.Stationary$ZIS5_medic 2 54550.1  102305.1 449.84  0.0\n"
+    "  36_Static vehicles.stationary.Stationary$ZIS5_medic 2 54539.03  102305.13 449.84  0.0\n"
+    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 54527.97  102305.16 449.84  0.0\n"
+    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 54516.9  102305.19 449.84  0.0\n"
+    "  39_Static vehicles.stationary.Stationary$ZIS5_PC 2 54786.79  103057.74 225.06  0.0\n"
+    "  40_Static vehicles.stationary.Stationary$ZIS5_PC 2 54794.51  103050.04 225.06  0.0\n"
+    "  41_Static vehicles.stationary.Stationary$ZIS5_PC 2 54802.23  103042.33 225.06  0.0\n"
+    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 54809.95  103034.63 225.06  0.0\n"
+    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 54817.67  103026.92 225.06  0.0\n"
+    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 54825.39  103019.22 225.06  0.0\n"
+    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 54656.29  101773.79 222.7  0.0\n"
+    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 54648.77  101781.93 222.7  0.0\n"
+    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 54641.26  101790.07 222.7  0.0\n"
+    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 54633.75  101798.21 222.7  0.0\n"
+    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 54626.24  101806.35 222.7  0.0\n"
+    "  50_Static vehicles.stationary.Stationary$ZIS5_radio 2 54618.72  101814.5 222.7  0.0\n";
+constexpr char axisItalyFictionOtherTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 54572.23  102305.04 449.84  0.0\n"
+    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 54561.16  102305.07 449.84  0.0\n"
+    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 54550.1  102305.1 449.84  0.0\n"
+    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 54539.03  102305.13 449.84  0.0\n"
+    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 54527.97  102305.16 449.84  0.0\n"
+    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 54516.9  102305.19 449.84  0.0\n"
+    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 54786.79  103057.74 225.06  0.0\n"
+    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 54794.51  103050.04 225.06  0.0\n"
+    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 54802.23  103042.33 225.06  0.0\n"
+    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 54809.95  103034.63 225.06  0.0\n"
+    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 54817.67  103026.92 225.06  0.0\n"
+    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 54825.39  103019.22 225.06  0.0\n"
+    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 54656.29  101773.79 222.7  0.0\n"
+    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 54648.77  101781.93 222.7  0.0\n"
+    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 54641.26  101790.07 222.7  0.0\n"
+    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 54633.75  101798.21 222.7  0.0\n"
+    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 54626.24  101806.35 222.7  0.0\n"
+    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 54618.72  101814.5 222.7  0.0\n";
+constexpr char axisItalyFictionLightGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 53919.32  101552.93 584.84   0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 53903.27  102340.55 400.22 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 54735.85  103630.48 439.57 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 54167.98  102254.84 631.33 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 54935.83  103083.41 507.65 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 54396.47  103347.82 569.75 0.0\n";
+constexpr char axisItalyFictionHeavyGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak18_88mm  2 53919.32  101552.93 584.84   0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 53903.27  102340.55 400.22 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 54735.85  103630.48 439.57 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 54167.98  102254.84 631.33 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 54935.83  103083.41 507.65 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 54396.47  103347.82 569.75 0.0\n";
+constexpr char axisItalyFictionSirens[] =
+    "  57_Static vehicles.stationary.Siren$SirenCity 2 54202.23  103301.18 584.84 0.0\n"
+    "  320_Static  vehicles.stationary.Siren$SirenCity 1 22701.22 15593.56 630 0.0\n";
+constexpr char axisItalyFictionSearchLights[] =
+    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 55043.43  102126.21 584.84 0.0\n"
+    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 54340.73  101837.27 212.8 0.0\n"
+    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 54614.63  101677.28 718.27 0.0\n"
+    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 54489.96  101887.18 560.72 0.0\n";
 // clang-format off
 constexpr AirbaseLines axisItalyFictionLines{
     axisItalyFictionPlanes,
@@ -153,68 +147,63 @@ constexpr StaticPlaneLine alliedItalyFictionPlanes[] = {
     {PlaneGroup::B, "  231_Static  vehicles.planes.Plane$", " 1 22929.41  16871.33  630 0 "},
     {PlaneGroup::B, "  232_Static  vehicles.planes.Plane$", " 1 22892.76  16871.33  630 0 "},
 };
-constexpr std::string_view alliedItalyFictionNationTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck 1 22102.96  15933.41  360 0.0",
-    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck 1 22102.96  15944.78  360 0.0",
-    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 22102.96  15990.25  360 0.0",
-    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 22914.07  17268.78  320.62 0.0",
-    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 22921.26  17277.54  320.62 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 22928.45  17286.3  320.62 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 22935.64  17295.06  320.62 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 22942.83  17303.81  320.62 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 22950.01  17312.57  320.62 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 23255.71  17290.98  322.02 0.0",
-    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 23248.36  17281.56  322.02 0.0",
-    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 23241  17272.14  322.02 0.0",
-    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 23233.65  17262.72  322.02 0.0",
-    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 23226.29  17253.3  322.02 0.0",
-    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 23218.94  17243.88  322.02 0.0",
-    "  255_Static vehicles.stationary.Stationary$ZIS5_PC 1 22102.96  15967.51  360 0.0",
-    "  254_Static vehicles.stationary.Stationary$ZIS5_PC 1 22102.96  15956.15  360 0.0",
-    "  256_Static vehicles.stationary.Stationary$ZIS5_PC 1 22102.96  15978.88  360 0.0",
-};
-constexpr std::string_view alliedItalyFictionOtherTrucks[] = {
-    "  252_Static  vehicles.stationary.Stationary$DiamondT_US 1 22102.96  15933.41  360 0.0",
-    "  253_Static  vehicles.stationary.Stationary$DiamondT_US 1 22102.96  15944.78  360 0.0",
-    "  257_Static  vehicles.stationary.Stationary$Chevrolet_medic_US 1 22102.96  15990.25  360 0.0",
-    "  258_Static  vehicles.stationary.Stationary$Chevrolet_medic_US 1 22914.07  17268.78  320.62 0.0",
-    "  259_Static  vehicles.stationary.Stationary$Chevrolet_medic_US 1 22921.26  17277.54  320.62 0.0",
-    "  260_Static  vehicles.stationary.Stationary$ZIS6_fuel 1 22928.45  17286.3  320.62 0.0",
-    "  261_Static  vehicles.stationary.Stationary$ZIS6_fuel 1 22935.64  17295.06  320.62 0.0",
-    "  262_Static  vehicles.stationary.Stationary$ZIS6_fuel 1 22942.83  17303.81  320.62 0.0",
-    "  263_Static  vehicles.stationary.Stationary$ZIS6_fuel 1 22950.01  17312.57  320.62 0.0",
-    "  264_Static  vehicles.stationary.Stationary$ZIS6_fuel 1 23255.71  17290.98  322.02 0.0",
-    "  265_Static  vehicles.stationary.Stationary$WillisMBt_US 1 23248.36  17281.56  322.02 0.0",
-    "  266_Static  vehicles.stationary.Stationary$WillisMBt_US 1 23241  17272.14  322.02 0.0",
-    "  267_Static  vehicles.stationary.Stationary$WillisMBt_US 1 23233.65  17262.72  322.02 0.0",
-    "  268_Static  vehicles.stationary.Stationary$WillisMBt_US 1 23226.29  17253.3  322.02 0.0",
-    "  269_Static  vehicles.stationary.Stationary$WillisMBt_US 1 23218.94  17243.88  322.02 0.0",
-    "  255_Static  vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 22102.96  15967.51  360 0.0",
-    "  254_Static  vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 22102.96  15956.15  360 0.0",
-    "  256_Static  vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 22102.96  15978.88  360 0.0",
-};
-constexpr std::string_view alliedItalyFictionLightGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 21758.6  16029.46  437.18 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 23453.74  15805.86  628.77 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 22637.55  15205.64  280.43 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 23095.67  17354.17  442.14 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 22919.84  15973.57  240.97 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 22439.63  15906.96  497.04 0.0",
-};
-constexpr std::string_view alliedItalyFictionHeavyGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 21758.6  16029.46  437.18 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 23453.74  15805.86  628.77 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 22637.55  15205.64  280.43 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 23095.67  17354.17  442.14 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 22919.84  15973.57  240.97 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 22439.63  15906.96  497.04 0.0",
-};
-constexpr std::string_view alliedItalyFictionSearchLights[] = {
-    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 22000.94  15725.43  529.28 0.0",
-    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 22656.51  16060.71  269.78 0.0",
-    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 22376.16  15581.7  431.94 0.0",
-    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 22387.41  15738.45  217.72 0.0",
-};
+constexpr char alliedItalyFictionNationTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck 1 22102.96  15933.41  360 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck 1 22102.96  15944.78  360 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 22102.96  15990.25  360 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 22914.07  17268.78  320.62 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 22921.26  17277.54  320.62 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 22928.45  17286.3  320.62 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 22935.64  17295.06  320.62 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 22942.83  17303.81  320.62 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 22950.01  17312.57  320.62 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 23255.71  17290.98  322.02 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 23248.36  17281.56  322.02 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 23241  17272.14  322.02 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 23233.65  17262.72  322.02 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 23226.29  17253.3  322.02 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 23218.94  17243.88  322.02 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$ZIS5_PC 1 22102.96  15967.51  360 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$ZIS5_PC 1 22102.96  15956.15  360 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$ZIS5_PC 1 22102.96  15978.88  360 0.0\n";
+constexpr char alliedItalyFictionOtherTrucks[] =
+    "  252_Static  vehicles.stationary.Stationary$DiamondT_US 1 22102.96  15933.41  360 0.0\n"
+    "  253_Static  vehicles.stationary.Stationary$DiamondT_US 1 22102.96  15944.78  360 0.0\n"
+    "  257_Static  vehicles.stationary.Stationary$Chevrolet_medic_US 1 22102.96  15990.25  360 0.0\n"
+    "  258_Static  vehicles.stationary.Stationary$Chevrolet_medic_US 1 22914.07  17268.78  320.62 0.0\n"
+    "  259_Static  vehicles.stationary.Stationary$Chevrolet_medic_US 1 22921.26  17277.54  320.62 0.0\n"
+    "  260_Static  vehicles.stationary.Stationary$ZIS6_fuel 1 22928.45  17286.3  320.62 0.0\n"
+    "  261_Static  vehicles.stationary.Stationary$ZIS6_fuel 1 22935.64  17295.06  320.62 0.0\n"
+    "  262_Static  vehicles.stationary.Stationary$ZIS6_fuel 1 22942.83  17303.81  320.62 0.0\n"
+    "  263_Static  vehicles.stationary.Stationary$ZIS6_fuel 1 22950.01  17312.57  320.62 0.0\n"
+    "  264_Static  vehicles.stationary.Stationary$ZIS6_fuel 1 23255.71  17290.98  322.02 0.0\n"
+    "  265_Static  vehicles.stationary.Stationary$WillisMBt_US 1 23248.36  17281.56  322.02 0.0\n"
+    "  266_Static  vehicles.stationary.Stationary$WillisMBt_US 1 23241  17272.14  322.02 0.0\n"
+    "  267_Static  vehicles.stationary.Stationary$WillisMBt_US 1 23233.65  17262.72  322.02 0.0\n"
+    "  268_Static  vehicles.stationary.Stationary$WillisMBt_US 1 23226.29  17253.3  322.02 0.0\n"
+    "  269_Static  vehicles.stationary.Stationary$WillisMBt_US 1 23218.94  17243.88  322.02 0.0\n"
+    "  255_Static  vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 22102.96  15967.51  360 0.0\n"
+    "  254_Static  vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 22102.96  15956.15  360 0.0\n"
+    "  256_Static  vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 22102.96  15978.88  360 0.0\n";
+constexpr char alliedItalyFictionLightGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 21758.6  16029.46  437.18 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 23453.74  15805.86  628.77 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 22637.55  15205.64  280.43 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 23095.67  17354.17  442.14 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 22919.84  15973.57  240.97 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 22439.63  15906.96  497.04 0.0\n";
+constexpr char alliedItalyFictionHeavyGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 21758.6  16029.46  437.18 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 23453.74  15805.86  628.77 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 22637.55  15205.64  280.43 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 23095.67  17354.17  442.14 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 22919.84  15973.57  240.97 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 22439.63  15906.96  497.04 0.0\n";
+constexpr char alliedItalyFictionSearchLights[] =
+    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 22000.94  15725.43  529.28 0.0\n"
+    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 22656.51  16060.71  269.78 0.0\n"
+    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 22376.16  15581.7  431.94 0.0\n"
+    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 22387.41  15738.45  217.72 0.0\n";
 // clang-format off
 constexpr AirbaseLines alliedItalyFictionLines{
     alliedItalyFictionPlanes,

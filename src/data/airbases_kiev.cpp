@@ -40,72 +40,66 @@ constexpr StaticPlaneLine axisKievPlanes[] = {
     {PlaneGroup::B, "  20_Static  vehicles.planes.Plane$", " 2 37723.96 83264.62 592.15 0.0 "},
     {PlaneGroup::B, "  21_Static  vehicles.planes.Plane$", " 2 37755.13 83240.40 592.15 0.0 "},
 };
-constexpr std::string_view axisKievNationTrucks[] = {
-    "  33_Static  vehicles.stationary.Stationary$ZIS5_medic 2 37941.32 83964.41 345.06",
-    "  34_Static  vehicles.stationary.Stationary$ZIS5_medic 2 37943.98 83974.38 345.06",
-    "  35_Static  vehicles.stationary.Stationary$ZIS5_medic 2 37946.64 83984.36 345.06",
-    "  36_Static  vehicles.stationary.Stationary$ZIS5_medic 2 37949.30 83994.33 345.06",
-    "  37_Static  vehicles.stationary.Stationary$ZIS5_PC 2 37951.96 84004.30 345.06",
-    "  38_Static  vehicles.stationary.Stationary$ZIS5_PC 2 37954.62 84014.27 345.06",
-    "  39_Static  vehicles.stationary.Stationary$ZIS5_PC 2 38961.76 84041.19 629.32",
-    "  40_Static  vehicles.stationary.Stationary$ZIS5_PC 2 38951.64 84041.31 629.32",
-    "  41_Static  vehicles.stationary.Stationary$ZIS5_PC 2 38941.53 84041.43 629.32",
-    "  42_Static  vehicles.stationary.Stationary$ZIS5_PC 2 38931.41 84041.55 629.32",
-    "  43_Static  vehicles.stationary.Stationary$ZIS6_fuel 2 38921.29 84041.67 629.32",
-    "  44_Static  vehicles.stationary.Stationary$ZIS6_fuel 2 38911.17 84041.79 629.32",
-    "  45_Static  vehicles.stationary.Stationary$ZIS6_fuel 2 37699.18 83188.69 366.56",
-    "  46_Static  vehicles.stationary.Stationary$ZIS6_fuel 2 37700.49 83177.28 366.56",
-    "  47_Static  vehicles.stationary.Stationary$ZIS6_fuel 2 37701.81 83165.86 366.56",
-    "  48_Static  vehicles.stationary.Stationary$ZIS6_fuel 2 37703.12 83154.45 366.56",
-    "  49_Static  vehicles.stationary.Stationary$ZIS6_fuel 2 37704.43 83143.03 366.56",
-    "  50_Static  vehicles.stationary.Stationary$ZIS5_radio 2 37705.74 83131.62 366.56",
-};
-constexpr std::string_view axisKievOtherTrucks[] = {
-    "  33_Static  vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 37941.32 83964.41 345.06",
-    "  34_Static  vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 37943.98 83974.38 345.06",
-    "  35_Static  vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 37946.64 83984.36 345.06",
-    "  36_Static  vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 37949.30 83994.33 345.06",
-    "  37_Static  vehicles.stationary.Stationary$OpelBlitz6700A 2 37951.96 84004.30 345.06",
-    "  38_Static  vehicles.stationary.Stationary$OpelBlitz6700A 2 37954.62 84014.27 345.06",
-    "  39_Static  vehicles.stationary.Stationary$OpelBlitz6700A 2 38961.76 84041.19 629.32",
-    "  40_Static  vehicles.stationary.Stationary$OpelBlitz6700A 2 38951.64 84041.31 629.32",
-    "  41_Static  vehicles.stationary.Stationary$OpelBlitz6700A 2 38941.53 84041.43 629.32",
-    "  42_Static  vehicles.stationary.Stationary$OpelBlitz6700A 2 38931.41 84041.55 629.32",
-    "  43_Static  vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 38921.29 84041.67 629.32",
-    "  44_Static  vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 38911.17 84041.79 629.32",
-    "  45_Static  vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 37699.18 83188.69 366.56",
-    "  46_Static  vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 37700.49 83177.28 366.56",
-    "  47_Static  vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 37701.81 83165.86 366.56",
-    "  48_Static  vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 37703.12 83154.45 366.56",
-    "  49_Static  vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 37704.43 83143.03 366.56",
-    "  50_Static  vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 37705.74 83131.62 366.56",
-};
-constexpr std::string_view axisKievLightGuns[] = {
-    "  51_Static  vehicles.artillery.Artillery$Flak30_20mm 2 36743.50 83992.75 529.43 0.0",
-    "  52_Static  vehicles.artillery.Artillery$Flak30_20mm 2 38986.36 83909.57 685.42 0.0",
-    "  53_Static  vehicles.artillery.Artillery$Flak30_20mm 2 38563.59 83070.40 272.10 0.0",
-    "  54_Static  vehicles.artillery.Artillery$Flak30_20mm 2 37050.71 84183.40 317.19 0.0",
-    "  55_Static  vehicles.artillery.Artillery$Flak30_20mm 2 38304.65 83287.31 396.62 0.0",
-    "  56_Static  vehicles.artillery.Artillery$Flak30_20mm 2 37618.37 83199.12 479.58 0.0",
-};
-constexpr std::string_view axisKievHeavyGuns[] = {
-    "  51_Static  vehicles.artillery.Artillery$Flak18_88mm 2 36743.50 83992.75 529.43 0.0",
-    "  52_Static  vehicles.artillery.Artillery$Flak18_88mm 2 38986.36 83909.57 685.42 0.0",
-    "  53_Static  vehicles.artillery.Artillery$Flak18_88mm 2 38563.59 83070.40 272.10 0.0",
-    "  54_Static  vehicles.artillery.Artillery$Flak18_88mm 2 37050.71 84183.40 317.19 0.0",
-    "  55_Static  vehicles.artillery.Artillery$Flak18_88mm 2 38304.65 83287.31 396.62 0.0",
-    "  56_Static  vehicles.artillery.Artillery$Flak18_88mm 2 37618.37 83199.12 479.58 0.0",
-};
-constexpr std::string_view axisKievSirens[] = {
-    "  320_Static  vehicles.stationary.Siren$SirenCity 1 166739.24 87723.45 455.85",
-    "  57_Static  vehicles.stationary.Siren$SirenCity 2 38730.31 84096.74 475.70",
-};
-constexpr std::string_view axisKievSearchLights[] = {
-    "  58_Static  vehicles.lights.Searchlight$SL_ManualBlue 2 36851.11 83146.45 375.00",
-    "  59_Static  vehicles.lights.Searchlight$SL_ManualBlue 2 38434.71 83714.85 608.07",
-    "  60_Static  vehicles.lights.Searchlight$SL_ManualBlue 2 37486.42 83811.50 411.77",
-    "  61_Static  vehicles.lights.Searchlight$SL_ManualBlue 2 38336.02 84072.63 646.46",
-};
+constexpr char axisKievNationTrucks[] =
+    "  33_Static  vehicles.stationary.Stationary$ZIS5_medic 2 37941.32 83964.41 345.06\n"
+    "  34_Static  vehicles.stationary.Stationary$ZIS5_medic 2 37943.98 83974.38 345.06\n"
+    "  35_Static  vehicles.stationary.Stationary$ZIS5_medic 2 37946.64 83984.36 345.06\n"
+    "  36_Static  vehicles.stationary.Stationary$ZIS5_medic 2 37949.30 83994.33 345.06\n"
+    "  37_Static  vehicles.stationary.Stationary$ZIS5_PC 2 37951.96 84004.30 345.06\n"
+    "  38_Static  vehicles.stationary.Stationary$ZIS5_PC 2 37954.62 84014.27 345.06\n"
+    "  39_Static  vehicles.stationary.Stationary$ZIS5_PC 2 38961.76 84041.19 629.32\n"
+    "  40_Static  vehicles.stationary.Stationary$ZIS5_PC 2 38951.64 84041.31 629.32\n"
+    "  41_Static  vehicles.stationary.Stationary$ZIS5_PC 2 38941.53 84041.43 629.32\n"
+    "  42_Static  vehicles.stationary.Stationary$ZIS5_PC 2 38931.41 84041.55 629.32\n"
+    "  43_Static  vehicles.stationary.Stationary$ZIS6_fuel 2 38921.29 84041.67 629.32\n"
+    "  44_Static  vehicles.stationary.Stationary$ZIS6_fuel 2 38911.17 84041.79 629.32\n"
+    "  45_Static  vehicles.stationary.Stationary$ZIS6_fuel 2 37699.18 83188.69 366.56\n"
+    "  46_Static  vehicles.stationary.Stationary$ZIS6_fuel 2 37700.49 83177.28 366.56\n"
+    "  47_Static  vehicles.stationary.Stationary$ZIS6_fuel 2 37701.81 83165.86 366.56\n"
+    "  48_Static  vehicles.stationary.Stationary$ZIS6_fuel 2 37703.12 83154.45 366.56\n"
+    "  49_Static  vehicles.stationary.Stationary$ZIS6_fuel 2 37704.43 83143.03 366.56\n"
+    "  50_Static  vehicles.stationary.Stationary$ZIS5_radio 2 37705.74 83131.62 366.56\n";
+constexpr char axisKievOtherTrucks[] =
+    "  33_Static  vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 37941.32 83964.41 345.06\n"
+    "  34_Static  vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 37943.98 83974.38 345.06\n"
+    "  35_Static  vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 37946.64 83984.36 345.06\n"
+    "  36_Static  vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 37949.30 83994.33 345.06\n"
+    "  37_Static  vehicles.stationary.Stationary$OpelBlitz6700A 2 37951.96 84004.30 345.06\n"
+    "  38_Static  vehicles.stationary.Stationary$OpelBlitz6700A 2 37954.62 84014.27 345.06\n"
+    "  39_Static  vehicles.stationary.Stationary$OpelBlitz6700A 2 38961.76 84041.19 629.32\n"
+    "  40_Static  vehicles.stationary.Stationary$OpelBlitz6700A 2 38951.64 84041.31 629.32\n"
+    "  41_Static  vehicles.stationary.Stationary$OpelBlitz6700A 2 38941.53 84041.43 629.32\n"
+    "  42_Static  vehicles.stationary.Stationary$OpelBlitz6700A 2 38931.41 84041.55 629.32\n"
+    "  43_Static  vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 38921.29 84041.67 629.32\n"
+    "  44_Static  vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 38911.17 84041.79 629.32\n"
+    "  45_Static  vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 37699.18 83188.69 366.56\n"
+    "  46_Static  vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 37700.49 83177.28 366.56\n"
+    "  47_Static  vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 37701.81 83165.86 366.56\n"
+    "  48_Static  vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 37703.12 83154.45 366.56\n"
+    "  49_Static  vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 37704.43 83143.03 366.56\n"
+    "  50_Static  vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 37705.74 83131.62 366.56\n";
+constexpr char axisKievLightGuns[] =
+    "  51_Static  vehicles.artillery.Artillery$Flak30_20mm 2 36743.50 83992.75 529.43 0.0\n"
+    "  52_Static  vehicles.artillery.Artillery$Flak30_20mm 2 38986.36 83909.57 685.42 0.0\n"
+    "  53_Static  vehicles.artillery.Artillery$Flak30_20mm 2 38563.59 83070.40 272.10 0.0\n"
+    "  54_Static  vehicles.artillery.Artillery$Flak30_20mm 2 37050.71 84183.40 317.19 0.0\n"
+    "  55_Static  vehicles.artillery.Artillery$Flak30_20mm 2 38304.65 83287.31 396.62 0.0\n"
+    "  56_Static  vehicles.artillery.Artillery$Flak30_20mm 2 37618.37 83199.12 479.58 0.0\n";
+constexpr char axisKievHeavyGuns[] =
+    "  51_Static  vehicles.artillery.Artillery$Flak18_88mm 2 36743.50 83992.75 529.43 0.0\n"
+    "  52_Static  vehicles.artillery.Artillery$Flak18_88mm 2 38986.36 83909.57 685.42 0.0\n"
+    "  53_Static  vehicles.artillery.Artillery$Flak18_88mm 2 38563.59 83070.40 272.10 0.0\n"
+    "  54_Static  vehicles.artillery.Artillery$Flak18_88mm 2 37050.71 84183.40 317.19 0.0\n"
+    "  55_Static  vehicles.artillery.Artillery$Flak18_88mm 2 38304.65 83287.31 396.62 0.0\n"
+    "  56_Static  vehicles.artillery.Artillery$Flak18_88mm 2 37618.37 83199.12 479.58 0.0\n";
+constexpr char axisKievSirens[] =
+    "  320_Static  vehicles.stationary.Siren$SirenCity 1 166739.24 87723.45 455.85\n"
+    "  57_Static  vehicles.stationary.Siren$SirenCity 2 38730.31 84096.74 475.70\n";
+constexpr char axisKievSearchLights[] =
+    "  58_Static  vehicles.lights.Searchlight$SL_ManualBlue 2 36851.11 83146.45 375.00\n"
+    "  59_Static  vehicles.lights.Searchlight$SL_ManualBlue 2 38434.71 83714.85 608.07\n"
+    "  60_Static  vehicles.lights.Searchlight$SL_ManualBlue 2 37486.42 83811.50 411.77\n"
+    "  61_Static  vehicles.lights.Searchlight$SL_ManualBlue 2 38336.02 84072.63 646.46\n";
 // clang-format off
 constexpr AirbaseLines axisKievLines{
     axisKievPlanes,
@@ -153,68 +147,63 @@ constexpr StaticPlaneLine alliedKievPlanes[] = {
     {PlaneGroup::B, "  231_Static  vehicles.planes.Plane$", " 1 167721.36 87269.62 614.10 0.0 "},
     {PlaneGroup::B, "  232_Static  vehicles.planes.Plane$", " 1 167755.81 87259.81 614.10 0.0 "},
 };
-constexpr std::string_view alliedKievNationTrucks[] = {
-    "  252_Static  vehicles.stationary.Stationary$StudebeckerTruck  1 167459.74 86879.92 569.10",
-    "  253_Static  vehicles.stationary.Stationary$StudebeckerTruck  1 167455.18 86888.12 569.10",
-    "  257_Static  vehicles.stationary.Stationary$ZIS5_medic 1 167436.93 86920.90 569.10",
-    "  258_Static  vehicles.stationary.Stationary$ZIS5_medic 1 166386.58 87187.01 233.62",
-    "  259_Static  vehicles.stationary.Stationary$ZIS5_medic 1 166377.43 87193.75 233.62",
-    "  260_Static  vehicles.stationary.Stationary$ZIS6_fuel 1 166368.29 87200.49 233.62",
-    "  261_Static  vehicles.stationary.Stationary$ZIS6_fuel 1 166359.15 87207.22 233.62",
-    "  262_Static  vehicles.stationary.Stationary$ZIS6_fuel 1 166350.00 87213.96 233.62",
-    "  263_Static  vehicles.stationary.Stationary$ZIS6_fuel 1 166340.86 87220.69 233.62",
-    "  264_Static  vehicles.stationary.Stationary$ZIS6_fuel 1 166904.62 87253.43 268.79",
-    "  265_Static  vehicles.stationary.Stationary$GAZ67t 1 166913.92 87253.24 268.79",
-    "  266_Static  vehicles.stationary.Stationary$GAZ67t 1 166923.21 87253.04 268.79",
-    "  267_Static  vehicles.stationary.Stationary$GAZ67t 1 166932.51 87252.84 268.79",
-    "  268_Static  vehicles.stationary.Stationary$GAZ67t 1 166941.81 87252.65 268.79",
-    "  269_Static  vehicles.stationary.Stationary$GAZ67t 1 166951.10 87252.45 268.79",
-    "  254_Static  vehicles.stationary.Stationary$GAZ67t 1 167450.62 86896.31 569.10",
-    "  255_Static  vehicles.stationary.Stationary$GAZ67t 1 167446.05 86904.51 569.10",
-    "  256_Static  vehicles.stationary.Stationary$GAZ67t 1 167441.49 86912.71 569.10",
-};
-constexpr std::string_view alliedKievOtherTrucks[] = {
-    "  252_Static  vehicles.stationary.Stationary$DiamondT_US 1 167459.74 86879.92 569.10",
-    "  253_Static  vehicles.stationary.Stationary$DiamondT_US 1 167455.18 86888.12 569.10",
-    "  257_Static  vehicles.stationary.Stationary$Chevrolet_medic_US 1 167436.93 86920.90 569.10",
-    "  258_Static  vehicles.stationary.Stationary$Chevrolet_medic_US 1 166386.58 87187.01 233.62",
-    "  259_Static  vehicles.stationary.Stationary$Chevrolet_medic_US 1 166377.43 87193.75 233.62",
-    "  260_Static  vehicles.stationary.Stationary$ZIS6_fuel 1 166368.29 87200.49 233.62",
-    "  261_Static  vehicles.stationary.Stationary$ZIS6_fuel 1 166359.15 87207.22 233.62",
-    "  262_Static  vehicles.stationary.Stationary$ZIS6_fuel 1 166350.00 87213.96 233.62",
-    "  263_Static  vehicles.stationary.Stationary$ZIS6_fuel 1 166340.86 87220.69 233.62",
-    "  264_Static  vehicles.stationary.Stationary$ZIS6_fuel 1 166904.62 87253.43 268.79",
-    "  265_Static  vehicles.stationary.Stationary$WillisMB 1 166913.92 87253.24 268.79",
-    "  266_Static  vehicles.stationary.Stationary$WillisMB 1 166923.21 87253.04 268.79",
-    "  267_Static  vehicles.stationary.Stationary$WillisMB 1 166932.51 87252.84 268.79",
-    "  268_Static  vehicles.stationary.Stationary$WillisMB 1 166941.81 87252.65 268.79",
-    "  269_Static  vehicles.stationary.Stationary$WillisMB 1 166951.10 87252.45 268.79",
-    "  254_Static  vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 167450.62 86896.31 569.10",
-    "  255_Static  vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 167446.05 86904.51 569.10",
-    "  256_Static  vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 167441.49 86912.71 569.10",
-};
-constexpr std::string_view alliedKievLightGuns[] = {
-    "  281_Static  vehicles.artillery.Artillery$Zenit25mm_1940 1 165965.88 87436.96 569.10 0.0",
-    "  282_Static  vehicles.artillery.Artillery$Zenit25mm_1940 1 167947.93 87205.58 593.61 0.0",
-    "  283_Static  vehicles.artillery.Artillery$Zenit25mm_1940 1 166491.12 86535.08 479.59 0.0",
-    "  284_Static  vehicles.artillery.Artillery$Zenit25mm_1940 1 166752.49 87920.61 371.94 0.0",
-    "  285_Static  vehicles.artillery.Artillery$Zenit25mm_1940 1 167605.33 86745.51 300.87 0.0",
-    "  286_Static  vehicles.artillery.Artillery$Zenit25mm_1940 1 166816.47 87455.94 200.87 0.0",
-};
-constexpr std::string_view alliedKievHeavyGuns[] = {
-    "  281_Static  vehicles.artillery.Artillery$Zenit85mm_1939 1 165965.88 87436.96 569.10 0.0",
-    "  282_Static  vehicles.artillery.Artillery$Zenit85mm_1939 1 167947.93 87205.58 593.61 0.0",
-    "  283_Static  vehicles.artillery.Artillery$Zenit85mm_1939 1 166491.12 86535.08 479.59 0.0",
-    "  284_Static  vehicles.artillery.Artillery$Zenit85mm_1939 1 166752.49 87920.61 371.94 0.0",
-    "  285_Static  vehicles.artillery.Artillery$Zenit85mm_1939 1 167605.33 86745.51 300.87 0.0",
-    "  286_Static  vehicles.artillery.Artillery$Zenit85mm_1939 1 166816.47 87455.94 200.87 0.0",
-};
-constexpr std::string_view alliedKievSearchLights[] = {
-    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 166426.48 87885.91 569.10 0.0",
-    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 167884.98 87508.91 339.94 0.0",
-    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 167661.54 87109.89 198.18 0.0",
-    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 166925.92 87098.70 379.56 0.0",
-};
+constexpr char alliedKievNationTrucks[] =
+    "  252_Static  vehicles.stationary.Stationary$StudebeckerTruck  1 167459.74 86879.92 569.10\n"
+    "  253_Static  vehicles.stationary.Stationary$StudebeckerTruck  1 167455.18 86888.12 569.10\n"
+    "  257_Static  vehicles.stationary.Stationary$ZIS5_medic 1 167436.93 86920.90 569.10\n"
+    "  258_Static  vehicles.stationary.Stationary$ZIS5_medic 1 166386.58 87187.01 233.62\n"
+    "  259_Static  vehicles.stationary.Stationary$ZIS5_medic 1 166377.43 87193.75 233.62\n"
+    "  260_Static  vehicles.stationary.Stationary$ZIS6_fuel 1 166368.29 87200.49 233.62\n"
+    "  261_Static  vehicles.stationary.Stationary$ZIS6_fuel 1 166359.15 87207.22 233.62\n"
+    "  262_Static  vehicles.stationary.Stationary$ZIS6_fuel 1 166350.00 87213.96 233.62\n"
+    "  263_Static  vehicles.stationary.Stationary$ZIS6_fuel 1 166340.86 87220.69 233.62\n"
+    "  264_Static  vehicles.stationary.Stationary$ZIS6_fuel 1 166904.62 87253.43 268.79\n"
+    "  265_Static  vehicles.stationary.Stationary$GAZ67t 1 166913.92 87253.24 268.79\n"
+    "  266_Static  vehicles.stationary.Stationary$GAZ67t 1 166923.21 87253.04 268.79\n"
+    "  267_Static  vehicles.stationary.Stationary$GAZ67t 1 166932.51 87252.84 268.79\n"
+    "  268_Static  vehicles.stationary.Stationary$GAZ67t 1 166941.81 87252.65 268.79\n"
+    "  269_Static  vehicles.stationary.Stationary$GAZ67t 1 166951.10 87252.45 268.79\n"
+    "  254_Static  vehicles.stationary.Stationary$GAZ67t 1 167450.62 86896.31 569.10\n"
+    "  255_Static  vehicles.stationary.Stationary$GAZ67t 1 167446.05 86904.51 569.10\n"
+    "  256_Static  vehicles.stationary.Stationary$GAZ67t 1 167441.49 86912.71 569.10\n";
+constexpr char alliedKievOtherTrucks[] =
+    "  252_Static  vehicles.stationary.Stationary$DiamondT_US 1 167459.74 86879.92 569.10\n"
+    "  253_Static  vehicles.stationary.Stationary$DiamondT_US 1 167455.18 86888.12 569.10\n"
+    "  257_Static  vehicles.stationary.Stationary$Chevrolet_medic_US 1 167436.93 86920.90 569.10\n"
+    "  258_Static  vehicles.stationary.Stationary$Chevrolet_medic_US 1 166386.58 87187.01 233.62\n"
+    "  259_Static  vehicles.stationary.Stationary$Chevrolet_medic_US 1 166377.43 87193.75 233.62\n"
+    "  260_Static  vehicles.stationary.Stationary$ZIS6_fuel 1 166368.29 87200.49 233.62\n"
+    "  261_Static  vehicles.stationary.Stationary$ZIS6_fuel 1 166359.15 87207.22 233.62\n"
+    "  262_Static  vehicles.stationary.Stationary$ZIS6_fuel 1 166350.00 87213.96 233.62\n"
+    "  263_Static  vehicles.stationary.Stationary$ZIS6_fuel 1 166340.86 87220.69 233.62\n"
+    "  264_Static  vehicles.stationary.Stationary$ZIS6_fuel 1 166904.62 87253.43 268.79\n"
+    "  265_Static  vehicles.stationary.Stationary$WillisMB 1 166913.92 87253.24 268.79\n"
+    "  266_Static  vehicles.stationary.Stationary$WillisMB 1 166923.21 87253.04 268.79\n"
+    "  267_Static  vehicles.stationary.Stationary$WillisMB 1 166932.51 87252.84 268.79\n"
+    "  268_Static  vehicles.stationary.Stationary$WillisMB 1 166941.81 87252.65 268.79\n"
+    "  269_Static  vehicles.stationary.Stationary$WillisMB 1 166951.10 87252.45 268.79\n"
+    "  254_Static  vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 167450.62 86896.31 569.10\n"
+    "  255_Static  vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 167446.05 86904.51 569.10\n"
+    "  256_Static  vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 167441.49 86912.71 569.10\n";
+constexpr char alliedKievLightGuns[] =
+    "  281_Static  vehicles.artillery.Artillery$Zenit25mm_1940 1 165965.88 87436.96 569.10 0.0\n"
+    "  282_Static  vehicles.artillery.Artillery$Zenit25mm_1940 1 167947.93 87205.58 593.61 0.0\n"
+    "  283_Static  vehicles.artillery.Artillery$Zenit25mm_1940 1 166491.12 86535.08 479.59 0.0\n"
+    "  284_Static  vehicles.artillery.Artillery$Zenit25mm_1940 1 166752.49 87920.61 371.94 0.0\n"
+    "  285_Static  vehicles.artillery.Artillery$Zenit25mm_1940 1 167605.33 86745.51 300.87 0.0\n"
+    "  286_Static  vehicles.artillery.Artillery$Zenit25mm_1940 1 166816.47 87455.94 200.87 0.0\n";
+constexpr char alliedKievHeavyGuns[] =
+    "  281_Static  vehicles.artillery.Artillery$Zenit85mm_1939 1 165965.88 87436.96 569.10 0.0\n"
+    "  282_Static  vehicles.artillery.Artillery$Zenit85mm_1939 1 167947.93 87205.58 593.61 0.0\n"
+    "  283_Static  vehicles.artillery.Artillery$Zenit85mm_1939 1 166491.12 86535.08 479.59 0.0\n"
+    "  284_Static  vehicles.artillery.Artillery$Zenit85mm_1939 1 166752.49 87920.61 371.94 0.0\n"
+    "  285_Static  vehicles.artillery.Artillery$Zenit85mm_1939 1 167605.33 86745.51 300.87 0.0\n"
+    "  286_Static  vehicles.artillery.Artillery$Zenit85mm_1939 1 166816.47 87455.94 200.87 0.0\n";
+constexpr char alliedKievSearchLights[] =
+    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 166426.48 87885.91 569.10 0.0\n"
+    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 167884.98 87508.91 339.94 0.0\n"
+    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 167661.54 87109.89 198.18 0.0\n"
+    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 166925.92 87098.70 379.56 0.0\n";
 // clang-format off
 constexpr AirbaseLines alliedKievLines{
     alliedKievPlanes,

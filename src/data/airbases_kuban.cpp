@@ -40,72 +40,66 @@ constexpr StaticPlaneLine axisKubanPlanes[] = {
     {PlaneGroup::C, "  30_Static vehicles.planes.Plane$", " 2 11216.11 175329.24 268.28 0.0 "},
     {PlaneGroup::C, "  31_Static vehicles.planes.Plane$", " 2 11256.33 175328.03 268.28 0.0 "},
 };
-constexpr std::string_view axisKubanNationTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$ZIS5_medic 2 10190.17 175072.49 462.90 0.0",
-    "  34_Static vehicles.stationary.Stationary$ZIS5_medic 2 10199.28 175074.58 462.90 0.0",
-    "  35_Static vehicles.stationary.Stationary$ZIS5_medic 2 10208.40 175076.66 462.90 0.0",
-    "  36_Static vehicles.stationary.Stationary$ZIS5_medic 2 10217.51 175078.75 462.90 0.0",
-    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 10226.62 175080.84 462.90 0.0",
-    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 10235.74 175082.93 462.90 0.0",
-    "  39_Static vehicles.stationary.Stationary$ZIS5_PC 2 11041.95 175377.16 545.61 0.0",
-    "  40_Static vehicles.stationary.Stationary$ZIS5_PC 2 11040.82 175388.66 545.61 0.0",
-    "  41_Static vehicles.stationary.Stationary$ZIS5_PC 2 11039.69 175400.16 545.61 0.0",
-    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 11038.56 175411.66 545.61 0.0",
-    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 11037.43 175423.16 545.61 0.0",
-    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 11036.30 175434.66 545.61 0.0",
-    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 10220.50 174836.13 486.12 0.0",
-    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 10212.17 174830.05 486.12 0.0",
-    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 10203.83 174823.97 486.12 0.0",
-    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 10195.50 174817.88 486.12 0.0",
-    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 10187.17 174811.80 486.12 0.0",
-    "  50_Static vehicles.stationary.Stationary$ZIS5_radio 2 10178.83 174805.72 486.12 0.0",
-};
-constexpr std::string_view axisKubanOtherTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 10190.17 175072.49 462.90 0.0",
-    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 10199.28 175074.58 462.90 0.0",
-    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 10208.40 175076.66 462.90 0.0",
-    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 10217.51 175078.75 462.90 0.0",
-    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 10226.62 175080.84 462.90 0.0",
-    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 10235.74 175082.93 462.90 0.0",
-    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 11041.95 175377.16 545.61 0.0",
-    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 11040.82 175388.66 545.61 0.0",
-    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 11039.69 175400.16 545.61 0.0",
-    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 11038.56 175411.66 545.61 0.0",
-    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 11037.43 175423.16 545.61 0.0",
-    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 11036.30 175434.66 545.61 0.0",
-    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 10220.50 174836.13 486.12 0.0",
-    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 10212.17 174830.05 486.12 0.0",
-    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 10203.83 174823.97 486.12 0.0",
-    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 10195.50 174817.88 486.12 0.0",
-    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 10187.17 174811.80 486.12 0.0",
-    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 10178.83 174805.72 486.12 0.0",
-};
-constexpr std::string_view axisKubanLightGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 9931.68 175382.60 340.43 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 11644.45 175441.57 579.08 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 11523.66 174406.79 510.54 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 11226.26 175898.72 508.89 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 10356.21 175189.14 636.92 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 10952.87 175411.26 623.06 0.0",
-};
-constexpr std::string_view axisKubanHeavyGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 9931.68 175382.60 340.43 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 11644.45 175441.57 579.08 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 11523.66 174406.79 510.54 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 11226.26 175898.72 508.89 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 10356.21 175189.14 636.92 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 10952.87 175411.26 623.06 0.0",
-};
-constexpr std::string_view axisKubanSirens[] = {
-    "  57_Static vehicles.stationary.Siren$SirenCity 2 10340.20 174722.95 360.00 0.0",
-    "  320_Static vehicles.stationary.Siren$SirenCity 1 94023.06 105751.17 360.00 0.0",
-};
-constexpr std::string_view axisKubanSearchLights[] = {
-    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 11562.00 175699.92 360.00 0.0",
-    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 9970.33 174653.99 360.00 0.0",
-    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 11395.64 175325.71 360.00 0.0",
-    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 10291.26 175821.22 360.00 0.0",
-};
+constexpr char axisKubanNationTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$ZIS5_medic 2 10190.17 175072.49 462.90 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$ZIS5_medic 2 10199.28 175074.58 462.90 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$ZIS5_medic 2 10208.40 175076.66 462.90 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$ZIS5_medic 2 10217.51 175078.75 462.90 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 10226.62 175080.84 462.90 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 10235.74 175082.93 462.90 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$ZIS5_PC 2 11041.95 175377.16 545.61 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$ZIS5_PC 2 11040.82 175388.66 545.61 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$ZIS5_PC 2 11039.69 175400.16 545.61 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 11038.56 175411.66 545.61 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 11037.43 175423.16 545.61 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 11036.30 175434.66 545.61 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 10220.50 174836.13 486.12 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 10212.17 174830.05 486.12 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 10203.83 174823.97 486.12 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 10195.50 174817.88 486.12 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 10187.17 174811.80 486.12 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$ZIS5_radio 2 10178.83 174805.72 486.12 0.0\n";
+constexpr char axisKubanOtherTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 10190.17 175072.49 462.90 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 10199.28 175074.58 462.90 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 10208.40 175076.66 462.90 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 10217.51 175078.75 462.90 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 10226.62 175080.84 462.90 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 10235.74 175082.93 462.90 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 11041.95 175377.16 545.61 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 11040.82 175388.66 545.61 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 11039.69 175400.16 545.61 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 11038.56 175411.66 545.61 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 11037.43 175423.16 545.61 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 11036.30 175434.66 545.61 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 10220.50 174836.13 486.12 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 10212.17 174830.05 486.12 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 10203.83 174823.97 486.12 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 10195.50 174817.88 486.12 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 10187.17 174811.80 486.12 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 10178.83 174805.72 486.12 0.0\n";
+constexpr char axisKubanLightGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 9931.68 175382.60 340.43 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 11644.45 175441.57 579.08 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 11523.66 174406.79 510.54 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 11226.26 175898.72 508.89 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 10356.21 175189.14 636.92 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 10952.87 175411.26 623.06 0.0\n";
+constexpr char axisKubanHeavyGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 9931.68 175382.60 340.43 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 11644.45 175441.57 579.08 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 11523.66 174406.79 510.54 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 11226.26 175898.72 508.89 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 10356.21 175189.14 636.92 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 10952.87 175411.26 623.06 0.0\n";
+constexpr char axisKubanSirens[] =
+    "  57_Static vehicles.stationary.Siren$SirenCity 2 10340.20 174722.95 360.00 0.0\n"
+    "  320_Static vehicles.stationary.Siren$SirenCity 1 94023.06 105751.17 360.00 0.0\n";
+constexpr char axisKubanSearchLights[] =
+    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 11562.00 175699.92 360.00 0.0\n"
+    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 9970.33 174653.99 360.00 0.0\n"
+    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 11395.64 175325.71 360.00 0.0\n"
+    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 10291.26 175821.22 360.00 0.0\n";
 // clang-format off
 constexpr AirbaseLines axisKubanLines{
     axisKubanPlanes,
@@ -153,70 +147,65 @@ constexpr StaticPlaneLine alliedKubanPlanes[] = {
     {PlaneGroup::C, "  241_Static vehicles.planes.Plane$", " 1 93328.92 106463.89 250.80 0.0 "},
     {PlaneGroup::C, "  242_Static vehicles.planes.Plane$", " 1 93289.56 106477.59 250.80 0.0 "},
 };
-constexpr std::string_view alliedKubanNationTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck 1 93588.84 106428.39 518.43 0.0",
-    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck 1 93592.59 106437.88 518.43 0.0",
-    "  254_Static vehicles.stationary.Stationary$ZIS5_PC 1 93596.34 106447.37 518.43 0.0",
-    "  255_Static vehicles.stationary.Stationary$ZIS5_PC 1 93600.09 106456.86 518.43 0.0",
-    "  256_Static vehicles.stationary.Stationary$ZIS5_PC 1 93603.85 106466.35 518.43 0.0",
-    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 93607.60 106475.84 518.43 0.0",
-    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 93611.35 106485.32 518.43 0.0",
-    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 93027.97 106390.04 665.47 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 93037.22 106396.63 665.47 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 93046.48 106403.23 665.47 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 93055.74 106409.82 665.47 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 93065.00 106416.42 665.47 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 93074.26 106423.02 665.47 0.0",
-    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 94254.77 106311.09 702.29 0.0",
-    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 94258.00 106321.20 702.29 0.0",
-    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 94261.23 106331.31 702.29 0.0",
-    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 94264.46 106341.41 702.29 0.0",
-    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 94267.68 106351.52 702.29 0.0",
-    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 94270.91 106361.63 702.29 0.0",
-};
-constexpr std::string_view alliedKubanOtherTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 93588.84 106428.39 518.43 0.0",
-    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 93592.59 106437.88 518.43 0.0",
-    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 93596.34 106447.37 518.43 0.0",
-    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 93600.09 106456.86 518.43 0.0",
-    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 93603.85 106466.35 518.43 0.0",
-    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 93607.60 106475.84 518.43 0.0",
-    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 93611.35 106485.32 518.43 0.0",
-    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 93027.97 106390.04 665.47 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 93037.22 106396.63 665.47 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 93046.48 106403.23 665.47 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 93055.74 106409.82 665.47 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 93065.00 106416.42 665.47 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 93074.26 106423.02 665.47 0.0",
-    "  265_Static vehicles.stationary.Stationary$WillisMBt_US 1 94254.77 106311.09 702.29 0.0",
-    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 94258.00 106321.20 702.29 0.0",
-    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 94261.23 106331.31 702.29 0.0",
-    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 94264.46 106341.41 702.29 0.0",
-    "  269_Static vehicles.stationary.Stationary$WillisMBt_US 1 94267.68 106351.52 702.29 0.0",
-    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 94270.91 106361.63 702.29 0.0",
-};
-constexpr std::string_view alliedKubanLightGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 92765.34 105741.34 365.13 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 94621.94 105945.91 557.43 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 93354.79 105635.38 212.56 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 93272.42 106560.00 626.72 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 94195.12 106039.44 411.62 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 93280.13 106032.71 635.05 0.0",
-};
-constexpr std::string_view alliedKubanHeavyGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 92765.34 105741.34 365.13 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 94621.94 105945.91 557.43 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 93354.79 105635.38 212.56 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 93272.42 106560.00 626.72 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 94195.12 106039.44 411.62 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 93280.13 106032.71 635.05 0.0",
-};
-constexpr std::string_view alliedKubanSearchLights[] = {
-    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 93284.74 106072.51 360.00 0.0",
-    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 93284.00 106519.52 360.00 0.0",
-    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 94223.94 106036.18 360.00 0.0",
-    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 92805.15 105762.23 360.00 0.0",
-};
+constexpr char alliedKubanNationTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck 1 93588.84 106428.39 518.43 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck 1 93592.59 106437.88 518.43 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$ZIS5_PC 1 93596.34 106447.37 518.43 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$ZIS5_PC 1 93600.09 106456.86 518.43 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$ZIS5_PC 1 93603.85 106466.35 518.43 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 93607.60 106475.84 518.43 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 93611.35 106485.32 518.43 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 93027.97 106390.04 665.47 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 93037.22 106396.63 665.47 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 93046.48 106403.23 665.47 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 93055.74 106409.82 665.47 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 93065.00 106416.42 665.47 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 93074.26 106423.02 665.47 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 94254.77 106311.09 702.29 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 94258.00 106321.20 702.29 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 94261.23 106331.31 702.29 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 94264.46 106341.41 702.29 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 94267.68 106351.52 702.29 0.0\n"
+    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 94270.91 106361.63 702.29 0.0\n";
+constexpr char alliedKubanOtherTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 93588.84 106428.39 518.43 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 93592.59 106437.88 518.43 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 93596.34 106447.37 518.43 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 93600.09 106456.86 518.43 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 93603.85 106466.35 518.43 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 93607.60 106475.84 518.43 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 93611.35 106485.32 518.43 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 93027.97 106390.04 665.47 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 93037.22 106396.63 665.47 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 93046.48 106403.23 665.47 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 93055.74 106409.82 665.47 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 93065.00 106416.42 665.47 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 93074.26 106423.02 665.47 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$WillisMBt_US 1 94254.77 106311.09 702.29 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 94258.00 106321.20 702.29 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 94261.23 106331.31 702.29 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 94264.46 106341.41 702.29 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$WillisMBt_US 1 94267.68 106351.52 702.29 0.0\n"
+    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 94270.91 106361.63 702.29 0.0\n";
+constexpr char alliedKubanLightGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 92765.34 105741.34 365.13 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 94621.94 105945.91 557.43 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 93354.79 105635.38 212.56 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 93272.42 106560.00 626.72 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 94195.12 106039.44 411.62 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 93280.13 106032.71 635.05 0.0\n";
+constexpr char alliedKubanHeavyGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 92765.34 105741.34 365.13 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 94621.94 105945.91 557.43 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 93354.79 105635.38 212.56 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 93272.42 106560.00 626.72 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 94195.12 106039.44 411.62 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 93280.13 106032.71 635.05 0.0\n";
+constexpr char alliedKubanSearchLights[] =
+    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 93284.74 106072.51 360.00 0.0\n"
+    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 93284.00 106519.52 360.00 0.0\n"
+    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 94223.94 106036.18 360.00 0.0\n"
+    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 92805.15 105762.23 360.00 0.0\n";
 // clang-format off
 constexpr AirbaseLines alliedKubanLines{
     alliedKubanPlanes,

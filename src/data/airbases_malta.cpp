@@ -40,72 +40,66 @@ constexpr StaticPlaneLine axisMaltaPlanes[] = {
     {PlaneGroup::C, "  109_Static vehicles.planes.Plane$", " 2 72251.68 200882.63 404.10 0.0 "},
     {PlaneGroup::C, "  110_Static vehicles.planes.Plane$", " 2 72293.83 200923.48 404.10 0.0 "},
 };
-constexpr std::string_view axisMaltaNationTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$ZIS6_fuel 2 72369.97 201080.12 605.00 0.0",
-    "  34_Static vehicles.stationary.Stationary$ZIS6_fuel 2 72370.80 201047.53 380.00 0.0",
-    "  35_Static vehicles.stationary.Stationary$ZIS6_fuel 2 72342.89 201042.03 455.00 0.0",
-    "  36_Static vehicles.stationary.Stationary$ZIS6_fuel 2 72300.97 200993.94 580.00 0.0",
-    "  37_Static vehicles.stationary.Stationary$ZIS6_fuel 2 72297.80 200968.22 575.00 0.0",
-    "  38_Static vehicles.stationary.Stationary$ZIS5_medic 2 72275.02 201001.18 420.00 0.0",
-    "  39_Static vehicles.stationary.Stationary$ZIS5_medic 2 72271.44 200953.65 620.00 0.0",
-    "  40_Static vehicles.stationary.Stationary$ZIS5_medic 2 72298.53 200951.72 610.00 0.0",
-    "  41_Static vehicles.stationary.Stationary$ZIS5_medic 2 72259.94 200928.99 615.00 0.0",
-    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 72250.06 200918.17 605.00 0.0",
-    "  43_Static vehicles.stationary.Stationary$ZIS5_PC 2 72212.64 200891.71 400.00 0.0",
-    "  44_Static vehicles.stationary.Stationary$ZIS5_PC 2 72195.90 200852.18 625.00 0.0",
-    "  45_Static vehicles.stationary.Stationary$ZIS5_PC 2 72182.44 200876.10 370.00 0.0",
-    "  46_Static vehicles.stationary.Stationary$ZIS5_PC 2 72170.22 200843.99 530.00 0.0",
-    "  47_Static vehicles.stationary.Stationary$ZIS5_PC 2 72181.88 200792.99 650.00 0.0",
-    "  48_Static vehicles.stationary.Stationary$ZIS5_PC 2 72187.00 200769.71 505.00 0.0",
-    "  49_Static vehicles.stationary.Stationary$ZIS5_radio 2 72138.76 200746.49 485.00 0.0",
-    "  50_Static vehicles.stationary.Stationary$ZIS6_fuel 2 72133.67 200753.79 590.00 0.0",
-};
-constexpr std::string_view axisMaltaOtherTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 72369.97 201080.12 605.00 0.0",
-    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 72370.80 201047.53 380.00 0.0",
-    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 72342.89 201042.03 455.00 0.0",
-    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 72300.97 200993.94 580.00 0.0",
-    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 72297.80 200968.22 575.00 0.0",
-    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 72275.02 201001.18 420.00 0.0",
-    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 72271.44 200953.65 620.00 0.0",
-    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 72298.53 200951.72 610.00 0.0",
-    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 72259.94 200928.99 615.00 0.0",
-    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 72250.06 200918.17 605.00 0.0",
-    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 72212.64 200891.71 400.00 0.0",
-    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 72195.90 200852.18 625.00 0.0",
-    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 72182.44 200876.10 370.00 0.0",
-    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 72170.22 200843.99 530.00 0.0",
-    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 72181.88 200792.99 650.00 0.0",
-    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 72187.00 200769.71 505.00 0.0",
-    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 72138.76 200746.49 485.00 0.0",
-    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 72133.67 200753.79 590.00 0.0",
-};
-constexpr std::string_view axisMaltaLightGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 72546.58 200751.76 360.00 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 73531.86 200638.61 360.00 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 71737.04 200141.45 360.00 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 73381.89 199835.49 360.00 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 72984.95 201284.13 360.00 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 72415.33 199298.45 360.00 0.0",
-};
-constexpr std::string_view axisMaltaHeavyGuns[] = {
-    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 72546.58 200751.76 360.00 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 73531.86 200638.61 360.00 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 71737.04 200141.45 360.00 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 73381.89 199835.49 360.00 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 72984.95 201284.13 360.00 0.0",
-    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 72415.33 199298.45 360.00 0.0",
-};
-constexpr std::string_view axisMaltaSirens[] = {
-    "  57_Static vehicles.stationary.Siren$SirenCity 1 61371.36 73195.85 360.00 0.0",
-    "  320_Static vehicles.stationary.Siren$SirenCity 2 73139.01 200938.64 360.00 0.0",
-};
-constexpr std::string_view axisMaltaSearchLights[] = {
-    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 73390.46 199822.26 360.00 0.0",
-    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 71757.57 200152.54 360.00 0.0",
-    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 72963.32 201283.68 360.00 0.0",
-    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 72395.18 199304.44 360.00 0.0",
-};
+constexpr char axisMaltaNationTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$ZIS6_fuel 2 72369.97 201080.12 605.00 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$ZIS6_fuel 2 72370.80 201047.53 380.00 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$ZIS6_fuel 2 72342.89 201042.03 455.00 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$ZIS6_fuel 2 72300.97 200993.94 580.00 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$ZIS6_fuel 2 72297.80 200968.22 575.00 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$ZIS5_medic 2 72275.02 201001.18 420.00 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$ZIS5_medic 2 72271.44 200953.65 620.00 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$ZIS5_medic 2 72298.53 200951.72 610.00 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$ZIS5_medic 2 72259.94 200928.99 615.00 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 72250.06 200918.17 605.00 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$ZIS5_PC 2 72212.64 200891.71 400.00 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$ZIS5_PC 2 72195.90 200852.18 625.00 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$ZIS5_PC 2 72182.44 200876.10 370.00 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$ZIS5_PC 2 72170.22 200843.99 530.00 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$ZIS5_PC 2 72181.88 200792.99 650.00 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$ZIS5_PC 2 72187.00 200769.71 505.00 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$ZIS5_radio 2 72138.76 200746.49 485.00 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$ZIS6_fuel 2 72133.67 200753.79 590.00 0.0\n";
+constexpr char axisMaltaOtherTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 72369.97 201080.12 605.00 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 72370.80 201047.53 380.00 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 72342.89 201042.03 455.00 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 72300.97 200993.94 580.00 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 72297.80 200968.22 575.00 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 72275.02 201001.18 420.00 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 72271.44 200953.65 620.00 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 72298.53 200951.72 610.00 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 72259.94 200928.99 615.00 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 72250.06 200918.17 605.00 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 72212.64 200891.71 400.00 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 72195.90 200852.18 625.00 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 72182.44 200876.10 370.00 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 72170.22 200843.99 530.00 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 72181.88 200792.99 650.00 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 72187.00 200769.71 505.00 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 72138.76 200746.49 485.00 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 72133.67 200753.79 590.00 0.0\n";
+constexpr char axisMaltaLightGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 72546.58 200751.76 360.00 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 73531.86 200638.61 360.00 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 71737.04 200141.45 360.00 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 73381.89 199835.49 360.00 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 72984.95 201284.13 360.00 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 72415.33 199298.45 360.00 0.0\n";
+constexpr char axisMaltaHeavyGuns[] =
+    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 72546.58 200751.76 360.00 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 73531.86 200638.61 360.00 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 71737.04 200141.45 360.00 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 73381.89 199835.49 360.00 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 72984.95 201284.13 360.00 0.0\n"
+    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 72415.33 199298.45 360.00 0.0\n";
+constexpr char axisMaltaSirens[] =
+    "  57_Static vehicles.stationary.Siren$SirenCity 1 61371.36 73195.85 360.00 0.0\n"
+    "  320_Static vehicles.stationary.Siren$SirenCity 2 73139.01 200938.64 360.00 0.0\n";
+constexpr char axisMaltaSearchLights[] =
+    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 73390.46 199822.26 360.00 0.0\n"
+    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 71757.57 200152.54 360.00 0.0\n"
+    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 72963.32 201283.68 360.00 0.0\n"
+    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 72395.18 199304.44 360.00 0.0\n";
 // clang-format off
 constexpr AirbaseLines axisMaltaLines{
     axisMaltaPlanes,
@@ -153,68 +147,63 @@ constexpr StaticPlaneLine alliedMaltaPlanes[] = {
     {PlaneGroup::C, "  241_Static vehicles.planes.Plane$", " 1 61315.80 73233.46 404.100 0.0 "},
     {PlaneGroup::C, "  242_Static vehicles.planes.Plane$", " 1 61331.02 73249.22 404.100 0.0 "},
 };
-constexpr std::string_view alliedMaltaNationTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$ZIS6_fuel 1 61929.27 73003.34 470.00 0.0",
-    "  253_Static vehicles.stationary.Stationary$ZIS6_fuel 1 61935.05 72979.76 515.00 0.0",
-    "  254_Static vehicles.stationary.Stationary$ZIS6_fuel 1 61923.74 73013.16 590.00 0.0",
-    "  255_Static vehicles.stationary.Stationary$ZIS6_fuel 1 61919.97 72950.29 660.00 0.0",
-    "  256_Static vehicles.stationary.Stationary$ZIS6_fuel 1 61898.77 72978.86 700.00 0.0",
-    "  257_Static vehicles.stationary.Stationary$ZIS6_fuel 1 61939.52 72961.39 420.00 0.0",
-    "  258_Static vehicles.stationary.Stationary$ZIS5_PC 1 61909.91 72968.85 595.00 0.0",
-    "  259_Static vehicles.stationary.Stationary$ZIS5_PC 1 61924.17 72971.77 520.00 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS5_PC 1 61920.29 72937.06 410.00 0.0",
-    "  261_Static vehicles.stationary.Stationary$StudebeckerTruck 1 61903.48 72953.76 570.00 0.0",
-    "  262_Static vehicles.stationary.Stationary$StudebeckerTruck 1 61914.30 72943.92 660.00 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS5_medic 1 61924.89 72889.33 550.00 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS5_medic 1 61900.07 72891.91 455.00 0.0",
-    "  265_Static vehicles.stationary.Stationary$ZIS5_medic 1 61942.26 72871.62 505.00 0.0",
-    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 61932.22 72867.44 605.00 0.0",
-    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 61894.90 72866.65 405.00 0.0",
-    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 61891.31 72894.60 565.00 0.0",
-    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 61908.33 72865.05 705.00 0.0",
-};
-constexpr std::string_view alliedMaltaOtherTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 61929.27 73003.34 470.00 0.0",
-    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 61935.05 72979.76 515.00 0.0",
-    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 61923.74 73013.16 590.00 0.0",
-    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 61919.97 72950.29 660.00 0.0",
-    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 61898.77 72978.86 700.00 0.0",
-    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 61939.52 72961.39 420.00 0.0",
-    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 61909.91 72968.85 595.00 0.0",
-    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 61924.17 72971.77 520.00 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 61920.29 72937.06 410.00 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 61903.48 72953.76 570.00 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 61914.30 72943.92 660.00 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 61924.89 72889.33 550.00 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 61900.07 72891.91 455.00 0.0",
-    "  265_Static vehicles.stationary.Stationary$WillisMBt_US 1 61942.26 72871.62 505.00 0.0",
-    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 61932.22 72867.44 605.00 0.0",
-    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 61894.90 72866.65 405.00 0.0",
-    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 61891.31 72894.60 565.00 0.0",
-    "  269_Static vehicles.stationary.Stationary$ZIS6_fuel 1 61908.33 72865.05 705.00 0.0",
-};
-constexpr std::string_view alliedMaltaLightGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 61649.59 74010.96 630.00 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 62029.94 72960.08 630.00 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 60990.92 73529.33 630.00 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 61790.34 73527.81 630.00 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 62177.05 73318.56 630.00 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 62259.45 73860.69 630.00 0.0",
-};
-constexpr std::string_view alliedMaltaHeavyGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 61649.59 74010.96 630.00 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 62029.94 72960.08 630.00 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 60990.92 73529.33 630.00 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 61790.34 73527.81 630.00 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 62177.05 73318.56 630.00 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 62259.45 73860.69 630.00 0.0",
-};
-constexpr std::string_view alliedMaltaSearchLights[] = {
-    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 60982.65 73516.16 360.00 0.0",
-    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 61651.14 73995.44 360.00 0.0",
-    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 62257.94 73840.55 360.00 0.0",
-    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 62192.56 73320.88 360.00 0.0",
-};
+constexpr char alliedMaltaNationTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$ZIS6_fuel 1 61929.27 73003.34 470.00 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$ZIS6_fuel 1 61935.05 72979.76 515.00 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$ZIS6_fuel 1 61923.74 73013.16 590.00 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$ZIS6_fuel 1 61919.97 72950.29 660.00 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$ZIS6_fuel 1 61898.77 72978.86 700.00 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$ZIS6_fuel 1 61939.52 72961.39 420.00 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$ZIS5_PC 1 61909.91 72968.85 595.00 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$ZIS5_PC 1 61924.17 72971.77 520.00 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS5_PC 1 61920.29 72937.06 410.00 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$StudebeckerTruck 1 61903.48 72953.76 570.00 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$StudebeckerTruck 1 61914.30 72943.92 660.00 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS5_medic 1 61924.89 72889.33 550.00 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS5_medic 1 61900.07 72891.91 455.00 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$ZIS5_medic 1 61942.26 72871.62 505.00 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 61932.22 72867.44 605.00 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 61894.90 72866.65 405.00 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 61891.31 72894.60 565.00 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 61908.33 72865.05 705.00 0.0\n";
+constexpr char alliedMaltaOtherTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 61929.27 73003.34 470.00 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 61935.05 72979.76 515.00 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 61923.74 73013.16 590.00 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 61919.97 72950.29 660.00 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 61898.77 72978.86 700.00 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 61939.52 72961.39 420.00 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 61909.91 72968.85 595.00 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 61924.17 72971.77 520.00 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 61920.29 72937.06 410.00 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 61903.48 72953.76 570.00 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 61914.30 72943.92 660.00 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 61924.89 72889.33 550.00 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 61900.07 72891.91 455.00 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$WillisMBt_US 1 61942.26 72871.62 505.00 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 61932.22 72867.44 605.00 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 61894.90 72866.65 405.00 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 61891.31 72894.60 565.00 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$ZIS6_fuel 1 61908.33 72865.05 705.00 0.0\n";
+constexpr char alliedMaltaLightGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 61649.59 74010.96 630.00 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 62029.94 72960.08 630.00 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 60990.92 73529.33 630.00 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 61790.34 73527.81 630.00 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 62177.05 73318.56 630.00 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 62259.45 73860.69 630.00 0.0\n";
+constexpr char alliedMaltaHeavyGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 61649.59 74010.96 630.00 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 62029.94 72960.08 630.00 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 60990.92 73529.33 630.00 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 61790.34 73527.81 630.00 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 62177.05 73318.56 630.00 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 62259.45 73860.69 630.00 0.0\n";
+constexpr char alliedMaltaSearchLights[] =
+    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 60982.65 73516.16 360.00 0.0\n"
+    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 61651.14 73995.44 360.00 0.0\n"
+    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 62257.94 73840.55 360.00 0.0\n"
+    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 62192.56 73320.88 360.00 0.0\n";
 // clang-format off
 constexpr AirbaseLines alliedMaltaLines{
     alliedMaltaPlanes,

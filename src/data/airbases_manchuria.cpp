@@ -40,72 +40,66 @@ constexpr StaticPlaneLine axisManchuriaPlanes[] = {
     {PlaneGroup::B, "  20_Static vehicles.planes.Plane$", " 2 179409.54 159493.38 704.10 0.0 "},
     {PlaneGroup::B, "  21_Static vehicles.planes.Plane$", " 2 179399.70 159458.82 704.10 0.0 "},
 };
-constexpr std::string_view axisManchuriaNationTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$ZIS5_medic 2 179284.39 159631.97 628.61",
-    "  34_Static vehicles.stationary.Stationary$ZIS5_medic 2 179274.78 159632.20 628.61",
-    "  35_Static vehicles.stationary.Stationary$ZIS5_medic 2 179265.16 159632.44 628.61",
-    "  36_Static vehicles.stationary.Stationary$ZIS5_medic 2 179255.55 159632.67 628.61",
-    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 179245.93 159632.90 628.61",
-    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 179236.32 159633.14 628.61",
-    "  39_Static vehicles.stationary.Stationary$ZIS5_PC 2 178301.81 159139.27 391.67",
-    "  40_Static vehicles.stationary.Stationary$ZIS5_PC 2 178295.92 159148.82 391.67",
-    "  41_Static vehicles.stationary.Stationary$ZIS5_PC 2 178290.03 159158.38 391.67",
-    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 178284.13 159167.93 391.67",
-    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 178278.24 159177.48 391.67",
-    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 178272.35 159187.03 391.67",
-    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 178797.11 159828.96 253.50",
-    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 178786.88 159831.99 253.50",
-    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 178776.66 159835.02 253.50",
-    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 178766.44 159838.05 253.50",
-    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 178756.21 159841.07 253.50",
-    "  50_Static vehicles.stationary.Stationary$ZIS5_radio 2 178745.99 159844.10 253.50",
-};
-constexpr std::string_view axisManchuriaOtherTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 179284.39 159631.97 628.61",
-    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 179274.78 159632.20 628.61",
-    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 179265.16 159632.44 628.61",
-    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 179255.55 159632.67 628.61",
-    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 179245.93 159632.90 628.61",
-    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 179236.32 159633.14 628.61",
-    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 178301.81 159139.27 391.67",
-    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 178295.92 159148.82 391.67",
-    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 178290.03 159158.38 391.67",
-    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 178284.13 159167.93 391.67",
-    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 178278.24 159177.48 391.67",
-    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 178272.35 159187.03 391.67",
-    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 178797.11 159828.96 253.50",
-    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 178786.88 159831.99 253.50",
-    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 178776.66 159835.02 253.50",
-    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 178766.44 159838.05 253.50",
-    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 178756.21 159841.07 253.50",
-    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 178745.99 159844.10 253.50",
-};
-constexpr std::string_view axisManchuriaLightGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 178149.26 159954.60 534.32 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 179545.27 158969.44 687.51 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 179374.97 158617.41 497.46 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 178407.32 160068.91 321.19 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 178698.95 158712.20 240.89 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 178499.52 159835.04 439.93 0.0",
-};
-constexpr std::string_view axisManchuriaHeavyGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 178149.26 159954.60 534.32 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 179545.27 158969.44 687.51 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 179374.97 158617.41 497.46 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 178407.32 160068.91 321.19 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 178698.95 158712.20 240.89 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 178499.52 159835.04 439.93 0.0",
-};
-constexpr std::string_view axisManchuriaSirens[] = {
-    "  320_Static vehicles.stationary.Siren$SirenCity 1 43403.14 43888.64 486.04",
-    "  57_Static vehicles.stationary.Siren$SirenCity 2 178923.36 159269.35 651.13",
-};
-constexpr std::string_view axisManchuriaSearchLights[] = {
-    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 179358.41 159485.17 514.66",
-    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 178882.69 159676.52 559.06",
-    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 179476.75 158882.99 689.16",
-    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 178602.36 159319.22 664.17",
-};
+constexpr char axisManchuriaNationTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$ZIS5_medic 2 179284.39 159631.97 628.61\n"
+    "  34_Static vehicles.stationary.Stationary$ZIS5_medic 2 179274.78 159632.20 628.61\n"
+    "  35_Static vehicles.stationary.Stationary$ZIS5_medic 2 179265.16 159632.44 628.61\n"
+    "  36_Static vehicles.stationary.Stationary$ZIS5_medic 2 179255.55 159632.67 628.61\n"
+    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 179245.93 159632.90 628.61\n"
+    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 179236.32 159633.14 628.61\n"
+    "  39_Static vehicles.stationary.Stationary$ZIS5_PC 2 178301.81 159139.27 391.67\n"
+    "  40_Static vehicles.stationary.Stationary$ZIS5_PC 2 178295.92 159148.82 391.67\n"
+    "  41_Static vehicles.stationary.Stationary$ZIS5_PC 2 178290.03 159158.38 391.67\n"
+    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 178284.13 159167.93 391.67\n"
+    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 178278.24 159177.48 391.67\n"
+    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 178272.35 159187.03 391.67\n"
+    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 178797.11 159828.96 253.50\n"
+    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 178786.88 159831.99 253.50\n"
+    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 178776.66 159835.02 253.50\n"
+    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 178766.44 159838.05 253.50\n"
+    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 178756.21 159841.07 253.50\n"
+    "  50_Static vehicles.stationary.Stationary$ZIS5_radio 2 178745.99 159844.10 253.50\n";
+constexpr char axisManchuriaOtherTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 179284.39 159631.97 628.61\n"
+    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 179274.78 159632.20 628.61\n"
+    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 179265.16 159632.44 628.61\n"
+    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 179255.55 159632.67 628.61\n"
+    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 179245.93 159632.90 628.61\n"
+    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 179236.32 159633.14 628.61\n"
+    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 178301.81 159139.27 391.67\n"
+    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 178295.92 159148.82 391.67\n"
+    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 178290.03 159158.38 391.67\n"
+    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 178284.13 159167.93 391.67\n"
+    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 178278.24 159177.48 391.67\n"
+    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 178272.35 159187.03 391.67\n"
+    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 178797.11 159828.96 253.50\n"
+    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 178786.88 159831.99 253.50\n"
+    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 178776.66 159835.02 253.50\n"
+    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 178766.44 159838.05 253.50\n"
+    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 178756.21 159841.07 253.50\n"
+    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 178745.99 159844.10 253.50\n";
+constexpr char axisManchuriaLightGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 178149.26 159954.60 534.32 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 179545.27 158969.44 687.51 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 179374.97 158617.41 497.46 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 178407.32 160068.91 321.19 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 178698.95 158712.20 240.89 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 178499.52 159835.04 439.93 0.0\n";
+constexpr char axisManchuriaHeavyGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 178149.26 159954.60 534.32 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 179545.27 158969.44 687.51 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 179374.97 158617.41 497.46 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 178407.32 160068.91 321.19 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 178698.95 158712.20 240.89 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 178499.52 159835.04 439.93 0.0\n";
+constexpr char axisManchuriaSirens[] =
+    "  320_Static vehicles.stationary.Siren$SirenCity 1 43403.14 43888.64 486.04\n"
+    "  57_Static vehicles.stationary.Siren$SirenCity 2 178923.36 159269.35 651.13\n";
+constexpr char axisManchuriaSearchLights[] =
+    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 179358.41 159485.17 514.66\n"
+    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 178882.69 159676.52 559.06\n"
+    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 179476.75 158882.99 689.16\n"
+    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 178602.36 159319.22 664.17\n";
 // clang-format off
 constexpr AirbaseLines axisManchuriaLines{
     axisManchuriaPlanes,
@@ -153,68 +147,63 @@ constexpr StaticPlaneLine alliedManchuriaPlanes[] = {
     {PlaneGroup::B, "  231_Static vehicles.planes.Plane$", " 1 43418.33 43640.65 614.10 0.0 "},
     {PlaneGroup::B, "  232_Static vehicles.planes.Plane$", " 1 43457.58 43629.47 614.10 0.0 "},
 };
-constexpr std::string_view alliedManchuriaNationTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck  1 43715.79 44094.30 450.11",
-    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck  1 43725.53 44094.32 450.11",
-    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 43764.48 44094.40 450.11",
-    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 43209.66 43507.80 499.91",
-    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 43202.49 43499.28 499.91",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 43195.33 43490.77 499.91",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 43188.16 43482.26 499.91",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 43180.99 43473.74 499.91",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 43173.83 43465.23 499.91",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 43440.84 43872.23 402.15",
-    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 43447.27 43865.13 402.15",
-    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 43453.69 43858.03 402.15",
-    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 43460.12 43850.93 402.15",
-    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 43466.54 43843.83 402.15",
-    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 43472.97 43836.73 402.15",
-    "  254_Static vehicles.stationary.Stationary$GAZ67t 1 43735.27 44094.34 450.11",
-    "  255_Static vehicles.stationary.Stationary$GAZ67t 1 43745.00 44094.36 450.11",
-    "  256_Static vehicles.stationary.Stationary$GAZ67t 1 43754.74 44094.38 450.11",
-};
-constexpr std::string_view alliedManchuriaOtherTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 43715.79 44094.30 450.11",
-    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 43725.53 44094.32 450.11",
-    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 43764.48 44094.40 450.11",
-    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 43209.66 43507.80 499.91",
-    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 43202.49 43499.28 499.91",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 43195.33 43490.77 499.91",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 43188.16 43482.26 499.91",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 43180.99 43473.74 499.91",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 43173.83 43465.23 499.91",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 43440.84 43872.23 402.15",
-    "  265_Static vehicles.stationary.Stationary$WillisMB 1 43447.27 43865.13 402.15",
-    "  266_Static vehicles.stationary.Stationary$WillisMB 1 43453.69 43858.03 402.15",
-    "  267_Static vehicles.stationary.Stationary$WillisMB 1 43460.12 43850.93 402.15",
-    "  268_Static vehicles.stationary.Stationary$WillisMB 1 43466.54 43843.83 402.15",
-    "  269_Static vehicles.stationary.Stationary$WillisMB 1 43472.97 43836.73 402.15",
-    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 43735.27 44094.34 450.11",
-    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 43745.00 44094.36 450.11",
-    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 43754.74 44094.38 450.11",
-};
-constexpr std::string_view alliedManchuriaLightGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 42497.60 43157.12 590.43 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 43907.93 43989.22 272.30 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 43201.41 42832.15 322.11 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 43671.04 44236.05 317.72 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 43465.04 43182.28 534.81 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 43712.29 43520.34 507.87 0.0",
-};
-constexpr std::string_view alliedManchuriaHeavyGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 42497.60 43157.12 590.43 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 43907.93 43989.22 272.30 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 43201.41 42832.15 322.11 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 43671.04 44236.05 317.72 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 43465.04 43182.28 534.81 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 43712.29 43520.34 507.87 0.0",
-};
-constexpr std::string_view alliedManchuriaSearchLights[] = {
-    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 42659.65 43641.12 548.21",
-    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 43542.40 43603.62 413.88",
-    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 42852.14 43735.24 504.32",
-    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 42957.65 43437.20 506.73",
-};
+constexpr char alliedManchuriaNationTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck  1 43715.79 44094.30 450.11\n"
+    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck  1 43725.53 44094.32 450.11\n"
+    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 43764.48 44094.40 450.11\n"
+    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 43209.66 43507.80 499.91\n"
+    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 43202.49 43499.28 499.91\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 43195.33 43490.77 499.91\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 43188.16 43482.26 499.91\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 43180.99 43473.74 499.91\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 43173.83 43465.23 499.91\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 43440.84 43872.23 402.15\n"
+    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 43447.27 43865.13 402.15\n"
+    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 43453.69 43858.03 402.15\n"
+    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 43460.12 43850.93 402.15\n"
+    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 43466.54 43843.83 402.15\n"
+    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 43472.97 43836.73 402.15\n"
+    "  254_Static vehicles.stationary.Stationary$GAZ67t 1 43735.27 44094.34 450.11\n"
+    "  255_Static vehicles.stationary.Stationary$GAZ67t 1 43745.00 44094.36 450.11\n"
+    "  256_Static vehicles.stationary.Stationary$GAZ67t 1 43754.74 44094.38 450.11\n";
+constexpr char alliedManchuriaOtherTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 43715.79 44094.30 450.11\n"
+    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 43725.53 44094.32 450.11\n"
+    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 43764.48 44094.40 450.11\n"
+    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 43209.66 43507.80 499.91\n"
+    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 43202.49 43499.28 499.91\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 43195.33 43490.77 499.91\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 43188.16 43482.26 499.91\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 43180.99 43473.74 499.91\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 43173.83 43465.23 499.91\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 43440.84 43872.23 402.15\n"
+    "  265_Static vehicles.stationary.Stationary$WillisMB 1 43447.27 43865.13 402.15\n"
+    "  266_Static vehicles.stationary.Stationary$WillisMB 1 43453.69 43858.03 402.15\n"
+    "  267_Static vehicles.stationary.Stationary$WillisMB 1 43460.12 43850.93 402.15\n"
+    "  268_Static vehicles.stationary.Stationary$WillisMB 1 43466.54 43843.83 402.15\n"
+    "  269_Static vehicles.stationary.Stationary$WillisMB 1 43472.97 43836.73 402.15\n"
+    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 43735.27 44094.34 450.11\n"
+    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 43745.00 44094.36 450.11\n"
+    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 43754.74 44094.38 450.11\n";
+constexpr char alliedManchuriaLightGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 42497.60 43157.12 590.43 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 43907.93 43989.22 272.30 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 43201.41 42832.15 322.11 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 43671.04 44236.05 317.72 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 43465.04 43182.28 534.81 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 43712.29 43520.34 507.87 0.0\n";
+constexpr char alliedManchuriaHeavyGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 42497.60 43157.12 590.43 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 43907.93 43989.22 272.30 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 43201.41 42832.15 322.11 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 43671.04 44236.05 317.72 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 43465.04 43182.28 534.81 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 43712.29 43520.34 507.87 0.0\n";
+constexpr char alliedManchuriaSearchLights[] =
+    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 42659.65 43641.12 548.21\n"
+    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 43542.40 43603.62 413.88\n"
+    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 42852.14 43735.24 504.32\n"
+    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 42957.65 43437.20 506.73\n";
 // clang-format off
 constexpr AirbaseLines alliedManchuriaLines{
     alliedManchuriaPlanes,

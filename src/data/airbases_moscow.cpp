@@ -40,72 +40,66 @@ constexpr StaticPlaneLine axisMoscowPlanes[] = {
     {PlaneGroup::A, "  30_Static vehicles.planes.Plane$", " 2 121988.91 74392.25 476.35 0.0 "},
     {PlaneGroup::A, "  31_Static vehicles.planes.Plane$", " 2 121956.62 74376.26 476.35 0.0 "},
 };
-constexpr std::string_view axisMoscowNationTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$ZIS5_medic 2 122249.66 74484.39 373.90 0.0",
-    "  34_Static vehicles.stationary.Stationary$ZIS5_medic 2 122252.01 74474.90 373.90 0.0",
-    "  35_Static vehicles.stationary.Stationary$ZIS5_medic 2 122254.36 74465.41 373.90 0.0",
-    "  36_Static vehicles.stationary.Stationary$ZIS5_medic 2 122256.71 74455.92 373.90 0.0",
-    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 122259.06 74446.43 373.90 0.0",
-    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 122261.41 74436.94 373.90 0.0",
-    "  39_Static vehicles.stationary.Stationary$ZIS5_PC 2 121890.65 74328.03 417.32 0.0",
-    "  40_Static vehicles.stationary.Stationary$ZIS5_PC 2 121881.55 74333.87 417.32 0.0",
-    "  41_Static vehicles.stationary.Stationary$ZIS5_PC 2 121872.45 74339.71 417.32 0.0",
-    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 121863.34 74345.55 417.32 0.0",
-    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 121854.24 74351.39 417.32 0.0",
-    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 121845.14 74357.23 417.32 0.0",
-    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 121439.52 75012.45 240.08 0.0",
-    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 121431.44 75017.10 240.08 0.0",
-    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 121423.36 75021.75 240.08 0.0",
-    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 121415.28 75026.40 240.08 0.0",
-    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 121407.20 75031.05 240.08 0.0",
-    "  50_Static vehicles.stationary.Stationary$ZIS5_radio 2 121399.11 75035.70 240.08 0.0",
-};
-constexpr std::string_view axisMoscowOtherTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 122249.66 74484.39 373.90 0.0",
-    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 122252.01 74474.90 373.90 0.0",
-    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 122254.36 74465.41 373.90 0.0",
-    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 122256.71 74455.92 373.90 0.0",
-    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 122259.06 74446.43 373.90 0.0",
-    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 122261.41 74436.94 373.90 0.0",
-    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 121890.65 74328.03 417.32 0.0",
-    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 121881.55 74333.87 417.32 0.0",
-    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 121872.45 74339.71 417.32 0.0",
-    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 121863.34 74345.55 417.32 0.0",
-    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 121854.24 74351.39 417.32 0.0",
-    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 121845.14 74357.23 417.32 0.0",
-    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 121439.52 75012.45 240.08 0.0",
-    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 121431.44 75017.10 240.08 0.0",
-    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 121423.36 75021.75 240.08 0.0",
-    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 121415.28 75026.40 240.08 0.0",
-    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 121407.20 75031.05 240.08 0.0",
-    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 121399.11 75035.70 240.08 0.0",
-};
-constexpr std::string_view axisMoscowLightGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 120758.85 74764.87 393.92 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 122364.10 74847.28 317.17 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 121423.78 74294.02 350.83 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 122128.47 75208.46 234.24 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 121689.50 75012.71 414.82 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 121894.99 75038.41 287.71 0.0",
-};
-constexpr std::string_view axisMoscowHeavyGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 120758.85 74764.87 393.92 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 122364.10 74847.28 317.17 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 121423.78 74294.02 350.83 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 122128.47 75208.46 234.24 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 121689.50 75012.71 414.82 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 121894.99 75038.41 287.71 0.0",
-};
-constexpr std::string_view axisMoscowSirens[] = {
-    "  57_Static vehicles.stationary.Siren$SirenCity 2 121518.26 74368.94 360.00 0.0",
-    "  320_Static vehicles.stationary.Siren$SirenCity 1 33126.09 73302.40 360.00 0.0",
-};
-constexpr std::string_view axisMoscowSearchLights[] = {
-    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 122280.51 74421.93 360.00 0.0",
-    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 121615.21 75029.66 360.00 0.0",
-    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 121388.64 74597.30 360.00 0.0",
-    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 121601.42 74665.44 360.00 0.0",
-};
+constexpr char axisMoscowNationTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$ZIS5_medic 2 122249.66 74484.39 373.90 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$ZIS5_medic 2 122252.01 74474.90 373.90 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$ZIS5_medic 2 122254.36 74465.41 373.90 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$ZIS5_medic 2 122256.71 74455.92 373.90 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 122259.06 74446.43 373.90 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 122261.41 74436.94 373.90 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$ZIS5_PC 2 121890.65 74328.03 417.32 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$ZIS5_PC 2 121881.55 74333.87 417.32 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$ZIS5_PC 2 121872.45 74339.71 417.32 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 121863.34 74345.55 417.32 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 121854.24 74351.39 417.32 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 121845.14 74357.23 417.32 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 121439.52 75012.45 240.08 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 121431.44 75017.10 240.08 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 121423.36 75021.75 240.08 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 121415.28 75026.40 240.08 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 121407.20 75031.05 240.08 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$ZIS5_radio 2 121399.11 75035.70 240.08 0.0\n";
+constexpr char axisMoscowOtherTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 122249.66 74484.39 373.90 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 122252.01 74474.90 373.90 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 122254.36 74465.41 373.90 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 122256.71 74455.92 373.90 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 122259.06 74446.43 373.90 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 122261.41 74436.94 373.90 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 121890.65 74328.03 417.32 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 121881.55 74333.87 417.32 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 121872.45 74339.71 417.32 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 121863.34 74345.55 417.32 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 121854.24 74351.39 417.32 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 121845.14 74357.23 417.32 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 121439.52 75012.45 240.08 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 121431.44 75017.10 240.08 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 121423.36 75021.75 240.08 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 121415.28 75026.40 240.08 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 121407.20 75031.05 240.08 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 121399.11 75035.70 240.08 0.0\n";
+constexpr char axisMoscowLightGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 120758.85 74764.87 393.92 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 122364.10 74847.28 317.17 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 121423.78 74294.02 350.83 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 122128.47 75208.46 234.24 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 121689.50 75012.71 414.82 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 121894.99 75038.41 287.71 0.0\n";
+constexpr char axisMoscowHeavyGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 120758.85 74764.87 393.92 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 122364.10 74847.28 317.17 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 121423.78 74294.02 350.83 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 122128.47 75208.46 234.24 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 121689.50 75012.71 414.82 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 121894.99 75038.41 287.71 0.0\n";
+constexpr char axisMoscowSirens[] =
+    "  57_Static vehicles.stationary.Siren$SirenCity 2 121518.26 74368.94 360.00 0.0\n"
+    "  320_Static vehicles.stationary.Siren$SirenCity 1 33126.09 73302.40 360.00 0.0\n";
+constexpr char axisMoscowSearchLights[] =
+    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 122280.51 74421.93 360.00 0.0\n"
+    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 121615.21 75029.66 360.00 0.0\n"
+    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 121388.64 74597.30 360.00 0.0\n"
+    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 121601.42 74665.44 360.00 0.0\n";
 // clang-format off
 constexpr AirbaseLines axisMoscowLines{
     axisMoscowPlanes,
@@ -153,70 +147,65 @@ constexpr StaticPlaneLine alliedMoscowPlanes[] = {
     {PlaneGroup::C, "  241_Static vehicles.planes.Plane$", " 1 32760.51 72515.62 244.02 0.0 "},
     {PlaneGroup::C, "  242_Static vehicles.planes.Plane$", " 1 32727.21 72531.84 244.02 0.0 "},
 };
-constexpr std::string_view alliedMoscowNationTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck 1 32669.63 73291.47 216.12 0.0",
-    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck 1 32675.22 73283.81 216.12 0.0",
-    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 32697.58 73253.16 216.12 0.0",
-    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 32703.18 73245.50 216.12 0.0",
-    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 32700.92 72815.11 551.42 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 32703.22 72803.71 551.42 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 32705.52 72792.30 551.42 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 32707.83 72780.90 551.42 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 32710.13 72769.49 551.42 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 32712.43 72758.09 551.42 0.0",
-    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 33139.00 72332.57 444.20 0.0",
-    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 33149.04 72331.54 444.20 0.0",
-    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 33159.09 72330.52 444.20 0.0",
-    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 33169.14 72329.50 444.20 0.0",
-    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 33179.18 72328.48 444.20 0.0",
-    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 33189.23 72327.46 444.20 0.0",
-    "  255_Static vehicles.stationary.Stationary$ZIS5_PC 1 32686.40 73268.49 216.12 0.0",
-    "  254_Static vehicles.stationary.Stationary$ZIS5_PC 1 32680.81 73276.15 216.12 0.0",
-    "  256_Static vehicles.stationary.Stationary$ZIS5_PC 1 32691.99 73260.82 216.12 0.0",
-};
-constexpr std::string_view alliedMoscowOtherTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 32669.63 73291.47 216.12 0.0",
-    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 32675.22 73283.81 216.12 0.0",
-    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 32697.58 73253.16 216.12 0.0",
-    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 32703.18 73245.50 216.12 0.0",
-    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 32700.92 72815.11 551.42 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 32703.22 72803.71 551.42 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 32705.52 72792.30 551.42 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 32707.83 72780.90 551.42 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 32710.13 72769.49 551.42 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 32712.43 72758.09 551.42 0.0",
-    "  265_Static vehicles.stationary.Stationary$WillisMBt_US 1 33139.00 72332.57 444.20 0.0",
-    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 33149.04 72331.54 444.20 0.0",
-    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 33159.09 72330.52 444.20 0.0",
-    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 33169.14 72329.50 444.20 0.0",
-    "  269_Static vehicles.stationary.Stationary$WillisMBt_US 1 33179.18 72328.48 444.20 0.0",
-    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 33189.23 72327.46 444.20 0.0",
-    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 32686.40 73268.49 216.12 0.0",
-    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 32680.81 73276.15 216.12 0.0",
-    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 32691.99 73260.82 216.12 0.0",
-};
-constexpr std::string_view alliedMoscowLightGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 32479.81 72926.37 593.52 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 33633.30 73159.61 658.13 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 32590.14 72293.63 644.80 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 32851.79 73636.55 274.23 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 33474.05 72748.61 554.16 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 32666.51 72970.13 537.93 0.0",
-};
-constexpr std::string_view alliedMoscowHeavyGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 32479.81 72926.37 593.52 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 33633.30 73159.61 658.13 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 32590.14 72293.63 644.80 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 32851.79 73636.55 274.23 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 33474.05 72748.61 554.16 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 32666.51 72970.13 537.93 0.0",
-};
-constexpr std::string_view alliedMoscowSearchLights[] = {
-    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 33603.68 73120.79 360.00 0.0",
-    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 32520.48 72946.49 360.00 0.0",
-    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 32630.03 72929.20 360.00 0.0",
-    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 32594.46 72320.34 360.00 0.0",
-};
+constexpr char alliedMoscowNationTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck 1 32669.63 73291.47 216.12 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck 1 32675.22 73283.81 216.12 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 32697.58 73253.16 216.12 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 32703.18 73245.50 216.12 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 32700.92 72815.11 551.42 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 32703.22 72803.71 551.42 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 32705.52 72792.30 551.42 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 32707.83 72780.90 551.42 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 32710.13 72769.49 551.42 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 32712.43 72758.09 551.42 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 33139.00 72332.57 444.20 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 33149.04 72331.54 444.20 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 33159.09 72330.52 444.20 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 33169.14 72329.50 444.20 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 33179.18 72328.48 444.20 0.0\n"
+    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 33189.23 72327.46 444.20 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$ZIS5_PC 1 32686.40 73268.49 216.12 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$ZIS5_PC 1 32680.81 73276.15 216.12 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$ZIS5_PC 1 32691.99 73260.82 216.12 0.0\n";
+constexpr char alliedMoscowOtherTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 32669.63 73291.47 216.12 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 32675.22 73283.81 216.12 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 32697.58 73253.16 216.12 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 32703.18 73245.50 216.12 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 32700.92 72815.11 551.42 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 32703.22 72803.71 551.42 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 32705.52 72792.30 551.42 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 32707.83 72780.90 551.42 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 32710.13 72769.49 551.42 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 32712.43 72758.09 551.42 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$WillisMBt_US 1 33139.00 72332.57 444.20 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 33149.04 72331.54 444.20 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 33159.09 72330.52 444.20 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 33169.14 72329.50 444.20 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$WillisMBt_US 1 33179.18 72328.48 444.20 0.0\n"
+    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 33189.23 72327.46 444.20 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 32686.40 73268.49 216.12 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 32680.81 73276.15 216.12 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 32691.99 73260.82 216.12 0.0\n";
+constexpr char alliedMoscowLightGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 32479.81 72926.37 593.52 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 33633.30 73159.61 658.13 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 32590.14 72293.63 644.80 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 32851.79 73636.55 274.23 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 33474.05 72748.61 554.16 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 32666.51 72970.13 537.93 0.0\n";
+constexpr char alliedMoscowHeavyGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 32479.81 72926.37 593.52 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 33633.30 73159.61 658.13 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 32590.14 72293.63 644.80 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 32851.79 73636.55 274.23 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 33474.05 72748.61 554.16 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 32666.51 72970.13 537.93 0.0\n";
+constexpr char alliedMoscowSearchLights[] =
+    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 33603.68 73120.79 360.00 0.0\n"
+    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 32520.48 72946.49 360.00 0.0\n"
+    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 32630.03 72929.20 360.00 0.0\n"
+    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 32594.46 72320.34 360.00 0.0\n";
 // clang-format off
 constexpr AirbaseLines alliedMoscowLines{
     alliedMoscowPlanes,

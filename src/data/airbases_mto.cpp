@@ -40,72 +40,66 @@ constexpr StaticPlaneLine axisMTOPlanes[] = {
     {PlaneGroup::B, "  20_Static vehicles.planes.Plane$", " 2 18899.63 95879.60 660.00 0.0 "},
     {PlaneGroup::B, "  21_Static vehicles.planes.Plane$", " 2 18935.26 95900.17 660.00 0.0 "},
 };
-constexpr std::string_view axisMTONationTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$ZIS5_medic 2 18613.68 93994.68 409.73 0.0",
-    "  34_Static vehicles.stationary.Stationary$ZIS5_medic 2 18605.44 94001.66 409.73 0.0",
-    "  35_Static vehicles.stationary.Stationary$ZIS5_medic 2 18597.20 94008.64 409.73 0.0",
-    "  36_Static vehicles.stationary.Stationary$ZIS5_medic 2 18588.96 94015.63 409.73 0.0",
-    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 18580.72 94022.61 409.73 0.0",
-    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 18572.47 94029.59 409.73 0.0",
-    "  39_Static vehicles.stationary.Stationary$ZIS5_PC 2 19073.45 95250.74 470.52 0.0",
-    "  40_Static vehicles.stationary.Stationary$ZIS5_PC 2 19063.39 95246.98 470.52 0.0",
-    "  41_Static vehicles.stationary.Stationary$ZIS5_PC 2 19053.34 95243.22 470.52 0.0",
-    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 19043.29 95239.45 470.52 0.0",
-    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 19033.23 95235.69 470.52 0.0",
-    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 19023.18 95231.93 470.52 0.0",
-    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 19234.13 94457.10 610.23 0.0",
-    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 19224.16 94460.69 610.23 0.0",
-    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 19214.19 94464.27 610.23 0.0",
-    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 19204.23 94467.85 610.23 0.0",
-    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 19194.26 94471.43 610.23 0.0",
-    "  50_Static vehicles.stationary.Stationary$ZIS5_radio 2 19184.29 94475.02 610.23 0.0",
-};
-constexpr std::string_view axisMTOOtherTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 18613.68 93994.68 409.73 0.0",
-    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 18605.44 94001.66 409.73 0.0",
-    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 18597.20 94008.64 409.73 0.0",
-    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 18588.96 94015.63 409.73 0.0",
-    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 18580.72 94022.61 409.73 0.0",
-    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 18572.47 94029.59 409.73 0.0",
-    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 19073.45 95250.74 470.52 0.0",
-    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 19063.39 95246.98 470.52 0.0",
-    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 19053.34 95243.22 470.52 0.0",
-    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 19043.29 95239.45 470.52 0.0",
-    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 19033.23 95235.69 470.52 0.0",
-    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 19023.18 95231.93 470.52 0.0",
-    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 19234.13 94457.10 610.23 0.0",
-    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 19224.16 94460.69 610.23 0.0",
-    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 19214.19 94464.27 610.23 0.0",
-    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 19204.23 94467.85 610.23 0.0",
-    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 19194.26 94471.43 610.23 0.0",
-    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 19184.29 94475.02 610.23 0.0",
-};
-constexpr std::string_view axisMTOLightGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 16727.43 95440.85 270.71",
-    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 19883.28 95050.29 406.54",
-    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 18647.55 93873.70 548.08",
-    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 17303.75 95978.22 533.35",
-    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 19122.81 95484.81 552.22",
-    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 17698.09 95440.61 240.97",
-};
-constexpr std::string_view axisMTOHeavyGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 16727.43 95440.85 270.71",
-    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 19883.28 95050.29 406.54",
-    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 18647.55 93873.70 548.08",
-    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 17303.75 95978.22 533.35",
-    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 19122.81 95484.81 552.22",
-    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 17698.09 95440.61 240.97",
-};
-constexpr std::string_view axisMTOSirens[] = {
-    "  320_Static vehicles.stationary.Siren$SirenCity 1 85731.03 196806.10 495.00 0.0",
-    "  57_Static vehicles.stationary.Siren$SirenCity 2 18468.52 94931.16 418.75 0.0",
-};
-constexpr std::string_view axisMTOSearchLights[] = {
-    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 17926.43 95491.90 654.07 0.0",
-    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 19228.98 94364.95 500.40 0.0",
-    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 19598.98 93983.69 512.71 0.0",
-    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 17965.24 95005.68 397.26 0.0",
-};
+constexpr char axisMTONationTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$ZIS5_medic 2 18613.68 93994.68 409.73 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$ZIS5_medic 2 18605.44 94001.66 409.73 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$ZIS5_medic 2 18597.20 94008.64 409.73 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$ZIS5_medic 2 18588.96 94015.63 409.73 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 18580.72 94022.61 409.73 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 18572.47 94029.59 409.73 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$ZIS5_PC 2 19073.45 95250.74 470.52 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$ZIS5_PC 2 19063.39 95246.98 470.52 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$ZIS5_PC 2 19053.34 95243.22 470.52 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 19043.29 95239.45 470.52 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 19033.23 95235.69 470.52 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 19023.18 95231.93 470.52 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 19234.13 94457.10 610.23 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 19224.16 94460.69 610.23 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 19214.19 94464.27 610.23 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 19204.23 94467.85 610.23 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 19194.26 94471.43 610.23 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$ZIS5_radio 2 19184.29 94475.02 610.23 0.0\n";
+constexpr char axisMTOOtherTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 18613.68 93994.68 409.73 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 18605.44 94001.66 409.73 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 18597.20 94008.64 409.73 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 18588.96 94015.63 409.73 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 18580.72 94022.61 409.73 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 18572.47 94029.59 409.73 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 19073.45 95250.74 470.52 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 19063.39 95246.98 470.52 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 19053.34 95243.22 470.52 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 19043.29 95239.45 470.52 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 19033.23 95235.69 470.52 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 19023.18 95231.93 470.52 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 19234.13 94457.10 610.23 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 19224.16 94460.69 610.23 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 19214.19 94464.27 610.23 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 19204.23 94467.85 610.23 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 19194.26 94471.43 610.23 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 19184.29 94475.02 610.23 0.0\n";
+constexpr char axisMTOLightGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 16727.43 95440.85 270.71\n"
+    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 19883.28 95050.29 406.54\n"
+    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 18647.55 93873.70 548.08\n"
+    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 17303.75 95978.22 533.35\n"
+    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 19122.81 95484.81 552.22\n"
+    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 17698.09 95440.61 240.97\n";
+constexpr char axisMTOHeavyGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 16727.43 95440.85 270.71\n"
+    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 19883.28 95050.29 406.54\n"
+    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 18647.55 93873.70 548.08\n"
+    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 17303.75 95978.22 533.35\n"
+    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 19122.81 95484.81 552.22\n"
+    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 17698.09 95440.61 240.97\n";
+constexpr char axisMTOSirens[] =
+    "  320_Static vehicles.stationary.Siren$SirenCity 1 85731.03 196806.10 495.00 0.0\n"
+    "  57_Static vehicles.stationary.Siren$SirenCity 2 18468.52 94931.16 418.75 0.0\n";
+constexpr char axisMTOSearchLights[] =
+    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 17926.43 95491.90 654.07 0.0\n"
+    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 19228.98 94364.95 500.40 0.0\n"
+    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 19598.98 93983.69 512.71 0.0\n"
+    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 17965.24 95005.68 397.26 0.0\n";
 // clang-format off
 constexpr AirbaseLines axisMTOLines{
     axisMTOPlanes,
@@ -153,68 +147,63 @@ constexpr StaticPlaneLine alliedMTOPlanes[] = {
     {PlaneGroup::B, "  231_Static vehicles.planes.Plane$", " 1 85057.66 196953.31 690.00 0.0 "},
     {PlaneGroup::B, "  232_Static vehicles.planes.Plane$", " 1 85075.71 196984.58 690.00 0.0 "},
 };
-constexpr std::string_view alliedMTONationTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck 1 84639.28 196328.56 660.00 0.0",
-    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck 1 84630.04 196323.23 660.00 0.0",
-    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 84593.08 196301.89 660.00 0.0",
-    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 85623.08 196064.99 373.86 0.0",
-    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 85620.22 196076.59 373.86 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 85617.36 196088.20 373.86 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 85614.49 196099.80 373.86 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 85611.63 196111.41 373.86 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 85608.77 196123.01 373.86 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 84456.05 196364.54 578.58 0.0",
-    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 84462.89 196355.95 578.58 0.0",
-    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 84476.59 196338.78 578.58 0.0",
-    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 84483.44 196330.20 578.58 0.0",
-    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 84490.29 196321.61 578.58 0.0",
-    "  254_Static vehicles.stationary.Stationary$GAZ67t 1 84620.80 196317.89 660.00 0.0",
-    "  255_Static vehicles.stationary.Stationary$GAZ67t 1 84611.56 196312.56 660.00 0.0",
-    "  256_Static vehicles.stationary.Stationary$GAZ67t 1 84602.32 196307.22 660.00 0.0",
-    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 84469.74 196347.37 578.58 0.0",
-};
-constexpr std::string_view alliedMTOOtherTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 84639.28 196328.56 660.00 0.0",
-    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 84630.04 196323.23 660.00 0.0",
-    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 84593.08 196301.89 660.00 0.0",
-    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 85623.08 196064.99 373.86 0.0",
-    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 85620.22 196076.59 373.86 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 85617.36 196088.20 373.86 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 85614.49 196099.80 373.86 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 85611.63 196111.41 373.86 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 85608.77 196123.01 373.86 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 84456.05 196364.54 578.58 0.0",
-    "  265_Static vehicles.stationary.Stationary$WillisMB 1 84462.89 196355.95 578.58 0.0",
-    "  267_Static vehicles.stationary.Stationary$WillisMB 1 84476.59 196338.78 578.58 0.0",
-    "  268_Static vehicles.stationary.Stationary$WillisMB 1 84483.44 196330.20 578.58 0.0",
-    "  269_Static vehicles.stationary.Stationary$WillisMB 1 84490.29 196321.61 578.58 0.0",
-    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 84620.80 196317.89 660.00 0.0",
-    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 84611.56 196312.56 660.00 0.0",
-    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 84602.32 196307.22 660.00 0.0",
-    "  266_Static vehicles.stationary.Stationary$WillisMBtc_US 1 84469.74 196347.37 578.58 0.0",
-};
-constexpr std::string_view alliedMTOLightGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 85907.16 196716.64 495.00",
-    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 84268.09 196478.08 669.78",
-    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 85908.48 196281.44 631.58",
-    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 84558.02 195741.06 246.09",
-    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 84738.19 197219.50 638.74",
-    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 85293.64 197116.93 411.18",
-};
-constexpr std::string_view alliedMTOHeavyGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 85907.16 196716.64 495.00",
-    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 84268.09 196478.08 669.78",
-    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 85908.48 196281.44 631.58",
-    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 84558.02 195741.06 246.09",
-    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 84738.19 197219.50 638.74",
-    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 85293.64 197116.93 411.18",
-};
-constexpr std::string_view alliedMTOSearchLights[] = {
-    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 84936.16 196513.72 390.23 0.0",
-    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 85527.85 196187.26 391.89 0.0",
-    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 85152.99 196380.26 438.84 0.0",
-    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 85433.81 196394.97 457.97 0.0",
-};
+constexpr char alliedMTONationTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck 1 84639.28 196328.56 660.00 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck 1 84630.04 196323.23 660.00 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 84593.08 196301.89 660.00 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 85623.08 196064.99 373.86 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 85620.22 196076.59 373.86 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 85617.36 196088.20 373.86 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 85614.49 196099.80 373.86 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 85611.63 196111.41 373.86 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 85608.77 196123.01 373.86 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 84456.05 196364.54 578.58 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 84462.89 196355.95 578.58 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 84476.59 196338.78 578.58 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 84483.44 196330.20 578.58 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 84490.29 196321.61 578.58 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$GAZ67t 1 84620.80 196317.89 660.00 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$GAZ67t 1 84611.56 196312.56 660.00 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$GAZ67t 1 84602.32 196307.22 660.00 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 84469.74 196347.37 578.58 0.0\n";
+constexpr char alliedMTOOtherTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 84639.28 196328.56 660.00 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 84630.04 196323.23 660.00 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 84593.08 196301.89 660.00 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 85623.08 196064.99 373.86 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 85620.22 196076.59 373.86 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 85617.36 196088.20 373.86 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 85614.49 196099.80 373.86 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 85611.63 196111.41 373.86 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 85608.77 196123.01 373.86 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 84456.05 196364.54 578.58 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$WillisMB 1 84462.89 196355.95 578.58 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$WillisMB 1 84476.59 196338.78 578.58 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$WillisMB 1 84483.44 196330.20 578.58 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$WillisMB 1 84490.29 196321.61 578.58 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 84620.80 196317.89 660.00 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 84611.56 196312.56 660.00 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 84602.32 196307.22 660.00 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$WillisMBtc_US 1 84469.74 196347.37 578.58 0.0\n";
+constexpr char alliedMTOLightGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 85907.16 196716.64 495.00\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 84268.09 196478.08 669.78\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 85908.48 196281.44 631.58\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 84558.02 195741.06 246.09\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 84738.19 197219.50 638.74\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 85293.64 197116.93 411.18\n";
+constexpr char alliedMTOHeavyGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 85907.16 196716.64 495.00\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 84268.09 196478.08 669.78\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 85908.48 196281.44 631.58\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 84558.02 195741.06 246.09\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 84738.19 197219.50 638.74\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 85293.64 197116.93 411.18\n";
+constexpr char alliedMTOSearchLights[] =
+    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 84936.16 196513.72 390.23 0.0\n"
+    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 85527.85 196187.26 391.89 0.0\n"
+    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 85152.99 196380.26 438.84 0.0\n"
+    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 85433.81 196394.97 457.97 0.0\n";
 // clang-format off
 constexpr AirbaseLines alliedMTOLines{
     alliedMTOPlanes,

@@ -40,72 +40,66 @@ constexpr StaticPlaneLine axisMurmanskPlanes[] = {
     {PlaneGroup::B, "  20_Static vehicles.planes.Plane$", " 2 251433.01 98830.69 659.10 0.0 "},
     {PlaneGroup::B, "  21_Static vehicles.planes.Plane$", " 2 251466.12 98849.12 659.10 0.0 "},
 };
-constexpr std::string_view axisMurmanskNationTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$ZIS5_medic 2 250905.96 98759.45 507.94",
-    "  34_Static vehicles.stationary.Stationary$ZIS5_medic 2 250911.50 98768.28 507.94",
-    "  35_Static vehicles.stationary.Stationary$ZIS5_medic 2 250917.04 98777.12 507.94",
-    "  36_Static vehicles.stationary.Stationary$ZIS5_medic 2 250922.57 98785.96 507.94",
-    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 250928.11 98794.80 507.94",
-    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 250933.64 98803.64 507.94",
-    "  39_Static vehicles.stationary.Stationary$ZIS5_PC 2 251136.01 99243.80 255.65",
-    "  40_Static vehicles.stationary.Stationary$ZIS5_PC 2 251125.14 99246.58 255.65",
-    "  41_Static vehicles.stationary.Stationary$ZIS5_PC 2 251114.27 99249.36 255.65",
-    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 251103.40 99252.14 255.65",
-    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 251092.53 99254.92 255.65",
-    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 251081.66 99257.70 255.65",
-    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 251410.78 99211.73 235.34",
-    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 251419.06 99206.00 235.34",
-    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 251427.34 99200.28 235.34",
-    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 251435.62 99194.55 235.34",
-    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 251443.90 99188.83 235.34",
-    "  50_Static vehicles.stationary.Stationary$ZIS5_radio 2 251452.18 99183.10 235.34",
-};
-constexpr std::string_view axisMurmanskOtherTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 250905.96 98759.45 507.94",
-    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 250911.50 98768.28 507.94",
-    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 250917.04 98777.12 507.94",
-    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 250922.57 98785.96 507.94",
-    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 250928.11 98794.80 507.94",
-    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 250933.64 98803.64 507.94",
-    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 251136.01 99243.80 255.65",
-    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 251125.14 99246.58 255.65",
-    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 251114.27 99249.36 255.65",
-    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 251103.40 99252.14 255.65",
-    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 251092.53 99254.92 255.65",
-    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 251081.66 99257.70 255.65",
-    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 251410.78 99211.73 235.34",
-    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 251419.06 99206.00 235.34",
-    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 251427.34 99200.28 235.34",
-    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 251435.62 99194.55 235.34",
-    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 251443.90 99188.83 235.34",
-    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 251452.18 99183.10 235.34",
-};
-constexpr std::string_view axisMurmanskLightGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 250846.28 99188.84 382.75 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 251747.94 99146.65 279.90 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 251020.57 98369.51 234.82 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 251470.75 99436.43 421.79 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 251502.15 98557.76 263.45 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 251618.47 98953.06 400.54 0.0",
-};
-constexpr std::string_view axisMurmanskHeavyGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 250846.28 99188.84 382.75 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 251747.94 99146.65 279.90 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 251020.57 98369.51 234.82 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 251470.75 99436.43 421.79 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 251502.15 98557.76 263.45 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 251618.47 98953.06 400.54 0.0",
-};
-constexpr std::string_view axisMurmanskSirens[] = {
-    "  320_Static vehicles.stationary.Siren$SirenCity 1 83121.31 114896.26 297.64",
-    "  57_Static vehicles.stationary.Siren$SirenCity 2 251611.73 99085.59 226.00",
-};
-constexpr std::string_view axisMurmanskSearchLights[] = {
-    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 251125.82 99198.29 616.52",
-    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 251385.80 99194.60 640.00",
-    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 251211.29 98587.99 581.60",
-    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 251160.03 98797.74 433.09",
-};
+constexpr char axisMurmanskNationTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$ZIS5_medic 2 250905.96 98759.45 507.94\n"
+    "  34_Static vehicles.stationary.Stationary$ZIS5_medic 2 250911.50 98768.28 507.94\n"
+    "  35_Static vehicles.stationary.Stationary$ZIS5_medic 2 250917.04 98777.12 507.94\n"
+    "  36_Static vehicles.stationary.Stationary$ZIS5_medic 2 250922.57 98785.96 507.94\n"
+    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 250928.11 98794.80 507.94\n"
+    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 250933.64 98803.64 507.94\n"
+    "  39_Static vehicles.stationary.Stationary$ZIS5_PC 2 251136.01 99243.80 255.65\n"
+    "  40_Static vehicles.stationary.Stationary$ZIS5_PC 2 251125.14 99246.58 255.65\n"
+    "  41_Static vehicles.stationary.Stationary$ZIS5_PC 2 251114.27 99249.36 255.65\n"
+    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 251103.40 99252.14 255.65\n"
+    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 251092.53 99254.92 255.65\n"
+    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 251081.66 99257.70 255.65\n"
+    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 251410.78 99211.73 235.34\n"
+    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 251419.06 99206.00 235.34\n"
+    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 251427.34 99200.28 235.34\n"
+    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 251435.62 99194.55 235.34\n"
+    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 251443.90 99188.83 235.34\n"
+    "  50_Static vehicles.stationary.Stationary$ZIS5_radio 2 251452.18 99183.10 235.34\n";
+constexpr char axisMurmanskOtherTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 250905.96 98759.45 507.94\n"
+    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 250911.50 98768.28 507.94\n"
+    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 250917.04 98777.12 507.94\n"
+    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 250922.57 98785.96 507.94\n"
+    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 250928.11 98794.80 507.94\n"
+    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 250933.64 98803.64 507.94\n"
+    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 251136.01 99243.80 255.65\n"
+    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 251125.14 99246.58 255.65\n"
+    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 251114.27 99249.36 255.65\n"
+    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 251103.40 99252.14 255.65\n"
+    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 251092.53 99254.92 255.65\n"
+    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 251081.66 99257.70 255.65\n"
+    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 251410.78 99211.73 235.34\n"
+    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 251419.06 99206.00 235.34\n"
+    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 251427.34 99200.28 235.34\n"
+    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 251435.62 99194.55 235.34\n"
+    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 251443.90 99188.83 235.34\n"
+    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 251452.18 99183.10 235.34\n";
+constexpr char axisMurmanskLightGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 250846.28 99188.84 382.75 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 251747.94 99146.65 279.90 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 251020.57 98369.51 234.82 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 251470.75 99436.43 421.79 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 251502.15 98557.76 263.45 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 251618.47 98953.06 400.54 0.0\n";
+constexpr char axisMurmanskHeavyGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 250846.28 99188.84 382.75 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 251747.94 99146.65 279.90 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 251020.57 98369.51 234.82 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 251470.75 99436.43 421.79 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 251502.15 98557.76 263.45 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 251618.47 98953.06 400.54 0.0\n";
+constexpr char axisMurmanskSirens[] =
+    "  320_Static vehicles.stationary.Siren$SirenCity 1 83121.31 114896.26 297.64\n"
+    "  57_Static vehicles.stationary.Siren$SirenCity 2 251611.73 99085.59 226.00\n";
+constexpr char axisMurmanskSearchLights[] =
+    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 251125.82 99198.29 616.52\n"
+    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 251385.80 99194.60 640.00\n"
+    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 251211.29 98587.99 581.60\n"
+    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 251160.03 98797.74 433.09\n";
 // clang-format off
 constexpr AirbaseLines axisMurmanskLines{
     axisMurmanskPlanes,
@@ -153,68 +147,63 @@ constexpr StaticPlaneLine alliedMurmanskPlanes[] = {
     {PlaneGroup::B, "  231_Static vehicles.planes.Plane$", " 1 82203.82 115618.37 450.85 0.0 "},
     {PlaneGroup::B, "  232_Static vehicles.planes.Plane$", " 1 82164.50 115617.78 450.85 0.0 "},
 };
-constexpr std::string_view alliedMurmanskNationTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck  1 82457.45 115378.16 423.33",
-    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck  1 82449.33 115382.23 423.33",
-    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 82416.87 115398.54 423.33",
-    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 83201.39 115648.24 251.61",
-    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 83190.20 115651.96 251.61",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 83179.01 115655.68 251.61",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 83167.83 115659.40 251.61",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 83156.64 115663.12 251.61",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 83145.45 115666.84 251.61",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 82555.79 114905.58 472.14",
-    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 82546.78 114901.91 472.14",
-    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 82537.76 114898.24 472.14",
-    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 82528.74 114894.57 472.14",
-    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 82519.72 114890.90 472.14",
-    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 82510.70 114887.23 472.14",
-    "  254_Static vehicles.stationary.Stationary$GAZ67t 1 82441.22 115386.31 423.33",
-    "  255_Static vehicles.stationary.Stationary$GAZ67t 1 82433.10 115390.39 423.33",
-    "  256_Static vehicles.stationary.Stationary$GAZ67t 1 82424.99 115394.46 423.33",
-};
-constexpr std::string_view alliedMurmanskOtherTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 82457.45 115378.16 423.33",
-    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 82449.33 115382.23 423.33",
-    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 82416.87 115398.54 423.33",
-    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 83201.39 115648.24 251.61",
-    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 83190.20 115651.96 251.61",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 83179.01 115655.68 251.61",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 83167.83 115659.40 251.61",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 83156.64 115663.12 251.61",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 83145.45 115666.84 251.61",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 82555.79 114905.58 472.14",
-    "  265_Static vehicles.stationary.Stationary$WillisMB 1 82546.78 114901.91 472.14",
-    "  266_Static vehicles.stationary.Stationary$WillisMB 1 82537.76 114898.24 472.14",
-    "  267_Static vehicles.stationary.Stationary$WillisMB 1 82528.74 114894.57 472.14",
-    "  268_Static vehicles.stationary.Stationary$WillisMB 1 82519.72 114890.90 472.14",
-    "  269_Static vehicles.stationary.Stationary$WillisMB 1 82510.70 114887.23 472.14",
-    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 82441.22 115386.31 423.33",
-    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 82433.10 115390.39 423.33",
-    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 82424.99 115394.46 423.33",
-};
-constexpr std::string_view alliedMurmanskLightGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 81927.71 115149.67 390.68 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 83365.37 115344.14 641.37 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 82891.47 114708.33 450.54 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 83296.15 115897.91 268.26 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 82430.79 114790.27 254.83 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 82290.31 115232.88 283.48 0.0",
-};
-constexpr std::string_view alliedMurmanskHeavyGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 81927.71 115149.67 390.68 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 83365.37 115344.14 641.37 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 82891.47 114708.33 450.54 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 83296.15 115897.91 268.26 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 82430.79 114790.27 254.83 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 82290.31 115232.88 283.48 0.0",
-};
-constexpr std::string_view alliedMurmanskSearchLights[] = {
-    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 82717.64 115683.06 585.78",
-    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 82955.35 115145.58 646.73",
-    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 82269.56 115788.96 333.17",
-    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 81956.95 115083.82 380.89",
-};
+constexpr char alliedMurmanskNationTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck  1 82457.45 115378.16 423.33\n"
+    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck  1 82449.33 115382.23 423.33\n"
+    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 82416.87 115398.54 423.33\n"
+    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 83201.39 115648.24 251.61\n"
+    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 83190.20 115651.96 251.61\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 83179.01 115655.68 251.61\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 83167.83 115659.40 251.61\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 83156.64 115663.12 251.61\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 83145.45 115666.84 251.61\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 82555.79 114905.58 472.14\n"
+    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 82546.78 114901.91 472.14\n"
+    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 82537.76 114898.24 472.14\n"
+    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 82528.74 114894.57 472.14\n"
+    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 82519.72 114890.90 472.14\n"
+    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 82510.70 114887.23 472.14\n"
+    "  254_Static vehicles.stationary.Stationary$GAZ67t 1 82441.22 115386.31 423.33\n"
+    "  255_Static vehicles.stationary.Stationary$GAZ67t 1 82433.10 115390.39 423.33\n"
+    "  256_Static vehicles.stationary.Stationary$GAZ67t 1 82424.99 115394.46 423.33\n";
+constexpr char alliedMurmanskOtherTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 82457.45 115378.16 423.33\n"
+    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 82449.33 115382.23 423.33\n"
+    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 82416.87 115398.54 423.33\n"
+    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 83201.39 115648.24 251.61\n"
+    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 83190.20 115651.96 251.61\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 83179.01 115655.68 251.61\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 83167.83 115659.40 251.61\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 83156.64 115663.12 251.61\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 83145.45 115666.84 251.61\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 82555.79 114905.58 472.14\n"
+    "  265_Static vehicles.stationary.Stationary$WillisMB 1 82546.78 114901.91 472.14\n"
+    "  266_Static vehicles.stationary.Stationary$WillisMB 1 82537.76 114898.24 472.14\n"
+    "  267_Static vehicles.stationary.Stationary$WillisMB 1 82528.74 114894.57 472.14\n"
+    "  268_Static vehicles.stationary.Stationary$WillisMB 1 82519.72 114890.90 472.14\n"
+    "  269_Static vehicles.stationary.Stationary$WillisMB 1 82510.70 114887.23 472.14\n"
+    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 82441.22 115386.31 423.33\n"
+    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 82433.10 115390.39 423.33\n"
+    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 82424.99 115394.46 423.33\n";
+constexpr char alliedMurmanskLightGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 81927.71 115149.67 390.68 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 83365.37 115344.14 641.37 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 82891.47 114708.33 450.54 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 83296.15 115897.91 268.26 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 82430.79 114790.27 254.83 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 82290.31 115232.88 283.48 0.0\n";
+constexpr char alliedMurmanskHeavyGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 81927.71 115149.67 390.68 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 83365.37 115344.14 641.37 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 82891.47 114708.33 450.54 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 83296.15 115897.91 268.26 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 82430.79 114790.27 254.83 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 82290.31 115232.88 283.48 0.0\n";
+constexpr char alliedMurmanskSearchLights[] =
+    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 82717.64 115683.06 585.78\n"
+    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 82955.35 115145.58 646.73\n"
+    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 82269.56 115788.96 333.17\n"
+    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 81956.95 115083.82 380.89\n";
 // clang-format off
 constexpr AirbaseLines alliedMurmanskLines{
     alliedMurmanskPlanes,

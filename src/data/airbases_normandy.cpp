@@ -40,72 +40,66 @@ constexpr StaticPlaneLine axisNormandyPlanes[] = {
     {PlaneGroup::A, "  30_Static vehicles.planes.Plane$", " 2 74432.65 62418.98 445.72 0.0 "},
     {PlaneGroup::A, "  31_Static vehicles.planes.Plane$", " 2 74395.98 62421.73 445.72 0.0 "},
 };
-constexpr std::string_view axisNormandyNationTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$ZIS5_medic 2 74249.54 61543.96 295.21 0.0",
-    "  34_Static vehicles.stationary.Stationary$ZIS5_medic 2 74260.09 61548.93 295.21 0.0",
-    "  35_Static vehicles.stationary.Stationary$ZIS5_medic 2 74270.64 61553.90 295.21 0.0",
-    "  36_Static vehicles.stationary.Stationary$ZIS5_medic 2 74281.19 61558.87 295.21 0.0",
-    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 74291.74 61563.83 295.21 0.0",
-    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 74302.29 61568.80 295.21 0.0",
-    "  39_Static vehicles.stationary.Stationary$ZIS5_PC 2 73950.38 62217.70 708.29 0.0",
-    "  40_Static vehicles.stationary.Stationary$ZIS5_PC 2 73948.27 62207.56 708.29 0.0",
-    "  41_Static vehicles.stationary.Stationary$ZIS5_PC 2 73946.17 62197.41 708.29 0.0",
-    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 73944.07 62187.27 708.29 0.0",
-    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 73941.97 62177.13 708.29 0.0",
-    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 73939.87 62166.99 708.29 0.0",
-    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 74467.45 61384.91 292.06 0.0",
-    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 74458.54 61381.30 292.06 0.0",
-    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 74449.64 61377.69 292.06 0.0",
-    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 74440.73 61374.08 292.06 0.0",
-    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 74431.83 61370.47 292.06 0.0",
-    "  50_Static vehicles.stationary.Stationary$ZIS5_radio 2 74422.92 61366.87 292.06 0.0",
-};
-constexpr std::string_view axisNormandyOtherTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 74249.54 61543.96 295.21 0.0",
-    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 74260.09 61548.93 295.21 0.0",
-    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 74270.64 61553.90 295.21 0.0",
-    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 74281.19 61558.87 295.21 0.0",
-    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 74291.74 61563.83 295.21 0.0",
-    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 74302.29 61568.80 295.21 0.0",
-    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 73950.38 62217.70 708.29 0.0",
-    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 73948.27 62207.56 708.29 0.0",
-    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 73946.17 62197.41 708.29 0.0",
-    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 73944.07 62187.27 708.29 0.0",
-    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 73941.97 62177.13 708.29 0.0",
-    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 73939.87 62166.99 708.29 0.0",
-    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 74467.45 61384.91 292.06 0.0",
-    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 74458.54 61381.30 292.06 0.0",
-    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 74449.64 61377.69 292.06 0.0",
-    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 74440.73 61374.08 292.06 0.0",
-    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 74431.83 61370.47 292.06 0.0",
-    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 74422.92 61366.87 292.06 0.0",
-};
-constexpr std::string_view axisNormandyLightGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 73666.11 61324.98 329.90 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 74928.11 61534.79 506.23 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 74620.79 61254.53 226.29 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 74456.34 62626.41 447.73 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 74163.98 61285.09 697.63 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 74442.36 62146.73 400.35 0.0",
-};
-constexpr std::string_view axisNormandyHeavyGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 73666.11 61324.98 329.90 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 74928.11 61534.79 506.23 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 74620.79 61254.53 226.29 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 74456.34 62626.41 447.73 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 74163.98 61285.09 697.63 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 74442.36 62146.73 400.35 0.0",
-};
-constexpr std::string_view axisNormandySirens[] = {
-    "  57_Static vehicles.stationary.Siren$SirenCity 2 74499.09 61586.52 360.00 0.0",
-    "  320_Static vehicles.stationary.Siren$SirenCity 1 14639.05 96021.07 360.00 0.0",
-};
-constexpr std::string_view axisNormandySearchLights[] = {
-    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 74505.95 61767.89 360.00 0.0",
-    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 74691.43 62041.35 360.00 0.0",
-    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 74755.19 61840.00 360.00 0.0",
-    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 74318.44 61584.34 360.00 0.0",
-};
+constexpr char axisNormandyNationTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$ZIS5_medic 2 74249.54 61543.96 295.21 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$ZIS5_medic 2 74260.09 61548.93 295.21 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$ZIS5_medic 2 74270.64 61553.90 295.21 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$ZIS5_medic 2 74281.19 61558.87 295.21 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 74291.74 61563.83 295.21 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 74302.29 61568.80 295.21 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$ZIS5_PC 2 73950.38 62217.70 708.29 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$ZIS5_PC 2 73948.27 62207.56 708.29 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$ZIS5_PC 2 73946.17 62197.41 708.29 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 73944.07 62187.27 708.29 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 73941.97 62177.13 708.29 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 73939.87 62166.99 708.29 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 74467.45 61384.91 292.06 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 74458.54 61381.30 292.06 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 74449.64 61377.69 292.06 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 74440.73 61374.08 292.06 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 74431.83 61370.47 292.06 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$ZIS5_radio 2 74422.92 61366.87 292.06 0.0\n";
+constexpr char axisNormandyOtherTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 74249.54 61543.96 295.21 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 74260.09 61548.93 295.21 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 74270.64 61553.90 295.21 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 74281.19 61558.87 295.21 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 74291.74 61563.83 295.21 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 74302.29 61568.80 295.21 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 73950.38 62217.70 708.29 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 73948.27 62207.56 708.29 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 73946.17 62197.41 708.29 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 73944.07 62187.27 708.29 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 73941.97 62177.13 708.29 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 73939.87 62166.99 708.29 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 74467.45 61384.91 292.06 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 74458.54 61381.30 292.06 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 74449.64 61377.69 292.06 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 74440.73 61374.08 292.06 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 74431.83 61370.47 292.06 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 74422.92 61366.87 292.06 0.0\n";
+constexpr char axisNormandyLightGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 73666.11 61324.98 329.90 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 74928.11 61534.79 506.23 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 74620.79 61254.53 226.29 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 74456.34 62626.41 447.73 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 74163.98 61285.09 697.63 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 74442.36 62146.73 400.35 0.0\n";
+constexpr char axisNormandyHeavyGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 73666.11 61324.98 329.90 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 74928.11 61534.79 506.23 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 74620.79 61254.53 226.29 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 74456.34 62626.41 447.73 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 74163.98 61285.09 697.63 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 74442.36 62146.73 400.35 0.0\n";
+constexpr char axisNormandySirens[] =
+    "  57_Static vehicles.stationary.Siren$SirenCity 2 74499.09 61586.52 360.00 0.0\n"
+    "  320_Static vehicles.stationary.Siren$SirenCity 1 14639.05 96021.07 360.00 0.0\n";
+constexpr char axisNormandySearchLights[] =
+    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 74505.95 61767.89 360.00 0.0\n"
+    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 74691.43 62041.35 360.00 0.0\n"
+    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 74755.19 61840.00 360.00 0.0\n"
+    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 74318.44 61584.34 360.00 0.0\n";
 // clang-format off
 constexpr AirbaseLines axisNormandyLines{
     axisNormandyPlanes,
@@ -153,70 +147,65 @@ constexpr StaticPlaneLine alliedNormandyPlanes[] = {
     {PlaneGroup::C, "  241_Static vehicles.planes.Plane$", " 1 14250.70 96047.00 316.51 0.0 "},
     {PlaneGroup::C, "  242_Static vehicles.planes.Plane$", " 1 14276.72 96074.44 316.51 0.0 "},
 };
-constexpr std::string_view alliedNormandyNationTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck 1 13895.80 95596.46 436.06 0.0",
-    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck 1 13905.93 95593.95 436.06 0.0",
-    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 13946.43 95583.89 436.06 0.0",
-    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 13956.56 95581.38 436.06 0.0",
-    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 14658.32 95689.68 598.07 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 14649.33 95695.28 598.07 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 14640.33 95700.89 598.07 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 14631.33 95706.50 598.07 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 14622.34 95712.10 598.07 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 14613.34 95717.71 598.07 0.0",
-    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 14886.46 95727.99 378.20 0.0",
-    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 14889.89 95717.58 378.20 0.0",
-    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 14893.31 95707.17 378.20 0.0",
-    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 14896.73 95696.76 378.20 0.0",
-    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 14900.15 95686.35 378.20 0.0",
-    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 14903.58 95675.94 378.20 0.0",
-    "  255_Static vehicles.stationary.Stationary$ZIS5_PC 1 13926.18 95588.92 436.06 0.0",
-    "  254_Static vehicles.stationary.Stationary$ZIS5_PC 1 13916.06 95591.43 436.06 0.0",
-    "  256_Static vehicles.stationary.Stationary$ZIS5_PC 1 13936.31 95586.41 436.06 0.0",
-};
-constexpr std::string_view alliedNormandyOtherTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 13895.80 95596.46 436.06 0.0",
-    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 13905.93 95593.95 436.06 0.0",
-    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 13946.43 95583.89 436.06 0.0",
-    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 13956.56 95581.38 436.06 0.0",
-    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 14658.32 95689.68 598.07 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 14649.33 95695.28 598.07 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 14640.33 95700.89 598.07 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 14631.33 95706.50 598.07 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 14622.34 95712.10 598.07 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 14613.34 95717.71 598.07 0.0",
-    "  265_Static vehicles.stationary.Stationary$WillisMBt_US 1 14886.46 95727.99 378.20 0.0",
-    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 14889.89 95717.58 378.20 0.0",
-    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 14893.31 95707.17 378.20 0.0",
-    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 14896.73 95696.76 378.20 0.0",
-    "  269_Static vehicles.stationary.Stationary$WillisMBt_US 1 14900.15 95686.35 378.20 0.0",
-    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 14903.58 95675.94 378.20 0.0",
-    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 13926.18 95588.92 436.06 0.0",
-    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 13916.06 95591.43 436.06 0.0",
-    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 13936.31 95586.41 436.06 0.0",
-};
-constexpr std::string_view alliedNormandyLightGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 13762.69 96569.32 342.51 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 14953.13 96448.42 347.38 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 14261.18 95426.29 468.33 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 13868.46 96644.59 558.90 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 14291.89 95894.50 220.83 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 13998.09 96317.33 690.47 0.0",
-};
-constexpr std::string_view alliedNormandyHeavyGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 13762.69 96569.32 342.51 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 14953.13 96448.42 347.38 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 14261.18 95426.29 468.33 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 13868.46 96644.59 558.90 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 14291.89 95894.50 220.83 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 13998.09 96317.33 690.47 0.0",
-};
-constexpr std::string_view alliedNormandySearchLights[] = {
-    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 14274.68 95467.58 360.00 0.0",
-    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 14270.09 95917.82 360.00 0.0",
-    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 13887.50 96620.66 360.00 0.0",
-    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 14030.66 96277.93 360.00 0.0",
-};
+constexpr char alliedNormandyNationTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck 1 13895.80 95596.46 436.06 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck 1 13905.93 95593.95 436.06 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 13946.43 95583.89 436.06 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 13956.56 95581.38 436.06 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 14658.32 95689.68 598.07 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 14649.33 95695.28 598.07 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 14640.33 95700.89 598.07 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 14631.33 95706.50 598.07 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 14622.34 95712.10 598.07 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 14613.34 95717.71 598.07 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 14886.46 95727.99 378.20 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 14889.89 95717.58 378.20 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 14893.31 95707.17 378.20 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 14896.73 95696.76 378.20 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 14900.15 95686.35 378.20 0.0\n"
+    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 14903.58 95675.94 378.20 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$ZIS5_PC 1 13926.18 95588.92 436.06 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$ZIS5_PC 1 13916.06 95591.43 436.06 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$ZIS5_PC 1 13936.31 95586.41 436.06 0.0\n";
+constexpr char alliedNormandyOtherTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 13895.80 95596.46 436.06 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 13905.93 95593.95 436.06 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 13946.43 95583.89 436.06 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 13956.56 95581.38 436.06 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 14658.32 95689.68 598.07 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 14649.33 95695.28 598.07 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 14640.33 95700.89 598.07 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 14631.33 95706.50 598.07 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 14622.34 95712.10 598.07 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 14613.34 95717.71 598.07 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$WillisMBt_US 1 14886.46 95727.99 378.20 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 14889.89 95717.58 378.20 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 14893.31 95707.17 378.20 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 14896.73 95696.76 378.20 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$WillisMBt_US 1 14900.15 95686.35 378.20 0.0\n"
+    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 14903.58 95675.94 378.20 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 13926.18 95588.92 436.06 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 13916.06 95591.43 436.06 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 13936.31 95586.41 436.06 0.0\n";
+constexpr char alliedNormandyLightGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 13762.69 96569.32 342.51 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 14953.13 96448.42 347.38 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 14261.18 95426.29 468.33 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 13868.46 96644.59 558.90 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 14291.89 95894.50 220.83 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 13998.09 96317.33 690.47 0.0\n";
+constexpr char alliedNormandyHeavyGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 13762.69 96569.32 342.51 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 14953.13 96448.42 347.38 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 14261.18 95426.29 468.33 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 13868.46 96644.59 558.90 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 14291.89 95894.50 220.83 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 13998.09 96317.33 690.47 0.0\n";
+constexpr char alliedNormandySearchLights[] =
+    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 14274.68 95467.58 360.00 0.0\n"
+    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 14270.09 95917.82 360.00 0.0\n"
+    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 13887.50 96620.66 360.00 0.0\n"
+    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 14030.66 96277.93 360.00 0.0\n";
 // clang-format off
 constexpr AirbaseLines alliedNormandyLines{
     alliedNormandyPlanes,
@@ -264,70 +253,65 @@ constexpr StaticPlaneLine alliedNormandyBritPlanes[] = {
     {PlaneGroup::C, "  241_Static vehicles.planes.Plane$", " 1 71646.91 99003.26 681.54 0.0 "},
     {PlaneGroup::C, "  242_Static vehicles.planes.Plane$", " 1 72316.93 98918.38 697.47 0.0 "},
 };
-constexpr std::string_view alliedNormandyBritNationTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck 1 72504.47 98893.53 276.28 0.0",
-    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck 1 72514.33 98894.62 276.28 0.0",
-    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 72553.81 98898.96 276.28 0.0",
-    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 72563.68 98900.05 276.28 0.0",
-    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 71871.30 98423.20 518.98 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 71867.55 98413.44 518.98 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 71863.81 98403.69 518.98 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 71860.06 98393.94 518.98 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 71856.31 98384.18 518.98 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 71852.56 98374.43 518.98 0.0",
-    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 71817.05 98738.59 435.79 0.0",
-    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 71826.70 98736.14 435.79 0.0",
-    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 71836.36 98733.70 435.79 0.0",
-    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 71846.01 98731.25 435.79 0.0",
-    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 71855.67 98728.81 435.79 0.0",
-    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 71865.32 98726.36 435.79 0.0",
-    "  255_Static vehicles.stationary.Stationary$ZIS5_PC 1 72534.07 98896.79 276.28 0.0",
-    "  254_Static vehicles.stationary.Stationary$ZIS5_PC 1 72524.20 98895.70 276.28 0.0",
-    "  256_Static vehicles.stationary.Stationary$ZIS5_PC 1 72543.94 98897.88 276.28 0.0",
-};
-constexpr std::string_view alliedNormandyBritOtherTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 72504.47 98893.53 276.28 0.0",
-    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 72514.33 98894.62 276.28 0.0",
-    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 72553.81 98898.96 276.28 0.0",
-    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 72563.68 98900.05 276.28 0.0",
-    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 71871.30 98423.20 518.98 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 71867.55 98413.44 518.98 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 71863.81 98403.69 518.98 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 71860.06 98393.94 518.98 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 71856.31 98384.18 518.98 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 71852.56 98374.43 518.98 0.0",
-    "  265_Static vehicles.stationary.Stationary$WillisMBt_US 1 71817.05 98738.59 435.79 0.0",
-    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 71826.70 98736.14 435.79 0.0",
-    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 71836.36 98733.70 435.79 0.0",
-    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 71846.01 98731.25 435.79 0.0",
-    "  269_Static vehicles.stationary.Stationary$WillisMBt_US 1 71855.67 98728.81 435.79 0.0",
-    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 71865.32 98726.36 435.79 0.0",
-    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 72534.07 98896.79 276.28 0.0",
-    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 72524.20 98895.70 276.28 0.0",
-    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 72543.94 98897.88 276.28 0.0",
-};
-constexpr std::string_view alliedNormandyBritLightGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 71429.66 98170.53 423.70 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 72739.44 98577.73 484.60 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 71589.93 97970.61 507.07 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 71532.72 99094.94 411.43 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 71586.62 98428.27 310.74 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 72068.45 99061.80 454.84 0.0",
-};
-constexpr std::string_view alliedNormandyBritHeavyGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 71429.66 98170.53 423.70 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 72739.44 98577.73 484.60 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 71589.93 97970.61 507.07 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 71532.72 99094.94 411.43 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 71586.62 98428.27 310.74 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 72068.45 99061.80 454.84 0.0",
-};
-constexpr std::string_view alliedNormandyBritSearchLights[] = {
-    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 71586.28 98006.58 360.00 0.0",
-    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 72711.18 98619.11 360.00 0.0",
-    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 71607.76 98443.88 360.00 0.0",
-    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 72085.01 99033.32 360.00 0.0",
-};
+constexpr char alliedNormandyBritNationTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck 1 72504.47 98893.53 276.28 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck 1 72514.33 98894.62 276.28 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 72553.81 98898.96 276.28 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 72563.68 98900.05 276.28 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 71871.30 98423.20 518.98 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 71867.55 98413.44 518.98 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 71863.81 98403.69 518.98 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 71860.06 98393.94 518.98 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 71856.31 98384.18 518.98 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 71852.56 98374.43 518.98 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 71817.05 98738.59 435.79 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 71826.70 98736.14 435.79 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 71836.36 98733.70 435.79 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 71846.01 98731.25 435.79 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 71855.67 98728.81 435.79 0.0\n"
+    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 71865.32 98726.36 435.79 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$ZIS5_PC 1 72534.07 98896.79 276.28 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$ZIS5_PC 1 72524.20 98895.70 276.28 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$ZIS5_PC 1 72543.94 98897.88 276.28 0.0\n";
+constexpr char alliedNormandyBritOtherTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 72504.47 98893.53 276.28 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 72514.33 98894.62 276.28 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 72553.81 98898.96 276.28 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 72563.68 98900.05 276.28 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 71871.30 98423.20 518.98 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 71867.55 98413.44 518.98 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 71863.81 98403.69 518.98 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 71860.06 98393.94 518.98 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 71856.31 98384.18 518.98 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 71852.56 98374.43 518.98 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$WillisMBt_US 1 71817.05 98738.59 435.79 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 71826.70 98736.14 435.79 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 71836.36 98733.70 435.79 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 71846.01 98731.25 435.79 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$WillisMBt_US 1 71855.67 98728.81 435.79 0.0\n"
+    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 71865.32 98726.36 435.79 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 72534.07 98896.79 276.28 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 72524.20 98895.70 276.28 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 72543.94 98897.88 276.28 0.0\n";
+constexpr char alliedNormandyBritLightGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 71429.66 98170.53 423.70 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 72739.44 98577.73 484.60 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 71589.93 97970.61 507.07 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 71532.72 99094.94 411.43 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 71586.62 98428.27 310.74 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 72068.45 99061.80 454.84 0.0\n";
+constexpr char alliedNormandyBritHeavyGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 71429.66 98170.53 423.70 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 72739.44 98577.73 484.60 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 71589.93 97970.61 507.07 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 71532.72 99094.94 411.43 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 71586.62 98428.27 310.74 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 72068.45 99061.80 454.84 0.0\n";
+constexpr char alliedNormandyBritSearchLights[] =
+    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 71586.28 98006.58 360.00 0.0\n"
+    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 72711.18 98619.11 360.00 0.0\n"
+    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 71607.76 98443.88 360.00 0.0\n"
+    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 72085.01 99033.32 360.00 0.0\n";
 // clang-format off
 constexpr AirbaseLines alliedNormandyBritLines{
     alliedNormandyBritPlanes,

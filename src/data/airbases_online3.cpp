@@ -40,72 +40,66 @@ constexpr StaticPlaneLine axisOnline3Planes[] = {
     {PlaneGroup::A, "  30_Static vehicles.planes.Plane$", " 2 15581.96 15267.84 345.69 0.0 "},
     {PlaneGroup::A, "  31_Static vehicles.planes.Plane$", " 2 15571.94 15228.56 345.69 0.0 "},
 };
-constexpr std::string_view axisOnline3NationTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$ZIS5_medic 2 15074.36 16092.94 560.93 0.0",
-    "  34_Static vehicles.stationary.Stationary$ZIS5_medic 2 15078.10 16083.16 560.93 0.0",
-    "  35_Static vehicles.stationary.Stationary$ZIS5_medic 2 15081.85 16073.38 560.93 0.0",
-    "  36_Static vehicles.stationary.Stationary$ZIS5_medic 2 15085.59 16063.60 560.93 0.0",
-    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 15089.33 16053.82 560.93 0.0",
-    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 15093.07 16044.03 560.93 0.0",
-    "  39_Static vehicles.stationary.Stationary$ZIS5_PC 2 14357.71 15058.12 550.35 0.0",
-    "  40_Static vehicles.stationary.Stationary$ZIS5_PC 2 14355.96 15067.70 550.35 0.0",
-    "  41_Static vehicles.stationary.Stationary$ZIS5_PC 2 14354.21 15077.28 550.35 0.0",
-    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 14352.46 15086.86 550.35 0.0",
-    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 14350.71 15096.44 550.35 0.0",
-    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 14348.96 15106.03 550.35 0.0",
-    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 14635.82 15089.80 310.29 0.0",
-    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 14644.53 15097.18 310.29 0.0",
-    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 14653.24 15104.56 310.29 0.0",
-    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 14661.94 15111.94 310.29 0.0",
-    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 14670.65 15119.32 310.29 0.0",
-    "  50_Static vehicles.stationary.Stationary$ZIS5_radio 2 14679.35 15126.70 310.29 0.0",
-};
-constexpr std::string_view axisOnline3OtherTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 15074.36 16092.94 560.93 0.0",
-    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 15078.10 16083.16 560.93 0.0",
-    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 15081.85 16073.38 560.93 0.0",
-    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 15085.59 16063.60 560.93 0.0",
-    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 15089.33 16053.82 560.93 0.0",
-    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 15093.07 16044.03 560.93 0.0",
-    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 14357.71 15058.12 550.35 0.0",
-    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 14355.96 15067.70 550.35 0.0",
-    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 14354.21 15077.28 550.35 0.0",
-    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 14352.46 15086.86 550.35 0.0",
-    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 14350.71 15096.44 550.35 0.0",
-    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 14348.96 15106.03 550.35 0.0",
-    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 14635.82 15089.80 310.29 0.0",
-    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 14644.53 15097.18 310.29 0.0",
-    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 14653.24 15104.56 310.29 0.0",
-    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 14661.94 15111.94 310.29 0.0",
-    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 14670.65 15119.32 310.29 0.0",
-    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 14679.35 15126.70 310.29 0.0",
-};
-constexpr std::string_view axisOnline3LightGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 14250.91 15939.93 632.83 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 16242.74 15675.81 402.20 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 15017.53 14738.43 630.53 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 15251.78 16141.43 525.39 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 14528.75 15081.54 620.43 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 14747.47 15739.71 302.58 0.0",
-};
-constexpr std::string_view axisOnline3HeavyGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 14250.91 15939.93 632.83 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 16242.74 15675.81 402.20 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 15017.53 14738.43 630.53 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 15251.78 16141.43 525.39 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 14528.75 15081.54 620.43 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 14747.47 15739.71 302.58 0.0",
-};
-constexpr std::string_view axisOnline3Sirens[] = {
-    "  57_Static vehicles.stationary.Siren$SirenCity 2 14849.43 15322.69 360.00 0.0",
-    "  320_Static vehicles.stationary.Siren$SirenCity 1 31848.63 43515.88 360.00 0.0",
-};
-constexpr std::string_view axisOnline3SearchLights[] = {
-    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 15476.26 15084.17 360.00 0.0",
-    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 15560.51 15747.04 360.00 0.0",
-    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 14721.42 15549.09 360.00 0.0",
-    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 15516.07 15314.74 360.00 0.0",
-};
+constexpr char axisOnline3NationTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$ZIS5_medic 2 15074.36 16092.94 560.93 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$ZIS5_medic 2 15078.10 16083.16 560.93 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$ZIS5_medic 2 15081.85 16073.38 560.93 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$ZIS5_medic 2 15085.59 16063.60 560.93 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 15089.33 16053.82 560.93 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 15093.07 16044.03 560.93 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$ZIS5_PC 2 14357.71 15058.12 550.35 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$ZIS5_PC 2 14355.96 15067.70 550.35 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$ZIS5_PC 2 14354.21 15077.28 550.35 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 14352.46 15086.86 550.35 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 14350.71 15096.44 550.35 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 14348.96 15106.03 550.35 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 14635.82 15089.80 310.29 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 14644.53 15097.18 310.29 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 14653.24 15104.56 310.29 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 14661.94 15111.94 310.29 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 14670.65 15119.32 310.29 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$ZIS5_radio 2 14679.35 15126.70 310.29 0.0\n";
+constexpr char axisOnline3OtherTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 15074.36 16092.94 560.93 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 15078.10 16083.16 560.93 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 15081.85 16073.38 560.93 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 15085.59 16063.60 560.93 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 15089.33 16053.82 560.93 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 15093.07 16044.03 560.93 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 14357.71 15058.12 550.35 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 14355.96 15067.70 550.35 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 14354.21 15077.28 550.35 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 14352.46 15086.86 550.35 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 14350.71 15096.44 550.35 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 14348.96 15106.03 550.35 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 14635.82 15089.80 310.29 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 14644.53 15097.18 310.29 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 14653.24 15104.56 310.29 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 14661.94 15111.94 310.29 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 14670.65 15119.32 310.29 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 14679.35 15126.70 310.29 0.0\n";
+constexpr char axisOnline3LightGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 14250.91 15939.93 632.83 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 16242.74 15675.81 402.20 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 15017.53 14738.43 630.53 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 15251.78 16141.43 525.39 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 14528.75 15081.54 620.43 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 14747.47 15739.71 302.58 0.0\n";
+constexpr char axisOnline3HeavyGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 14250.91 15939.93 632.83 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 16242.74 15675.81 402.20 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 15017.53 14738.43 630.53 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 15251.78 16141.43 525.39 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 14528.75 15081.54 620.43 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 14747.47 15739.71 302.58 0.0\n";
+constexpr char axisOnline3Sirens[] =
+    "  57_Static vehicles.stationary.Siren$SirenCity 2 14849.43 15322.69 360.00 0.0\n"
+    "  320_Static vehicles.stationary.Siren$SirenCity 1 31848.63 43515.88 360.00 0.0\n";
+constexpr char axisOnline3SearchLights[] =
+    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 15476.26 15084.17 360.00 0.0\n"
+    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 15560.51 15747.04 360.00 0.0\n"
+    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 14721.42 15549.09 360.00 0.0\n"
+    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 15516.07 15314.74 360.00 0.0\n";
 // clang-format off
 constexpr AirbaseLines axisOnline3Lines{
     axisOnline3Planes,
@@ -153,70 +147,65 @@ constexpr StaticPlaneLine alliedOnline3Planes[] = {
     {PlaneGroup::C, "  241_Static vehicles.planes.Plane$", " 1 31900.63 43799.83 583.84 0.0 "},
     {PlaneGroup::C, "  242_Static vehicles.planes.Plane$", " 1 31874.73 43826.80 583.84 0.0 "},
 };
-constexpr std::string_view alliedOnline3NationTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck 1 31842.45 43382.12 407.21 0.0",
-    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck 1 31850.62 43374.56 407.21 0.0",
-    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 31883.26 43344.35 407.21 0.0",
-    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 31891.42 43336.79 407.21 0.0",
-    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 31553.47 43605.70 395.56 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 31559.14 43597.78 395.56 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 31564.80 43589.85 395.56 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 31570.47 43581.93 395.56 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 31576.14 43574.00 395.56 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 31581.80 43566.08 395.56 0.0",
-    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 31555.33 42630.48 553.92 0.0",
-    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 31557.60 42621.32 553.92 0.0",
-    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 31559.87 42612.16 553.92 0.0",
-    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 31562.14 42603.00 553.92 0.0",
-    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 31564.41 42593.85 553.92 0.0",
-    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 31566.68 42584.69 553.92 0.0",
-    "  255_Static vehicles.stationary.Stationary$ZIS5_PC 1 31866.94 43359.45 407.21 0.0",
-    "  254_Static vehicles.stationary.Stationary$ZIS5_PC 1 31858.78 43367.01 407.21 0.0",
-    "  256_Static vehicles.stationary.Stationary$ZIS5_PC 1 31875.10 43351.90 407.21 0.0",
-};
-constexpr std::string_view alliedOnline3OtherTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 31842.45 43382.12 407.21 0.0",
-    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 31850.62 43374.56 407.21 0.0",
-    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 31883.26 43344.35 407.21 0.0",
-    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 31891.42 43336.79 407.21 0.0",
-    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 31553.47 43605.70 395.56 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 31559.14 43597.78 395.56 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 31564.80 43589.85 395.56 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 31570.47 43581.93 395.56 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 31576.14 43574.00 395.56 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 31581.80 43566.08 395.56 0.0",
-    "  265_Static vehicles.stationary.Stationary$WillisMBt_US 1 31555.33 42630.48 553.92 0.0",
-    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 31557.60 42621.32 553.92 0.0",
-    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 31559.87 42612.16 553.92 0.0",
-    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 31562.14 42603.00 553.92 0.0",
-    "  269_Static vehicles.stationary.Stationary$WillisMBt_US 1 31564.41 42593.85 553.92 0.0",
-    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 31566.68 42584.69 553.92 0.0",
-    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 31866.94 43359.45 407.21 0.0",
-    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 31858.78 43367.01 407.21 0.0",
-    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 31875.10 43351.90 407.21 0.0",
-};
-constexpr std::string_view alliedOnline3LightGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 30759.34 43029.51 227.21 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 32341.38 43717.88 454.48 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 31490.67 42104.41 522.87 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 31731.41 43893.41 521.10 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 31923.56 42722.41 285.62 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 31685.28 43620.36 397.76 0.0",
-};
-constexpr std::string_view alliedOnline3HeavyGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 30759.34 43029.51 227.21 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 32341.38 43717.88 454.48 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 31490.67 42104.41 522.87 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 31731.41 43893.41 521.10 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 31923.56 42722.41 285.62 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 31685.28 43620.36 397.76 0.0",
-};
-constexpr std::string_view alliedOnline3SearchLights[] = {
-    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 32306.44 43717.77 360.00 0.0",
-    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 31484.45 42150.48 360.00 0.0",
-    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 31706.48 43877.16 360.00 0.0",
-    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 30767.77 43059.45 360.00 0.0",
-};
+constexpr char alliedOnline3NationTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck 1 31842.45 43382.12 407.21 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck 1 31850.62 43374.56 407.21 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 31883.26 43344.35 407.21 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 31891.42 43336.79 407.21 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 31553.47 43605.70 395.56 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 31559.14 43597.78 395.56 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 31564.80 43589.85 395.56 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 31570.47 43581.93 395.56 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 31576.14 43574.00 395.56 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 31581.80 43566.08 395.56 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 31555.33 42630.48 553.92 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 31557.60 42621.32 553.92 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 31559.87 42612.16 553.92 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 31562.14 42603.00 553.92 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 31564.41 42593.85 553.92 0.0\n"
+    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 31566.68 42584.69 553.92 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$ZIS5_PC 1 31866.94 43359.45 407.21 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$ZIS5_PC 1 31858.78 43367.01 407.21 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$ZIS5_PC 1 31875.10 43351.90 407.21 0.0\n";
+constexpr char alliedOnline3OtherTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 31842.45 43382.12 407.21 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 31850.62 43374.56 407.21 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 31883.26 43344.35 407.21 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 31891.42 43336.79 407.21 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 31553.47 43605.70 395.56 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 31559.14 43597.78 395.56 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 31564.80 43589.85 395.56 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 31570.47 43581.93 395.56 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 31576.14 43574.00 395.56 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 31581.80 43566.08 395.56 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$WillisMBt_US 1 31555.33 42630.48 553.92 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 31557.60 42621.32 553.92 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 31559.87 42612.16 553.92 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 31562.14 42603.00 553.92 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$WillisMBt_US 1 31564.41 42593.85 553.92 0.0\n"
+    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 31566.68 42584.69 553.92 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 31866.94 43359.45 407.21 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 31858.78 43367.01 407.21 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 31875.10 43351.90 407.21 0.0\n";
+constexpr char alliedOnline3LightGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 30759.34 43029.51 227.21 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 32341.38 43717.88 454.48 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 31490.67 42104.41 522.87 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 31731.41 43893.41 521.10 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 31923.56 42722.41 285.62 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 31685.28 43620.36 397.76 0.0\n";
+constexpr char alliedOnline3HeavyGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 30759.34 43029.51 227.21 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 32341.38 43717.88 454.48 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 31490.67 42104.41 522.87 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 31731.41 43893.41 521.10 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 31923.56 42722.41 285.62 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 31685.28 43620.36 397.76 0.0\n";
+constexpr char alliedOnline3SearchLights[] =
+    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 32306.44 43717.77 360.00 0.0\n"
+    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 31484.45 42150.48 360.00 0.0\n"
+    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 31706.48 43877.16 360.00 0.0\n"
+    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 30767.77 43059.45 360.00 0.0\n";
 // clang-format off
 constexpr AirbaseLines alliedOnline3Lines{
     alliedOnline3Planes,

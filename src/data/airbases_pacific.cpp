@@ -40,72 +40,66 @@ constexpr StaticPlaneLine axisPacificPlanes[] = {
     {PlaneGroup::C, "  109_Static vehicles.planes.Plane$", " 2 37264.52 43899.84 667.59 0.0 "},
     {PlaneGroup::C, "  110_Static vehicles.planes.Plane$", " 2 37297.44 43925.18 667.59 0.0 "},
 };
-constexpr std::string_view axisPacificNationTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$ZIS6_fuel 2 35637.72 43657.45 535.00 0.0",
-    "  34_Static vehicles.stationary.Stationary$ZIS6_fuel 2 37233.08 43927.40 692.28 0.0",
-    "  35_Static vehicles.stationary.Stationary$ZIS6_fuel 2 37237.34 43935.52 692.28 0.0",
-    "  36_Static vehicles.stationary.Stationary$ZIS6_fuel 2 35775.09 44035.93 449.01 0.0",
-    "  37_Static vehicles.stationary.Stationary$ZIS6_fuel 2 37228.88 43919.29 692.28 0.0",
-    "  38_Static vehicles.stationary.Stationary$ZIS5_medic 2 37241.61 43943.63 692.28 0.0",
-    "  39_Static vehicles.stationary.Stationary$ZIS5_medic 2 35803.67 44035.43 449.01 0.0",
-    "  40_Static vehicles.stationary.Stationary$ZIS5_medic 2 37224.55 43911.17 692.28 0.0",
-    "  41_Static vehicles.stationary.Stationary$ZIS5_medic 2 35636.86 43647.64 535.00 0.0",
-    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 35633.43 43608.41 535.00 0.0",
-    "  43_Static vehicles.stationary.Stationary$ZIS5_PC 2 35634.29 43618.22 535.00 0.0",
-    "  44_Static vehicles.stationary.Stationary$ZIS5_PC 2 35636.00 43637.83 535.00 0.0",
-    "  45_Static vehicles.stationary.Stationary$ZIS5_PC 2 37245.87 43951.75 692.28 0.0",
-    "  46_Static vehicles.stationary.Stationary$ZIS5_PC 2 35635.15 43628.02 535.00 0.0",
-    "  47_Static vehicles.stationary.Stationary$ZIS5_PC 2 35765.56 44036.09 449.01 0.0",
-    "  48_Static vehicles.stationary.Stationary$ZIS5_radio 2 35794.15 44035.60 449.01 0.0",
-    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 35784.62 44035.76 449.01 0.0",
-    "  50_Static vehicles.stationary.Stationary$ZIS6_fuel 2 35756.03 44036.26 449.01 0.0",
-};
-constexpr std::string_view axisPacificOtherTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 35637.72 43657.45 535.00 0.0",
-    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 35636.86 43647.64 535.00 0.0",
-    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 35636.00 43637.83 535.00 0.0",
-    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 35635.15 43628.02 535.00 0.0",
-    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 35634.29 43618.22 535.00 0.0",
-    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 35633.43 43608.41 535.00 0.0",
-    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 35756.03 44036.26 449.01 0.0",
-    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 35765.56 44036.09 449.01 0.0",
-    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 35775.09 44035.93 449.01 0.0",
-    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 35784.62 44035.76 449.01 0.0",
-    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 35794.15 44035.60 449.01 0.0",
-    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 35803.67 44035.43 449.01 0.0",
-    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 37245.87 43951.75 692.28 0.0",
-    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 37241.61 43943.63 692.28 0.0",
-    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 37237.34 43935.52 692.28 0.0",
-    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 37233.08 43927.40 692.28 0.0",
-    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 37228.81 43919.29 692.28 0.0",
-    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 37224.55 43911.17 692.28 0.0",
-};
-constexpr std::string_view axisPacificLightGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 36309.85 44523.47 630.00 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 37331.59 43547.51 300.03 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 36388.41 43405.87 229.90 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 35675.02 43493.00 389.15 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 36627.86 43752.33 638.65 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 37226.32 44093.36 612.42 0.0",
-};
-constexpr std::string_view axisPacificHeavyGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 36309.85 44523.47 630.00 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 37331.59 43547.51 300.03 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 36388.41 43405.87 229.90 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 35675.02 43493.00 389.15 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 36627.86 43752.33 638.65 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 37226.32 44093.36 612.42 0.0",
-};
-constexpr std::string_view axisPacificSirens[] = {
-    "  57_Static vehicles.stationary.Siren$SirenCity 2 35579.11 43883.56 360.00 0.0",
-    "  320_Static vehicles.stationary.Siren$SirenCity 1 11335.44 11366.43 360.00 0.0",
-};
-constexpr std::string_view axisPacificSearchLights[] = {
-    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 35878.25 43672.62 360.00 0.0",
-    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 36265.86 43748.92 360.00 0.0",
-    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 37165.59 43962.97 360.00 0.0",
-    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 37184.48 43795.96 360.00 0.0",
-};
+constexpr char axisPacificNationTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$ZIS6_fuel 2 35637.72 43657.45 535.00 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$ZIS6_fuel 2 37233.08 43927.40 692.28 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$ZIS6_fuel 2 37237.34 43935.52 692.28 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$ZIS6_fuel 2 35775.09 44035.93 449.01 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$ZIS6_fuel 2 37228.88 43919.29 692.28 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$ZIS5_medic 2 37241.61 43943.63 692.28 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$ZIS5_medic 2 35803.67 44035.43 449.01 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$ZIS5_medic 2 37224.55 43911.17 692.28 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$ZIS5_medic 2 35636.86 43647.64 535.00 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 35633.43 43608.41 535.00 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$ZIS5_PC 2 35634.29 43618.22 535.00 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$ZIS5_PC 2 35636.00 43637.83 535.00 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$ZIS5_PC 2 37245.87 43951.75 692.28 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$ZIS5_PC 2 35635.15 43628.02 535.00 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$ZIS5_PC 2 35765.56 44036.09 449.01 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$ZIS5_radio 2 35794.15 44035.60 449.01 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 35784.62 44035.76 449.01 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$ZIS6_fuel 2 35756.03 44036.26 449.01 0.0\n";
+constexpr char axisPacificOtherTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 35637.72 43657.45 535.00 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 35636.86 43647.64 535.00 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 35636.00 43637.83 535.00 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 35635.15 43628.02 535.00 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 35634.29 43618.22 535.00 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 35633.43 43608.41 535.00 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 35756.03 44036.26 449.01 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 35765.56 44036.09 449.01 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 35775.09 44035.93 449.01 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 35784.62 44035.76 449.01 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 35794.15 44035.60 449.01 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 35803.67 44035.43 449.01 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 37245.87 43951.75 692.28 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 37241.61 43943.63 692.28 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 37237.34 43935.52 692.28 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 37233.08 43927.40 692.28 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 37228.81 43919.29 692.28 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 37224.55 43911.17 692.28 0.0\n";
+constexpr char axisPacificLightGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 36309.85 44523.47 630.00 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 37331.59 43547.51 300.03 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 36388.41 43405.87 229.90 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 35675.02 43493.00 389.15 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 36627.86 43752.33 638.65 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 37226.32 44093.36 612.42 0.0\n";
+constexpr char axisPacificHeavyGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 36309.85 44523.47 630.00 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 37331.59 43547.51 300.03 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 36388.41 43405.87 229.90 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 35675.02 43493.00 389.15 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 36627.86 43752.33 638.65 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 37226.32 44093.36 612.42 0.0\n";
+constexpr char axisPacificSirens[] =
+    "  57_Static vehicles.stationary.Siren$SirenCity 2 35579.11 43883.56 360.00 0.0\n"
+    "  320_Static vehicles.stationary.Siren$SirenCity 1 11335.44 11366.43 360.00 0.0\n";
+constexpr char axisPacificSearchLights[] =
+    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 35878.25 43672.62 360.00 0.0\n"
+    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 36265.86 43748.92 360.00 0.0\n"
+    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 37165.59 43962.97 360.00 0.0\n"
+    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 37184.48 43795.96 360.00 0.0\n";
 // clang-format off
 constexpr AirbaseLines axisPacificLines{
     axisPacificPlanes,
@@ -153,70 +147,65 @@ constexpr StaticPlaneLine alliedPacificPlanes[] = {
     {PlaneGroup::C, "  241_Static vehicles.planes.Plane$", " 1 10482.23 11264.02 253.25 0.0 "},
     {PlaneGroup::C, "  242_Static vehicles.planes.Plane$", " 1 10445.50 11275.08 253.25 0.0 "},
 };
-constexpr std::string_view alliedPacificNationTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$ZIS6_fuel 1 10937.70 10952.17 240.20 0.0",
-    "  253_Static vehicles.stationary.Stationary$ZIS6_fuel 1 10777.51 10785.76 684.94 0.0",
-    "  254_Static vehicles.stationary.Stationary$ZIS6_fuel 1 10557.84 11119.09 299.28 0.0",
-    "  255_Static vehicles.stationary.Stationary$ZIS6_fuel 1 10541.57 11109.97 299.28 0.0",
-    "  256_Static vehicles.stationary.Stationary$ZIS6_fuel 1 10574.11 11128.21 299.28 0.0",
-    "  257_Static vehicles.stationary.Stationary$ZIS6_fuel 1 10549.70 11114.53 299.28 0.0",
-    "  258_Static vehicles.stationary.Stationary$ZIS5_PC 1 10533.43 11105.40 299.28 0.0",
-    "  259_Static vehicles.stationary.Stationary$ZIS5_PC 1 10755.60 10754.54 684.94 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS5_PC 1 10772.03 10777.95 684.94 0.0",
-    "  261_Static vehicles.stationary.Stationary$StudebeckerTruck 1 10582.25 11132.78 299.28 0.0",
-    "  262_Static vehicles.stationary.Stationary$StudebeckerTruck 1 10928.39 10957.50 240.20 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS5_medic 1 10766.56 10770.15 684.94 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS5_medic 1 10761.08 10762.34 684.94 0.0",
-    "  265_Static vehicles.stationary.Stationary$ZIS5_medic 1 10974.94 10930.85 240.20 0.0",
-    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 10956.73 10941.78 240.20 0.0",
-    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 10947.01 10946.84 240.20 0.0",
-    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 10782.99 10793.56 684.94 0.0",
-    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 10565.98 11123.65 299.28 0.0",
-    "  270_Static vehicles.stationary.Stationary$GAZ67t 1 10965.63 10936.18 240.20 0.0",
-};
-constexpr std::string_view alliedPacificOtherTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 10582.25 11132.78 299.28 0.0",
-    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 10574.11 11128.21 299.28 0.0",
-    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 10565.98 11123.65 299.28 0.0",
-    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 10557.84 11119.09 299.28 0.0",
-    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 10549.70 11114.53 299.28 0.0",
-    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 10541.57 11109.97 299.28 0.0",
-    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 10533.43 11105.40 299.28 0.0",
-    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 10782.99 10793.56 684.94 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 10777.51 10785.76 684.94 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 10772.03 10777.95 684.94 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 10766.56 10770.15 684.94 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 10761.08 10762.34 684.94 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 10755.60 10754.54 684.94 0.0",
-    "  265_Static vehicles.stationary.Stationary$WillisMBt_US 1 10928.39 10957.50 240.20 0.0",
-    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 10937.70 10952.17 240.20 0.0",
-    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 10947.01 10946.84 240.20 0.0",
-    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 10956.32 10941.51 240.20 0.0",
-    "  269_Static vehicles.stationary.Stationary$WillisMBt_US 1 10965.63 10936.18 240.20 0.0",
-    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 10974.94 10930.85 240.20 0.0",
-};
-constexpr std::string_view alliedPacificLightGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 10120.45 10497.78 355.64 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 10934.16 11210.39 360.00 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 11299.66 10558.34 595.81 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 11035.80 10091.95 286.04 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 11262.21 11791.35 263.11 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 10420.41 11135.51 593.76 0.0",
-};
-constexpr std::string_view alliedPacificHeavyGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 10120.45 10497.78 355.64 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 10934.16 11210.39 360.00 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 11299.66 10558.34 595.81 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 11035.80 10091.95 286.04 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 11262.21 11791.35 263.11 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 10420.41 11135.51 593.76 0.0",
-};
-constexpr std::string_view alliedPacificSearchLights[] = {
-    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 11060.46 10112.72 360.00 0.0",
-    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 11236.00 11779.76 360.00 0.0",
-    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 10402.11 11169.44 360.00 0.0",
-    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 11269.63 10592.85 360.00 0.0",
-};
+constexpr char alliedPacificNationTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$ZIS6_fuel 1 10937.70 10952.17 240.20 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$ZIS6_fuel 1 10777.51 10785.76 684.94 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$ZIS6_fuel 1 10557.84 11119.09 299.28 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$ZIS6_fuel 1 10541.57 11109.97 299.28 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$ZIS6_fuel 1 10574.11 11128.21 299.28 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$ZIS6_fuel 1 10549.70 11114.53 299.28 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$ZIS5_PC 1 10533.43 11105.40 299.28 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$ZIS5_PC 1 10755.60 10754.54 684.94 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS5_PC 1 10772.03 10777.95 684.94 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$StudebeckerTruck 1 10582.25 11132.78 299.28 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$StudebeckerTruck 1 10928.39 10957.50 240.20 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS5_medic 1 10766.56 10770.15 684.94 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS5_medic 1 10761.08 10762.34 684.94 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$ZIS5_medic 1 10974.94 10930.85 240.20 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 10956.73 10941.78 240.20 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 10947.01 10946.84 240.20 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 10782.99 10793.56 684.94 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 10565.98 11123.65 299.28 0.0\n"
+    "  270_Static vehicles.stationary.Stationary$GAZ67t 1 10965.63 10936.18 240.20 0.0\n";
+constexpr char alliedPacificOtherTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 10582.25 11132.78 299.28 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 10574.11 11128.21 299.28 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 10565.98 11123.65 299.28 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 10557.84 11119.09 299.28 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 10549.70 11114.53 299.28 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 10541.57 11109.97 299.28 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 10533.43 11105.40 299.28 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 10782.99 10793.56 684.94 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 10777.51 10785.76 684.94 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 10772.03 10777.95 684.94 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 10766.56 10770.15 684.94 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 10761.08 10762.34 684.94 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 10755.60 10754.54 684.94 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$WillisMBt_US 1 10928.39 10957.50 240.20 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 10937.70 10952.17 240.20 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 10947.01 10946.84 240.20 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 10956.32 10941.51 240.20 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$WillisMBt_US 1 10965.63 10936.18 240.20 0.0\n"
+    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 10974.94 10930.85 240.20 0.0\n";
+constexpr char alliedPacificLightGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 10120.45 10497.78 355.64 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 10934.16 11210.39 360.00 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 11299.66 10558.34 595.81 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 11035.80 10091.95 286.04 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 11262.21 11791.35 263.11 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 10420.41 11135.51 593.76 0.0\n";
+constexpr char alliedPacificHeavyGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 10120.45 10497.78 355.64 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 10934.16 11210.39 360.00 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 11299.66 10558.34 595.81 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 11035.80 10091.95 286.04 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 11262.21 11791.35 263.11 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 10420.41 11135.51 593.76 0.0\n";
+constexpr char alliedPacificSearchLights[] =
+    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 11060.46 10112.72 360.00 0.0\n"
+    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 11236.00 11779.76 360.00 0.0\n"
+    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 10402.11 11169.44 360.00 0.0\n"
+    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 11269.63 10592.85 360.00 0.0\n";
 // clang-format off
 constexpr AirbaseLines alliedPacificLines{
     alliedPacificPlanes,

@@ -40,72 +40,66 @@ constexpr StaticPlaneLine axisSardegnaPlanes[] = {
     {PlaneGroup::C, "  109_Static vehicles.planes.Plane$", " 2 46863.73 21906.89 224.10 0.0 "},
     {PlaneGroup::C, "  110_Static vehicles.planes.Plane$", " 2 46903.58 21943.46 224.10 0.0 "},
 };
-constexpr std::string_view axisSardegnaNationTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$ZIS5_medic 2 46415.08 22844.87 585.00 0.0",
-    "  34_Static vehicles.stationary.Stationary$ZIS5_medic 2 46412.04 22841.71 585.00 0.0",
-    "  35_Static vehicles.stationary.Stationary$ZIS5_medic 2 46408.96 22838.75 585.00 0.0",
-    "  36_Static vehicles.stationary.Stationary$ZIS5_medic 2 46798.78 22568.73 585.00 0.0",
-    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 46842.99 21873.68 360.00 0.0",
-    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 46668.06 22185.94 585.00 0.0",
-    "  39_Static vehicles.stationary.Stationary$ZIS5_PC 2 46670.93 22189.20 590.00 0.0",
-    "  40_Static vehicles.stationary.Stationary$ZIS5_PC 2 46674.15 22192.41 590.00 0.0",
-    "  41_Static vehicles.stationary.Stationary$ZIS5_PC 2 46857.04 21891.18 710.00 0.0",
-    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 46901.25 21930.07 455.00 0.0",
-    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 46921.58 22781.97 440.00 0.0",
-    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 46878.60 22690.80 710.00 0.0",
-    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 46465.87 22374.58 650.00 0.0",
-    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 46635.48 22123.97 370.00 0.0",
-    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 46594.12 22086.15 405.00 0.0",
-    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 46407.28 22425.78 400.00 0.0",
-    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 46873.15 22611.84 375.00 0.0",
-    "  50_Static vehicles.stationary.Stationary$ZIS6_fuel 2 46753.62 22191.28 460.00 0.0",
-};
-constexpr std::string_view axisSardegnaOtherTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 46415.08 22844.87 585.00 0.0",
-    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 46412.04 22841.71 585.00 0.0",
-    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 46408.96 22838.75 585.00 0.0",
-    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 46798.78 22568.73 585.00 0.0",
-    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 46842.99 21873.68 360.00 0.0",
-    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 46668.06 22185.94 585.00 0.0",
-    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 46670.93 22189.20 590.00 0.0",
-    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 46674.15 22192.41 590.00 0.0",
-    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 46857.04 21891.18 710.00 0.0",
-    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 46901.25 21930.07 455.00 0.0",
-    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 46921.58 22781.97 440.00 0.0",
-    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 46878.60 22690.80 710.00 0.0",
-    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 46465.87 22374.58 650.00 0.0",
-    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 46635.48 22123.97 370.00 0.0",
-    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 46594.12 22086.15 405.00 0.0",
-    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 46407.28 22425.78 400.00 0.0",
-    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 46873.15 22611.84 375.00 0.0",
-    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 46753.62 22191.28 460.00 0.0",
-};
-constexpr std::string_view axisSardegnaLightGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 45839.06 22952.15 360.00 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 47218.85 22698.21 360.00 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 46393.58 22232.33 360.00 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 46844.97 23156.15 360.00 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 48166.38 21899.79 360.00 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 47083.06 21581.100 360.00 0.0",
-};
-constexpr std::string_view axisSardegnaHeavyGuns[] = {
-    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 45839.06 22952.15 360.00 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 47218.85 22698.21 360.00 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 46393.58 22232.33 360.00 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 46844.97 23156.15 360.00 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 48166.38 21899.79 360.00 0.0",
-    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 47083.06 21581.100 360.00 0.0",
-};
-constexpr std::string_view axisSardegnaSirens[] = {
-    "  57_Static vehicles.stationary.Siren$SirenCity 1 56178.92 82864.91 360.00 0.0",
-    "  320_Static vehicles.stationary.Siren$SirenCity 2 46312.89 22975.84 360.00 0.0",
-};
-constexpr std::string_view axisSardegnaSearchLights[] = {
-    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 46859.68 23160.12 360.00 0.0",
-    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 46407.71 22216.63 360.00 0.0",
-    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 48152.96 21882.31 360.00 0.0",
-    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 47056.76 21552.23 360.00 0.0",
-};
+constexpr char axisSardegnaNationTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$ZIS5_medic 2 46415.08 22844.87 585.00 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$ZIS5_medic 2 46412.04 22841.71 585.00 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$ZIS5_medic 2 46408.96 22838.75 585.00 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$ZIS5_medic 2 46798.78 22568.73 585.00 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 46842.99 21873.68 360.00 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 46668.06 22185.94 585.00 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$ZIS5_PC 2 46670.93 22189.20 590.00 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$ZIS5_PC 2 46674.15 22192.41 590.00 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$ZIS5_PC 2 46857.04 21891.18 710.00 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 46901.25 21930.07 455.00 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 46921.58 22781.97 440.00 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 46878.60 22690.80 710.00 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 46465.87 22374.58 650.00 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 46635.48 22123.97 370.00 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 46594.12 22086.15 405.00 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 46407.28 22425.78 400.00 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 46873.15 22611.84 375.00 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$ZIS6_fuel 2 46753.62 22191.28 460.00 0.0\n";
+constexpr char axisSardegnaOtherTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 46415.08 22844.87 585.00 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 46412.04 22841.71 585.00 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 46408.96 22838.75 585.00 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 46798.78 22568.73 585.00 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 46842.99 21873.68 360.00 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 46668.06 22185.94 585.00 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 46670.93 22189.20 590.00 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 46674.15 22192.41 590.00 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 46857.04 21891.18 710.00 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 46901.25 21930.07 455.00 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 46921.58 22781.97 440.00 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 46878.60 22690.80 710.00 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 46465.87 22374.58 650.00 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 46635.48 22123.97 370.00 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 46594.12 22086.15 405.00 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 46407.28 22425.78 400.00 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 46873.15 22611.84 375.00 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 46753.62 22191.28 460.00 0.0\n";
+constexpr char axisSardegnaLightGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 45839.06 22952.15 360.00 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 47218.85 22698.21 360.00 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 46393.58 22232.33 360.00 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 46844.97 23156.15 360.00 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 48166.38 21899.79 360.00 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 47083.06 21581.100 360.00 0.0\n";
+constexpr char axisSardegnaHeavyGuns[] =
+    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 45839.06 22952.15 360.00 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 47218.85 22698.21 360.00 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 46393.58 22232.33 360.00 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 46844.97 23156.15 360.00 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 48166.38 21899.79 360.00 0.0\n"
+    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 47083.06 21581.100 360.00 0.0\n";
+constexpr char axisSardegnaSirens[] =
+    "  57_Static vehicles.stationary.Siren$SirenCity 1 56178.92 82864.91 360.00 0.0\n"
+    "  320_Static vehicles.stationary.Siren$SirenCity 2 46312.89 22975.84 360.00 0.0\n";
+constexpr char axisSardegnaSearchLights[] =
+    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 46859.68 23160.12 360.00 0.0\n"
+    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 46407.71 22216.63 360.00 0.0\n"
+    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 48152.96 21882.31 360.00 0.0\n"
+    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 47056.76 21552.23 360.00 0.0\n";
 // clang-format off
 constexpr AirbaseLines axisSardegnaLines{
     axisSardegnaPlanes,
@@ -153,68 +147,63 @@ constexpr StaticPlaneLine alliedSardegnaPlanes[] = {
     {PlaneGroup::A, "  241_Static vehicles.planes.Plane$", " 1 56597.66 82544.92 524.100 0.0 "},
     {PlaneGroup::A, "  242_Static vehicles.planes.Plane$", " 1 56608.48 82508.42 524.100 0.0 "},
 };
-constexpr std::string_view alliedSardegnaNationTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck 1 56334.16 82437.84 385.00 0.0",
-    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck 1 56273.92 82410.84 465.00 0.0",
-    "  254_Static vehicles.stationary.Stationary$StudebeckerTruck 1 56075.72 82929.69 685.00 0.0",
-    "  255_Static vehicles.stationary.Stationary$StudebeckerTruck 1 56040.05 83035.88 660.00 0.0",
-    "  256_Static vehicles.stationary.Stationary$StudebeckerTruck 1 56061.33 82965.14 375.00 0.0",
-    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 56373.33 82250.57 615.00 0.0",
-    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 56365.90 82257.91 705.00 0.0",
-    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 56377.81 82251.72 615.00 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 56212.12 83064.55 675.00 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 56302.61 82696.73 405.00 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 56042.24 82960.30 465.00 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 56053.40 82920.32 540.00 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 56131.83 82651.55 505.00 0.0",
-    "  265_Static vehicles.stationary.Stationary$WillisMBt_US 1 56358.92 82283.34 705.00 0.0",
-    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 55909.77 82415.37 630.00 0.0",
-    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 55917.100 82360.90 525.00 0.0",
-    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 56358.44 82285.50 705.00 0.0",
-    "  269_Static vehicles.stationary.Stationary$ZIS6_fuel 1 56244.22 82425.03 560.00 0.0",
-};
-constexpr std::string_view alliedSardegnaOtherTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 56334.16 82437.84 385.00 0.0",
-    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 56273.92 82410.84 465.00 0.0",
-    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 56075.72 82929.69 685.00 0.0",
-    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 56040.05 83035.88 660.00 0.0",
-    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 56061.33 82965.14 375.00 0.0",
-    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 56373.33 82250.57 615.00 0.0",
-    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 56365.90 82257.91 705.00 0.0",
-    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 56377.81 82251.72 615.00 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 56212.12 83064.55 675.00 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 56302.61 82696.73 405.00 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 56042.24 82960.30 465.00 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 56053.40 82920.32 540.00 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 56131.83 82651.55 505.00 0.0",
-    "  265_Static vehicles.stationary.Stationary$WillisMBt_US 1 56358.92 82283.34 705.00 0.0",
-    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 55909.77 82415.37 630.00 0.0",
-    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 55917.100 82360.90 525.00 0.0",
-    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 56358.44 82285.50 705.00 0.0",
-    "  269_Static vehicles.stationary.Stationary$ZIS6_fuel 1 56244.22 82425.03 560.00 0.0",
-};
-constexpr std::string_view alliedSardegnaLightGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 55730.01 83154.64 630.00 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 56144.78 82977.94 630.00 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 55529.77 82162.77 630.00 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 56494.35 81661.01 630.00 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 56698.86 82209.89 630.00 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 56782.90 83138.02 630.00 0.0",
-};
-constexpr std::string_view alliedSardegnaHeavyGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 55730.01 83154.64 630.00 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 56144.78 82977.94 630.00 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 55529.77 82162.77 630.00 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 56494.35 81661.01 630.00 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 56698.86 82209.89 630.00 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 56782.90 83138.02 630.00 0.0",
-};
-constexpr std::string_view alliedSardegnaSearchLights[] = {
-    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 55478.88 82167.12 360.00 0.0",
-    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 55746.30 83180.37 360.00 0.0",
-    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 56765.80 83130.71 360.00 0.0",
-    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 56700.23 82239.22 360.00 0.0",
-};
+constexpr char alliedSardegnaNationTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck 1 56334.16 82437.84 385.00 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck 1 56273.92 82410.84 465.00 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$StudebeckerTruck 1 56075.72 82929.69 685.00 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$StudebeckerTruck 1 56040.05 83035.88 660.00 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$StudebeckerTruck 1 56061.33 82965.14 375.00 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 56373.33 82250.57 615.00 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 56365.90 82257.91 705.00 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 56377.81 82251.72 615.00 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 56212.12 83064.55 675.00 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 56302.61 82696.73 405.00 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 56042.24 82960.30 465.00 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 56053.40 82920.32 540.00 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 56131.83 82651.55 505.00 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$WillisMBt_US 1 56358.92 82283.34 705.00 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 55909.77 82415.37 630.00 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 55917.100 82360.90 525.00 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 56358.44 82285.50 705.00 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$ZIS6_fuel 1 56244.22 82425.03 560.00 0.0\n";
+constexpr char alliedSardegnaOtherTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 56334.16 82437.84 385.00 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 56273.92 82410.84 465.00 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 56075.72 82929.69 685.00 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 56040.05 83035.88 660.00 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 56061.33 82965.14 375.00 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 56373.33 82250.57 615.00 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 56365.90 82257.91 705.00 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 56377.81 82251.72 615.00 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 56212.12 83064.55 675.00 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 56302.61 82696.73 405.00 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 56042.24 82960.30 465.00 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 56053.40 82920.32 540.00 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 56131.83 82651.55 505.00 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$WillisMBt_US 1 56358.92 82283.34 705.00 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 55909.77 82415.37 630.00 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 55917.100 82360.90 525.00 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 56358.44 82285.50 705.00 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$ZIS6_fuel 1 56244.22 82425.03 560.00 0.0\n";
+constexpr char alliedSardegnaLightGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 55730.01 83154.64 630.00 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 56144.78 82977.94 630.00 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 55529.77 82162.77 630.00 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 56494.35 81661.01 630.00 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 56698.86 82209.89 630.00 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 56782.90 83138.02 630.00 0.0\n";
+constexpr char alliedSardegnaHeavyGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 55730.01 83154.64 630.00 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 56144.78 82977.94 630.00 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 55529.77 82162.77 630.00 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 56494.35 81661.01 630.00 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 56698.86 82209.89 630.00 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 56782.90 83138.02 630.00 0.0\n";
+constexpr char alliedSardegnaSearchLights[] =
+    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 55478.88 82167.12 360.00 0.0\n"
+    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 55746.30 83180.37 360.00 0.0\n"
+    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 56765.80 83130.71 360.00 0.0\n"
+    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 56700.23 82239.22 360.00 0.0\n";
 // clang-format off
 constexpr AirbaseLines alliedSardegnaLines{
     alliedSardegnaPlanes,

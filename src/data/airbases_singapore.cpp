@@ -40,72 +40,66 @@ constexpr StaticPlaneLine axisSingaporePlanes[] = {
     {PlaneGroup::B, "  20_Static vehicles.planes.Plane$", " 2 324011.87 160192.55 660.00 0.0 "},
     {PlaneGroup::B, "  21_Static vehicles.planes.Plane$", " 2 324045.75 160212.11 660.00 0.0 "},
 };
-constexpr std::string_view axisSingaporeNationTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$ZIS5_medic 2 323902.18 159604.73 524.10",
-    "  34_Static vehicles.stationary.Stationary$ZIS5_medic 2 323899.46 159595.20 524.10",
-    "  35_Static vehicles.stationary.Stationary$ZIS5_medic 2 323896.75 159585.66 524.10",
-    "  36_Static vehicles.stationary.Stationary$ZIS5_medic 2 323894.03 159576.13 524.10",
-    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 323891.32 159566.60 524.10",
-    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 323888.60 159557.07 524.10",
-    "  39_Static vehicles.stationary.Stationary$ZIS5_PC 2 324414.94 159855.47 298.72",
-    "  40_Static vehicles.stationary.Stationary$ZIS5_PC 2 324423.36 159860.08 298.72",
-    "  41_Static vehicles.stationary.Stationary$ZIS5_PC 2 324431.78 159864.69 298.72",
-    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 324440.20 159869.31 298.72",
-    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 324448.62 159873.92 298.72",
-    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 324457.04 159878.53 298.72",
-    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 324508.88 159804.90 283.88",
-    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 324497.52 159802.09 283.88",
-    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 324486.16 159799.28 283.88",
-    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 324474.80 159796.47 283.88",
-    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 324463.44 159793.67 283.88",
-    "  50_Static vehicles.stationary.Stationary$ZIS5_radio 2 324452.07 159790.86 283.88",
-};
-constexpr std::string_view axisSingaporeOtherTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 323902.18 159604.73 524.10",
-    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 323899.46 159595.20 524.10",
-    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 323896.75 159585.66 524.10",
-    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 323894.03 159576.13 524.10",
-    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 323891.32 159566.60 524.10",
-    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 323888.60 159557.07 524.10",
-    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 324414.94 159855.47 298.72",
-    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 324423.36 159860.08 298.72",
-    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 324431.78 159864.69 298.72",
-    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 324440.20 159869.31 298.72",
-    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 324448.62 159873.92 298.72",
-    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 324457.04 159878.53 298.72",
-    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 324508.88 159804.90 283.88",
-    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 324497.52 159802.09 283.88",
-    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 324486.16 159799.28 283.88",
-    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 324474.80 159796.47 283.88",
-    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 324463.44 159793.67 283.88",
-    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 324452.07 159790.86 283.88",
-};
-constexpr std::string_view axisSingaporeLightGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 323391.06 159257.97 555.00 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 324690.12 159787.40 555.00 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 324073.72 158924.06 555.00 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 324444.54 160245.73 555.00 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 323948.45 159471.68 555.00 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 323673.32 159617.93 555.00 0.0",
-};
-constexpr std::string_view axisSingaporeHeavyGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 323391.06 159257.97 555.00 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 324690.12 159787.40 555.00 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 324073.72 158924.06 555.00 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 324444.54 160245.73 555.00 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 323948.45 159471.68 555.00 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 323673.32 159617.93 555.00 0.0",
-};
-constexpr std::string_view axisSingaporeSirens[] = {
-    "  320_Static vehicles.stationary.Siren$SirenCity 1 343619.66 34549.68 360.00",
-    "  57_Static vehicles.stationary.Siren$SirenCity 2 323488.72 160191.02 555.00",
-};
-constexpr std::string_view axisSingaporeSearchLights[] = {
-    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 323541.36 159715.43 555.00",
-    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 323484.32 159280.04 555.00",
-    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 323801.44 160198.80 555.00",
-    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 324579.12 159698.04 555.00",
-};
+constexpr char axisSingaporeNationTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$ZIS5_medic 2 323902.18 159604.73 524.10\n"
+    "  34_Static vehicles.stationary.Stationary$ZIS5_medic 2 323899.46 159595.20 524.10\n"
+    "  35_Static vehicles.stationary.Stationary$ZIS5_medic 2 323896.75 159585.66 524.10\n"
+    "  36_Static vehicles.stationary.Stationary$ZIS5_medic 2 323894.03 159576.13 524.10\n"
+    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 323891.32 159566.60 524.10\n"
+    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 323888.60 159557.07 524.10\n"
+    "  39_Static vehicles.stationary.Stationary$ZIS5_PC 2 324414.94 159855.47 298.72\n"
+    "  40_Static vehicles.stationary.Stationary$ZIS5_PC 2 324423.36 159860.08 298.72\n"
+    "  41_Static vehicles.stationary.Stationary$ZIS5_PC 2 324431.78 159864.69 298.72\n"
+    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 324440.20 159869.31 298.72\n"
+    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 324448.62 159873.92 298.72\n"
+    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 324457.04 159878.53 298.72\n"
+    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 324508.88 159804.90 283.88\n"
+    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 324497.52 159802.09 283.88\n"
+    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 324486.16 159799.28 283.88\n"
+    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 324474.80 159796.47 283.88\n"
+    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 324463.44 159793.67 283.88\n"
+    "  50_Static vehicles.stationary.Stationary$ZIS5_radio 2 324452.07 159790.86 283.88\n";
+constexpr char axisSingaporeOtherTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 323902.18 159604.73 524.10\n"
+    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 323899.46 159595.20 524.10\n"
+    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 323896.75 159585.66 524.10\n"
+    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 323894.03 159576.13 524.10\n"
+    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 323891.32 159566.60 524.10\n"
+    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 323888.60 159557.07 524.10\n"
+    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 324414.94 159855.47 298.72\n"
+    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 324423.36 159860.08 298.72\n"
+    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 324431.78 159864.69 298.72\n"
+    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 324440.20 159869.31 298.72\n"
+    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 324448.62 159873.92 298.72\n"
+    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 324457.04 159878.53 298.72\n"
+    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 324508.88 159804.90 283.88\n"
+    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 324497.52 159802.09 283.88\n"
+    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 324486.16 159799.28 283.88\n"
+    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 324474.80 159796.47 283.88\n"
+    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 324463.44 159793.67 283.88\n"
+    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 324452.07 159790.86 283.88\n";
+constexpr char axisSingaporeLightGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 323391.06 159257.97 555.00 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 324690.12 159787.40 555.00 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 324073.72 158924.06 555.00 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 324444.54 160245.73 555.00 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 323948.45 159471.68 555.00 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 323673.32 159617.93 555.00 0.0\n";
+constexpr char axisSingaporeHeavyGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 323391.06 159257.97 555.00 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 324690.12 159787.40 555.00 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 324073.72 158924.06 555.00 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 324444.54 160245.73 555.00 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 323948.45 159471.68 555.00 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 323673.32 159617.93 555.00 0.0\n";
+constexpr char axisSingaporeSirens[] =
+    "  320_Static vehicles.stationary.Siren$SirenCity 1 343619.66 34549.68 360.00\n"
+    "  57_Static vehicles.stationary.Siren$SirenCity 2 323488.72 160191.02 555.00\n";
+constexpr char axisSingaporeSearchLights[] =
+    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 323541.36 159715.43 555.00\n"
+    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 323484.32 159280.04 555.00\n"
+    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 323801.44 160198.80 555.00\n"
+    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 324579.12 159698.04 555.00\n";
 // clang-format off
 constexpr AirbaseLines axisSingaporeLines{
     axisSingaporePlanes,
@@ -153,68 +147,63 @@ constexpr StaticPlaneLine alliedSingaporePlanes[] = {
     {PlaneGroup::B, "  231_Static vehicles.planes.Plane$", " 1 343439.62 34537.76 690.00 0.0 "},
     {PlaneGroup::B, "  232_Static vehicles.planes.Plane$", " 1 343422.55 34508.20 690.00 0.0 "},
 };
-constexpr std::string_view alliedSingaporeNationTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck  1 343410.52 35180.37 464.10",
-    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck  1 343420.40 35182.85 464.10",
-    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 343459.94 35192.78 464.10",
-    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 343799.34 34969.03 449.47",
-    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 343810.67 34968.93 449.47",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 343822.01 34968.82 449.47",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 343833.35 34968.72 449.47",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 343844.69 34968.61 449.47",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 343856.02 34968.51 449.47",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 343139.12 34736.66 673.14",
-    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 343132.31 34730.28 673.14",
-    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 343125.50 34723.89 673.14",
-    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 343118.68 34717.51 673.14",
-    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 343111.87 34711.12 673.14",
-    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 343105.06 34704.74 673.14",
-    "  254_Static vehicles.stationary.Stationary$GAZ67t 1 343430.29 35185.33 464.10",
-    "  255_Static vehicles.stationary.Stationary$GAZ67t 1 343440.17 35187.82 464.10",
-    "  256_Static vehicles.stationary.Stationary$GAZ67t 1 343450.05 35190.30 464.10",
-};
-constexpr std::string_view alliedSingaporeOtherTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 343410.52 35180.37 464.10",
-    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 343420.40 35182.85 464.10",
-    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 343459.94 35192.78 464.10",
-    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 343799.34 34969.03 449.47",
-    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 343810.67 34968.93 449.47",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 343822.01 34968.82 449.47",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 343833.35 34968.72 449.47",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 343844.69 34968.61 449.47",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 343856.02 34968.51 449.47",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 343139.12 34736.66 673.14",
-    "  265_Static vehicles.stationary.Stationary$WillisMB 1 343132.31 34730.28 673.14",
-    "  266_Static vehicles.stationary.Stationary$WillisMB 1 343125.50 34723.89 673.14",
-    "  267_Static vehicles.stationary.Stationary$WillisMB 1 343118.68 34717.51 673.14",
-    "  268_Static vehicles.stationary.Stationary$WillisMB 1 343111.87 34711.12 673.14",
-    "  269_Static vehicles.stationary.Stationary$WillisMB 1 343105.06 34704.74 673.14",
-    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 343430.29 35185.33 464.10",
-    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 343440.17 35187.82 464.10",
-    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 343450.05 35190.30 464.10",
-};
-constexpr std::string_view alliedSingaporeLightGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 343163.95 35774.48 540.00 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 342824.93 35027.79 540.00 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 343926.31 34647.70 540.00 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 342914.41 34419.56 540.00 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 343490.98 35273.23 540.00 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 343738.64 35115.29 540.00 0.0",
-};
-constexpr std::string_view alliedSingaporeHeavyGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 343163.95 35774.48 540.00 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 342824.93 35027.79 540.00 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 343926.31 34647.70 540.00 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 342914.41 34419.56 540.00 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 343490.98 35273.23 540.00 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 343738.64 35115.29 540.00 0.0",
-};
-constexpr std::string_view alliedSingaporeSearchLights[] = {
-    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 343827.53 34596.65 360.00",
-    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 343787.07 34742.91 360.00",
-    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 343799.23 34577.26 360.00",
-    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 343679.32 34728.29 360.00",
-};
+constexpr char alliedSingaporeNationTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck  1 343410.52 35180.37 464.10\n"
+    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck  1 343420.40 35182.85 464.10\n"
+    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 343459.94 35192.78 464.10\n"
+    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 343799.34 34969.03 449.47\n"
+    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 343810.67 34968.93 449.47\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 343822.01 34968.82 449.47\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 343833.35 34968.72 449.47\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 343844.69 34968.61 449.47\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 343856.02 34968.51 449.47\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 343139.12 34736.66 673.14\n"
+    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 343132.31 34730.28 673.14\n"
+    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 343125.50 34723.89 673.14\n"
+    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 343118.68 34717.51 673.14\n"
+    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 343111.87 34711.12 673.14\n"
+    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 343105.06 34704.74 673.14\n"
+    "  254_Static vehicles.stationary.Stationary$GAZ67t 1 343430.29 35185.33 464.10\n"
+    "  255_Static vehicles.stationary.Stationary$GAZ67t 1 343440.17 35187.82 464.10\n"
+    "  256_Static vehicles.stationary.Stationary$GAZ67t 1 343450.05 35190.30 464.10\n";
+constexpr char alliedSingaporeOtherTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 343410.52 35180.37 464.10\n"
+    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 343420.40 35182.85 464.10\n"
+    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 343459.94 35192.78 464.10\n"
+    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 343799.34 34969.03 449.47\n"
+    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 343810.67 34968.93 449.47\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 343822.01 34968.82 449.47\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 343833.35 34968.72 449.47\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 343844.69 34968.61 449.47\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 343856.02 34968.51 449.47\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 343139.12 34736.66 673.14\n"
+    "  265_Static vehicles.stationary.Stationary$WillisMB 1 343132.31 34730.28 673.14\n"
+    "  266_Static vehicles.stationary.Stationary$WillisMB 1 343125.50 34723.89 673.14\n"
+    "  267_Static vehicles.stationary.Stationary$WillisMB 1 343118.68 34717.51 673.14\n"
+    "  268_Static vehicles.stationary.Stationary$WillisMB 1 343111.87 34711.12 673.14\n"
+    "  269_Static vehicles.stationary.Stationary$WillisMB 1 343105.06 34704.74 673.14\n"
+    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 343430.29 35185.33 464.10\n"
+    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 343440.17 35187.82 464.10\n"
+    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 343450.05 35190.30 464.10\n";
+constexpr char alliedSingaporeLightGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 343163.95 35774.48 540.00 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 342824.93 35027.79 540.00 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 343926.31 34647.70 540.00 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 342914.41 34419.56 540.00 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 343490.98 35273.23 540.00 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 343738.64 35115.29 540.00 0.0\n";
+constexpr char alliedSingaporeHeavyGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 343163.95 35774.48 540.00 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 342824.93 35027.79 540.00 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 343926.31 34647.70 540.00 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 342914.41 34419.56 540.00 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 343490.98 35273.23 540.00 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 343738.64 35115.29 540.00 0.0\n";
+constexpr char alliedSingaporeSearchLights[] =
+    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 343827.53 34596.65 360.00\n"
+    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 343787.07 34742.91 360.00\n"
+    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 343799.23 34577.26 360.00\n"
+    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 343679.32 34728.29 360.00\n";
 // clang-format off
 constexpr AirbaseLines alliedSingaporeLines{
     alliedSingaporePlanes,

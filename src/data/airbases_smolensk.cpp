@@ -40,72 +40,66 @@ constexpr StaticPlaneLine axisSmolenskPlanes[] = {
     {PlaneGroup::A, "  30_Static vehicles.planes.Plane$", " 2 58340.31 134833.64 443.16 0.0 "},
     {PlaneGroup::A, "  31_Static vehicles.planes.Plane$", " 2 58302.38 134838.19 443.16 0.0 "},
 };
-constexpr std::string_view axisSmolenskNationTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$ZIS5_medic 2 57926.00 135340.05 651.48 0.0",
-    "  34_Static vehicles.stationary.Stationary$ZIS5_medic 2 57915.20 135335.80 651.48 0.0",
-    "  35_Static vehicles.stationary.Stationary$ZIS5_medic 2 57904.40 135331.55 651.48 0.0",
-    "  36_Static vehicles.stationary.Stationary$ZIS5_medic 2 57893.60 135327.30 651.48 0.0",
-    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 57882.80 135323.05 651.48 0.0",
-    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 57872.00 135318.80 651.48 0.0",
-    "  39_Static vehicles.stationary.Stationary$ZIS5_PC 2 57699.46 135229.02 362.69 0.0",
-    "  40_Static vehicles.stationary.Stationary$ZIS5_PC 2 57700.00 135217.51 362.69 0.0",
-    "  41_Static vehicles.stationary.Stationary$ZIS5_PC 2 57700.54 135206.00 362.69 0.0",
-    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 57701.08 135194.48 362.69 0.0",
-    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 57701.62 135182.97 362.69 0.0",
-    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 57702.16 135171.46 362.69 0.0",
-    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 58520.91 135538.44 262.14 0.0",
-    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 58510.21 135539.92 262.14 0.0",
-    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 58499.51 135541.40 262.14 0.0",
-    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 58488.80 135542.88 262.14 0.0",
-    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 58478.10 135544.36 262.14 0.0",
-    "  50_Static vehicles.stationary.Stationary$ZIS5_radio 2 58467.39 135545.83 262.14 0.0",
-};
-constexpr std::string_view axisSmolenskOtherTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 57926.00 135340.05 651.48 0.0",
-    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 57915.20 135335.80 651.48 0.0",
-    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 57904.40 135331.55 651.48 0.0",
-    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 57893.60 135327.30 651.48 0.0",
-    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 57882.80 135323.05 651.48 0.0",
-    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 57872.00 135318.80 651.48 0.0",
-    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 57699.46 135229.02 362.69 0.0",
-    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 57700.00 135217.51 362.69 0.0",
-    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 57700.54 135206.00 362.69 0.0",
-    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 57701.08 135194.48 362.69 0.0",
-    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 57701.62 135182.97 362.69 0.0",
-    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 57702.16 135171.46 362.69 0.0",
-    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 58520.91 135538.44 262.14 0.0",
-    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 58510.21 135539.92 262.14 0.0",
-    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 58499.51 135541.40 262.14 0.0",
-    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 58488.80 135542.88 262.14 0.0",
-    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 58478.10 135544.36 262.14 0.0",
-    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 58467.39 135545.83 262.14 0.0",
-};
-constexpr std::string_view axisSmolenskLightGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 57559.50 135557.69 226.84 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 58904.73 135768.22 495.60 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 58489.85 134696.42 278.55 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 57794.92 135846.53 497.01 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 58665.07 135494.03 432.97 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 58802.30 135655.96 307.17 0.0",
-};
-constexpr std::string_view axisSmolenskHeavyGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 57559.50 135557.69 226.84 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 58904.73 135768.22 495.60 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 58489.85 134696.42 278.55 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 57794.92 135846.53 497.01 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 58665.07 135494.03 432.97 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 58802.30 135655.96 307.17 0.0",
-};
-constexpr std::string_view axisSmolenskSirens[] = {
-    "  57_Static vehicles.stationary.Siren$SirenCity 2 58349.00 135801.25 360.00 0.0",
-    "  320_Static vehicles.stationary.Siren$SirenCity 1 135807.20 107828.65 360.00 0.0",
-};
-constexpr std::string_view axisSmolenskSearchLights[] = {
-    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 58473.18 135306.20 360.00 0.0",
-    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 57774.21 135194.85 360.00 0.0",
-    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 57814.60 134721.97 360.00 0.0",
-    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 57939.88 135267.70 360.00 0.0",
-};
+constexpr char axisSmolenskNationTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$ZIS5_medic 2 57926.00 135340.05 651.48 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$ZIS5_medic 2 57915.20 135335.80 651.48 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$ZIS5_medic 2 57904.40 135331.55 651.48 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$ZIS5_medic 2 57893.60 135327.30 651.48 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 57882.80 135323.05 651.48 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 57872.00 135318.80 651.48 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$ZIS5_PC 2 57699.46 135229.02 362.69 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$ZIS5_PC 2 57700.00 135217.51 362.69 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$ZIS5_PC 2 57700.54 135206.00 362.69 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 57701.08 135194.48 362.69 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 57701.62 135182.97 362.69 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 57702.16 135171.46 362.69 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 58520.91 135538.44 262.14 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 58510.21 135539.92 262.14 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 58499.51 135541.40 262.14 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 58488.80 135542.88 262.14 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 58478.10 135544.36 262.14 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$ZIS5_radio 2 58467.39 135545.83 262.14 0.0\n";
+constexpr char axisSmolenskOtherTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 57926.00 135340.05 651.48 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 57915.20 135335.80 651.48 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 57904.40 135331.55 651.48 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 57893.60 135327.30 651.48 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 57882.80 135323.05 651.48 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 57872.00 135318.80 651.48 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 57699.46 135229.02 362.69 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 57700.00 135217.51 362.69 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 57700.54 135206.00 362.69 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 57701.08 135194.48 362.69 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 57701.62 135182.97 362.69 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 57702.16 135171.46 362.69 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 58520.91 135538.44 262.14 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 58510.21 135539.92 262.14 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 58499.51 135541.40 262.14 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 58488.80 135542.88 262.14 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 58478.10 135544.36 262.14 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 58467.39 135545.83 262.14 0.0\n";
+constexpr char axisSmolenskLightGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 57559.50 135557.69 226.84 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 58904.73 135768.22 495.60 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 58489.85 134696.42 278.55 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 57794.92 135846.53 497.01 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 58665.07 135494.03 432.97 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 58802.30 135655.96 307.17 0.0\n";
+constexpr char axisSmolenskHeavyGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 57559.50 135557.69 226.84 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 58904.73 135768.22 495.60 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 58489.85 134696.42 278.55 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 57794.92 135846.53 497.01 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 58665.07 135494.03 432.97 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 58802.30 135655.96 307.17 0.0\n";
+constexpr char axisSmolenskSirens[] =
+    "  57_Static vehicles.stationary.Siren$SirenCity 2 58349.00 135801.25 360.00 0.0\n"
+    "  320_Static vehicles.stationary.Siren$SirenCity 1 135807.20 107828.65 360.00 0.0\n";
+constexpr char axisSmolenskSearchLights[] =
+    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 58473.18 135306.20 360.00 0.0\n"
+    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 57774.21 135194.85 360.00 0.0\n"
+    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 57814.60 134721.97 360.00 0.0\n"
+    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 57939.88 135267.70 360.00 0.0\n";
 // clang-format off
 constexpr AirbaseLines axisSmolenskLines{
     axisSmolenskPlanes,
@@ -153,70 +147,65 @@ constexpr StaticPlaneLine alliedSmolenskPlanes[] = {
     {PlaneGroup::C, "  241_Static vehicles.planes.Plane$", " 1 137015.03 107764.57 715.00 0.0 "},
     {PlaneGroup::C, "  242_Static vehicles.planes.Plane$", " 1 137018.59 107805.26 715.00 0.0 "},
 };
-constexpr std::string_view alliedSmolenskNationTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck 1 137233.40 107568.51 416.88 0.0",
-    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck 1 137224.74 107574.16 416.88 0.0",
-    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 137190.09 107596.76 416.88 0.0",
-    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 137181.43 107602.41 416.88 0.0",
-    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 136270.71 107866.75 612.30 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 136261.01 107869.85 612.30 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 136251.31 107872.94 612.30 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 136241.61 107876.04 612.30 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 136231.91 107879.13 612.30 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 136222.21 107882.23 612.30 0.0",
-    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 136053.05 107559.77 672.92 0.0",
-    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 136060.48 107566.67 672.92 0.0",
-    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 136067.90 107573.58 672.92 0.0",
-    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 136075.32 107580.48 672.92 0.0",
-    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 136082.75 107587.39 672.92 0.0",
-    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 136090.17 107594.29 672.92 0.0",
-    "  255_Static vehicles.stationary.Stationary$ZIS5_PC 1 137207.42 107585.46 416.88 0.0",
-    "  254_Static vehicles.stationary.Stationary$ZIS5_PC 1 137216.08 107579.81 416.88 0.0",
-    "  256_Static vehicles.stationary.Stationary$ZIS5_PC 1 137198.75 107591.11 416.88 0.0",
-};
-constexpr std::string_view alliedSmolenskOtherTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 137233.40 107568.51 416.88 0.0",
-    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 137224.74 107574.16 416.88 0.0",
-    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 137190.09 107596.76 416.88 0.0",
-    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 137181.43 107602.41 416.88 0.0",
-    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 136270.71 107866.75 612.30 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 136261.01 107869.85 612.30 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 136251.31 107872.94 612.30 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 136241.61 107876.04 612.30 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 136231.91 107879.13 612.30 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 136222.21 107882.23 612.30 0.0",
-    "  265_Static vehicles.stationary.Stationary$WillisMBt_US 1 136053.05 107559.77 672.92 0.0",
-    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 136060.48 107566.67 672.92 0.0",
-    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 136067.90 107573.58 672.92 0.0",
-    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 136075.32 107580.48 672.92 0.0",
-    "  269_Static vehicles.stationary.Stationary$WillisMBt_US 1 136082.75 107587.39 672.92 0.0",
-    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 136090.17 107594.29 672.92 0.0",
-    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 137207.42 107585.46 416.88 0.0",
-    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 137216.08 107579.81 416.88 0.0",
-    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 137198.75 107591.11 416.88 0.0",
-};
-constexpr std::string_view alliedSmolenskLightGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 135409.27 107959.22 612.16 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 137358.67 107474.66 451.42 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 137087.53 107337.16 646.35 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 136718.59 108023.61 338.41 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 135545.08 107686.04 321.44 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 135877.88 107874.58 517.25 0.0",
-};
-constexpr std::string_view alliedSmolenskHeavyGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 135409.27 107959.22 612.16 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 137358.67 107474.66 451.42 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 137087.53 107337.16 646.35 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 136718.59 108023.61 338.41 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 135545.08 107686.04 321.44 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 135877.88 107874.58 517.25 0.0",
-};
-constexpr std::string_view alliedSmolenskSearchLights[] = {
-    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 137349.19 107527.39 360.00 0.0",
-    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 135581.79 107674.23 360.00 0.0",
-    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 135421.90 107933.38 360.00 0.0",
-    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 135892.79 107904.54 360.00 0.0",
-};
+constexpr char alliedSmolenskNationTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck 1 137233.40 107568.51 416.88 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck 1 137224.74 107574.16 416.88 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 137190.09 107596.76 416.88 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 137181.43 107602.41 416.88 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 136270.71 107866.75 612.30 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 136261.01 107869.85 612.30 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 136251.31 107872.94 612.30 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 136241.61 107876.04 612.30 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 136231.91 107879.13 612.30 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 136222.21 107882.23 612.30 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 136053.05 107559.77 672.92 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 136060.48 107566.67 672.92 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 136067.90 107573.58 672.92 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 136075.32 107580.48 672.92 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 136082.75 107587.39 672.92 0.0\n"
+    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 136090.17 107594.29 672.92 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$ZIS5_PC 1 137207.42 107585.46 416.88 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$ZIS5_PC 1 137216.08 107579.81 416.88 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$ZIS5_PC 1 137198.75 107591.11 416.88 0.0\n";
+constexpr char alliedSmolenskOtherTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 137233.40 107568.51 416.88 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 137224.74 107574.16 416.88 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 137190.09 107596.76 416.88 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 137181.43 107602.41 416.88 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 136270.71 107866.75 612.30 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 136261.01 107869.85 612.30 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 136251.31 107872.94 612.30 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 136241.61 107876.04 612.30 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 136231.91 107879.13 612.30 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 136222.21 107882.23 612.30 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$WillisMBt_US 1 136053.05 107559.77 672.92 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 136060.48 107566.67 672.92 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 136067.90 107573.58 672.92 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 136075.32 107580.48 672.92 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$WillisMBt_US 1 136082.75 107587.39 672.92 0.0\n"
+    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 136090.17 107594.29 672.92 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 137207.42 107585.46 416.88 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 137216.08 107579.81 416.88 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 137198.75 107591.11 416.88 0.0\n";
+constexpr char alliedSmolenskLightGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 135409.27 107959.22 612.16 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 137358.67 107474.66 451.42 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 137087.53 107337.16 646.35 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 136718.59 108023.61 338.41 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 135545.08 107686.04 321.44 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 135877.88 107874.58 517.25 0.0\n";
+constexpr char alliedSmolenskHeavyGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 135409.27 107959.22 612.16 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 137358.67 107474.66 451.42 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 137087.53 107337.16 646.35 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 136718.59 108023.61 338.41 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 135545.08 107686.04 321.44 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 135877.88 107874.58 517.25 0.0\n";
+constexpr char alliedSmolenskSearchLights[] =
+    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 137349.19 107527.39 360.00 0.0\n"
+    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 135581.79 107674.23 360.00 0.0\n"
+    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 135421.90 107933.38 360.00 0.0\n"
+    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 135892.79 107904.54 360.00 0.0\n";
 // clang-format off
 constexpr AirbaseLines alliedSmolenskLines{
     alliedSmolenskPlanes,

@@ -40,72 +40,66 @@ constexpr StaticPlaneLine axisStalingradPlanes[] = {
     {PlaneGroup::A, "  30_Static vehicles.planes.Plane$", " 2 11410.72 141697.81 635.07 0.0 "},
     {PlaneGroup::A, "  31_Static vehicles.planes.Plane$", " 2 11374.86 141694.63 635.07 0.0 "},
 };
-constexpr std::string_view axisStalingradNationTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$ZIS5_medic 2 11043.32 141883.50 213.88 0.0",
-    "  34_Static vehicles.stationary.Stationary$ZIS5_medic 2 11049.70 141873.99 213.88 0.0",
-    "  35_Static vehicles.stationary.Stationary$ZIS5_medic 2 11056.08 141864.48 213.88 0.0",
-    "  36_Static vehicles.stationary.Stationary$ZIS5_medic 2 11062.47 141854.97 213.88 0.0",
-    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 11068.85 141845.47 213.88 0.0",
-    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 11075.24 141835.96 213.88 0.0",
-    "  39_Static vehicles.stationary.Stationary$ZIS5_PC 2 11334.09 141799.71 575.92 0.0",
-    "  40_Static vehicles.stationary.Stationary$ZIS5_PC 2 11327.82 141808.36 575.92 0.0",
-    "  41_Static vehicles.stationary.Stationary$ZIS5_PC 2 11321.55 141817.01 575.92 0.0",
-    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 11315.29 141825.66 575.92 0.0",
-    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 11309.02 141834.32 575.92 0.0",
-    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 11302.75 141842.97 575.92 0.0",
-    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 11768.27 141839.39 703.41 0.0",
-    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 11765.51 141830.13 703.41 0.0",
-    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 11762.75 141820.87 703.41 0.0",
-    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 11759.99 141811.60 703.41 0.0",
-    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 11757.23 141802.34 703.41 0.0",
-    "  50_Static vehicles.stationary.Stationary$ZIS5_radio 2 11754.48 141793.08 703.41 0.0",
-};
-constexpr std::string_view axisStalingradOtherTrucks[] = {
-    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 11043.32 141883.50 213.88 0.0",
-    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 11049.70 141873.99 213.88 0.0",
-    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 11056.08 141864.48 213.88 0.0",
-    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 11062.47 141854.97 213.88 0.0",
-    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 11068.85 141845.47 213.88 0.0",
-    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 11075.24 141835.96 213.88 0.0",
-    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 11334.09 141799.71 575.92 0.0",
-    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 11327.82 141808.36 575.92 0.0",
-    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 11321.55 141817.01 575.92 0.0",
-    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 11315.29 141825.66 575.92 0.0",
-    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 11309.02 141834.32 575.92 0.0",
-    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 11302.75 141842.97 575.92 0.0",
-    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 11768.27 141839.39 703.41 0.0",
-    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 11765.51 141830.13 703.41 0.0",
-    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 11762.75 141820.87 703.41 0.0",
-    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 11759.99 141811.60 703.41 0.0",
-    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 11757.23 141802.34 703.41 0.0",
-    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 11754.48 141793.08 703.41 0.0",
-};
-constexpr std::string_view axisStalingradLightGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 10000.70 141827.62 458.23 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 11910.18 141853.98 488.98 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 11107.76 141284.48 398.84 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 11643.03 142095.20 557.28 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 10806.70 142012.88 350.19 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 10869.97 141886.90 597.14 0.0",
-};
-constexpr std::string_view axisStalingradHeavyGuns[] = {
-    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 10000.70 141827.62 458.23 0.0",
-    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 11910.18 141853.98 488.98 0.0",
-    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 11107.76 141284.48 398.84 0.0",
-    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 11643.03 142095.20 557.28 0.0",
-    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 10806.70 142012.88 350.19 0.0",
-    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 10869.97 141886.90 597.14 0.0",
-};
-constexpr std::string_view axisStalingradSirens[] = {
-    "  57_Static vehicles.stationary.Siren$SirenCity 2 11272.62 142045.33 360.00 0.0",
-    "  320_Static vehicles.stationary.Siren$SirenCity 1 87434.76 86860.15 360.00 0.0",
-};
-constexpr std::string_view axisStalingradSearchLights[] = {
-    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 10595.21 141937.25 360.00 0.0",
-    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 10467.98 141590.00 360.00 0.0",
-    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 11770.66 141607.59 360.00 0.0",
-    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 11305.19 141867.23 360.00 0.0",
-};
+constexpr char axisStalingradNationTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$ZIS5_medic 2 11043.32 141883.50 213.88 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$ZIS5_medic 2 11049.70 141873.99 213.88 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$ZIS5_medic 2 11056.08 141864.48 213.88 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$ZIS5_medic 2 11062.47 141854.97 213.88 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$ZIS5_PC 2 11068.85 141845.47 213.88 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$ZIS5_PC 2 11075.24 141835.96 213.88 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$ZIS5_PC 2 11334.09 141799.71 575.92 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$ZIS5_PC 2 11327.82 141808.36 575.92 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$ZIS5_PC 2 11321.55 141817.01 575.92 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$ZIS5_PC 2 11315.29 141825.66 575.92 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$ZIS6_fuel 2 11309.02 141834.32 575.92 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$ZIS6_fuel 2 11302.75 141842.97 575.92 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$ZIS6_fuel 2 11768.27 141839.39 703.41 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$ZIS6_fuel 2 11765.51 141830.13 703.41 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$ZIS6_fuel 2 11762.75 141820.87 703.41 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$ZIS6_fuel 2 11759.99 141811.60 703.41 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$ZIS6_fuel 2 11757.23 141802.34 703.41 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$ZIS5_radio 2 11754.48 141793.08 703.41 0.0\n";
+constexpr char axisStalingradOtherTrucks[] =
+    "  33_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 11043.32 141883.50 213.88 0.0\n"
+    "  34_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 11049.70 141873.99 213.88 0.0\n"
+    "  35_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 11056.08 141864.48 213.88 0.0\n"
+    "  36_Static vehicles.stationary.Stationary$OpelBlitz6700A_medic 2 11062.47 141854.97 213.88 0.0\n"
+    "  37_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 11068.85 141845.47 213.88 0.0\n"
+    "  38_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 11075.24 141835.96 213.88 0.0\n"
+    "  39_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 11334.09 141799.71 575.92 0.0\n"
+    "  40_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 11327.82 141808.36 575.92 0.0\n"
+    "  41_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 11321.55 141817.01 575.92 0.0\n"
+    "  42_Static vehicles.stationary.Stationary$OpelBlitz6700A 2 11315.29 141825.66 575.92 0.0\n"
+    "  43_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 11309.02 141834.32 575.92 0.0\n"
+    "  44_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 11302.75 141842.97 575.92 0.0\n"
+    "  45_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 11768.27 141839.39 703.41 0.0\n"
+    "  46_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 11765.51 141830.13 703.41 0.0\n"
+    "  47_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 11762.75 141820.87 703.41 0.0\n"
+    "  48_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 11759.99 141811.60 703.41 0.0\n"
+    "  49_Static vehicles.stationary.Stationary$OpelBlitz6700A_fuel 2 11757.23 141802.34 703.41 0.0\n"
+    "  50_Static vehicles.stationary.Stationary$OpelBlitz6700A_radio 2 11754.48 141793.08 703.41 0.0\n";
+constexpr char axisStalingradLightGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak30_20mm 2 10000.70 141827.62 458.23 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak30_20mm 2 11910.18 141853.98 488.98 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak30_20mm 2 11107.76 141284.48 398.84 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak30_20mm 2 11643.03 142095.20 557.28 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak30_20mm 2 10806.70 142012.88 350.19 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak30_20mm 2 10869.97 141886.90 597.14 0.0\n";
+constexpr char axisStalingradHeavyGuns[] =
+    "  51_Static vehicles.artillery.Artillery$Flak18_88mm 2 10000.70 141827.62 458.23 0.0\n"
+    "  52_Static vehicles.artillery.Artillery$Flak18_88mm 2 11910.18 141853.98 488.98 0.0\n"
+    "  53_Static vehicles.artillery.Artillery$Flak18_88mm 2 11107.76 141284.48 398.84 0.0\n"
+    "  54_Static vehicles.artillery.Artillery$Flak18_88mm 2 11643.03 142095.20 557.28 0.0\n"
+    "  55_Static vehicles.artillery.Artillery$Flak18_88mm 2 10806.70 142012.88 350.19 0.0\n"
+    "  56_Static vehicles.artillery.Artillery$Flak18_88mm 2 10869.97 141886.90 597.14 0.0\n";
+constexpr char axisStalingradSirens[] =
+    "  57_Static vehicles.stationary.Siren$SirenCity 2 11272.62 142045.33 360.00 0.0\n"
+    "  320_Static vehicles.stationary.Siren$SirenCity 1 87434.76 86860.15 360.00 0.0\n";
+constexpr char axisStalingradSearchLights[] =
+    "  58_Static vehicles.lights.Searchlight$SL_ManualBlue 2 10595.21 141937.25 360.00 0.0\n"
+    "  59_Static vehicles.lights.Searchlight$SL_ManualBlue 2 10467.98 141590.00 360.00 0.0\n"
+    "  60_Static vehicles.lights.Searchlight$SL_ManualBlue 2 11770.66 141607.59 360.00 0.0\n"
+    "  61_Static vehicles.lights.Searchlight$SL_ManualBlue 2 11305.19 141867.23 360.00 0.0\n";
 // clang-format off
 constexpr AirbaseLines axisStalingradLines{
     axisStalingradPlanes,
@@ -153,70 +147,65 @@ constexpr StaticPlaneLine alliedStalingradPlanes[] = {
     {PlaneGroup::C, "  241_Static vehicles.planes.Plane$", " 1 87473.50 87260.28 400.96 0.0 "},
     {PlaneGroup::C, "  242_Static vehicles.planes.Plane$", " 1 87447.12 87290.67 400.96 0.0 "},
 };
-constexpr std::string_view alliedStalingradNationTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck 1 87639.65 86560.22 359.60 0.0",
-    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck 1 87639.57 86549.82 359.60 0.0",
-    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 87639.28 86508.22 359.60 0.0",
-    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 87639.21 86497.82 359.60 0.0",
-    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 88243.91 87048.22 330.95 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 88249.44 87058.16 330.95 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 88254.96 87068.11 330.95 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 88260.49 87078.06 330.95 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 88266.01 87088.00 330.95 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 88271.54 87097.95 330.95 0.0",
-    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 87312.47 86429.58 563.58 0.0",
-    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 87316.44 86420.48 563.58 0.0",
-    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 87320.41 86411.39 563.58 0.0",
-    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 87324.38 86402.30 563.58 0.0",
-    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 87328.35 86393.20 563.58 0.0",
-    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 87332.32 86384.11 563.58 0.0",
-    "  255_Static vehicles.stationary.Stationary$ZIS5_PC 1 87639.43 86529.02 359.60 0.0",
-    "  254_Static vehicles.stationary.Stationary$ZIS5_PC 1 87639.50 86539.42 359.60 0.0",
-    "  256_Static vehicles.stationary.Stationary$ZIS5_PC 1 87639.36 86518.62 359.60 0.0",
-};
-constexpr std::string_view alliedStalingradOtherTrucks[] = {
-    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 87639.65 86560.22 359.60 0.0",
-    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 87639.57 86549.82 359.60 0.0",
-    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 87639.28 86508.22 359.60 0.0",
-    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 87639.21 86497.82 359.60 0.0",
-    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 88243.91 87048.22 330.95 0.0",
-    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 88249.44 87058.16 330.95 0.0",
-    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 88254.96 87068.11 330.95 0.0",
-    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 88260.49 87078.06 330.95 0.0",
-    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 88266.01 87088.00 330.95 0.0",
-    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 88271.54 87097.95 330.95 0.0",
-    "  265_Static vehicles.stationary.Stationary$WillisMBt_US 1 87312.47 86429.58 563.58 0.0",
-    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 87316.44 86420.48 563.58 0.0",
-    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 87320.41 86411.39 563.58 0.0",
-    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 87324.38 86402.30 563.58 0.0",
-    "  269_Static vehicles.stationary.Stationary$WillisMBt_US 1 87328.35 86393.20 563.58 0.0",
-    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 87332.32 86384.11 563.58 0.0",
-    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 87639.43 86529.02 359.60 0.0",
-    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 87639.50 86539.42 359.60 0.0",
-    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 87639.36 86518.62 359.60 0.0",
-};
-constexpr std::string_view alliedStalingradLightGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 86918.07 86524.11 688.71 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 88383.84 86791.24 233.04 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 87406.62 86272.99 201.29 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 88003.70 87360.71 325.63 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 87459.54 86483.75 343.70 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 88303.19 86501.51 585.67 0.0",
-};
-constexpr std::string_view alliedStalingradHeavyGuns[] = {
-    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 86918.07 86524.11 688.71 0.0",
-    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 88383.84 86791.24 233.04 0.0",
-    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 87406.62 86272.99 201.29 0.0",
-    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 88003.70 87360.71 325.63 0.0",
-    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 87459.54 86483.75 343.70 0.0",
-    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 88303.19 86501.51 585.67 0.0",
-};
-constexpr std::string_view alliedStalingradSearchLights[] = {
-    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 87407.20 86484.07 360.00 0.0",
-    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 86949.06 86535.64 360.00 0.0",
-    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 88349.47 86801.19 360.00 0.0",
-    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 88281.46 86481.28 360.00 0.0",
-};
+constexpr char alliedStalingradNationTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$StudebeckerTruck 1 87639.65 86560.22 359.60 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$StudebeckerTruck 1 87639.57 86549.82 359.60 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$ZIS5_medic 1 87639.28 86508.22 359.60 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$ZIS5_medic 1 87639.21 86497.82 359.60 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$ZIS5_medic 1 88243.91 87048.22 330.95 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 88249.44 87058.16 330.95 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 88254.96 87068.11 330.95 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 88260.49 87078.06 330.95 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 88266.01 87088.00 330.95 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 88271.54 87097.95 330.95 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$GAZ67t 1 87312.47 86429.58 563.58 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$GAZ67t 1 87316.44 86420.48 563.58 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$GAZ67t 1 87320.41 86411.39 563.58 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$GAZ67t 1 87324.38 86402.30 563.58 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$GAZ67t 1 87328.35 86393.20 563.58 0.0\n"
+    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 87332.32 86384.11 563.58 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$ZIS5_PC 1 87639.43 86529.02 359.60 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$ZIS5_PC 1 87639.50 86539.42 359.60 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$ZIS5_PC 1 87639.36 86518.62 359.60 0.0\n";
+constexpr char alliedStalingradOtherTrucks[] =
+    "  252_Static vehicles.stationary.Stationary$DiamondT_US 1 87639.65 86560.22 359.60 0.0\n"
+    "  253_Static vehicles.stationary.Stationary$DiamondT_US 1 87639.57 86549.82 359.60 0.0\n"
+    "  257_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 87639.28 86508.22 359.60 0.0\n"
+    "  258_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 87639.21 86497.82 359.60 0.0\n"
+    "  259_Static vehicles.stationary.Stationary$Chevrolet_medic_US 1 88243.91 87048.22 330.95 0.0\n"
+    "  260_Static vehicles.stationary.Stationary$ZIS6_fuel 1 88249.44 87058.16 330.95 0.0\n"
+    "  261_Static vehicles.stationary.Stationary$ZIS6_fuel 1 88254.96 87068.11 330.95 0.0\n"
+    "  262_Static vehicles.stationary.Stationary$ZIS6_fuel 1 88260.49 87078.06 330.95 0.0\n"
+    "  263_Static vehicles.stationary.Stationary$ZIS6_fuel 1 88266.01 87088.00 330.95 0.0\n"
+    "  264_Static vehicles.stationary.Stationary$ZIS6_fuel 1 88271.54 87097.95 330.95 0.0\n"
+    "  265_Static vehicles.stationary.Stationary$WillisMBt_US 1 87312.47 86429.58 563.58 0.0\n"
+    "  266_Static vehicles.stationary.Stationary$WillisMBt_US 1 87316.44 86420.48 563.58 0.0\n"
+    "  267_Static vehicles.stationary.Stationary$WillisMBt_US 1 87320.41 86411.39 563.58 0.0\n"
+    "  268_Static vehicles.stationary.Stationary$WillisMBt_US 1 87324.38 86402.30 563.58 0.0\n"
+    "  269_Static vehicles.stationary.Stationary$WillisMBt_US 1 87328.35 86393.20 563.58 0.0\n"
+    "  270_Static vehicles.stationary.Stationary$ZIS6_fuel 1 87332.32 86384.11 563.58 0.0\n"
+    "  255_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 87639.43 86529.02 359.60 0.0\n"
+    "  254_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 87639.50 86539.42 359.60 0.0\n"
+    "  256_Static vehicles.stationary.Stationary$Chevrolet_flatbed_US 1 87639.36 86518.62 359.60 0.0\n";
+constexpr char alliedStalingradLightGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 86918.07 86524.11 688.71 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 88383.84 86791.24 233.04 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 87406.62 86272.99 201.29 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 88003.70 87360.71 325.63 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 87459.54 86483.75 343.70 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit25mm_1940 1 88303.19 86501.51 585.67 0.0\n";
+constexpr char alliedStalingradHeavyGuns[] =
+    "  281_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 86918.07 86524.11 688.71 0.0\n"
+    "  282_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 88383.84 86791.24 233.04 0.0\n"
+    "  283_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 87406.62 86272.99 201.29 0.0\n"
+    "  284_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 88003.70 87360.71 325.63 0.0\n"
+    "  285_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 87459.54 86483.75 343.70 0.0\n"
+    "  286_Static vehicles.artillery.Artillery$Zenit85mm_1939 1 88303.19 86501.51 585.67 0.0\n";
+constexpr char alliedStalingradSearchLights[] =
+    "  298_Static vehicles.lights.Searchlight$SL_ManualBlue 1 87407.20 86484.07 360.00 0.0\n"
+    "  299_Static vehicles.lights.Searchlight$SL_ManualBlue 1 86949.06 86535.64 360.00 0.0\n"
+    "  300_Static vehicles.lights.Searchlight$SL_ManualBlue 1 88349.47 86801.19 360.00 0.0\n"
+    "  301_Static vehicles.lights.Searchlight$SL_ManualBlue 1 88281.46 86481.28 360.00 0.0\n";
 // clang-format off
 constexpr AirbaseLines alliedStalingradLines{
     alliedStalingradPlanes,

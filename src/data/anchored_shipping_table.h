@@ -2,8 +2,8 @@
 
 #include <array>
 #include <span>
-#include <string_view>
 
+#include "core/table_text.h"
 #include "shell/maps.h"
 
 namespace sortiva {
@@ -27,7 +27,7 @@ struct AnchoredShippingRow {
     // Fixed: the two groups in the order written, the others empty. One base: the group for an Axis owner,
     // then the group for any other owner. Two bases: base 1 for an Axis owner, base 1 for an Allied owner,
     // base 2 for an Axis owner, base 2 for an Allied owner.
-    std::array<std::span<const std::string_view>, 4> groups;
+    std::array<core::TableLines, 4> groups;
 };
 
 // The rows in the order the current map is compared with them; the first equal one holds.

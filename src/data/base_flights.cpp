@@ -35,7 +35,7 @@ const TrafficCircuit* BaseCircuit(Army army, const std::string& nation, std::int
     const std::string& map = CurrentMap();
     for (const TrafficCircuitRow& row : rows) {
         if (!row.maps.contains(map)) continue;
-        const bool variableBases = !row.base2.first.empty();
+        const bool variableBases = row.base2.firstLines != 0;
         if (variableBases) {
             if (group == 1) return &row.circuit;
             if (group == 2) return &row.base2;
@@ -79,8 +79,8 @@ TrafficFlights PlanTrafficFlights(Army army, const std::string& nation, std::int
         flights.alliedOneBase = allied;
     }
     if (flights.planes.empty() || flights.aircraftClass.empty() || flights.weapons.empty()) return flights;
-    if ((circuit->firstTakeOff.empty() && flights.takeOff.empty()) ||
-        (circuit->firstLanding.empty() && flights.landing.empty()))
+    if ((circuit->firstTakeOff().empty() && flights.takeOff.empty()) ||
+        (circuit->firstLanding().empty() && flights.landing.empty()))
         return flights;
 
     flights.circuit = circuit;
@@ -92,7 +92,7 @@ TrafficFlights PlanTrafficFlights(Army army, const std::string& nation, std::int
 
 namespace {
 
-void AppendRoute(ui::ItemList& store, std::string_view takeOff, std::span<const std::string_view> circuit,
+void AppendRoute(ui::ItemList& store, std::string_view takeOff, core::TableLines circuit,
                  std::string_view landing) {
     if (!takeOff.empty()) store.addText(takeOff);
     for (std::string_view line : circuit)
@@ -116,14 +116,15 @@ void AddBaseFlights(Army army, const std::string& nation, std::int16_t group) {
         store.addItem("  weapons " + (second && flights.alliedOneBase ? std::string("default") : flights.weapons));
         store.addItem("[" + id + "_Way]");
         if (!second) {
-            AppendRoute(store, circuit.firstTakeOff.empty() ? flights.takeOff : circuit.firstTakeOff,
-                        circuit.first, circuit.firstLanding.empty() ? flights.landing : circuit.firstLanding);
+            AppendRoute(store, circuit.firstTakeOff().empty() ? flights.takeOff : circuit.firstTakeOff(),
+                        circuit.first(),
+                        circuit.firstLanding().empty() ? flights.landing : circuit.firstLanding());
         } else {
-            const std::string_view takeOff = circuit.secondWithoutTakeOff    ? std::string_view()
-                                             : circuit.secondTakeOff.empty() ? flights.takeOff
-                                                                             : circuit.secondTakeOff;
-            AppendRoute(store, takeOff, circuit.second,
-                        circuit.secondLanding.empty() ? flights.landing : circuit.secondLanding);
+            const std::string_view takeOff = circuit.secondWithoutTakeOff      ? std::string_view()
+                                             : circuit.secondTakeOff().empty() ? flights.takeOff
+                                                                               : circuit.secondTakeOff();
+            AppendRoute(store, takeOff, circuit.second(),
+                        circuit.secondLanding().empty() ? flights.landing : circuit.secondLanding());
         }
     }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <span>
-#include <string_view>
+#include "core/table_text.h"
 
 namespace ui {
 class ItemList;
@@ -14,7 +13,7 @@ namespace sortiva {
 
 // The 88 banner lines, 1000 first and 1087 last (written by tools/make_stationary_data.py into
 // src/data/desert_online_banner_lines.cpp).
-std::span<const std::string_view> DesertOnlineBannerLines();
+core::TableLines DesertOnlineBannerLines();
 
 // Appends the banner lines to `store`, the Mission Line Store, right after its "[Buildings]" header.
 void AddDesertOnlineBanners(ui::ItemList& store);

@@ -223,8 +223,7 @@ constexpr AirbaseTableRecord alliedFalklands{Army::Allied, alliedFalklandsNation
 // The Slot 1944: the owner's nation chooses the classes of plane groups 1 (the fighters), 2 (the second
 // fighters) and 3 (the bombers) whatever the plane list; only "All" gives the Pacific guns. The bases
 // differ in RNZAF's group 1 and Japan's group 2.
-constexpr PacificNationRow SlotRow(int entry, std::string_view group1, std::string_view group2,
-                                   std::string_view group3) {
+constexpr PacificNationRow SlotRow(int entry, PlaneClass group1, PlaneClass group2, PlaneClass group3) {
     const PlaneClasses classes{group1, group3, group2};
     return {entry, {classes, classes, classes, classes}};
 }

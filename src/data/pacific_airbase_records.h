@@ -3,7 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <span>
-#include <string_view>
+
+#include "core/table_text.h"
 
 namespace sortiva {
 
@@ -15,21 +16,24 @@ namespace sortiva {
 enum class PacificTruckSet : std::size_t { US, Soviet, German, Japanese, JapaneseSubstitute };
 inline constexpr std::size_t PacificTruckSetCount = 5;
 
+// The text of x, y and the heading, held in place.
+using PacificPlace = core::TableText<32>;
+
 // An object with its id on an Axis-owned and on an Allied-owned base (the same id where it does not
 // change with the owner).
 struct PacificObjectPlace {
     int axisId;
     int alliedId;
-    std::string_view place;
+    PacificPlace place;
 };
 
 struct PacificTruckPlace {
     int axisId;
     int alliedId;
-    std::string_view place;
-    std::array<std::string_view, PacificTruckSetCount> classes;
+    PacificPlace place;
+    std::array<core::TableText<24>, PacificTruckSetCount> classes;
     // The place as the Japanese truck set writes it, where that set writes it otherwise (empty: `place`).
-    std::string_view japaneseSetPlace = {};
+    PacificPlace japaneseSetPlace = {};
 };
 
 // One base, each group in the order written.

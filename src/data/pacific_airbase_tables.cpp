@@ -140,7 +140,7 @@ constexpr PacificNationRow newGuineaBase1Axis[] = {
 
 // The two-base maps' other tables: plane groups 1, 2 and 3 in the order written (group 2 is the record's
 // second fighters, group 3 its bombers).
-constexpr PlaneClasses Groups(std::string_view first, std::string_view second, std::string_view third) {
+constexpr PlaneClasses Groups(PlaneClass first, PlaneClass second, PlaneClass third) {
     return {first, third, second};
 }
 constexpr PlaneClasses pacificSubstitutes = Groups("A6M2", "A6M2", "G4M1_11");
@@ -253,9 +253,8 @@ constexpr PacificNationRow kyushuBase2Axis[] = {
 };
 // The Allied rows of a Kyushu base: Britain's transports of "Ace Expansion", RNZAF's first and RAAF's second
 // fighters differ between the bases.
-constexpr std::array<PacificNationRow, 6> KyushuAllied(std::string_view britishAceTransport,
-                                                       std::string_view rnzafFighter,
-                                                       std::string_view raafFighter) {
+constexpr std::array<PacificNationRow, 6> KyushuAllied(PlaneClass britishAceTransport,
+                                                       PlaneClass rnzafFighter, PlaneClass raafFighter) {
     const PlaneClasses britishOthers = Groups("BEAU21", "SEAFIRE3", "C_47");
     const PlaneClasses rnzafOthers = Groups(rnzafFighter, "P_40M", "C_47");
     return {

@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/table_text.h"
 #include "shell/maps.h"
 
 namespace sortiva {
@@ -11,9 +12,11 @@ namespace sortiva {
 // metres and the height 30.
 
 // One camera beside the Axis (blue list) or the Allied (red list) airbase of a map.
+// The lines are held in the rows, so that the tables hold no pointer for the loader to fix up at start-up.
+using CameraLine = core::TableText<23>;
 struct AirbaseCamera {
     MapName map;
-    std::string_view line;
+    CameraLine line;
 };
 std::span<const AirbaseCamera> BlueCameraTable();
 std::span<const AirbaseCamera> RedCameraTable();
@@ -21,8 +24,8 @@ std::span<const AirbaseCamera> RedCameraTable();
 // The cameras beside base 1 and base 2 of a map whose two bases change sides.
 struct TwoBaseCameras {
     MapName map;
-    std::string_view base1;
-    std::string_view base2;
+    CameraLine base1;
+    CameraLine base2;
 };
 std::span<const TwoBaseCameras> TwoBaseCameraTable();
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
+#include "core/table_text.h"
 #include "shell/maps.h"
 
 namespace sortiva {
@@ -11,15 +13,28 @@ namespace sortiva {
 // take-off and their landing, as finished texts. One table per side, its rows tested in order; the first
 // row with a key equal to the current map gives the circuit.
 
+// The lists of lines that the circuits name by their index, each list one character array: the rows hold
+// a byte where a pointer would make the loader write them at start-up. Index 0 and an unknown index give
+// no lines.
+core::TableLines TrafficCircuitLines(std::uint8_t index);
+
 // One base's circuit, for the first and the second flight. A take-off or landing text here replaces the
 // base's line of the take-off and landing table; empty keeps the table's line.
 struct TrafficCircuit {
-    std::span<const std::string_view> first;
-    std::span<const std::string_view> second;
+    // Indexes of TrafficCircuitLines(): the two flights' circuit lines.
+    std::uint8_t firstLines = 0, secondLines = 0;
     // The second flight starts in the air at its circuit's first point.
     bool secondWithoutTakeOff = false;
-    std::string_view firstTakeOff, firstLanding;
-    std::string_view secondTakeOff, secondLanding;
+    // Indexes of one-line lists; 0 keeps the table's line.
+    std::uint8_t firstTakeOffLine = 0, firstLandingLine = 0;
+    std::uint8_t secondTakeOffLine = 0, secondLandingLine = 0;
+
+    core::TableLines first() const { return TrafficCircuitLines(firstLines); }
+    core::TableLines second() const { return TrafficCircuitLines(secondLines); }
+    std::string_view firstTakeOff() const { return TrafficCircuitLines(firstTakeOffLine).front(); }
+    std::string_view firstLanding() const { return TrafficCircuitLines(firstLandingLine).front(); }
+    std::string_view secondTakeOff() const { return TrafficCircuitLines(secondTakeOffLine).front(); }
+    std::string_view secondLanding() const { return TrafficCircuitLines(secondLandingLine).front(); }
 };
 
 struct TrafficCircuitRow {

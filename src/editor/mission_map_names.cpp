@@ -1,4 +1,5 @@
 // The maps the editor names by their load paths.
+#include "core/table_text.h"
 #include "editor/mission_reading.h"
 #include "shell/maps.h"
 #include "shell/text_routines.h"
@@ -7,7 +8,7 @@ namespace sortiva {
 namespace {
 
 struct EditorMapRow {
-    std::string_view loadPath;
+    core::TableText<31> loadPath;
     MapName map;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/table_text.h"
 #include "generator/side.h"
 
 namespace sortiva {
@@ -13,9 +14,9 @@ namespace sortiva {
 // A caption is a fixed text, the same in both interface languages, or the string-table entry
 // `captionString` in the current language (the generic carrier and the two cargo ships).
 struct ShipType {
-    std::string_view caption;
+    core::TableText<31> caption;
     int captionString = 0;
-    std::string_view code;
+    core::TableText<31> code;
     bool carrier = false;
 };
 

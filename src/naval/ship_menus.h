@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/table_text.h"
 #include "generator/side.h"
 
 namespace sortiva {
@@ -11,8 +12,8 @@ namespace sortiva {
 // entry's name and its ship's class code (its caption is the class's caption in the ship catalogue); a
 // separator has an empty code.
 struct ShipMenuEntry {
-    std::string_view name;
-    std::string_view code;
+    core::TableText<31> name;
+    core::TableText<31> code;
 };
 
 // The Axis pop-up's 24 types, the last eight after a separator; the Allied pop-up's 28, the British and

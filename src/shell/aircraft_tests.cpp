@@ -14,7 +14,7 @@ namespace {
 
 // Display names stand here for the seven aircraft that have one; no ace variant is flyable.
 // clang-format off
-constexpr std::string_view flyableAircraft[] = {
+constexpr AircraftCode flyableAircraft[] = {
     "A_20C", "A_20G", "B_25J1", "BEAU21", "BEAU10", "BI_1", "BI_6", "CR_42", "F2A2", "F2A_B339", "F4F3",
     "F4F4", "F4F_FM2", "F4U1A", "F4U1C", "F4U1D", "F4UCORSAIR1", "F4UCORSAIR2", "F4UCORSAIR4", "F6F3",
     "F6F5", "GLADIATOR1J8A", "GO_229A1", "Hawk81A-2", "HurricaneMkIa", "HurricaneMkIIb", "HurricaneMkIIc",
@@ -49,29 +49,29 @@ constexpr std::string_view flyableAircraft[] = {
     "ME_262HGII", "ME_410A", "ME_410B", "ME_410D", "SM79i", "N1K2JA", "TA_152C", "TA_152H1", "TA_183"};
 // clang-format on
 
-constexpr std::string_view modTypeAircraft[] = {
+constexpr AircraftCode modTypeAircraft[] = {
     "HurricaneMkIId", "BEAU10",      "MOSQUITO16",  "ME_410A",       "ME_410B",       "ME_410D",
     "SPITFIRE1",      "SEAFIRE245",  "SEAFIRE250",  "SPITFIRE5C2FB", "SPITFIRE5C2LF", "SPITFIRE5C2LFCLP",
     "SPITFIRE8CLPFB", "SPITFIRE8FB", "SPITFIRE14C", "SPITFIRELF14E", "SPITFIRE12",    "FW_190A3",
 };
 
-constexpr std::string_view seaplanes[] = {"AR_196A3", "PBN1", "MBR_2AM34", "JU_52_3MG5E"};
+constexpr AircraftCode seaplanes[] = {"AR_196A3", "PBN1", "MBR_2AM34", "JU_52_3MG5E"};
 
-bool listed(std::span<const std::string_view> list, std::string_view name) {
-    return std::ranges::find(list, name) != list.end();
+bool listed(std::span<const AircraftCode> list, std::string_view name) {
+    return std::ranges::any_of(list, [name](const AircraftCode& code) { return code == name; });
 }
 
 }  // namespace
 
-std::span<const std::string_view> BuiltInFlyableAircraft() {
+std::span<const AircraftCode> BuiltInFlyableAircraft() {
     return flyableAircraft;
 }
 
-std::span<const std::string_view> ModTypeAircraft() {
+std::span<const AircraftCode> ModTypeAircraft() {
     return modTypeAircraft;
 }
 
-std::span<const std::string_view> Seaplanes() {
+std::span<const AircraftCode> Seaplanes() {
     return seaplanes;
 }
 

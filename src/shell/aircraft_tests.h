@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "core/table_text.h"
+
 namespace sortiva {
 
 // Yes/no tests on an aircraft name: the simulator's class code, or for seven aircraft the program's
@@ -21,8 +23,10 @@ bool IsInModFlyableList(std::string_view name);
 // Whether the aircraft is a seaplane.
 bool IsSeaplane(std::string_view name);
 
-std::span<const std::string_view> BuiltInFlyableAircraft();
-std::span<const std::string_view> ModTypeAircraft();
-std::span<const std::string_view> Seaplanes();
+// The lists of names, each name held in place (no pointer for the loader to fix up at start-up).
+using AircraftCode = core::TableText<23>;
+std::span<const AircraftCode> BuiltInFlyableAircraft();
+std::span<const AircraftCode> ModTypeAircraft();
+std::span<const AircraftCode> Seaplanes();
 
 }  // namespace sortiva

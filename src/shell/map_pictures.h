@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/table_text.h"
 #include "shell/maps.h"
 
 namespace sortiva {
@@ -28,15 +29,16 @@ enum class FrenchMapMessage {
     Ardennes,
 };
 
+// The texts are held in the rows, so that the table holds no pointer for the loader to fix up at start-up.
 struct MapPictureMessage {
-    std::string_view name;
+    core::TableText<39> name;
     FrenchMapMessage french;
 };
 
 struct MapPictureFiles {
     MapGroup maps;
     // The common part of the row's file names.
-    std::string_view base;
+    core::TableText<31> base;
     bool navalSupport;
     MapPictureMessage normal;
     // Empty where the high-density set has no row for the maps.

@@ -5,21 +5,26 @@
 #include <string>
 #include <string_view>
 
+#include "core/table_text.h"
+
 namespace sortiva {
 
 // Facts about the simulator's maps, keyed by their display names. The maps of the earlier editions are
 // named by string-table entries (203 to 225) and so follow the interface language; the maps of the 1946
 // edition and of mods have fixed names. Names are compared whole and exactly.
 
-// A map display name: string-table entry `entry`, or `fixedName` when the entry is 0.
+// A map display name: string-table entry `entry`, or `fixedName` when the entry is 0. The fixed name is
+// held in place, so that the per-map tables hold no pointer for the loader to fix up at start-up.
 struct MapName {
     constexpr MapName(int stringEntry) : entry(stringEntry) {}
-    constexpr MapName(std::string_view name) : fixedName(name) {}
-    constexpr MapName(const char* name) : fixedName(name) {}
+    consteval MapName(std::string_view name) : fixedName(name) {}
+    template <std::size_t Size>
+    consteval MapName(const char (&name)[Size]) : fixedName(name) {}
     int entry = 0;
-    std::string_view fixedName;
+    core::TableText<31> fixedName;
 };
-// The name in the current interface language; it lasts as long as the program's texts.
+// The name in the current interface language; it lasts as long as the program's texts, a fixed name as long
+// as `map`.
 std::string_view MapDisplayName(const MapName& map);
 
 // The one to four maps that a row of a per-map table names; a group of none names no map.

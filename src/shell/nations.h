@@ -4,15 +4,18 @@
 #include <string>
 #include <string_view>
 
+#include "core/table_text.h"
+
 namespace sortiva {
 
 // The nation of an aircraft, as a nation code: "USA", "UK", "RU", "FR", "RZ" (the RNZAF) and "RA" (the
 // RAAF) on the Allied side, "GER", "IT", "JA" and "RO" on the Axis side, and the empty text where no
 // nation is known.
 
+// The names are held in the rows, so that the tables hold no pointer for the loader to fix up at start-up.
 struct AircraftNation {
-    std::string_view name;
-    std::string_view nation;
+    core::TableText<18> name;
+    core::TableText<3> nation;
     // The RAAF flies it on the map "Darwin": the nation is "RA" there.
     bool raafOnDarwin = false;
 };
@@ -29,8 +32,8 @@ std::string GetAircraftNation(std::string_view name);
 std::string GetModAircraftNation(std::string_view name);
 
 struct NationName {
-    std::string_view lowerCaseName;
-    std::string_view nation;
+    core::TableText<14> lowerCaseName;
+    core::TableText<3> nation;
 };
 std::span<const NationName> NationNames();
 

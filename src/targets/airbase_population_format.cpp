@@ -25,7 +25,7 @@ std::string_view ClassOf(const PlaneClasses& classes, PlaneGroup group) {
     return {};
 }
 
-void AppendAll(ui::ItemList& store, std::span<const std::string_view> lines) {
+void AppendAll(ui::ItemList& store, core::TableLines lines) {
     for (std::string_view line : lines)
         store.addText(line);
 }
@@ -75,9 +75,9 @@ void AppendAirbaseTable(ui::ItemList& store, Army side, std::span<const NationRo
 
     const AirbaseDefenceBoxes& boxes = side == Army::Axis ? options.axis : options.allied;
     if (boxes.antiAircraft) {
-        const auto& guns = boxes.light ? lines.lightGuns : lines.heavyGuns;
-        for (std::size_t gun = 0; gun < boxes.guns.size(); ++gun)
-            if (boxes.guns[gun]) store.addText(guns[gun]);
+        std::size_t gun = 0;
+        for (std::string_view line : boxes.light ? lines.lightGuns : lines.heavyGuns)
+            if (gun < boxes.guns.size() && boxes.guns[gun++]) store.addText(line);
     }
     if (options.bombPoint2) AppendAll(store, lines.sirens);
     if (boxes.searchLights) AppendAll(store, lines.searchLights);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/table_text.h"
 #include "data/airbase_lines.h"
 #include "targets/army_side.h"
 
@@ -60,8 +61,10 @@ using AirbaseTable = void (*)(ui::ItemList& store, const std::string& army,
                               const AirbasePopulationOptions& options);
 
 // The classes of a table's plane groups A, B and C for one nation (C is empty on a table without group C).
+// Each class name is held in place, so that the tables of classes hold no address.
+using PlaneClass = core::TableText<24>;
 struct PlaneClasses {
-    std::string_view a, b, c = {};
+    PlaneClass a, b, c = {};
 };
 
 // One nation of a table: its string-table entry (0 for Romania), its classes and the country code its
@@ -69,7 +72,7 @@ struct PlaneClasses {
 struct NationRow {
     int entry;
     PlaneClasses classes;
-    std::string_view countryCode;
+    core::TableText<8> countryCode;
 };
 
 // The row of the first nation whose name equals `army` exactly, in the order given; the first row when

@@ -9,16 +9,15 @@
 namespace sortiva {
 namespace {
 
-void AppendGroup(ui::ItemList& store, std::span<const std::string_view> ships) {
+void AppendGroup(ui::ItemList& store, core::TableLines ships) {
     for (std::string_view ship : ships)
         store.addText(ship);
 }
 
 // The group of a base of a two-base map: the first of the two groups for an Axis owner, the second for an
 // Allied one, none for any other owner.
-void AppendOwnedGroup(ui::ItemList& store, const std::string& owner,
-                      std::span<const std::string_view> axisOwned,
-                      std::span<const std::string_view> alliedOwned) {
+void AppendOwnedGroup(ui::ItemList& store, const std::string& owner, core::TableLines axisOwned,
+                      core::TableLines alliedOwned) {
     if (owner == SideName(Army::Axis))
         AppendGroup(store, axisOwned);
     else if (owner == SideName(Army::Allied))

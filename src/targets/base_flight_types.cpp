@@ -29,10 +29,10 @@ enum class PlaneList {
 // gives the type.
 struct DefaultTypeRow {
     int nation;
-    std::string_view fixedNation;
+    core::TableText<15> fixedNation;
     MapGroup maps;
     PlaneList planeList;
-    std::string_view type;
+    core::TableText<15> type;
 };
 
 constexpr int Japan = 160, Italy = 162, Germany = 161;

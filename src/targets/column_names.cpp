@@ -8,7 +8,7 @@ namespace {
 
 struct ColumnClass {
     ColumnName name;
-    std::string_view simulatorClass;
+    core::TableText<31> simulatorClass;
 };
 
 // Searched in this order; the letters of the classes do not follow the string numbers everywhere.
@@ -27,7 +27,7 @@ constexpr ColumnClass columnClasses[] = {
 }  // namespace
 
 std::string_view ColumnDisplayName(const ColumnName& name) {
-    return name.entry ? std::string_view(UIString(name.entry)) : name.fixedName;
+    return name.entry ? std::string_view(UIString(name.entry)) : name.fixedName.view();
 }
 
 std::string GetColumnClass(std::string_view displayName) {

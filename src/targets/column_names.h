@@ -3,15 +3,20 @@
 #include <string>
 #include <string_view>
 
+#include "core/table_text.h"
+
 namespace sortiva {
 
 // A column display name of the target vehicle columns: string-table entry `entry` (961 to 973) in the
 // interface language, or a name that is the same in both languages.
+// The fixed name is held in place, so that the tables hold no pointer for the loader to fix up at start-up.
 struct ColumnName {
     constexpr ColumnName(int stringEntry) : entry(stringEntry) {}
-    constexpr ColumnName(const char* name) : fixedName(name) {}
+    consteval ColumnName(std::string_view name) : fixedName(name) {}
+    template <std::size_t Size>
+    consteval ColumnName(const char (&name)[Size]) : fixedName(name) {}
     int entry = 0;
-    std::string_view fixedName;
+    core::TableText<31> fixedName;
 };
 // The name as the interface shows and stores it.
 std::string_view ColumnDisplayName(const ColumnName& name);

@@ -16,7 +16,7 @@ constexpr int RussiaEntry = 157;
 constexpr int JapanEntry = 160;
 
 // The code a nation's plane lines end with; Russia and Germany have none.
-std::string_view CountryCode(int entry) {
+core::TableText<8> CountryCode(int entry) {
     switch (entry) {
         case 155:  // USA
             return "us";
@@ -34,7 +34,7 @@ std::string_view CountryCode(int entry) {
         case 0:  // Romania
             return "ro";
         default:
-            return "";
+            return {};
     }
 }
 

@@ -29,7 +29,7 @@ struct WrittenSeries {
 // is not written.
 std::vector<WrittenSeries> SeriesWritten(const TargetColumnChoices& c) {
     std::vector<WrittenSeries> written;
-    const TargetColumnRoadRow* row = TargetColumnRoadsOf(c.map);
+    const TargetColumnRoads* row = TargetColumnRoadsOf(c.map);
     if (!row) return written;
     const auto add = [&](int firstChief, const std::optional<ColumnSeries>& series, const std::string& owner) {
         if (!series) return;

@@ -54,22 +54,23 @@ constexpr TargetColumnRoadRow targetColumnRoadRows[] = {
     {{"Sardegna"}, ColumnSeries{AddChiefRoads20Sardegna, {}}, ColumnSeries{AddChiefRoads30Sardegna, {}}},
     // Every other map has no target column roads.
 };
+constexpr auto rowMaps = core::TableColumn<&TargetColumnRoadRow::maps>(targetColumnRoadRows);
+constexpr auto rowRoads = core::TableColumn<&TargetColumnRoadRow::roads>(targetColumnRoadRows);
 
 }  // namespace
 
-std::span<const TargetColumnRoadRow> TargetColumnRoadRows() {
-    return targetColumnRoadRows;
+std::span<const MapGroup> TargetColumnRoadMaps() {
+    return rowMaps;
 }
 
-const TargetColumnRoadRow* TargetColumnRoadsOf(std::string_view map) {
-    for (const TargetColumnRoadRow& row : targetColumnRoadRows)
-        if (row.maps.contains(map)) return &row;
+const TargetColumnRoads* TargetColumnRoadsOf(std::string_view map) {
+    for (std::size_t row = 0; row < rowMaps.size(); ++row)
+        if (rowMaps[row].contains(map)) return &rowRoads[row];
     return nullptr;
 }
 
 bool TargetColumnRoadsLaid(std::string_view map) {
-    const TargetColumnRoadRow* row = TargetColumnRoadsOf(map);
-    return row != nullptr;
+    return TargetColumnRoadsOf(map) != nullptr;
 }
 
 }  // namespace sortiva

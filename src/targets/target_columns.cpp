@@ -25,9 +25,9 @@ struct DefaultColumnRow {
     DefaultSet axisJapan, axisOther, alliedRussia, alliedOther;
 };
 
-constexpr const char* JT2 = "Japanese Transport Column II";
-constexpr const char* JT1 = "Japanese Transport Column I";
-constexpr const char* JCS = "Japanese Command Staff Column";
+constexpr std::string_view JT2 = "Japanese Transport Column II";
+constexpr std::string_view JT1 = "Japanese Transport Column I";
+constexpr std::string_view JCS = "Japanese Command Staff Column";
 
 // Searched in order, the first group that names the map deciding; the last names every other map.
 constexpr DefaultColumnRow defaultColumnRows[] = {

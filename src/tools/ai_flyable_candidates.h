@@ -4,12 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "core/table_text.h"
+
 namespace sortiva {
 
 // The AI-only aircraft that the AI flyables dialog offers, in the order it lists them: each tested
 // against the flyable list of the side it is offered under.
 struct AIFlyableCandidate {
-    std::string_view classCode;
+    core::TableText<23> classCode;
     bool offeredAllied;
 };
 std::span<const AIFlyableCandidate> AIFlyableCandidates();

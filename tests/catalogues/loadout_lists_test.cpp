@@ -27,9 +27,10 @@ bool isAceVariant(std::string_view code) {
 std::vector<LoadoutList> allLists() {
     std::vector<LoadoutList> lists{BareLoadoutList()};
     for (const LoadoutSelection& row : LoadoutSelectionTable()) {
-        const bool known = std::any_of(lists.begin(), lists.end(),
-                                       [&](LoadoutList list) { return list.data() == row.loadouts.data(); });
-        if (!known) lists.push_back(row.loadouts);
+        const bool known = std::any_of(lists.begin(), lists.end(), [&](LoadoutList list) {
+            return list.data() == row.loadouts().data();
+        });
+        if (!known) lists.push_back(row.loadouts());
     }
     return lists;
 }
@@ -205,7 +206,7 @@ const std::vector<ListGroup> expectedGroups = {
 // clang-format on
 
 TEST(LoadoutListsTest, EachCodeSelectsTheListItSharesWithItsGroup) {
-    std::set<const std::string_view*> listsSeen;
+    std::set<const char*> listsSeen;
     std::vector<std::string_view> expectedKeys;
     for (const ListGroup& group : expectedGroups) {
         const LoadoutList list = SelectLoadoutList(group.codes.front());
@@ -251,9 +252,9 @@ TEST(LoadoutListsTest, CatalogueTotals) {
                                     [](const LoadoutSelection& row) { return isAceVariant(row.classCode); });
     EXPECT_EQ(aces, 11);
     EXPECT_EQ(table.size() - aces, 240u);
-    std::map<const std::string_view*, int> codesPerList;
+    std::map<const char*, int> codesPerList;
     for (const LoadoutSelection& row : table)
-        ++codesPerList[row.loadouts.data()];
+        ++codesPerList[row.loadouts().data()];
     for (const auto& [list, codes] : codesPerList) {
         EXPECT_GE(codes, 1);
         EXPECT_LE(codes, 8) << *list;

@@ -134,11 +134,11 @@ TEST(AxisColumnRoadsMurmanskManchuria, EachTableHoldsItsSectionsKeyLinesAndEnds)
 TEST(AxisColumnRoadsMurmanskManchuria, BothMurmanskMapsAndManchuriaNameTheirAxisTable) {
     const testing::TestApp test;
     for (const char* map : {"Murmansk Winter", "Murmansk Summer"}) {
-        const TargetColumnRoadRow* row = TargetColumnRoadsOf(map);
+        const TargetColumnRoads* row = TargetColumnRoadsOf(map);
         ASSERT_TRUE(row && row->series20) << map;
         EXPECT_EQ(row->series20->roads, AddChiefRoads20Murmansk) << map;
     }
-    const TargetColumnRoadRow* manchuria = TargetColumnRoadsOf("Manchuria");
+    const TargetColumnRoads* manchuria = TargetColumnRoadsOf("Manchuria");
     ASSERT_TRUE(manchuria && manchuria->series20);
     EXPECT_EQ(manchuria->series20->roads, AddChiefRoads20Manchuria);
 }

@@ -72,8 +72,8 @@ std::optional<Point> LinePoint(std::string_view line) {
     return Point{std::stod(m[1].str()), std::stod(m[2].str())};
 }
 
-std::vector<std::string> CircuitFaults(const CircuitRule& rule, std::span<const std::string_view> lines,
-                                       Point takeOff, Point landing, int speed) {
+std::vector<std::string> CircuitFaults(const CircuitRule& rule, core::TableLines lines, Point takeOff,
+                                       Point landing, int speed) {
     std::vector<std::string> faults;
     const std::vector<Expected> expected = ExpectedLines(rule.altitudes);
     if (int(expected.size()) != rule.lines) faults.push_back("the rule's altitudes count other lines");

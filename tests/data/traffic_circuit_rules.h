@@ -55,8 +55,8 @@ std::optional<Point> LinePoint(std::string_view line);
 // What a circuit's lines break of its rule, with the base's take-off and landing points; empty when they
 // keep it. `speed` replaces the rule's speed of every line where it is not 0 (the second flights at
 // 300 km/h).
-std::vector<std::string> CircuitFaults(const CircuitRule& rule, std::span<const std::string_view> lines,
-                                       Point takeOff, Point landing, int speed = 0);
+std::vector<std::string> CircuitFaults(const CircuitRule& rule, core::TableLines lines, Point takeOff,
+                                       Point landing, int speed = 0);
 
 // The circuit of a rule in the program's tables; null when no row holds it.
 const TrafficCircuit* FindCircuit(const CircuitRule& rule);

@@ -59,31 +59,31 @@ TEST(TrafficCircuitRules, EveryCircuitOfBothFlightsKeepsItsRule) {
         const TrafficCircuit* circuit = FindCircuit(rule);
         ASSERT_NE(circuit, nullptr) << Name(rule) << ": no row holds all its maps";
         const auto [takeOff, landing] = BasePoints(rule);
-        EXPECT_EQ(CircuitFaults(rule, circuit->first, takeOff, landing), std::vector<std::string>())
-            << Name(rule) << Joined(CircuitFaults(rule, circuit->first, takeOff, landing));
+        EXPECT_EQ(CircuitFaults(rule, circuit->first(), takeOff, landing), std::vector<std::string>())
+            << Name(rule) << Joined(CircuitFaults(rule, circuit->first(), takeOff, landing));
 
         const SecondFlight second = SecondOf(rule);
         CircuitRule secondRule = rule;
         secondRule.shape = rule.shape.widened(1000);
         if (!second.altitudes.empty()) secondRule.altitudes = second.altitudes;
         if (second.bounds) secondRule.bounds = *second.bounds;
-        const auto faults = CircuitFaults(secondRule, circuit->second, takeOff, landing, second.speed);
+        const auto faults = CircuitFaults(secondRule, circuit->second(), takeOff, landing, second.speed);
         EXPECT_TRUE(faults.empty()) << Name(rule) << ", second flight" << Joined(faults);
         const bool ownSecond = second.speed || second.bounds;
-        EXPECT_EQ(circuit->first.data() == circuit->second.data(), !ownSecond) << Name(rule);
+        EXPECT_EQ(circuit->firstLines == circuit->secondLines, !ownSecond) << Name(rule);
     }
 }
 
 // The rows lead to the circuits the rules name: a rule of one map (or pair) per circuit.
 TEST(TrafficCircuitRules, EveryRowIsARulesCircuit) {
-    std::set<const std::string_view*> ruled;
+    std::set<std::uint8_t> ruled;
     for (const CircuitRule& rule : CircuitRules())
-        ruled.insert(FindCircuit(rule)->first.data());
+        ruled.insert(FindCircuit(rule)->firstLines);
     for (auto rows : {AxisTrafficCircuits(), AlliedTrafficCircuits()})
         for (const TrafficCircuitRow& row : rows)
             for (const TrafficCircuit* circuit : {&row.circuit, &row.base2, &row.otherNations}) {
-                if (!circuit->first.empty()) {
-                    EXPECT_TRUE(ruled.count(circuit->first.data())) << circuit->first.front();
+                if (!circuit->first().empty()) {
+                    EXPECT_TRUE(ruled.count(circuit->firstLines)) << circuit->first().front();
                 }
             }
     EXPECT_EQ(AxisTrafficCircuits().size(), 39u) << "the three Normandy maps are one Axis row";
@@ -166,7 +166,7 @@ TEST(TrafficCircuitRules, TheQuotedLinesStandAsQuoted) {
         const CircuitRule rule = Rule(q.side, {q.map}, q.base, 0, 0, "", {}, europeanShape);
         const TrafficCircuit* circuit = FindCircuit(rule);
         ASSERT_NE(circuit, nullptr) << q.text;
-        const auto lines = q.secondFlight ? circuit->second : circuit->first;
+        const auto lines = q.secondFlight ? circuit->second() : circuit->first();
         ASSERT_LT(q.line, lines.size()) << q.text;
         EXPECT_EQ(lines[q.line], q.text) << Name(rule) << (q.secondFlight ? ", second flight" : "");
     }
@@ -178,24 +178,24 @@ TEST(TrafficCircuitRules, TheFixedTakeOffAndLandingLinesStandAsQuoted) {
     };
     for (MapName map : {MapName(213), MapName("Normandy March (Brit Base)"), MapName("Normandy January (Brit Base)")}) {
         const TrafficCircuit& normandy = *circuitOf(Army::Axis, map);
-        EXPECT_EQ(normandy.firstTakeOff, "  TAKEOFF 74611.62 62643.96 0 0");
-        EXPECT_EQ(normandy.firstLanding, "  LANDING 74052.41 61107.57 0 0");
-        EXPECT_TRUE(normandy.secondTakeOff.empty() && normandy.secondLanding.empty());
+        EXPECT_EQ(normandy.firstTakeOff(), "  TAKEOFF 74611.62 62643.96 0 0");
+        EXPECT_EQ(normandy.firstLanding(), "  LANDING 74052.41 61107.57 0 0");
+        EXPECT_TRUE(normandy.secondTakeOff().empty() && normandy.secondLanding().empty());
     }
     const TrafficCircuit& slovakiaAxis = *circuitOf(Army::Axis, "Slovakia");
-    EXPECT_EQ(slovakiaAxis.secondTakeOff, "  TAKEOFF 83500.44 116313.63 0 0");
-    EXPECT_TRUE(slovakiaAxis.secondLanding.empty());
+    EXPECT_EQ(slovakiaAxis.secondTakeOff(), "  TAKEOFF 83500.44 116313.63 0 0");
+    EXPECT_TRUE(slovakiaAxis.secondLanding().empty());
     const TrafficCircuit& slovakiaAllied = *circuitOf(Army::Allied, "Slovakia Winter");
-    EXPECT_EQ(slovakiaAllied.secondTakeOff, "  TAKEOFF 13936.49 50447.96 0 0");
-    EXPECT_EQ(slovakiaAllied.secondLanding, "  LANDING 13936.49 50447.96 0 0");
+    EXPECT_EQ(slovakiaAllied.secondTakeOff(), "  TAKEOFF 13936.49 50447.96 0 0");
+    EXPECT_EQ(slovakiaAllied.secondLanding(), "  LANDING 13936.49 50447.96 0 0");
     const TrafficCircuit& sardegna = *circuitOf(Army::Allied, "Sardegna");
-    EXPECT_EQ(sardegna.secondTakeOff, "  TAKEOFF 56182.08 81948.36 0 0");
-    EXPECT_EQ(sardegna.secondLanding, "  LANDING 56001.14 82899.66 0 0");
+    EXPECT_EQ(sardegna.secondTakeOff(), "  TAKEOFF 56182.08 81948.36 0 0");
+    EXPECT_EQ(sardegna.secondLanding(), "  LANDING 56001.14 82899.66 0 0");
     EXPECT_TRUE(circuitOf(Army::Axis, 217)->secondWithoutTakeOff);
     EXPECT_FALSE(circuitOf(Army::Allied, 217)->secondWithoutTakeOff);
 }
 
-std::vector<std::pair<double, double>> Points(std::span<const std::string_view> lines) {
+std::vector<std::pair<double, double>> Points(core::TableLines lines) {
     std::vector<std::pair<double, double>> out;
     for (std::string_view line : lines)
         if (const auto p = LinePoint(line)) out.push_back({p->x, p->y});
@@ -212,21 +212,23 @@ TEST(TrafficCircuitRules, SharedAndSeparateCircuits) {
         if (rule.nation == -1) crimeaOthers = FindCircuit(rule);
     }
     ASSERT_TRUE(crimeaRussia && crimeaOthers);
-    EXPECT_EQ(Points(crimeaRussia->first), Points(crimeaOthers->first)) << "one point list";
-    EXPECT_NE(crimeaRussia->first.data(), crimeaOthers->first.data());
+    EXPECT_EQ(Points(crimeaRussia->first()), Points(crimeaOthers->first())) << "one point list";
+    EXPECT_NE(crimeaRussia->firstLines, crimeaOthers->firstLines);
 
     // A side's own circuit is not the other side's: the circuits of the bases that both sides fly from
     // (the single bases and the variable bases) are the only ones both tables hold, and both hold them.
-    std::set<const std::string_view*> axis, allied;
+    std::set<std::uint8_t> axis, allied;
     for (const TrafficCircuitRow& row : AxisTrafficCircuits())
-        for (const TrafficCircuit* c : {&row.circuit, &row.base2}) axis.insert(c->first.data());
+        for (const TrafficCircuit* c : {&row.circuit, &row.base2})
+            axis.insert(c->firstLines);
     for (const TrafficCircuitRow& row : AlliedTrafficCircuits())
-        for (const TrafficCircuit* c : {&row.circuit, &row.base2, &row.otherNations}) allied.insert(c->first.data());
+        for (const TrafficCircuit* c : {&row.circuit, &row.base2, &row.otherNations})
+            allied.insert(c->firstLines);
     std::set<std::string> shared;
     for (const CircuitRule& rule : rules) {
         const TrafficCircuit* circuit = FindCircuit(rule);
-        if (axis.count(circuit->first.data()) && allied.count(circuit->first.data()))
-            shared.insert(std::string(circuit->first.front()));
+        if (axis.count(circuit->firstLines) && allied.count(circuit->firstLines))
+            shared.insert(std::string(circuit->first().front()));
     }
     const std::set<int> bothSides{223, 218, 209, 222, 206, 212};
     std::size_t expectedShared = 0;
@@ -237,18 +239,18 @@ TEST(TrafficCircuitRules, SharedAndSeparateCircuits) {
             CircuitRule allied = rule;
             allied.side = Army::Allied;
             ASSERT_NE(FindCircuit(allied), nullptr) << Name(rule);
-            EXPECT_EQ(FindCircuit(allied)->first.data(), FindCircuit(rule)->first.data()) << Name(rule);
+            EXPECT_EQ(FindCircuit(allied)->firstLines, FindCircuit(rule)->firstLines) << Name(rule);
         }
     EXPECT_EQ(shared.size(), expectedShared);
 
     // No point of a 1946 or mod map's circuit is on another map's circuit.
     std::map<std::pair<double, double>, std::set<std::string>> mapsOfPoint;
     for (const CircuitRule& rule : rules)
-        for (const auto& p : Points(FindCircuit(rule)->first))
+        for (const auto& p : Points(FindCircuit(rule)->first()))
             mapsOfPoint[p].insert(Name(rule).substr(0, Name(rule).find(',')));
     for (const CircuitRule& rule : rules) {
         if (rule.shape.farthest != wideShape.farthest) continue;
-        for (const auto& p : Points(FindCircuit(rule)->first))
+        for (const auto& p : Points(FindCircuit(rule)->first()))
             EXPECT_EQ(mapsOfPoint[p].size(), 1u) << Name(rule) << " shares a point with another map";
     }
 }
@@ -256,13 +258,13 @@ TEST(TrafficCircuitRules, SharedAndSeparateCircuits) {
 TEST(TrafficCircuitRules, SardegnasAlliedSecondFlightFliesNearTheFirst) {
     const TrafficCircuit* sardegna = FindCircuit(Rule(Army::Allied, {"Sardegna"}, 0, 0, 0, "", {}, wideShape));
     ASSERT_NE(sardegna, nullptr);
-    const auto first = Points(sardegna->first), second = Points(sardegna->second);
+    const auto first = Points(sardegna->first()), second = Points(sardegna->second());
     ASSERT_EQ(first.size(), second.size());
     for (std::size_t i = 0; i < first.size(); ++i) {
         const double apart = std::hypot(first[i].first - second[i].first, first[i].second - second[i].second);
         EXPECT_GE(apart, 250.0) << "point " << i + 1;
         EXPECT_LE(apart, 670.0) << "point " << i + 1;
-        EXPECT_NE(sardegna->first[i], sardegna->second[i]);
+        EXPECT_NE(sardegna->first()[i], sardegna->second()[i]);
     }
 }
 
@@ -271,8 +273,9 @@ TEST(TrafficCircuitRules, EachRuleRefusesItsFixture) {
     const CircuitRule rule = CircuitRules().front();  // Axis Berlin
     const TrafficCircuit& berlin = *FindCircuit(rule);
     const auto [takeOff, landing] = BasePoints(rule);
-    ASSERT_TRUE(CircuitFaults(rule, berlin.first, takeOff, landing).empty());
-    const std::vector<std::string> lines(berlin.first.begin(), berlin.first.end());
+    ASSERT_TRUE(CircuitFaults(rule, berlin.first(), takeOff, landing).empty());
+    const core::TableLines berlinLines = berlin.first();
+    const std::vector<std::string> lines(berlinLines.begin(), berlinLines.end());
 
     struct Fixture {
         const char* fault;
@@ -294,15 +297,17 @@ TEST(TrafficCircuitRules, EachRuleRefusesItsFixture) {
             changed.erase(changed.begin() + long(f.line));
         else
             changed[f.line] = f.text;
-        const std::vector<std::string_view> views(changed.begin(), changed.end());
-        EXPECT_FALSE(CircuitFaults(rule, views, takeOff, landing).empty()) << f.fault;
+        std::string text;
+        for (const std::string& line : changed)
+            text += line + "\n";
+        EXPECT_FALSE(CircuitFaults(rule, core::TableLines(text), takeOff, landing).empty()) << f.fault;
     }
     CircuitRule shorter = rule;
     shorter.shape.path = {52000, 53000};
-    EXPECT_FALSE(CircuitFaults(shorter, berlin.first, takeOff, landing).empty()) << "a path too long";
+    EXPECT_FALSE(CircuitFaults(shorter, berlin.first(), takeOff, landing).empty()) << "a path too long";
     shorter = rule;
     shorter.shape.farthest = 5000;
-    EXPECT_FALSE(CircuitFaults(shorter, berlin.first, takeOff, landing).empty()) << "a point too far";
+    EXPECT_FALSE(CircuitFaults(shorter, berlin.first(), takeOff, landing).empty()) << "a point too far";
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 namespace sortiva {
 namespace {
 
-bool contains(std::span<const std::string_view> list, std::string_view name) {
-    return std::ranges::find(list, name) != list.end();
+bool contains(std::span<const AircraftCode> list, std::string_view name) {
+    return std::ranges::any_of(list, [name](const AircraftCode& code) { return code == name; });
 }
 
 TEST(AircraftTestLists, HoldWhatTheCataloguesPromise) {

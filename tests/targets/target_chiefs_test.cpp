@@ -215,7 +215,7 @@ TEST(TargetColumnRoadDispatch, MapsNamedAlikeInBothLanguagesFindTheirTables) {
     for (const int offset : {0, 5000}) {
         modVar().LanguageOffset = std::int16_t(offset);
         for (const auto& c : cases) {
-            const TargetColumnRoadRow* row = TargetColumnRoadsOf(c.map);
+            const TargetColumnRoads* row = TargetColumnRoadsOf(c.map);
             ASSERT_NE(row, nullptr) << c.map;
             EXPECT_EQ(row->series20 ? row->series20->roads : none, c.series20) << c.map;
             EXPECT_EQ(row->series30 ? row->series30->roads : none, c.series30) << c.map;
@@ -323,8 +323,8 @@ TEST(TargetColumnRoadDispatch, EveryChiefHasItsRoadAndEveryRoadItsChief) {
     testing::TestApp test;
     for (const int offset : {0, 5000}) {
         modVar().LanguageOffset = std::int16_t(offset);
-        for (const TargetColumnRoadRow& row : TargetColumnRoadRows())
-            for (const MapName& name : row.maps.names()) {
+        for (const MapGroup& maps : TargetColumnRoadMaps())
+            for (const MapName& name : maps.names()) {
                 const std::string map(MapDisplayName(name));
                 for (const bool twoBases : {false, true})
                     for (const char* owner : {"Allied", "Axis", ""}) {
@@ -350,7 +350,7 @@ TEST(TargetColumnRoadDispatch, MapsWithoutRoadsHaveNoTargetColumns) {
     }
     // Darwin has allied roads only: the axis always attacks there, at the allied columns. Its mission holds
     // chiefs 30 to 33 and their four sections, and no axis column, which would have no road.
-    const TargetColumnRoadRow* darwin = TargetColumnRoadsOf("Darwin");
+    const TargetColumnRoads* darwin = TargetColumnRoadsOf("Darwin");
     ASSERT_NE(darwin, nullptr);
     EXPECT_FALSE(darwin->series20);
     EXPECT_TRUE(darwin->series30);

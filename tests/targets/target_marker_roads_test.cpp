@@ -108,7 +108,7 @@ TEST(TargetMarkers, EveryColumnMarkerStandsWithinThreeKilometresOfItsRoadsEnds) 
     for (const Check& check : checks) {
         SCOPED_TRACE(check.map + " " + check.what);
         const MapCalibration* calibration = AirCalibration(check.map);
-        const TargetColumnRoadRow* roads = TargetColumnRoadsOf(check.map);
+        const TargetColumnRoads* roads = TargetColumnRoadsOf(check.map);
         ASSERT_TRUE(calibration && roads);
         const std::optional<ColumnSeries>& series = check.firstChief == 20 ? roads->series20 : roads->series30;
         // The Brit Base maps' Allied columns have no roads of their own.

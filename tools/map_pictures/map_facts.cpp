@@ -131,7 +131,8 @@ int pixels(std::optional<int> twips, int frameTwips) {
 
 MapFacts FactsOf(const sortiva::MapPictureFiles& row) {
     MapFacts facts;
-    facts.title = std::string(row.normal.name.substr(0, row.normal.name.size() - std::string_view(" Map").size()));
+    facts.title = std::string(
+        row.normal.name.view().substr(0, row.normal.name.size() - std::string_view(" Map").size()));
     const sortiva::MapPictureRow& geometry = geometryOf(row.maps);
     facts.map = {pixels(geometry.mapWidth, sortiva::MapFrameWidth), pixels(geometry.mapHeight, sortiva::MapFrameHeight)};
     if (row.navalSupport)

@@ -8,7 +8,7 @@
 namespace sortiva {
 namespace {
 
-using C = std::string_view;
+using C = VehicleClass;
 
 constexpr C russiaA[] = {"RussiaCarsColumnA", "ZIS5_PC", "ZIS6_fuel", "ZIS5_PC", "GAZ67t"};
 constexpr C russiaB[] = {"RussiaCarsColumnA", "ZIS6_fuel", "ZIS5_PC", "ZIS5_PC", "GAZ67t"};
@@ -44,16 +44,16 @@ constexpr C pacificIslandOther[] = {"USACarsColumnA"};
 // A single-base block: chiefs 10 to 14.
 constexpr ColumnBlock Five(MapGroup maps, VehicleClasses russia, VehicleClasses other,
                            TargetColumnRoadTable (*roads)()) {
-    return {maps, ClassChoice::ByNation, {10, russia, other, 5, roads}};
+    return {maps, {ClassChoice::ByNation, {10, russia, other, 5, roads}}};
 }
 
 // A one-base Pacific map: chief 10 alone.
 constexpr ColumnBlock PacificIsland(MapName map, TargetColumnRoadTable (*roads)()) {
-    return {MapGroup(map), ClassChoice::ByNation, {10, pacificIslandRussia, pacificIslandOther, 1, roads}};
+    return {MapGroup(map), {ClassChoice::ByNation, {10, pacificIslandRussia, pacificIslandOther, 1, roads}}};
 }
 
 constexpr ColumnBlock TwoBases(MapName map, BaseColumnSet base1, BaseColumnSet base2) {
-    return {MapGroup(map), ClassChoice::ByNation, base1, base2, true};
+    return {MapGroup(map), {ClassChoice::ByNation, base1, base2, true}};
 }
 
 constexpr ColumnBlock blocks[] = {
@@ -101,10 +101,13 @@ constexpr ColumnBlock blocks[] = {
     TwoBases("Kyushu", {10, russiaC, usC, 6, AlliedBaseRoadsKyushuBase1}, {0, russiaC, usC, 6, AlliedBaseRoadsKyushuBase2}),
 };
 
+constexpr auto blockMaps = core::TableColumn<&ColumnBlock::maps>(blocks);
+constexpr auto blockBases = core::TableColumn<&ColumnBlock::bases>(blocks);
+
 }  // namespace
 
-std::span<const ColumnBlock> AlliedColumnBlocks() {
-    return blocks;
+ColumnBlockTable AlliedColumnBlocks() {
+    return {blockMaps, blockBases};
 }
 
 }  // namespace sortiva

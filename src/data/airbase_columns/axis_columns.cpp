@@ -8,7 +8,7 @@
 namespace sortiva {
 namespace {
 
-using C = std::string_view;
+using C = VehicleClass;
 
 constexpr C japanA[] = {"ZIS6_fuel", "ZIS6_fuel", "GAZ67", "GAZ67t", "GAZ67t", "RussiaCarsColumnA"};
 constexpr C japanB[] = {"RussiaCarsColumnA", "GAZ67", "GAZ67t", "GAZ67t", "ZIS6_fuel", "ZIS6_fuel"};
@@ -42,16 +42,16 @@ constexpr C singapore[] = {"GAZ_AAA", "GAZ_AAA", "BA_64", "JapanCarsColumnB", "B
 // A single-base block: chiefs 0 to 5.
 constexpr ColumnBlock Six(MapGroup maps, VehicleClasses japan, VehicleClasses other,
                           TargetColumnRoadTable (*roads)()) {
-    return {maps, ClassChoice::ByNation, {0, japan, other, 6, roads}};
+    return {maps, {ClassChoice::ByNation, {0, japan, other, 6, roads}}};
 }
 
 // A one-base Pacific map: chief 0 alone, its class by the plane list and the nation.
 constexpr ColumnBlock PacificIsland(MapName map, TargetColumnRoadTable (*roads)()) {
-    return {MapGroup(map), ClassChoice::ByPlaneListAndNation, {0, {}, {}, 1, roads}};
+    return {MapGroup(map), {ClassChoice::ByPlaneListAndNation, {0, {}, {}, 1, roads}}};
 }
 
 constexpr ColumnBlock TwoBases(MapName map, BaseColumnSet base1, BaseColumnSet base2) {
-    return {MapGroup(map), ClassChoice::ByNation, base1, base2, true};
+    return {MapGroup(map), {ClassChoice::ByNation, base1, base2, true}};
 }
 
 constexpr ColumnBlock blocks[] = {
@@ -98,10 +98,13 @@ constexpr ColumnBlock blocks[] = {
     TwoBases("Okinawa", {10, japanD, germanG, 6, TwoBaseRoadsOkinawaBase1}, {0, japanD, germanG, 6, TwoBaseRoadsOkinawaBase2}),
 };
 
+constexpr auto blockMaps = core::TableColumn<&ColumnBlock::maps>(blocks);
+constexpr auto blockBases = core::TableColumn<&ColumnBlock::bases>(blocks);
+
 }  // namespace
 
-std::span<const ColumnBlock> AxisColumnBlocks() {
-    return blocks;
+ColumnBlockTable AxisColumnBlocks() {
+    return {blockMaps, blockBases};
 }
 
 }  // namespace sortiva

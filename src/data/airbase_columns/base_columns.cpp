@@ -18,16 +18,12 @@
 namespace sortiva {
 namespace {
 
-std::span<const ColumnBlock> BlocksOf(Army side) {
-    return side == Army::Axis ? AxisColumnBlocks() : AlliedColumnBlocks();
-}
-
 // The first block one of whose maps has the display name `map`, or none.
-const ColumnBlock* BlockFor(Army side, std::string_view map) {
-    const auto blocks = BlocksOf(side);
-    const auto found = std::find_if(blocks.begin(), blocks.end(),
-                                    [map](const ColumnBlock& block) { return block.maps.contains(map); });
-    return found == blocks.end() ? nullptr : &*found;
+const ColumnBlockBases* BlockFor(Army side, std::string_view map) {
+    const ColumnBlockTable blocks = side == Army::Axis ? AxisColumnBlocks() : AlliedColumnBlocks();
+    const auto found = std::find_if(blocks.maps.begin(), blocks.maps.end(),
+                                    [map](const MapGroup& maps) { return maps.contains(map); });
+    return found == blocks.maps.end() ? nullptr : &blocks.bases[std::size_t(found - blocks.maps.begin())];
 }
 
 // The nation key: "Japan" for the Axis, "Russia" for the Allies, in the interface language.
@@ -49,7 +45,7 @@ bool HasSection(TargetColumnRoadTable roads, int chief) {
 }
 
 // The bases of the block that take part, base 1's first.
-std::vector<const BaseColumnSet*> BasesTakingPart(const ColumnBlock& block, const ColumnChoice& choice) {
+std::vector<const BaseColumnSet*> BasesTakingPart(const ColumnBlockBases& block, const ColumnChoice& choice) {
     if (!block.twoBases) return {&block.base1};
     std::vector<const BaseColumnSet*> bases;
     if (choice.baseTakesPart[0]) bases.push_back(&block.base1);
@@ -74,15 +70,16 @@ ColumnChoice CurrentColumnChoice(Army side, std::string_view nation) {
 
 std::vector<BaseColumn> BaseColumns(Army side, const ColumnChoice& choice) {
     std::vector<BaseColumn> columns;
-    const ColumnBlock* block = BlockFor(side, choice.map);
+    const ColumnBlockBases* block = BlockFor(side, choice.map);
     if (!block) return columns;
     for (const BaseColumnSet* base : BasesTakingPart(*block, choice)) {
         const VehicleClasses classes = NationBranch(side, choice.nation) ? base->nationClasses : base->otherClasses;
         const TargetColumnRoadTable roads = base->roads();
         for (int k = 0; k < base->count; ++k) {
             const int chief = base->firstChief + k;
-            const std::string_view vehicleClass =
-                block->choice == ClassChoice::ByPlaneListAndNation ? PacificIslandClass(choice) : classes[k];
+            const std::string_view vehicleClass = block->choice == ClassChoice::ByPlaneListAndNation
+                                                      ? PacificIslandClass(choice)
+                                                      : classes[k].view();
             columns.push_back({chief, vehicleClass, HasSection(roads, chief)});
         }
     }
@@ -100,7 +97,7 @@ void AppendBaseColumnChiefs(ui::ItemList& missionLineStore, Army side, const Col
 }
 
 void AppendBaseColumnRoads(ui::ItemList& missionLineStore, Army side, const ColumnChoice& choice) {
-    const ColumnBlock* block = BlockFor(side, choice.map);
+    const ColumnBlockBases* block = BlockFor(side, choice.map);
     if (!block) return;
     for (const BaseColumnSet* base : BasesTakingPart(*block, choice))
         AppendRoadTable(missionLineStore, base->roads());

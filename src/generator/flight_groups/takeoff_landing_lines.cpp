@@ -13,10 +13,10 @@ namespace {
 // The base pair's or the two bases' lines of the current map, for either kind of line. A line the map
 // does not give keeps what the caller passed in.
 struct LineColumns {
-    std::string_view BasePairLines::*axis;
-    std::string_view BasePairLines::*allied;
-    std::string_view TwoBaseLines::*base1;
-    std::string_view TwoBaseLines::*base2;
+    WaypointLine BasePairLines::*axis;
+    WaypointLine BasePairLines::*allied;
+    WaypointLine TwoBaseLines::*base1;
+    WaypointLine TwoBaseLines::*base2;
 };
 
 void SetBaseLines(const LineColumns& columns, std::string_view& axis, std::string_view& axis1,

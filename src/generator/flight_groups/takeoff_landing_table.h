@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/table_text.h"
 #include "shell/maps.h"
 
 namespace sortiva {
@@ -13,16 +14,18 @@ namespace sortiva {
 // string-table name in the interface language only.
 
 // A map with one airbase per side, or with a single land base whose lines serve both sides.
+// The lines are held in the rows, so that the tables hold no pointer for the loader to fix up at start-up.
+using WaypointLine = core::TableText<39>;
 struct BasePairLines {
     MapName map;
-    std::string_view axisTakeOff, alliedTakeOff, axisLanding, alliedLanding;
+    WaypointLine axisTakeOff, alliedTakeOff, axisLanding, alliedLanding;
 };
 std::span<const BasePairLines> BasePairTable();
 
 // A map with two bases whose owners change: each base's lines go to the side that owns it.
 struct TwoBaseLines {
     MapName map;
-    std::string_view base1TakeOff, base1Landing, base2TakeOff, base2Landing;
+    WaypointLine base1TakeOff, base1Landing, base2TakeOff, base2Landing;
 };
 std::span<const TwoBaseLines> TwoBaseTable();
 

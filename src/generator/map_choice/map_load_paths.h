@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/table_text.h"
 #include "shell/maps.h"
 
 namespace sortiva {
@@ -15,7 +16,7 @@ namespace sortiva {
 struct MapLoadPath {
     MapName map;
     // The whole line as the mission holds it: two blanks, "MAP" (or "Map"), a blank and the load file.
-    std::string_view line;
+    core::TableText<55> line;
 };
 std::span<const MapLoadPath> MapLoadPathTable();
 

@@ -5,6 +5,7 @@
 // with the x axis, Y with the y axis; 1 for the incoming leg, 2 for the outgoing one), its formula, and
 // the signs with which the two sides of its last solve, a4 and b4, shift C to the corner.
 #include "generator/offset_geometry/offset_cases.h"
+#include "core/table_text.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -52,8 +53,8 @@ struct Shift {
 };
 
 struct OffsetCase {
-    std::string_view playerName;
-    std::string_view aiName;
+    core::TableText<23> playerName;
+    core::TableText<23> aiName;
     int configuration;
     Formula formula;
     LegAngle e;

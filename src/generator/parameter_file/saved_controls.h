@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "core/table_text.h"
+
 namespace ui {
 class Control;
 class Form;
@@ -20,8 +22,9 @@ enum class SavedPart { Value, Index, Text, List, Caption, Visible };
 // The kind word of a control line: "value", "index", "text", "listval", "caption", "visible".
 std::string_view KindWord(SavedPart kind);
 
+// The name is held in the row, so that the tables hold no pointer for the loader to fix up at start-up.
 struct SavedControl {
-    std::string_view name;
+    core::TableText<23> name;
     SavedPart kind;
     // The string-table entries that the control's text stands for (the spacing captions of the advanced
     // options): the file holds the English text of the entry, which reads back in either language.
