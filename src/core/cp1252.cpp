@@ -90,28 +90,6 @@ std::size_t asciiRunAt(std::string_view text, std::size_t pos) {
 
 }  // namespace
 
-// Every byte's high bit gathered 32 bytes at a time into four words, then eight bytes at a time, with no
-// early stop, so that the loop stays short and branch-free.
-bool isAscii(std::string_view text) {
-    std::uint64_t gathered = 0;
-    std::size_t pos = 0;
-    const char* const data = text.data();
-    for (std::uint64_t a, b, c, d; pos + 4 * sizeof a <= text.size(); pos += 4 * sizeof a) {
-        std::memcpy(&a, data + pos, sizeof a);
-        std::memcpy(&b, data + pos + sizeof a, sizeof b);
-        std::memcpy(&c, data + pos + 2 * sizeof a, sizeof c);
-        std::memcpy(&d, data + pos + 3 * sizeof a, sizeof d);
-        gathered |= (a | b) | (c | d);
-    }
-    for (std::uint64_t word; pos + sizeof word <= text.size(); pos += sizeof word) {
-        std::memcpy(&word, data + pos, sizeof word);
-        gathered |= word;
-    }
-    for (; pos < text.size(); ++pos)
-        gathered |= static_cast<unsigned char>(text[pos]);
-    return (gathered & 0x8080808080808080ULL) == 0;
-}
-
 std::string cp1252ToUtf8(std::string_view bytes) {
     if (isAscii(bytes)) return std::string(bytes);  // most lines of a mission
     std::string out;

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/ascii.h"
+
 namespace sortiva::core {
 
 // Windows-1252 bytes to UTF-8. Every byte value has a character: the five bytes that Windows-1252
@@ -23,8 +25,6 @@ std::size_t writeCp1252(char* out, std::string_view text);
 // Whether every character of the UTF-8 text has a Windows-1252 byte (so utf8ToCp1252 keeps it whole).
 bool fitsCp1252(std::string_view text);
 
-// Whether every byte of the text is plain ASCII, the same in Windows-1252 and UTF-8.
-bool isAscii(std::string_view text);
 // Whether the text is well-formed UTF-8.
 bool isValidUtf8(std::string_view text);
 

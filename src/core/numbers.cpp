@@ -265,10 +265,23 @@ std::string_view coordinateDigits(ShortestBuffer& buffer, double metres) {
     return shortestDigits(buffer, roundToDecimals(metres, 2), 15, LeadingZero::Omit);
 }
 
+// From 100000 to 10000000 (the coordinates of the larger maps), seven digits leave one decimal, then none:
+// the single nearest the rounded value, rounded to tenths or to a whole number half to even as the digits
+// of any text are (the single times ten is exact in a double).
 std::string_view singleCoordinateDigits(ShortestBuffer& buffer, float metres) {
-    const std::optional<double> hundredths = quickScaledWhole(metres, 2);
+    // A single times 100 is exact in a double: its hundredths are that product rounded, half to even as
+    // the decimal text rounds, a half included.
+    const double scaled = double(metres) * kPowersOfTen[2];
+    const std::optional<double> hundredths =
+        std::fabs(scaled) < 0x1p45 ? std::optional<double>(std::nearbyint(scaled)) : std::nullopt;
     if (hundredths && std::fabs(*hundredths) < 1e7)
         return hundredthsDigits(buffer, std::int64_t(*hundredths), LeadingZero::Omit);
+    if (hundredths && std::fabs(*hundredths) < 1e9) {
+        const double single = static_cast<float>(*hundredths / kPowersOfTen[2]);
+        const bool tenths = std::fabs(single) < 1e6;
+        const double kept = std::nearbyint(tenths ? single * 10 : single);
+        return hundredthsDigits(buffer, std::int64_t(kept) * (tenths ? 10 : 100), LeadingZero::Omit);
+    }
     return shortestDigits(buffer, static_cast<float>(roundToDecimals(metres, 2)), 7, LeadingZero::Omit);
 }
 

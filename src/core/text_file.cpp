@@ -247,24 +247,26 @@ private:
 
 // Lays the lines out in one buffer and replaces the file with it in one write. Plain ASCII, the same in
 // UTF-8 and Windows-1252, is what nearly every file of lines holds: the lines are copied as they are and
-// the whole looked at once; only a file with other characters is laid out again, converted.
-// `crlfLines` holds lines already ended by CR LF, written before the others; plain ASCII alone, it is the
-// file's content as it stands.
-bool replaceWithLines(std::string_view path, std::string_view crlfLines,
+// looked at once (those of `crlfLines` not at all when they are known to be plain ASCII); only a file with
+// other characters is laid out again, converted. `crlfLines` holds lines already ended by CR LF, written
+// before the others; plain ASCII alone, it is the file's content as it stands.
+bool replaceWithLines(std::string_view path, CrlfText crlfLines,
                       std::initializer_list<std::span<const std::string>> parts) {
-    std::size_t capacity = crlfLines.size();
+    const std::string_view kept = crlfLines.bytes;
+    const bool keptAscii = crlfLines.plainAscii || isAscii(kept);
+    std::size_t capacity = kept.size();
     for (const auto& part : parts)
         for (const std::string& line : part)
             capacity += line.size() + 2;
-    if (capacity == crlfLines.size() && isAscii(crlfLines)) return replaceFile(path, crlfLines);
+    if (capacity == kept.size() && keptAscii) return replaceFile(path, kept);
     FileBytes content(capacity);
-    content.addBytes(crlfLines);
+    content.addBytes(kept);
     for (const auto& part : parts)
         for (const std::string& line : part)
             content.addLineBytes(line);
-    if (!isAscii(content.bytes())) {
+    if (!keptAscii || !isAscii(content.bytes().substr(kept.size()))) {
         content.clear();
-        content.addConverted(crlfLines);
+        content.addConverted(kept);
         for (const auto& part : parts)
             for (const std::string& line : part)
                 content.addLine(line);
@@ -278,7 +280,7 @@ bool writeLines(std::string_view path, const std::vector<std::string>& lines) {
     return replaceWithLines(path, {}, {lines});
 }
 
-bool writeLines(std::string_view path, std::string_view crlfLines, std::span<const std::string> moreLines) {
+bool writeLines(std::string_view path, CrlfText crlfLines, std::span<const std::string> moreLines) {
     return replaceWithLines(path, crlfLines, {moreLines});
 }
 

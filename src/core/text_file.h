@@ -59,10 +59,15 @@ std::optional<std::string> readBytes(std::string_view path);
 // Replaces the file with the lines in Windows-1252 (see utf8ToCp1252), each followed by CR LF, safely
 // (see replaceFile). False when it could not be written; the old file is then whole.
 [[nodiscard]] bool writeLines(std::string_view path, const std::vector<std::string>& lines);
-// The same with lines given as one text, each followed by CR LF, then the lines of a list: lines kept so
-// are written as they stand, without a copy, when they are plain ASCII and the list is empty.
-[[nodiscard]] bool writeLines(std::string_view path, std::string_view crlfLines,
-                              std::span<const std::string> moreLines);
+// Lines kept as one text, each followed by CR LF, and whether they are known to be plain ASCII (when not
+// known, they are looked at).
+struct CrlfText {
+    std::string_view bytes;
+    bool plainAscii = false;
+};
+// The same with lines given as one text, then the lines of a list: lines kept so are written as they
+// stand, without a copy, when they are plain ASCII and the list is empty.
+[[nodiscard]] bool writeLines(std::string_view path, CrlfText crlfLines, std::span<const std::string> moreLines);
 
 // Replaces the file with the lines in the encoding (the mark first where it has one), each followed by
 // CR LF, safely (see replaceFile).

@@ -134,26 +134,37 @@ constexpr LoadPathName loadPathNames[] = {
     {"MAP Slovakia/load_winter.ini", {"Slovakia Winter"}},
 };
 
-// The display name of a map, as MapDisplayName gives it.
-std::string_view displayName(const MapName& map) {
-    return map.entry != 0 ? std::string_view(UIString(map.entry)) : std::string_view(map.fixedName);
-}
+// The names held by the innermost HeldMapNames; none while none lives.
+const HeldMapNames* heldNames = nullptr;
 
 const MapTargets* findTargets(std::string_view map) {
     for (const MapTargets& row : mapTargets)
-        if (displayName(row.map) == map) return &row;
+        if (MapDisplayName(row.map) == map) return &row;
     return nullptr;
 }
 
 }  // namespace
 
 std::string_view MapDisplayName(const MapName& map) {
-    return displayName(map);
+    if (map.entry == 0) return map.fixedName;
+    const int held = map.entry - HeldMapNames::kFirstEntry;
+    if (heldNames && held >= 0 && held < HeldMapNames::kEntries) return heldNames->names_[std::size_t(held)];
+    return UIString(map.entry);
+}
+
+HeldMapNames::HeldMapNames() : outer_(heldNames) {
+    for (int entry = 0; entry < kEntries; ++entry)
+        names_[std::size_t(entry)] = UIString(kFirstEntry + entry);
+    heldNames = this;
+}
+
+HeldMapNames::~HeldMapNames() {
+    heldNames = outer_;
 }
 
 bool MapGroup::contains(std::string_view map) const {
     for (const MapName& name : names())
-        if (displayName(name) == map) return true;
+        if (MapDisplayName(name) == map) return true;
     return false;
 }
 
@@ -182,7 +193,7 @@ std::span<const PacificBaseSides> PacificBaseSideTable() {
 void SetPacificBaseSides() {
     const std::string map = CurrentMap();
     for (const PacificBaseSides& row : pacificBaseSides) {
-        if (displayName(row.map) != map) continue;
+        if (MapDisplayName(row.map) != map) continue;
         mainSV().CurBase1 = row.base1;
         if (!row.base2.empty()) mainSV().CurBase2 = row.base2;
         return;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "shell/language.h"
-#include "targets/static_object_lines.h"
 #include "ui/item_list.h"
 
 namespace sortiva {
@@ -65,8 +64,11 @@ void AppendAirbaseTable(ui::ItemList& store, Army side, std::span<const NationRo
     const auto named = std::find_if(nations.begin(), nations.end(),
                                     [&army](const NationRow& row) { return NationIs(row, army); });
     const NationRow& nation = named != nations.end() ? *named : unlisted ? *unlisted : nations.front();
+    // A parked plane: its text up to the class, the class code, its text from the army digit on, and the
+    // country code, joined as they stand ("  10_Static vehicles.planes.Plane$" "KI_84_IA"
+    // " 2 36641.80 43551.66 270.00 0.0 " "ja").
     for (const StaticPlaneLine& plane : lines.planes)
-        store.addItem(PlaneLine(plane, ClassOf(nation.classes, plane.group), nation.countryCode));
+        store.addJoined({plane.head, ClassOf(nation.classes, plane.group), plane.tail, nation.countryCode});
 
     const int truckNation = side == Army::Axis ? 160 : 157;  // Japan, Russia
     AppendAll(store, army == UIString(truckNation) ? lines.nationTrucks : lines.otherTrucks);

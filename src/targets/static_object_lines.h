@@ -28,11 +28,6 @@ inline constexpr std::string_view AxisHeavyGun = "Flak18_88mm";
 inline constexpr std::string_view AlliedLightGun = "Zenit25mm_1940";
 inline constexpr std::string_view AlliedHeavyGun = "Zenit85mm_1939";
 
-// A parked plane: its text up to the class, the class code, its text from the army digit on, and the
-// country code, joined as they stand ("  10_Static vehicles.planes.Plane$" "KI_84_IA"
-// " 2 36641.80 43551.66 270.00 0.0 " "ja").
-std::string PlaneLine(const StaticPlaneLine& plane, std::string_view classCode, std::string_view countryCode);
-
 // An object placed at a computed point, facing 360.00: "  <id>_Static <class path> <army> <x> <y> 360.00
 // 0.0", x and y in their shortest decimal form.
 std::string PlacedObjectLine(int id, std::string_view classPath, Army army, double x, double y);

@@ -1,6 +1,8 @@
 // The target vehicle columns and trains of the chiefs section.
 #include "targets/target_chiefs.h"
 
+#include <array>
+#include <charconv>
 #include <optional>
 #include <vector>
 
@@ -46,8 +48,12 @@ std::vector<WrittenSeries> SeriesWritten(const TargetColumnChoices& c) {
     return written;
 }
 
-std::string ChiefLine(int chief, std::string_view simulatorClass, char army) {
-    return "  " + std::to_string(chief) + "_Chief " + std::string(simulatorClass) + ' ' + army;
+// Adds the chief's line "  <chief>_Chief <class> <army>", joined in the store.
+void AddChiefLine(ui::ItemList& missionLineStore, int chief, std::string_view simulatorClass, char army) {
+    std::array<char, 12> digits{};
+    const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), chief).ptr;
+    missionLineStore.addJoined({"  ", {digits.data(), std::size_t(end - digits.data())}, "_Chief ", simulatorClass,
+                                " ", {&army, 1}});
 }
 
 }  // namespace
@@ -62,12 +68,12 @@ void AddGroundAttackChiefs(ui::ItemList& missionLineStore, const TargetColumnCho
     const std::vector<WrittenSeries> written = SeriesWritten(choices);
     for (const WrittenSeries& s : written)
         for (int k = 0; k < 4; ++k)
-            missionLineStore.addItem(ChiefLine(s.firstChief + k, GetColumnClass((*s.columns)[std::size_t(k)]), s.army));
+            AddChiefLine(missionLineStore, s.firstChief + k, GetColumnClass((*s.columns)[std::size_t(k)]), s.army);
     // The trains, 24 before 34, each with the army of its series' road.
     for (const int firstChief : {20, 30})
         for (const WrittenSeries& s : written)
             if (s.firstChief == firstChief && !s.series->trainClass.empty())
-                missionLineStore.addItem(ChiefLine(firstChief + 4, s.series->trainClass, firstChief == 20 ? '2' : '1'));
+                AddChiefLine(missionLineStore, firstChief + 4, s.series->trainClass, firstChief == 20 ? '2' : '1');
 }
 
 void AddGroundAttackRoads(ui::ItemList& missionLineStore, const TargetColumnChoices& choices) {

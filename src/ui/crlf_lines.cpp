@@ -1,5 +1,7 @@
 #include "ui/crlf_lines.h"
 
+#include "core/ascii.h"
+
 namespace ui {
 
 CrlfLines MakeCrlfLines(std::string_view header, std::string_view lines) {
@@ -16,6 +18,7 @@ CrlfLines MakeCrlfLines(std::string_view header, std::string_view lines) {
         add(rest.substr(0, end));
         rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
     }
+    laid.plainAscii = sortiva::core::isAscii(laid.bytes);
     return laid;
 }
 

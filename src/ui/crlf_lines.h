@@ -12,6 +12,8 @@ namespace ui {
 struct CrlfLines {
     std::string bytes;
     std::vector<std::size_t> ends;
+    // Whether every byte is plain ASCII.
+    bool plainAscii = true;
 };
 
 // The line `header`, then the lines of `lines`, which end with a line feed (the last one may lack it),

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/ascii.h"
 #include "ui/control.h"
 
 namespace ui {
@@ -11,6 +12,8 @@ namespace ui {
 // A copy takes the lines, not the texts made of them for list(), which it makes when asked for.
 LineStore::LineStore(const LineStore& other) : name_(other.name_), ends_(other.ends_) {
     copyBytes(other.crlfText());
+    plainAscii_ = other.plainAscii();
+    checkedTo_ = size_;
 }
 
 LineStore& LineStore::operator=(const LineStore& other) {
@@ -19,6 +22,8 @@ LineStore& LineStore::operator=(const LineStore& other) {
     size_ = 0;
     copyBytes(other.crlfText());
     ends_ = other.ends_;
+    plainAscii_ = other.plainAscii();
+    checkedTo_ = size_;
     changedFrom(0);
     return *this;
 }
@@ -35,14 +40,12 @@ std::string_view LineStore::line(int index) const {
     return crlfText().substr(start, ends_[std::size_t(index)] - start);
 }
 
-char* LineStore::roomFor(std::size_t more) {
-    if (capacity_ - size_ < more) {
-        const std::size_t capacity = std::max({size_ + more, 2 * capacity_, std::size_t(4096)});
-        auto bytes = std::make_unique_for_overwrite<char[]>(capacity);
-        if (size_ > 0) std::memcpy(bytes.get(), bytes_.get(), size_);
-        bytes_ = std::move(bytes);
-        capacity_ = capacity;
-    }
+char* LineStore::grow(std::size_t more) {
+    const std::size_t capacity = std::max({size_ + more, 2 * capacity_, std::size_t(4096)});
+    auto bytes = std::make_unique_for_overwrite<char[]>(capacity);
+    if (size_ > 0) std::memcpy(bytes.get(), bytes_.get(), size_);
+    bytes_ = std::move(bytes);
+    capacity_ = capacity;
     return bytes_.get() + size_;
 }
 
@@ -100,8 +103,11 @@ void LineStore::addCrlfLines(const CrlfLines& lines) {
     // grow is left as it was.
     const std::size_t first = ends_.size();
     ends_.reserve(first + lines.ends.size());
+    lookAtNewBytes();
     const std::size_t start = size_;
     copyBytes(lines.bytes);
+    plainAscii_ = plainAscii_ && lines.plainAscii;
+    checkedTo_ = size_;
     ends_.resize(first + lines.ends.size());
     std::transform(lines.ends.begin(), lines.ends.end(), ends_.begin() + std::ptrdiff_t(first),
                    [start](std::size_t end) { return start + end; });
@@ -115,11 +121,14 @@ void LineStore::addItem(std::string text, int index) {
     const std::size_t start = startOf(at);
     const std::size_t added = text.size() + 2;
     roomFor(added);
+    lookAtNewBytes();
+    plainAscii_ = plainAscii_ && sortiva::core::isAscii(text);
     char* const place = bytes_.get() + start;
     std::memmove(place + added, place, size_ - start);
     std::copy(text.begin(), text.end(), place);
     std::memcpy(place + text.size(), "\r\n", 2);
     size_ += added;
+    checkedTo_ = size_;
     ends_.insert(ends_.begin() + index, start + text.size());
     for (std::size_t later = at + 1; later < ends_.size(); ++later)
         ends_[later] += added;
@@ -136,8 +145,10 @@ void LineStore::removeItem(int index) {
     const std::size_t at = std::size_t(index);
     const std::size_t start = startOf(at);
     const std::size_t removed = ends_[at] + 2 - start;
+    lookAtNewBytes();
     std::memmove(bytes_.get() + start, bytes_.get() + start + removed, size_ - start - removed);
     size_ -= removed;
+    checkedTo_ = size_;
     ends_.erase(ends_.begin() + index);
     for (std::size_t later = at; later < ends_.size(); ++later)
         ends_[later] -= removed;
@@ -146,6 +157,8 @@ void LineStore::removeItem(int index) {
 
 void LineStore::clear() {
     size_ = 0;
+    plainAscii_ = true;
+    checkedTo_ = 0;
     ends_.clear();
     changedFrom(0);
 }
@@ -159,6 +172,16 @@ int LineStore::findExact(const std::string& text) const {
 const std::vector<std::string>& LineStore::items() const {
     makeLines();
     return lines_;
+}
+
+bool LineStore::plainAscii() const {
+    lookAtNewBytes();
+    return plainAscii_;
+}
+
+void LineStore::lookAtNewBytes() const {
+    if (plainAscii_ && checkedTo_ < size_) plainAscii_ = sortiva::core::isAscii(crlfText().substr(checkedTo_));
+    checkedTo_ = size_;
 }
 
 void LineStore::changedFrom(std::size_t index) {

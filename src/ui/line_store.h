@@ -41,13 +41,21 @@ public:
     const std::vector<std::string>& items() const;
     // The lines one after the other, each followed by CR LF.
     std::string_view crlfText() const { return {bytes_.get(), size_}; }
+    // Whether every line is plain ASCII. The store looks at the bytes it does not know of yet, a run at a
+    // time: laid-out lines that are known to be plain ASCII go in without a look, so that a file of them
+    // need not be looked at whole. False once a line that was not went in, until the next clear().
+    bool plainAscii() const;
 
 private:
     std::size_t startOf(std::size_t index) const { return index == 0 ? 0 : ends_[index - 1] + 2; }
     // Room for `more` bytes after the last line; the place where they go.
-    char* roomFor(std::size_t more);
+    char* roomFor(std::size_t more) { return capacity_ - size_ >= more ? bytes_.get() + size_ : grow(more); }
+    // Makes the room when the buffer has too little.
+    char* grow(std::size_t more);
     // Adds the bytes after the last line.
     void copyBytes(std::string_view bytes);
+    // Looks at the bytes added since the last look; all are known of then.
+    void lookAtNewBytes() const;
     // Ends the line that ends at `end` with CR LF; the place after it.
     char* endLine(char* end);
     // The lines from `index` on are no longer those made for list().
@@ -58,6 +66,9 @@ private:
     std::unique_ptr<char[]> bytes_;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
+    // Whether the bytes before checkedTo_ are plain ASCII; those after it are not looked at yet.
+    mutable bool plainAscii_ = true;
+    mutable std::size_t checkedTo_ = 0;
     // Where each line ends in the buffer (its CR LF follows).
     std::vector<std::size_t> ends_;
     // The first linesMade_ lines as texts of their own.

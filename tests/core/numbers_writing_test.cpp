@@ -97,6 +97,30 @@ TEST(Rounding, AgreesWithTheRoundingOfTheDecimalText) {
     }
 }
 
+// A single's hundredths are rounded as its decimal text is, halves of hundredths included; from 100000 on,
+// seven digits leave one decimal, then none. The texts agree with the rounding of the decimal text, halves
+// of tenths and of whole numbers and the steps to 1000000 and 10000000 included.
+TEST(Rounding, SinglePrecisionAgreesWithTheRoundingOfTheDecimalTextAtEverySize) {
+    std::vector<float> values{99999.99f,  99999.995f, 100000.f,    123456.25f,  123456.75f,  -123456.25f,
+                              999999.94f, 999999.95f, 999999.97f,  1000000.f,   -999999.97f, 1000000.06f,
+                              1234567.5f, 1234568.5f, -1234568.5f, 9999999.5f,  9999999.99f, 10000000.f,
+                              10000001.f, 99999999.f};
+    for (int quarters = 399000; quarters <= 4001000; quarters += 37)
+        values.insert(values.end(), {quarters / 4.0f, -quarters / 4.0f});
+    for (int halves = 1999000; halves <= 20001000; halves += 101)
+        values.insert(values.end(), {halves / 2.0f, -halves / 2.0f});
+    // Eighths are halves of hundredths, at every size.
+    for (int eighths = 1; eighths <= 80000000; eighths += eighths / 64 + 1)
+        for (const int near : {eighths, eighths + 2, eighths + 5})
+            values.insert(values.end(), {near / 8.0f, -near / 8.0f});
+    std::mt19937 random(1946);
+    for (int n = 0; n < 100000; ++n)
+        values.push_back(std::uniform_real_distribution<float>(-1.1e7f, 1.1e7f)(random));
+    for (const float single : values)
+        ASSERT_EQ(singleCoordinateText(single), singleNumberText(static_cast<float>(TextRounded(single, 2))))
+            << single;
+}
+
 TEST(Rounding, ToWholeNumbers) {
     const std::pair<double, double> cases[] = {{2.5, 2},  {3.5, 4},   {-2.5, -2},   {0.5, 0},    {1.5, 2},
                                                {2.49, 2}, {-0.6, -1}, {8295, 8295}, {840.5, 840}};

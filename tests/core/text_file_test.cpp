@@ -95,7 +95,7 @@ TEST_F(TextFile, WritesWindows1252WithCrLfAfterEveryLine) {
 }
 
 // The lines as a store keeps them: one text, each line followed by CR LF.
-std::string CrlfText(const Lines& lines) {
+std::string CrlfBytes(const Lines& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
     return text;
@@ -110,7 +110,7 @@ TEST_F(TextFile, LinesOfTwoListsAreWrittenAsOneListOfThem) {
         Lines both = first;
         both.insert(both.end(), second.begin(), second.end());
         ASSERT_TRUE(writeLines(folder.text("both.txt"), both));
-        ASSERT_TRUE(writeLines(folder.text("two.txt"), CrlfText(first), second));
+        ASSERT_TRUE(writeLines(folder.text("two.txt"), CrlfText{CrlfBytes(first)}, second));
         EXPECT_EQ(folder.read("two.txt"), folder.read("both.txt"));
         std::string expected;
         for (std::size_t index = 0; index < repeats; ++index)
@@ -125,9 +125,9 @@ TEST_F(TextFile, OneCharacterBeyondAsciiAnywhereIsWrittenInWindows1252) {
     const std::string run(17, 'a');
     const Lines ascii{"[MAIN]", run, "", "  MAP Smolensk/load.ini"};
     const std::string asciiBytes = "[MAIN]\r\n" + run + "\r\n\r\n  MAP Smolensk/load.ini\r\n";
-    ASSERT_TRUE(writeLines(folder.text("plain.txt"), CrlfText(ascii), Lines{"x"}));
+    ASSERT_TRUE(writeLines(folder.text("plain.txt"), CrlfText{CrlfBytes(ascii)}, Lines{"x"}));
     EXPECT_EQ(folder.read("plain.txt"), asciiBytes + "x\r\n");
-    ASSERT_TRUE(writeLines(folder.text("plain.txt"), CrlfText(ascii), {}));
+    ASSERT_TRUE(writeLines(folder.text("plain.txt"), CrlfText{CrlfBytes(ascii)}, {}));
     EXPECT_EQ(folder.read("plain.txt"), asciiBytes);
 
     // The line and the place in it of an "\u00E9": at the start and the end of lines of both lists, and
@@ -139,14 +139,18 @@ TEST_F(TextFile, OneCharacterBeyondAsciiAnywhereIsWrittenInWindows1252) {
         std::string expected = changed;
         changed.insert(std::size_t(at), "\u00E9");
         expected.insert(std::size_t(at), "\xE9");
-        ASSERT_TRUE(writeLines(folder.text("changed.txt"), CrlfText(first), second));
+        ASSERT_TRUE(writeLines(folder.text("changed.txt"), CrlfText{CrlfBytes(first)}, second));
         std::string bytes;
         for (const Lines* part : {&first, &second})
             for (const std::string& text : *part)
                 bytes += (&text == &changed ? expected : text) + "\r\n";
         EXPECT_EQ(folder.read("changed.txt"), bytes) << line << ", " << at;
+        if (line == 4) {  // the kept lines known to be plain ASCII, so not looked at: the list's are still
+            ASSERT_TRUE(writeLines(folder.text("known.txt"), CrlfText{CrlfBytes(first), true}, second));
+            EXPECT_EQ(folder.read("known.txt"), bytes) << at;
+        }
         if (line < 4) {  // the lines kept as one text alone
-            ASSERT_TRUE(writeLines(folder.text("alone.txt"), CrlfText(first), {}));
+            ASSERT_TRUE(writeLines(folder.text("alone.txt"), CrlfText{CrlfBytes(first)}, {}));
             EXPECT_EQ(folder.read("alone.txt"), bytes.substr(0, bytes.size() - 3)) << line << ", " << at;
         }
     }

@@ -85,6 +85,34 @@ TEST_P(MapNameFromLoadIniTest, WholeLinesExactly) {
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, MapNameFromLoadIniTest, ::testing::Values(0, 1));
 
+// While held, the maps' names are those of the language at the holding, for every entry that names a map;
+// a nested holding takes the names again, and once none is held the names follow the language again.
+TEST(HeldMapNames, GiveTheNamesOfTheLanguageAtTheirMaking) {
+    testing::TestApp test;
+    chooseLanguage(0);
+    const MapGroup moscow{210, 211};
+    {
+        const HeldMapNames english;
+        for (int entry = HeldMapNames::kFirstEntry; entry < HeldMapNames::kFirstEntry + HeldMapNames::kEntries;
+             ++entry)
+            EXPECT_EQ(MapDisplayName(entry), UIString(entry)) << entry;
+        EXPECT_EQ(MapDisplayName(MapName("Kyushu")), "Kyushu");
+        EXPECT_TRUE(moscow.contains("Moscow Winter"));
+        chooseLanguage(1);
+        EXPECT_EQ(MapDisplayName(211), "Moscow Winter");
+        EXPECT_TRUE(moscow.contains("Moscow Winter"));
+        {
+            const HeldMapNames french;
+            EXPECT_EQ(MapDisplayName(211), "Moscou en Hiver");
+            EXPECT_TRUE(moscow.contains("Moscou en Hiver"));
+            EXPECT_FALSE(moscow.contains("Moscow Winter"));
+        }
+        EXPECT_EQ(MapDisplayName(211), "Moscow Winter");
+    }
+    EXPECT_EQ(MapDisplayName(211), "Moscou en Hiver");
+    EXPECT_FALSE(moscow.contains("Moscow Winter"));
+}
+
 TEST(MapTargets, CountsPerAnswer) {
     testing::TestApp test;
     std::map<std::pair<bool, bool>, int> perAnswer;

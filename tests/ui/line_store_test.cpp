@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ascii.h"
 #include "ui/control.h"
 #include "ui/line_store.h"
 #include "ui/text_list.h"
@@ -25,6 +26,8 @@ void ExpectLines(const LineStore& store, const Texts& expected) {
         crlf += expected[std::size_t(index)] + "\r\n";
     }
     EXPECT_EQ(store.crlfText(), crlf);
+    // What the store knows of its bytes is never wrong.
+    if (store.plainAscii()) EXPECT_TRUE(sortiva::core::isAscii(crlf));
     EXPECT_EQ(store.list(-1), "");
     EXPECT_EQ(store.list(store.listCount()), "");
     EXPECT_EQ(store.line(store.listCount()), "");
@@ -102,6 +105,36 @@ TEST(LineStore, TakesLaidOutLinesAsTheHeaderAndLinesAddedOneByOne) {
     store.removeItem(1);
     list.removeItem(1);
     ExpectLines(store, list.items());
+}
+
+// Every way a line goes in notes whether it is plain ASCII, so that the file need not be looked at again;
+// the store is plain ASCII again once emptied, and a copy knows what its original knew.
+TEST(LineStore, KnowsWhetherEveryLineThatWentInIsPlainAscii) {
+    const std::string beyond = std::string(40, 'a') + "\u00E9";
+    using Add = void (*)(LineStore&, const std::string&);
+    const Add adds[] = {
+        [](LineStore& store, const std::string& text) { store.addText(text); },
+        [](LineStore& store, const std::string& text) { store.addJoined({"[", text, "_Way]"}); },
+        [](LineStore& store, const std::string& text) { store.addItem(text, 0); },
+        [](LineStore& store, const std::string& text) { store.addLines("  1 2\n" + text + "\n"); },
+        [](LineStore& store, const std::string& text) { store.addCrlfLines(MakeCrlfLines("[20_Chief_Road]", text)); },
+        [](LineStore& store, const std::string& text) { store.addCrlfLines(MakeCrlfLines(text, "  1 2\n")); },
+    };
+    for (const Add& add : adds) {
+        LineStore store("lstQuickMisFile");
+        add(store, "  MAP Smolensk/load.ini");
+        EXPECT_TRUE(store.plainAscii());
+        add(store, beyond);
+        EXPECT_FALSE(store.plainAscii());
+        store.addText("[MAIN]");
+        EXPECT_FALSE(store.plainAscii());
+        EXPECT_FALSE(LineStore(store).plainAscii());
+        store.clear();
+        EXPECT_TRUE(store.plainAscii());
+        add(store, "[MAIN]");
+        EXPECT_TRUE(store.plainAscii());
+        ExpectLines(store, store.items());
+    }
 }
 
 TEST(LineStore, RefusesPlacesOutsideTheStore) {

@@ -5,10 +5,13 @@
 #include "generator/flight_groups/flight_group_writers.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/mission/mission_sections.h"
+#include "shell/maps.h"
 
 namespace sortiva {
 
 void AssembleQuickMission(fmQuickMis& window) {
+    // The per-map tables are searched by the map's display name again and again; the language stays.
+    const HeldMapNames mapNames;
     // Everything is gathered before the store is cleared.
     AssemblyValues values = GatherAssemblyValues(window);
 

@@ -41,13 +41,15 @@ bool WrittenFromTemplate(const std::string& line) {
 }  // namespace
 
 bool WriteQuickMisFileData(fmQuickMis& window) {
-    // The store's lines go as they stand, without a copy, then the template's.
+    // The store's lines go as they stand, without a copy or a look at them (the store knows whether they
+    // are plain ASCII), then the template's.
     std::vector<std::string> templateLines;
     if (window.chkUseTemplate.ticked())
         for (const std::string& line : quickMisSV().TemplateLines)
             if (WrittenFromTemplate(line)) templateLines.push_back(line);
+    const ui::LineStore& store = window.lstQuickMisFile;
     return !mainSV().SingleMisDir.empty() &&
-           core::writeLines(QuickMisFilePath(), window.lstQuickMisFile.crlfText(), templateLines);
+           core::writeLines(QuickMisFilePath(), {store.crlfText(), store.plainAscii()}, templateLines);
 }
 
 bool WriteQuickMisProperties() {
