@@ -47,9 +47,10 @@ const TrafficCircuit* BaseCircuit(Army army, const std::string& nation, std::int
     return nullptr;
 }
 
-}  // namespace
+// The plans held by the innermost HeldTrafficPlans; none while none lives.
+HeldTrafficPlans* heldPlans = nullptr;
 
-TrafficFlights PlanTrafficFlights(Army army, const std::string& nation, std::int16_t group) {
+TrafficFlights MakePlan(Army army, const std::string& nation, std::int16_t group) {
     TrafficFlights flights;
     const bool variableBases = quickMisSV().MultiVariableBaseMap;
     if (variableBases ? group != 1 && group != 2 : group != 0) return flights;
@@ -90,6 +91,27 @@ TrafficFlights PlanTrafficFlights(Army army, const std::string& nation, std::int
     return flights;
 }
 
+}  // namespace
+
+TrafficFlights PlanTrafficFlights(Army army, const std::string& nation, std::int16_t group) {
+    return heldPlans ? heldPlans->plan(army, nation, group) : MakePlan(army, nation, group);
+}
+
+HeldTrafficPlans::HeldTrafficPlans() : outer_(heldPlans) {
+    heldPlans = this;
+}
+
+HeldTrafficPlans::~HeldTrafficPlans() {
+    heldPlans = outer_;
+}
+
+const TrafficFlights& HeldTrafficPlans::plan(Army army, const std::string& nation, std::int16_t group) {
+    for (const Held& held : plans_)
+        if (held.army == army && held.group == group && held.nation == nation) return held.flights;
+    plans_.push_back({army, nation, group, MakePlan(army, nation, group)});
+    return plans_.back().flights;
+}
+
 namespace {
 
 void AppendRoute(ui::ItemList& store, std::string_view takeOff, core::TableLines circuit,
@@ -101,7 +123,9 @@ void AppendRoute(ui::ItemList& store, std::string_view takeOff, core::TableLines
 }
 
 void AddBaseFlights(Army army, const std::string& nation, std::int16_t group) {
-    const TrafficFlights flights = PlanTrafficFlights(army, nation, group);
+    TrafficFlights unheld;
+    const TrafficFlights& flights =
+        heldPlans ? heldPlans->plan(army, nation, group) : (unheld = MakePlan(army, nation, group));
     if (flights.ids.empty()) return;
     ui::ItemList& store = app().form<fmQuickMis>().lstQuickMisFile;
     const TrafficCircuit& circuit = *flights.circuit;

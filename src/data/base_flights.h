@@ -32,6 +32,30 @@ struct TrafficFlights {
 // landing line: a flight is written whole or not at all. The wing list names exactly these ids.
 TrafficFlights PlanTrafficFlights(Army army, const std::string& nation, std::int16_t group);
 
+// While one lives, each base's flights are planned once and the plan is reused: Create Mission's assembly,
+// during which the map and the options stay as they are, names the flights in the wing list and writes
+// them later. They may be nested; an inner one starts empty.
+class HeldTrafficPlans {
+public:
+    HeldTrafficPlans();
+    ~HeldTrafficPlans();
+    HeldTrafficPlans(const HeldTrafficPlans&) = delete;
+    HeldTrafficPlans& operator=(const HeldTrafficPlans&) = delete;
+
+    // The plan for the base, made on the first call for it; it lasts until the next call.
+    const TrafficFlights& plan(Army army, const std::string& nation, std::int16_t group);
+
+private:
+    struct Held {
+        Army army;
+        std::string nation;
+        std::int16_t group;
+        TrafficFlights flights;
+    };
+    std::vector<Held> plans_;
+    HeldTrafficPlans* outer_;
+};
+
 // Each appends the flight sections of one or two flights to the Mission Line Store.
 void AddAxisBaseFlights(const std::string& nation, std::int16_t group);
 void AddAlliedBaseFlights(const std::string& nation, std::int16_t group);

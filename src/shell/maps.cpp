@@ -134,9 +134,6 @@ constexpr LoadPathName loadPathNames[] = {
     {"MAP Slovakia/load_winter.ini", {"Slovakia Winter"}},
 };
 
-// The names held by the innermost HeldMapNames; none while none lives.
-const HeldMapNames* heldNames = nullptr;
-
 const MapTargets* findTargets(std::string_view map) {
     for (const MapTargets& row : mapTargets)
         if (MapDisplayName(row.map) == map) return &row;
@@ -146,20 +143,7 @@ const MapTargets* findTargets(std::string_view map) {
 }  // namespace
 
 std::string_view MapDisplayName(const MapName& map) {
-    if (map.entry == 0) return map.fixedName;
-    const int held = map.entry - HeldMapNames::kFirstEntry;
-    if (heldNames && held >= 0 && held < HeldMapNames::kEntries) return heldNames->names_[std::size_t(held)];
-    return UIString(map.entry);
-}
-
-HeldMapNames::HeldMapNames() : outer_(heldNames) {
-    for (int entry = 0; entry < kEntries; ++entry)
-        names_[std::size_t(entry)] = UIString(kFirstEntry + entry);
-    heldNames = this;
-}
-
-HeldMapNames::~HeldMapNames() {
-    heldNames = outer_;
+    return map.entry == 0 ? map.fixedName.view() : HeldMapNames::text(map.entry);
 }
 
 bool MapGroup::contains(std::string_view map) const {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/table_text.h"
+#include "shell/held_entries.h"
 
 namespace sortiva {
 
@@ -27,25 +28,9 @@ struct MapName {
 // as `map`.
 std::string_view MapDisplayName(const MapName& map);
 
-// While one lives, the maps' display names are those of the interface language at its making, looked up
-// once rather than at every comparison: a piece of work that names maps again and again, and during which
-// the language cannot change (Create Mission's assembly), holds one. They may be nested.
-class HeldMapNames {
-public:
-    HeldMapNames();
-    ~HeldMapNames();
-    HeldMapNames(const HeldMapNames&) = delete;
-    HeldMapNames& operator=(const HeldMapNames&) = delete;
-
-    // The names of the string-table entries that name maps, from the first on.
-    static constexpr int kFirstEntry = 203;
-    static constexpr int kEntries = 23;
-
-private:
-    std::array<std::string_view, kEntries> names_;
-    const HeldMapNames* outer_;
-    friend std::string_view MapDisplayName(const MapName& map);
-};
+// The maps' display names held for a piece of work that names maps again and again (the string-table
+// entries that name maps: 203 to 225).
+using HeldMapNames = HeldEntries<203, 23>;
 
 // The one to four maps that a row of a per-map table names; a group of none names no map.
 class MapGroup {

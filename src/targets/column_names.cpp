@@ -27,7 +27,7 @@ constexpr ColumnClass columnClasses[] = {
 }  // namespace
 
 std::string_view ColumnDisplayName(const ColumnName& name) {
-    return name.entry ? std::string_view(UIString(name.entry)) : name.fixedName.view();
+    return name.entry ? HeldColumnNames::text(name.entry) : name.fixedName.view();
 }
 
 std::string GetColumnClass(std::string_view displayName) {

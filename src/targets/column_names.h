@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/table_text.h"
+#include "shell/held_entries.h"
 
 namespace sortiva {
 
@@ -20,6 +21,10 @@ struct ColumnName {
 };
 // The name as the interface shows and stores it.
 std::string_view ColumnDisplayName(const ColumnName& name);
+
+// The columns' display names held for a piece of work that compares them again and again (the
+// string-table entries that name columns: 961 to 973).
+using HeldColumnNames = HeldEntries<961, 13>;
 
 // The simulator class of a target column, with its kind prefix: the class of the first row of the column
 // table whose display name equals `displayName` exactly ("Vehicles.USACarsColumnA" for "American Supply

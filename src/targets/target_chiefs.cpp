@@ -66,6 +66,8 @@ TargetColumnChoices CurrentTargetColumnChoices() {
 
 void AddGroundAttackChiefs(ui::ItemList& missionLineStore, const TargetColumnChoices& choices) {
     const std::vector<WrittenSeries> written = SeriesWritten(choices);
+    // Each column's class is found by comparing its name with the column table's, row after row.
+    const HeldColumnNames columnNames;
     for (const WrittenSeries& s : written)
         for (int k = 0; k < 4; ++k)
             AddChiefLine(missionLineStore, s.firstChief + k, GetColumnClass((*s.columns)[std::size_t(k)]), s.army);

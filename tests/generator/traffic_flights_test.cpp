@@ -150,6 +150,33 @@ TEST(TrafficFlights, TheSecondFlightIsDecidedByTheGroupCountOfTheMapKind) {
               (Lines{"[ja0112]", "  Planes 3", "  Skill 1", "  Class air.A6M2", "  Fuel 100", "  weapons default"}));
 }
 
+// While plans are held, each base's flights are planned once: the wing list's ids and the written flights
+// come from the same plan, another base or nation gets its own, and once none is held the options count again.
+TEST(TrafficFlights, HeldPlansAreMadeOnceForEachBase) {
+    Traffic program("Berlin");
+    fmAddOptions& options = app().form<fmAddOptions>();
+    {
+        HeldTrafficPlans held;
+        EXPECT_EQ(PlanTrafficFlights(Army::Axis, "Germany", 0).ids, Lines{"g0110"});
+        options.cboBlueGrpQty.setText("2");
+        options.cboBluePlaneQty.setText("2");
+        EXPECT_EQ(PlanTrafficFlights(Army::Axis, "Germany", 0).ids, Lines{"g0110"});
+        const Lines lines = program.flights(Army::Axis, "Germany");
+        EXPECT_EQ(lines[1], "  Planes 4");
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "[g0111]"), 0);
+        EXPECT_EQ(PlanTrafficFlights(Army::Allied, "USA", 0).ids, Lines{"usa0110"});
+        EXPECT_TRUE(PlanTrafficFlights(Army::Axis, "Germany", 1).ids.empty());
+        {
+            HeldTrafficPlans inner;
+            EXPECT_EQ(PlanTrafficFlights(Army::Axis, "Germany", 0).ids, (Lines{"g0110", "g0111"}));
+        }
+        EXPECT_EQ(PlanTrafficFlights(Army::Axis, "Germany", 0).ids, Lines{"g0110"});
+    }
+    const Lines lines = program.flights(Army::Axis, "Germany");
+    EXPECT_EQ(lines[1], "  Planes 2");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "[g0111]"), 1);
+}
+
 // The first and last line of each flight's route: the base's lines of the take-off table, or the fixed
 // lines that stand in their place.
 TEST(TrafficFlights, TheTakeOffAndLandingLinesWithTheirExceptions) {

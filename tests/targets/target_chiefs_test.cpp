@@ -51,6 +51,34 @@ TEST(ColumnClasses, EachDisplayNameOfTheInterfaceLanguageHasItsClass) {
     EXPECT_EQ(GetColumnClass(""), "Armor.");
 }
 
+// While held, the columns' names are those of the language at the holding, for every entry that names a
+// column; a nested holding takes the names again, and once none is held they follow the language.
+TEST(HeldColumnNames, GiveTheNamesOfTheLanguageAtTheirMaking) {
+    testing::TestApp test;
+    modVar().LanguageOffset = 0;
+    const std::string english = UIString(961);
+    {
+        const HeldColumnNames held;
+        for (int entry = HeldColumnNames::kFirstEntry;
+             entry < HeldColumnNames::kFirstEntry + HeldColumnNames::kEntries; ++entry)
+            EXPECT_EQ(ColumnDisplayName(entry), UIString(entry)) << entry;
+        EXPECT_EQ(ColumnDisplayName(ColumnName("Japanese Transport Column I")), "Japanese Transport Column I");
+        modVar().LanguageOffset = 5000;
+        ASSERT_NE(UIString(961), english);
+        EXPECT_EQ(ColumnDisplayName(961), english);
+        EXPECT_EQ(GetColumnClass(english), "Vehicles.USACarsColumnA");
+        {
+            const HeldColumnNames french;
+            EXPECT_EQ(ColumnDisplayName(961), UIString(961));
+            EXPECT_EQ(GetColumnClass(english), "Armor." + english);
+        }
+        EXPECT_EQ(ColumnDisplayName(961), english);
+    }
+    EXPECT_EQ(ColumnDisplayName(961), UIString(961));
+    EXPECT_EQ(GetColumnClass(english), "Armor." + english);
+    modVar().LanguageOffset = 0;
+}
+
 TargetColumnChoices Choices(const std::string& map) {
     TargetColumnChoices c;
     c.map = map;

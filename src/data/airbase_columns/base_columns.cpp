@@ -3,6 +3,9 @@
 #include "data/airbase_columns/base_columns.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <initializer_list>
 
 #include "data/airbase_columns/base_column_table.h"
 #include "data/pacific_airbase_sv.h"
@@ -38,10 +41,28 @@ std::string_view PacificIslandClass(const ColumnChoice& choice) {
     return choice.planeList == "Pacific Fighters" ? "JapanCarsColumnB" : "GermanyCarsColumnE";
 }
 
+// A chief's number in decimal digits, held in place.
+class ChiefDigits {
+public:
+    explicit ChiefDigits(int chief) : end_(std::to_chars(digits_.data(), digits_.data() + digits_.size(), chief).ptr) {}
+    std::string_view view() const { return {digits_.data(), std::size_t(end_ - digits_.data())}; }
+
+private:
+    std::array<char, 12> digits_{};
+    const char* end_;
+};
+
 bool HasSection(TargetColumnRoadTable roads, int chief) {
-    const std::string header = ChiefRoadHeader(chief);
+    const ChiefDigits chiefDigits(chief);
+    const std::string_view digits = chiefDigits.view();
+    // "[<chief>_Chief_Road]", compared in place.
+    constexpr std::string_view tail = "_Chief_Road]";
+    const auto isHeader = [digits, tail](std::string_view header) {
+        return header.size() == digits.size() + tail.size() + 1 && header.front() == '[' &&
+               header.substr(1, digits.size()) == digits && header.ends_with(tail);
+    };
     return std::any_of(roads.begin(), roads.end(),
-                       [&header](const ChiefRoadSection& section) { return section.header == header; });
+                       [&isHeader](const ChiefRoadSection& section) { return isHeader(section.header); });
 }
 
 // The bases of the block that take part, base 1's first.
@@ -86,14 +107,31 @@ std::vector<BaseColumn> BaseColumns(Army side, const ColumnChoice& choice) {
     return columns;
 }
 
+namespace {
+
+// Hands the parts of the column's chief line to `take`.
+template <typename Take>
+void JoinChiefLine(Army side, const BaseColumn& column, Take take) {
+    const ChiefDigits digits(column.chief);
+    take({"  ", digits.view(), "_Chief Vehicles.", column.vehicleClass, " ", ArmyDigit(side)});
+}
+
+}  // namespace
+
 std::string BaseColumnChiefLine(Army side, const BaseColumn& column) {
-    return "  " + std::to_string(column.chief) + "_Chief Vehicles." + std::string(column.vehicleClass) + " " +
-           std::string(ArmyDigit(side));
+    std::string line;
+    JoinChiefLine(side, column, [&line](std::initializer_list<std::string_view> parts) {
+        for (std::string_view part : parts) line += part;
+    });
+    return line;
 }
 
 void AppendBaseColumnChiefs(ui::ItemList& missionLineStore, Army side, const ColumnChoice& choice) {
     for (const BaseColumn& column : BaseColumns(side, choice))
-        if (column.hasRoad) missionLineStore.addItem(BaseColumnChiefLine(side, column));
+        if (column.hasRoad)
+            JoinChiefLine(side, column, [&missionLineStore](std::initializer_list<std::string_view> parts) {
+                missionLineStore.addJoined(parts);
+            });
 }
 
 void AppendBaseColumnRoads(ui::ItemList& missionLineStore, Army side, const ColumnChoice& choice) {

@@ -1,6 +1,7 @@
 // The assembly of the quick mission in the Mission Line Store.
 #include "generator/mission/mission_assembly.h"
 
+#include "data/base_flights.h"
 #include "generator/mission/assembly_gathering.h"
 #include "generator/flight_groups/flight_group_writers.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
@@ -12,6 +13,8 @@ namespace sortiva {
 void AssembleQuickMission(fmQuickMis& window) {
     // The per-map tables are searched by the map's display name again and again; the language stays.
     const HeldMapNames mapNames;
+    // The traffic flights are named in the wing list and written later, from the same plan.
+    HeldTrafficPlans trafficPlans;
     // Everything is gathered before the store is cleared.
     AssemblyValues values = GatherAssemblyValues(window);
 
