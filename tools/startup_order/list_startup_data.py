@@ -73,9 +73,13 @@ def read_addresses(traces, base, entry, low, high):
     return seen, entry_seen
 
 
-def file_pattern(file):
-    """A linker script pattern for an object file, by its name: a member of an archive is named
-    "archive:member" in lld's scripts, a plain object by its path."""
+def file_pattern(file, section):
+    """A linker script pattern for the object file of an input section. A section named after a symbol
+    (a table's, or a function's string literals) is found by its name in any file, which holds in a unity
+    build too; a section such as ".rodata.str1.1" or ".rodata.cst8" only by its file's name: a member of an
+    archive is named "archive:member" in lld's scripts, a plain object by its path."""
+    if section.startswith(".rodata._Z"):
+        return "*"
     member = ARCHIVE_MEMBER.match(file)
     return f"*[:/]{member.group(1) if member else os.path.basename(file)}"
 
@@ -110,7 +114,7 @@ def main():
     print("   tools/startup_order/list_startup_data.py (bench/README.md says how). */")
     print("SECTIONS {")
     print("  .rodata.startup : {")
-    lines = dict.fromkeys(f"    {file_pattern(sections[i][2])}({sections[i][3]})" for i in listed)
+    lines = dict.fromkeys(f"    {file_pattern(*sections[i][2:])}({sections[i][3]})" for i in listed)
     print("\n".join(lines))
     print("  }")
     print("} INSERT BEFORE .rodata;")
