@@ -1,6 +1,7 @@
 // The catalogue of the plane lists "All" and "Mods".
 #include "catalogues/plane_lists.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_set>
@@ -91,28 +92,38 @@ std::vector<std::string> aiOnlyNames(bool wholeCatalogue) {
     return names;
 }
 
-// The AI-only names of the whole catalogue, worked out again only when the flyable lists changed.
-const std::vector<std::string>& catalogueAIOnlyNames() {
-    static std::vector<std::string> alliedFlyable, axisFlyable, names;
-    const fmQuickMis& quickMis = app().form<fmQuickMis>();
-    if (alliedFlyable.empty() || quickMis.lstAlliedFlyable.items() != alliedFlyable ||
-        quickMis.lstAxisFlyable.items() != axisFlyable) {
-        names = aiOnlyNames(true);
-        alliedFlyable = quickMis.lstAlliedFlyable.items();
-        axisFlyable = quickMis.lstAxisFlyable.items();
-    }
+// The whole catalogue, made again only when the flyable lists it is made from changed: its names in the
+// order they are added, and entries ready to fill lists with, without and with the composite aircraft.
+struct WholeCatalogue {
+    std::vector<std::string> alliedFlyable, axisFlyable;
+    std::vector<std::string> names, namesWithComposite;
+    std::optional<ui::ListControl::Entries> entries, entriesWithComposite;
+};
+
+std::vector<std::string> catalogueNames(const fmQuickMis& quickMis, const std::vector<std::string>& aiOnly,
+                                        bool composite) {
+    std::vector<std::string> names = quickMis.lstAlliedFlyable.items();
+    if (composite) names.emplace_back(CompositeAircraft);
+    names.insert(names.end(), quickMis.lstAxisFlyable.items().begin(), quickMis.lstAxisFlyable.items().end());
+    names.insert(names.end(), aiOnly.begin(), aiOnly.end());
+    names.insert(names.end(), PlaneListAceVariants.begin(), PlaneListAceVariants.end());
     return names;
 }
 
-void addAIOnly(ui::ItemList& target, bool wholeCatalogue) {
-    const auto addNames = [&target](const std::vector<std::string>& names) {
-        for (const std::string& name : names)
-            target.addItem(name);
-    };
-    if (wholeCatalogue)
-        addNames(catalogueAIOnlyNames());
-    else
-        addNames(aiOnlyNames(false));
+const WholeCatalogue& wholeCatalogue() {
+    static WholeCatalogue made;
+    const fmQuickMis& quickMis = app().form<fmQuickMis>();
+    if (made.entries && quickMis.lstAlliedFlyable.items() == made.alliedFlyable &&
+        quickMis.lstAxisFlyable.items() == made.axisFlyable)
+        return made;
+    const std::vector<std::string> aiOnly = aiOnlyNames(true);
+    made.names = catalogueNames(quickMis, aiOnly, false);
+    made.namesWithComposite = catalogueNames(quickMis, aiOnly, true);
+    made.entries.emplace(made.names);
+    made.entriesWithComposite.emplace(made.namesWithComposite);
+    made.alliedFlyable = quickMis.lstAlliedFlyable.items();
+    made.axisFlyable = quickMis.lstAxisFlyable.items();
+    return made;
 }
 
 }  // namespace
@@ -142,14 +153,15 @@ void PopulateAxisFlyableList() {
 
 void PopulateAllPlanesCombo(ui::ItemList& list) {
     rebuildFlyableLists();
-    const fmQuickMis& quickMis = app().form<fmQuickMis>();
+    const WholeCatalogue& catalogue = wholeCatalogue();
+    const bool composite = OffersCompositeAircraft(list);
+    if (auto* control = dynamic_cast<ui::ListControl*>(&list)) {
+        control->fillWith(composite ? *catalogue.entriesWithComposite : *catalogue.entries);
+        return;
+    }
     list.clear();
-    addAll(list, quickMis.lstAlliedFlyable);
-    if (OffersCompositeAircraft(list)) list.addItem(std::string(CompositeAircraft));
-    addAll(list, quickMis.lstAxisFlyable);
-    addAIOnly(list, true);
-    for (std::string_view ace : PlaneListAceVariants)
-        list.addItem(std::string(ace));
+    for (const std::string& name : composite ? catalogue.namesWithComposite : catalogue.names)
+        list.addItem(name);
 }
 
 void PopulateFlyableLists(ui::ListBox& list) {
@@ -160,7 +172,8 @@ void PopulateFlyableLists(ui::ListBox& list) {
     nonFlyable.clear();
     addAll(list, quickMis.lstAlliedFlyable);
     addAll(list, quickMis.lstAxisFlyable);
-    addAIOnly(nonFlyable, false);
+    for (const std::string& name : aiOnlyNames(false))
+        nonFlyable.addItem(name);
     list.setListIndex(0);
     nonFlyable.setListIndex(0);
 }
