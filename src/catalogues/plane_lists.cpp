@@ -1,8 +1,11 @@
 // The catalogue of the plane lists "All" and "Mods".
 #include "catalogues/plane_lists.h"
 
+#include <optional>
 #include <span>
+#include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "catalogues/plane_list_ace_variants.h"
 #include "catalogues/plane_list_all_data.h"
@@ -17,20 +20,46 @@
 namespace sortiva {
 namespace {
 
+// A side's flyable list as last built and what it was built from. Start-up and the quick-mission
+// window's choices fill the whole catalogue many times over while neither input changes.
+struct BuiltFlyableList {
+    bool modContent = false;
+    std::vector<std::string> modAircraft;
+    std::vector<std::string> items;
+};
+
 // A side's sorted hidden list: its table, then the mod aircraft file's entries whose army, trimmed and in
-// lower case, is `army` (the file lists nothing while mod content is not allowed).
-void rebuildFlyableList(ui::TextList& list, std::span<const FlyableTableName> table, std::string_view army) {
-    list.clear();
+// lower case, is `army` (the file lists nothing while mod content is not allowed). A list that still holds
+// what the same table and entries built last time is left as it is.
+void rebuildFlyableList(ui::TextList& list, std::span<const FlyableTableName> table, std::string_view army,
+                        BuiltFlyableList& built) {
     const bool modContent = mainSV().AllowModContent != 0;
-    for (const FlyableTableName& entry : table)
-        if (modContent || !entry.modContentOnly) list.addItem(std::string(entry.name));
     std::vector<std::string> modAircraft;
     for (const std::string& entry : ModFlyableEntries()) {
         std::string name = TrimBlanks(ModEntryField(entry, 1));
         if (!name.empty() && LowerCase(TrimBlanks(ModEntryField(entry, 2))) == army)
             modAircraft.push_back(std::move(name));
     }
+    if (built.modContent == modContent && built.modAircraft == modAircraft && !built.items.empty() &&
+        list.items() == built.items)
+        return;
+    list.clear();
+    for (const FlyableTableName& entry : table)
+        if (modContent || !entry.modContentOnly) list.addItem(std::string(entry.name));
+    built.modContent = modContent;
+    built.modAircraft = modAircraft;
     list.addItems(std::move(modAircraft));
+    built.items = list.items();
+}
+
+BuiltFlyableList& builtAllied() {
+    static BuiltFlyableList built;
+    return built;
+}
+
+BuiltFlyableList& builtAxis() {
+    static BuiltFlyableList built;
+    return built;
 }
 
 void rebuildFlyableLists() {
@@ -45,10 +74,11 @@ void addAll(ui::ItemList& target, const ui::TextList& source) {
 
 // The AI-only aircraft of both sides, each name left out when its own side's flyable list holds it
 // (unless it is always added); `wholeCatalogue` adds the names only the whole catalogue offers.
-void addAIOnly(ui::ItemList& target, bool wholeCatalogue) {
+std::vector<std::string> aiOnlyNames(bool wholeCatalogue) {
     const fmQuickMis& quickMis = app().form<fmQuickMis>();
     const std::pair<std::span<const AIOnlyTableName>, const ui::TextList*> sides[] = {
         {AlliedAIOnlyTable(), &quickMis.lstAlliedFlyable}, {AxisAIOnlyTable(), &quickMis.lstAxisFlyable}};
+    std::vector<std::string> names;
     for (const auto& [table, flyable] : sides) {
         // The side's flyable names in lower case, looked up once each instead of the list searched anew.
         std::unordered_set<std::string> flyableNames;
@@ -56,10 +86,44 @@ void addAIOnly(ui::ItemList& target, bool wholeCatalogue) {
             flyableNames.insert(LowerCase(name));
         for (const AIOnlyTableName& entry : table) {
             if (entry.catalogueOnly && !wholeCatalogue) continue;
-            if (entry.addedAlways || !flyableNames.contains(LowerCase(entry.name)))
-                target.addItem(std::string(entry.name));
+            if (entry.addedAlways || !flyableNames.contains(LowerCase(entry.name))) names.emplace_back(entry.name);
         }
     }
+    return names;
+}
+
+// The whole catalogue, made again only when the flyable lists it is made from changed: its names in the
+// order they are added, and entries ready to fill lists with, without and with the composite aircraft.
+struct WholeCatalogue {
+    std::vector<std::string> alliedFlyable, axisFlyable;
+    std::vector<std::string> names, namesWithComposite;
+    std::optional<ui::ListControl::Entries> entries, entriesWithComposite;
+};
+
+std::vector<std::string> catalogueNames(const fmQuickMis& quickMis, const std::vector<std::string>& aiOnly,
+                                        bool composite) {
+    std::vector<std::string> names = quickMis.lstAlliedFlyable.items();
+    if (composite) names.emplace_back(CompositeAircraft);
+    names.insert(names.end(), quickMis.lstAxisFlyable.items().begin(), quickMis.lstAxisFlyable.items().end());
+    names.insert(names.end(), aiOnly.begin(), aiOnly.end());
+    names.insert(names.end(), PlaneListAceVariants.begin(), PlaneListAceVariants.end());
+    return names;
+}
+
+const WholeCatalogue& wholeCatalogue() {
+    static WholeCatalogue made;
+    const fmQuickMis& quickMis = app().form<fmQuickMis>();
+    if (made.entries && quickMis.lstAlliedFlyable.items() == made.alliedFlyable &&
+        quickMis.lstAxisFlyable.items() == made.axisFlyable)
+        return made;
+    const std::vector<std::string> aiOnly = aiOnlyNames(true);
+    made.names = catalogueNames(quickMis, aiOnly, false);
+    made.namesWithComposite = catalogueNames(quickMis, aiOnly, true);
+    made.entries.emplace(made.names);
+    made.entriesWithComposite.emplace(made.namesWithComposite);
+    made.alliedFlyable = quickMis.lstAlliedFlyable.items();
+    made.axisFlyable = quickMis.lstAxisFlyable.items();
+    return made;
 }
 
 }  // namespace
@@ -80,23 +144,24 @@ bool OffersCompositeAircraft(const ui::ItemList& list) {
 }
 
 void PopulateAlliedFlyableList() {
-    rebuildFlyableList(app().form<fmQuickMis>().lstAlliedFlyable, AlliedFlyableTable(), "allied");
+    rebuildFlyableList(app().form<fmQuickMis>().lstAlliedFlyable, AlliedFlyableTable(), "allied", builtAllied());
 }
 
 void PopulateAxisFlyableList() {
-    rebuildFlyableList(app().form<fmQuickMis>().lstAxisFlyable, AxisFlyableTable(), "axis");
+    rebuildFlyableList(app().form<fmQuickMis>().lstAxisFlyable, AxisFlyableTable(), "axis", builtAxis());
 }
 
 void PopulateAllPlanesCombo(ui::ItemList& list) {
     rebuildFlyableLists();
-    const fmQuickMis& quickMis = app().form<fmQuickMis>();
+    const WholeCatalogue& catalogue = wholeCatalogue();
+    const bool composite = OffersCompositeAircraft(list);
+    if (auto* control = dynamic_cast<ui::ListControl*>(&list)) {
+        control->fillWith(composite ? *catalogue.entriesWithComposite : *catalogue.entries);
+        return;
+    }
     list.clear();
-    addAll(list, quickMis.lstAlliedFlyable);
-    if (OffersCompositeAircraft(list)) list.addItem(std::string(CompositeAircraft));
-    addAll(list, quickMis.lstAxisFlyable);
-    addAIOnly(list, true);
-    for (std::string_view ace : PlaneListAceVariants)
-        list.addItem(std::string(ace));
+    for (const std::string& name : composite ? catalogue.namesWithComposite : catalogue.names)
+        list.addItem(name);
 }
 
 void PopulateFlyableLists(ui::ListBox& list) {
@@ -107,7 +172,8 @@ void PopulateFlyableLists(ui::ListBox& list) {
     nonFlyable.clear();
     addAll(list, quickMis.lstAlliedFlyable);
     addAll(list, quickMis.lstAxisFlyable);
-    addAIOnly(nonFlyable, false);
+    for (const std::string& name : aiOnlyNames(false))
+        nonFlyable.addItem(name);
     list.setListIndex(0);
     nonFlyable.setListIndex(0);
 }

@@ -1,5 +1,6 @@
 #include "desktop/combo_box_view.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -12,7 +13,22 @@ ModelComboBox::ModelComboBox(QWidget* parent, ComboBoxView& view) : QComboBox(pa
 
 void ModelComboBox::showPopup() {
     view_.droppingDown();
+    opened_ = true;
+    if (fontPending_) {
+        fontPending_ = false;
+        QEvent fontChange(QEvent::FontChange);
+        QComboBox::changeEvent(&fontChange);
+    }
     QComboBox::showPopup();
+}
+
+void ModelComboBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange && !opened_ && !lineEdit()) {
+        fontPending_ = true;
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
 }
 
 ComboBoxView::ComboBoxView(FormWindow& window, ui::ComboBox& box, QWidget* parent)

@@ -15,8 +15,15 @@ public:
     ModelComboBox(QWidget* parent, ComboBoxView& view);
     void showPopup() override;
 
+protected:
+    // Qt builds a combo box's list popup to hand it each new font; a combo box whose list has not opened
+    // yet hands its font over when the list first opens, so that a window's first paint builds none.
+    void changeEvent(QEvent* event) override;
+
 private:
     ComboBoxView& view_;
+    bool opened_ = false;
+    bool fontPending_ = false;
 };
 
 // A combo box: editable or choose-only by the model's style. Every entry the user chooses goes to the

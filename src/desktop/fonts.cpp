@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "desktop/units.h"
@@ -91,18 +92,31 @@ int designStretch(const QFont& probe, bool bold, const DesignFamily& design) {
     return std::max(50, int(std::floor(100.0 * designWidth / width)) - 2);
 }
 
+// The family that answers to a design family's name that the system lacks, and its stretch. One font
+// serves both questions, which family answers to the name and how wide it draws, so that the system
+// matches and loads it once.
+ResolvedFamily probedFamily(const QString& asked, bool bold, const DesignFamily& design) {
+    const QFont probe = probeFont(asked, bold);
+    return {QFontInfo(probe).family(), designStretch(probe, bold, design)};
+}
+
+// The bold weight of each design family that the system lacks and has no files for, as the font
+// preparation probed it. Written by the preparation's thread, read once it ended.
+std::array<std::optional<ResolvedFamily>, kDesignFamilyCount> preparedBold;
+
 ResolvedFamily resolve(const std::string& name, bool bold) {
-    FontPreparation::awaitRunning();
+    FontPreparation::awaitFontList();
     const QString asked = QString::fromStdString(name);
     const DesignFamily* design = designFamily(name);
     if (!design) return {asked, 100};
     // A family of the design font's own name (the system's, or the metric-compatible files registered
     // under it) is the design font: nothing to fit, and no font to load for asking.
     if (provideFamily(*design)) return {asked, 100};
-    // One font serves both questions, which family answers to the name and how wide it draws, so that
-    // the system matches and loads it once.
-    const QFont probe = probeFont(asked, bold);
-    return {QFontInfo(probe).family(), designStretch(probe, bold, *design)};
+    if (bold) {
+        FontPreparation::awaitRunning();
+        if (const auto& prepared = preparedBold[std::size_t(design - kDesignFamilies)]) return *prepared;
+    }
+    return probedFamily(asked, bold, *design);
 }
 
 }  // namespace
@@ -113,19 +127,30 @@ FontPreparation* runningPreparation = nullptr;
 }  // namespace
 
 FontPreparation::FontPreparation()
-    : worker_([] {
+    : worker_([this] {
           // Reads only: whether the system has each design family, which makes the system load its font
           // configuration and list its fonts; the answers spare the program's thread from asking again.
           // Registering fonts stays with the program's own thread.
           for (std::size_t i = 0; i < kDesignFamilyCount; ++i)
               systemFamilyFound[i].store(QFontDatabase::hasFamily(QLatin1String(kDesignFamilies[i].name)) ? 2 : 1,
                                          std::memory_order_relaxed);
+          listed_.store(true);
+          listed_.notify_all();
+          for (std::size_t i = 0; i < kDesignFamilyCount; ++i) {
+              const DesignFamily& design = kDesignFamilies[i];
+              if (systemFamilyFound[i].load(std::memory_order_relaxed) == 1 && !design.regularFile)
+                  preparedBold[i] = probedFamily(QLatin1String(design.name), true, design);
+          }
       }) {
     runningPreparation = this;
 }
 
 FontPreparation::~FontPreparation() {
     if (runningPreparation == this) runningPreparation = nullptr;
+}
+
+void FontPreparation::awaitFontList() {
+    if (runningPreparation) runningPreparation->listed_.wait(false);
 }
 
 void FontPreparation::awaitRunning() {

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <atomic>
 #include <string>
 #include <thread>
 
@@ -13,7 +14,10 @@ namespace desktop {
 // system's font configuration and lists its fonts, the largest part of the first measure of a caption.
 // The system loads its configuration on first use in whichever thread asks, and two threads that ask at
 // once each load all of it; so the program's own first use of fonts (toQFont, measureText) waits for
-// this preparation to end instead. Made once the Qt application exists; done with before it goes.
+// this preparation's font list instead. Then, where the system has a design family under no file of its
+// own (Arial), the preparation works out what its bold weight resolves to, which the first window's
+// captions and lists are drawn in, so that the program's thread loads no font for that question. Made once
+// the Qt application exists; done with before it goes.
 class FontPreparation {
 public:
     FontPreparation();
@@ -21,10 +25,13 @@ public:
     FontPreparation(const FontPreparation&) = delete;
     FontPreparation& operator=(const FontPreparation&) = delete;
 
-    // Waits for the preparation of the running program, if there is one and it is not over.
+    // Waits until the running program's preparation has the font list, if there is one and it is not over.
+    static void awaitFontList();
+    // Waits for the preparation of the running program to end, if there is one and it is not over.
     static void awaitRunning();
 
 private:
+    std::atomic<bool> listed_{false};
     std::jthread worker_;
 };
 

@@ -114,6 +114,26 @@ void ListControl::copyItemsFrom(const ListControl& other) {
     changed(prop::Items | prop::Selection);
 }
 
+ListControl::Entries::Entries(const std::vector<std::string>& texts)
+    : items_(std::make_shared<std::vector<Item>>()) {
+    items_->reserve(texts.size());
+    for (const std::string& text : texts)
+        items_->push_back(Item{text});
+}
+
+void ListControl::fillWith(const Entries& entries) {
+    clear();
+    if (entries.items_->empty()) return;
+    if (sorted_) {
+        for (const Item& item : *entries.items_)
+            addItem(item.text);
+        return;
+    }
+    items_ = entries.items_;
+    newIndex_ = listCount() - 1;
+    changed(prop::Items | prop::Selection);
+}
+
 int ListControl::findExact(const std::string& text) const {
     const std::vector<Item>& entries = items();
     for (int i = 0; i < listCount(); ++i)

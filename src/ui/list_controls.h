@@ -12,6 +12,9 @@ namespace ui {
 // Entries shared by list boxes and combo boxes. Selecting an entry from code runs Click at once and
 // to its end, also when that entry was selected already; clearing or removing entries runs nothing.
 class ListControl : public Control, public ItemList {
+protected:
+    struct Item;
+
 public:
     using Control::Control;
 
@@ -34,6 +37,18 @@ public:
     // Takes the entries of another list (texts, item data and check marks), as clearing this list and
     // adding them would; the two lists share one copy of them until either changes.
     void copyItemsFrom(const ListControl& other);
+    // Texts made once to fill many lists with, in their order.
+    class Entries {
+    public:
+        explicit Entries(const std::vector<std::string>& texts);
+
+    private:
+        friend class ListControl;
+        std::shared_ptr<std::vector<Item>> items_;
+    };
+    // Takes the entries, as clearing this list and adding each would; the lists filled with them share one
+    // copy until one of them changes.
+    void fillWith(const Entries& entries);
     int newIndex() const { return newIndex_; }  // where the last added entry went
     bool sorted() const { return sorted_; }
     void setSorted(bool sorted) { sorted_ = sorted; }

@@ -206,6 +206,22 @@ TEST_F(AllPlanesCatalogueTest, EveryFillStartsAfresh) {
     writeModFile("LATER=Axis\r\n");
     PopulateAllPlanesCombo(window.cboAIPlane1);
     EXPECT_EQ(window.cboAIPlane1.listCount(), int(first.size()) + 1);
+    const std::vector<std::string> withLater = Entries(window.cboAIPlane1);
+
+    // A hidden list that changed since the last fill is built again, whatever the fills before left.
+    const std::vector<std::string> allied = window.lstAlliedFlyable.items();
+    window.lstAlliedFlyable.removeItem(0);
+    window.lstAlliedFlyable.addItem("STRAY");
+    PopulateAllPlanesCombo(window.cboAIPlane1);
+    EXPECT_EQ(window.lstAlliedFlyable.items(), allied);
+    EXPECT_EQ(Entries(window.cboAIPlane1), withLater);
+
+    // Mod content switched off: the file's entries and the mod-only table entries leave at the next fill.
+    mainSV().AllowModContent = 0;
+    PopulateAllPlanesCombo(window.cboAIPlane1);
+    EXPECT_EQ(window.cboAIPlane1.listCount(), 336);
+    EXPECT_EQ(IndexOf(Entries(window.cboAIPlane1), "LATER"), -1);
+    mainSV().AllowModContent = 1;
 
     // The editor's lists after the Ace Expansion lists held them: only this catalogue's, first selected.
     ui::ListBox& flyable = test.app().form<fmFlyable>().lstFlyable;

@@ -197,6 +197,22 @@ TEST_F(Input, ChoosingAComboEntryRunsClickAlsoForTheSelectedOne) {
     EXPECT_NE(std::find(form.log.begin(), form.log.end(), "cboMap.Click"), form.log.end());
 }
 
+TEST_F(Input, AComboListOpensInTheBoxsFont) {
+    TestForm& form = showForm();
+    session.dispatch([&] { form.cboMap.setFont(ui::Font{"Arial", 14, true}); });
+    auto* combo = widget<QComboBox>(form.cboMap);
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    EXPECT_EQ(list->font().pointSizeF(), 14);
+    EXPECT_TRUE(list->font().bold());
+    combo->hidePopup();
+    // Once the list has opened, a new font reaches it at once.
+    session.dispatch([&] { form.cboMap.setFont(ui::Font{"Tahoma", 9, false}); });
+    EXPECT_EQ(list->font().pointSizeF(), 9);
+    EXPECT_FALSE(list->font().bold());
+}
+
 TEST_F(Input, EditingAnEditableComboReachesTheModel) {
     session.form<TestForm>().cboMap.setStyle(ui::ComboBox::Style::DropDownCombo);
     TestForm& form = showForm();

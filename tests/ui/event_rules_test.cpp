@@ -277,6 +277,33 @@ TEST_F(EventState, CopiedEntriesStayApartWhenEitherListChanges) {
     EXPECT_EQ(sorted.itemData(1), 5);
 }
 
+TEST_F(EventState, SharedEntriesFillListsThatStayApartWhenOneChanges) {
+    const ListControl::Entries entries({"Kursk", "Berlin", "Moscow"});
+    form.combo.addItem("stale");
+    form.combo.setListIndex(0);
+    form.combo.fillWith(entries);
+    form.list.fillWith(entries);
+    EXPECT_EQ(form.combo.listCount(), 3);
+    EXPECT_EQ(form.combo.list(1), "Berlin");
+    EXPECT_EQ(form.combo.listIndex(), -1) << "filling clears the selection as clearing does";
+    EXPECT_EQ(form.combo.newIndex(), 2);
+    form.combo.setList(0, "Kiev");
+    form.combo.setItemData(1, 9);
+    EXPECT_EQ(form.list.list(0), "Kursk");
+    EXPECT_EQ(form.list.itemData(1), 0);
+    form.combo.fillWith(entries);
+    EXPECT_EQ(form.combo.list(0), "Kursk") << "the entries themselves never change";
+
+    // A sorted list puts them in its own order.
+    form.list.clear();
+    form.list.setSorted(true);
+    form.list.fillWith(entries);
+    EXPECT_EQ(form.list.list(0), "Berlin");
+    EXPECT_EQ(form.list.list(2), "Moscow");
+    form.list.fillWith(ListControl::Entries(std::vector<std::string>{}));
+    EXPECT_EQ(form.list.listCount(), 0);
+}
+
 TEST_F(EventState, KeyPreviewLetsTheWindowCancelAKey) {
     form.setKeyPreview(true);
     form.KeyPress = [](int& key) {
