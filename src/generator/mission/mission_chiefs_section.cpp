@@ -60,8 +60,8 @@ void AddFleetChiefs(ui::ItemList& store, Army army, int rateOfFire) {
     const auto& classes = allied ? fleets.AlliedFleetClasses : fleets.AxisFleetClasses;
     for (int ship = 0; ship < 10; ++ship) {
         if (classes[ship].empty()) continue;
-        store.addItem("  1" + std::string(allied ? "0" : "1") + std::to_string(ship) + "_Chief Ships." +
-                      classes[ship] + (allied ? " 1 0 1 " : " 2 0 1 ") + std::to_string(rateOfFire));
+        store.addJoined({"  1", allied ? "0" : "1", std::to_string(ship), "_Chief Ships.", classes[ship],
+                         allied ? " 1 0 1 " : " 2 0 1 ", std::to_string(rateOfFire)});
     }
 }
 
