@@ -73,20 +73,22 @@ std::optional<double> plainDecimalValue(std::string_view text) {
     const bool negative = text.starts_with('-');
     if (negative || text.starts_with('+')) text.remove_prefix(1);
     std::uint64_t digits = 0;
-    std::size_t count = 0;
-    std::optional<std::size_t> wholeDigits;
-    for (const char c : text) {
-        if (isDigit(c)) {
-            digits = digits * 10 + std::uint64_t(c - '0');
-            ++count;
-        } else if (c == '.' && !wholeDigits) {
-            wholeDigits = count;
-        } else {
-            return std::nullopt;
-        }
+    std::size_t at = 0;
+    const auto readDigits = [&text, &digits, &at] {
+        const std::size_t from = at;
+        for (; at < text.size() && isDigit(text[at]); ++at)
+            digits = digits * 10 + std::uint64_t(text[at] - '0');
+        return at - from;
+    };
+    std::size_t count = readDigits();
+    std::size_t decimals = 0;
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        decimals = readDigits();
+        count += decimals;
     }
-    if (count == 0 || count > 15) return std::nullopt;
-    const double value = double(digits) / kExactPowersOfTen[count - wholeDigits.value_or(count)];
+    if (at != text.size() || count == 0 || count > 15) return std::nullopt;
+    const double value = double(digits) / kExactPowersOfTen[decimals];
     return negative ? -value : value;
 }
 

@@ -96,13 +96,12 @@ void AddBaseColumnRoads(fmQuickMis& window) {
 // Multiple Waypoints mode on a map with default tracks empties them) is converted afresh, so that its
 // road has a line for every point.
 void RefreshFleetMetres(fmQuickMis& window) {
-    const FleetConversion conversion = FleetConversionFor(CurrentMap());
     for (Side side : BothSides) {
         const ui::TextList& xs = window.navalX(side);
         ui::TextList& metres = window.navalPoints(side);
         if (xs.listCount() <= 1 || metres.listCount() == xs.listCount()) continue;
         metres.clear();
-        AppendFleetPoints(conversion, xs, window.navalY(side), metres);
+        AppendFleetPoints(FleetConversionFor(CurrentMap()), xs, window.navalY(side), metres);
     }
 }
 
