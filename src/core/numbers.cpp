@@ -63,6 +63,35 @@ bool isTooLarge(std::string_view whole, std::string_view fraction, std::string_v
     return order + (exponentNegative ? -exponentValue : exponentValue) > 0;
 }
 
+// Most texts are plain decimals: an optional sign, then digits with at most one decimal point and nothing
+// else. With fifteen digits or fewer, the digits make a whole number below 2^53 and the power of ten that
+// the decimals divide by is exact, so their quotient is the double nearest the decimal, as reading the text
+// gives. Nothing for any other text.
+std::optional<double> plainDecimalValue(std::string_view text) {
+    static constexpr double kExactPowersOfTen[] = {1,    1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+')) text.remove_prefix(1);
+    std::uint64_t digits = 0;
+    std::size_t at = 0;
+    const auto readDigits = [&text, &digits, &at] {
+        const std::size_t from = at;
+        for (; at < text.size() && isDigit(text[at]); ++at)
+            digits = digits * 10 + std::uint64_t(text[at] - '0');
+        return at - from;
+    };
+    std::size_t count = readDigits();
+    std::size_t decimals = 0;
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        decimals = readDigits();
+        count += decimals;
+    }
+    if (at != text.size() || count == 0 || count > 15) return std::nullopt;
+    const double value = double(digits) / kExactPowersOfTen[decimals];
+    return negative ? -value : value;
+}
+
 double decimalValue(std::string_view s) {
     std::size_t pos = 0;
     bool negative = false;
@@ -112,13 +141,7 @@ std::string_view fixedText(FixedBuffer& buffer, double value, int decimals) {
 }  // namespace
 
 double valueOf(std::string_view text) {
-    // Most texts are plain whole numbers, read exactly digit by digit (fifteen digits stay below 2^53).
-    if (!text.empty() && text.size() <= 15 && std::ranges::all_of(text, isDigit)) {
-        double value = 0;
-        for (const char c : text)
-            value = value * 10 + (c - '0');
-        return value;
-    }
+    if (const std::optional<double> value = plainDecimalValue(text)) return *value;
     std::string s;
     s.reserve(text.size());
     for (const char c : text) {

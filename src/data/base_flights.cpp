@@ -117,8 +117,7 @@ namespace {
 void AppendRoute(ui::ItemList& store, std::string_view takeOff, core::TableLines circuit,
                  std::string_view landing) {
     if (!takeOff.empty()) store.addText(takeOff);
-    for (std::string_view line : circuit)
-        store.addText(line);
+    store.addLines(circuit.text());
     store.addText(landing);
 }
 
@@ -132,13 +131,13 @@ void AddBaseFlights(Army army, const std::string& nation, std::int16_t group) {
     for (std::size_t wing = 0; wing < flights.ids.size(); ++wing) {
         const std::string& id = flights.ids[wing];
         const bool second = wing == 1;
-        store.addItem("[" + id + "]");
-        store.addItem("  Planes " + flights.planes);
-        store.addItem("  Skill 1");
-        store.addItem("  Class air." + flights.aircraftClass);
-        store.addItem("  Fuel 100");
-        store.addItem("  weapons " + (second && flights.alliedOneBase ? std::string("default") : flights.weapons));
-        store.addItem("[" + id + "_Way]");
+        store.addJoined({"[", id, "]"});
+        store.addJoined({"  Planes ", flights.planes});
+        store.addText("  Skill 1");
+        store.addJoined({"  Class air.", flights.aircraftClass});
+        store.addText("  Fuel 100");
+        store.addJoined({"  weapons ", second && flights.alliedOneBase ? std::string_view("default") : flights.weapons});
+        store.addJoined({"[", id, "_Way]"});
         if (!second) {
             AppendRoute(store, circuit.firstTakeOff().empty() ? flights.takeOff : circuit.firstTakeOff(),
                         circuit.first(),

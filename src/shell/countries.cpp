@@ -32,15 +32,9 @@ const Country* findNation(std::string_view nation) {
     return nullptr;
 }
 
-// The name of a country in the language whose texts lie `languageOffset` above the English ones.
-std::string_view nameIn(const Country& country, const StringTable& table, int languageOffset) {
-    return country.entry != 0 ? std::string_view(table.text(country.entry + languageOffset))
-                              : country.fixedName;
-}
-
 // The name of a country in the current language, as CountryName gives it.
 std::string_view nameOf(const Country& country) {
-    return nameIn(country, app().strings(), modVar().LanguageOffset);
+    return country.entry != 0 ? HeldCountryNames::text(country.entry) : country.fixedName;
 }
 
 std::string upperCase(std::string_view text) {
@@ -61,10 +55,8 @@ std::string CountryName(const Country& country) {
 }
 
 const Country* FindCountry(std::string_view name) {
-    const StringTable& table = app().strings();
-    const int languageOffset = modVar().LanguageOffset;
     for (const Country& country : countries)
-        if (nameIn(country, table, languageOffset) == name) return &country;
+        if (nameOf(country) == name) return &country;
     for (const Country& country : countries)
         if ((!country.fixedName.empty() && name == country.fixedName) || isTextOf(name, country.entry) ||
             isTextOf(name, country.armyListEntry))

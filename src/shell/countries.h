@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "generator/side.h"
+#include "shell/held_entries.h"
 #include "ui/types.h"
 
 namespace sortiva {
@@ -27,6 +28,10 @@ struct Country {
     std::string_view markingsCode;
 };
 std::span<const Country> Countries();
+
+// The countries' names held for a piece of work that looks countries up again and again (the string-table
+// entries that name countries: 155 to 163).
+using HeldCountryNames = HeldEntries<155, 9>;
 
 // The country's name in the current interface language.
 std::string CountryName(const Country& country);

@@ -142,16 +142,6 @@ const MapTargets* findTargets(std::string_view map) {
 
 }  // namespace
 
-std::string_view MapDisplayName(const MapName& map) {
-    return map.entry == 0 ? map.fixedName.view() : HeldMapNames::text(map.entry);
-}
-
-bool MapGroup::contains(std::string_view map) const {
-    for (const MapName& name : names())
-        if (MapDisplayName(name) == map) return true;
-    return false;
-}
-
 const std::string& CurrentMap() {
     return app().form<fmMapList>().lstMaps.text();
 }

@@ -24,13 +24,15 @@ struct MapName {
     int entry = 0;
     core::TableText<31> fixedName;
 };
-// The name in the current interface language; it lasts as long as the program's texts, a fixed name as long
-// as `map`.
-std::string_view MapDisplayName(const MapName& map);
-
 // The maps' display names held for a piece of work that names maps again and again (the string-table
 // entries that name maps: 203 to 225).
 using HeldMapNames = HeldEntries<203, 23>;
+
+// The name in the current interface language; it lasts as long as the program's texts, a fixed name as long
+// as `map`.
+inline std::string_view MapDisplayName(const MapName& map) {
+    return map.entry == 0 ? map.fixedName.view() : HeldMapNames::text(map.entry);
+}
 
 // The one to four maps that a row of a per-map table names; a group of none names no map.
 class MapGroup {
@@ -43,7 +45,11 @@ public:
 
     std::span<const MapName> names() const { return {names_.data(), std::size_t(count_)}; }
     // Whether one of the maps has the display name `map` in the interface language.
-    bool contains(std::string_view map) const;
+    bool contains(std::string_view map) const {
+        for (const MapName& name : names())
+            if (MapDisplayName(name) == map) return true;
+        return false;
+    }
 
 private:
     std::array<MapName, 4> names_;

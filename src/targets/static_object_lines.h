@@ -6,6 +6,10 @@
 #include "data/airbase_lines.h"
 #include "targets/army_side.h"
 
+namespace ui {
+class ItemList;
+}
+
 namespace sortiva {
 
 // A Static Object Line is one object of the stationary-objects section: two blanks, the object's id
@@ -28,8 +32,8 @@ inline constexpr std::string_view AxisHeavyGun = "Flak18_88mm";
 inline constexpr std::string_view AlliedLightGun = "Zenit25mm_1940";
 inline constexpr std::string_view AlliedHeavyGun = "Zenit85mm_1939";
 
-// An object placed at a computed point, facing 360.00: "  <id>_Static <class path> <army> <x> <y> 360.00
-// 0.0", x and y in their shortest decimal form.
-std::string PlacedObjectLine(int id, std::string_view classPath, Army army, double x, double y);
+// Appends the line of an object placed at a computed point, facing 360.00: "  <id>_Static <class path>
+// <army> <x> <y> 360.00 0.0", x and y in their shortest decimal form.
+void AppendPlacedObjectLine(ui::ItemList& store, int id, std::string_view classPath, Army army, double x, double y);
 
 }  // namespace sortiva

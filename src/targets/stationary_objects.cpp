@@ -72,7 +72,7 @@ void AppendAttackPointDefences(ui::ItemList& store, const AttackPointChoices& si
     const Point point = ReadPoint(side.attackPoint);
     const DefencePlan& plan = IsAxisArmy(side.army) ? alliedDefence : axisDefence;
     auto add = [&](int id, std::string_view classPath, Offset offset) {
-        store.addItem(PlacedObjectLine(id, classPath, plan.army, point.x + offset.dx, point.y + offset.dy));
+        AppendPlacedObjectLine(store, id, classPath, plan.army, point.x + offset.dx, point.y + offset.dy);
     };
 
     if (forceGroundAttack && side.bombPoint) add(FlakTargetId, FlakTargetClassPath, {0, 0});

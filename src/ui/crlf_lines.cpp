@@ -4,21 +4,24 @@
 
 namespace ui {
 
+void AddCrlfLine(CrlfLines& lines, std::initializer_list<std::string_view> parts) {
+    const std::size_t start = lines.bytes.size();
+    for (std::string_view part : parts)
+        lines.bytes += part;
+    lines.plainAscii = lines.plainAscii && sortiva::core::isAscii(std::string_view(lines.bytes).substr(start));
+    lines.ends.push_back(lines.bytes.size());
+    lines.bytes += "\r\n";
+}
+
 CrlfLines MakeCrlfLines(std::string_view header, std::string_view lines) {
     CrlfLines laid;
     laid.bytes.reserve(header.size() + lines.size() + lines.size() / 8 + 4);
-    const auto add = [&laid](std::string_view line) {
-        laid.bytes += line;
-        laid.ends.push_back(laid.bytes.size());
-        laid.bytes += "\r\n";
-    };
-    add(header);
+    AddCrlfLine(laid, {header});
     for (std::string_view rest = lines; !rest.empty();) {
         const std::size_t end = rest.find('\n');
-        add(rest.substr(0, end));
+        AddCrlfLine(laid, {rest.substr(0, end)});
         rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
     }
-    laid.plainAscii = sortiva::core::isAscii(laid.bytes);
     return laid;
 }
 

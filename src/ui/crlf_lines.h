@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,9 @@ struct CrlfLines {
     // Whether every byte is plain ASCII.
     bool plainAscii = true;
 };
+
+// Adds the line made of `parts` written one after the other.
+void AddCrlfLine(CrlfLines& lines, std::initializer_list<std::string_view> parts);
 
 // The line `header`, then the lines of `lines`, which end with a line feed (the last one may lack it),
 // laid out with CR LF.

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
 #include <limits>
+#include <random>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -78,6 +82,36 @@ TEST(ValueOf, HexadecimalAndOctal) {
         {"&X1", 0},
         {"-&H10", 0},
     });
+}
+
+// A sign, digits and at most one point, and nothing else, is the most common text: it reads as the double
+// nearest the decimal, up to fifteen digits and past them, wherever the point stands.
+TEST(ValueOf, PlainDecimalIsTheNearestDouble) {
+    std::mt19937_64 random(63);
+    for (int round = 0; round < 20000; ++round) {
+        const int digits = 1 + int(random() % 17);
+        std::string text = random() % 4 == 0 ? "-" : "";
+        for (int digit = 0; digit < digits; ++digit)
+            text += char('0' + random() % 10);
+        if (random() % 4 != 0) text.insert(text.size() - std::size_t(random() % (digits + 1)), ".");
+        double nearest = 0;
+        const std::string_view magnitude = std::string_view(text).substr(text.starts_with('-') ? 1 : 0);
+        const std::string withZero = magnitude.starts_with('.') ? "0" + std::string(magnitude) : std::string(magnitude);
+        std::from_chars(withZero.data(), withZero.data() + withZero.size(), nearest);
+        EXPECT_EQ(valueOf(text), text.starts_with('-') ? -nearest : nearest) << text;
+    }
+    expectValues({
+        {"36641.80", 36641.8},
+        {"-40.25", -40.25},
+        {"5.", 5},
+        {"+.5", 0.5},
+        {"999999999999999", 999999999999999.0},
+        {"0.000000000000001", 1e-15},
+        {"1234567890.12345", 1234567890.12345},
+        {"1234567890.123456", 1234567890.123456},
+    });
+    EXPECT_TRUE(std::signbit(valueOf("-0")));
+    EXPECT_TRUE(std::signbit(valueOf("-0.00")));
 }
 
 }  // namespace

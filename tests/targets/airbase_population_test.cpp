@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -252,6 +253,32 @@ TEST(AirbasePopulation, NationsCompareInTheInterfaceLanguage) {
     EXPECT_EQ(romania.substr(romania.size() - 3), " ro");
     // The English name of Russia is no nation under the French interface.
     EXPECT_EQ(ClassOf(AirbaseLinesWritten(PopulateAlliedBerlinBase, "Russia")[33]), "DiamondT_US");
+}
+
+// A constant table's plane lines are laid out once for each nation and kept; a table that lies anywhere
+// else is laid out again at each run, so that changed texts at the same place are written as they now are.
+TEST(AirbasePopulation, PlaneLinesFollowTheNationAndTheTableAtEveryRun) {
+    testing::TestApp test;
+    for (const char* army : {"Japan", "Italy", "Japan"})
+        EXPECT_EQ(ClassOf(AirbaseLinesWritten(PopulateAxisBerlinBase, army).front()),
+                  std::string(army) == "Japan" ? "KI_84_IA" : "MC_202")
+            << army;
+
+    std::array<StaticPlaneLine, 2> planes = {{{PlaneGroup::A, "  1_Static vehicles.planes.Plane$", " 2 1.00 2 0 0.0 "},
+                                              {PlaneGroup::B, "  2_Static vehicles.planes.Plane$", " 2 3.00 4 0 0.0 "}}};
+    const NationRow nations[] = {{0, {"A1", "B1", "C1"}, "xx"}};
+    const auto run = [&] {
+        ui::TextList store("lstQuickMisFile");
+        AirbaseLines lines;
+        lines.planes = planes;
+        AppendAirbaseTable(store, Army::Axis, nations, lines, "Germany", AirbasePopulationOptions{});
+        return testing::Entries(store);
+    };
+    EXPECT_EQ(run(), (std::vector<std::string>{"  1_Static vehicles.planes.Plane$A1 2 1.00 2 0 0.0 xx",
+                                               "  2_Static vehicles.planes.Plane$B1 2 3.00 4 0 0.0 xx"}));
+    planes[1] = {PlaneGroup::C, "  9_Static vehicles.planes.Plane$", " 2 5.00 6 0 0.0 "};
+    EXPECT_EQ(run(), (std::vector<std::string>{"  1_Static vehicles.planes.Plane$A1 2 1.00 2 0 0.0 xx",
+                                               "  9_Static vehicles.planes.Plane$C1 2 5.00 6 0 0.0 xx"}));
 }
 
 }  // namespace

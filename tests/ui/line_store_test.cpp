@@ -119,6 +119,12 @@ TEST(LineStore, KnowsWhetherEveryLineThatWentInIsPlainAscii) {
         [](LineStore& store, const std::string& text) { store.addLines("  1 2\n" + text + "\n"); },
         [](LineStore& store, const std::string& text) { store.addCrlfLines(MakeCrlfLines("[20_Chief_Road]", text)); },
         [](LineStore& store, const std::string& text) { store.addCrlfLines(MakeCrlfLines(text, "  1 2\n")); },
+        [](LineStore& store, const std::string& text) {
+            CrlfLines laid;
+            AddCrlfLine(laid, {"  1 2"});
+            AddCrlfLine(laid, {"  ", text, " 3"});
+            store.addCrlfLines(laid);
+        },
     };
     for (const Add& add : adds) {
         LineStore store("lstQuickMisFile");

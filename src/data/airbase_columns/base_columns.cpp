@@ -93,7 +93,12 @@ std::vector<BaseColumn> BaseColumns(Army side, const ColumnChoice& choice) {
     std::vector<BaseColumn> columns;
     const ColumnBlockBases* block = BlockFor(side, choice.map);
     if (!block) return columns;
-    for (const BaseColumnSet* base : BasesTakingPart(*block, choice)) {
+    const std::vector<const BaseColumnSet*> bases = BasesTakingPart(*block, choice);
+    std::size_t count = 0;
+    for (const BaseColumnSet* base : bases)
+        count += std::size_t(base->count);
+    columns.reserve(count);
+    for (const BaseColumnSet* base : bases) {
         const VehicleClasses classes = NationBranch(side, choice.nation) ? base->nationClasses : base->otherClasses;
         const TargetColumnRoadTable roads = base->roads();
         for (int k = 0; k < base->count; ++k) {

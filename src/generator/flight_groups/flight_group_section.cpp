@@ -24,13 +24,15 @@ void AppendWingSection(ui::ItemList& store, const FlightGroupWing& wing, const u
         // A skin list cut short by an old parameter file names no skin: the plane keeps the default
         // one instead of getting a skin line without a file.
         constexpr std::string_view planeDigits[] = {"0", "1", "2", "3"};
+        constexpr std::string_view defaultSkin = "default";
+        constexpr std::string_view numberOff = "False";
         for (int plane = 0; plane < 4; ++plane) {
-            const std::string& skin = skinList->list(4 + plane);
-            if (skin != "default" && !skin.empty())
+            const std::string_view skin = skinList->list(4 + plane);
+            if (skin != defaultSkin && !skin.empty())
                 store.addJoined({"  skin", planeDigits[plane], " ", skin});
         }
         for (int plane = 0; plane < 4; ++plane)
-            if (skinList->list(plane) == "False")
+            if (std::string_view(skinList->list(plane)) == numberOff)
                 store.addJoined({"  numberOn", planeDigits[plane], " 0 "});
     }
     store.addJoined({"  Class air.", wing.classCode});

@@ -6,6 +6,7 @@
 #include "generator/flight_groups/flight_group_writers.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/mission/mission_sections.h"
+#include "shell/countries.h"
 #include "shell/maps.h"
 
 namespace sortiva {
@@ -13,6 +14,8 @@ namespace sortiva {
 void AssembleQuickMission(fmQuickMis& window) {
     // The per-map tables are searched by the map's display name again and again; the language stays.
     const HeldMapNames mapNames;
+    // So are the countries, by their names in the same language.
+    const HeldCountryNames countryNames;
     // The traffic flights are named in the wing list and written later, from the same plan.
     HeldTrafficPlans trafficPlans;
     // Everything is gathered before the store is cleared.

@@ -60,8 +60,8 @@ void AddFleetChiefs(ui::ItemList& store, Army army, int rateOfFire) {
     const auto& classes = allied ? fleets.AlliedFleetClasses : fleets.AxisFleetClasses;
     for (int ship = 0; ship < 10; ++ship) {
         if (classes[ship].empty()) continue;
-        store.addItem("  1" + std::string(allied ? "0" : "1") + std::to_string(ship) + "_Chief Ships." +
-                      classes[ship] + (allied ? " 1 0 1 " : " 2 0 1 ") + std::to_string(rateOfFire));
+        store.addJoined({"  1", allied ? "0" : "1", std::to_string(ship), "_Chief Ships.", classes[ship],
+                         allied ? " 1 0 1 " : " 2 0 1 ", std::to_string(rateOfFire)});
     }
 }
 
@@ -96,13 +96,12 @@ void AddBaseColumnRoads(fmQuickMis& window) {
 // Multiple Waypoints mode on a map with default tracks empties them) is converted afresh, so that its
 // road has a line for every point.
 void RefreshFleetMetres(fmQuickMis& window) {
-    const FleetConversion conversion = FleetConversionFor(CurrentMap());
     for (Side side : BothSides) {
         const ui::TextList& xs = window.navalX(side);
         ui::TextList& metres = window.navalPoints(side);
         if (xs.listCount() <= 1 || metres.listCount() == xs.listCount()) continue;
         metres.clear();
-        AppendFleetPoints(conversion, xs, window.navalY(side), metres);
+        AppendFleetPoints(FleetConversionFor(CurrentMap()), xs, window.navalY(side), metres);
     }
 }
 
