@@ -16,6 +16,7 @@
 #include "shell/mod_flyable_file.h"
 #include "shell/program_paths.h"
 #include "shell/text_routines.h"
+#include "ui/text_list.h"
 
 namespace sortiva {
 namespace {
@@ -159,8 +160,15 @@ void PopulateAllPlanesCombo(ui::ItemList& list) {
         control->fillWith(composite ? *catalogue.entriesWithComposite : *catalogue.entries);
         return;
     }
+    const std::vector<std::string>& names = composite ? catalogue.namesWithComposite : catalogue.names;
     list.clear();
-    for (const std::string& name : composite ? catalogue.namesWithComposite : catalogue.names)
+    // A hidden list takes the names at once, sorted together if it sorts (lstAllPlanes), rather than each
+    // put in its place as it comes.
+    if (auto* texts = dynamic_cast<ui::TextList*>(&list)) {
+        texts->addItems(names);
+        return;
+    }
+    for (const std::string& name : names)
         list.addItem(name);
 }
 

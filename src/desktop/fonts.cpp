@@ -183,8 +183,32 @@ QFont toQFont(const ui::Font& font) {
     return qt;
 }
 
+namespace {
+
+// Whether a family has a face of its own for italics; the font database answers from its list, loading no
+// font. Asked once per family.
+bool hasItalicFace(const QString& family) {
+    static std::map<QString, bool> answered;
+    if (const auto known = answered.find(family); known != answered.end()) return known->second;
+    const QStringList styles = QFontDatabase::styles(family);
+    const bool has = std::any_of(styles.begin(), styles.end(),
+                                 [&family](const QString& style) { return QFontDatabase::italic(family, style); });
+    answered.emplace(family, has);
+    return has;
+}
+
+// The font an empty text is measured in: only its line height counts, and an italic that the family has no
+// face for is its upright face slanted, of the same line height. That upright face is the one other
+// captions are drawn in, so no font is loaded for the italic alone (an empty caption draws nothing).
+QFont emptyTextFont(QFont font) {
+    if (font.italic() && !hasItalicFace(font.family())) font.setItalic(false);
+    return font;
+}
+
+}  // namespace
+
 ui::TextExtent measureText(const std::string& text, const ui::Font& font) {
-    const QFontMetrics metrics(toQFont(font));
+    const QFontMetrics metrics(text.empty() ? emptyTextFont(toQFont(font)) : toQFont(font));
     const QSize size = metrics.size(0, displayText(text));
     const int height = std::max(size.height(), metrics.height());
     return ui::TextExtent{int(toTwips(size.width())), int(toTwips(height))};

@@ -75,6 +75,8 @@ void LabelWidget::paintEvent(QPaintEvent*) {
         qDrawShadePanel(&painter, area, palette(), true, 1);
         area.adjust(1, 1, -1, -1);
     }
+    // An empty caption draws nothing, and its font is not loaded for it.
+    if (text_.isEmpty()) return;
     const int flags = int(alignment_) | Qt::AlignTop | Qt::TextShowMnemonic;
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));

@@ -1,9 +1,12 @@
 #include <QDir>
+#include <QFontMetrics>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "desktop/fonts.h"
+#include "desktop/units.h"
 #include "desktop_fixture.h"
 
 namespace desktop::testing {
@@ -143,6 +146,18 @@ TEST_F(Services, TextIsMeasuredInWholePixelsOfTwips) {
     EXPECT_GE(lines.height, 2 * one.height - ui::twipsPerPixel);
     font.size = 20;
     EXPECT_GT(platform.measureText("W", font).height, one.height);
+}
+
+// An empty caption in italics is measured without the italic face where the family has none (the slanted
+// upright face stands in); its height is still that of the italic font as drawn.
+TEST_F(Services, AnEmptyItalicCaptionIsAsHighAsTheItalicFontDraws) {
+    for (const char* family : {"Tahoma", "DejaVu Sans", "Arial"})
+        for (const double size : {8.25, 12.0}) {
+            const ui::Font italic{family, size, true, true};
+            const QFontMetrics drawn(toQFont(italic));
+            const int height = std::max(drawn.size(0, QString()).height(), drawn.height());
+            EXPECT_EQ(platform.measureText("", italic).height, int(toTwips(height))) << family << " " << size;
+        }
 }
 
 TEST_F(Services, DrivesStartWithTheRoot) {
