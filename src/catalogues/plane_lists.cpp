@@ -53,16 +53,6 @@ void rebuildFlyableList(ui::TextList& list, std::span<const FlyableTableName> ta
     built.items = list.items();
 }
 
-BuiltFlyableList& builtAllied() {
-    static BuiltFlyableList built;
-    return built;
-}
-
-BuiltFlyableList& builtAxis() {
-    static BuiltFlyableList built;
-    return built;
-}
-
 void rebuildFlyableLists() {
     PopulateAlliedFlyableList();
     PopulateAxisFlyableList();
@@ -94,10 +84,9 @@ std::vector<std::string> aiOnlyNames(bool wholeCatalogue) {
 }
 
 // The whole catalogue, made again only when the flyable lists it is made from changed: its names in the
-// order they are added, and entries ready to fill lists with, without and with the composite aircraft.
+// order they are added, ready to fill lists with, without and with the composite aircraft.
 struct WholeCatalogue {
     std::vector<std::string> alliedFlyable, axisFlyable;
-    std::vector<std::string> names, namesWithComposite;
     std::optional<ui::ListControl::Entries> entries, entriesWithComposite;
 };
 
@@ -118,10 +107,8 @@ const WholeCatalogue& wholeCatalogue() {
         quickMis.lstAxisFlyable.items() == made.axisFlyable)
         return made;
     const std::vector<std::string> aiOnly = aiOnlyNames(true);
-    made.names = catalogueNames(quickMis, aiOnly, false);
-    made.namesWithComposite = catalogueNames(quickMis, aiOnly, true);
-    made.entries.emplace(made.names);
-    made.entriesWithComposite.emplace(made.namesWithComposite);
+    made.entries.emplace(catalogueNames(quickMis, aiOnly, false));
+    made.entriesWithComposite.emplace(catalogueNames(quickMis, aiOnly, true));
     made.alliedFlyable = quickMis.lstAlliedFlyable.items();
     made.axisFlyable = quickMis.lstAxisFlyable.items();
     return made;
@@ -145,27 +132,30 @@ bool OffersCompositeAircraft(const ui::ItemList& list) {
 }
 
 void PopulateAlliedFlyableList() {
-    rebuildFlyableList(app().form<fmQuickMis>().lstAlliedFlyable, AlliedFlyableTable(), "allied", builtAllied());
+    static BuiltFlyableList built;
+    rebuildFlyableList(app().form<fmQuickMis>().lstAlliedFlyable, AlliedFlyableTable(), "allied", built);
 }
 
 void PopulateAxisFlyableList() {
-    rebuildFlyableList(app().form<fmQuickMis>().lstAxisFlyable, AxisFlyableTable(), "axis", builtAxis());
+    static BuiltFlyableList built;
+    rebuildFlyableList(app().form<fmQuickMis>().lstAxisFlyable, AxisFlyableTable(), "axis", built);
 }
 
 void PopulateAllPlanesCombo(ui::ItemList& list) {
     rebuildFlyableLists();
     const WholeCatalogue& catalogue = wholeCatalogue();
-    const bool composite = OffersCompositeAircraft(list);
+    const ui::ListControl::Entries& entries =
+        OffersCompositeAircraft(list) ? *catalogue.entriesWithComposite : *catalogue.entries;
     if (auto* control = dynamic_cast<ui::ListControl*>(&list)) {
-        control->fillWith(composite ? *catalogue.entriesWithComposite : *catalogue.entries);
+        control->fillWith(entries);
         return;
     }
-    const std::vector<std::string>& names = composite ? catalogue.namesWithComposite : catalogue.names;
+    std::vector<std::string> names = entries.texts();
     list.clear();
     // A hidden list takes the names at once, sorted together if it sorts (lstAllPlanes), rather than each
     // put in its place as it comes.
     if (auto* texts = dynamic_cast<ui::TextList*>(&list)) {
-        texts->addItems(names);
+        texts->addItems(std::move(names));
         return;
     }
     for (const std::string& name : names)

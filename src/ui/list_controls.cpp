@@ -97,11 +97,15 @@ void ListControl::clear() {
 
 void ListControl::copyItemsFrom(const ListControl& other) {
     if (&other == this) return;
+    takeShared(other.items_, other.sorted_);
+}
+
+void ListControl::takeShared(const std::shared_ptr<std::vector<Item>>& entries, bool entriesSorted) {
     clear();
-    if (other.items().empty()) return;
+    if (!entries || entries->empty()) return;
     // A sorted list puts the entries of an unsorted one in its own order.
-    if (sorted_ && !other.sorted_) {
-        for (const Item& item : other.items()) {
+    if (sorted_ && !entriesSorted) {
+        for (const Item& item : *entries) {
             addItem(item.text);
             Item& added = ownItems()[std::size_t(newIndex_)];
             added.data = item.data;
@@ -109,7 +113,7 @@ void ListControl::copyItemsFrom(const ListControl& other) {
         }
         return;
     }
-    items_ = other.items_;
+    items_ = entries;
     newIndex_ = listCount() - 1;
     changed(prop::Items | prop::Selection);
 }
@@ -121,17 +125,16 @@ ListControl::Entries::Entries(const std::vector<std::string>& texts)
         items_->push_back(Item{text});
 }
 
+std::vector<std::string> ListControl::Entries::texts() const {
+    std::vector<std::string> texts;
+    texts.reserve(items_->size());
+    for (const Item& item : *items_)
+        texts.push_back(item.text);
+    return texts;
+}
+
 void ListControl::fillWith(const Entries& entries) {
-    clear();
-    if (entries.items_->empty()) return;
-    if (sorted_) {
-        for (const Item& item : *entries.items_)
-            addItem(item.text);
-        return;
-    }
-    items_ = entries.items_;
-    newIndex_ = listCount() - 1;
-    changed(prop::Items | prop::Selection);
+    takeShared(entries.items_, false);
 }
 
 int ListControl::findExact(const std::string& text) const {

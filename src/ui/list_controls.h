@@ -41,6 +41,7 @@ public:
     class Entries {
     public:
         explicit Entries(const std::vector<std::string>& texts);
+        std::vector<std::string> texts() const;
 
     private:
         friend class ListControl;
@@ -81,6 +82,9 @@ protected:
 private:
     // The entries for a change: a copy of their own when they are shared.
     std::vector<Item>& ownItems();
+    // Clears the list and takes `entries`, shared until either side changes; a sorted list puts entries
+    // that are not sorted in its own order.
+    void takeShared(const std::shared_ptr<std::vector<Item>>& entries, bool entriesSorted);
 
     // Null while the list has never had entries; shared with the lists that copied them.
     std::shared_ptr<std::vector<Item>> items_;
