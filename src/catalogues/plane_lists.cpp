@@ -64,9 +64,19 @@ void addAll(ui::ItemList& target, const ui::TextList& source) {
 }
 
 // The AI-only aircraft of both sides, each name left out when its own side's flyable list holds it
-// (unless it is always added); `wholeCatalogue` adds the names only the whole catalogue offers.
-std::vector<std::string> aiOnlyNames(bool wholeCatalogue) {
+// (unless it is always added); `wholeCatalogue` adds the names only the whole catalogue offers. Made again
+// only when a side's flyable list changed: start-up asks for them several times over the same lists.
+const std::vector<std::string>& aiOnlyNames(bool wholeCatalogue) {
+    struct Made {
+        std::vector<std::string> alliedFlyable, axisFlyable, names;
+        bool valid = false;
+    };
+    static Made made[2];
+    Made& wanted = made[wholeCatalogue ? 1 : 0];
     const fmQuickMis& quickMis = app().form<fmQuickMis>();
+    if (wanted.valid && quickMis.lstAlliedFlyable.items() == wanted.alliedFlyable &&
+        quickMis.lstAxisFlyable.items() == wanted.axisFlyable)
+        return wanted.names;
     const std::pair<std::span<const AIOnlyTableName>, const ui::TextList*> sides[] = {
         {AlliedAIOnlyTable(), &quickMis.lstAlliedFlyable}, {AxisAIOnlyTable(), &quickMis.lstAxisFlyable}};
     std::vector<std::string> names;
@@ -80,7 +90,11 @@ std::vector<std::string> aiOnlyNames(bool wholeCatalogue) {
             if (entry.addedAlways || !flyableNames.contains(LowerCase(entry.name))) names.emplace_back(entry.name);
         }
     }
-    return names;
+    wanted.names = std::move(names);
+    wanted.alliedFlyable = quickMis.lstAlliedFlyable.items();
+    wanted.axisFlyable = quickMis.lstAxisFlyable.items();
+    wanted.valid = true;
+    return wanted.names;
 }
 
 // The whole catalogue, made again only when the flyable lists it is made from changed: its names in the
@@ -106,7 +120,7 @@ const WholeCatalogue& wholeCatalogue() {
     if (made.entries && quickMis.lstAlliedFlyable.items() == made.alliedFlyable &&
         quickMis.lstAxisFlyable.items() == made.axisFlyable)
         return made;
-    const std::vector<std::string> aiOnly = aiOnlyNames(true);
+    const std::vector<std::string>& aiOnly = aiOnlyNames(true);
     made.entries.emplace(catalogueNames(quickMis, aiOnly, false));
     made.entriesWithComposite.emplace(catalogueNames(quickMis, aiOnly, true));
     made.alliedFlyable = quickMis.lstAlliedFlyable.items();

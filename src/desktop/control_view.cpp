@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QWidget>
+#include <map>
+#include <tuple>
 
 #include "desktop/colours.h"
 #include "desktop/fonts.h"
@@ -57,13 +59,38 @@ void ControlView::applyGeometry() {
     widget_->setGeometry(placement());
 }
 
+namespace {
+
+// The palette a widget's palette becomes with the control's colours in the given roles. Most controls of a
+// window start from the same palette with the same colours: each combination is made once. A widget that
+// was given no palette of its own has the one its kind takes from its parent's: the parent's palette and
+// the kind then stand for it.
+QPalette styledPalette(const QWidget& widget, const std::vector<QPalette::ColorRole>& backRoles, ui::Colour back,
+                       const std::vector<QPalette::ColorRole>& foreRoles, ui::Colour fore) {
+    using Key = std::tuple<qint64, const char*, std::vector<QPalette::ColorRole>, ui::Colour,
+                           std::vector<QPalette::ColorRole>, ui::Colour>;
+    static std::map<Key, QPalette> made;
+    const QWidget* parent = widget.parentWidget();
+    const bool inherited = parent && !widget.testAttribute(Qt::WA_SetPalette);
+    Key key{inherited ? parent->palette().cacheKey() : widget.palette().cacheKey(),
+            inherited ? widget.metaObject()->className() : nullptr, backRoles, back, foreRoles, fore};
+    if (const auto found = made.find(key); found != made.end()) return found->second;
+    QPalette palette = widget.palette();
+    for (QPalette::ColorRole role : backRoles)
+        setPaletteColour(palette, role, back, true);
+    for (QPalette::ColorRole role : foreRoles)
+        setPaletteColour(palette, role, fore, false);
+    // A bound on what is kept: the palettes a run makes are few, and a new start costs little.
+    if (made.size() >= 64) made.clear();
+    made.emplace(std::move(key), palette);
+    return palette;
+}
+
+}  // namespace
+
 void ControlView::applyStyle() {
-    QPalette palette = widget_->palette();
-    for (QPalette::ColorRole role : backRoles())
-        setPaletteColour(palette, role, control_->backColor(), true);
-    for (QPalette::ColorRole role : foreRoles())
-        setPaletteColour(palette, role, control_->foreColor(), false);
-    widget_->setPalette(palette);
+    widget_->setPalette(
+        styledPalette(*widget_, backRoles(), control_->backColor(), foreRoles(), control_->foreColor()));
     widget_->setAutoFillBackground(fillsBackground());
     widget_->setFont(toQFont(control_->font()));
     if (control_->mouseIcon().isNull())

@@ -52,7 +52,8 @@ public:
         control_ = nullptr;
     }
     void modelChanged(unsigned props) override {
-        if (control_ && (props & ui::prop::Visible) && control_->visible()) window_.controlShown();
+        if (control_ && (props & (ui::prop::Visible | ui::prop::Geometry)) && control_->visible())
+            window_.controlShown();
     }
 
 private:
@@ -79,13 +80,16 @@ void FormWindow::build() {
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
     input_->watch(client_, nullptr);
+    // The window's colours and font first, which its controls' widgets then start from: set after them,
+    // they would be handed down to every widget again.
+    applyStyle();
     building_ = true;
     for (ui::Control* control : form_->controls()) {
         if (control->kind() == ui::ControlKind::Menu || control->kind() == ui::ControlKind::Timer) continue;
         designIndex_.emplace(control, views_.size());
         views_.emplace_back();
         pending_.emplace_back();
-        if (control->effectivelyVisible()) {
+        if (inView(*control)) {
             std::unique_ptr<ControlView> view = createView(*this, *control, parentFor(control->container()));
             input_->watch(view->widget(), view.get());
             views_.back() = std::move(view);
@@ -108,7 +112,7 @@ void FormWindow::build() {
             ++pendingCount_;
         }
     form_->attachView(this);
-    modelChanged(ui::prop::All);
+    modelChanged(ui::prop::All & ~ui::prop::Style);
 }
 
 ControlView* FormWindow::buildView(ui::Control& control) {
@@ -144,9 +148,20 @@ void FormWindow::buildShownControls() {
     // Design order: containers before what they hold.
     for (ui::Control* control : form_->controls()) {
         const auto found = designIndex_.find(control);
-        if (found != designIndex_.end() && !views_[found->second] && control->effectivelyVisible())
-            buildView(*control);
+        if (found != designIndex_.end() && !views_[found->second] && inView(*control)) buildView(*control);
     }
+}
+
+// A window never shows what lies right of or below both its design size and its present size: a graphical
+// control placed there (a store of pictures) needs no widget until it, or the window's edge, moves. A control
+// that takes the focus keeps its widget there, as the Tab key reaches it. Only the left and top are read, so
+// that no label is measured for the question.
+bool FormWindow::inView(const ui::Control& control) const {
+    if (!control.effectivelyVisible()) return false;
+    if (control.container() || !control.isGraphical() || control.kind() == ui::ControlKind::Line) return true;
+    const int width = std::max(form_->width(), int(toTwips(client_->width())));
+    const int height = std::max(form_->height(), int(toTwips(client_->height())));
+    return control.left() < width && control.top() < height;
 }
 
 // Stacking by (layer, design index): graphical controls beneath windowed ones, each layer in design order.
@@ -233,6 +248,7 @@ void FormWindow::modelChanged(unsigned props) {
     if (props & ui::prop::Style) applyStyle();
     if (props & ui::prop::Geometry) applyGeometry();
     if ((props & ui::prop::WindowState) && isVisible()) applyWindowState();
+    if (props & ui::prop::Geometry) controlShown();
 }
 
 // Only a sizable border lets the user resize a window; a borderless one keeps its size as a fixed one does,
@@ -485,6 +501,7 @@ void FormWindow::moveEvent(QMoveEvent* event) {
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     layoutContent();
+    controlShown();
     // Only a sizable window changes size by the user's doing (or by being maximised or restored); a window
     // that follows its size hears each new one.
     if (!form_ || fixedSize() || !isVisible() || !dynamic_cast<ui::Resizable*>(form_)) return;

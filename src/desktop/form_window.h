@@ -68,7 +68,8 @@ public:
     void watchWidgets(ControlView& view);
     // A top-level menu entry was shown or hidden: the bar may come or go, the inner area stays.
     void menuBarChanged();
-    // A control was shown: the pending controls it holds get their widgets.
+    // A control was shown or moved, or the window changed its size: the pending controls now in view get
+    // their widgets.
     void controlShown();
 
     // Where the last press happened on the screen.
@@ -96,6 +97,8 @@ private:
     ControlView* buildView(ui::Control& control);
     // Builds every pending control that is now shown.
     void buildShownControls();
+    // Whether a control shows in the window: visible, and not a store placed beyond the window's size.
+    bool inView(const ui::Control& control) const;
     void stackInDesignOrder(ControlView& view);
     void placeInTabOrder(ControlView& view);
     void applyFlags();

@@ -1,6 +1,5 @@
 #include "desktop/image_view.h"
 
-#include <qdrawutil.h>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -11,8 +10,14 @@ namespace desktop {
 
 ImageWidget::ImageWidget(QWidget* parent) : QWidget(parent) {}
 
-void ImageWidget::setImage(const QImage& image) {
-    image_ = image;
+const QImage& ImageWidget::image() const {
+    if (!image_) image_ = imageOf(picture_);
+    return *image_;
+}
+
+void ImageWidget::setPicture(const ui::Picture& picture) {
+    picture_ = picture;
+    image_.reset();
     update();
 }
 
@@ -28,10 +33,18 @@ void ImageWidget::setBorder(bool border) {
 
 void ImageWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    if (!image_.isNull())
-        drawImageInRegion(painter, stretch_ ? rect() : QRect(QPoint(0, 0), image_.size()), image_,
+    if (const QImage& shown = image(); !shown.isNull())
+        drawImageInRegion(painter, stretch_ ? rect() : QRect(QPoint(0, 0), shown.size()), shown,
                           event->region());
-    if (border_) qDrawPlainRect(&painter, rect(), palette().color(QPalette::WindowText), 1);
+    if (border_) {
+        // A one-pixel frame as four filled edges, which Qt fills through any clip faster than it strokes
+        // an outline.
+        const QColor colour = palette().color(QPalette::WindowText);
+        const QRect r = rect();
+        for (const QRect& edge : {QRect(r.left(), r.top(), r.width(), 1), QRect(r.left(), r.bottom(), r.width(), 1),
+                                  QRect(r.left(), r.top(), 1, r.height()), QRect(r.right(), r.top(), 1, r.height())})
+            painter.fillRect(edge, colour);
+    }
 }
 
 ImageView::ImageView(FormWindow& window, ui::Image& image, QWidget* parent)
@@ -42,7 +55,7 @@ ImageView::ImageView(FormWindow& window, ui::Image& image, QWidget* parent)
 
 void ImageView::refresh(unsigned props) {
     const auto& image = static_cast<const ui::Image&>(*control());
-    if (props & ui::prop::Picture) image_->setImage(imageOf(image.picture()));
+    if (props & ui::prop::Picture) image_->setPicture(image.picture());
     if (props & ui::prop::Style) {
         image_->setStretch(image.stretch());
         image_->setBorder(image.border());

@@ -50,8 +50,6 @@ QtPictureData::QtPictureData(QByteArray encoded, QByteArray format, QSize size, 
 
 void QtPictureData::decodeAhead() const {
     if (encoded_.isEmpty() || decoding_.valid()) return;
-    // A small picture decodes faster than a thread starts.
-    if (bytesPerLineOf(size_, QImage::Format_RGB32) * size_.height() < kLargePicture) return;
     try {
         decoding_ = std::async(std::launch::async, [encoded = encoded_, format = format_, size = size_] {
             return decodedPicture(encoded, format, size);
@@ -120,6 +118,40 @@ QSize jpegFrameSize(const QByteArray& content) {
         at += 2 + length;
     }
     return {};
+}
+
+// The CRC-32 of PNG chunks over a run of bytes.
+quint32 pngCrc(const char* bytes, qsizetype count) {
+    quint32 crc = 0xFFFFFFFFu;
+    for (qsizetype i = 0; i < count; ++i) {
+        crc ^= quint32(static_cast<unsigned char>(bytes[i]));
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
+// The size a PNG's header chunk gives, read without the PNG reader, whose set-up costs more than the rest
+// of loading a small picture. The chunk must be one the reader takes: first after the signature, of its
+// length, its checksum right, its depth, colour type and methods valid and its sides within the reader's
+// limits. An empty size otherwise: the reader then decides.
+QSize pngHeaderSize(const QByteArray& content) {
+    constexpr qsizetype kChunk = 8;  // after the signature: length, type, 13 bytes of data, checksum
+    if (content.size() < kChunk + 25 || content.mid(kChunk, 8) != QByteArray("\0\0\0\x0dIHDR", 8)) return {};
+    const auto byte = [&content](qsizetype at) { return quint32(static_cast<unsigned char>(content[at])); };
+    const auto word = [&byte](qsizetype at) { return byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3); };
+    if (pngCrc(content.constData() + kChunk + 4, 17) != word(kChunk + 21)) return {};
+    const quint32 width = word(kChunk + 8);
+    const quint32 height = word(kChunk + 12);
+    const quint32 depth = byte(kChunk + 16);
+    const quint32 colourType = byte(kChunk + 17);
+    constexpr quint32 kMostSide = 1000000;  // the reader's limit on either side
+    if (width == 0 || height == 0 || width > kMostSide || height > kMostSide) return {};
+    const bool depthValid = depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
+    const bool typeValid = colourType == 0 || (colourType == 3 && depth <= 8) ||
+                           ((colourType == 2 || colourType == 4 || colourType == 6) && depth >= 8);
+    const bool methodsValid = byte(kChunk + 18) == 0 && byte(kChunk + 19) == 0 && byte(kChunk + 20) <= 1;
+    if (!depthValid || !typeValid || !methodsValid) return {};
+    return QSize(int(width), int(height));
 }
 
 // The format the reader says the decoded picture will have; invalid when it cannot say. The JPEG reader
@@ -194,12 +226,14 @@ ui::Picture loadPictureFile(const std::string& nativePath) {
     if (!file.open(QIODevice::ReadOnly)) return {};
     QByteArray encoded = file.readAll();
     const QByteArray contentFormat = formatOfContent(encoded);
-    if (contentFormat == "jpeg")
-        if (const QSize size = jpegFrameSize(encoded); !size.isEmpty()) {
-            if (claimsTooMuch(size)) return {};
-            return ui::Picture(
-                std::make_shared<QtPictureData>(std::move(encoded), contentFormat, size, nativePath));
-        }
+    // A JPEG's or PNG's size is read from its header here; the reader would first set up its decoder.
+    const QSize headerSize = contentFormat == "jpeg"  ? jpegFrameSize(encoded)
+                             : contentFormat == "png" ? pngHeaderSize(encoded)
+                                                      : QSize();
+    if (!headerSize.isEmpty()) {
+        if (claimsTooMuch(headerSize)) return {};
+        return ui::Picture(std::make_shared<QtPictureData>(std::move(encoded), contentFormat, headerSize, nativePath));
+    }
     QBuffer buffer(&encoded);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);

@@ -66,6 +66,7 @@ void fmSortiva::setUpDesign() {
     Image3.setStretch(true);
     Image3.move(-60, 120, 540, 825);
     Image3.setPicture(DesignPicture("CornerIcon.png"));
+    Image3.picture().decodeAhead();
 
     // Stores, outside the visible area.
     imgGB.move(12000, 0);
@@ -213,6 +214,9 @@ void fmSortiva::wireHandlers() {
                               &imgQuickMis, &imgRedirect, &imgStartFB})
         SetUpPictureButton(*button, ButtonFace::Normal);
     SetUpPictureButton(imgExit, ButtonFace::Red);
+    // The buttons' faces show at the first paint too.
+    imgOpen.picture().decodeAhead();
+    imgExit.picture().decodeAhead();
 
     auto drag = [this](int, int, double, double) { DragWindow(); };
     MouseDown = drag;

@@ -16,7 +16,8 @@ public:
     virtual int heightPixels() const = 0;
     virtual Colour pixel(int x, int y) const = 0;
     virtual const std::string& source() const = 0;  // the file it was loaded from
-    // The picture is wanted soon: a backend that decodes on first use may start now, beside the caller.
+    // The picture is wanted soon: a backend that decodes on first use may start now, beside the caller (it
+    // costs the caller a thread's start, which only a picture first painted after other work repays).
     virtual void decodeAhead() const {}
 };
 

@@ -365,6 +365,43 @@ TEST(PictureFiles, AHeaderClaimingAHugeSizeIsNoPicture) {
     EXPECT_EQ(picture.widthPixels(), 300);
 }
 
+// A PNG's size is read from its header chunk; a header the PNG reader would refuse (its checksum, depth or
+// methods wrong) leaves the decision to the reader, as before: no picture. A header it takes, with the
+// pixels cut off, gives a black picture of the header's size.
+TEST(PictureFiles, APngHeaderTheReaderRefusesIsNoPicture) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("picture.png"));
+    ASSERT_TRUE(patterned(40, 30).save(path, "PNG"));
+    QFile original(path);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray good = original.readAll();
+    original.close();
+    const auto loaded = [&](const QByteArray& bytes) {
+        const QString changed = folder.filePath(QStringLiteral("changed.png"));
+        QFile file(changed);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        return loadPictureFile(changed.toStdString());
+    };
+    const struct {
+        const char* what;
+        int at;
+        char value;
+    } damages[] = {{"checksum", 29, 0x5A}, {"bit depth", 24, 3}, {"interlace method", 28, 2}};
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        QByteArray bytes = good;
+        bytes[damage.at] = damage.value;
+        EXPECT_TRUE(loaded(bytes).isNull());
+    }
+    const ui::Picture cut = loaded(good.left(40));
+    ASSERT_FALSE(cut.isNull());
+    EXPECT_EQ(QSize(cut.widthPixels(), cut.heightPixels()), QSize(40, 30));
+    EXPECT_EQ(imageOf(cut).pixel(5, 5), qRgb(0, 0, 0));
+    EXPECT_EQ(imageOf(loaded(good)), patterned(40, 30));
+}
+
 // A JPEG cut short in its frame header: the header gives a size (63961 x 41), the JPEG reader then cannot
 // say what format it would decode to (it answers with a value that is no format), and the picture is black.
 TEST(PictureFiles, AJpegCutShortInItsFrameHeaderIsBlackOfItsHeadersSize) {

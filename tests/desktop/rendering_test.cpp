@@ -187,6 +187,30 @@ TEST_F(Rendering, ControlsHiddenAtTheFirstShowingGetTheirWidgetsOnceShown) {
     EXPECT_EQ(list->count(), 4);
 }
 
+TEST_F(Rendering, PicturesStoredBeyondTheWindowGetTheirWidgetsOnceInView) {
+    TestForm& form = session.form<TestForm>();
+    // A picture and a caption placed right of and below the window's size, a text box beyond it too.
+    form.imgLogo.move(form.width() + 300, 0);
+    form.lblUnder.move(0, form.height() + 300);
+    form.txtName.move(form.width() + 300, 0);
+    showForm();
+    FormWindow* window = platform.windowOf(form);
+    EXPECT_EQ(window->builtViewOf(form.imgLogo), nullptr);
+    EXPECT_EQ(window->builtViewOf(form.lblUnder), nullptr);
+    EXPECT_NE(window->builtViewOf(form.txtName), nullptr) << "the Tab key reaches a text box wherever it lies";
+
+    // Moved into view, or the window grown over it, it shows.
+    session.dispatch([&] { form.imgLogo.move(form.lblTitle.left(), form.lblTitle.top()); });
+    ASSERT_NE(window->builtViewOf(form.imgLogo), nullptr);
+    EXPECT_TRUE(widget(form.imgLogo)->isVisible());
+    EXPECT_EQ(window->client()->childAt(widget(form.lblTitle)->geometry().topLeft() + QPoint(5, 5)),
+              widget(form.imgLogo))
+        << "built late, it takes its design-order place";
+    session.dispatch([&] { form.setHeight(form.height() + 600); });
+    ASSERT_NE(window->builtViewOf(form.lblUnder), nullptr);
+    EXPECT_TRUE(widget(form.lblUnder)->isVisible());
+}
+
 TEST_F(Rendering, WidgetsBuiltLateTakeTheirPlaceInDesignOrder) {
     TestForm& form = session.form<TestForm>();
     for (ui::Control* control : std::initializer_list<ui::Control*>{&form.cboMap, &form.txtName, &form.lblUnder})
