@@ -7,6 +7,9 @@
 #include <QImageReader>
 
 #include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
 #include <system_error>
 
 #include "desktop/units.h"
@@ -48,15 +51,65 @@ QtPictureData::QtPictureData(QImage image, std::string source)
 QtPictureData::QtPictureData(QByteArray encoded, QByteArray format, QSize size, std::string source)
     : encoded_(std::move(encoded)), format_(std::move(format)), size_(size), source_(std::move(source)) {}
 
+namespace {
+
+// The pictures asked to decode ahead, decoded one after another on one thread while there are any: a
+// thread for each would cost each its own memory, and the first paint waits for all of them anyway.
+class DecodeQueue {
+public:
+    // The decoding to come; an invalid future when no thread is to be had.
+    std::future<QImage> add(std::function<QImage()> decoding) {
+        std::packaged_task<QImage()> task(std::move(decoding));
+        std::future<QImage> result = task.get_future();
+        const std::lock_guard lock(mutex_);
+        tasks_.push_back(std::move(task));
+        if (running_) return result;
+        try {
+            // A worker that ran before has given up the lock for good: waiting for its end cannot block it.
+            worker_ = std::async(std::launch::async, [this] { work(); });
+            running_ = true;
+        } catch (const std::system_error&) {
+            tasks_.pop_back();
+            return {};
+        }
+        return result;
+    }
+
+private:
+    void work() {
+        for (;;) {
+            std::packaged_task<QImage()> task;
+            {
+                const std::lock_guard lock(mutex_);
+                if (tasks_.empty()) {
+                    running_ = false;
+                    return;
+                }
+                task = std::move(tasks_.front());
+                tasks_.pop_front();
+            }
+            task();
+        }
+    }
+
+    std::mutex mutex_;
+    std::deque<std::packaged_task<QImage()>> tasks_;
+    bool running_ = false;
+    std::future<void> worker_;  // last: at the end of the run it waits for the decodings still queued
+};
+
+DecodeQueue& decodeQueue() {
+    static DecodeQueue queue;
+    return queue;
+}
+
+}  // namespace
+
 void QtPictureData::decodeAhead() const {
     if (encoded_.isEmpty() || decoding_.valid()) return;
-    try {
-        decoding_ = std::async(std::launch::async, [encoded = encoded_, format = format_, size = size_] {
-            return decodedPicture(encoded, format, size);
-        });
-    } catch (const std::system_error&) {
-        // No thread to be had: the picture decodes at its first use.
-    }
+    // Without a thread the picture decodes at its first use.
+    decoding_ = decodeQueue().add(
+        [encoded = encoded_, format = format_, size = size_] { return decodedPicture(encoded, format, size); });
 }
 
 const QImage& QtPictureData::image() const {

@@ -13,7 +13,8 @@ namespace desktop {
 // A picture read from a file is decoded the first time its pixels are needed (to paint it or read a
 // pixel): a window that is loaded but not shown costs only its file's bytes. Its size comes from the
 // file's header. Should the rest of the file turn out unreadable, the picture is black. A picture asked
-// to decode ahead is decoded on a thread of its own, and its first use waits for that decoding.
+// to decode ahead is decoded on a thread beside the caller (one for all such pictures, in the order asked),
+// and its first use waits for that decoding.
 class QtPictureData : public ui::PictureData {
 public:
     QtPictureData(QImage image, std::string source);

@@ -491,6 +491,30 @@ TEST(PictureFiles, APictureDecodedAheadShowsWhatItsFileHeld) {
     }
 }
 
+TEST(PictureFiles, PicturesDecodedAheadTogetherEachShowTheirOwnFile) {
+    // One thread decodes them one after another; each first use waits for its own.
+    QTemporaryDir folder;
+    std::vector<QImage> images;
+    std::vector<ui::Picture> pictures;
+    for (int i = 0; i < 5; ++i) {
+        images.push_back(patterned(30 + 90 * i, 20 + 7 * i));
+        const QString path = folder.filePath(QStringLiteral("picture%1.png").arg(i));
+        ASSERT_TRUE(images.back().save(path));
+        pictures.push_back(loadPictureFile(path.toStdString()));
+        ASSERT_FALSE(pictures.back().isNull());
+    }
+    for (const ui::Picture& picture : pictures)
+        picture.decodeAhead();
+    for (int i = 4; i >= 0; --i)
+        EXPECT_EQ(imageOf(pictures[std::size_t(i)]), images[std::size_t(i)]) << i;
+    // Asked again once the first ones are done, the thread starts anew.
+    const QString later = folder.filePath(QStringLiteral("later.png"));
+    ASSERT_TRUE(images[2].save(later));
+    const ui::Picture again = loadPictureFile(later.toStdString());
+    again.decodeAhead();
+    EXPECT_EQ(imageOf(again), images[2]);
+}
+
 TEST(PictureFiles, APictureWhoseBodyIsDamagedIsBlackWhenDecodedAhead) {
     QTemporaryDir folder;
     const QImage image = patterned(400, 300);
