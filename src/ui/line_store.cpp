@@ -9,8 +9,10 @@
 
 namespace ui {
 
-// A copy takes the lines, not the texts made of them for list(), which it makes when asked for.
-LineStore::LineStore(const LineStore& other) : name_(other.name_), ends_((other.findEnds(), other.ends_)) {
+// A copy takes the lines and the runs whose ends are not found yet (they lie at the same places in its
+// bytes), not the texts made of them for list(), which it makes when asked for.
+LineStore::LineStore(const LineStore& other)
+    : name_(other.name_), ends_(other.ends_), unfound_(other.unfound_), unfoundCount_(other.unfoundCount_) {
     copyBytes(other.crlfText());
     plainAscii_ = other.plainAscii();
     checkedTo_ = size_;
@@ -21,10 +23,9 @@ LineStore& LineStore::operator=(const LineStore& other) {
     name_ = other.name_;
     size_ = 0;
     copyBytes(other.crlfText());
-    other.findEnds();
     ends_ = other.ends_;
-    unfound_.clear();
-    unfoundCount_ = 0;
+    unfound_ = other.unfound_;
+    unfoundCount_ = other.unfoundCount_;
     plainAscii_ = other.plainAscii();
     checkedTo_ = size_;
     changedFrom(0);

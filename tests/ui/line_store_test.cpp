@@ -76,7 +76,7 @@ TEST(LineStore, HoldsWhatATextListHoldsAfterTheSameChanges) {
 
 // Lines laid out with CR LF go in as the header added alone and the lines added after it would, into the
 // store in one copy and into any other list (its default) line by line. The store finds where they end when
-// first asked: for any line, to put a line in or take one out among them, or for a copy.
+// first asked: for any line, or to put a line in or take one out among them; a copy finds them itself.
 TEST(LineStore, TakesLaidOutLinesAsTheHeaderAndLinesAddedOneByOne) {
     const std::string longLine(300, 'x');
     const std::pair<std::string, std::string> sections[] = {
