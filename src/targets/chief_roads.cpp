@@ -1,6 +1,7 @@
 // The chiefs' road sections: appending finished tables and writing roads held as points.
 #include "targets/chief_roads.h"
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -13,54 +14,73 @@
 namespace sortiva {
 namespace {
 
-// A section's header and lines laid out as the mission file holds them, with the texts they were made of:
-// where they lie when they are constant, else a copy of them.
-struct LaidSection {
-    explicit LaidSection(const ChiefRoadSection& section, bool constant)
-        : ownHeader(constant ? "" : section.header), ownLines(constant ? "" : section.lines),
-          from(constant ? section : ChiefRoadSection{ownHeader, ownLines}), constant(constant),
-          laid(ui::MakeCrlfLines(section.header, section.lines)) {}
-
-    // Whether `section` is certainly the text this was made of.
-    bool madeOf(const ChiefRoadSection& section, bool sectionConstant) const {
-        // Two constant texts are the same where they lie in the same place, for as long as the program runs.
-        if (constant && sectionConstant)
-            return section.header.data() == from.header.data() && section.header.size() == from.header.size() &&
-                   section.lines.data() == from.lines.data() && section.lines.size() == from.lines.size();
-        return section.header == from.header && section.lines == from.lines;
+// A table's sections, each laid out as the mission file holds it, with the texts they were made of: where they
+// lie when every one is constant, else a copy of them.
+struct LaidTable {
+    LaidTable(TargetColumnRoadTable table, bool constant) : constant(constant) {
+        if (constant) {
+            from.assign(table.begin(), table.end());
+        } else {
+            ownTexts.reserve(2 * table.size());
+            for (const ChiefRoadSection& section : table) {
+                ownTexts.emplace_back(section.header);
+                ownTexts.emplace_back(section.lines);
+            }
+            for (std::size_t s = 0; s < table.size(); ++s) from.push_back({ownTexts[2 * s], ownTexts[2 * s + 1]});
+        }
+        laid.reserve(table.size());
+        for (const ChiefRoadSection& section : table) laid.push_back(ui::MakeCrlfLines(section.header, section.lines));
     }
 
-    const std::string ownHeader;
-    const std::string ownLines;
-    const ChiefRoadSection from;
+    // Whether `table` is certainly the text this was made of. A constant text reads the same for as long as
+    // the program runs, so a table whose texts lie where the constant ones this was made of lie is that text.
+    bool madeOf(TargetColumnRoadTable table) const {
+        const auto sameText = [this](std::string_view a, std::string_view b) {
+            return constant ? a.data() == b.data() && a.size() == b.size() : a == b;
+        };
+        return std::equal(table.begin(), table.end(), from.begin(), from.end(),
+                          [&sameText](const ChiefRoadSection& section, const ChiefRoadSection& made) {
+                              return sameText(section.header, made.header) && sameText(section.lines, made.lines);
+                          });
+    }
+
+    std::vector<std::string> ownTexts;
+    std::vector<ChiefRoadSection> from;
     const bool constant;
-    const ui::CrlfLines laid;
+    // A section's lines each: the store copies small runs quicker than a whole table's at once.
+    std::vector<ui::CrlfLines> laid;
 };
 
-// The road tables are constant and a mission names the same sections again and again, so each section is
-// laid out with CR LF once, the first time a mission names it, and kept for the program's life (the
-// tables of every map together are well under a megabyte). A section is found by where its lines lie and
-// taken only when it is certainly the same text: a constant section (in the program's read-only data) when
-// it lies in the same place, any other when its texts read the same, so that a section made of texts
-// that no longer live is laid out afresh.
-std::shared_ptr<const LaidSection> LaidOut(const ChiefRoadSection& section) {
+bool AllConstant(TargetColumnRoadTable table) {
+    return std::all_of(table.begin(), table.end(), [](const ChiefRoadSection& section) {
+        return core::inReadOnlyProgramData(section.header) && core::inReadOnlyProgramData(section.lines);
+    });
+}
+
+// The road tables are constant and a mission names the same tables again and again, so each table is laid
+// out with CR LF once, the first time a mission names it, and kept for the program's life (the tables of
+// every map together are well under a megabyte). A table is found by where its first section's lines lie
+// and taken only when it is certainly the same text: a table laid out from constant texts (in the
+// program's read-only data) when its texts lie in the same places, any other when its texts read the same,
+// so that a table made of texts that no longer live is laid out afresh.
+std::shared_ptr<const LaidTable> LaidOut(TargetColumnRoadTable table) {
     static std::mutex guard;
-    static std::unordered_map<const char*, std::shared_ptr<const LaidSection>> laidSections;
-    const bool constant = core::inReadOnlyProgramData(section.header) && core::inReadOnlyProgramData(section.lines);
+    static std::unordered_map<const char*, std::shared_ptr<const LaidTable>> laidTables;
     const std::lock_guard lock(guard);
-    std::shared_ptr<const LaidSection>& kept = laidSections[section.lines.data()];
-    if (!kept || !kept->madeOf(section, constant)) kept = std::make_shared<const LaidSection>(section, constant);
+    std::shared_ptr<const LaidTable>& kept = laidTables[table.front().lines.data()];
+    if (!kept || !kept->madeOf(table)) kept = std::make_shared<const LaidTable>(table, AllConstant(table));
     return kept;
 }
 
 }  // namespace
 
 void AppendChiefRoadSection(ui::ItemList& missionLineStore, const ChiefRoadSection& section) {
-    missionLineStore.addCrlfLines(LaidOut(section)->laid);
+    AppendRoadTable(missionLineStore, {&section, 1});
 }
 
 void AppendRoadTable(ui::ItemList& missionLineStore, TargetColumnRoadTable table) {
-    for (const ChiefRoadSection& section : table) AppendChiefRoadSection(missionLineStore, section);
+    if (table.empty()) return;
+    for (const ui::CrlfLines& section : LaidOut(table)->laid) missionLineStore.addCrlfLines(section);
 }
 
 std::string ChiefRoadHeader(int chief) {

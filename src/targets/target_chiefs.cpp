@@ -21,7 +21,7 @@ namespace {
 struct WrittenSeries {
     int firstChief;
     const ColumnSeries* series;
-    const std::array<std::string, 4>* columns;
+    const std::array<std::string_view, 4>* columns;
     char army;
 };
 
@@ -33,7 +33,7 @@ std::vector<WrittenSeries> SeriesWritten(const TargetColumnChoices& c) {
     std::vector<WrittenSeries> written;
     const TargetColumnRoads* row = TargetColumnRoadsOf(c.map);
     if (!row) return written;
-    const auto add = [&](int firstChief, const std::optional<ColumnSeries>& series, const std::string& owner) {
+    const auto add = [&](int firstChief, const std::optional<ColumnSeries>& series, std::string_view owner) {
         if (!series) return;
         if (owner == "Allied") written.push_back({firstChief, &*series, &c.alliedColumns, '1'});
         if (owner == "Axis") written.push_back({firstChief, &*series, &c.axisColumns, '2'});
@@ -60,8 +60,11 @@ void AddChiefLine(ui::ItemList& missionLineStore, int chief, std::string_view si
 
 TargetColumnChoices CurrentTargetColumnChoices() {
     const TargetColumnsSV& columns = targetColumnsSV();
+    const auto views = [](const std::array<std::string, 4>& names) {
+        return std::array<std::string_view, 4>{names[0], names[1], names[2], names[3]};
+    };
     return {CurrentMap(), quickMisSV().MultiVariableBaseMap, mainSV().CurBase1, mainSV().CurBase2,
-            columns.AlliedColumns, columns.AxisColumns};
+            views(columns.AlliedColumns), views(columns.AxisColumns)};
 }
 
 void AddGroundAttackChiefs(ui::ItemList& missionLineStore, const TargetColumnChoices& choices) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <string>
+#include <string_view>
 
 namespace ui {
 class ItemList;
@@ -11,14 +11,15 @@ namespace sortiva {
 
 // What the target columns of a mission are written from: the current map, on a map whose two bases
 // change sides their owners ("Allied", "Axis" or anything else), and the four column display names of each
-// side.
+// side. The texts are those of their holder, which outlives the writing.
 struct TargetColumnChoices {
-    std::string map;
+    std::string_view map;
     bool twoBaseMap = false;
-    std::string base1Owner, base2Owner;
-    std::array<std::string, 4> alliedColumns, axisColumns;
+    std::string_view base1Owner, base2Owner;
+    std::array<std::string_view, 4> alliedColumns, axisColumns;
 };
-// The choices as the program holds them now.
+// The choices as the program holds them now, in the program's own texts: a caller that changes them makes
+// the choices again.
 TargetColumnChoices CurrentTargetColumnChoices();
 
 // The moving targets of the quick mission in the chiefs section of the Mission Line Store: the chief lines

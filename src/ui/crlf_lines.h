@@ -15,6 +15,8 @@ struct CrlfLines {
     std::vector<std::size_t> ends;
     // Whether every byte is plain ASCII.
     bool plainAscii = true;
+    // Whether no line holds a line feed of its own, so that each line feed ends a line.
+    bool lineFeedsEndLines = true;
 };
 
 // Adds the line made of `parts` written one after the other.

@@ -9,8 +9,10 @@
 
 namespace ui {
 
-// A copy takes the lines, not the texts made of them for list(), which it makes when asked for.
-LineStore::LineStore(const LineStore& other) : name_(other.name_), ends_(other.ends_) {
+// A copy takes the lines and the runs whose ends are not found yet (they lie at the same places in its
+// bytes), not the texts made of them for list(), which it makes when asked for.
+LineStore::LineStore(const LineStore& other)
+    : name_(other.name_), ends_(other.ends_), unfound_(other.unfound_), unfoundCount_(other.unfoundCount_) {
     copyBytes(other.crlfText());
     plainAscii_ = other.plainAscii();
     checkedTo_ = size_;
@@ -22,6 +24,8 @@ LineStore& LineStore::operator=(const LineStore& other) {
     size_ = 0;
     copyBytes(other.crlfText());
     ends_ = other.ends_;
+    unfound_ = other.unfound_;
+    unfoundCount_ = other.unfoundCount_;
     plainAscii_ = other.plainAscii();
     checkedTo_ = size_;
     changedFrom(0);
@@ -36,6 +40,7 @@ const std::string& LineStore::list(int index) const {
 
 std::string_view LineStore::line(int index) const {
     if (index < 0 || index >= listCount()) return {};
+    findEnds();
     const std::size_t start = startOf(std::size_t(index));
     return crlfText().substr(start, ends_[std::size_t(index)] - start);
 }
@@ -100,23 +105,58 @@ void LineStore::addLines(std::string_view lines) {
 
 void LineStore::addCrlfLines(const CrlfLines& lines) {
     // The room for the ends and the bytes is taken before either is added, so that a store that cannot
-    // grow is left as it was.
+    // grow is left as it was. Lines whose line feeds each end a line leave their ends to be found when
+    // asked for: a mission written whole never asks.
     const std::size_t first = ends_.size();
-    ends_.reserve(first + lines.ends.size());
+    if (lines.lineFeedsEndLines)
+        unfound_.reserve(unfound_.size() + 1);
+    else
+        ends_.reserve(first + lines.ends.size());
     lookAtNewBytes();
     const std::size_t start = size_;
     copyBytes(lines.bytes);
     plainAscii_ = plainAscii_ && lines.plainAscii;
     checkedTo_ = size_;
+    if (lines.lineFeedsEndLines) {
+        unfound_.push_back({first, start, lines.bytes.size(), lines.ends.size()});
+        unfoundCount_ += lines.ends.size();
+        return;
+    }
     ends_.resize(first + lines.ends.size());
     std::transform(lines.ends.begin(), lines.ends.end(), ends_.begin() + std::ptrdiff_t(first),
                    [start](std::size_t end) { return start + end; });
+}
+
+void LineStore::findEnds() const {
+    if (unfound_.empty()) return;
+    std::size_t known = ends_.size();
+    ends_.resize(known + unfoundCount_);
+    // From the last run back: the known ends after a run move up to make room for the run's ends.
+    std::size_t to = ends_.size();
+    for (auto run = unfound_.rbegin(); run != unfound_.rend(); ++run) {
+        const auto at = [this](std::size_t index) { return ends_.begin() + std::ptrdiff_t(index); };
+        std::move_backward(at(run->before), at(known), at(to));
+        to -= known - run->before;
+        known = run->before;
+        const char* const bytes = bytes_.get();
+        const char* in = bytes + run->start;
+        const char* const stop = in + run->size;
+        for (std::size_t index = to - run->count; index < to; ++index) {
+            const auto* feed = static_cast<const char*>(std::memchr(in, '\n', std::size_t(stop - in)));
+            ends_[index] = std::size_t(feed - 1 - bytes);
+            in = feed + 1;
+        }
+        to -= run->count;
+    }
+    unfound_.clear();
+    unfoundCount_ = 0;
 }
 
 void LineStore::addItem(std::string text, int index) {
     if (index < 0 || index == listCount()) return addText(text);
     if (index > listCount())
         throw InvalidValue("Invalid procedure call: AddItem at " + std::to_string(index));
+    findEnds();
     const std::size_t at = std::size_t(index);
     const std::size_t start = startOf(at);
     const std::size_t added = text.size() + 2;
@@ -142,6 +182,7 @@ void LineStore::addItems(const std::vector<std::string>& texts) {
 
 void LineStore::removeItem(int index) {
     if (index < 0 || index >= listCount()) throw InvalidValue("Invalid procedure call: RemoveItem");
+    findEnds();
     const std::size_t at = std::size_t(index);
     const std::size_t start = startOf(at);
     const std::size_t removed = ends_[at] + 2 - start;
@@ -160,6 +201,8 @@ void LineStore::clear() {
     plainAscii_ = true;
     checkedTo_ = 0;
     ends_.clear();
+    unfound_.clear();
+    unfoundCount_ = 0;
     changedFrom(0);
 }
 
@@ -189,6 +232,7 @@ void LineStore::changedFrom(std::size_t index) {
 }
 
 void LineStore::makeLines() const {
+    findEnds();
     lines_.resize(ends_.size());
     for (; linesMade_ < ends_.size(); ++linesMade_)
         lines_[linesMade_].assign(line(int(linesMade_)));

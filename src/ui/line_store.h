@@ -20,7 +20,7 @@ public:
     LineStore& operator=(const LineStore& other);
 
     const std::string& listName() const override { return name_; }
-    int listCount() const override { return int(ends_.size()); }
+    int listCount() const override { return int(ends_.size() + unfoundCount_); }
     // The line at `index`; the empty text outside the store.
     const std::string& list(int index) const override;
     // The line at `index` where it lies in the store's buffer; the empty text outside the store.
@@ -31,7 +31,7 @@ public:
     void addText(std::string_view text) override;
     void addJoined(std::initializer_list<std::string_view> parts) override;
     void addLines(std::string_view lines) override;
-    // Takes the lines in one copy of their bytes.
+    // Takes the lines in one copy of their bytes; where each ends is found when first asked for.
     void addCrlfLines(const CrlfLines& lines) override;
     void removeItem(int index) override;
     // Empties the store; the room of its buffer is kept for the next lines.
@@ -47,7 +47,10 @@ public:
     bool plainAscii() const;
 
 private:
+    // Where the line at `index` starts; the ends must be found.
     std::size_t startOf(std::size_t index) const { return index == 0 ? 0 : ends_[index - 1] + 2; }
+    // Finds the ends of the lines taken laid out whose ends are not known yet.
+    void findEnds() const;
     // Room for `more` bytes after the last line; the place where they go.
     char* roomFor(std::size_t more) { return capacity_ - size_ >= more ? bytes_.get() + size_ : grow(more); }
     // Makes the room when the buffer has too little.
@@ -69,8 +72,18 @@ private:
     // Whether the bytes before checkedTo_ are plain ASCII; those after it are not looked at yet.
     mutable bool plainAscii_ = true;
     mutable std::size_t checkedTo_ = 0;
-    // Where each line ends in the buffer (its CR LF follows).
-    std::vector<std::size_t> ends_;
+    // Where each line ends in the buffer (its CR LF follows), but for those of the unfound runs.
+    mutable std::vector<std::size_t> ends_;
+    // Lines taken laid out whose ends are not found yet: `count` lines of `size` bytes from `start` on,
+    // which come before ends_[before], each ended by the first line feed after its start.
+    struct UnfoundRun {
+        std::size_t before;
+        std::size_t start;
+        std::size_t size;
+        std::size_t count;
+    };
+    mutable std::vector<UnfoundRun> unfound_;
+    mutable std::size_t unfoundCount_ = 0;
     // The first linesMade_ lines as texts of their own.
     mutable std::vector<std::string> lines_;
     mutable std::size_t linesMade_ = 0;

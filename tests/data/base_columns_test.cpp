@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -110,9 +111,17 @@ TEST_F(BaseColumns, EachBlockTakesItsClassesByTheNationKeyInTheInterfaceLanguage
         {0, Army::Axis, "Kyushu", "Japan", {}},
         {0, Army::Axis, "", "Japan", {}},
     };
-    for (const auto& c : cases) {
-        modVar().LanguageOffset = std::int16_t(c.offset);
-        EXPECT_EQ(TableLines(c.side, {.map = c.map, .nation = c.nation}), c.lines) << c.map << " / " << c.nation;
+    // Then again with the blocks held, as Create Mission holds them, one holder for each language: the held
+    // block follows the map and the side asked for, which change from one case to the next.
+    for (const bool held : {false, true}) {
+        std::optional<HeldColumnBlocks> blocks;
+        for (const auto& c : cases) {
+            if (held && modVar().LanguageOffset != c.offset) blocks.reset();
+            modVar().LanguageOffset = std::int16_t(c.offset);
+            if (held && !blocks) blocks.emplace();
+            EXPECT_EQ(TableLines(c.side, {.map = c.map, .nation = c.nation}), c.lines)
+                << c.map << " / " << c.nation << (held ? " (held)" : "");
+        }
     }
 }
 

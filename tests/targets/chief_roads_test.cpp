@@ -48,6 +48,16 @@ TEST(ChiefRoadSections, ASectionWhoseTextsChangedIsAppendedAsItNowReads) {
                                                       "[30_Chief_Road]", "  7.50 2.00 3.00", "  4.00 5.00 6.00",
                                                       "[31_Chief_Road]", "  7.50 2.00 3.00", "  4.00 5.00 6.00",
                                                       "[31_Chief_Road]", "  7.50 2.00 3.00"}));
+    // A table is kept whole: one whose later section changed is laid out afresh too.
+    std::string later = "  8.00 9.00 10.00\n";
+    const ChiefRoadSection table[] = {{"[32_Chief_Road]", lines}, {"[33_Chief_Road]", later}};
+    store.clear();
+    AppendRoadTable(store, table);
+    later[2] = '9';
+    AppendRoadTable(store, table);
+    EXPECT_EQ(store.items(), (std::vector<std::string>{"[32_Chief_Road]", "  7.50 2.00 3.00", "[33_Chief_Road]",
+                                                      "  8.00 9.00 10.00", "[32_Chief_Road]", "  7.50 2.00 3.00",
+                                                      "[33_Chief_Road]", "  9.00 9.00 10.00"}));
 }
 
 TEST(ChiefRoadSections, HeaderCarriesTheChiefNumber) {

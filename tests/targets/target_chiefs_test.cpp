@@ -79,7 +79,7 @@ TEST(HeldColumnNames, GiveTheNamesOfTheLanguageAtTheirMaking) {
     modVar().LanguageOffset = 0;
 }
 
-TargetColumnChoices Choices(const std::string& map) {
+TargetColumnChoices Choices(std::string_view map) {
     TargetColumnChoices c;
     c.map = map;
     c.alliedColumns = {"American Supply Column Type 1", "American Supply Column Type 2", "4-T34", "4-T34"};

@@ -75,36 +75,62 @@ TEST(LineStore, HoldsWhatATextListHoldsAfterTheSameChanges) {
 }
 
 // Lines laid out with CR LF go in as the header added alone and the lines added after it would, into the
-// store in one copy and into any other list (its default) line by line.
+// store in one copy and into any other list (its default) line by line. The store finds where they end when
+// first asked: for any line, or to put a line in or take one out among them; a copy finds them itself.
 TEST(LineStore, TakesLaidOutLinesAsTheHeaderAndLinesAddedOneByOne) {
     const std::string longLine(300, 'x');
     const std::pair<std::string, std::string> sections[] = {
         {"[20_Chief_Road]", "  1 2\n\n  3 4"}, {"[21_Chief_Road]", longLine + "\n" + longLine + "z\n"},
         {"[22_Chief_Road]", ""},               {"", "\n"},
-        {"[23_Chief_Road]", "  5 6\r\n"},
+        {"[23_Chief_Road]", "  5 6\r\n"},      {"[24_Chief_Road]\n  7 8", "  9 10\n"},
     };
-    LineStore store("lstQuickMisFile");
-    TextList laidList("lstQuickMisFile");
-    TextList list("lstQuickMisFile");
-    for (const bool first : {true, false}) {
-        if (!first) {
-            store.addText("[Chiefs]");
-            laidList.addText("[Chiefs]");
-            list.addText("[Chiefs]");
-        }
-        for (const auto& [header, lines] : sections) {
-            const CrlfLines laid = MakeCrlfLines(header, lines);
-            store.addCrlfLines(laid);
-            laidList.addCrlfLines(laid);
-            list.addText(header);
-            list.addLines(lines);
+    using FirstAsk = void (*)(LineStore&, TextList&);
+    const FirstAsk firstAsks[] = {
+        [](LineStore&, TextList&) {},
+        [](LineStore& store, TextList& list) {
+            store.addItem("middle", 3);
+            list.addItem("middle", 3);
+        },
+        [](LineStore& store, TextList& list) {
+            store.removeItem(4);
+            list.removeItem(4);
+        },
+        [](LineStore& store, TextList&) { store = LineStore(LineStore(store)); },
+        [](LineStore& store, TextList& list) {
+            EXPECT_EQ(store.findExact("[23_Chief_Road]"), list.findExact("[23_Chief_Road]"));
+        },
+    };
+    for (const bool askedBetween : {false, true})
+        for (const FirstAsk& firstAsk : firstAsks) {
+            LineStore store("lstQuickMisFile");
+            TextList laidList("lstQuickMisFile");
+            TextList list("lstQuickMisFile");
+            for (const bool first : {true, false}) {
+                if (!first) {
+                    store.addText("[Chiefs]");
+                    laidList.addText("[Chiefs]");
+                    list.addText("[Chiefs]");
+                }
+                for (const auto& [header, lines] : sections) {
+                    const CrlfLines laid = MakeCrlfLines(header, lines);
+                    store.addCrlfLines(laid);
+                    laidList.addCrlfLines(laid);
+                    list.addText(header);
+                    list.addLines(lines);
+                    EXPECT_EQ(store.listCount(), list.listCount());
+                    if (askedBetween) ExpectLines(store, list.items());
+                }
+                store.addJoined({"  ", "11 12"});
+                laidList.addText("  11 12");
+                list.addText("  11 12");
+            }
+            EXPECT_EQ(laidList.items(), list.items());
+            firstAsk(store, list);
+            ExpectLines(store, list.items());
+            store.removeItem(1);
+            list.removeItem(1);
             ExpectLines(store, list.items());
         }
-    }
-    EXPECT_EQ(laidList.items(), list.items());
-    store.removeItem(1);
-    list.removeItem(1);
-    ExpectLines(store, list.items());
 }
 
 // Every way a line goes in notes whether it is plain ASCII, so that the file need not be looked at again;

@@ -22,11 +22,18 @@ namespace sortiva {
 namespace {
 
 // The first block one of whose maps has the display name `map`, or none.
-const ColumnBlockBases* BlockFor(Army side, std::string_view map) {
+const ColumnBlockBases* FindBlock(Army side, std::string_view map) {
     const ColumnBlockTable blocks = side == Army::Axis ? AxisColumnBlocks() : AlliedColumnBlocks();
     const auto found = std::find_if(blocks.maps.begin(), blocks.maps.end(),
                                     [map](const MapGroup& maps) { return maps.contains(map); });
     return found == blocks.maps.end() ? nullptr : &blocks.bases[std::size_t(found - blocks.maps.begin())];
+}
+
+// The blocks held by the innermost HeldColumnBlocks; none while none lives.
+HeldColumnBlocks* heldBlocks = nullptr;
+
+const ColumnBlockBases* BlockFor(Army side, std::string_view map) {
+    return heldBlocks ? heldBlocks->block(side, map) : FindBlock(side, map);
 }
 
 // The nation key: "Japan" for the Axis, "Russia" for the Allies, in the interface language.
@@ -79,6 +86,20 @@ bool BaseTakesPart(Army side, const std::string& owner, const std::string& optio
 }
 
 }  // namespace
+
+HeldColumnBlocks::HeldColumnBlocks() : outer_(heldBlocks) {
+    heldBlocks = this;
+}
+
+HeldColumnBlocks::~HeldColumnBlocks() {
+    heldBlocks = outer_;
+}
+
+const ColumnBlockBases* HeldColumnBlocks::block(Army side, std::string_view map) {
+    Held& held = held_[side == Army::Axis ? 0 : 1];
+    if (!held.looked || held.map != map) held = {true, std::string(map), FindBlock(side, map)};
+    return held.block;
+}
 
 ColumnChoice CurrentColumnChoice(Army side, std::string_view nation) {
     const PacificAirbaseSV& bases = pacificAirbaseSV();

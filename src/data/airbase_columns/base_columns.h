@@ -13,6 +13,8 @@ class ItemList;
 
 namespace sortiva {
 
+struct ColumnBlockBases;
+
 // The vehicle columns that drive at the airbases, for the army of the airbase's side: their chief lines
 // and their road sections in the Mission Line Store. On a map with variable bases, the columns of every
 // base the side owns whose options ask for vehicles, base 1's first. A column is written only with its
@@ -21,6 +23,30 @@ void AddAxisBaseChiefs(const std::string& army);
 void AddAxisBaseChiefRoads(const std::string& army);
 void AddAlliedBaseChiefs(const std::string& army);
 void AddAlliedBaseChiefRoads(const std::string& army);
+
+// While one lives, each side's block of columns is looked up once for the map it is asked for and held
+// while the same map is asked for again: Create Mission's assembly, during which the interface language
+// stays as it is, writes the chief lines and, later, the roads of the same block. They may be nested; an
+// inner one starts empty.
+class HeldColumnBlocks {
+public:
+    HeldColumnBlocks();
+    ~HeldColumnBlocks();
+    HeldColumnBlocks(const HeldColumnBlocks&) = delete;
+    HeldColumnBlocks& operator=(const HeldColumnBlocks&) = delete;
+
+    // The first block of the side's table one of whose maps has the display name `map`, or none.
+    const ColumnBlockBases* block(Army side, std::string_view map);
+
+private:
+    struct Held {
+        bool looked = false;
+        std::string map;
+        const ColumnBlockBases* block = nullptr;
+    };
+    std::array<Held, 2> held_;
+    HeldColumnBlocks* outer_;
+};
 
 // What decides a side's columns: the map's display text, the side's nation text, the plane list and, on
 // the maps with two variable bases, whether each base is the side's with its vehicles option on.

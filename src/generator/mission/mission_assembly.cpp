@@ -1,6 +1,7 @@
 // The assembly of the quick mission in the Mission Line Store.
 #include "generator/mission/mission_assembly.h"
 
+#include "data/airbase_columns/base_columns.h"
 #include "data/base_flights.h"
 #include "generator/mission/assembly_gathering.h"
 #include "generator/flight_groups/flight_group_writers.h"
@@ -18,6 +19,8 @@ void AssembleQuickMission(fmQuickMis& window) {
     const HeldCountryNames countryNames;
     // The traffic flights are named in the wing list and written later, from the same plan.
     HeldTrafficPlans trafficPlans;
+    // The airbase columns' chief lines and their roads, written apart, come from the same block.
+    HeldColumnBlocks columnBlocks;
     // Everything is gathered before the store is cleared.
     AssemblyValues values = GatherAssemblyValues(window);
 
