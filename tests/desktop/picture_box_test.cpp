@@ -352,7 +352,11 @@ TEST(PictureFiles, AHeaderClaimingAHugeSizeIsNoPicture) {
     put32(22, 20000);
     bmp[26] = 1;
     bmp[28] = 24;
-    for (const std::string& path : {written("huge.jpg", jpeg), written("huge.bmp", bmp)}) {
+    // A PNG's signature and header chunk for 30000 x 30000 at 8 bits of RGB, its checksum right: 33 bytes.
+    const QByteArray png("\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x75\x30"
+                         "\x00\x00\x75\x30\x08\x02\x00\x00\x00\xe9\x45\x6f\xed",
+                         33);
+    for (const std::string& path : {written("huge.jpg", jpeg), written("huge.bmp", bmp), written("huge.png", png)}) {
         SCOPED_TRACE(path);
         EXPECT_TRUE(loadPictureFile(path).isNull());
     }
