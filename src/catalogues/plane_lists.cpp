@@ -63,20 +63,34 @@ void addAll(ui::ItemList& target, const ui::TextList& source) {
         target.addItem(name);
 }
 
-// The AI-only aircraft of both sides, each name left out when its own side's flyable list holds it
-// (unless it is always added); `wholeCatalogue` adds the names only the whole catalogue offers. Made again
-// only when a side's flyable list changed: start-up asks for them several times over the same lists.
-const std::vector<std::string>& aiOnlyNames(bool wholeCatalogue) {
-    struct Made {
-        std::vector<std::string> alliedFlyable, axisFlyable, names;
-        bool valid = false;
-    };
-    static Made made[2];
-    Made& wanted = made[wholeCatalogue ? 1 : 0];
+// What is made from the two hidden flyable lists, kept until either list changes: start-up asks for the
+// same names and catalogue several times over the same lists.
+struct MadeFromFlyable {
+    std::vector<std::string> alliedFlyable, axisFlyable;
+    std::optional<std::vector<std::string>> aiOnly[2];  // without and with the whole catalogue's own names
+    // The whole catalogue's names in the order they are added, ready to fill lists with, without and with
+    // the composite aircraft.
+    std::optional<ui::ListControl::Entries> entries, entriesWithComposite;
+};
+
+MadeFromFlyable& madeFromFlyable() {
+    static MadeFromFlyable made;
     const fmQuickMis& quickMis = app().form<fmQuickMis>();
-    if (wanted.valid && quickMis.lstAlliedFlyable.items() == wanted.alliedFlyable &&
-        quickMis.lstAxisFlyable.items() == wanted.axisFlyable)
-        return wanted.names;
+    if (quickMis.lstAlliedFlyable.items() != made.alliedFlyable ||
+        quickMis.lstAxisFlyable.items() != made.axisFlyable) {
+        made = {};
+        made.alliedFlyable = quickMis.lstAlliedFlyable.items();
+        made.axisFlyable = quickMis.lstAxisFlyable.items();
+    }
+    return made;
+}
+
+// The AI-only aircraft of both sides, each name left out when its own side's flyable list holds it
+// (unless it is always added); `wholeCatalogue` adds the names only the whole catalogue offers.
+const std::vector<std::string>& aiOnlyNames(bool wholeCatalogue) {
+    std::optional<std::vector<std::string>>& made = madeFromFlyable().aiOnly[wholeCatalogue ? 1 : 0];
+    if (made) return *made;
+    const fmQuickMis& quickMis = app().form<fmQuickMis>();
     const std::pair<std::span<const AIOnlyTableName>, const ui::TextList*> sides[] = {
         {AlliedAIOnlyTable(), &quickMis.lstAlliedFlyable}, {AxisAIOnlyTable(), &quickMis.lstAxisFlyable}};
     std::vector<std::string> names;
@@ -90,19 +104,8 @@ const std::vector<std::string>& aiOnlyNames(bool wholeCatalogue) {
             if (entry.addedAlways || !flyableNames.contains(LowerCase(entry.name))) names.emplace_back(entry.name);
         }
     }
-    wanted.names = std::move(names);
-    wanted.alliedFlyable = quickMis.lstAlliedFlyable.items();
-    wanted.axisFlyable = quickMis.lstAxisFlyable.items();
-    wanted.valid = true;
-    return wanted.names;
+    return made.emplace(std::move(names));
 }
-
-// The whole catalogue, made again only when the flyable lists it is made from changed: its names in the
-// order they are added, ready to fill lists with, without and with the composite aircraft.
-struct WholeCatalogue {
-    std::vector<std::string> alliedFlyable, axisFlyable;
-    std::optional<ui::ListControl::Entries> entries, entriesWithComposite;
-};
 
 std::vector<std::string> catalogueNames(const fmQuickMis& quickMis, const std::vector<std::string>& aiOnly,
                                         bool composite) {
@@ -114,17 +117,14 @@ std::vector<std::string> catalogueNames(const fmQuickMis& quickMis, const std::v
     return names;
 }
 
-const WholeCatalogue& wholeCatalogue() {
-    static WholeCatalogue made;
+// The whole catalogue, made again only when the flyable lists it is made from changed.
+const MadeFromFlyable& wholeCatalogue() {
+    MadeFromFlyable& made = madeFromFlyable();
+    if (made.entries) return made;
     const fmQuickMis& quickMis = app().form<fmQuickMis>();
-    if (made.entries && quickMis.lstAlliedFlyable.items() == made.alliedFlyable &&
-        quickMis.lstAxisFlyable.items() == made.axisFlyable)
-        return made;
     const std::vector<std::string>& aiOnly = aiOnlyNames(true);
     made.entries.emplace(catalogueNames(quickMis, aiOnly, false));
     made.entriesWithComposite.emplace(catalogueNames(quickMis, aiOnly, true));
-    made.alliedFlyable = quickMis.lstAlliedFlyable.items();
-    made.axisFlyable = quickMis.lstAxisFlyable.items();
     return made;
 }
 
@@ -157,7 +157,7 @@ void PopulateAxisFlyableList() {
 
 void PopulateAllPlanesCombo(ui::ItemList& list) {
     rebuildFlyableLists();
-    const WholeCatalogue& catalogue = wholeCatalogue();
+    const MadeFromFlyable& catalogue = wholeCatalogue();
     const ui::ListControl::Entries& entries =
         OffersCompositeAircraft(list) ? *catalogue.entriesWithComposite : *catalogue.entries;
     if (auto* control = dynamic_cast<ui::ListControl*>(&list)) {

@@ -46,14 +46,24 @@ fs::path resolvePath(std::string_view text, fs::file_status* found) {
     std::string slashed(text);
     std::replace(slashed.begin(), slashed.end(), '\\', '/');
     const fs::path written = fromUtf8(slashed);
+    // Usually the whole path exists as written: found with one look-up, without taking it apart. A path
+    // with an empty component (a doubled or a final separator) is taken apart below, which drops them.
+    const bool wholeLookedUp = !slashed.empty() && slashed.find("//") == std::string::npos && slashed.back() != '/';
+    if (wholeLookedUp) {
+        const fs::file_status status = statusOf(written);
+        if (fs::exists(status)) {
+            if (found) *found = status;
+            return written;
+        }
+    }
     std::vector<fs::path> parts;
     for (const fs::path& part : written.relative_path())
         if (!part.empty()) parts.push_back(part);
 
-    // The written path is looked up as a whole first, then shorter and shorter: the system finds a path
-    // only through every folder above it, so the longest one that exists as written stands as written.
-    // Usually that is the whole path, found with one look-up; a new file costs one more.
+    // The written path is looked up shorter and shorter: the system finds a path only through every
+    // folder above it, so the longest one that exists as written stands as written.
     std::size_t existing = parts.size();
+    if (wholeLookedUp && existing > 0) --existing;
     fs::path result;
     fs::file_status status;
     for (;; --existing) {

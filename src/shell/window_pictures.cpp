@@ -23,21 +23,12 @@ const ui::Picture& face(ButtonFace face, bool pressed) {
     return (pressed ? main.imgDown : main.imgUp).picture();
 }
 
-// A picture file of the program's own folder, whose path is made here: tried as written first, which the
-// system finds with one look-up, and only when no picture answers to it looked up without regard to letter
-// case. A path that exists as written is the one that look-up would give.
-ui::Picture loadProgramPicture(const std::string& path) {
-    if (path.find('\\') == std::string::npos && path.find("//") == std::string::npos)
-        if (ui::Picture picture = app().platform().loadPicture(path)) return picture;
-    return LoadPictureFile(path);
-}
-
 }  // namespace
 
 ui::Picture DesignPicture(std::string_view fileName) {
     auto& decoded = app().state<DecodedWindowPictures>().byName;
     if (const auto found = decoded.find(fileName); found != decoded.end()) return found->second;
-    ui::Picture picture = loadProgramPicture(ProgramPath("Pictures\\" + std::string(fileName)));
+    ui::Picture picture = LoadPictureFile(ProgramPath("Pictures\\" + std::string(fileName)));
     // A missing picture is looked for again next time: it may have been put in place since.
     if (!picture) return picture;
     decoded.emplace(std::string(fileName), picture);

@@ -24,11 +24,9 @@ struct ChiefRoadSection {
 // one map, in ascending chief order.
 using TargetColumnRoadTable = std::span<const ChiefRoadSection>;
 
-// Appends the section's header and then its point lines, unchanged, in one append of the lines laid out
-// with CR LF (made once for each section and kept). A failing append reaches the caller.
-void AppendChiefRoadSection(ui::ItemList& missionLineStore, const ChiefRoadSection& section);
-
-// Appends every section of the table in its order.
+// Appends every section of the table in its order: each section's header and then its point lines,
+// unchanged, in one append of the lines laid out with CR LF (made once for each table and kept). A failing
+// append reaches the caller.
 void AppendRoadTable(ui::ItemList& missionLineStore, TargetColumnRoadTable table);
 
 }  // namespace sortiva

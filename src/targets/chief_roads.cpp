@@ -74,10 +74,6 @@ std::shared_ptr<const LaidTable> LaidOut(TargetColumnRoadTable table) {
 
 }  // namespace
 
-void AppendChiefRoadSection(ui::ItemList& missionLineStore, const ChiefRoadSection& section) {
-    AppendRoadTable(missionLineStore, {&section, 1});
-}
-
 void AppendRoadTable(ui::ItemList& missionLineStore, TargetColumnRoadTable table) {
     if (table.empty()) return;
     for (const ui::CrlfLines& section : LaidOut(table)->laid) missionLineStore.addCrlfLines(section);

@@ -38,12 +38,16 @@ TEST(ChiefRoadSections, AppendHeaderThenLinesUnchangedInTableOrder) {
 TEST(ChiefRoadSections, ASectionWhoseTextsChangedIsAppendedAsItNowReads) {
     std::string lines = "  1.00 2.00 3.00\n  4.00 5.00 6.00\n";
     ui::TextList store("lstQuickMisFile");
-    AppendChiefRoadSection(store, {"[30_Chief_Road]", lines});
+    const auto appendSection = [&store](std::string_view header, std::string_view sectionLines) {
+        const ChiefRoadSection section{header, sectionLines};
+        AppendRoadTable(store, {&section, 1});
+    };
+    appendSection("[30_Chief_Road]", lines);
     lines.replace(2, 4, "7.50");
-    AppendChiefRoadSection(store, {"[30_Chief_Road]", lines});
-    AppendChiefRoadSection(store, {"[31_Chief_Road]", lines});
+    appendSection("[30_Chief_Road]", lines);
+    appendSection("[31_Chief_Road]", lines);
     lines.resize(lines.size() - 17);
-    AppendChiefRoadSection(store, {"[31_Chief_Road]", lines});
+    appendSection("[31_Chief_Road]", lines);
     EXPECT_EQ(store.items(), (std::vector<std::string>{"[30_Chief_Road]", "  1.00 2.00 3.00", "  4.00 5.00 6.00",
                                                       "[30_Chief_Road]", "  7.50 2.00 3.00", "  4.00 5.00 6.00",
                                                       "[31_Chief_Road]", "  7.50 2.00 3.00", "  4.00 5.00 6.00",
