@@ -26,24 +26,23 @@ bool TargetColumnRoadsChosen(const fmQuickMis& window, std::string_view map) {
     return window.optGroundAttack.value() && !TargetColumnRoadsLaid(map);
 }
 
-// Permanent: "Anchored Shipping" places no ship on a map without a row of the table, so there is nothing
-// to show or to attack.
-bool AnchoredShipsChosenWhereNone(const fmQuickMis& window, std::string_view map) {
-    return window.chkShipping.ticked() && !MapHasAnchoredShips(map);
-}
+// The two targets of the groups' "Force Assigned Attack", in the order of the target lists of the
+// additional options.
+enum class AssignedTarget { Airbase, AnchoredShips };
 
 // The groups of `side` with planes whose "Force Assigned Attack" box is ticked bomb the side's assigned
-// target, the airbase or the anchored ships, when that is in the mission (Multiple Waypoints only).
-bool AssignedBaseOrShipsAttack(const fmQuickMis& window, Side side) {
+// target when it is `target` and in the mission (Multiple Waypoints only).
+bool AssignedAttackOn(const fmQuickMis& window, Side side, AssignedTarget target) {
     static constexpr ui::ComboBox fmQuickMis::*planeCounts[][4] = {
         {&fmQuickMis::cboPlyrPlaneNum1, &fmQuickMis::cboPlyrPlaneNum2, &fmQuickMis::cboPlyrPlaneNum3,
          &fmQuickMis::cboPlyrPlaneNum4},
         {&fmQuickMis::cboAIPlaneNum1, &fmQuickMis::cboAIPlaneNum2, &fmQuickMis::cboAIPlaneNum3,
          &fmQuickMis::cboAIPlaneNum4}};
     fmAddOptions& options = app().form<fmAddOptions>();
-    const int target = (side == Side::Player ? options.cboPlyrTarget : options.cboAITarget).listIndex();
-    if (!(target == 0 && window.chkAirbase.ticked()) && !(target == 1 && window.chkShipping.ticked()))
-        return false;
+    const int assigned = (side == Side::Player ? options.cboPlyrTarget : options.cboAITarget).listIndex();
+    const ui::CheckBox& inMission =
+        target == AssignedTarget::Airbase ? window.chkAirbase : window.chkShipping;
+    if (assigned != static_cast<int>(target) || !inMission.ticked()) return false;
     for (int group = 1; group <= 4; ++group)
         if (options.assignBox(side, group)->ticked() &&
             (window.*planeCounts[side == Side::Player ? 0 : 1][group - 1]).listIndex() > 0)
@@ -51,14 +50,35 @@ bool AssignedBaseOrShipsAttack(const fmQuickMis& window, Side side) {
     return false;
 }
 
-// Whether `side`'s bombers attack the airbase or the anchored ships, by the "Attack" boxes or a forced
-// assigned attack.
+bool Bombs(const fmQuickMis& window, Side side) {
+    return (side == Side::Player ? window.chkPlyrBomb : window.chkAIBomb).ticked();
+}
+
+// Whether `side`'s bombers attack the anchored ships, or the populated airbase, by the "Attack" box beside
+// it or a forced assigned attack.
+bool BombsAnchoredShips(const fmQuickMis& window, Side side) {
+    return Bombs(window, side) &&
+           ((window.chkShipping.ticked() && window.chkAttackShips.ticked()) ||
+            (window.optMultiple.value() && AssignedAttackOn(window, side, AssignedTarget::AnchoredShips)));
+}
+
+bool BombsAirbase(const fmQuickMis& window, Side side) {
+    return Bombs(window, side) &&
+           ((window.chkAirbase.ticked() && window.chkAttackAirBase.ticked()) ||
+            (window.optMultiple.value() && AssignedAttackOn(window, side, AssignedTarget::Airbase)));
+}
+
 bool BombsBaseOrShips(const fmQuickMis& window, Side side) {
-    const ui::CheckBox& bombBox = side == Side::Player ? window.chkPlyrBomb : window.chkAIBomb;
-    const bool shipsAttacked = window.chkShipping.ticked() && window.chkAttackShips.ticked();
-    const bool airbaseAttacked = window.chkAirbase.ticked() && window.chkAttackAirBase.ticked();
-    return bombBox.ticked() && (shipsAttacked || airbaseAttacked ||
-                                (window.optMultiple.value() && AssignedBaseOrShipsAttack(window, side)));
+    return BombsAnchoredShips(window, side) || BombsAirbase(window, side);
+}
+
+// Permanent: "Anchored Shipping" places no ship on a map without a row of the table (Kyushu). The mission
+// is written without them, but bombers sent at them would name ships that are nowhere.
+bool AnchoredShipsAttackedWhereNone(const fmQuickMis& window, std::string_view map) {
+    if (MapHasAnchoredShips(map)) return false;
+    for (Side side : BothSides)
+        if (BombsAnchoredShips(window, side)) return true;
+    return false;
 }
 
 // Permanent: on a map with one base, the base and the anchorage hold the objects and the ships of the side
@@ -108,7 +128,8 @@ bool ObjectsOfTheMissionWithATemplate(const fmQuickMis& window, std::string_view
 
 constexpr UnavailableChoice unavailableChoices[] = {
     {"Vehicles target column roads", TargetColumnRoadsChosen, 1405, true, 1404},
-    {"anchored ships on a map without them", AnchoredShipsChosenWhereNone, 1406, true, 1407},
+    {"an attack on anchored ships on a map without them", AnchoredShipsAttackedWhereNone, 1406, true,
+     1407},
     {"the base owner's attacks on a one-base map", EnemyBaseOrShipsAttackedOnAOneBaseMap, 1416, true, 1417},
     {"an attack on a base that no side holds", BaseWithoutSideAttacked, 1408, true, 1409},
     {"anchored ships or a forced attack with a template", ObjectsOfTheMissionWithATemplate, 1418, false,

@@ -8,12 +8,12 @@ namespace sortiva {
 class fmQuickMis;
 
 // The choices of the quick mission that Create Mission cannot honour: the few combinations that can never
-// be written whole (the target columns of a map without roads, the anchored ships of a map that has none,
-// an attack on a base or anchorage that holds no enemy objects, anchored ships with a template). A
-// mission with such a choice would name objects it lacks (a chief, a static object) or leave out what was
-// asked for, so Create Mission refuses it with a message that says what is not available and what to
-// choose instead. The mission sweeps of the tests show that every mission that is not refused resolves
-// every name it holds.
+// be written whole (the target columns of a map without roads, an attack on the anchored ships of a map
+// that has none, an attack on a base or anchorage that holds no enemy objects, anchored ships with a
+// template). A mission with such a choice would name objects it lacks (a chief, a static object) or leave
+// out what was asked for, so Create Mission refuses it with a message that says what is not available and
+// what to choose instead. The mission sweeps of the tests show that every mission that is not refused
+// resolves every name it holds.
 struct UnavailableChoice {
     // The entry's name.
     std::string_view name;

@@ -212,6 +212,8 @@ struct Seen {
     // a mission held some.
     int baseColumnChiefs = 0;
     std::set<std::string> columnMaps;
+    // The maps where a mission was written with "Anchored Shipping" ticked.
+    std::set<std::string> anchoredShippingMaps;
     int skinLines = 0;
 };
 
@@ -302,6 +304,7 @@ std::vector<std::string> CreateAndCheck(MissionProgram& program, const Choice& c
     for (const std::string& fault : testing::GroupPlaneFaults(w, *lines))
         faults.push_back(fault);
     NoteWritten(*lines, seen);
+    if (w.chkShipping.ticked()) seen.anchoredShippingMaps.insert(CurrentMap());
     return faults;
 }
 
@@ -400,6 +403,8 @@ TEST_P(MissionSweep, EveryMapWritesMissionsTheSimulatorReadsOrRefusesWhatIsNotAv
             EXPECT_TRUE(seen.classes.contains(kind)) << kind;
         EXPECT_TRUE(seen.targets.contains("_Static 0"));
         EXPECT_TRUE(seen.targets.contains("_Chief 0"));
+        // A map without an anchorage writes its mission without ships.
+        EXPECT_TRUE(seen.anchoredShippingMaps.contains("Kyushu"));
     }
     // Both sides' airbase columns drive on the maps of the earlier editions, the 1946 and add-on maps and
     // the two-base maps.

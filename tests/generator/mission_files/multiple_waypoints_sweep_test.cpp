@@ -334,8 +334,8 @@ std::vector<std::string> CreateBaseAttack(MissionProgram& program, const BaseAtt
     w.routeMap->setAttackPoint(Side::AI, {1100, 3900, 2});
 
     w.chkAirbase.setValue(1);
-    // Kyushu has no anchorage.
-    w.chkShipping.setValue(std::string(c.map) == "Kyushu" ? 0 : 1);
+    // On Kyushu, which has no anchorage, the box places no ship.
+    w.chkShipping.setValue(1);
     w.bombBox(OtherSide(c.bomber)).setValue(0);
     w.bombBox(c.bomber).setValue(1);
     w.chkAttackAirBase.setValue(c.attack == BaseAttack::Airbase ? 1 : 0);
@@ -379,6 +379,7 @@ TEST(MultipleWaypointsSweep, TheGroupsBombTheObjectsOfThePacificBasesAndAnchorag
         // flies for (the player's side taken each way round in turn).
         const bool ships = attack == BaseAttack::Ships || attack == BaseAttack::AssignedShips;
         for (const char* map : {"New Guinea", "Sakishima", "Okinawa", "Kyushu", "The Slot 1944"}) {
+            // An attack on anchored ships where there are none is refused.
             if (ships && std::string(map) == "Kyushu") continue;
             bool playerAllied = true;
             for (const auto& [owner1, owner2] : testing::TwoBaseOwnerPairs) {

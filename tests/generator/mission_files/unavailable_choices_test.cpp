@@ -41,6 +41,27 @@ void Tick(ui::CheckBox& box) {
     ASSERT_TRUE(box.ticked()) << box.name();
 }
 
+// Multiple Waypoints routes of both sides, and both fleets sailing for the groups that fly from their
+// carriers.
+void LayMultipleRoutes(MissionProgram& p) {
+    for (Side side : {Side::Player, Side::AI})
+        p.layMultipleRoute(side, {"10000 20000", "15000 25000", "20000 30000"},
+                           {"1200 4800", "1500 4500", "1800 4200"},
+                           {"1000 1000 1000 1300 ", "2500 2500 2500 2800 ", "800  800  800  1100 "},
+                           {"350350350400", "300300300330", "400400400410"});
+    for (Side side : {Side::Player, Side::AI}) {
+        for (const char* twips : {"3000", "3600"}) {
+            p.window().navalX(side).addItem(twips);
+            p.window().navalY(side).addItem(twips);
+        }
+        p.window().navalPoints(side).addItem(side == Side::Player ? "21000 32000" : "41000 52000");
+    }
+}
+
+constexpr const char* kyushuShipsAttacked =
+    "There are no anchored ships on the map \"Kyushu\".\rPlease untick the \"Attack\" box beside \"Anchored "
+    "Shipping\", and the \"Force Assigned Attack\" boxes of the groups whose target is \"Anchored Ships\".";
+
 struct RefusalCase {
     const char* entry;  // the name of the unavailable choice
     const char* map;
@@ -56,9 +77,27 @@ TEST(UnavailableChoices, EachIsRefusedWithItsMessageAndNothingIsWritten) {
          [](MissionProgram& p) { p.window().optGroundAttack.setValue(true); },
          "There are no roads for the target columns of the \"Vehicles\" attack on the map \"Malta\".\rPlease "
          "choose another attack."},
-        {"anchored ships on a map without them", "Kyushu", &fmQuickMis::optUnion,
-         [](MissionProgram& p) { Tick(p.window().chkShipping); },
-         "There are no anchored ships on the map \"Kyushu\".\rPlease untick \"Anchored Shipping\"."},
+        // Kyushu has no anchorage: its "Anchored Shipping" places no ship for the bombers to attack, by the
+        // "Attack" box or, in Multiple Waypoints, by a forced assigned attack.
+        {"an attack on anchored ships on a map without them", "Kyushu", &fmQuickMis::optIndividual,
+         [](MissionProgram& p) {
+             Tick(p.window().chkShipping);
+             Tick(p.window().chkPlyrBomb);
+             Tick(p.window().chkAttackShips);
+         },
+         kyushuShipsAttacked},
+        {"an attack on anchored ships on a map without them", "Kyushu", &fmQuickMis::optMultiple,
+         [](MissionProgram& p) {
+             LayMultipleRoutes(p);
+             p.window().routeMap->setAttackPoint(Side::AI, {1500, 4500, 1});
+             Tick(p.window().chkShipping);
+             Tick(p.window().chkAIBomb);
+             fmAddOptions& options = app().form<fmAddOptions>();
+             options.cboAITarget.setListIndex(1);
+             p.window().cboAIPlaneNum2.setListIndex(2);
+             Tick(options.chkAIAssign2);
+         },
+         kyushuShipsAttacked},
         // Midway's base is Allied: its anchorage holds Allied ships, which the American groups cannot attack.
         {"the base owner's attacks on a one-base map", "Midway", &fmQuickMis::optIndividual,
          [](MissionProgram& p) {
@@ -96,19 +135,7 @@ TEST(UnavailableChoices, EachIsRefusedWithItsMessageAndNothingIsWritten) {
         // plane that Midway's Allied base does not hold.
         {"the base owner's attacks on a one-base map", "Midway", &fmQuickMis::optMultiple,
          [](MissionProgram& p) {
-             for (Side side : {Side::Player, Side::AI})
-                 p.layMultipleRoute(side, {"10000 20000", "15000 25000", "20000 30000"},
-                                    {"1200 4800", "1500 4500", "1800 4200"},
-                                    {"1000 1000 1000 1300 ", "2500 2500 2500 2800 ", "800  800  800  1100 "},
-                                    {"350350350400", "300300300330", "400400400410"});
-             // Both fleets sail, for the groups that fly from their carriers.
-             for (Side side : {Side::Player, Side::AI}) {
-                 for (const char* twips : {"3000", "3600"}) {
-                     p.window().navalX(side).addItem(twips);
-                     p.window().navalY(side).addItem(twips);
-                 }
-                 p.window().navalPoints(side).addItem(side == Side::Player ? "21000 32000" : "41000 52000");
-             }
+             LayMultipleRoutes(p);
              p.window().routeMap->setAttackPoint(Side::Player, {1500, 4500, 1});
              Tick(p.window().chkAirbase);
              Tick(p.window().chkPlyrBomb);
@@ -135,6 +162,41 @@ TEST(UnavailableChoices, EachIsRefusedWithItsMessageAndNothingIsWritten) {
         EXPECT_EQ(messages[0].request.text, c.text) << c.entry;
         EXPECT_FALSE(std::filesystem::exists(program.missionFile())) << c.entry;
         EXPECT_FALSE(quickMisSV().QuickMisCreating) << c.entry;
+    }
+}
+
+// Kyushu has no anchorage: with "Anchored Shipping" ticked its mission is written without ships in every
+// mode, and resolves every name it holds; outside Union Waypoints its bombers attack the enemy's airbase.
+TEST(UnavailableChoices, AnchoredShippingWithoutAnchorageIsWrittenWithoutShips) {
+    for (ui::OptionButton fmQuickMis::*mode :
+         {&fmQuickMis::optUnion, &fmQuickMis::optIndividual, &fmQuickMis::optMultiple}) {
+        MissionProgram program(testing::ModSettings());
+        LayOut(program, "Kyushu", mode);
+        fmQuickMis& w = program.window();
+        const bool bombing = mode != &fmQuickMis::optUnion;
+        if (mode == &fmQuickMis::optMultiple) {
+            LayMultipleRoutes(program);
+            w.routeMap->setAttackPoint(Side::Player, {1500, 4500, 1});
+        }
+        Tick(w.chkShipping);
+        if (bombing) {
+            Tick(w.chkAirbase);
+            Tick(w.chkPlyrBomb);
+            Tick(w.chkAttackAirBase);
+        }
+        ASSERT_EQ(ChosenUnavailableChoice(w), nullptr) << (w.*mode).name();
+        w.imgCreate.userClick();
+        EXPECT_TRUE(program.test.platform().messages().empty()) << (w.*mode).name();
+        const auto lines = core::readLines(program.missionFile().string());
+        ASSERT_TRUE(lines) << (w.*mode).name();
+        EXPECT_EQ(testing::MissionFileFaults(*lines, testing::CatalogueLoadouts), std::vector<std::string>{})
+            << (w.*mode).name();
+        const auto names = [&](const char* text) {
+            return std::any_of(lines->begin(), lines->end(),
+                               [&](const std::string& line) { return line.find(text) != std::string::npos; });
+        };
+        EXPECT_FALSE(names("ships.Ship$Tramp")) << (w.*mode).name();
+        EXPECT_EQ(names("_Static 0"), bombing) << (w.*mode).name();
     }
 }
 

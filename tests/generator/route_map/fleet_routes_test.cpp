@@ -2,10 +2,14 @@
 // and the altitude and speed records of Multiple Waypoints routes, through the forms kit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "core/text_file.h"
 #include "generator/map_choice/carrier_takeoff_landing.h"
 #include "generator/dialogs/fmAdvanced.h"
 #include "generator/route_map/point_records.h"
@@ -14,6 +18,7 @@
 #include "naval/naval_water.h"
 #include "shell/app.h"
 #include "shell/main_sv.h"
+#include "shell/maps.h"
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "support/list_entries.h"
 #include "route_map_program.h"
@@ -232,6 +237,63 @@ TEST(FleetRoutes, ReleaseOfASideWithoutBasePutsItOnTheCarrier) {
         EXPECT_EQ(quickMisSV().MultiPlyrLandPnt == "Carrier", c.carrier) << c.base1;
         EXPECT_EQ(groups.list(0), c.carrier ? "100 100 0 G1" : "100 100 None G1") << c.base1;
         EXPECT_NE(mainSV().AILanding, "Carrier") << c.base1;
+    }
+}
+
+// The owners of the bases belong to the Pacific maps whose bases change sides. After New Guinea's base 2
+// went to the Allies by the wheel, both bases are the Allies' when Normandy is chosen; there the German
+// groups keep their home base when both fleets sail, and land there as after a fresh start.
+TEST(FleetRoutes, BaseOwnersLeftByAnEarlierMapPutNoSideOfAMapWithHomeBasesOnItsCarrier) {
+    for (const bool afterNewGuinea : {true, false}) {
+        testing::RouteMapProgram program;
+        fmQuickMis& w = program.window();
+        std::filesystem::create_directories(mainSV().SingleMisDir);
+        if (afterNewGuinea) {
+            program.chooseInList("New Guinea");
+            // A notch of the wheel over the icon of base 2 (Buna Mission).
+            program.map().userMouseMove(ui::NoButton, 0, 5380, 410);
+            program.map().userMouseWheel(120, 0, 5380, 410);
+            ASSERT_EQ(mainSV().CurBase1, "Allied");
+            ASSERT_EQ(mainSV().CurBase2, "Allied");
+        }
+        program.chooseInList("Normandy");
+        ASSERT_EQ(CurrentMap(), "Normandy");
+        w.cboPlyrArmy.setText("Russia");
+        w.cboAIArmy.setText("Germany");
+        w.cboPlyrPlane1.setText("YAK_3");
+        w.cboAIPlane1.setText("BF_109G6");
+        program.multipleRoute(ui::LeftButton, {{2000, 6000}, {6000, 2000}});
+        program.multipleRoute(ui::RightButton, {{6500, 6000}, {2500, 2500}});
+        w.picNavSup.setPicture(ui::Picture(std::make_shared<MaskWithLandStrip>()));
+        w.chkNaval.setValue(1);
+        for (const auto& [button, points, finish] :
+             {std::tuple{ui::LeftButton, std::vector<Point>{sea1, sea2}, sea3},
+              std::tuple{ui::RightButton, std::vector<Point>{aiSea1, aiSea2}, aiSea3}}) {
+            for (const Point p : points)
+                program.press(button, p);
+            program.press(button, finish, ui::ShiftKey);
+        }
+        ASSERT_EQ(w.lstNavalPnts.listCount(), 2) << afterNewGuinea;
+        ASSERT_EQ(w.lstNavalPntsAI.listCount(), 2) << afterNewGuinea;
+        for (Side side : BothSides) {
+            const TakeOffLandingState state = SideTakeOffLanding(side);
+            for (const std::string* place : {&state.Landing, &state.TakeOff, &state.MultiLandPnt})
+                EXPECT_NE(*place, "Carrier") << afterNewGuinea;
+        }
+
+        w.imgCreate.userClick();
+        EXPECT_TRUE(program.test.platform().messages().empty()) << afterNewGuinea;
+        const auto mission =
+            core::readLines((std::filesystem::path(mainSV().SingleMisDir) / "SortivaQuick.mis").string());
+        ASSERT_TRUE(mission) << afterNewGuinea;
+        Texts landings;
+        for (const std::string& line : *mission)
+            if (line.starts_with("  LANDING ")) landings.push_back(line);
+        // The German group's landing at its base, and no group's on a ship.
+        EXPECT_NE(std::find(landings.begin(), landings.end(), "  LANDING 74052.41 61107.57 0 0"), landings.end())
+            << afterNewGuinea;
+        for (const std::string& landing : landings)
+            EXPECT_FALSE(landing.ends_with("_Chief 0")) << landing;
     }
 }
 
