@@ -22,4 +22,8 @@ constexpr std::string_view SideTag(Side side) {
 // The two armies a side can fly for.
 enum class Army { Allied, Axis };
 
+constexpr Army OtherArmy(Army army) {
+    return army == Army::Allied ? Army::Axis : Army::Allied;
+}
+
 }  // namespace sortiva

@@ -4,6 +4,7 @@
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "shell/app.h"
 #include "shell/maps.h"
+#include "targets/attacking_army.h"
 #include "targets/fmAddOptions.h"
 
 namespace sortiva {
@@ -24,7 +25,7 @@ void SetAttackTypeFrames() {
     if (window.optGroundAttack.value()) {
         options.fraGroundAttac.setEnabled(true);
         // On Darwin the Axis always attacks.
-        if (CurrentMap() == "Darwin") window.shpTeam.setFillColor(ui::colours::blue);
+        if (CurrentMap() == "Darwin") SetAttackingArmy(Army::Axis);
         ShowAttackingSide(window);
     } else {
         options.fraGroundAttac.setEnabled(false);

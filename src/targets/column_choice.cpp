@@ -8,6 +8,7 @@
 #include "shell/app.h"
 #include "shell/language.h"
 #include "shell/list_entry_texts.h"
+#include "targets/attacking_army.h"
 #include "targets/fmAddOptions.h"
 #include "targets/fmCarChoice.h"
 #include "targets/target_columns.h"
@@ -29,13 +30,6 @@ constexpr ColumnEntry columnEntries[] = {
 
 bool IsColumnEntry(const std::string& entry) {
     return !entry.empty() && entry.front() != '-';
-}
-
-// The columns of the side the rows show: red shapes show the Allied columns.
-std::array<std::string, 4>& ShownSideColumns() {
-    TargetColumnsSV& columns = targetColumnsSV();
-    return app().form<fmAddOptions>().Shp1.fillColor() == ui::colours::red ? columns.AlliedColumns
-                                                                             : columns.AxisColumns;
 }
 
 }  // namespace
@@ -80,12 +74,12 @@ void TakeColumnChoice() {
     if (!IsColumnEntry(entry)) return;
     const ColumnChoiceSV& sv = columnChoiceSV();
     if (sv.CurCarLabel) sv.CurCarLabel->setCaption(entry);
-    ShownSideColumns()[std::size_t(sv.CurCarIndex)] = entry;
+    targetColumnsSV().of(AttackedArmy())[std::size_t(sv.CurCarIndex)] = entry;
     choice.hide();
 }
 
 void TakeShownColumns() {
-    std::array<std::string, 4>& columns = ShownSideColumns();
+    std::array<std::string, 4>& columns = targetColumnsSV().of(AttackedArmy());
     const std::array<ui::Label*, 4> labels = app().form<fmAddOptions>().columnLabels();
     for (std::size_t k = 0; k < 4; ++k)
         if (const std::optional<std::string> entry = ColumnChoiceEntry(labels[k]->caption())) columns[k] = *entry;

@@ -8,6 +8,7 @@
 #include "shell/countries.h"
 #include "shell/language.h"
 #include "shell/message_boxes.h"
+#include "targets/attacking_army.h"
 #include "targets/fmAddOptions.h"
 #include "targets/fmShipAttackAssign.h"
 #include "targets/ship_attacks.h"
@@ -18,8 +19,7 @@ namespace {
 
 // The groups of the attacking side are the player's when the player flies for it.
 Side AttackingGroups() {
-    const bool alliedAttacks = app().form<fmQuickMis>().shpTeam.fillColor() == ui::colours::red;
-    return alliedAttacks == PlayerIsAllied() ? Side::Player : Side::AI;
+    return (AttackingArmy() == Army::Allied) == PlayerIsAllied() ? Side::Player : Side::AI;
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ void ShipMarkClicked(int ship) {
     }
     dialog.lblShipPos.setCaption("Ship " + std::to_string(ship));
     dialog.lblShipDesc.setCaption(name.caption());
-    dialog.Shape1.setFillColor(app().form<fmQuickMis>().shpTeam.fillColor());
+    dialog.Shape1.setFillColor(ArmyColour(AttackingArmy()));
     dialog.showModal(&options);
 }
 

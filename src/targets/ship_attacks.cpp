@@ -5,6 +5,7 @@
 #include "shell/app.h"
 #include "shell/countries.h"
 #include "shell/text_routines.h"
+#include "targets/attacking_army.h"
 #include "targets/fmAddOptions.h"
 #include "targets/fmShipAttackAssign.h"
 #include "targets/target_ships.h"
@@ -54,23 +55,20 @@ void GetShipTargetChiefs() {
 
 void SetShipShapeColors() {
     // The ships shown are those of the side that does not attack.
-    const bool alliedAttacks = app().form<fmQuickMis>().shpTeam.fillColor() == ui::colours::red;
     for (ui::Shape* shape : app().form<fmAddOptions>().shipShapes())
-        shape->setFillColor(alliedAttacks ? ui::colours::blue : ui::colours::red);
+        shape->setFillColor(ArmyColour(AttackedArmy()));
 }
 
 void ShowTargetShips() {
     fmAddOptions& options = app().form<fmAddOptions>();
-    const TargetShipsSV& ships = targetShipsSV();
-    const auto& shown = options.ShipShape1.fillColor() == ui::colours::red ? ships.AlliedShips : ships.AxisShips;
+    const auto& shown = targetShipsSV().of(AttackedArmy());
     for (std::size_t slot = 0; slot < 8; ++slot)
         options.shipNameLabels()[slot]->setCaption(shown[slot]);
 }
 
 std::array<std::string, 5>& AttackingSideAssignments() {
     ShipAttacks& ships = shipAttacks();
-    return app().form<fmQuickMis>().shpTeam.fillColor() == ui::colours::red ? ships.AlliedShipAssign
-                                                                            : ships.AxisShipAssign;
+    return AttackingArmy() == Army::Allied ? ships.AlliedShipAssign : ships.AxisShipAssign;
 }
 
 void ShowShipAssignments() {

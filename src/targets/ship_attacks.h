@@ -21,10 +21,9 @@ ShipAttacks& shipAttacks();
 // Colours the target ships' shapes of the additional options with the side under attack: blue while the
 // Allied side attacks, red otherwise.
 void SetShipShapeColors();
-// Shows the target ships of the side the shapes' colour names (red: the Allied side) in the additional
-// options.
+// Shows the target ships of the side under attack in the additional options.
 void ShowTargetShips();
-// The assignments of the attacking side (the Allied side's while the attacking-army shape is red).
+// The assignments of the attacking side.
 std::array<std::string, 5>& AttackingSideAssignments();
 // The default assignments: each group with planes attacks the ship of its own number. The Allied side's
 // groups are the player's when the player is Allied, else the AI's.

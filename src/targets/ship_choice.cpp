@@ -5,6 +5,7 @@
 
 #include "shell/app.h"
 #include "shell/text_routines.h"
+#include "targets/attacking_army.h"
 #include "targets/fmAddOptions.h"
 #include "targets/fmShipChoice.h"
 #include "targets/target_ships.h"
@@ -56,10 +57,7 @@ void TakeShipChoice() {
     const std::string entry = choice.lstShips.text();
     const ShipChoiceSV& sv = shipChoiceSV();
     if (sv.CurShipLabel) sv.CurShipLabel->setCaption(entry);
-    TargetShipsSV& ships = targetShipsSV();
-    auto& shown = app().form<fmAddOptions>().ShipShape1.fillColor() == ui::colours::red ? ships.AlliedShips
-                                                                                         : ships.AxisShips;
-    shown[std::size_t(sv.CurShipIndex)] = entry;
+    targetShipsSV().of(AttackedArmy())[std::size_t(sv.CurShipIndex)] = entry;
     choice.hide();
 }
 

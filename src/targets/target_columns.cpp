@@ -3,8 +3,10 @@
 
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "shell/app.h"
+#include "shell/countries.h"
 #include "shell/language.h"
 #include "shell/maps.h"
+#include "targets/attacking_army.h"
 #include "targets/column_names.h"
 #include "targets/fmAddOptions.h"
 
@@ -93,22 +95,19 @@ void ShowColumns(const std::array<std::string, 4>& columns) {
 
 void SetDefaultColumns() {
     const fmQuickMis& window = app().form<fmQuickMis>();
-    const bool alliedAttacks = window.shpTeam.fillColor() == ui::colours::red;
     TargetColumnsSV& columns = targetColumnsSV();
-    columns = DefaultColumns(CurrentMap(), window.cboPlyrArmy.text(), window.cboAIArmy.text(), alliedAttacks);
-    ShowColumns(alliedAttacks ? columns.AxisColumns : columns.AlliedColumns);
+    columns = DefaultColumns(CurrentMap(), window.cboPlyrArmy.text(), window.cboAIArmy.text(),
+                             AttackingArmy() == Army::Allied);
+    ShowTargetColumns();
 }
 
 void SetCarShapeColors() {
-    const bool alliedAttacks = app().form<fmQuickMis>().shpTeam.fillColor() == ui::colours::red;
     for (ui::Shape* shape : app().form<fmAddOptions>().columnShapes())
-        shape->setFillColor(alliedAttacks ? ui::colours::blue : ui::colours::red);
+        shape->setFillColor(ArmyColour(AttackedArmy()));
 }
 
 void ShowTargetColumns() {
-    const TargetColumnsSV& columns = targetColumnsSV();
-    const bool alliedShown = app().form<fmAddOptions>().Shp1.fillColor() == ui::colours::red;
-    ShowColumns(alliedShown ? columns.AlliedColumns : columns.AxisColumns);
+    ShowColumns(targetColumnsSV().of(AttackedArmy()));
 }
 
 }  // namespace sortiva

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "generator/side.h"
+
 namespace sortiva {
 
 // Module-level variables of the target vehicle columns: the column display names of each side's target
@@ -11,6 +13,11 @@ namespace sortiva {
 struct TargetColumnsSV {
     std::array<std::string, 4> AlliedColumns;
     std::array<std::string, 4> AxisColumns;
+
+    std::array<std::string, 4>& of(Army army) { return army == Army::Allied ? AlliedColumns : AxisColumns; }
+    const std::array<std::string, 4>& of(Army army) const {
+        return army == Army::Allied ? AlliedColumns : AxisColumns;
+    }
 };
 TargetColumnsSV& targetColumnsSV();
 
@@ -26,8 +33,7 @@ TargetColumnsSV DefaultColumns(std::string_view map, std::string_view playerArmy
 void SetDefaultColumns();
 // Colours the target columns' shapes of the additional options with the side under attack.
 void SetCarShapeColors();
-// Shows the target columns of the side the shapes' colour names (red: the Allied side) in the additional
-// options.
+// Shows the target columns of the side under attack in the additional options.
 void ShowTargetColumns();
 
 }  // namespace sortiva

@@ -1,8 +1,8 @@
 // The target ships of the Shipping attack: the class table, the defaults and their chief lines.
 #include "targets/target_ships.h"
 
-#include "generator/quick_mission_window/fmQuickMis.h"
 #include "shell/app.h"
+#include "targets/attacking_army.h"
 #include "targets/fmAddOptions.h"
 #include "ui/item_list.h"
 
@@ -79,9 +79,8 @@ const std::array<std::string_view, 8>& DefaultAlliedShips() {
 }
 
 void SetDefaultShips() {
-    // The Allied side attacking (red) shows the Axis ships.
-    const bool alliedAttacks = app().form<fmQuickMis>().shpTeam.fillColor() == ui::colours::red;
-    const auto& shown = alliedAttacks ? axisDefaults : alliedDefaults;
+    // The Allied side attacking shows the Axis ships.
+    const auto& shown = AttackedArmy() == Army::Axis ? axisDefaults : alliedDefaults;
     fmAddOptions& options = app().form<fmAddOptions>();
     for (std::size_t slot = 0; slot < 8; ++slot)
         options.shipNameLabels()[slot]->setCaption(std::string(shown[slot]));

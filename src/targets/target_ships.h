@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "generator/side.h"
+
 namespace ui {
 class ItemList;
 }
@@ -19,6 +21,9 @@ inline constexpr std::string_view NoShip = "None";
 struct TargetShipsSV {
     std::array<std::string, 8> AxisShips;
     std::array<std::string, 8> AlliedShips;
+
+    std::array<std::string, 8>& of(Army army) { return army == Army::Allied ? AlliedShips : AxisShips; }
+    const std::array<std::string, 8>& of(Army army) const { return army == Army::Allied ? AlliedShips : AxisShips; }
 };
 TargetShipsSV& targetShipsSV();
 

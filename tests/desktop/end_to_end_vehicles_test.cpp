@@ -3,11 +3,13 @@
 // them a tank column picked in the column list, and the attacking groups name them.
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 
 #include "data/target_column_roads.h"
 #include "end_to_end_fixture.h"
+#include "shell/countries.h"
 #include "support/map_choice_program.h"
 #include "targets/fmCarChoice.h"
 #include "targets/target_columns.h"
@@ -30,17 +32,22 @@ class VehicleAttack : public EndToEnd {
 protected:
     explicit VehicleAttack(const char* settings = nullptr) : EndToEnd(settings) {}
 
-    // With the Allied side attacking, column 3 of the Axis becomes a tank column, picked in the list that
-    // a click on its name opens over the additional options.
-    void pickTankColumn(sortiva::fmQuickMis& quickMis) {
-        if (quickMis.shpTeam.fillColor() != ui::colours::red) click(quickMis.lblAttackTeam);
-        ASSERT_EQ(quickMis.shpTeam.fillColor(), ui::colours::red);
+    // Column 3 of the side under attack becomes a tank column, picked in the list that a click on its name
+    // opens over the additional options. Where the attacking side can change, the Allied side attacks the
+    // Axis columns; otherwise (on Darwin) the Axis must already attack the Allied columns.
+    void pickTankColumn(sortiva::fmQuickMis& quickMis, sortiva::Army attacked = sortiva::Army::Axis) {
+        const ui::Colour attacking = sortiva::ArmyColour(sortiva::OtherArmy(attacked));
+        if (attacked == sortiva::Army::Axis && quickMis.shpTeam.fillColor() != attacking)
+            click(quickMis.lblAttackTeam);
+        ASSERT_EQ(quickMis.shpTeam.fillColor(), attacking);
         sortiva::fmAddOptions& options = app().form<sortiva::fmAddOptions>();
         sortiva::fmCarChoice& columns = app().form<sortiva::fmCarChoice>();
         bool picked = false;
         whenShown([&] { return platform().windowOf(options); },
                   [&](QWidget&) {
-                      EXPECT_EQ(options.Shp3.fillColor(), ui::colours::blue) << "the Axis columns are shown";
+                      EXPECT_EQ(options.Shp3.fillColor(), sortiva::ArmyColour(attacked))
+                          << "the columns under attack are shown";
+                      EXPECT_EQ(options.lblCar3.caption(), sortiva::targetColumnsSV().of(attacked)[2]);
                       whenShown([&] { return platform().windowOf(columns); },
                                 [&](QWidget&) { clickRow(columns.lstVehicles, "4-T34"); });
                       click(options.lblCar3);
@@ -56,7 +63,8 @@ protected:
     // shows them, the picture moved by its offset), picks a tank column when asked, and creates the
     // mission; every column and train of `expected` stands in the chiefs section with its road. The
     // mission's lines are returned.
-    std::vector<std::string> makeVehicleAttack(const char* map, const std::set<std::string>& expected, bool tankColumn,
+    std::vector<std::string> makeVehicleAttack(const char* map, const std::set<std::string>& expected,
+                                               std::optional<sortiva::Army> tankColumnOf,
                                                const std::vector<QPoint>& player = {{300, 300}, {380, 250}},
                                                const std::vector<QPoint>& ai = {{340, 450}, {380, 380}}) {
         sortiva::fmQuickMis& quickMis = openQuickMission();
@@ -77,7 +85,7 @@ protected:
         clickOnMap(Qt::RightButton, onShownMap(ai));
         EXPECT_EQ(quickMis.lstFlyPnts.listCount(), 3);
         EXPECT_EQ(quickMis.lstFlyPntsAI.listCount(), 3);
-        if (tankColumn) pickTankColumn(quickMis);
+        if (tankColumnOf) pickTankColumn(quickMis, *tankColumnOf);
 
         click(quickMis.imgCreate);
         const std::vector<std::string> lines = MissionLines(missionFile());
@@ -104,7 +112,7 @@ protected:
 // The eight columns and both trains, each with its road, among them the picked tank column.
 TEST_F(VehicleAttack, OnBerlinIsMadeWithTheMouse) {
     const std::vector<std::string> lines =
-        makeVehicleAttack("Berlin", {"20", "21", "22", "23", "24", "30", "31", "32", "33", "34"}, true);
+        makeVehicleAttack("Berlin", {"20", "21", "22", "23", "24", "30", "31", "32", "33", "34"}, sortiva::Army::Axis);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "  22_Chief Armor.4-T34 2"), lines.end());
 }
 
@@ -140,14 +148,14 @@ TEST_F(VehicleAttack, APickedColumnComesBackWithItsParameterFile) {
 
 // The eight columns on their fixed roads; Burma has no trains.
 TEST_F(VehicleAttack, OnBurmaIsMadeWithTheMouse) {
-    makeVehicleAttack("Burma", {"20", "21", "22", "23", "30", "31", "32", "33"}, false);
+    makeVehicleAttack("Burma", {"20", "21", "22", "23", "30", "31", "32", "33"}, std::nullopt);
 }
 
 // Manchuria: the axis roads, then the allied roads from right after the last axis line, through the last
 // line of the allied table.
 TEST_F(VehicleAttack, OnManchuriaIsMadeWithTheMouse) {
     const std::vector<std::string> lines =
-        makeVehicleAttack("Manchuria", {"20", "21", "22", "23", "30", "31", "32", "33"}, false,
+        makeVehicleAttack("Manchuria", {"20", "21", "22", "23", "30", "31", "32", "33"}, std::nullopt,
                           {QPoint(100, 150), QPoint(160, 100)}, {QPoint(420, 480), QPoint(450, 420)});
     const auto allied = std::find(lines.begin(), lines.end(), "[30_Chief_Road]");
     ASSERT_NE(allied, lines.end());
@@ -160,7 +168,7 @@ TEST_F(VehicleAttack, OnManchuriaIsMadeWithTheMouse) {
 // from right after the last axis line; both tables as their procedures append them.
 TEST_F(VehicleAttack, OnBessarabiaIsMadeWithTheMouse) {
     const std::vector<std::string> lines =
-        makeVehicleAttack("Bessarabia", {"20", "21", "22", "23", "30", "31", "32", "33"}, false);
+        makeVehicleAttack("Bessarabia", {"20", "21", "22", "23", "30", "31", "32", "33"}, std::nullopt);
     ui::TextList tables("lstQuickMisFile");
     sortiva::AddChiefRoads20Bessarabia(tables);
     sortiva::AddChiefRoads30Bessarabia(tables);
@@ -181,13 +189,21 @@ protected:
 };
 
 TEST_F(DarwinVehicleAttack, IsMadeWithTheMouseOnTheAlliedColumnsAlone) {
-    const std::vector<std::string> lines = makeVehicleAttack("Darwin", {"30", "31", "32", "33"}, false);
+    const std::vector<std::string> lines = makeVehicleAttack("Darwin", {"30", "31", "32", "33"}, std::nullopt);
     EXPECT_EQ(app().form<sortiva::fmQuickMis>().shpTeam.fillColor(), ui::colours::blue) << "the Axis attacks";
     const auto first = std::find(lines.begin(), lines.end(), "[30_Chief_Road]");
     const auto last = std::find(lines.begin(), lines.end(), "  43596.84 42687.86 120.00");
     ASSERT_NE(first, lines.end());
     ASSERT_NE(last, lines.end());
     EXPECT_EQ(last - first + 1, 523) << "the allied table of Darwin, whole";
+}
+
+// Vehicles chosen on Darwin while the Allied side attacks, as it does at start: the rows at once show the
+// Allied columns in red, and a tank column picked there is the mission's Allied column 3.
+TEST_F(DarwinVehicleAttack, APickedColumnIsTheAlliedColumnTheMissionWrites) {
+    const std::vector<std::string> lines =
+        makeVehicleAttack("Darwin", {"30", "31", "32", "33"}, sortiva::Army::Allied);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "  32_Chief Armor.4-T34 1"), lines.end());
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace sortiva {
 namespace {
 
-// An English Vehicles mission on Crimea with a red attacking team, the player allied, one group a side.
+// An English Vehicles mission on Crimea with the Allied side attacking, the player allied, one group a side.
 DescriptionChoices VehiclesMission() {
     DescriptionChoices c;
     c.mapName = "Crimea";
@@ -20,7 +20,7 @@ DescriptionChoices VehiclesMission() {
     c.allied[0] = DescribedGroup{"P-51D-20NA", "default"};
     c.axis[0] = DescribedGroup{"Bf-109G-6", "R3"};
     c.attack = DescribedAttack::Vehicles;
-    c.teamColour = ui::colours::red;
+    c.attackingArmy = Army::Allied;
     c.userText = "Stay low.";
     return c;
 }
@@ -87,7 +87,7 @@ struct AttackCase {
     const char* name;
     DescribedAttack attack;
     bool playerBomb, aiBomb, attackAirBase, attackShips, playerAllied;
-    ui::Colour team;
+    Army team;
     const char* short_;
     const char* saved;    // the sentence of the saved description
     const char* preview;  // the preview's sentence
@@ -96,31 +96,31 @@ struct AttackCase {
 };
 
 const AttackCase attackCases[] = {
-    {"air to air", DescribedAttack::AirToAir, false, false, false, false, true, ui::colours::red,
+    {"air to air", DescribedAttack::AirToAir, false, false, false, false, true, Army::Allied,
      "Sortiva - Aerial Combat (Crimea)", "Battle for air superiority.\\n\\n", "Battle for air superiority.",
      "Bataille pour la supériorité aérienne.\\n\\n", "Bataille pour la supériorité aérienne."},
-    {"player bombs, allied", DescribedAttack::AirToAir, true, false, false, false, true, ui::colours::blue,
+    {"player bombs, allied", DescribedAttack::AirToAir, true, false, false, false, true, Army::Axis,
      "Sortiva - Aerial Combat (Crimea)", "Allied bombing offensive on Axis targets.\\n\\n",
      "Allied bombing offensive on Axis targets.", "Allied bombing offensive on Axis targets.\\n\\n",
      "Offensive de bombardement Alliée sur des objectifs de l'Axe."},
-    {"AI bombs, player allied", DescribedAttack::AirToAir, false, true, false, false, true, ui::colours::red,
+    {"AI bombs, player allied", DescribedAttack::AirToAir, false, true, false, false, true, Army::Allied,
      "Sortiva - Aerial Combat (Crimea)", "Axis bombing offensive on Allied targets.\\n\\n",
      "Axis bombing offensive on Allied targets.", "Axis bombing offensive on Allied targets.\\n\\n",
      "Offensive de bombardement de l'Axe sur des objectifs Alliés."},
-    {"axis player bombs an airbase", DescribedAttack::AirToAir, true, false, true, false, false, ui::colours::red,
+    {"axis player bombs an airbase", DescribedAttack::AirToAir, true, false, true, false, false, Army::Allied,
      "Sortiva - Attack Airbase (Crimea)", "Axis offensive on Allied Airbase.\\n\\n",
      "Axis offensive on Allied Airbase.", "Offensive de l'Axe sur un Aérodrome Allié.\\n\\n",
      "Offensive de l'Axe sur un Aérodrome Allié."},
-    {"AI bombs anchored ships", DescribedAttack::AirToAir, false, true, false, true, false, ui::colours::blue,
+    {"AI bombs anchored ships", DescribedAttack::AirToAir, false, true, false, true, false, Army::Axis,
      "Sortiva - Attack Anchored Shipping (Crimea)", "Allied offensive on Axis Anchored Shipping.\\n\\n",
      "Allied offensive on Axis Anchored Shipping.",
      "Offensive Alliée sur des Navires de l'Axe au Mouillage.\\n\\n",
      "Offensive Alliée sur des Navires de l'Axe au Mouillage."},
     {"blue team on a shipping convoy", DescribedAttack::Shipping, false, false, false, false, true,
-     ui::colours::blue, "Sortiva - Attack Shipping Convoy (Crimea)", "Axis offensive on Allied Shipping Convoy.\\n\\n",
+     Army::Axis, "Sortiva - Attack Shipping Convoy (Crimea)", "Axis offensive on Allied Shipping Convoy.\\n\\n",
      "Axis offensive on Allied Shipping Convoy.", "Offensive de l'Axe sur un Convoi Maritime Allié.\\n\\n",
      "Offensive de l'Axe sur un Convoi Maritime Allié."},
-    {"red team on vehicles", DescribedAttack::Vehicles, false, false, false, false, false, ui::colours::red,
+    {"red team on vehicles", DescribedAttack::Vehicles, false, false, false, false, false, Army::Allied,
      "Sortiva - Attack Vehicle Convoy (Crimea)", "Allied offensive on Axis Vehicle Convoy.\\n\\n",
      "Allied offensive on Axis Vehicle Convoy.", "Offensive Alliée sur un Convoi de Véhicules de l'Axe.\\n\\n",
      "Offensive Alliée sur un Convoi de Véhicules de l'Axe."},
@@ -136,7 +136,7 @@ TEST(MissionDescription, AttackSentencesAndSummariesInBothLanguages) {
         c.attackAirBase = k.attackAirBase;
         c.attackShips = k.attackShips;
         c.playerAllied = k.playerAllied;
-        c.teamColour = k.team;
+        c.attackingArmy = k.team;
         const std::string opening = " Description Mission Briefing:\\n\\n";
         auto lines = MissionPropertiesLines("T", c);
         EXPECT_EQ(lines[1], std::string(" Short ") + k.short_) << k.name;

@@ -147,14 +147,28 @@ TEST_F(ColumnChoice, FlippingTheAttackingSideTwiceBringsBackTheSameNames) {
     EXPECT_EQ(options.lblCar4.caption(), "3-Jagdpanther");
 }
 
+// Vehicles chosen on Darwin while the Allied side attacked: the Axis side attacks at once, the rows show
+// and a pick changes the Allied columns, the only ones the mission writes; a click on "Attacking Army"
+// leaves it so.
 TEST_F(ColumnChoice, OnDarwinOnlyTheAlliedColumnsAreShownAndChosen) {
-    vehiclesOn("Darwin", false, "Japan");
-    w.lblAttackTeam.userClick();
-    ASSERT_EQ(w.shpTeam.fillColor(), ui::colours::blue) << "the Axis side always attacks on Darwin";
-    EXPECT_EQ(options.Shp1.fillColor(), ui::colours::red);
-    EXPECT_EQ(captions(), targetColumnsSV().AlliedColumns);
-    clickColumn(1, [&](ui::ListBox& list) { pick(list, "4-M5A1Stuart"); });
-    EXPECT_EQ(targetColumnsSV().AlliedColumns[0], "4-M5A1Stuart");
+    for (const int flips : {0, 1}) {
+        SCOPED_TRACE(std::to_string(flips) + " clicks on Attacking Army");
+        vehiclesOn("Berlin", true);
+        vehiclesOn("Darwin", false, "Japan");
+        for (int flip = 0; flip < flips; ++flip) w.lblAttackTeam.userClick();
+        ASSERT_EQ(w.shpTeam.fillColor(), ui::colours::blue) << "the Axis side always attacks on Darwin";
+        for (ui::Shape* shape : options.columnShapes()) EXPECT_EQ(shape->fillColor(), ui::colours::red);
+        EXPECT_EQ(options.ShipShape1.fillColor(), ui::colours::red);
+        const TargetColumnsSV before = targetColumnsSV();
+        EXPECT_EQ(captions(), before.AlliedColumns);
+        clickColumn(1, [&](ui::ListBox& list) { pick(list, "4-M5A1Stuart"); });
+        EXPECT_EQ(targetColumnsSV().AlliedColumns, (Four{"4-M5A1Stuart", before.AlliedColumns[1],
+                                                         before.AlliedColumns[2], before.AlliedColumns[3]}));
+        EXPECT_EQ(targetColumnsSV().AxisColumns, before.AxisColumns);
+        ui::TextList store("lstQuickMisFile");
+        AddGroundAttackChiefs(store, CurrentTargetColumnChoices());
+        EXPECT_GE(store.findExact("  30_Chief Armor.4-M5A1Stuart 1"), 0);
+    }
 }
 
 TEST_F(ColumnChoice, AirToAirAfterVehiclesShutsTheRowsButKeepsTheirNames) {

@@ -23,6 +23,7 @@
 #include "shell/main_sv.h"
 #include "shell/maps.h"
 #include "skins/fmQuickMisSkins.h"
+#include "targets/attacking_army.h"
 #include "targets/fmAddOptions.h"
 #include "targets/ship_attacks.h"
 #include "targets/target_static_ids.h"
@@ -160,9 +161,7 @@ void GroupWaypoints::Individual() {
     const ui::ComboBox& attackAlt = w_.attackAltCombo(row_.side);
     const std::string& A = attackAlt.listIndex() > 0 ? attackAlt.text() : own_.GroupAlt;
 
-    // The attacking-army shape shows the writer's side: red for the Allied side, blue for the Axis side.
-    const bool sideAllied = player() == PlayerIsAllied();
-    const bool ownSideAttacks = w_.shpTeam.fillColor() == (sideAllied ? ui::colours::red : ui::colours::blue);
+    const bool ownSideAttacks = ArmyOf(row_.side) == AttackingArmy();
     if (w_.optGroundAttack.value() && ownSideAttacks)
         OwnSideVehicleAttack(r, A);
     else if (w_.optAntiShip.value() && ownSideAttacks)
@@ -181,7 +180,7 @@ void GroupWaypoints::OwnSideVehicleAttack(const FormationRoute& r, const std::st
     add(NormFly, r.start, Altitude(own_.GroupAlt, true));
     if (excluded()) return ExcludedAttack(r, A);
     const std::string attackAlt = Altitude(A, true);
-    const Army attacked = w_.shpTeam.fillColor() == ui::colours::red ? Army::Axis : Army::Allied;
+    const Army attacked = AttackedArmy();
     if (!quickMisSV().MultiVariableBaseMap) {
         add(GroundAttack, r.point2, attackAlt, ChiefTargetField(ColumnChief(row_.group, attacked)));
         return;

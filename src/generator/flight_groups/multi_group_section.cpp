@@ -23,6 +23,8 @@
 #include "shell/shared_routines.h"
 #include "shell/text_routines.h"
 #include "skins/fmQuickMisSkins.h"
+#include "targets/army_side.h"
+#include "targets/attacking_army.h"
 #include "targets/bomb_tweak.h"
 #include "targets/ship_attacks.h"
 
@@ -256,10 +258,7 @@ void MultiGroupSection::AnchoredTargetAttack(Waypoint& waypoint, const std::stri
 
 void MultiGroupSection::ShippingScenario(Waypoint& waypoint) const {
     if (!w_.optAntiShip.value()) return;
-    const ui::Colour team = w_.shpTeam.fillColor();
-    const ui::Colour ownColour = GroupSideAllied() ? ui::colours::red : ui::colours::blue;
-    const ui::Colour otherColour = GroupSideAllied() ? ui::colours::blue : ui::colours::red;
-    if (team == ownColour) {
+    if (ArmyOf(row_.side) == AttackingArmy()) {
         waypoint.kind = GroundAttack;
         if (excluded()) {
             waypoint.target = own_.GroupTarget[index_];
@@ -270,7 +269,7 @@ void MultiGroupSection::ShippingScenario(Waypoint& waypoint) const {
         const ShipAttacks& ships = shipAttacks();
         const auto& targets = row_.side == Side::Player ? ships.PlyrShipTarget : ships.AIShipTarget;
         waypoint.target = targets[std::size_t(row_.group)] + " 0";
-    } else if (team == otherColour) {
+    } else {
         waypoint.target = own_.GroupTarget[index_];
         waypoint.kind = NormFly;
     }
@@ -278,15 +277,11 @@ void MultiGroupSection::ShippingScenario(Waypoint& waypoint) const {
 
 void MultiGroupSection::VehicleScenario(Waypoint& waypoint) const {
     if (!w_.optGroundAttack.value()) return;
-    const ui::Colour team = w_.shpTeam.fillColor();
-    const ui::Colour ownColour = GroupSideAllied() ? ui::colours::red : ui::colours::blue;
-    const ui::Colour otherColour = GroupSideAllied() ? ui::colours::blue : ui::colours::red;
-    if (team == otherColour) {
+    if (ArmyOf(row_.side) != AttackingArmy()) {
         waypoint.target = own_.GroupTarget[index_];
         waypoint.kind = NormFly;
         return;
     }
-    if (team != ownColour) return;
     waypoint.kind = GroundAttack;
     if (excluded()) {
         waypoint.target = own_.GroupTarget[index_];
@@ -296,13 +291,13 @@ void MultiGroupSection::VehicleScenario(Waypoint& waypoint) const {
     const std::string first = std::string(row_.firstColumnChief) + " 0";
     const std::string second = std::string(row_.secondColumnChief) + " 0";
     if (!quickMisSV().MultiVariableBaseMap) {
-        waypoint.target = team == ui::colours::red ? first : second;
+        waypoint.target = AttackedArmy() == Army::Axis ? first : second;
         return;
     }
     // On a map with variable bases: the column of the attacked side's base nearer the attack point, base
     // 2's being the first column and base 1's the second; the other base's when the nearer one is not the
     // attacked side's; none at equal distances.
-    const std::string attacked = team == ui::colours::red ? "Axis" : "Allied";
+    const std::string attacked(SideName(AttackedArmy()));
     const int nearer =
         NearerVehicleTargetPoint(CurrentMap(), core::valueOf(w_.pictureX(row_.side).list(own_.AttackIndex)),
                                  core::valueOf(w_.pictureY(row_.side).list(own_.AttackIndex)));

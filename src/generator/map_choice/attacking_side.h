@@ -2,11 +2,8 @@
 
 namespace sortiva {
 
-class fmQuickMis;
-
-// "Attacking Army": the colour of `shpTeam` tells which side attacks in a vehicle attack, red the Allied
-// side, blue the Axis. A click switches it, except on Darwin, where the Axis always attacks; the targets
-// of the additional options take the new colours.
-void SwitchAttackingSide(fmQuickMis& window);
+// A click on "Attacking Army": the other side attacks, except on Darwin, where the Axis always attacks;
+// the targets of the additional options follow.
+void SwitchAttackingSide();
 
 }  // namespace sortiva

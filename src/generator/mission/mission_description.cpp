@@ -10,6 +10,7 @@
 #include "shell/language.h"
 #include "shell/maps.h"
 #include "shell/text_routines.h"
+#include "targets/attacking_army.h"
 
 namespace sortiva {
 namespace {
@@ -49,7 +50,7 @@ AttackSentence AttackOf(const DescriptionChoices& c) {
     const bool bombing = c.playerBomb || c.aiBomb;
     const bool attackBox = c.attackAirBase || c.attackShips;
     const bool bombingSideAllied = (c.playerBomb && c.playerAllied) || (c.aiBomb && !c.playerAllied);
-    const bool teamAllied = c.teamColour == ui::colours::red;
+    const bool teamAllied = c.attackingArmy == Army::Allied;
 
     AttackSentence sentence;
     if (bombing && !attackBox) {
@@ -213,7 +214,7 @@ DescriptionChoices CurrentDescriptionChoices(fmQuickMis& window, const fmMisDesc
     c.aiBomb = window.chkAIBomb.ticked();
     c.attackAirBase = window.chkAttackAirBase.ticked();
     c.attackShips = window.chkAttackShips.ticked();
-    c.teamColour = window.shpTeam.fillColor();
+    c.attackingArmy = AttackingArmy();
     c.userText = description.txtUserdescription.text();
     c.autoDescription = description.chkAutoDesc.ticked();
     return c;

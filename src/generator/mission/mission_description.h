@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/types.h"
+#include "generator/side.h"
 
 namespace sortiva {
 
@@ -36,8 +36,8 @@ struct DescriptionChoices {
     bool aiBomb = false;
     bool attackAirBase = false;
     bool attackShips = false;
-    // The attacking team's colour: red for the Allied, blue for the Axis.
-    ui::Colour teamColour = ui::colours::red;
+    // The army that attacks the target columns or ships.
+    Army attackingArmy = Army::Allied;
     // The description window's text box and "Use Auto Description".
     std::string userText;
     bool autoDescription = true;

@@ -21,6 +21,7 @@
 #include "shell/maps.h"
 #include "shell/message_boxes.h"
 #include "shell/message_texts.h"
+#include "targets/attacking_army.h"
 
 namespace sortiva {
 namespace {
@@ -138,17 +139,9 @@ bool MultipleWaypointsPointsSet(fmQuickMis& window) {
         return false;
     }
     if (window.optGroundAttack.value()) {
-        const bool redAttacks = window.shpTeam.fillColor() == ui::colours::red;
-        const bool blueAttacks = window.shpTeam.fillColor() == ui::colours::blue;
-        const bool playerAllied = PlayerIsAllied();
-        const bool playerAttacks = (redAttacks && playerAllied) || (blueAttacks && !playerAllied);
-        const bool aiAttacks = (redAttacks && !playerAllied) || (blueAttacks && playerAllied);
-        if (window.routeMap->attackPoint(Side::Player).index == -1 && playerAttacks) {
-            WarnVehicleAttackPointMissing(Side::Player);
-            return false;
-        }
-        if (window.routeMap->attackPoint(Side::AI).index == -1 && aiAttacks) {
-            WarnVehicleAttackPointMissing(Side::AI);
+        const Side attacking = ArmyOf(Side::Player) == AttackingArmy() ? Side::Player : Side::AI;
+        if (window.routeMap->attackPoint(attacking).index == -1) {
+            WarnVehicleAttackPointMissing(attacking);
             return false;
         }
     }

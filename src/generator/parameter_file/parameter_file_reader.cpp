@@ -30,6 +30,7 @@
 #include "shell/quick_mission_display.h"
 #include "shell/shared_routines.h"
 #include "shell/text_routines.h"
+#include "targets/attacking_army.h"
 #include "targets/column_choice.h"
 #include "targets/base_flight_types.h"
 #include "tools/fmTemplateList.h"
@@ -285,7 +286,7 @@ void applyQuickMisLine(const ParameterLine& line) {
         records[std::size_t(line.number)] = line.value;
         return;
     }
-    case ParameterLine::Kind::Colour: window.shpTeam.setFillColor(ui::Colour(line.number)); return;
+    case ParameterLine::Kind::Colour: SetAttackingArmy(AttackingArmyOf(ui::Colour(line.number))); return;
     case ParameterLine::Kind::AttackVariable: {
         // plyrattackindex, plyrattackx, plyrattacky and the same of the AI.
         const bool player = line.name.starts_with("plyr");

@@ -36,7 +36,7 @@ void fmQuickMis::imgAdvanced_Click() {
 }
 
 void fmQuickMis::lblAttackTeam_Click() {
-    SwitchAttackingSide(*this);
+    SwitchAttackingSide();
 }
 
 void fmQuickMis::mnuSelector_Click() {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,12 @@
 #include "generator/parameter_file/saved_controls.h"
 #include "support/map_choice_program.h"
 #include "shell/app.h"
+#include "shell/countries.h"
 #include "shell/language.h"
+#include "targets/army_side.h"
 #include "targets/column_choice.h"
 #include "targets/fmAddOptions.h"
+#include "targets/fmCarChoice.h"
 #include "targets/target_columns.h"
 #include "targets/target_ships.h"
 #include "shell/shared_routines.h"
@@ -59,16 +63,26 @@ TEST(AddOptionsSection, TheReviewedFileHoldsItsSixtyEightLinesInOrder) {
     EXPECT_EQ(section[64], "lblCar1|caption|German Supply Column Type 1");
 }
 
-// Crimea saved, for the player USA against Germany with the Allied side attacking: the rows show the
-// Axis columns.
-Lines SavedCrimea(ParameterFileProgram& program) {
+// The side that attacks, by clicks on "Attacking Army".
+void LetAttack(fmQuickMis& w, Army army) {
+    if (w.shpTeam.fillColor() != ArmyColour(army)) w.lblAttackTeam.userClick();
+    ASSERT_EQ(w.shpTeam.fillColor(), ArmyColour(army));
+}
+
+// Vehicles on Crimea, for the player USA against Germany, with `attacking` attacking: the rows show the
+// other side's columns.
+void VehiclesOnCrimea(ParameterFileProgram& program, Army attacking = Army::Allied) {
     ui::ListBox& maps = app().form<fmMapList>().lstMaps;
     maps.setListIndex(maps.findExact(UIString(204)));
     fmQuickMis& w = program.window();
     w.optIndividual.setValue(true);
     w.optGroundAttack.setValue(true);
-    if (w.shpTeam.fillColor() != ui::colours::red) w.lblAttackTeam.userClick();
+    LetAttack(w, attacking);
     program.layRoute(Side::Player, {"10000 20000", "15000 25000", "20000 30000"});
+}
+
+Lines SavedCrimea(ParameterFileProgram& program) {
+    VehiclesOnCrimea(program);
     return FileLines(program.save("crimea.svt"));
 }
 
@@ -149,6 +163,67 @@ TEST(AddOptionsSection, TheColumnsNamesComeBackAsTheColumnsInEitherLanguage) {
         EXPECT_EQ(targetColumnsSV().AxisColumns, before) << refused;
         EXPECT_EQ(program.window().cboHour.text(), "09") << "nothing of the file is applied";
     }
+}
+
+// Column 3 of the rows becomes a tank column, picked in the list that a click on its name opens.
+void PickTankColumn3(ParameterFileProgram& program) {
+    program.test.platform().onModal("fmCarChoice", [](ui::Form&) {
+        ui::ListBox& list = app().form<fmCarChoice>().lstVehicles;
+        list.userSelect(list.findExact("4-T34"));
+        list.userMouseUp(ui::LeftButton, 0, 100, 100, true);
+    });
+    app().form<fmAddOptions>().lblCar3.userClick();
+    ASSERT_EQ(app().form<fmAddOptions>().lblCar3.caption(), "4-T34");
+}
+
+// Whichever side attacks when the file is opened, the file's attacking side comes back with the column
+// picked for the side it attacked: in the rows and their colour, in that side's columns (the other side's
+// keeps its default) and in the mission's chiefs.
+TEST(AddOptionsSection, APickedColumnComesBackToTheSideItWasPickedFor) {
+    for (const Army saved : {Army::Allied, Army::Axis})
+        for (const Army opening : {Army::Allied, Army::Axis}) {
+            SCOPED_TRACE(std::string("saved with the ") + std::string(SideName(saved)) + " side attacking, opened with the " +
+                         std::string(SideName(opening)) + " side attacking");
+            ParameterFileProgram program;
+            VehiclesOnCrimea(program, saved);
+            PickTankColumn3(program);
+            const Army attacked = OtherArmy(saved);
+            const TargetColumnsSV picked = targetColumnsSV();
+            ASSERT_EQ(picked.of(attacked)[2], "4-T34");
+            const Lines file = FileLines(program.save("crimea.svt"));
+            fmQuickMis& w = program.window();
+            LetAttack(w, opening);
+
+            program.open(program.writeFile("again.svt", file));
+            EXPECT_EQ(program.messageTitles(), Lines{});
+            EXPECT_EQ(w.shpTeam.fillColor(), ArmyColour(saved));
+            fmAddOptions& options = app().form<fmAddOptions>();
+            for (const ui::Shape* shape : options.columnShapes()) EXPECT_EQ(shape->fillColor(), ArmyColour(attacked));
+            const TargetColumnsSV& columns = targetColumnsSV();
+            EXPECT_EQ(columns.of(attacked), picked.of(attacked));
+            EXPECT_EQ(columns.of(saved)[2], picked.of(saved)[2]);
+            for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(options.columnLabels()[k]->caption(), columns.of(attacked)[k]);
+            EXPECT_EQ(ParameterFileLines(), file) << "the windows as they were saved";
+
+            const Lines mission = program.assemble();
+            std::vector<std::string> tanks;
+            std::copy_if(mission.begin(), mission.end(), std::back_inserter(tanks),
+                         [](const std::string& line) { return line.find("Armor.4-T34") != std::string::npos; });
+            EXPECT_EQ(tanks, Lines{saved == Army::Allied ? "  22_Chief Armor.4-T34 2" : "  32_Chief Armor.4-T34 1"});
+        }
+}
+
+// A colour that names neither side, which the program never saves, opens as the Axis side attacking.
+TEST(AddOptionsSection, AColourOfNeitherSideOpensAsTheAxisAttacking) {
+    ParameterFileProgram program;
+    Lines file = SavedCrimea(program);
+    Put(file, "Shape|", {"Shape|color|65280"});
+    program.open(program.writeFile("green.svt", file));
+    EXPECT_EQ(program.messageTitles(), Lines{});
+    EXPECT_EQ(program.window().shpTeam.fillColor(), ui::colours::blue);
+    const fmAddOptions& options = app().form<fmAddOptions>();
+    EXPECT_EQ(options.Shp1.fillColor(), ui::colours::red);
+    EXPECT_EQ(options.lblCar1.caption(), targetColumnsSV().AlliedColumns[0]);
 }
 
 }  // namespace
