@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     for (const sortiva::MapPictureFiles& row : sortiva::MapPictureTable()) {
         const map_pictures::MapFacts facts = map_pictures::FactsOf(row);
         bool written = writePictures(folder, row, MapPictureKind::Map, map_pictures::JpegBytes(map_pictures::MapPicture(facts), 90));
-        // At quality 100 a block of one grey is coded without loss: the mask decodes to pure black and white.
+        // At quality 100 the mask decodes to pure black and white (jpeg_coding.h).
         if (facts.navalSupport)
             written = written && writePictures(folder, row, MapPictureKind::NavalSupport,
                                                map_pictures::JpegBytes(map_pictures::NavalSupportPicture(facts), 100));
