@@ -27,6 +27,7 @@
 #include "shell/countries.h"
 #include "shell/map_pictures.h"
 #include "support/airbase_runs.h"
+#include "map_pictures_fixture.h"
 #include "support/test_app.h"
 #include "targets/airbase_population_dispatch.h"
 #include "targets/target_column_dispatch.h"
@@ -127,16 +128,8 @@ std::vector<Fact> WaterFacts(const std::string& map) {
     return facts;
 }
 
-class FactsOnPictures : public ::testing::Test {
+class FactsOnPictures : public testing::MapPicturesTest {
 protected:
-    void SetUp() override {
-        if (!QGuiApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "map_picture_files_tests";
-            static char* argv[] = {name, nullptr};
-            new QGuiApplication(argc, argv);
-        }
-    }
 
     // Puts the map's naval-support picture of the density into the window's hidden water picture, which
     // the water test reads.
@@ -155,8 +148,6 @@ protected:
         });
         window.picNavSup.setPicture(test.platform().loadPicture(name));
     }
-
-    testing::TestApp test;
 };
 
 // A point of the simulator's map on the picture, in twips: the inverse of the route map's conversion.
