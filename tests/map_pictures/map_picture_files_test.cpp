@@ -20,6 +20,7 @@
 #include "shell/map_pictures.h"
 #include "ui/text_list.h"
 #include "support/temp_folder.h"
+#include "map_pictures_fixture.h"
 #include "support/test_app.h"
 
 namespace sortiva {
@@ -54,18 +55,7 @@ std::vector<std::pair<double, double>> airbasePoints(const std::string& map) {
     return points;
 }
 
-class BuiltMapPictures : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!QGuiApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "map_picture_files_tests";
-            static char* argv[] = {name, nullptr};
-            new QGuiApplication(argc, argv);
-        }
-    }
-    testing::TestApp test;
-};
+using BuiltMapPictures = testing::MapPicturesTest;
 
 TEST_F(BuiltMapPictures, TheGeneratorGivesTheSameFilesOnEveryRun) {
     const testing::TempFolder again;

@@ -4,31 +4,20 @@
 // The same tables always give the same files.
 //
 //   sortiva_map_pictures <folder>
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImageWriter>
 #include <cstdio>
 
+#include "shell/app.h"
+#include "tools/map_pictures/jpeg_coding.h"
 #include "tools/map_pictures/painting.h"
+#include "tools/map_pictures/quiet_platform.h"
 
 namespace {
 
 using sortiva::MapDensity;
 using sortiva::MapPictureKind;
-
-QByteArray jpeg(const QImage& picture, int quality) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpg");
-    writer.setQuality(quality);
-    writer.setOptimizedWrite(false);
-    writer.setProgressiveScanWrite(false);
-    if (!writer.write(picture)) return {};
-    return bytes;
-}
 
 // Writes the file only when its bytes change, so that an unchanged picture keeps its time stamp.
 bool writeFile(const QDir& folder, const std::string& name, const QByteArray& bytes) {
@@ -56,6 +45,8 @@ int main(int argc, char** argv) {
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    // The program's tables run as in an English program that shows nothing.
+    sortiva::App program(std::make_unique<map_pictures::QuietPlatform>(), {});
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "sortiva_map_pictures: cannot make the folder %s\n", argv[1]);
@@ -63,11 +54,11 @@ int main(int argc, char** argv) {
     }
     for (const sortiva::MapPictureFiles& row : sortiva::MapPictureTable()) {
         const map_pictures::MapFacts facts = map_pictures::FactsOf(row);
-        bool written = writePictures(folder, row, MapPictureKind::Map, jpeg(map_pictures::MapPicture(facts), 90));
-        // At quality 100 a block of one grey is coded without loss: the mask decodes to pure black and white.
+        bool written = writePictures(folder, row, MapPictureKind::Map, map_pictures::JpegBytes(map_pictures::MapPicture(facts), 90));
+        // At quality 100 the mask decodes to pure black and white (jpeg_coding.h).
         if (facts.navalSupport)
             written = written && writePictures(folder, row, MapPictureKind::NavalSupport,
-                                               jpeg(map_pictures::NavalSupportPicture(facts), 100));
+                                               map_pictures::JpegBytes(map_pictures::NavalSupportPicture(facts), 100));
         if (!written) {
             std::fprintf(stderr, "sortiva_map_pictures: cannot write the pictures of %s\n", facts.title.c_str());
             return 1;

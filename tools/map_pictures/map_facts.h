@@ -2,24 +2,14 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "generator/route_map/map_calibration.h"
 #include "shell/map_pictures.h"
+#include "tools/map_pictures/table_facts.h"
 
 namespace map_pictures {
-
-// A point of the simulator's map in metres, y northwards.
-struct Metres {
-    double x = 0, y = 0;
-};
-
-// Something of ours that stands on land: a single point (an airbase's take-off or landing point) or the
-// points of a road in driving order, with how far around it the land reaches.
-struct LandFeature {
-    std::vector<Metres> points;
-    double reach = 0;
-};
 
 // A point of a picture in pixels.
 struct Pixels {
@@ -30,6 +20,12 @@ struct PixelSize {
     int width = 0, height = 0;
 };
 
+// Something of the tables that stands on land or lies on water: a single point or the points of a road or
+// a fleet's leg in order, in metres.
+struct Feature {
+    std::vector<Metres> points;
+};
+
 // What the pictures of one row of the map picture table show, gathered from the program's own tables.
 struct MapFacts {
     // The map's name as the picture shows it.
@@ -37,14 +33,20 @@ struct MapFacts {
     PixelSize map;
     // Empty for a row without a naval-support picture.
     std::optional<PixelSize> navalSupport;
-    // Null for a map without a calibration: its picture has no grid and no water.
+    // Null for a map without a calibration: its picture has no grid, and no water.
     const sortiva::MapCalibration* calibration = nullptr;
-    // Whether ships sail on the map: land lies only around our features; elsewhere all is land.
-    bool shipping = false;
-    std::vector<LandFeature> land;
-    // The default fleet tracks of the row's maps, each leg from one point to the next in pixels (15 twips
-    // each): water on a map with shipping, whatever land lies near them.
-    std::vector<std::pair<Pixels, Pixels>> fleetLegs;
+    // What stands on land: the roads of the columns and trains, the airbases' points, their objects and
+    // the icons that the route map shows over them.
+    std::vector<Feature> land;
+    // What lies on water: the anchored ships, the seaplanes' water points and the legs of the default
+    // fleet tracks.
+    std::vector<Feature> water;
+    // Whether the sea lies open beyond the land: the map's fleets start at sea (it has default fleet
+    // tracks), or ships sail on it and the tables place no water.
+    bool openSea = false;
+    // What the map picture draws over the land: the roads, and a mark at each airbase.
+    std::vector<std::vector<Metres>> roads;
+    std::vector<Metres> airbases;
 };
 
 MapFacts FactsOf(const sortiva::MapPictureFiles& row);

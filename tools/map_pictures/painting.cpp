@@ -3,8 +3,12 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+
+#include "tools/map_pictures/jpeg_coding.h"
+#include "tools/map_pictures/land_mask.h"
 
 namespace map_pictures {
 namespace {
@@ -14,16 +18,10 @@ const QColor landColour(0xdd, 0xd6, 0xb4);
 const QColor waterColour(0x8f, 0xb1, 0xcf);
 const QColor gridColour(0x55, 0x5b, 0x66);
 const QColor labelColour(0x22, 0x26, 0x2e);
-
-// The distance of a point from a segment, in metres or in pixels.
-template <class Point>
-double distanceToSegment(Point p, Point a, Point b) {
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double length2 = dx * dx + dy * dy;
-    double t = length2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
-}
+const QColor roadColour(0x9b, 0x6a, 0x3a);
+const QColor airbaseColour(0x2b, 0x2f, 0x38);
+// Points of one airbase closer than this share its mark, in metres.
+constexpr double oneAirbase = 2000;
 
 // The name of the square column k from the west: "A" to "Z", then "AA", "AB" and on.
 QString columnLabel(long k) {
@@ -66,6 +64,40 @@ void drawGrid(QPainter& painter, const sortiva::MapCalibration& c, PixelSize siz
     }
 }
 
+QPointF pixelsOf(const sortiva::MapCalibration& c, Metres point) {
+    return {PixelX(c, point.x), PixelY(c, point.y)};
+}
+
+void drawRoads(QPainter& painter, const sortiva::MapCalibration& c, const std::vector<std::vector<Metres>>& roads) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(roadColour, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    for (const std::vector<Metres>& road : roads) {
+        if (road.empty()) continue;
+        QPainterPath path(pixelsOf(c, road.front()));
+        for (const Metres& point : road) path.lineTo(pixelsOf(c, point));
+        painter.drawPath(path);
+    }
+}
+
+// A ring with a runway across it at each airbase.
+void drawAirbases(QPainter& painter, const sortiva::MapCalibration& c, const std::vector<Metres>& points) {
+    std::vector<Metres> marked;
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const Metres& point : points) {
+        const bool near = std::any_of(marked.begin(), marked.end(), [point](Metres other) {
+            return std::hypot(point.x - other.x, point.y - other.y) < oneAirbase;
+        });
+        if (near) continue;
+        marked.push_back(point);
+        const QPointF centre = pixelsOf(c, point);
+        painter.setPen(QPen(airbaseColour, 2));
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(centre, 6, 6);
+        painter.drawLine(centre + QPointF(-4, 3), centre + QPointF(4, -3));
+    }
+}
+
 void drawTitle(QPainter& painter, const MapFacts& facts) {
     painter.setFont(labelFont(18, true));
     const QString title = QString::fromStdString(facts.title);
@@ -80,61 +112,23 @@ void drawTitle(QPainter& painter, const MapFacts& facts) {
 
 }  // namespace
 
-LandMask::LandMask(const MapFacts& facts, PixelSize size)
-    : columns_((size.width + cell - 1) / cell), rows_((size.height + cell - 1) / cell) {
-    const bool water = facts.calibration && facts.shipping;
-    land_.assign(std::size_t(columns_ * rows_), water ? 0 : 1);
-    if (!water) return;
-    for (const LandFeature& feature : facts.land) stamp(*facts.calibration, feature);
-    for (const auto& [a, b] : facts.fleetLegs) clearAlong(a, b);
-}
-
-void LandMask::clearAlong(Pixels a, Pixels b) {
-    const auto cellOf = [](double pixels) { return int(std::floor(pixels / cell)); };
-    const int c0 = std::max(0, cellOf(std::min(a.x, b.x)) - 1);
-    const int c1 = std::min(columns_ - 1, cellOf(std::max(a.x, b.x)) + 1);
-    const int r0 = std::max(0, cellOf(std::min(a.y, b.y)) - 1);
-    const int r1 = std::min(rows_ - 1, cellOf(std::max(a.y, b.y)) + 1);
-    for (int row = r0; row <= r1; ++row)
-        for (int column = c0; column <= c1; ++column) {
-            const Pixels centre{column * cell + cell / 2.0, row * cell + cell / 2.0};
-            if (distanceToSegment(centre, a, b) <= cell) land_[std::size_t(row * columns_ + column)] = 0;
-        }
-}
-
-void LandMask::stamp(const sortiva::MapCalibration& c, const LandFeature& feature) {
-    for (std::size_t k = 0; k < feature.points.size(); ++k) {
-        const Metres a = feature.points[k], b = feature.points[std::min(k + 1, feature.points.size() - 1)];
-        const double reachX = feature.reach / (c.StXSclFact * 15), reachY = feature.reach / (c.StYSclFact * 15);
-        const double ax = PixelX(c, a.x), bx = PixelX(c, b.x), ay = PixelY(c, a.y), by = PixelY(c, b.y);
-        const double left = std::min(ax, bx), right = std::max(ax, bx);
-        const double top = std::min(ay, by), bottom = std::max(ay, by);
-        const int c0 = std::max(0, int(std::floor((left - reachX) / cell)));
-        const int c1 = std::min(columns_ - 1, int(std::floor((right + reachX) / cell)));
-        const int r0 = std::max(0, int(std::floor((top - reachY) / cell)));
-        const int r1 = std::min(rows_ - 1, int(std::floor((bottom + reachY) / cell)));
-        for (int row = r0; row <= r1; ++row)
-            for (int column = c0; column <= c1; ++column) {
-                const Metres centre = MetresAt(c, column * cell + cell / 2.0, row * cell + cell / 2.0);
-                if (distanceToSegment(centre, a, b) <= feature.reach) land_[std::size_t(row * columns_ + column)] = 1;
-            }
-    }
-}
-
-bool LandMask::landAt(int xPixel, int yPixel) const {
-    return landCell(xPixel / cell, yPixel / cell);
-}
-
 QImage MapPicture(const MapFacts& facts) {
     const LandMask mask(facts, facts.map);
     QImage picture(facts.map.width, facts.map.height, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) line[x] = (mask.landAt(x, y) ? landColour : waterColour).rgb();
+    }
     QPainter painter(&picture);
-    for (int row = 0; row < mask.rows(); ++row)
-        for (int column = 0; column < mask.columns(); ++column)
-            painter.fillRect(column * LandMask::cell, row * LandMask::cell, LandMask::cell, LandMask::cell,
-                             mask.landCell(column, row) ? landColour : waterColour);
+    if (facts.calibration) {
+        drawRoads(painter, *facts.calibration, facts.roads);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        drawGrid(painter, *facts.calibration, facts.map);
+        drawAirbases(painter, *facts.calibration, facts.airbases);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    }
     painter.setRenderHint(QPainter::TextAntialiasing);
-    if (facts.calibration) drawGrid(painter, *facts.calibration, facts.map);
     drawTitle(painter, facts);
     return picture;
 }
@@ -147,6 +141,7 @@ QImage NavalSupportPicture(const MapFacts& facts) {
         uchar* line = picture.scanLine(y);
         for (int x = 0; x < size.width; ++x) line[x] = mask.landAt(x, y) ? 255 : 0;
     }
+    MakeBlocksExact(picture, mask);
     return picture;
 }
 

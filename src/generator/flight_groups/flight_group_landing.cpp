@@ -14,10 +14,6 @@
 namespace sortiva {
 namespace {
 
-bool IsPacificMap(const std::string& map) {
-    return map == UIString(216) || map == UIString(217);
-}
-
 // The landing line at the side's land base, or the empty text where the side has none on this map. On a
 // map with variable bases the line of the base the side has chosen, when the side holds it; while no
 // base is chosen, or the chosen one is the enemy's, the line of a base the side holds (base 1 first); any
@@ -46,7 +42,7 @@ void AppendGroupLanding(fmQuickMis& window, Side side, int group, const std::str
     const Army army = window.IsAlliedNation(window.armyCombo(side).text()) ? Army::Allied : Army::Axis;
 
     if (IsSeaplane(classCode)) {
-        if (IsPacificMap(CurrentMap())) store.addText(SeaplaneWaterPoint(group, army));
+        if (SeaplaneWaterMaps.contains(CurrentMap())) store.addText(SeaplaneWaterPoint(group, army));
         return;
     }
     if ((player ? sv.QuickMisPlyrLandPnt : sv.QuickMisAILandPnt) == "Carrier") {

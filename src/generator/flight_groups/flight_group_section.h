@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "generator/side.h"
+#include "shell/maps.h"
 #include "ui/item_list.h"
 
 namespace sortiva {
@@ -59,8 +60,9 @@ std::string StaticTargetField(int staticId);
 // the lead ship's chief (100 for the Allied fleet, 110 for the Axis fleet) and " 0".
 std::string CarrierLandingLine(std::string_view fleetPoint, Army army);
 
-// The fixed water point where a seaplane group of number 1 to 4 ends its flight on the Pacific maps, in
-// place of a landing line; the empty text for another group number.
+// The fixed water point where a seaplane group of number 1 to 4 ends its flight on the Pacific maps
+// (`SeaplaneWaterMaps`), in place of a landing line; the empty text for another group number.
+inline constexpr MapGroup SeaplaneWaterMaps{216, 217};  // Pacific, Pacific (Reduced Palms)
 std::string_view SeaplaneWaterPoint(int group, Army army);
 
 }  // namespace sortiva

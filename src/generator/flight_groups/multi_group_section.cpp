@@ -57,10 +57,6 @@ std::string FleetShipChief(Army army, const std::string& ship) {
     return (army == Army::Allied ? "10" : "11") + ship + "_Chief";
 }
 
-bool IsPacificMap(const std::string& map) {
-    return map == UIString(216) || map == UIString(217);
-}
-
 LeadOffset LeadOffsetOf(OffsetFamily family) {
     return SideOf(family) == OffsetSide::Right ? LeadOffset::Right : LeadOffset::Left;
 }
@@ -359,7 +355,7 @@ void MultiGroupSection::LandingLine() {
         if (!line.empty()) return store.addItem(line);
     }
     if (IsSeaplane(own_.Plane[index_])) {
-        if (IsPacificMap(CurrentMap()))
+        if (SeaplaneWaterMaps.contains(CurrentMap()))
             store.addText(SeaplaneWaterPoint(row_.group, BaseArmy()));
         return;
     }
