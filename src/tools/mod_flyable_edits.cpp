@@ -7,6 +7,7 @@
 #include "shell/message_boxes.h"
 #include "shell/message_texts.h"
 #include "shell/mod_flyable_file.h"
+#include "shell/program_paths.h"
 #include "shell/text_routines.h"
 
 namespace sortiva {
@@ -94,13 +95,13 @@ ModFileOutcome WriteModFlyableList(ui::TextList& list, ModFlyableEdits& edits) {
 std::vector<std::string> LoadModFlyableItems() {
     std::optional<ModFlyableText> file = ReadModFlyableText();
     if (file) return std::move(file->items);
-    ShowMessage(NotReadMessage(ModFlyableFilePath()));
+    ShowMessage(NotReadMessage(NativePath(ModFlyableFilePath())));
     return {};
 }
 
 void WarnOfModFileWrite(ModFileOutcome outcome) {
     if (outcome != ModFileOutcome::Unreadable && outcome != ModFileOutcome::NotWritten) return;
-    const std::string path = ModFlyableFilePath();
+    const std::string path = NativePath(ModFlyableFilePath());
     ui::MessageBoxRequest message =
         outcome == ModFileOutcome::Unreadable ? NotReadMessage(path) : FileNotWrittenMessage(path);
     message.text += "\r" + (IsFrench() ? UIString(1752)

@@ -7,6 +7,7 @@
 #include "editor/fmFlyable.h"
 #include "shell/language.h"
 #include "shell/mod_flyable_file.h"
+#include "shell/program_paths.h"
 #include "support/list_entries.h"
 #include "tools/ai_flyable_candidates.h"
 #include "tools/mod_tools_program.h"
@@ -153,7 +154,7 @@ TEST(AIFlyables, AWriteRefusedIsReportedAndKeepsTheAdditionsForTheNextApply) {
     const auto& messages = p.test.platform().messages();
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0].request.title, "Unable To Save File");
-    EXPECT_NE(messages[0].request.text.find("\"" + ModFlyableFilePath() + "\" could not be written"),
+    EXPECT_NE(messages[0].request.text.find("\"" + NativePath(ModFlyableFilePath()) + "\" could not be written"),
               std::string::npos);
     EXPECT_NE(messages[0].request.text.find("\rThe changes made in this window are kept"), std::string::npos);
     EXPECT_NE(messages[1].request.text.find("\rLes modifications faites dans cette fenêtre sont gardées"),

@@ -7,6 +7,7 @@
 #include "catalogues/plane_lists.h"
 #include "catalogues/skin_folders.h"
 #include "shell/nations.h"
+#include "shell/program_paths.h"
 #include "support/list_entries.h"
 #include "support/unreadable_file.h"
 #include "tools/mod_tools_program.h"
@@ -160,7 +161,7 @@ TEST(ModFlyableFile, AFileThatCannotBeReadIsReportedAndNeverRewritten) {
     ASSERT_EQ(messages.size(), 4u);
     for (const auto& message : messages) {
         EXPECT_EQ(message.request.title, "Unable To Read File");
-        EXPECT_NE(message.request.text.find("\"" + ModFlyableFilePath() + "\" could not be read"),
+        EXPECT_NE(message.request.text.find("\"" + NativePath(ModFlyableFilePath()) + "\" could not be read"),
                   std::string::npos);
     }
 }
