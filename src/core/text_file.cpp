@@ -177,17 +177,24 @@ std::optional<FileLines> readFileLines(std::string_view path) {
 }
 
 std::optional<std::vector<std::string>> readItems(std::string_view path) {
-    const auto lines = readLines(path);
-    if (!lines) return std::nullopt;
+    auto file = readFileItems(path);
+    if (!file) return std::nullopt;
+    return std::move(file->lines);
+}
+
+std::optional<FileLines> readFileItems(std::string_view path) {
+    auto file = readFileLines(path);
+    if (!file) return std::nullopt;
     std::vector<std::string> items;
-    for (std::string_view line : *lines) {
+    items.reserve(file->lines.size());
+    for (std::string_view line : file->lines) {
         for (auto comma = line.find(','); comma != std::string_view::npos; comma = line.find(',')) {
             items.emplace_back(line.substr(0, comma));
             line.remove_prefix(comma + 1);
         }
         items.emplace_back(line);
     }
-    return items;
+    return FileLines{std::move(items), file->encoding};
 }
 
 std::optional<std::string> readBytes(std::string_view path) {

@@ -52,6 +52,9 @@ std::optional<FileLines> readFileLines(std::string_view path);
 // item just as a comma does. Items are not trimmed; an empty line gives one empty item and a line ending
 // in a comma ends with an empty item. Nothing when the file cannot be opened or read.
 std::optional<std::vector<std::string>> readItems(std::string_view path);
+// The same with how the file holds its text (FileLines holding the items as its lines), so that items
+// written back in that encoding keep their bytes.
+std::optional<FileLines> readFileItems(std::string_view path);
 
 // The file's bytes unchanged; nothing when the file cannot be opened or read.
 std::optional<std::string> readBytes(std::string_view path);

@@ -3,24 +3,44 @@
 #include "shell/language.h"
 
 namespace sortiva {
+namespace {
+
+ui::MessageBoxRequest Warning(std::string title, std::string text) {
+    ui::MessageBoxRequest request;
+    request.icon = ui::MessageIcon::Warning;
+    request.title = std::move(title);
+    request.text = std::move(text);
+    return request;
+}
+
+std::string NotWrittenText(const std::string& path) {
+    if (IsFrench())
+        return UIString(1186) + " " + Quoted(path) + " " + UIString(1187) + ".\r" + UIString(1188) + ".";
+    return "The file " + Quoted(path) +
+           " could not be written.\rPlease check that the folder exists and that the file is not read-only.";
+}
+
+}  // namespace
 
 std::string Quoted(const std::string& text) {
     return '"' + text + '"';
 }
 
 ui::MessageBoxRequest NotWrittenMessage(const std::string& path) {
-    ui::MessageBoxRequest request;
-    request.icon = ui::MessageIcon::Warning;
-    if (IsFrench()) {
-        request.title = UIString(1185);
-        request.text = UIString(1186) + " " + Quoted(path) + " " + UIString(1187) + ".\r" + UIString(1188) + ".";
-    } else {
-        request.title = "Unable To Write Mission";
-        request.text = "The file " + Quoted(path) +
-                       " could not be written.\rPlease check that the folder exists and that the file is not "
-                       "read-only.";
-    }
-    return request;
+    return Warning(IsFrench() ? UIString(1185) : "Unable To Write Mission", NotWrittenText(path));
+}
+
+ui::MessageBoxRequest FileNotWrittenMessage(const std::string& path) {
+    return Warning(IsFrench() ? UIString(946) : "Unable To Save File", NotWrittenText(path));
+}
+
+ui::MessageBoxRequest NotReadMessage(const std::string& path) {
+    if (IsFrench())
+        return Warning(UIString(947),
+                       UIString(1186) + " " + Quoted(path) + " " + UIString(1750) + ".\r" + UIString(1751) + ".");
+    return Warning("Unable To Read File", "The file " + Quoted(path) +
+                                              " could not be read.\rIt has been left unchanged: nothing is written "
+                                              "to it until it can be read.");
 }
 
 }  // namespace sortiva

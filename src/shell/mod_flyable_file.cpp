@@ -14,21 +14,23 @@ std::string ModFlyableFilePath() {
     return app().programFolder() + "\\SVModFlyable.txt";
 }
 
-std::vector<std::string> ModFlyableItems() {
-    if (mainSV().AllowModContent == 0) return {};
+std::optional<ModFlyableText> ReadModFlyableText() {
+    if (mainSV().AllowModContent == 0) return ModFlyableText{};
     const std::string path = ModFlyableFilePath();
-    if (!FileExists(path)) return {};
-    // A file that cannot be read counts as one that lists nothing.
-    return core::readItems(path).value_or(std::vector<std::string>{});
+    if (!FileExists(path)) return ModFlyableText{};
+    auto file = core::readFileItems(path);
+    if (!file) return std::nullopt;
+    return ModFlyableText{std::move(file->lines), file->encoding};
 }
 
-bool WriteModFlyableItems(const std::vector<std::string>& lines) {
+bool WriteModFlyableItems(const std::vector<std::string>& lines, core::TextEncoding encoding) {
     if (mainSV().AllowModContent == 0) return false;
-    return core::writeLines(ModFlyableFilePath(), lines);
+    return core::writeLines(ModFlyableFilePath(), lines, encoding);
 }
 
 std::vector<std::string> ModFlyableEntries() {
-    std::vector<std::string> entries = ModFlyableItems();
+    // A file that cannot be read lists nothing for the readers.
+    std::vector<std::string> entries = ReadModFlyableText().value_or(ModFlyableText{}).items;
     std::erase_if(entries, [](const std::string& item) {
         return item.starts_with(';') || !IsPlainName(TrimBlanks(ModEntryField(item, 1)));
     });

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text_file.h"
 #include "shell/program_paths.h"
 
 namespace sortiva {
@@ -18,14 +19,22 @@ namespace sortiva {
 // The path text of the file.
 std::string ModFlyableFilePath();
 
-// Every item of the file in order, comments and odd lines included: what a mod tool loads and writes
-// back. Empty when mod content is not allowed (the file is then not opened), when the file is missing and
-// when it cannot be read.
-std::vector<std::string> ModFlyableItems();
+// What a mod tool loads and writes back: every item of the file in order, comments and odd lines
+// included, and how the file holds its text (a file that an editor saved as UTF-8 stays so).
+struct ModFlyableText {
+    std::vector<std::string> items;
+    core::TextEncoding encoding;
+};
 
-// Replaces the file with the lines in their order, through the safe replace. Nothing is written while
-// mod content is not allowed. False when the file was not written.
-bool WriteModFlyableItems(const std::vector<std::string>& lines);
+// The file as a mod tool loads it: no item when mod content is not allowed (the file is then not
+// opened) or when the file is missing; nothing when the file exists but cannot be read, so that it is
+// never replaced by a list that lacks its lines.
+std::optional<ModFlyableText> ReadModFlyableText();
+
+// Replaces the file with the lines in their order, in the encoding, through the safe replace: a line
+// read from the file and written back keeps its bytes. Nothing is written while mod content is not
+// allowed. False when the file was not written.
+bool WriteModFlyableItems(const std::vector<std::string>& lines, core::TextEncoding encoding);
 
 // The entries of the file in order, without the comments and without an entry whose class code (field
 // 1, blanks trimmed) is no plain name, so that a code from the file never leads out of a folder. Empty

@@ -63,7 +63,7 @@ void fmAIFlyables::Form_Load() {
 void fmAIFlyables::PoplateModFlyableList() {
     if (mainSV().AllowModContent == 0) return;
     lstAIFlyables.clear();
-    for (const std::string& item : ModFlyableItems()) {
+    for (const std::string& item : LoadModFlyableItems()) {
         lstExisting.addItem(item);
         if (IsBlank(ModEntryField(item, 4)) && !item.starts_with(';')) lstAIFlyables.addItem(ModEntryField(item, 1));
     }
@@ -79,7 +79,7 @@ void fmAIFlyables::PopulateAIList() {
 }
 
 void fmAIFlyables::WriteModFlyableList() {
-    sortiva::WriteModFlyableList(lstExisting, edits_);
+    WarnOfModFileWrite(sortiva::WriteModFlyableList(lstExisting, edits_));
 }
 
 void fmAIFlyables::lstAIList_Click() {

@@ -121,7 +121,7 @@ void fmModPropertySetup::Form_Load() {
 void fmModPropertySetup::PoplateExistingFileList() {
     if (mainSV().AllowModContent == 0) return;
     lstExistingFile.clear();
-    for (const std::string& item : ModFlyableItems()) {
+    for (const std::string& item : LoadModFlyableItems()) {
         lstExistingFile.addItem(item);
         if (!IsBlank(ModEntryField(item, 4)))
             grdSelectedPlanes.addRow({"", ModEntryField(item, 1), ModEntryField(item, 2), ModEntryField(item, 3),
@@ -219,9 +219,13 @@ void fmModPropertySetup::Delete() {
     WriteModPlaneList();
 }
 
-void fmModPropertySetup::PopulateExistingFileList() {
+bool fmModPropertySetup::PopulateExistingFileList() {
     // The file as it stands now, with this dialog's own edits, decides which rows are new.
-    ReloadModFlyableList(lstExistingFile, edits_);
+    const ModFileOutcome reloaded = ReloadModFlyableList(lstExistingFile, edits_);
+    if (reloaded == ModFileOutcome::Unreadable) {
+        WarnOfModFileWrite(reloaded);
+        return false;
+    }
     std::optional<WeaponsLoadouts> weapons;
     for (int row = grdSelectedPlanes.fixedRows(); row < grdSelectedPlanes.rows(); ++row) {
         const std::string code = cell(row, colCode);
@@ -246,19 +250,22 @@ void fmModPropertySetup::PopulateExistingFileList() {
             Warn("File Error", "Sortiva could not create the skin folder\r\r" + *failed + "\r\rfor the aircraft " +
                                    code + ".");
     }
+    return true;
 }
 
 void fmModPropertySetup::WriteModPlaneList() {
     if (mainSV().AllowModContent == 0) return;
     showProgress("Generating MOD aircraft files...");
-    if (!sortiva::WriteModFlyableList(lstExistingFile, edits_))
-        Warn("File Error", "Sortiva could not write the file\r\r" + ModFlyableFilePath());
+    WarnOfModFileWrite(sortiva::WriteModFlyableList(lstExistingFile, edits_));
 }
 
 void fmModPropertySetup::Apply() {
     if (!grdSelectedPlanes.hasDataRows() || !GridHoldsValidEntries()) return;
     lblProgress.setVisible(true);
-    PopulateExistingFileList();
+    if (!PopulateExistingFileList()) {
+        lblProgress.setVisible(false);
+        return;
+    }
     WriteModPlaneList();
     showProgress("Repopulating current aircraft lists...");
     fmQuickMis& quickMis = app().form<fmQuickMis>();

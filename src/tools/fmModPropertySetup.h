@@ -42,7 +42,8 @@ public:
     void SetNationDropDown();
     void AddSelectedModPlanes();
     bool GridHoldsValidEntries() const;
-    void PopulateExistingFileList();
+    // False when the mod aircraft file could not be read: nothing was registered.
+    bool PopulateExistingFileList();
     void WriteModPlaneList();
 
 protected:

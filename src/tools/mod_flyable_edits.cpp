@@ -1,7 +1,13 @@
 #include "tools/mod_flyable_edits.h"
 
+#include <optional>
+
+#include "shell/language.h"
 #include "shell/main_sv.h"
+#include "shell/message_boxes.h"
+#include "shell/message_texts.h"
 #include "shell/mod_flyable_file.h"
+#include "shell/program_paths.h"
 #include "shell/text_routines.h"
 
 namespace sortiva {
@@ -57,18 +63,52 @@ void ModFlyableEdits::replayOn(ui::TextList& list) const {
     }
 }
 
-void ReloadModFlyableList(ui::TextList& list, const ModFlyableEdits& edits) {
-    if (mainSV().AllowModContent == 0) return;
+namespace {
+
+// Reloads the list as ReloadModFlyableList does; gives how the file holds its text, nothing when it
+// could not be read.
+std::optional<core::TextEncoding> Reload(ui::TextList& list, const ModFlyableEdits& edits) {
+    std::optional<ModFlyableText> file = ReadModFlyableText();
+    if (!file) return std::nullopt;
     list.clear();
-    list.addItems(ModFlyableItems());
+    list.addItems(file->items);
     edits.replayOn(list);
+    return file->encoding;
 }
 
-bool WriteModFlyableList(ui::TextList& list, ModFlyableEdits& edits) {
-    if (mainSV().AllowModContent == 0) return false;
-    ReloadModFlyableList(list, edits);
+}  // namespace
+
+ModFileOutcome ReloadModFlyableList(ui::TextList& list, const ModFlyableEdits& edits) {
+    if (mainSV().AllowModContent == 0) return ModFileOutcome::ModContentOff;
+    return Reload(list, edits) ? ModFileOutcome::Done : ModFileOutcome::Unreadable;
+}
+
+ModFileOutcome WriteModFlyableList(ui::TextList& list, ModFlyableEdits& edits) {
+    if (mainSV().AllowModContent == 0) return ModFileOutcome::ModContentOff;
+    const std::optional<core::TextEncoding> encoding = Reload(list, edits);
+    if (!encoding) return ModFileOutcome::Unreadable;
+    if (!WriteModFlyableItems(list.items(), *encoding)) return ModFileOutcome::NotWritten;
     edits.clear();
-    return WriteModFlyableItems(list.items());
+    return ModFileOutcome::Done;
+}
+
+std::vector<std::string> LoadModFlyableItems() {
+    std::optional<ModFlyableText> file = ReadModFlyableText();
+    if (file) return std::move(file->items);
+    ShowMessage(NotReadMessage(NativePath(ModFlyableFilePath())));
+    return {};
+}
+
+void WarnOfModFileWrite(ModFileOutcome outcome) {
+    if (outcome != ModFileOutcome::Unreadable && outcome != ModFileOutcome::NotWritten) return;
+    const std::string path = NativePath(ModFlyableFilePath());
+    ui::MessageBoxRequest message =
+        outcome == ModFileOutcome::Unreadable ? NotReadMessage(path) : FileNotWrittenMessage(path);
+    message.text += "\r" + (IsFrench() ? UIString(1752)
+                                        : std::string("The changes made in this window are kept until it is "
+                                                      "closed: Apply again once the file can be written")) +
+                    ".";
+    ShowMessage(message);
 }
 
 }  // namespace sortiva

@@ -43,13 +43,25 @@ const std::vector<std::string>& NationsOfArmy(const std::string& army);
 // Whether a line's class code (field 1, untrimmed) equals `code`, letter case ignored.
 bool ModLineHasCode(const std::string& line, const std::string& code);
 
-// Loads every item of the mod aircraft file into the list, which is emptied first (nothing is loaded
-// while mod content is not allowed), then replays the edits on it.
-void ReloadModFlyableList(ui::TextList& list, const ModFlyableEdits& edits);
+// What became of a load or a write of the mod aircraft file.
+enum class ModFileOutcome { Done, ModContentOff, Unreadable, NotWritten };
+
+// Loads every item of the mod aircraft file into the list, which is emptied first, then replays the
+// edits on it. Nothing is loaded while mod content is not allowed; when the file exists but cannot be
+// read the list stays as it was (Unreadable).
+ModFileOutcome ReloadModFlyableList(ui::TextList& list, const ModFlyableEdits& edits);
 
 // Writes the list to the mod aircraft file, after reloading it from the file with the edits replayed
-// (ReloadModFlyableList); the edits are then written and forgotten. Nothing happens while mod content is
-// not allowed. False when the file could not be written.
-bool WriteModFlyableList(ui::TextList& list, ModFlyableEdits& edits);
+// (ReloadModFlyableList), in the encoding the file has: the lines left as they were keep their bytes.
+// The edits are forgotten once written; a write refused keeps them, so that the next one writes them
+// all. A file that cannot be read is never written. Nothing happens while mod content is not allowed.
+ModFileOutcome WriteModFlyableList(ui::TextList& list, ModFlyableEdits& edits);
+
+// The items of the mod aircraft file as a tool loads them with its window (ReadModFlyableText); none,
+// after telling the user that the file cannot be read and is left unchanged, when it cannot be read.
+std::vector<std::string> LoadModFlyableItems();
+// Tells the user that a write of the mod aircraft file failed, the file being unreadable or not written,
+// and that the window's changes are kept; nothing for the other outcomes.
+void WarnOfModFileWrite(ModFileOutcome outcome);
 
 }  // namespace sortiva

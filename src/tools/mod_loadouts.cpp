@@ -39,11 +39,11 @@ std::optional<std::vector<std::string>> ReadWeaponsText() {
 }
 
 bool IsRegistrableAircraft(std::string_view classCode, std::string_view key) {
-    const auto fits = [](std::string_view name) {
-        const std::string folderName = SkinFolderNameOf(name);
-        return !IsBlank(name) && name.find_first_of(",=") == std::string_view::npos && IsPlainName(folderName);
+    // The code names the loadout file as it stands; the key names the skin folder once its "/" are "_".
+    const auto fits = [](std::string_view name, std::string_view pathName) {
+        return !IsBlank(name) && name.find_first_of(",=") == std::string_view::npos && IsPlainName(pathName);
     };
-    return fits(classCode) && fits(key);
+    return fits(classCode, classCode) && fits(key, SkinFolderNameOf(key));
 }
 
 std::string SkinFolderNameOf(std::string_view key) {

@@ -33,8 +33,9 @@ private:
 std::optional<std::vector<std::string>> ReadWeaponsText();
 
 // Whether an aircraft of the simulator's list may be registered: neither its class code nor its key holds
-// "," or "=" (which would split its line of the mod aircraft file), and both, with "/" made "_", are plain
-// names, so that its loadout file and skin folder stay inside their folders.
+// "," or "=" (which would split its line of the mod aircraft file), the code is a plain name (it names the
+// loadout file) and so is the key with "/" made "_" (the skin folder), so that both stay inside their
+// folders and every reader of the file takes the aircraft's line.
 bool IsRegistrableAircraft(std::string_view classCode, std::string_view key);
 
 // The skin folder name of an aircraft key: every "/" made "_".

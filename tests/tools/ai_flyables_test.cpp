@@ -1,8 +1,13 @@
 // "Apply AI Flyables": AI-only aircraft declared flyable for their side.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "catalogues/plane_lists.h"
 #include "editor/fmFlyable.h"
+#include "shell/language.h"
+#include "shell/mod_flyable_file.h"
+#include "shell/program_paths.h"
 #include "support/list_entries.h"
 #include "tools/ai_flyable_candidates.h"
 #include "tools/mod_tools_program.h"
@@ -121,6 +126,39 @@ TEST(AIFlyables, ApplyRefillsTheEightPlaneListsAndTheEditorsFlyableList) {
     // Opened again, the flyable B_29 is no longer offered.
     dialog.imgClose.userClick();
     EXPECT_EQ(p.aiFlyables().lstAIList.findExact("B_29"), -1);
+}
+
+TEST(AIFlyables, AWriteRefusedIsReportedAndKeepsTheAdditionsForTheNextApply) {
+    namespace fs = std::filesystem;
+    ModToolsProgram p;
+    p.writeModFile("OLD_MOD=Axis=Germany=Old-Mod\r\n");
+    const fs::path file = p.test.programFolder().path() / "SVModFlyable.txt";
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fmAIFlyables& dialog = p.aiFlyables();
+    AddCandidate(dialog, "MS406");
+    p.test.platform().clearMessages();
+    dialog.imgApply.userClick();
+    EXPECT_EQ(p.modFile(), "OLD_MOD=Axis=Germany=Old-Mod\r\n");
+    // Refused again, in French.
+    SetLanguageIndex(1);
+    modVar().LanguageOffset = std::int16_t(GetLanguageOffset(1));
+    dialog.imgApply.userClick();
+
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    AddCandidate(dialog, "B_29");
+    dialog.imgApply.userClick();
+    EXPECT_EQ(p.modFile(), "B_29=Allied\r\nMS406=Allied\r\nOLD_MOD=Axis=Germany=Old-Mod\r\n");
+    EXPECT_EQ(Entries(dialog.lstAIFlyables), (std::vector<std::string>{"B_29", "MS406"}));
+
+    // Each refused write was reported; the one that succeeded was not.
+    const auto& messages = p.test.platform().messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].request.title, "Unable To Save File");
+    EXPECT_NE(messages[0].request.text.find("\"" + NativePath(ModFlyableFilePath()) + "\" could not be written"),
+              std::string::npos);
+    EXPECT_NE(messages[0].request.text.find("\rThe changes made in this window are kept"), std::string::npos);
+    EXPECT_NE(messages[1].request.text.find("\rLes modifications faites dans cette fenêtre sont gardées"),
+              std::string::npos);
 }
 
 }  // namespace

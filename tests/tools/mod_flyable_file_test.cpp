@@ -2,10 +2,14 @@
 // readers take from the lines they write.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "catalogues/plane_lists.h"
 #include "catalogues/skin_folders.h"
 #include "shell/nations.h"
+#include "shell/program_paths.h"
 #include "support/list_entries.h"
+#include "support/unreadable_file.h"
 #include "tools/mod_tools_program.h"
 #include "ui/keys.h"
 
@@ -120,6 +124,66 @@ TEST(ModFlyableFile, TheTwoToolsInterleavedLoseNoLine) {
     ai.imgApply.userClick();
     EXPECT_EQ(p.modFile(),
               "OLD_MOD=Axis=Italy=Old-Mod\r\nP_NEW=Allied=USA=P-NEW\r\nZEKE_MOD=Axis=Japan=Zeke-Mod\r\n");
+}
+
+TEST(ModFlyableFile, AFileThatCannotBeReadIsReportedAndNeverRewritten) {
+    ModToolsProgram p;
+    const std::string before = "OLD_MOD=Axis=Germany=Old-Mod\r\nB_17D=Allied\r\n";
+    p.writeModFile(before);
+    const auto& messages = p.test.platform().messages();
+    std::vector<std::size_t> reported;
+    {
+        const testing::UnreadableFile file(p.test.programFolder().path() / "SVModFlyable.txt");
+        if (!file.unreadable()) GTEST_SKIP() << "this process reads a file that has no read permission";
+        p.test.platform().clearMessages();
+
+        fmAIFlyables& ai = p.aiFlyables();
+        reported.push_back(messages.size());
+        ai.lstAIList.userSelect(ai.lstAIList.findExact("MS406"));
+        ai.imgAdd.userClick();
+        ai.imgApply.userClick();
+        reported.push_back(messages.size());
+        ai.imgClose.userClick();
+
+        fmModPropertySetup& reg = p.openRegistration();
+        reported.push_back(messages.size());
+        p.addToGrid({"P_NEW"});
+        p.registerAs("P_NEW", "Allied", "USA");
+        reg.imgApply.userClick();
+        reported.push_back(messages.size());
+    }
+    EXPECT_EQ(p.modFile(), before);
+    EXPECT_FALSE(std::filesystem::exists(p.test.programFolder().path() / "User Defined Loadouts/P_NEWLOut.txt"))
+        << "nothing is registered while the file cannot be read";
+
+    // Each dialog reports it as it loads, and again at Apply.
+    EXPECT_EQ(reported, (std::vector<std::size_t>{1, 2, 3, 4}));
+    ASSERT_EQ(messages.size(), 4u);
+    for (const auto& message : messages) {
+        EXPECT_EQ(message.request.title, "Unable To Read File");
+        EXPECT_NE(message.request.text.find("\"" + NativePath(ModFlyableFilePath()) + "\" could not be read"),
+                  std::string::npos);
+    }
+}
+
+// A line that the tools do not change keeps its bytes, however the file holds its text.
+TEST(ModFlyableFile, LinesLeftAsTheyWereKeepTheirBytes) {
+    struct Case {
+        const char* encoding;
+        const char* firstLines;
+    };
+    for (const Case& c : {Case{"UTF-8 with its mark", "\xEF\xBB\xBF; Заметка: 日本の改造機 café\r\n"},
+                          Case{"Windows-1252", "; caf\xE9 \x81\x9D\r\n"},
+                          Case{"a mark before Windows-1252", "\xEF\xBB\xBF; caf\xE9\r\n"}}) {
+        ModToolsProgram p;
+        const std::string before = std::string(c.firstLines) + "OLD_MOD=Axis=Germany=Old-Mod\r\n";
+        p.writeModFile(before);
+        fmModPropertySetup& reg = p.openRegistration();
+        p.addToGrid({"P_NEW"});
+        p.registerAs("P_NEW", "Allied", "USA");
+        reg.imgApply.userClick();
+        EXPECT_EQ(p.modFile(), before + "P_NEW=Allied=USA=P-NEW\r\n") << c.encoding;
+    }
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST(ModLoadouts, OnlyNamesThatStayInTheirFoldersAndFileLinesMayBeRegistered) {
     for (const Case& c : {Case{"P_NEW", "P-NEW", true}, Case{"HAWK_MOD", "Mods/Hawk", true},
                           Case{"EQ_MOD", "Eq=Key", false}, Case{"EQ=MOD", "Key", false},
                           Case{"DOTS_MOD", "Dots..Key", false}, Case{"UP", "../Up", false},
-                          Case{"A/B", "Key", true}, Case{"BACK", "Back\\Slash", false},
+                          Case{"A/B", "Key", false}, Case{"A_B", "A/B", true}, Case{"BACK", "Back\\Slash", false},
                           Case{"DRIVE", "C:Key", false}, Case{"", "Key", false}, Case{"CODE", "", false}})
         EXPECT_EQ(IsRegistrableAircraft(c.code, c.key), c.registrable) << c.code << " " << c.key;
     EXPECT_EQ(SkinFolderNameOf("Mods/Hawk/Late"), "Mods_Hawk_Late");

@@ -63,6 +63,14 @@ TEST(ModRegistration, AddCopiesSelectedAircraftOnceAndRefusesNamesThatLeaveTheir
     ASSERT_EQ(p.test.platform().messages().size(), 2u);
     EXPECT_NE(p.test.platform().messages()[0].request.text.find("\"COLON_MOD\""), std::string::npos);
     EXPECT_NE(p.test.platform().messages()[1].request.text.find("\"EQ_MOD\""), std::string::npos);
+
+    // A code holding "/" would name a folder for its loadout file, as its key may for its skin folder.
+    reg.lsvModPlanes.addRow({"SLASH/MOD", {"Slash-Key"}});
+    p.addToGrid({"SLASH/MOD"});
+    EXPECT_EQ(grid.rows(), 3);
+    ASSERT_EQ(p.test.platform().messages().size(), 3u);
+    EXPECT_EQ(p.test.platform().messages()[2].request.title, "Invalid Aircraft Name");
+    EXPECT_NE(p.test.platform().messages()[2].request.text.find("\"SLASH/MOD\""), std::string::npos);
 }
 
 TEST(ModRegistration, NationDropDownFollowsTheArmyAndAnArmyChangeClearsANationOfTheOtherSide) {
