@@ -18,7 +18,9 @@ constexpr NationRow raaf{163, {"C_47", "P_40M", "P_40M"}, "gb"};
 constexpr NationRow japan{160, {"G4M1_11", "A6M5A", "KI_84_IA"}, "ja"};
 constexpr NationRow italy{162, {"JU_88A4", "G50", "MC_202"}, "it"};
 constexpr NationRow romania{0, {"SB_2M103", "IAR_80", "IAR_80"}, "ro"};
-// The Great Britain row of Italy (Fiction), Norway and Kiev, whose group C is the Tempest V.
+// The Great Britain row of Italy (Fiction), Norway, Kiev, Manchuria, Murmansk and Singapore, whose group C
+// is the Tempest V: on all of them the concrete TEMPEST5, never the class TEMPEST, which is only the
+// abstract parent of the Tempests and Typhoons and which the simulator cannot place as an aircraft.
 constexpr NationRow greatBritainTempest{156, {"B_25J1", "SPITFIRE8CLP", "TEMPEST5"}, "gb"};
 constexpr NationRow usaSuperfortress{155, {"B_29", "P_47D22", "P_63C"}, "us"};
 constexpr NationRow russiaLa5{157, {"PE_3BIS", "YAK_1B", "LA_5"}, ""};

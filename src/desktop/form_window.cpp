@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "desktop/menu_views.h"
 #include "desktop/qt_platform.h"
 #include "desktop/units.h"
+#include "desktop/window_frame.h"
 #include "ui/menu.h"
 
 namespace desktop {
@@ -244,7 +246,12 @@ void FormWindow::watchWidgets(ControlView& view) {
 
 void FormWindow::modelChanged(unsigned props) {
     if (!form_) return;
-    if (props & ui::prop::Caption) setWindowTitle(toQString(form_->caption()));
+    if (props & ui::prop::Caption) {
+        setWindowTitle(toQString(form_->caption()));
+        // A caption given or taken away brings or takes the title bar, and with it the window's own border.
+        applyFlags();
+        applyGeometry();
+    }
     if (props & ui::prop::Style) applyStyle();
     if (props & ui::prop::Geometry) applyGeometry();
     if ((props & ui::prop::WindowState) && isVisible()) applyWindowState();
@@ -283,6 +290,8 @@ void FormWindow::applyFlags() {
             break;
     }
     if (box && style != B::None) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    // A bordered window without a title bar draws its border itself.
+    if (DrawnBorderWidth(*form_) > 0) flags = (flags & Qt::WindowType_Mask) | Qt::FramelessWindowHint;
     if (flags == windowFlags()) return;
     const bool shown = isVisible();
     setWindowFlags(flags);
@@ -297,7 +306,8 @@ int FormWindow::menuBarHeight() const {
 }
 
 void FormWindow::applyGeometry() {
-    const QSize outer(toPixels(form_->width()), toPixels(form_->height()) + menuBarHeight());
+    const int border = DrawnBorderWidth(*form_);
+    const QSize outer(toPixels(form_->width()) + 2 * border, toPixels(form_->height()) + menuBarHeight() + 2 * border);
     if (fixedSize()) {
         setFixedSize(outer);
     } else {
@@ -307,7 +317,7 @@ void FormWindow::applyGeometry() {
     }
     if (placed_) {
         const QPoint at(toPixels(form_->left()), toPixels(form_->top()));
-        if (pos() != at) move(at);
+        if (pos() != at && at != systemPlacing_) move(at);
     }
     layoutContent();
 }
@@ -318,11 +328,18 @@ void FormWindow::menuBarChanged() {
 
 void FormWindow::layoutContent() {
     const int bar = menuBarHeight();
+    const QRect inside = rect().marginsRemoved(QMargins() + (form_ ? DrawnBorderWidth(*form_) : 0));
     if (menuBar_) {
-        menuBar_->setGeometry(0, 0, width(), bar);
+        menuBar_->setGeometry(inside.left(), inside.top(), inside.width(), bar);
         menuBar_->setVisible(bar > 0);
     }
-    client_->setGeometry(0, bar, width(), height() - bar);
+    client_->setGeometry(inside.left(), inside.top() + bar, inside.width(), inside.height() - bar);
+}
+
+void FormWindow::paintEvent(QPaintEvent*) {
+    if (!form_ || DrawnBorderWidth(*form_) == 0) return;
+    QPainter painter(this);
+    PaintDrawnBorder(painter, rect(), *form_, palette());
 }
 
 void FormWindow::applyStyle() {
@@ -355,6 +372,12 @@ void FormWindow::place(QWidget* owner) {
     const P position = form_->startPosition();
     if (position == P::Manual) {
         move(toPixels(form_->left()), toPixels(form_->top()));
+        return;
+    }
+    // No position asked for: the window system puts the window where it puts new ones, and the form hears
+    // the place from the window's move.
+    if (position == P::WindowsDefault) {
+        systemPlacing_ = QPoint(toPixels(form_->left()), toPixels(form_->top()));
         return;
     }
     QRect area;
@@ -492,9 +515,14 @@ void FormWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     if (!form_ || !isVisible()) return;
     const QPoint at = pos();
-    if (at.x() == toPixels(form_->left()) && at.y() == toPixels(form_->top())) return;
+    if (at.x() == toPixels(form_->left()) && at.y() == toPixels(form_->top())) {
+        systemPlacing_.reset();
+        return;
+    }
     platform_.dispatch([this, at] {
-        if (form_) form_->userMoved(int(toTwips(at.x())), int(toTwips(at.y())));
+        if (!form_) return;
+        form_->userMoved(int(toTwips(at.x())), int(toTwips(at.y())));
+        systemPlacing_.reset();
     });
 }
 

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -88,6 +89,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -133,6 +135,9 @@ private:
     bool revealing_ = false;
     std::vector<std::unique_ptr<MenuEntryView>> menuViews_;
     bool placed_ = false;
+    // While the window system places a window shown without a position of its own: the form's place when
+    // it was shown, which the window keeps until the window system tells the place or code moves the form.
+    std::optional<QPoint> systemPlacing_;
     bool minimisedOnce_ = false;
     bool dragArmed_ = false;
     bool dragging_ = false;

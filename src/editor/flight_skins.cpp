@@ -103,6 +103,9 @@ void WriteGroupSkins(std::vector<std::string>& lines, const std::string& group, 
         if (!choices.useSkin[plane]) continue;
         const std::string file =
             choices.mode == SkinMode::Individual ? SkinFileOf(choices.entries[plane]) : choices.selectedFile;
+        // A ticked plane without a file (in Individual Skins mode its entry still the placeholder "  skin  ")
+        // gets no line: the placeholder copied as it stands would be a skin line without a plane digit or
+        // a file, which the mission could not be read back with. The plane keeps its default skin.
         if (TrimBlanks(file).empty()) continue;
         written.push_back("  skin" + std::to_string(plane) + " " + file);
     }

@@ -64,14 +64,16 @@ void fmFlightOptions::setUpDesign() {
     lblShowPilotFlight.setAutoSize(false);
     lblShowPilotFlight.setAlignment(ui::Alignment::Center);
     lblShowPilotFlight.move(120, 270, 4695, 285);
+    // The position label reads "Flight Position:  (16)" for the player's flight (in French "Position en
+    // Vol :  (16)"): the Fuel, Skill and Planes columns stand far enough right for it to end before Fuel.
     designLabel(lblFlightPos, 120, 600, label, white, "|130", "Position");
     designCombo(cboFlightPos, 120, 840, 1245, "|42");
-    designLabel(lblFuel, 1680, 600, label, white, "|129", "Fuel");
-    designCombo(cboFuel, 1590, 840, 915);
-    designLabel(lblSkill, 2760, 600, label, white, "|128", "Skill");
-    designCombo(cboSkill, 2730, 840, 1215, "|49");
-    designLabel(lblPlanes, 4170, 600, label, white, "|127", "Planes");
-    designCombo(cboPlanes, 4140, 840, 585);
+    designLabel(lblFuel, 2055, 600, label, white, "|129", "Fuel");
+    designCombo(cboFuel, 1965, 840, 915);
+    designLabel(lblSkill, 2985, 600, label, white, "|128", "Skill");
+    designCombo(cboSkill, 2955, 840, 1215, "|49");
+    designLabel(lblPlanes, 4275, 600, label, white, "|127", "Planes");
+    designCombo(cboPlanes, 4245, 840, 585);
     designLabel(lblWeapons, 120, 1230, label, white, "|134", "Weapons");
     designCombo(cboWeapons, 120, 1500, 4665);
     designButton(imgApply, 150, 1950);

@@ -14,7 +14,7 @@ constexpr double longest = 1000, shortest = 100;
 }  // namespace
 
 fmNavalSpacing::fmNavalSpacing(ui::Session& session) : ui::Form(session, "fmNavalSpacing") {
-    designDialog(*this, ui::BorderStyle::None, ui::StartPosition::CenterScreen, style::windowFont, 1215, 885);
+    designDialog(*this, ui::BorderStyle::FixedDialog, ui::StartPosition::WindowsDefault, style::windowFont, 1215, 885);
     setControlBox(false);
     setMinMaxButtons(false);
     lblDistance.setAutoSize(false);

@@ -6,8 +6,9 @@
 
 namespace sortiva {
 
-// A small dialog that takes a distance of 100 to 1000 and hides itself on Apply. It has no title bar: a
-// press on its background or its label moves it. Nothing of the program opens it yet.
+// A small dialog that takes a distance of 100 to 1000 and hides itself on Apply. It has a dialog's border
+// but no title bar: a press on its background or its label moves it. It first shows where the window
+// system places new windows. Nothing of the program opens it yet.
 class fmNavalSpacing : public ui::Form {
 public:
     explicit fmNavalSpacing(ui::Session& session);

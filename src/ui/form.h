@@ -13,7 +13,9 @@ class Session;
 class Timer;
 
 enum class BorderStyle { None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3, FixedToolWindow = 4 };
-enum class StartPosition { Manual = 0, CenterOwner = 1, CenterScreen = 2 };
+// Where a window first appears: at its own left and top, centred on its owner or on the screen, or where
+// the window system places a new window.
+enum class StartPosition { Manual = 0, CenterOwner = 1, CenterScreen = 2, WindowsDefault = 3 };
 enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 // Why a form is being unloaded, as QueryUnload hears it.
 enum class UnloadMode { ControlMenu = 0, Code = 1, AppWindows = 2, TaskManager = 3, FormOwner = 5 };

@@ -1,11 +1,13 @@
 #include "data/airbase_column_road_rules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <regex>
 #include <stdexcept>
 
 #include "core/numbers.h"
+#include "data/airbase_column_speeds.h"
 #include "data/road_rules.h"
 
 namespace sortiva::testing::roads {
@@ -132,6 +134,26 @@ std::map<int, std::vector<std::string>> columnSections(const std::vector<std::st
             current->push_back(line);
     }
     return sections;
+}
+
+std::vector<std::string> columnSpeedFaults(const ColumnBlockProfile& block, const std::vector<std::string>& lines) {
+    const std::string name = block.side + " " + block.map + (block.base ? " base " + std::to_string(block.base) : "");
+    const std::vector<ColumnRoadSpeeds>& table = ColumnRoadSpeedTable();
+    const auto row = std::find_if(table.begin(), table.end(), [&block](const ColumnRoadSpeeds& r) {
+        return r.side == block.side && r.map == block.map && r.base == block.base;
+    });
+    if (row == table.end()) return {name + ": no row of the road tables' speeds"};
+    std::vector<std::string> faults;
+    for (const auto& [chief, points] : columnSections(lines))
+        for (std::size_t line = 1; line <= points.size(); ++line) {
+            const std::vector<std::string> f = ruleWords(points[line - 1]);
+            if (f.size() != 6) continue;
+            const std::string kmh = ColumnRoadSpeed(*row, chief, int(line));
+            if (f[5] != core::roadSpeedText(std::stod(kmh)))
+                faults.push_back(name + " section " + std::to_string(chief) + " line " + std::to_string(line) +
+                                 ": speed " + f[5] + ", the road table gives " + kmh + " km/h");
+        }
+    return faults;
 }
 
 std::vector<std::string> columnBlockFaults(const ColumnBlockProfile& block, const std::vector<std::string>& lines) {

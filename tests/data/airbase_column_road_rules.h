@@ -61,6 +61,10 @@ ColumnProfile readColumnProfile(const std::string& path);
 // patch of a shunting column.
 std::vector<std::string> columnBlockFaults(const ColumnBlockProfile& block, const std::vector<std::string>& lines);
 
+// The faults of the speeds of a block's appended key lines against the road tables' speeds
+// (airbase_column_speeds.h), whatever its profile gives.
+std::vector<std::string> columnSpeedFaults(const ColumnBlockProfile& block, const std::vector<std::string>& lines);
+
 // The point lines of each section of a block's appended lines, by chief.
 std::map<int, std::vector<std::string>> columnSections(const std::vector<std::string>& lines);
 

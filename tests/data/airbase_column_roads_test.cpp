@@ -12,8 +12,11 @@
 #include <sstream>
 
 #include "data/airbase_column_road_rules.h"
+#include "data/airbase_column_speeds.h"
 #include "data/airbase_columns/base_columns.h"
+#include "data/road_validator.h"
 #include "generator/flight_groups/takeoff_landing_table.h"
+#include "generator/route_map/map_calibration.h"
 #include "support/temp_folder.h"
 #include "support/test_app.h"
 #include "ui/text_list.h"
@@ -130,6 +133,52 @@ TEST(AirbaseColumnRoads, The1946ProfileHoldsTheBlocksAndTotalsOfEachSide) {
     EXPECT_EQ(fourths, (std::map<std::string, int>{{"allied", 5}, {"axis", 8}, {"both", 0}}));
     EXPECT_EQ(texts, (std::map<std::string, int>{{"allied", 0}, {"axis", 0}, {"both", 3}}));
     EXPECT_EQ(patches, (std::map<std::string, int>{{"allied", 2}, {"axis", 0}, {"both", 0}}));
+}
+
+// Every key line runs at the speed the road tables give its section (or the key line itself), and every
+// row of those speeds is a block of the profiles.
+TEST(AirbaseColumnRoads, EveryKeyLineRunsAtTheSpeedOfTheRoadTables) {
+    TestApp test;
+    std::set<std::tuple<std::string, std::string, int>> blocks;
+    for (const std::string* path : {&profilePath, &profile1946Path})
+        for (const ColumnBlockProfile& block : readColumnProfile(*path).blocks) {
+            EXPECT_EQ(columnSpeedFaults(block, RoadsOf(block)), std::vector<std::string>{});
+            blocks.insert({block.side, block.map, block.base});
+        }
+    for (const ColumnRoadSpeeds& row : ColumnRoadSpeedTable())
+        EXPECT_TRUE(blocks.contains({row.side, row.map, row.base})) << row.side << " " << row.map << " " << row.base;
+}
+
+// The point lines of appended road sections as the road validator reads them.
+Sections RoadSections(const std::vector<std::string>& lines) {
+    Sections sections;
+    for (const auto& [chief, points] : columnSections(lines))
+        for (const std::string& line : points)
+            sections[chief].push_back({int(sections[chief].size()) + 1, ruleWords(line), pointOf(line)});
+    return sections;
+}
+
+// On every map that has airbase columns, every point of either side's roads (on a two-base map of both
+// bases) lies on the part of the map its picture shows: the route map's map, whatever key or shared
+// section brought the road there.
+TEST(AirbaseColumnRoads, EveryPointLiesOnTheMapsPicture) {
+    TestApp test;
+    std::set<std::string> maps;
+    for (const MapCalibration& row : MapCalibrationTable()) maps.insert(std::string(MapDisplayName(row.map)));
+    for (const std::string* path : {&profilePath, &profile1946Path})
+        for (const ColumnBlockProfile& block : readColumnProfile(*path).blocks) maps.insert(block.map);
+    for (const std::string& map : maps)
+        for (const Army side : {Army::Axis, Army::Allied}) {
+            ui::TextList store("lstQuickMisFile");
+            AppendBaseColumnRoads(store, side, {.map = map, .nation = "Germany", .baseTakesPart = {true, true}});
+            if (store.items().empty()) continue;
+            const std::optional<MapArea> area = mapPictureArea(map);
+            ASSERT_TRUE(area) << map;
+            std::string outside;
+            for (const Fault& fault : checkInsideMapArea(RoadSections(store.items()), *area))
+                outside += "\n  " + fault.text;
+            EXPECT_EQ(outside, "") << map << (side == Army::Axis ? ", Axis" : ", Allied");
+        }
 }
 
 // The take-off line of the block's side on its map, or on a two-base map of the block's base.

@@ -41,8 +41,9 @@ std::vector<Fault> checkInsideMapArea(const Sections& sections, const MapArea& a
         for (const RoadLine& l : lines) {
             const double x = double(l.xy.x) / 100.0, y = double(l.xy.y) / 100.0;
             if (x < area.xmin || x > area.xmax || y < area.ymin || y > area.ymax)
-                faults.push_back({"map-area", std::to_string(chief) + ": line " + std::to_string(l.pos) +
-                                                  " lies outside the map's picture"});
+                faults.push_back({"map-area", std::to_string(chief) + ": line " + std::to_string(l.pos) + " (" +
+                                                  l.fields.at(0) + " " + l.fields.at(1) +
+                                                  ") lies outside the map's picture"});
         }
     return faults;
 }

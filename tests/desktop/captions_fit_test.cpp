@@ -16,7 +16,9 @@
 #include "desktop/units.h"
 #include "editor/fmCreateCoop.h"
 #include "editor/fmCreateSingle.h"
+#include "editor/fmFlightOptions.h"
 #include "editor/fmFlyable.h"
+#include "editor/flight_titles.h"
 #include "generator/dialogs/fmAdvanced.h"
 #include "generator/dialogs/fmFlyableList.h"
 #include "generator/dialogs/fmMapList.h"
@@ -150,6 +152,8 @@ std::string describe(const std::vector<Overflow>& overflows) {
 struct WindowCase {
     const char* name;
     std::function<ui::Form&(App&)> open;
+    // What the window shows after its translation, where that is wider than its design captions.
+    std::function<void(ui::Form&)> afterTranslation = {};
 };
 
 class CaptionsFit : public ::testing::TestWithParam<int> {};
@@ -197,6 +201,11 @@ TEST_P(CaptionsFit, EveryCaptionFitsItsControl) {
         {"fmTemplateList", [](App& app) -> ui::Form& { return app.form<fmTemplateList>(); }},
         {"fmAllPlanes", [](App& app) -> ui::Form& { return app.form<fmAllPlanes>(); }},
         {"fmKestrix", [](App& app) -> ui::Form& { return app.form<fmKestrix>(); }},
+        {"fmFlightOptions", [](App& app) -> ui::Form& { return app.form<fmFlightOptions>(); },
+         [](ui::Form& form) {
+             // The position label as it reads for the player's flight, with the widest slot.
+             static_cast<fmFlightOptions&>(form).lblFlightPos.setCaption(FlightPositionCaption("g0103", 3, true));
+         }},
     };
     SampleSimulator sim;
     TestApp test;
@@ -206,6 +215,7 @@ TEST_P(CaptionsFit, EveryCaptionFitsItsControl) {
     for (const WindowCase& window : windows) {
         ui::Form& form = window.open(test.app());
         TranslateForm(form, std::int16_t(language));
+        if (window.afterTranslation) window.afterTranslation(form);
         const auto overflows = overflowsOf(form);
         EXPECT_TRUE(overflows.empty()) << window.name << " in language " << language << describe(overflows);
         const auto collisions = collisionsOf(form);

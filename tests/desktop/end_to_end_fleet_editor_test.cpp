@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "core/numbers.h"
+#include "desktop/form_window.h"
 #include "desktop/picture_box_view.h"
 #include "end_to_end_fixture.h"
 #include "naval/fmNavalProperties.h"
@@ -140,8 +141,12 @@ TEST_F(FleetEditor, OnMidwayAShipIsPlacedRetypedAndDraggedAndAGroupDroppedOnTheC
 
 TEST_F(FleetEditor, TheDistanceDialogShowsAndIsMovedByADragOnItsBackground) {
     sortiva::fmNavalSpacing& dialog = open<sortiva::fmNavalSpacing>();
-    QWidget* window = platform().windowOf(dialog);
+    FormWindow* window = platform().windowOf(dialog);
     ASSERT_NE(window, nullptr);
+    // Its own dialog border, no title bar, at the place the window system chose.
+    EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(window->client()->pos(), QPoint(3, 3));
+    EXPECT_FALSE(window->testAttribute(Qt::WA_Moved));
     const QPoint before = window->pos();
     QWidget* label = platform().widgetOf(dialog.lblDistance);
     QTest::mousePress(label, Qt::LeftButton, {}, QPoint(3, 3));

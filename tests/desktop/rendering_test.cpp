@@ -522,5 +522,57 @@ TEST_F(Rendering, FormCentredOnTheScreenAtItsFirstShowing) {
     EXPECT_EQ(form.top(), window->y() * ui::twipsPerPixel);
 }
 
+// A fixed dialog without caption or control box: the window system would give it no border without a
+// title bar, so the window draws its raised frame itself around the inner area.
+class UntitledDialog : public ui::Form {
+public:
+    explicit UntitledDialog(ui::Session& session) : Form(session, "UntitledDialog") {
+        move(0, 0, 300 * ui::twipsPerPixel, 200 * ui::twipsPerPixel);
+        setBorderStyle(ui::BorderStyle::FixedDialog);
+        setControlBox(false);
+        setStartPosition(ui::StartPosition::WindowsDefault);
+        setBackColor(ui::colours::darkGrey);
+    }
+};
+
+TEST_F(Rendering, AFixedDialogWithoutTitleBarDrawsItsBorderAroundTheInnerArea) {
+    auto& form = session.form<UntitledDialog>();
+    session.dispatch([&] { form.show(); });
+    FormWindow* window = platform.windowOf(form);
+    EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint) << "no title bar from the window system";
+    EXPECT_EQ(window->client()->geometry(), QRect(3, 3, 300, 200));
+    EXPECT_EQ(window->size(), QSize(306, 206));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    const QImage shown = window->grab().toImage();
+    for (const QPoint at : {QPoint(1, 100), QPoint(150, 1), QPoint(304, 100), QPoint(150, 204)})
+        EXPECT_NE(shown.pixelColor(at), QColor(0x40, 0x40, 0x40)) << "the border at " << at.x() << "," << at.y();
+    EXPECT_EQ(shown.pixelColor(150, 100), QColor(0x40, 0x40, 0x40)) << "the inner area";
+
+    // With a caption the window system draws the frame and its title bar.
+    form.setCaption("Titled");
+    EXPECT_FALSE(window->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowTitleHint);
+    EXPECT_EQ(window->client()->geometry(), QRect(0, 0, 300, 200));
+    form.setCaption("");
+    EXPECT_EQ(window->client()->geometry(), QRect(3, 3, 300, 200));
+}
+
+// A window that asks for no place of its own is placed by the window system: the program sets none, and
+// a change of the form's size leaves the window where it is.
+TEST_F(Rendering, AWindowAtTheWindowSystemsPlaceIsNotMovedByTheProgram) {
+    auto& form = session.form<UntitledDialog>();
+    form.move(TestForm::px(40), TestForm::px(30));
+    session.dispatch([&] { form.show(); });
+    FormWindow* window = platform.windowOf(form);
+    EXPECT_FALSE(window->testAttribute(Qt::WA_Moved)) << "no position asked of the window system";
+    const QPoint placed = window->pos();
+    form.setWidth(TestForm::px(320));
+    EXPECT_EQ(window->pos(), placed);
+    EXPECT_FALSE(window->testAttribute(Qt::WA_Moved));
+    // Moved from code, it goes where the code says.
+    form.move(TestForm::px(70), TestForm::px(50));
+    EXPECT_EQ(window->pos(), QPoint(70, 50));
+}
+
 }  // namespace
 }  // namespace desktop::testing

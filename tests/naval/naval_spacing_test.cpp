@@ -46,5 +46,17 @@ TEST(NavalSpacing, KeysAndApplyKeepTheDistanceBetween100And1000) {
     }
 }
 
+// A fixed dialog's border without a title bar (no caption, no control box), first shown where the window
+// system places new windows.
+TEST(NavalSpacing, IsABorderedDialogWithoutTitleBarPlacedByTheWindowSystem) {
+    testing::QuickMissionProgram program;
+    const fmNavalSpacing& dialog = program.test.app().form<fmNavalSpacing>();
+    EXPECT_EQ(dialog.borderStyle(), ui::BorderStyle::FixedDialog);
+    EXPECT_EQ(dialog.startPosition(), ui::StartPosition::WindowsDefault);
+    EXPECT_EQ(dialog.caption(), "");
+    EXPECT_FALSE(dialog.controlBox());
+    EXPECT_EQ(std::make_pair(dialog.width(), dialog.height()), std::make_pair(1215, 885));
+}
+
 }  // namespace
 }  // namespace sortiva

@@ -18,6 +18,7 @@ from dataclasses import dataclass, field
 
 from check import road_speed_text
 from cpp_data import point_lines_array
+from map_extent import map_extent
 
 HERE = pathlib.Path(__file__).resolve().parent
 # Each profile and what its files are called and say: the data of the earlier maps, then of the 1946, add-on
@@ -33,6 +34,7 @@ REACH_CM = 1_450_000          # every point within 14.5 km of the take-off point
 CLOSING_CM = 170_000          # the closing line within 1.7 km of it
 START_KM = (4.0, 11.0)        # where a column starts, from the take-off point
 GRID_CM = 20_000              # plain lines stand on the centres of the 200 m grid
+EDGE_CM = 1_000               # and every point at least 10 m inside the part of the map its picture shows
 
 
 @dataclass
@@ -61,6 +63,7 @@ class Block:
     base: int = 0                                  # 1 or 2 on a two-base map
     quotes: dict = field(default_factory=dict)     # (chief, pos) -> line
     sames: dict = field(default_factory=dict)      # chief -> (side, stem, chief, except pos or None)
+    maps: dict = field(default_factory=dict)       # chief -> the maps its section lies on (its copies' too)
 
 
 def cm(text):
@@ -267,6 +270,12 @@ def point_faults(block, chief, points):
         named = (chief, index + 1) in block.texts
         if kind_list[index] == "plain" and not named and not (on_grid(point[0]) and on_grid(point[1])):
             faults.append(f"plain line {index + 1} off the grid")
+    for name in block.maps.get(chief, [block.map]):
+        xmin, xmax, ymin, ymax = (round(v * 100) for v in map_extent(name))
+        outside = [i + 1 for i, (x, y) in enumerate(points)
+                   if not (xmin + EDGE_CM <= x <= xmax - EDGE_CM and ymin + EDGE_CM <= y <= ymax - EDGE_CM)]
+        if outside:
+            faults.append(f"lines {outside} outside the picture of {name}")
     if distance(points[-1], block.origin) > CLOSING_CM:
         faults.append("closing line too far from the take-off point")
     if chief in block.patches and max(distance(a, b) for a in points for b in points) >= 19_000:
@@ -409,12 +418,26 @@ def file_name(name, side):
     return "two_base_column_roads.cpp" if side == "both" else f"{side}_column_roads_{name}.cpp"
 
 
+def note_maps(blocks):
+    """Each section lies on its block's map and on the map of every block that repeats it."""
+    by_stem = {(block.side, block.stem): block for block in blocks}
+    for block in blocks:
+        for chief in block.sections:
+            block.maps.setdefault(chief, [block.map])
+    for block in blocks:
+        for chief, (side, stem, other, _) in block.sames.items():
+            maps = by_stem[(side, stem)].maps[other]
+            if block.map not in maps:
+                maps.append(block.map)
+
+
 def main(out_dir):
     laid, every, files = {}, [], {}
     folder = pathlib.Path(out_dir) / "airbase_columns"
     folder.mkdir(parents=True, exist_ok=True)
     for name, about in PROFILES:
         blocks, totals = read_profile(HERE / f"airbase_columns_{name}.profile")
+        note_maps(blocks)
         for block in blocks:  # the Axis blocks first: the Allied ones copy some of their sections
             laid[(block.side, block.stem)] = lay_block(block, laid)
         check_totals(blocks, totals, laid)

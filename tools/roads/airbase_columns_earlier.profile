@@ -15,7 +15,9 @@
 # totals SIDE SECTIONS POINTS KEYS PLAIN COUNT2    what the blocks of a side hold in all
 #
 # Our own geography where the data gives none: every point within 15 km of the side's take-off point, the
-# closing line within 2 km of it; plain lines on the centres of the 200 m grid unless a text names them.
+# closing line within 2 km of it; every point on the part of the map that the route map's picture shows
+# (of each map whose block has the section); plain lines on the centres of the 200 m grid unless a text
+# names them.
 
 totals axis 100 1128 900 128 873
 totals allied 90 1123 911 122 880
@@ -139,7 +141,7 @@ section 1 10 11
 section 2 10 11
 section 3 10 11
 section 4 4 11
-section 5 4 9.5
+section 5 4 11
 plain 0 2 3
 count 0 1 4
 text 3 3 y 36658.100
