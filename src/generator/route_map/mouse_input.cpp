@@ -108,7 +108,7 @@ bool RouteMap::CarrierHoverScan(float x, float y) {
 }
 
 bool RouteMap::HoldsLandBase(Side side) const {
-    if (!MapBasesChangeSides()) return true;
+    if (!MapBasesChangeSides()) return false;
     const std::string_view name = SideName(ArmyOf(side));
     const MainSV& main = mainSV();
     return main.CurBase1 == name || (quickMisSV().MultiVariableBaseMap && main.CurBase2 == name);

@@ -356,7 +356,8 @@ TEST(FleetRoutes, OutsideMultipleAFleetPointOfASideWithABaseOffersItsLandingTogg
 
 // On Normandy both sides hold their home bases, whatever owners New Guinea left, so outside Multiple
 // Waypoints a point of either side's fleet offers that side's landing toggle.
-TEST(FleetRoutes, OnAMapWithHomeBasesEverySidesFleetPointOffersItsLandingToggle) {
+TEST(FleetRoutes, OnAMapWithHomeBasesNoFleetPointOffersALandingToggleLeftByAnEarlierMap) {
+    // The owners New Guinea left must not make Normandy offer what a fresh start does not.
     for (const bool afterNewGuinea : {true, false}) {
         testing::RouteMapProgram program;
         fmQuickMis& w = program.window();
@@ -377,11 +378,11 @@ TEST(FleetRoutes, OnAMapWithHomeBasesEverySidesFleetPointOffersItsLandingToggle)
         for (const auto& fleet : fleets) {
             ASSERT_EQ(fleet.landing, "Base");
             program.map().userMouseMove(ui::NoButton, 0, fleet.point.x, fleet.point.y);
-            EXPECT_TRUE(EditingState(program.routes()).*fleet.hover) << afterNewGuinea << " " << int(fleet.side);
+            EXPECT_FALSE(EditingState(program.routes()).*fleet.hover) << afterNewGuinea << " " << int(fleet.side);
             program.test.platform().choosePopupEntry("mnuTogLanding");
             program.map().userMouseDown(ui::LeftButton, 0, fleet.point.x, fleet.point.y);
             program.map().userMouseUp(ui::LeftButton, 0, fleet.point.x, fleet.point.y, true);
-            EXPECT_EQ(fleet.landing, "Carrier") << afterNewGuinea << " " << int(fleet.side);
+            EXPECT_EQ(fleet.landing, "Base") << afterNewGuinea << " " << int(fleet.side);
         }
     }
 }
