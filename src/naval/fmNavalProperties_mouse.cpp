@@ -9,6 +9,7 @@
 #include "naval/fleet_hit_tests.h"
 #include "naval/fleet_ships.h"
 #include "naval/fmNavalProperties.h"
+#include "naval/naval_setup.h"
 #include "shell/app.h"
 #include "shell/countries.h"
 #include "shell/main_sv.h"
@@ -173,11 +174,13 @@ void fmNavalProperties::RightRelease() {
     FleetEditingState& s = editing;
     const bool redFleet = ShownFleetArmy() == Army::Allied;
     // Whether the fleet shown is the player's side's (or the AI's) while the one land base is the other
-    // side's: that side's groups have nowhere else to go.
+    // side's: that side's groups have nowhere else to go. On a map whose bases never change sides every
+    // side has its home base.
     const auto strandedFleet = [&](bool playerSide) {
         const bool playerAllied = PlayerIsAllied();
         const bool sideAllied = playerSide ? playerAllied : !playerAllied;
-        return redFleet == sideAllied && mainSV().CurBase1 == (sideAllied ? "Axis" : "Allied");
+        return MapBasesChangeSides() && redFleet == sideAllied &&
+               mainSV().CurBase1 == (sideAllied ? "Axis" : "Allied");
     };
     if (s.PlyrGrpMenu || s.AIGrpMenu) {
         const bool player = s.PlyrGrpMenu;

@@ -34,6 +34,10 @@ bool IsCarrierStartMap(const std::string& map) {
     return false;
 }
 
+bool MapBasesChangeSides() {
+    return quickMisSV().MultiVariableBaseMap || IsCarrierStartMap(CurrentMap());
+}
+
 void SetDefaultNavalPositions() {
     if (quickMisSV().QuickMisFileLoading) return;
     fmQuickMis& quickMis = app().form<fmQuickMis>();

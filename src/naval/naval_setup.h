@@ -7,6 +7,10 @@ namespace sortiva {
 // Whether the map has one land base and the other side starts from carriers: Wake Island, Palau, Midway,
 // Tarawa and Guadalcanal.
 bool IsCarrierStartMap(const std::string& map);
+// Whether the land bases of the current map change sides: a map with two variable bases, or a carrier-start
+// map. Only there do CurBase1 and CurBase2 say which side holds a base; on any other map they are what an
+// earlier map left, and every side holds its home base.
+bool MapBasesChangeSides();
 // Both fleets back to one generic carrier each and their tracks in metres emptied; on a map with default
 // fleet tracks, those tracks in picture units. Nothing while a parameter file is read.
 void SetDefaultNavalPositions();

@@ -5,7 +5,6 @@
 
 #include "generator/map_choice/carrier_takeoff_landing.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
-#include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/route_map/overlay_shapes.h"
 #include "generator/route_map/point_conversion.h"
 #include "generator/route_map/route_map.h"
@@ -27,11 +26,10 @@ constexpr ui::Colour green = 65280;
 constexpr std::int16_t legSteps = 100;
 
 
-// A side holds neither land base: both bases belong to its enemy. Only the Pacific maps whose bases change
-// sides have owners; on any other map the owners are those an earlier map left, and every side has its
-// home base.
+// A side holds neither land base: both bases belong to its enemy. Elsewhere than on the maps whose bases
+// change sides every side has its home base.
 bool HoldsNoBase(Side side) {
-    if (!quickMisSV().MultiVariableBaseMap && !IsCarrierStartMap(CurrentMap())) return false;
+    if (!MapBasesChangeSides()) return false;
     const MainSV& main = mainSV();
     const std::string enemy = (PlayerIsAllied() == (side == Side::Player)) ? "Axis" : "Allied";
     return main.CurBase1 == enemy && main.CurBase2 == enemy;

@@ -111,11 +111,17 @@ int WheelStateOf(int shift) {
     return shift >= ui::ShiftKey && shift <= ui::ShiftKey + ui::CtrlKey ? shift : 0;
 }
 
+// Whether the wheel and the key T act on the base under the pointer. The pointer's place over a base is
+// only followed on the maps whose bases change sides, so elsewhere it may be the one an earlier map left.
+bool BaseUnderPointerChanges(const ui::PictureBox& map, bool cursorOnBase) {
+    return map.drawMode() != ui::DrawMode::Invert && cursorOnBase && MapBasesChangeSides();
+}
+
 }  // namespace
 
 void RouteMap::MapWheel(int wheelDelta, int shift) {
     const int wheelState = WheelStateOf(shift);
-    if (window_.picMap.drawMode() != ui::DrawMode::Invert && CursorOnBase) {
+    if (BaseUnderPointerChanges(window_.picMap, CursorOnBase)) {
         if (wheelDelta == notch || wheelDelta == -notch) ChangeBaseSide(wheelState);
         return;
     }
@@ -137,7 +143,7 @@ void RouteMap::MapKeyPress(int keyAscii) {
         SortIconDisplay();
         EscPressed = true;
     }
-    if ((keyAscii == upperT || keyAscii == lowerT) && w.picMap.drawMode() != ui::DrawMode::Invert && CursorOnBase)
+    if ((keyAscii == upperT || keyAscii == lowerT) && BaseUnderPointerChanges(w.picMap, CursorOnBase))
         ChangeBaseSide(0);
 }
 

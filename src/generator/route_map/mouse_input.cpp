@@ -10,6 +10,7 @@
 #include "generator/route_map/overlay_shapes.h"
 #include "generator/route_map/point_conversion.h"
 #include "generator/route_map/route_map.h"
+#include "naval/naval_setup.h"
 #include "shell/app.h"
 #include "shell/countries.h"
 #include "shell/main_sv.h"
@@ -107,6 +108,7 @@ bool RouteMap::CarrierHoverScan(float x, float y) {
 }
 
 bool RouteMap::HoldsLandBase(Side side) const {
+    if (!MapBasesChangeSides()) return false;
     const std::string_view name = SideName(ArmyOf(side));
     const MainSV& main = mainSV();
     return main.CurBase1 == name || (quickMisSV().MultiVariableBaseMap && main.CurBase2 == name);

@@ -137,7 +137,8 @@ private:
     // Outside the Multiple mode, a pointer over a fleet point: the side's carrier hover when the side holds
     // a land base; true when a fleet point was under the pointer (the move ends there).
     bool CarrierHoverScan(float x, float y);
-    // Whether the side's army holds a land base of the map (either base of a two-base map).
+    // Whether the side's army holds a land base of the map whose owner it can switch to (either base of a
+    // two-base map); a map whose bases never change sides has no owners, whatever an earlier map left.
     bool HoldsLandBase(Side side) const;
     // The point settings dialog, while it is shown, refilled from the hovered air point of the side and,
     // with "Follow Points" ticked, moved beside it.

@@ -240,6 +240,27 @@ TEST(FleetRoutes, ReleaseOfASideWithoutBasePutsItOnTheCarrier) {
     }
 }
 
+// Both sides' planes with their Multiple Waypoints routes, and both fleets drawn over the sea of the mask
+// with a strip of land, each fleet route finished with Shift.
+void DrawBothFleets(testing::RouteMapProgram& program) {
+    fmQuickMis& w = program.window();
+    w.cboPlyrPlane1.setText("YAK_3");
+    w.cboAIPlane1.setText("BF_109G6");
+    program.multipleRoute(ui::LeftButton, {{2000, 6000}, {6000, 2000}});
+    program.multipleRoute(ui::RightButton, {{6500, 6000}, {2500, 2500}});
+    w.picNavSup.setPicture(ui::Picture(std::make_shared<MaskWithLandStrip>()));
+    w.chkNaval.setValue(1);
+    for (const auto& [button, points, finish] :
+         {std::tuple{ui::LeftButton, std::vector<Point>{sea1, sea2}, sea3},
+          std::tuple{ui::RightButton, std::vector<Point>{aiSea1, aiSea2}, aiSea3}}) {
+        for (const Point p : points)
+            program.press(button, p);
+        program.press(button, finish, ui::ShiftKey);
+    }
+    ASSERT_EQ(w.lstNavalPnts.listCount(), 2);
+    ASSERT_EQ(w.lstNavalPntsAI.listCount(), 2);
+}
+
 // The owners of the bases belong to the Pacific maps whose bases change sides. After New Guinea's base 2
 // went to the Allies by the wheel, both bases are the Allies' when Normandy is chosen; there the German
 // groups keep their home base when both fleets sail, and land there as after a fresh start.
@@ -248,33 +269,8 @@ TEST(FleetRoutes, BaseOwnersLeftByAnEarlierMapPutNoSideOfAMapWithHomeBasesOnItsC
         testing::RouteMapProgram program;
         fmQuickMis& w = program.window();
         std::filesystem::create_directories(mainSV().SingleMisDir);
-        if (afterNewGuinea) {
-            program.chooseInList("New Guinea");
-            // A notch of the wheel over the icon of base 2 (Buna Mission).
-            program.map().userMouseMove(ui::NoButton, 0, 5380, 410);
-            program.map().userMouseWheel(120, 0, 5380, 410);
-            ASSERT_EQ(mainSV().CurBase1, "Allied");
-            ASSERT_EQ(mainSV().CurBase2, "Allied");
-        }
-        program.chooseInList("Normandy");
-        ASSERT_EQ(CurrentMap(), "Normandy");
-        w.cboPlyrArmy.setText("Russia");
-        w.cboAIArmy.setText("Germany");
-        w.cboPlyrPlane1.setText("YAK_3");
-        w.cboAIPlane1.setText("BF_109G6");
-        program.multipleRoute(ui::LeftButton, {{2000, 6000}, {6000, 2000}});
-        program.multipleRoute(ui::RightButton, {{6500, 6000}, {2500, 2500}});
-        w.picNavSup.setPicture(ui::Picture(std::make_shared<MaskWithLandStrip>()));
-        w.chkNaval.setValue(1);
-        for (const auto& [button, points, finish] :
-             {std::tuple{ui::LeftButton, std::vector<Point>{sea1, sea2}, sea3},
-              std::tuple{ui::RightButton, std::vector<Point>{aiSea1, aiSea2}, aiSea3}}) {
-            for (const Point p : points)
-                program.press(button, p);
-            program.press(button, finish, ui::ShiftKey);
-        }
-        ASSERT_EQ(w.lstNavalPnts.listCount(), 2) << afterNewGuinea;
-        ASSERT_EQ(w.lstNavalPntsAI.listCount(), 2) << afterNewGuinea;
+        ASSERT_NO_FATAL_FAILURE(program.chooseNormandy(afterNewGuinea));
+        ASSERT_NO_FATAL_FAILURE(DrawBothFleets(program)) << afterNewGuinea;
         for (Side side : BothSides) {
             const TakeOffLandingState state = SideTakeOffLanding(side);
             for (const std::string* place : {&state.Landing, &state.TakeOff, &state.MultiLandPnt})
@@ -294,6 +290,37 @@ TEST(FleetRoutes, BaseOwnersLeftByAnEarlierMapPutNoSideOfAMapWithHomeBasesOnItsC
             << afterNewGuinea;
         for (const std::string& landing : landings)
             EXPECT_FALSE(landing.ends_with("_Chief 0")) << landing;
+    }
+}
+
+// The fleet editor offers Remove Assignment for a side's group on the side's own fleet unless the enemy
+// holds the map's land base; on Normandy each side has its home base, whatever owners New Guinea left.
+TEST(FleetRoutes, OnAMapWithHomeBasesTheFleetEditorOffersEachSideRemoveAssignment) {
+    for (const bool afterNewGuinea : {true, false}) {
+        for (const Side side : BothSides) {
+            testing::RouteMapProgram program;
+            ASSERT_NO_FATAL_FAILURE(program.chooseNormandy(afterNewGuinea));
+            ASSERT_NO_FATAL_FAILURE(DrawBothFleets(program));
+            // Properties... of the side's fleet menu opens the editor on that fleet, its own groups beside it.
+            const Point fleetPoint = side == Side::Player ? sea1 : aiSea1;
+            program.choose(fleetPoint, "mnuProperties");
+            program.map().userMouseUp(ui::RightButton, 0, fleetPoint.x, fleetPoint.y, true);
+            fmNavalProperties& editor = app().form<fmNavalProperties>();
+            ASSERT_EQ(editor.PlayerFleetShown(), side == Side::Player);
+            ui::TextList& groups = side == Side::Player ? editor.lstPlyrPlanes : editor.lstAIPlanesAINavy;
+            ASSERT_EQ(Entries(groups), Texts{"10600 250 None G1"});
+            // The group's icon, taken 100 right of and 50 below its corner, is dropped on the lead carrier.
+            ui::PictureBox& water = editor.picWater;
+            water.userMouseDown(ui::LeftButton, 0, 10700, 300);
+            water.userMouseMove(ui::LeftButton, 0, 8380, 4640);
+            water.userMouseUp(ui::LeftButton, 0, 8380, 4640, true);
+            ASSERT_EQ(Entries(groups), Texts{"8280 4590 0 G1"});
+
+            program.test.platform().choosePopupEntry("mnuRemAssign");
+            water.userMouseDown(ui::RightButton, 0, 8380, 4640);
+            water.userMouseUp(ui::RightButton, 0, 8380, 4640, true);
+            EXPECT_EQ(Entries(groups), Texts{"8280 4590 None G1"}) << afterNewGuinea << " " << int(side);
+        }
     }
 }
 
@@ -324,6 +351,39 @@ TEST(FleetRoutes, OutsideMultipleAFleetPointOfASideWithABaseOffersItsLandingTogg
 
         program.move({8000, 8000});
         EXPECT_FALSE(EditingState(routeMap).PlyrCarrierHover) << base1;
+    }
+}
+
+// On Normandy both sides hold their home bases, whatever owners New Guinea left, so outside Multiple
+// Waypoints a point of either side's fleet offers that side's landing toggle.
+TEST(FleetRoutes, OnAMapWithHomeBasesNoFleetPointOffersALandingToggleLeftByAnEarlierMap) {
+    // The owners New Guinea left must not make Normandy offer what a fresh start does not.
+    for (const bool afterNewGuinea : {true, false}) {
+        testing::RouteMapProgram program;
+        fmQuickMis& w = program.window();
+        ASSERT_NO_FATAL_FAILURE(program.chooseNormandy(afterNewGuinea));
+        w.optIndividual.setValue(true);
+        w.chkNaval.setValue(0);
+        const struct {
+            Side side;
+            Point point;
+            bool RouteMapState::*hover;
+            std::string& landing;
+        } fleets[] = {{Side::Player, sea1, &RouteMapState::PlyrCarrierHover, quickMisSV().QuickMisPlyrLandPnt},
+                      {Side::AI, aiSea1, &RouteMapState::AICarrierHover, quickMisSV().QuickMisAILandPnt}};
+        for (const auto& fleet : fleets) {
+            w.navalX(fleet.side).addItem(std::to_string(int(fleet.point.x)));
+            w.navalY(fleet.side).addItem(std::to_string(int(fleet.point.y)));
+        }
+        for (const auto& fleet : fleets) {
+            ASSERT_EQ(fleet.landing, "Base");
+            program.map().userMouseMove(ui::NoButton, 0, fleet.point.x, fleet.point.y);
+            EXPECT_FALSE(EditingState(program.routes()).*fleet.hover) << afterNewGuinea << " " << int(fleet.side);
+            program.test.platform().choosePopupEntry("mnuTogLanding");
+            program.map().userMouseDown(ui::LeftButton, 0, fleet.point.x, fleet.point.y);
+            program.map().userMouseUp(ui::LeftButton, 0, fleet.point.x, fleet.point.y, true);
+            EXPECT_EQ(fleet.landing, "Base") << afterNewGuinea << " " << int(fleet.side);
+        }
     }
 }
 

@@ -155,6 +155,20 @@ TEST(MapWheel, TwoBaseMapChangesTheBaseUnderThePointerOrSwapsHomeBases) {
     EXPECT_EQ(program.map().left(), -1000);
 }
 
+// Only the maps whose bases change sides follow the pointer over a base. On Normandy the wheel scrolls and
+// the key T changes no owner, also when the pointer was last seen over a base of New Guinea.
+TEST(MapWheel, OnAMapWithHomeBasesNoBaseLeftUnderThePointerByAnEarlierMapTakesTheWheel) {
+    for (const bool afterNewGuinea : {true, false}) {
+        WheelProgram program;
+        ASSERT_NO_FATAL_FAILURE(program.chooseNormandy(afterNewGuinea));
+        const std::string owners = mainSV().CurBase1 + "/" + mainSV().CurBase2;
+        program.map().userMouseMove(ui::NoButton, 0, 100, 100);
+        program.key('T');
+        EXPECT_EQ(program.turn(120, 2), (std::vector<int>{-1000, -2000})) << afterNewGuinea;
+        EXPECT_EQ(mainSV().CurBase1 + "/" + mainSV().CurBase2, owners) << afterNewGuinea;
+    }
+}
+
 TEST(MapKeys, EscAbandonsOnlyOnePointRoutesInTheMultipleMode) {
     WheelProgram program;
     program.chooseMap("Berlin");

@@ -8,6 +8,8 @@
 
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/route_map/route_map.h"
+#include "shell/main_sv.h"
+#include "shell/maps.h"
 #include "support/map_choice_program.h"
 #include "ui/picture_box.h"
 #include "ui/types.h"
@@ -25,6 +27,22 @@ struct RouteMapProgram : MapChoiceProgram {
     void chooseMap(const std::string& name) {
         ASSERT_GE(maps().lstMaps.findExact(name), 0) << name;
         applyHidden(name);
+    }
+    // Normandy chosen by the user, Russia against Germany: afresh, or after a notch of the wheel over the
+    // icon of New Guinea's base 2 (Buna Mission) gave it to the Allies, which leaves both bases the
+    // Allies' and the pointer last seen over a base.
+    void chooseNormandy(bool afterNewGuinea) {
+        if (afterNewGuinea) {
+            chooseInList("New Guinea");
+            map().userMouseMove(ui::NoButton, 0, 5380, 410);
+            map().userMouseWheel(120, 0, 5380, 410);
+            ASSERT_EQ(mainSV().CurBase1, "Allied");
+            ASSERT_EQ(mainSV().CurBase2, "Allied");
+        }
+        chooseInList("Normandy");
+        ASSERT_EQ(CurrentMap(), "Normandy");
+        window().cboPlyrArmy.setText("Russia");
+        window().cboAIArmy.setText("Germany");
     }
     void press(int button, Point p, int shift = 0) {
         map().userMouseMove(ui::NoButton, 0, p.x, p.y);
