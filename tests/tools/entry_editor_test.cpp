@@ -276,24 +276,26 @@ TEST(CatalogueEntryEditor, RefusesAFieldThatWouldBreakTheFileWhateverWayItCameIn
         const auto& messages = program.platform().messages();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].request.icon, ui::MessageIcon::Warning);
-        const std::string field = "\"" + c.field + "\"";
-        if (c.french) {
-            EXPECT_EQ(messages[0].request.title, "Entrée de Catalogue Invalide");
-            EXPECT_EQ(messages[0].request.text,
-                      "Le champ " + field +
-                          (c.splits ? " ne peut contenir ni virgule ni saut de ligne : le fichier catalogue sépare ses "
-                                      "éléments par des virgules et ses entrées par des sauts de ligne."
-                                    : " doit être une année d'au plus quatre chiffres, sans rien d'autre.") +
-                          "\rRien n'a été écrit.");
-        } else {
-            EXPECT_EQ(messages[0].request.title, "Invalid Aircraft Listing");
-            EXPECT_EQ(messages[0].request.text,
-                      "The field " + field +
-                          (c.splits ? " cannot hold a comma or a line break: the catalogue file separates its items "
-                                      "with commas and its entries with line breaks."
-                                    : " must be a year of at most four digits, with nothing else.") +
-                          "\rNothing has been written.");
-        }
+        // The message in the interface language: its title, the field's words, the two faults, the close.
+        struct Words {
+            const char* title;
+            const char* field;
+            const char* splits;
+            const char* notAYear;
+            const char* close;
+        };
+        const Words words =
+            c.french ? Words{"Entrée de Catalogue Invalide", "Le champ",
+                             " ne peut contenir ni virgule ni saut de ligne : le fichier catalogue sépare ses éléments "
+                             "par des virgules et ses entrées par des sauts de ligne.",
+                             " doit être une année d'au plus quatre chiffres, sans rien d'autre.", "Rien n'a été écrit."}
+                     : Words{"Invalid Aircraft Listing", "The field",
+                             " cannot hold a comma or a line break: the catalogue file separates its items with commas "
+                             "and its entries with line breaks.",
+                             " must be a year of at most four digits, with nothing else.", "Nothing has been written."};
+        EXPECT_EQ(messages[0].request.title, words.title);
+        EXPECT_EQ(messages[0].request.text, std::string(words.field) + " \"" + c.field + "\"" +
+                                                (c.splits ? words.splits : words.notAYear) + "\r" + words.close);
     }
 }
 
