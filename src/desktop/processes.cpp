@@ -1,5 +1,6 @@
 #include "desktop/processes.h"
 
+#include <QPointer>
 #include <QProcess>
 #include <QStringList>
 
@@ -8,72 +9,99 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include <sys/types.h>
-#include <cerrno>
-#include <csignal>
-#include <fstream>
+#include <unistd.h>
 #endif
 
 namespace desktop {
+namespace {
 
-std::optional<ui::ProcessId> startDetachedProgram(const std::string& program,
-                                                  const std::vector<std::string>& arguments,
-                                                  const std::string& workingFolder) {
+QStringList qtArgumentsOf(const std::vector<std::string>& arguments) {
     QStringList qtArguments;
     for (const std::string& argument : arguments)
         qtArguments << toQString(argument);
-    qint64 pid = 0;
-    const QString folder = workingFolder.empty() ? QString() : toQString(workingFolder);
-    if (!QProcess::startDetached(toQString(program), qtArguments, folder, &pid) || pid <= 0)
-        return std::nullopt;
-    return ui::ProcessId(pid);
+    return qtArguments;
 }
 
+// A QProcess whose program goes on running when it is destroyed (QProcess itself would kill it): a kept
+// program outlives this one, as a detached one does.
+class KeptProcess : public QProcess {
+public:
+    using QProcess::QProcess;
+    ~KeptProcess() override {
+        if (state() != NotRunning) setProcessState(NotRunning);
+    }
+};
+
+// Whether the process still runs. An end that the event loop has not taken in yet is taken in here, so
+// a program that ended is never reported running.
+bool stillRuns(QProcess& process) {
+    if (process.state() == QProcess::NotRunning) return false;
+    process.waitForFinished(0);
+    return process.state() != QProcess::NotRunning;
+}
+
+class KeptProgram : public ui::ProgramHandle {
+public:
+    explicit KeptProgram(KeptProcess* process) : process_(process) {}
+    KeptProgram(const KeptProgram&) = delete;
+    KeptProgram& operator=(const KeptProgram&) = delete;
+
+    // Let go of: a program that still runs stays with its keeper until it ends.
+    ~KeptProgram() override {
+        if (!process_) return;
+        if (stillRuns(*process_))
+            QObject::connect(process_, &QProcess::finished, process_, &QObject::deleteLater);
+        else
+            delete process_.data();
+    }
+
+    bool running() override { return process_ && stillRuns(*process_); }
+
+    bool end() override {
+        if (!running()) return false;
 #ifdef _WIN32
-
-bool isProcessRunning(ui::ProcessId process) {
-    HANDLE handle = OpenProcess(SYNCHRONIZE, FALSE, DWORD(process));
-    if (!handle) return false;
-    const bool running = WaitForSingleObject(handle, 0) == WAIT_TIMEOUT;
-    CloseHandle(handle);
-    return running;
-}
-
-bool endProcess(ui::ProcessId process) {
-    HANDLE handle = OpenProcess(PROCESS_TERMINATE, FALSE, DWORD(process));
-    if (!handle) return false;
-    const bool ended = TerminateProcess(handle, 0) != 0;
-    CloseHandle(handle);
-    return ended;
-}
-
+        // The QProcess holds the process open, so that its number names no other process meanwhile.
+        HANDLE handle = OpenProcess(PROCESS_TERMINATE, FALSE, DWORD(process_->processId()));
+        if (!handle) return false;
+        const bool ended = TerminateProcess(handle, 0) != 0;
+        CloseHandle(handle);
+        return ended;
 #else
+        // Our own child, not yet collected: its number cannot have gone to another process.
+        process_->terminate();
+        return true;
+#endif
+    }
 
-namespace {
-// A process that ended but was not collected by its parent yet (a zombie) still answers kill(pid, 0).
-bool hasEnded(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    if (!stat) return false;  // no /proc: trust kill()
-    std::string line;
-    std::getline(stat, line);
-    const auto close = line.rfind(')');
-    if (close == std::string::npos || close + 2 >= line.size()) return false;
-    const char state = line[close + 2];
-    return state == 'Z' || state == 'X';
-}
+private:
+    QPointer<KeptProcess> process_;
+};
+
 }  // namespace
 
-bool isProcessRunning(ui::ProcessId process) {
-    if (process <= 0) return false;
-    const auto pid = pid_t(process);
-    if (kill(pid, 0) != 0 && errno != EPERM) return false;
-    return !hasEnded(pid);
+bool startDetachedProgram(const std::string& program, const std::vector<std::string>& arguments,
+                          const std::string& workingFolder) {
+    const QString folder = workingFolder.empty() ? QString() : toQString(workingFolder);
+    return QProcess::startDetached(toQString(program), qtArgumentsOf(arguments), folder);
 }
 
-bool endProcess(ui::ProcessId process) {
-    return process > 0 && kill(pid_t(process), SIGTERM) == 0;
-}
-
+std::unique_ptr<ui::ProgramHandle> startKeptProgram(const std::string& program,
+                                                    const std::vector<std::string>& arguments,
+                                                    const std::string& workingFolder, QObject& keeper) {
+    auto process = std::make_unique<KeptProcess>(&keeper);
+    process->setProgram(toQString(program));
+    process->setArguments(qtArgumentsOf(arguments));
+    if (!workingFolder.empty()) process->setWorkingDirectory(toQString(workingFolder));
+    // The program reads and writes where this one does, through no pipe of ours that could close on it.
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setInputChannelMode(QProcess::ForwardedInputChannel);
+#ifndef _WIN32
+    // A session of its own, as a detached program has: the terminal's signals to this one miss it.
+    process->setChildProcessModifier([] { ::setsid(); });
 #endif
+    process->start();
+    if (!process->waitForStarted()) return nullptr;
+    return std::make_unique<KeptProgram>(process.release());
+}
 
 }  // namespace desktop

@@ -1,22 +1,26 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ui/platform.h"
 
-// Programs started by this one: with an argument list, never through a shell, and detached, so that
-// they outlive this program (the simulator is started and left to itself).
+class QObject;
+
+// Programs started by this one: with an argument list, never through a shell, and outliving this program.
 namespace desktop {
 
-std::optional<ui::ProcessId> startDetachedProgram(const std::string& program,
-                                                  const std::vector<std::string>& arguments,
-                                                  const std::string& workingFolder);
-// Whether the process is still running; a finished process that nobody collected yet counts as ended.
-bool isProcessRunning(ui::ProcessId process);
-// Ends the process (exit code 0 on Windows; SIGTERM elsewhere, and it may take a moment to go); false
-// when it could not be asked to end.
-bool endProcess(ui::ProcessId process);
+// Starts a program and leaves it to itself, detached (the simulator); true when it started.
+bool startDetachedProgram(const std::string& program, const std::vector<std::string>& arguments,
+                          const std::string& workingFolder);
+
+// Starts a program that this one keeps hold of through the handle (the aircraft viewer): a QProcess of
+// `keeper`'s, so that "running" and "end" only ever reach that program, never a later process given its
+// number. A handle let go of leaves the program running; the keeper collects it once it ends, and lets the
+// programs that still run go on when it is destroyed. Null when the program did not start.
+std::unique_ptr<ui::ProgramHandle> startKeptProgram(const std::string& program,
+                                                    const std::vector<std::string>& arguments,
+                                                    const std::string& workingFolder, QObject& keeper);
 
 }  // namespace desktop

@@ -272,18 +272,15 @@ void QtPlatform::timerTick(ui::Timer* timer) {
     firing_.erase(timer);
 }
 
-std::optional<ui::ProcessId> QtPlatform::startProgram(const std::string& program,
-                                                      const std::vector<std::string>& arguments,
-                                                      const std::string& workingFolder) {
+bool QtPlatform::startProgram(const std::string& program, const std::vector<std::string>& arguments,
+                              const std::string& workingFolder) {
     return startDetachedProgram(program, arguments, workingFolder);
 }
 
-bool QtPlatform::isProgramRunning(ui::ProcessId process) {
-    return isProcessRunning(process);
-}
-
-bool QtPlatform::endProgramProcess(ui::ProcessId process) {
-    return endProcess(process);
+std::unique_ptr<ui::ProgramHandle> QtPlatform::startWatchedProgram(const std::string& program,
+                                                                   const std::vector<std::string>& arguments,
+                                                                   const std::string& workingFolder) {
+    return startKeptProgram(program, arguments, workingFolder, context_);
 }
 
 std::vector<std::string> QtPlatform::drives() {

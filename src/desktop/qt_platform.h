@@ -70,11 +70,11 @@ public:
     std::optional<std::string> openFileDialog(const ui::FileDialogRequest& request) override;
     std::optional<std::string> saveFileDialog(const ui::FileDialogRequest& request) override;
     void timerChanged(ui::Timer& timer) override;
-    std::optional<ui::ProcessId> startProgram(const std::string& program,
-                                              const std::vector<std::string>& arguments,
-                                              const std::string& workingFolder) override;
-    bool isProgramRunning(ui::ProcessId process) override;
-    bool endProgramProcess(ui::ProcessId process) override;
+    bool startProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::string& workingFolder) override;
+    std::unique_ptr<ui::ProgramHandle> startWatchedProgram(const std::string& program,
+                                                           const std::vector<std::string>& arguments,
+                                                           const std::string& workingFolder) override;
     std::vector<std::string> drives() override;
     int screenPixelsPerInch() override;
     ui::Picture loadPicture(const std::string& nativePath) override;

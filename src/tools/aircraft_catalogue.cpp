@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 
+#include "core/cp1252.h"
 #include "shell/app.h"
 #include "shell/language.h"
 #include "shell/program_paths.h"
@@ -90,6 +91,17 @@ CatalogueReading ReadCatalogueLines(const std::vector<std::string>& lines) {
         if (reading.passedOverLines.empty() || reading.passedOverLines.back() != items[next].line)
             reading.passedOverLines.push_back(items[next].line);
     return reading;
+}
+
+bool FitsCatalogueItem(std::string_view text) {
+    return text.find_first_of(",\r\n") == std::string_view::npos;
+}
+
+bool CatalogueLineReadsBack(const std::string& line) {
+    if (line.find_first_of("\r\n") != std::string::npos || !core::fitsCp1252(line)) return false;
+    const CatalogueReading reading = ReadCatalogueLines({line});
+    return reading.records.size() == 1 && reading.passedOverLines.empty() &&
+           CatalogueLine(reading.records.front()) == line;
 }
 
 const char* CatalogueFileName(bool french) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sortiva {
@@ -49,6 +50,15 @@ struct CatalogueReading {
 // Items left at the end that make no whole record are passed over. A Year that is not a whole number
 // of 16 bits (an empty one among them) reads as 0.
 CatalogueReading ReadCatalogueLines(const std::vector<std::string>& lines);
+
+// Whether a text can stand as an item of a line: it holds no comma and no line break, which would end
+// the item there.
+bool FitsCatalogueItem(std::string_view text);
+
+// Whether the line reads back as the entry it holds: twelve items, none with blanks at its ends (which the
+// reader drops), the Year a plain whole number of 16 bits, no line break, and every character one that
+// single-byte Windows text holds.
+bool CatalogueLineReadsBack(const std::string& line);
 
 // The catalogue file of a language and its path in the program folder.
 const char* CatalogueFileName(bool french);

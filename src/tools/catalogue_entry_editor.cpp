@@ -51,11 +51,45 @@ int lineOf(const ui::TextList& lines, const std::string& aircraft) {
     return -1;
 }
 
+constexpr int YearItem = 2;
+
+// The Year as the catalogue list holds every Year: a plain whole number, none standing for 0.
+std::string plainYear(const std::string& year) {
+    const std::size_t digits = year.find_first_not_of('0');
+    return digits == std::string::npos ? "0" : year.substr(digits);
+}
+
 std::string entryLine(fmAddAircraft& editor) {
     std::string line = editor.itemList(0).text();
-    for (int item = 1; item < CatalogueItemsPerRecord; ++item)
-        line += "," + editor.itemList(item).text();
+    for (int item = 1; item < CatalogueItemsPerRecord; ++item) {
+        const std::string& text = editor.itemList(item).text();
+        line += "," + (item == YearItem ? plainYear(text) : text);
+    }
     return line;
+}
+
+// A field whose text would not stand in the file as it is, named by its label: a comma or a line break in
+// any field (which would split the entry), or a Year that is not the four digits at most that typing takes.
+// The texts are checked whatever way they came in: typed, pasted or dropped.
+bool WarnOfFieldThatBreaksTheFile(fmAddAircraft& editor) {
+    for (int item = 0; item < CatalogueItemsPerRecord; ++item) {
+        const std::string& text = editor.itemList(item).text();
+        const bool splits = !FitsCatalogueItem(text);
+        if (!splits && (item != YearItem || IsCatalogueYear(text))) continue;
+        const std::string field = "\"" + editor.itemLabel(item).caption() + "\"";
+        if (IsFrench())
+            Warn(UIString(1451), UIString(1452) + " " + field + " " + UIString(splits ? 1453 : 1454) + "\r" +
+                                     UIString(1196) + ".");
+        else
+            Warn("Invalid Aircraft Listing",
+                 "The field " + field +
+                     (splits ? " cannot hold a comma or a line break: the catalogue file separates its items with "
+                               "commas and its entries with line breaks."
+                             : " must be a year of at most four digits, with nothing else.") +
+                     "\rNothing has been written.");
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -109,6 +143,10 @@ std::vector<std::string> CatalogueYearChoices(const ui::TextList& lines) {
     return years;
 }
 
+bool IsCatalogueYear(const std::string& text) {
+    return text.size() <= 4 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 bool YearKeyAccepted(const std::string& text, int keyAscii) {
     constexpr int backspace = 8;
     if (keyAscii == backspace) return true;
@@ -128,6 +166,7 @@ void ApplyCatalogueEntry(fmAddAircraft& editor) {
         Warn("Entry Exists", "That aircraft entry already exists!");
         return;
     }
+    if (WarnOfFieldThatBreaksTheFile(editor)) return;
 
     std::string line = entryLine(editor);
     if (adding) {
@@ -149,6 +188,11 @@ void ApplyCatalogueEntry(fmAddAircraft& editor) {
 
 bool WriteAircraftListingFile(const ui::TextList& lines, bool french) {
     const std::string path = CatalogueFilePath(french);
+    for (const std::string& line : lines.items()) {
+        if (CatalogueLineReadsBack(line)) continue;
+        Warn(UIString(1178), UIString(1205) + "\r" + path + "\r" + UIString(1450) + "\r" + line);
+        return false;
+    }
     if (core::writeLines(path, lines.items())) return true;
     Warn(UIString(1178), UIString(1205) + "\r" + path);
     return false;

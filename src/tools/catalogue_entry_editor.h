@@ -33,18 +33,25 @@ void OpenCatalogueEntryEditor(Form_Mother& selector, EntryEditorMode mode);
 // alphabetical order.
 std::vector<std::string> CatalogueYearChoices(const ui::TextList& lines);
 
+// Whether a Year text is what the Year list takes, however it came in: at most four digits and nothing else
+// (no digit at all stands for 0).
+bool IsCatalogueYear(const std::string& text);
+
 // Whether the Year list takes a typed key: a digit while it holds fewer than four characters, and
 // backspace always.
 bool YearKeyAccepted(const std::string& text, int keyAscii);
 
 // The editor's Apply: a new entry (refused without an aircraft, or for an aircraft already in the
 // catalogue, letter case ignored) takes its alphabetical place in the list; an edited entry takes the
-// place of the one it replaces, or the top when there is none. Then the catalogue file is written, read
-// again, and the selector's filters applied.
+// place of the one it replaces, or the top when there is none. An entry with a field that would break the
+// file (a comma or line break in any field, a Year that is not four digits at most) is refused with a
+// message that names the field. The Year is written as a plain whole number. Then the catalogue file is
+// written, read again, and the selector's filters applied.
 void ApplyCatalogueEntry(fmAddAircraft& editor);
 
-// Writes the list's lines as the catalogue file of a language, through the safe replace. A failure is
-// told in a message that names the file, which keeps its former content.
+// Writes the list's lines as the catalogue file of a language, through the safe replace, only when every
+// line reads back as the entry it holds. A refusal or failure is told in a message that names the file
+// (and the line refused), which keeps its former content.
 bool WriteAircraftListingFile(const ui::TextList& lines, bool french);
 
 }  // namespace sortiva

@@ -25,20 +25,17 @@ void fmAddAircraft::setUpDesign() {
     setMinMaxButtons(false);
 
     struct Column {
-        ui::Label* label;
         const char* caption;
         int width;
     };
     const Column columns[] = {
-        {&lblPlaneID, "Aircraft ID", 2520}, {&lblFlyable, "Flyable", 780},  {&lblYear, "Year", 780},
-        {&lblArmy, "Army", 960},            {&lblNation, "Nation", 1740},   {&lblFighter, "Fighter", 720},
-        {&lblBomber, "Bomber", 720},        {&lblNaval, "Naval", 720},      {&lblRecon, "Recon", 720},
-        {&lblTransport, "TrnsPort", 780},   {&lblSeaplane, "Sea Pln", 720}, {&lblJet, "Jet", 720},
+        {"Aircraft ID", 2520}, {"Flyable", 780}, {"Year", 780},  {"Army", 960},     {"Nation", 1740},  {"Fighter", 720},
+        {"Bomber", 720},       {"Naval", 720},   {"Recon", 720}, {"TrnsPort", 780}, {"Sea Pln", 720}, {"Jet", 720},
     };
     int left = 120;
     for (int item = 0; item < 12; ++item) {
         const Column& column = columns[item];
-        designLabel(*column.label, left, 120, style::boldFont, ui::colours::white, "", column.caption);
+        designLabel(itemLabel(item), left, 120, style::boldFont, ui::colours::white, "", column.caption);
         designCombo(itemList(item), left, 375, column.width);
         left += column.width + 60;
     }
@@ -56,6 +53,12 @@ ui::ComboBox& fmAddAircraft::itemList(int item) {
     ui::ComboBox* const lists[] = {&cboPlaneID, &cboFlyable, &cboYear,  &cboArmy,      &cboNation,   &cboFighter,
                                    &cboBomber,  &cboNaval,   &cboRecon, &cboTransport, &cboSeaplane, &cboJet};
     return *lists[item];
+}
+
+ui::Label& fmAddAircraft::itemLabel(int item) {
+    ui::Label* const labels[] = {&lblPlaneID, &lblFlyable, &lblYear,  &lblArmy,      &lblNation,   &lblFighter,
+                                 &lblBomber,  &lblNaval,   &lblRecon, &lblTransport, &lblSeaplane, &lblJet};
+    return *labels[item];
 }
 
 void fmAddAircraft::SetDefaultLists() {

@@ -43,8 +43,9 @@ public:
     ui::Image imgClose{*this, "imgClose"};
     ui::Label lblClose{*this, "lblClose"};
 
-    // The twelve lists in the order of a catalogue line's items.
+    // The twelve lists in the order of a catalogue line's items, and their labels.
     ui::ComboBox& itemList(int item);
+    ui::Label& itemLabel(int item);
 
     // Rebuilds the twelve lists with their defaults.
     void SetDefaultLists();

@@ -13,29 +13,31 @@ std::string ViewerProcess::commandLine() const {
 }
 
 bool ViewerProcess::running() const {
-    return process && app().platform().isProgramRunning(*process);
+    return process && process->running();
 }
 
 // The messages of the viewer's process are French in both languages.
 bool StartProcess(ViewerProcess& viewer) {
     if (viewer.running()) return false;
-    const std::optional<ui::ProcessId> started = app().platform().startProgram(viewer.program, viewer.arguments, "");
+    std::unique_ptr<ui::ProgramHandle> started =
+        app().platform().startWatchedProgram(viewer.program, viewer.arguments, "");
     if (!started) {
         ShowMessage("Erreur", "L'exécution du process :\r\n" + viewer.commandLine() + " a échoué",
                     ui::MessageIcon::Warning);
         return false;
     }
-    viewer.process = started;
+    // A viewer the record held before has ended: its handle is let go of.
+    viewer.process = std::move(started);
     return true;
 }
 
 bool StopProcess(ViewerProcess& viewer, bool closeWanted) {
     if (!viewer.running() || !closeWanted) return false;
-    if (!app().platform().endProgramProcess(*viewer.process)) {
+    if (!viewer.process->end()) {
         ShowMessage("Erreur", "Pb à l'appel de TerminateProcess", ui::MessageIcon::Warning);
         return false;
     }
-    // Released: the record no longer names a process, whatever the ended one takes to go.
+    // Let go of: the record holds no viewer until the next start.
     viewer.process.reset();
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,15 +9,16 @@
 namespace sortiva {
 
 // The external aircraft viewer's process (the module Mod_Api_Gestion_Process): at most one viewer runs,
-// started detached so that it outlives the program, watched, and ended on request.
+// outliving the program, watched and ended on request through the handle of the viewer that was started,
+// so that no other process is ever taken for it.
 
 // The viewer the selector started last. The program and its arguments stay apart, so that a program
 // path with blanks starts that program and no other.
 struct ViewerProcess {
     std::string program;
     std::vector<std::string> arguments;
-    // The started process; none before the first start and after it was ended.
-    std::optional<ui::ProcessId> process;
+    // The started viewer; none before the first start and after it was ended.
+    std::unique_ptr<ui::ProgramHandle> process;
 
     // The program, a blank and the arguments, as the messages show it.
     std::string commandLine() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,7 +41,18 @@ struct FileDialogRequest {
     bool overwritePrompt = true;
 };
 
-using ProcessId = long long;
+// A program the platform started and keeps hold of. It names that program and no other: once the program
+// has ended, nothing done through the handle can reach a process that came after it. Letting go of the
+// handle leaves the program running.
+class ProgramHandle {
+public:
+    virtual ~ProgramHandle() = default;
+    // Whether the program still runs.
+    virtual bool running() = 0;
+    // Ends the program while it runs (with exit code 0 where the machine gives one); false when it had
+    // ended already or could not be ended.
+    virtual bool end() = 0;
+};
 
 // Thrown to end the program at once: no window is asked to close and no further handler runs.
 class ProgramEnd : public std::exception {
@@ -75,13 +87,14 @@ public:
     virtual void timerChanged(Timer& timer) = 0;
 
     // Processes: a program started with an argument list (never through a shell) in a working folder
-    // (empty: the program's own current folder).
-    virtual std::optional<ProcessId> startProgram(const std::string& program,
-                                                  const std::vector<std::string>& arguments,
-                                                  const std::string& workingFolder) = 0;
-    virtual bool isProgramRunning(ProcessId process) = 0;
-    // Ends a started program with exit code 0; false when the platform could not end it.
-    virtual bool endProgramProcess(ProcessId process) = 0;
+    // (empty: the program's own current folder). startProgram leaves it to itself (true when it
+    // started); startWatchedProgram gives its handle, the only way to watch and end it (null when it did
+    // not start). Either program outlives this one.
+    virtual bool startProgram(const std::string& program, const std::vector<std::string>& arguments,
+                              const std::string& workingFolder) = 0;
+    virtual std::unique_ptr<ProgramHandle> startWatchedProgram(const std::string& program,
+                                                               const std::vector<std::string>& arguments,
+                                                               const std::string& workingFolder) = 0;
 
     // The drives a drive list offers: on Linux the file system's root and the mounted volumes.
     virtual std::vector<std::string> drives() = 0;

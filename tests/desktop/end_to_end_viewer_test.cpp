@@ -14,12 +14,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> NotedStarts(const fs::path& viewer) {
-    std::ifstream in(viewer.string() + ".args");
-    std::vector<std::string> starts;
+// The lines the stand-in notes beside itself: its starts' arguments (".args") or its ends (".ends").
+std::vector<std::string> Noted(const fs::path& viewer, const char* what) {
+    std::ifstream in(viewer.string() + what);
+    std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);)
-        starts.push_back(line);
-    return starts;
+        lines.push_back(line);
+    return lines;
+}
+std::vector<std::string> NotedStarts(const fs::path& viewer) {
+    return Noted(viewer, ".args");
+}
+std::size_t NotedEnds(const fs::path& viewer) {
+    return Noted(viewer, ".ends").size();
 }
 
 TEST_F(EndToEnd, TheSelectorStartsTheViewerAndDoneEndsItWhenTheBoxIsTicked) {
@@ -30,23 +37,21 @@ TEST_F(EndToEnd, TheSelectorStartsTheViewerAndDoneEndsItWhenTheBoxIsTicked) {
 
     sortiva::fmQuickMis& quickMis = openQuickMission();
     sortiva::Form_Mother& selector = app().form<sortiva::Form_Mother>();
-    std::vector<ui::ProcessId> viewers;
-    const auto running = [&](ui::ProcessId process) { return platform().isProgramRunning(process); };
+    sortiva::ViewerProcess& record = selector.viewerProcess;
 
     bool done = false;
     whenShown([&] { return platform().windowOf(selector); },
               [&](QWidget& window) {
-                  for (int row : {1, 2}) {
-                      clickGridRow(selector.Grid_SelectPlanes, row);
+                  for (std::size_t starts : {1u, 2u}) {
+                      clickGridRow(selector.Grid_SelectPlanes, int(starts));
                       ASSERT_TRUE(platform().widgetOf(selector.imgKestrix)->isEnabled());
                       click(selector.imgKestrix);
-                      ASSERT_TRUE(selector.viewerProcess.process);
-                      viewers.push_back(*selector.viewerProcess.process);
-                      ASSERT_TRUE(QTest::qWaitFor([&] { return NotedStarts(viewer).size() == viewers.size(); }, 5000));
+                      ASSERT_TRUE(record.process);
+                      ASSERT_TRUE(QTest::qWaitFor([&] { return NotedStarts(viewer).size() == starts; }, 5000));
                       EXPECT_EQ(NotedStarts(viewer).back(), sortiva::AceToBaseClass(selector.lblActivePlaneID.caption()));
-                      EXPECT_TRUE(running(viewers.back()));
+                      EXPECT_TRUE(record.running());
                   }
-                  EXPECT_TRUE(QTest::qWaitFor([&] { return !running(viewers[0]); }, 5000))
+                  EXPECT_TRUE(QTest::qWaitFor([&] { return NotedEnds(viewer) == 1; }, 5000))
                       << "the second click ends the first viewer";
                   EXPECT_FALSE(selector.chkCloseKestrix.ticked());
                   // A picture of the selector with its viewer controls enabled, for a look by eye.
@@ -56,9 +61,10 @@ TEST_F(EndToEnd, TheSelectorStartsTheViewerAndDoneEndsItWhenTheBoxIsTicked) {
               });
     clickMenu(quickMis, {&quickMis.mnuTools, &quickMis.mnuSelector});
     ASSERT_TRUE(QTest::qWaitFor([&] { return done && !selector.visible(); }, 20000));
-    ASSERT_EQ(viewers.size(), 2u);
+    ASSERT_EQ(NotedStarts(viewer).size(), 2u);
     QTest::qWait(200);
-    EXPECT_TRUE(running(viewers[1])) << "Done without the box leaves the viewer running";
+    EXPECT_TRUE(record.running()) << "Done without the box leaves the viewer running";
+    EXPECT_EQ(NotedEnds(viewer), 1u);
 
     done = false;
     whenShown([&] { return platform().windowOf(selector); },
@@ -70,11 +76,11 @@ TEST_F(EndToEnd, TheSelectorStartsTheViewerAndDoneEndsItWhenTheBoxIsTicked) {
               });
     clickMenu(quickMis, {&quickMis.mnuTools, &quickMis.mnuSelector});
     ASSERT_TRUE(QTest::qWaitFor([&] { return done && !selector.visible(); }, 20000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !running(viewers[1]); }, 5000)) << "Done with the box ends it";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return NotedEnds(viewer) == 2; }, 5000)) << "Done with the box ends it";
+    EXPECT_FALSE(record.process) << "and lets go of it";
     EXPECT_NE(programFolder.read("Sortiva.ini").find("CloseKestrix|1"), std::string::npos);
 
-    for (ui::ProcessId process : viewers)
-        if (running(process)) platform().endProgramProcess(process);
+    if (record.running()) record.process->end();
 }
 
 // The locator as Qt shows it: its drive, folder and file lists, a folder of ours opened with a double

@@ -1,11 +1,15 @@
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFontMetrics>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QProcess>
+#include <QThread>
 #include <QTimer>
 
 #include "desktop/fonts.h"
+#include "desktop/processes.h"
 #include "desktop/units.h"
 #include "desktop_fixture.h"
 
@@ -108,24 +112,71 @@ TEST_F(Services, WindowDragFollowsTheMouseAndTellsTheForm) {
     EXPECT_EQ(form.left(), leftBefore + 30 * 15);
 }
 
-TEST_F(Services, ProgramsStartWithArgumentsInTheirFolderAndOutliveNothing) {
+TEST_F(Services, ProgramsStartWithArgumentsInTheirFolder) {
     QTemporaryDir folder;
     const std::string where = QDir::toNativeSeparators(folder.path()).toStdString();
     // Each argument arrives whole: no shell splits it or expands the star.
-    const auto toucher = platform.startProgram("touch", {"name with spaces", "*"}, where);
-    ASSERT_TRUE(toucher);
+    ASSERT_TRUE(platform.startProgram("touch", {"name with spaces", "*"}, where));
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(folder.filePath(QStringLiteral("*"))); }, 5000));
     EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("name with spaces"))));
-    // A program that finished is not running, though nobody collected it.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !platform.isProgramRunning(*toucher); }, 5000));
 
-    const auto sleeper = platform.startProgram("sleep", {"30"}, "");
+    const std::string missing = folder.filePath(QStringLiteral("missing")).toStdString();
+    EXPECT_FALSE(platform.startProgram(missing, {}, ""));
+    EXPECT_FALSE(platform.startWatchedProgram(missing, {}, ""));
+}
+
+TEST_F(Services, AWatchedProgramIsWatchedAndEndedThroughItsHandle) {
+    QTemporaryDir folder;
+    const std::string where = QDir::toNativeSeparators(folder.path()).toStdString();
+    const auto written = [&](const char* name) {
+        return QTest::qWaitFor([&] { return QFile::exists(folder.filePath(QString::fromLatin1(name))); }, 5000);
+    };
+
+    // A program that finished is not running, though the event loop was not asked, and is not ended again.
+    const auto toucher = platform.startWatchedProgram("touch", {"touched"}, where);
+    ASSERT_TRUE(toucher);
+    ASSERT_TRUE(written("touched"));
+    const QDeadlineTimer deadline(5000);
+    while (toucher->running() && !deadline.hasExpired())
+        QThread::msleep(10);
+    EXPECT_FALSE(toucher->running());
+    EXPECT_FALSE(toucher->end());
+
+    const auto sleeper = platform.startWatchedProgram("sleep", {"30"}, "");
     ASSERT_TRUE(sleeper);
-    EXPECT_TRUE(platform.isProgramRunning(*sleeper));
-    EXPECT_TRUE(platform.endProgramProcess(*sleeper));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !platform.isProgramRunning(*sleeper); }, 5000));
+    EXPECT_TRUE(sleeper->running());
+    EXPECT_TRUE(sleeper->end());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sleeper->running(); }, 5000));
+    EXPECT_FALSE(sleeper->end());
 
-    EXPECT_FALSE(platform.startProgram(folder.filePath(QStringLiteral("missing")).toStdString(), {}, ""));
+    // A handle let go of, and the keeper of the programs gone with the program's end: they go on running.
+    auto released = platform.startWatchedProgram("sh", {"-c", "sleep 0.3; touch released"}, where);
+    ASSERT_TRUE(released);
+    released.reset();
+    {
+        QObject keeper;
+        ASSERT_TRUE(startKeptProgram("sh", {"-c", "sleep 0.3; touch outlived"}, where, keeper));
+    }
+    EXPECT_TRUE(written("released"));
+    EXPECT_TRUE(written("outlived"));
+}
+
+// The machine gives an ended program's number to the next process that asks for it: the probe gets it, in
+// a process-number space of its own, and the ended program's handle must leave that process alone.
+TEST(ProgramNumbers, AnEndedProgramsNumberGivenToAnotherProcessIsNeverTouched) {
+    const QStringList ownSpace{"--user", "--map-root-user", "--pid", "--fork", "--mount-proc"};
+    QProcess space;
+    space.start(QStringLiteral("unshare"), ownSpace + QStringList{QStringLiteral("true")});
+    if (!space.waitForFinished(10000) || space.exitStatus() != QProcess::NormalExit || space.exitCode() != 0)
+        GTEST_SKIP() << "this machine gives no process-number space of our own (unshare)";
+
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::ForwardedChannels);
+    probe.start(QStringLiteral("unshare"), ownSpace + QStringList{QStringLiteral(SORTIVA_REUSED_NUMBER_PROBE)});
+    ASSERT_TRUE(probe.waitForFinished(60000));
+    ASSERT_EQ(probe.exitStatus(), QProcess::NormalExit);
+    if (probe.exitCode() == 77) GTEST_SKIP() << "the ended program's number could not be given to the probe";
+    EXPECT_EQ(probe.exitCode(), 0) << "the handle of an ended program reached the process given its number";
 }
 
 TEST_F(Services, TextIsMeasuredInWholePixelsOfTwips) {

@@ -373,6 +373,7 @@ TEST(Launch, StartsTheSimulatorsProgramInItsFolder) {
         EXPECT_EQ(started.program, (sim.path() / c.started).string());
         EXPECT_TRUE(started.arguments.empty());
         EXPECT_EQ(started.workingFolder, sim.path().string());
+        EXPECT_FALSE(started.watched) << "the simulator is left to itself";
     }
 }
 

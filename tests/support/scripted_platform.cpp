@@ -141,14 +141,42 @@ void ScriptedPlatform::timerChanged(Timer& timer) {
         timers_.erase(&timer);
 }
 
-std::optional<ProcessId> ScriptedPlatform::startProgram(const std::string& program,
-                                                        const std::vector<std::string>& arguments,
-                                                        const std::string& workingFolder) {
-    if (startProgramFails) return std::nullopt;
-    const ProcessId id = nextProcess_++;
-    started_.push_back(StartedProgram{program, arguments, workingFolder, id});
-    running_.insert(id);
-    return id;
+namespace {
+
+// The handle of a watched program: it reaches that program's state and nothing else.
+class ScriptedProgramHandle : public ProgramHandle {
+public:
+    ScriptedProgramHandle(const ScriptedPlatform& platform, std::shared_ptr<ScriptedPlatform::ProgramState> state)
+        : platform_(platform), state_(std::move(state)) {}
+    bool running() override { return state_->running; }
+    bool end() override {
+        if (!state_->running || platform_.endProgramFails) return false;
+        state_->running = false;
+        state_->endedThroughHandle = true;
+        return true;
+    }
+
+private:
+    const ScriptedPlatform& platform_;
+    std::shared_ptr<ScriptedPlatform::ProgramState> state_;
+};
+
+}  // namespace
+
+bool ScriptedPlatform::startProgram(const std::string& program, const std::vector<std::string>& arguments,
+                                    const std::string& workingFolder) {
+    if (startProgramFails) return false;
+    started_.push_back(StartedProgram{program, arguments, workingFolder, false, std::make_shared<ProgramState>()});
+    return true;
+}
+
+std::unique_ptr<ProgramHandle> ScriptedPlatform::startWatchedProgram(const std::string& program,
+                                                                     const std::vector<std::string>& arguments,
+                                                                     const std::string& workingFolder) {
+    if (startProgramFails) return nullptr;
+    auto state = std::make_shared<ProgramState>();
+    started_.push_back(StartedProgram{program, arguments, workingFolder, true, state});
+    return std::make_unique<ScriptedProgramHandle>(*this, std::move(state));
 }
 
 Picture ScriptedPlatform::loadPicture(const std::string& nativePath) {

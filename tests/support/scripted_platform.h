@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -21,11 +22,19 @@ public:
         MessageBoxRequest request;
         MessageAnswer answer;
     };
+    // What becomes of a started program: it runs until the program's handle ends it or it ends by
+    // itself (the user closes it).
+    struct ProgramState {
+        bool running = true;
+        bool endedThroughHandle = false;
+    };
     struct StartedProgram {
         std::string program;
         std::vector<std::string> arguments;
         std::string workingFolder;
-        ProcessId id;
+        // Whether it was started with a handle (startWatchedProgram).
+        bool watched = false;
+        std::shared_ptr<ProgramState> state;
     };
 
     // --- the script ---
@@ -67,7 +76,8 @@ public:
     // Timers the program is running now.
     std::vector<Timer*> runningTimers() const;
     void clearMessages() { messages_.clear(); }
-    void endProgramProcessExternally(ProcessId id) { running_.erase(id); }
+    // The started program (counted from 0, in start order) ends by itself.
+    void endStartedProgramExternally(std::size_t start) { started_.at(start).state->running = false; }
 
     // --- Platform ---
     void showForm(Form& form) override;
@@ -81,14 +91,11 @@ public:
     std::optional<std::string> openFileDialog(const FileDialogRequest& request) override;
     std::optional<std::string> saveFileDialog(const FileDialogRequest& request) override;
     void timerChanged(Timer& timer) override;
-    std::optional<ProcessId> startProgram(const std::string& program,
-                                          const std::vector<std::string>& arguments,
-                                          const std::string& workingFolder) override;
-    bool isProgramRunning(ProcessId process) override { return running_.count(process) != 0; }
-    bool endProgramProcess(ProcessId process) override {
-        if (endProgramFails) return false;
-        return running_.erase(process) != 0;
-    }
+    bool startProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::string& workingFolder) override;
+    std::unique_ptr<ProgramHandle> startWatchedProgram(const std::string& program,
+                                                       const std::vector<std::string>& arguments,
+                                                       const std::string& workingFolder) override;
     std::vector<std::string> drives() override { return driveList; }
     int screenPixelsPerInch() override { return pixelsPerInch; }
     Picture loadPicture(const std::string& nativePath) override;
@@ -116,12 +123,10 @@ private:
     std::vector<Message> messages_;
     std::vector<FileDialogRequest> openRequests_, saveRequests_;
     std::vector<StartedProgram> started_;
-    std::set<ProcessId> running_;
     std::vector<std::string> modalForms_;
     std::set<const Form*> shown_;
     std::set<Timer*> timers_;
     Form* lastDragged_ = nullptr;
-    ProcessId nextProcess_ = 1000;
     bool quit_ = false;
     int beeps_ = 0;
     int interfaceLanguage_ = -1;

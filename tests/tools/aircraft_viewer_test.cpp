@@ -27,7 +27,7 @@ struct ViewerProgram : SelectorProgram {
         mainSV().KestrixLocation = viewer;
     }
     const std::vector<ui::ScriptedPlatform::StartedProgram>& started() { return platform().startedPrograms(); }
-    bool running(std::size_t start) { return platform().isProgramRunning(started().at(start).id); }
+    bool running(std::size_t start) { return started().at(start).state->running; }
     // A row made active, then the viewer button.
     void view(int row) {
         clickRow(row);
@@ -206,11 +206,32 @@ TEST(AircraftViewer, AViewerTheUserClosedIsStartedAgainWithoutAWord) {
     ViewerProgram program;
     program.withSelector([&](Form_Mother& s) {
         program.view(1);
-        program.platform().endProgramProcessExternally(program.started()[0].id);
+        program.platform().endStartedProgramExternally(0);
         s.imgKestrix.userClick();
     });
     EXPECT_EQ(program.started().size(), 2u);
     EXPECT_TRUE(program.running(1));
+    EXPECT_TRUE(program.platform().messages().empty());
+}
+
+// A viewer that ended by itself is not running: neither Done with the close-on-exit box ticked nor the next
+// click asks to end it again, and both say nothing.
+TEST(AircraftViewer, AViewerThatEndedByItselfIsNeverEndedAgain) {
+    ViewerProgram program;
+    program.withSelector([&](Form_Mother& s) {
+        program.view(1);
+        s.chkCloseKestrix.userClick();
+        program.platform().endStartedProgramExternally(0);
+        EXPECT_FALSE(s.viewerProcess.running());
+    });
+    program.withSelector([&](Form_Mother& s) {
+        program.view(2);
+        EXPECT_TRUE(program.running(1));
+        EXPECT_TRUE(s.chkCloseKestrix.ticked());
+    });
+    ASSERT_EQ(program.started().size(), 2u);
+    EXPECT_FALSE(program.started()[0].state->endedThroughHandle);
+    EXPECT_TRUE(program.started()[1].state->endedThroughHandle) << "Done with the box ends the running viewer";
     EXPECT_TRUE(program.platform().messages().empty());
 }
 

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/text_file.h"
 #include "selector_program.h"
+#include "support/test_app.h"
 #include "tools/catalogue_entry_editor.h"
 #include "tools/fmAddAircraft.h"
 
@@ -219,6 +221,149 @@ TEST(CatalogueEntryEditor, AFailedWriteNamesTheFileAndKeepsIt) {
     ASSERT_EQ(program.platform().messages().size(), 1u);
     EXPECT_EQ(program.platform().messages()[0].request.text,
               "The catalogue file could not be written; it keeps its former content:\r" + CatalogueFilePath(false));
+}
+
+// Whatever reaches a field without a key press (a paste, a drop) is checked at Apply: a text that would split
+// the entry in the file, or a Year that is not the digits typing takes, is refused with a message that names
+// the field, and the catalogue in memory and on file stays as it was.
+TEST(CatalogueEntryEditor, RefusesAFieldThatWouldBreakTheFileWhateverWayItCameIn) {
+    struct FieldCase {
+        const char* name;
+        bool editing;
+        std::function<void(fmAddAircraft&)> enter;
+        std::string field;
+        bool splits;
+        bool french = false;
+    };
+    // A value no key press made: put into a fixed list as a drop would.
+    const auto dropped = [](ui::ComboBox& list, const std::string& value) {
+        list.addItem(value);
+        list.setText(value);
+    };
+    const FieldCase cases[] = {
+        {"a comma pasted in Year", true, [](fmAddAircraft& e) { e.cboYear.userEditText("1941,Yes"); }, "Year", true},
+        {"a line break pasted in Year", false, [](fmAddAircraft& e) { e.cboYear.userEditText("1941\r\nYes"); },
+         "Year", true},
+        {"letters in Year", false, [](fmAddAircraft& e) { e.cboYear.userEditText("19a1"); }, "Year", false},
+        {"a fifth digit in Year", true, [](fmAddAircraft& e) { e.cboYear.userEditText("19411"); }, "Year", false},
+        {"a blank in Year", false, [](fmAddAircraft& e) { e.cboYear.userEditText(" 1941"); }, "Year", false},
+        {"a line break in Nation", false, [&](fmAddAircraft& e) { dropped(e.cboNation, "Germany\nItaly"); },
+         "Nation", true},
+        {"a comma in Transport", true, [&](fmAddAircraft& e) { dropped(e.cboTransport, "No,Yes"); }, "TrnsPort",
+         true},
+        {"a comma in Year, French", true, [](fmAddAircraft& e) { e.cboYear.userEditText("1941,Oui"); }, "Year", true,
+         true},
+        {"letters in Year, French", false, [](fmAddAircraft& e) { e.cboYear.userEditText("MCMXLI"); }, "Year", false,
+         true},
+    };
+    for (const FieldCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string catalogue = c.french ? "BF_109G6,Oui,1943,Axe,Allemagne,Oui,Non,Non,Non,Non,Non,Non\r\n"
+                                                 "A6M2,Oui,,Axe,Japon,Oui,Non,Oui,Non,Non,Non,Non\r\n"
+                                               : std::string(Unsorted);
+        EditorProgram program(catalogue, c.french);
+        program.withSelector([&](Form_Mother& s) {
+            if (c.editing) program.clickRow(1);
+            program.withEditor(c.editing ? s.imgEdit : s.imgAdd, [&](fmAddAircraft& e) {
+                if (!c.editing) e.cboPlaneID.setText("FW_190A4");
+                c.enter(e);
+                e.imgApply.userClick();
+                EXPECT_TRUE(e.visible());
+            });
+            EXPECT_EQ(s.lstAll.listCount(), c.french ? 2 : 3);
+        });
+        EXPECT_EQ(program.catalogueFile(c.french), catalogue) << "the file stays as it was";
+        const auto& messages = program.platform().messages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].request.icon, ui::MessageIcon::Warning);
+        // The message in the interface language: its title, the field's words, the two faults, the close.
+        struct Words {
+            const char* title;
+            const char* field;
+            const char* splits;
+            const char* notAYear;
+            const char* close;
+        };
+        const Words words =
+            c.french ? Words{"Entrée de Catalogue Invalide", "Le champ",
+                             " ne peut contenir ni virgule ni saut de ligne : le fichier catalogue sépare ses éléments "
+                             "par des virgules et ses entrées par des sauts de ligne.",
+                             " doit être une année d'au plus quatre chiffres, sans rien d'autre.", "Rien n'a été écrit."}
+                     : Words{"Invalid Aircraft Listing", "The field",
+                             " cannot hold a comma or a line break: the catalogue file separates its items with commas "
+                             "and its entries with line breaks.",
+                             " must be a year of at most four digits, with nothing else.", "Nothing has been written."};
+        EXPECT_EQ(messages[0].request.title, words.title);
+        EXPECT_EQ(messages[0].request.text, std::string(words.field) + " \"" + c.field + "\"" +
+                                                (c.splits ? words.splits : words.notAYear) + "\r" + words.close);
+    }
+}
+
+// A Year of fewer digits is taken as it is typed, and written as the plain number the file reads back.
+TEST(CatalogueEntryEditor, WritesTheYearAsThePlainNumberItReadsBackAs) {
+    for (const auto& [typed, written] : {std::pair{"", "0"}, {"0194", "194"}, {"0000", "0"}, {"7", "7"}}) {
+        SCOPED_TRACE(typed);
+        EditorProgram program("YAK_3,Yes,1941,Allied,Russia,Yes,No,No,No,No,No,No\r\n");
+        program.withSelector([&](Form_Mother& s) {
+            program.withEditor(s.imgAdd, [&](fmAddAircraft& e) {
+                e.cboPlaneID.setText("A6M2");
+                e.cboYear.userEditText(typed);
+                e.imgApply.userClick();
+            });
+        });
+        EXPECT_TRUE(program.platform().messages().empty());
+        EXPECT_EQ(program.catalogueFile(), "A6M2,Yes," + std::string(written) +
+                                               ",Allied,France,Yes,No,No,No,No,No,No\r\n"
+                                               "YAK_3,Yes,1941,Allied,Russia,Yes,No,No,No,No,No,No\r\n");
+    }
+}
+
+// The writer's own guarantee, whoever filled the list: a line that would not read back as the same entry is
+// never written; the file keeps its former content and the message names the line.
+TEST(CatalogueWriter, WritesNoLineThatWouldNotReadBackAsTheSameEntry) {
+    const std::string kept = "B_17D,No,1941,Allied,USA,No,Yes,No,No,No,No,No";
+    struct LineCase {
+        std::string line;
+        bool readsBack;
+    };
+    const LineCase cases[] = {
+        {"A6M2,Yes,1940,Axis,Japan,Yes,No,Yes,No,No,No,No", true},
+        {"P_51D20NA,Oui,-5,Alliés,USA,Oui,Non,Non,Non,Non,Non,Non", true},
+        {",,0,,,,,,,,,", true},
+        {"YAK_3,Yes,1941,Yes,Allied,Russia,Yes,No,No,No,No,No,No", false},
+        {"YAK_3,Yes,1941,Allied,Russia,Yes,No,No,No,No,No", false},
+        {"YAK_3,Yes,01941,Allied,Russia,Yes,No,No,No,No,No,No", false},
+        {"YAK_3,Yes,,Allied,Russia,Yes,No,No,No,No,No,No", false},
+        {"YAK_3,Yes,40000,Allied,Russia,Yes,No,No,No,No,No,No", false},
+        {"YAK_3 ,Yes,1941,Allied,Russia,Yes,No,No,No,No,No,No", false},
+        {"YAK_3,Yes,1941,Allied,Russia\r\nYes,No,No,No,No,No,No", false},
+        {"YAK_3,Yes,1941,Allied,Russia\nYes,No,No,No,No,No,No", false},
+        {"ЯК_3,Yes,1941,Allied,Russia,Yes,No,No,No,No,No,No", false},
+    };
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        TestApp test;
+        const std::string before = kept + "\r\n";
+        test.programFolder().write(CatalogueFileName(false), before);
+        ui::TextList lines{"lstAll"};
+        lines.addItem(kept);
+        lines.addItem(c.line);
+        EXPECT_EQ(WriteAircraftListingFile(lines, false), c.readsBack);
+        const std::string file = test.programFolder().read(CatalogueFileName(false));
+        if (c.readsBack) {
+            const CatalogueReading reading = ReadCatalogueLines(core::readLines(CatalogueFilePath(false)).value());
+            ASSERT_EQ(reading.records.size(), 2u);
+            EXPECT_EQ(CatalogueLine(reading.records[0]), kept);
+            EXPECT_EQ(CatalogueLine(reading.records[1]), c.line);
+            EXPECT_TRUE(test.platform().messages().empty());
+        } else {
+            EXPECT_EQ(file, before);
+            ASSERT_EQ(test.platform().messages().size(), 1u);
+            EXPECT_EQ(test.platform().messages()[0].request.text,
+                      "The catalogue file could not be written; it keeps its former content:\r" +
+                          CatalogueFilePath(false) + "\rThis entry would not read back as it is written:\r" + c.line);
+        }
+    }
 }
 
 }  // namespace
