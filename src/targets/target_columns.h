@@ -11,6 +11,8 @@ namespace sortiva {
 struct TargetColumnsSV {
     std::array<std::string, 4> AlliedColumns;
     std::array<std::string, 4> AxisColumns;
+
+    bool operator==(const TargetColumnsSV&) const = default;
 };
 TargetColumnsSV& targetColumnsSV();
 

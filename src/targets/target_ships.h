@@ -19,6 +19,8 @@ inline constexpr std::string_view NoShip = "None";
 struct TargetShipsSV {
     std::array<std::string, 8> AxisShips;
     std::array<std::string, 8> AlliedShips;
+
+    bool operator==(const TargetShipsSV&) const = default;
 };
 TargetShipsSV& targetShipsSV();
 
