@@ -1,5 +1,6 @@
 // Quick-mission parameter files: the whole reading, from the file to the windows. A file is either
-// applied whole or refused; a refused file leaves every saved choice as it was.
+// applied whole or refused; a refused file leaves everything as it was (every window, the hidden lists,
+// the route map, the module variables), and after a file read the program's own lines read back.
 #include <cstdint>
 #include <filesystem>
 
@@ -10,6 +11,7 @@
 #include "generator/parameter_file/parameter_file_writer.h"
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "shell/startup.h"
+#include "support/quick_mission_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace sortiva;
@@ -31,9 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     (void)started;
     fuzz::writeProgramFile("input.svt", data, size);
-    const std::vector<std::string> before = ParameterFileLines();
+    const testing::QuickMissionState before = testing::CurrentQuickMissionState();
     const bool read = OpenParameterFile(fuzz::program().programFolder() + "/input.svt");
     fuzz::require(!quickMisSV().QuickMisFileLoading, "the loading flag is cleared");
-    if (!read) fuzz::require(ParameterFileLines() == before, "a refused file changes nothing");
+    if (!read) fuzz::require(testing::CurrentQuickMissionState() == before, "a refused file changes nothing");
+    if (read) fuzz::require(ParseParameterFile(ParameterFileLines()).has_value(), "the program's own lines read back");
     return 0;
 }

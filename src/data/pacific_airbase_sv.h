@@ -11,6 +11,8 @@ namespace sortiva {
 struct PacificAirbaseSV {
     std::string MVBBase1Props;
     std::string MVBBase2Props;
+
+    bool operator==(const PacificAirbaseSV&) const = default;
 };
 PacificAirbaseSV& pacificAirbaseSV();
 

@@ -14,6 +14,8 @@ namespace sortiva {
 struct FleetClasses {
     std::array<std::string, 10> AlliedFleetClasses;
     std::array<std::string, 10> AxisFleetClasses;
+
+    bool operator==(const FleetClasses&) const = default;
 };
 FleetClasses& fleetClasses();
 

@@ -24,6 +24,24 @@ App::~App() {
         states_[*slot].reset();
 }
 
+App::KeptStates App::keepStates() const {
+    KeptStates kept;
+    kept.copies_.resize(states_.size());
+    for (std::size_t slot = 0; slot < states_.size(); ++slot)
+        if (states_[slot] && copiers_[slot]) kept.copies_[slot] = copiers_[slot]->copy(states_[slot].get());
+    return kept;
+}
+
+void App::putBackStates(const KeptStates& kept) {
+    for (std::size_t slot = 0; slot < states_.size(); ++slot) {
+        if (!states_[slot] || !copiers_[slot]) continue;
+        if (slot < kept.copies_.size() && kept.copies_[slot])
+            copiers_[slot]->assign(states_[slot].get(), kept.copies_[slot].get());
+        else
+            copiers_[slot]->reset(states_[slot].get());
+    }
+}
+
 App& app() {
     if (!current) throw std::logic_error("no application object");
     return *current;

@@ -50,6 +50,8 @@ struct MainSV {
     // sets them.
     std::string CurBase1;
     std::string CurBase2;
+
+    bool operator==(const MainSV&) const = default;
 };
 MainSV& mainSV();
 

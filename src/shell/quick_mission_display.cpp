@@ -40,7 +40,7 @@ void ResetAdvancedTargets() {
 }
 
 bool SkinSlotsCustomised(const ui::ItemList& list) {
-    for (int item = 4; item <= 7; ++item)
+    for (int item = 4; item <= 7 && item < list.listCount(); ++item)
         if (list.list(item) != "default") return true;
     return false;
 }

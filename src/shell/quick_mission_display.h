@@ -16,7 +16,7 @@ void ShowAdvancedGroupPlanes();
 void ResetAdvancedTargets();
 
 // Whether a Group Skin List names a skin for at least one of its four planes (items 4 to 7 other than
-// "default", letter case distinguished).
+// "default", letter case distinguished). An item a list cut short lacks names no skin.
 bool SkinSlotsCustomised(const ui::ItemList& list);
 
 // The same for the group whose Active option is set in the skins window (the first set, player groups

@@ -165,17 +165,17 @@ ui::CheckBox* fmQuickMisSkins::useSkinBox(int plane) {
 }
 
 void fmQuickMisSkins::showPreview(bool picture) {
-    const bool shown = picture && !previewUnreadable_;
+    const bool shown = picture && !PreviewUnreadable;
     imgSkins.setVisible(shown);
     lblNoSkin.setVisible(!shown);
 }
 
 bool fmQuickMisSkins::loadPreview(const std::string& path) {
     const ui::Picture picture = LoadPictureFile(path);
-    previewUnreadable_ = picture.isNull();
+    PreviewUnreadable = picture.isNull();
     imgSkins.setPicture(picture);
-    if (previewUnreadable_ && imgSkins.visible()) showPreview(false);
-    return !previewUnreadable_;
+    if (PreviewUnreadable && imgSkins.visible()) showPreview(false);
+    return !PreviewUnreadable;
 }
 
 }  // namespace sortiva

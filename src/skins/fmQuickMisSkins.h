@@ -100,7 +100,8 @@ public:
     // Every Group Skin List back to markings on and no skin for all four planes.
     void InitialiseSkinLists();
     // Every Group Skin List that does not hold its eight items (a parameter file without them, or a
-    // damaged one) back to its initial values, and then the active group shown again; true when any was.
+    // damaged one) back to its initial values, and then the active group shown again, also when its
+    // showing was put off while the file was read; true when any list was repaired.
     bool RepairSkinLists();
     // The list of the active group (the first Active option set, player groups first); null when none is.
     ui::TextList* GetActiveGroupList();
@@ -110,7 +111,7 @@ public:
     // Selects the skin of the group's first skinned plane in the file list, when the list shows it.
     void ProcessActiveSkins(const ui::ItemList& skinList);
     // Whether a group's assigned skins are all one file (AllSkinsAlike), with those skins left in
-    // lstCompare, which is saved with the others.
+    // lstCompare, scratch space that is saved with the lists but means nothing between two comparisons.
     bool CompareGroupSkins(const ui::ItemList& skinList);
     // Only the boxes of the highlighted plane enabled; nothing changes when no plane is highlighted.
     void SortSkinFrames();
@@ -143,6 +144,12 @@ public:
     void showPreview(bool picture);
     // Loads a skin file into the preview; false when it is not a readable picture.
     bool loadPreview(const std::string& path);
+    // The last skin file loaded into the preview could not be read as a picture: the notice stands in
+    // for it.
+    bool PreviewUnreadable = false;
+    // A group option was set while a parameter file was read, before the file's lines had filled the
+    // group's list: the group is shown at the end of the reading (RepairSkinLists).
+    bool GroupShowingPutOff = false;
 
 protected:
     void Form_Load() override;
@@ -167,8 +174,6 @@ private:
     void optIndividual_Click();
 
     bool AllAircraftWasSet = false;
-    // The last skin file loaded into the preview could not be read as a picture.
-    bool previewUnreadable_ = false;
 };
 
 }  // namespace sortiva

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "generator/quick_mission_window/fmQuickMis.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 #include "shell/app.h"
 #include "shell/quick_mission_display.h"
 #include "shell/shared_routines.h"
@@ -43,6 +44,12 @@ void fmQuickMisSkins::ActivateGroup(Side side, int group) {
     else
         SetPlyrActiveFalse();
     ui::TextList& list = *groupSkinList(side, group);
+    // While a parameter file is read, a list its lines have not filled yet has nothing to show: the group
+    // is shown once the reading has made every list whole.
+    if (quickMisSV().QuickMisFileLoading && list.listCount() != GroupSkinListItems) {
+        GroupShowingPutOff = true;
+        return;
+    }
 
     if (optAllAircraft.value()) {
         if (!SkinSlotsCustomised(list) || filSkins.listIndex() < 0) {

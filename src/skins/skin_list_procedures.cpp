@@ -16,11 +16,12 @@ bool fmQuickMisSkins::RepairSkinLists() {
     bool repaired = false;
     for (Side side : BothSides)
         for (int group = 1; group <= 4; ++group)
-            if (groupSkinList(side, group)->listCount() != 8) {
+            if (groupSkinList(side, group)->listCount() != GroupSkinListItems) {
                 SetDefaultSkinList(*groupSkinList(side, group));
                 repaired = true;
             }
-    if (repaired) ActivateFirstSelectedGroup();
+    if (repaired || GroupShowingPutOff) ActivateFirstSelectedGroup();
+    GroupShowingPutOff = false;
     return repaired;
 }
 

@@ -15,7 +15,7 @@ std::string InitialItem(int item) {
 
 void SetDefaultSkinList(ui::ItemList& skinList) {
     skinList.clear();
-    for (int item = 0; item < 8; ++item)
+    for (int item = 0; item < GroupSkinListItems; ++item)
         skinList.addItem(InitialItem(item));
 }
 

@@ -15,6 +15,7 @@ namespace sortiva {
 // list keeps its eight items in their order. Every comparison is exact, letter case included.
 
 inline constexpr std::string_view NoSkin = "default";
+inline constexpr int GroupSkinListItems = 8;
 
 // Where plane 1 to 4 keeps its markings and its skin.
 constexpr int MarkingsItem(int plane) {

@@ -15,6 +15,8 @@ struct ShipAttacks {
     // "67_Chief", or empty), as GetShipTargetChiefs last set it; entries 1 to 4 as above.
     std::array<std::string, 5> PlyrShipTarget;
     std::array<std::string, 5> AIShipTarget;
+
+    bool operator==(const ShipAttacks&) const = default;
 };
 ShipAttacks& shipAttacks();
 

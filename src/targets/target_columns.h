@@ -18,6 +18,7 @@ struct TargetColumnsSV {
     const std::array<std::string, 4>& of(Army army) const {
         return army == Army::Allied ? AlliedColumns : AxisColumns;
     }
+    bool operator==(const TargetColumnsSV&) const = default;
 };
 TargetColumnsSV& targetColumnsSV();
 

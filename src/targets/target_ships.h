@@ -24,6 +24,7 @@ struct TargetShipsSV {
 
     std::array<std::string, 8>& of(Army army) { return army == Army::Allied ? AlliedShips : AxisShips; }
     const std::array<std::string, 8>& of(Army army) const { return army == Army::Allied ? AlliedShips : AxisShips; }
+    bool operator==(const TargetShipsSV&) const = default;
 };
 TargetShipsSV& targetShipsSV();
 

@@ -7,6 +7,7 @@ namespace ui {
 // A check box: 0 clear, 1 ticked, 2 grey; only 1 counts as ticked. Setting a different value from code
 // runs Click; a user's click toggles between clear and ticked and runs Click before MouseUp.
 class CheckBox : public Control {
+    friend class FormState;  // keeps what code can change and puts it back
 public:
     CheckBox(Form& form, std::string name, Control* container = nullptr, int index = -1);
     ControlKind kind() const override { return ControlKind::CheckBox; }
@@ -34,6 +35,7 @@ private:
 // others of its group and runs its Click, whoever selected it; setting an option that is already
 // selected from code runs nothing; clearing it from code runs nothing (a group can have none selected).
 class OptionButton : public Control {
+    friend class FormState;  // keeps what code can change and puts it back
 public:
     OptionButton(Form& form, std::string name, Control* container = nullptr, int index = -1);
     ControlKind kind() const override { return ControlKind::OptionButton; }

@@ -68,6 +68,7 @@ public:
 // Code changes properties through the setters; the backend reports what the user did through the
 // user...() entry points, which apply the toolkit's event rules.
 class Control {
+    friend class FormState;  // keeps what code can change and puts it back
 public:
     // Registers the control with its form in design order. `container` is the frame or picture box
     // that holds it, or null for the form itself.

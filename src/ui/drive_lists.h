@@ -10,6 +10,7 @@ namespace ui {
 // A list of the machine's drives (on Linux: the file system's root and the mounted volumes) with one
 // current drive. Setting the drive, by code or by the user, raises Change.
 class DriveListBox : public Control {
+    friend class FormState;  // keeps what code can change and puts it back
 public:
     DriveListBox(Form& form, std::string name, Control* container = nullptr, int index = -1);
     ControlKind kind() const override { return ControlKind::DriveList; }
@@ -33,6 +34,7 @@ private:
 // subfolders. Setting the path, by code or by the user (opening an entry), raises Change; a path that
 // cannot be read is refused with InvalidValue and the list stays as it was.
 class DirListBox : public Control {
+    friend class FormState;  // keeps what code can change and puts it back
 public:
     DirListBox(Form& form, std::string name, Control* container = nullptr, int index = -1);
     ControlKind kind() const override { return ControlKind::FolderList; }

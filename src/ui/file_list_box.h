@@ -15,6 +15,7 @@ namespace ui {
 // again keeps the entries and the selection and runs nothing (files come and gone since are taken in, the
 // selected one kept where it is still there).
 class FileListBox : public ListBox {
+    friend class FormState;  // keeps what code can change and puts it back
 public:
     FileListBox(Form& form, std::string name, Control* container = nullptr, int index = -1);
 

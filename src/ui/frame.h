@@ -6,6 +6,7 @@ namespace ui {
 
 // A frame: a container with a caption and, usually, a border. Option buttons inside it form a group.
 class Frame : public Control {
+    friend class FormState;  // keeps what code can change and puts it back
 public:
     Frame(Form& form, std::string name, Control* container = nullptr, int index = -1);
     ControlKind kind() const override { return ControlKind::Frame; }

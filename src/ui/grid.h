@@ -22,6 +22,7 @@ namespace ui {
 // current (SelChange as above), then runs BeforeEdit, whose handler may cancel it, then ComboDropDown as
 // the list opens; choosing an item sets the cell's text and runs AfterEdit.
 class Grid : public Control {
+    friend class FormState;  // keeps what code can change and puts it back
 public:
     enum class SelectionMode { Free, ByRow };
     enum class SortOrder { Ascending, Descending };

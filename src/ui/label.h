@@ -9,6 +9,7 @@ enum class Alignment { Left = 0, Right = 1, Center = 2 };
 
 // A caption drawn on its container. With auto-size on, the label takes the size of its caption in its font.
 class Label : public Control {
+    friend class FormState;  // keeps what code can change and puts it back
 public:
     Label(Form& form, std::string name, Control* container = nullptr, int index = -1);
     ControlKind kind() const override { return ControlKind::Label; }
@@ -43,6 +44,7 @@ protected:
 
 // A picture drawn on its container, stretched to the control or at its natural size.
 class Image : public Control {
+    friend class FormState;  // keeps what code can change and puts it back
 public:
     Image(Form& form, std::string name, Control* container = nullptr, int index = -1);
     ControlKind kind() const override { return ControlKind::Image; }

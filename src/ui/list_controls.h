@@ -12,6 +12,7 @@ namespace ui {
 // Entries shared by list boxes and combo boxes. Selecting an entry from code runs Click at once and
 // to its end, also when that entry was selected already; clearing or removing entries runs nothing.
 class ListControl : public Control, public ItemList {
+    friend class FormState;  // keeps what code can change and puts it back
 protected:
     struct Item;
 
@@ -95,6 +96,7 @@ private:
 };
 
 class ListBox : public ListControl {
+    friend class FormState;  // keeps what code can change and puts it back
 public:
     ListBox(Form& form, std::string name, Control* container = nullptr, int index = -1);
     ControlKind kind() const override { return ControlKind::ListBox; }
@@ -120,6 +122,7 @@ private:
 // A combo box. A choose-only list (the usual kind) takes as text only the text of one of its entries;
 // an editable one takes any text and raises Change for it.
 class ComboBox : public ListControl {
+    friend class FormState;  // keeps what code can change and puts it back
 public:
     enum class Style { DropDownCombo = 0, Simple = 1, DropDownList = 2 };
 

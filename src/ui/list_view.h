@@ -16,6 +16,7 @@ namespace ui {
 // nothing by itself; a click on a row runs the control's Click, a double click its DblClick (the forms
 // kit's mouse rules), and a click on a column header runs ColumnClick with the column, counted from 0.
 class ListView : public Control {
+    friend class FormState;  // keeps what code can change and puts it back
 public:
     struct Column {
         std::string header;

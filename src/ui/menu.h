@@ -10,6 +10,7 @@ namespace ui {
 // of its own opens a submenu; the caption "-" makes a separator. A hidden top-level entry with entries
 // serves as a pop-up menu.
 class Menu : public Control {
+    friend class FormState;  // keeps what code can change and puts it back
 public:
     Menu(Form& form, std::string name, Menu* parent = nullptr, int index = -1);
     ControlKind kind() const override { return ControlKind::Menu; }

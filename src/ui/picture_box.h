@@ -51,6 +51,7 @@ struct DrawOp {
 // image. A clear made while it is on clears both; one made while it is off removes only the transient
 // drawing.
 class PictureBox : public Control {
+    friend class FormState;  // keeps what code can change and puts it back
 public:
     PictureBox(Form& form, std::string name, Control* container = nullptr, int index = -1);
     ControlKind kind() const override { return ControlKind::PictureBox; }

@@ -21,6 +21,7 @@ public:
 
 // A straight line between two points of its container, in twips.
 class Line : public PassesMouse {
+    friend class FormState;  // keeps what code can change and puts it back
 public:
     Line(Form& form, std::string name, Control* container = nullptr, int index = -1);
     ControlKind kind() const override { return ControlKind::Line; }
@@ -52,6 +53,7 @@ private:
 
 // A rectangle, square, oval, circle or rounded rectangle drawn on its container.
 class Shape : public PassesMouse {
+    friend class FormState;  // keeps what code can change and puts it back
 public:
     enum class Kind {
         Rectangle = 0,

@@ -7,6 +7,7 @@ namespace ui {
 
 // A text box. Every change of its text, by code or by the user, raises Change.
 class TextBox : public Control {
+    friend class FormState;  // keeps what code can change and puts it back
 public:
     TextBox(Form& form, std::string name, Control* container = nullptr, int index = -1);
     ControlKind kind() const override { return ControlKind::TextBox; }

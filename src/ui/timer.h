@@ -7,6 +7,7 @@ namespace ui {
 // A timer: while its form is loaded, it is enabled and its interval is above 0, Timer runs every
 // interval milliseconds.
 class Timer : public Control {
+    friend class FormState;  // keeps what code can change and puts it back
 public:
     Timer(Form& form, std::string name, int index = -1);
     ControlKind kind() const override { return ControlKind::Timer; }

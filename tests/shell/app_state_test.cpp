@@ -71,6 +71,25 @@ TEST(AppState, AStateMayMakeOtherStatesWhileItIsMade) {
     EXPECT_EQ(&app().state<MakesOthers>(), &maker);
 }
 
+// Kept and put back whole: every state made by then gets its values back, and a state made since its
+// initial values.
+TEST(AppState, KeptStatesArePutBackWhole) {
+    testing::TestApp test;
+    app().state<Tally>().count = 3;
+    app().state<Made<1>>().seen = 10;
+    const App::KeptStates kept = app().keepStates();
+    app().state<Tally>().count = 4;
+    app().state<Made<1>>().seen = 11;
+    app().state<OtherTally>().count = 9;
+    app().putBackStates(kept);
+    EXPECT_EQ(app().state<Tally>().count, 3);
+    EXPECT_EQ(app().state<Made<1>>().seen, 10);
+    EXPECT_EQ(app().state<OtherTally>().count, 0);
+    app().state<Tally>().count = 5;
+    app().putBackStates(kept);
+    EXPECT_EQ(app().state<Tally>().count, 3) << "the copy kept stays apart from the state";
+}
+
 TEST(AppState, EachApplicationStartsWithItsOwnStates) {
     {
         testing::TestApp first;

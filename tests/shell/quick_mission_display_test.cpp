@@ -124,10 +124,13 @@ TEST(SkinSlotsCustomised, OnlySkinItemsOtherThanDefaultCount) {
         {{"True", "True", "True", "True", "default", "default", "default", "Desert.bmp"}, true},
         {{"True", "True", "True", "True", "default", "Default", "default", "default"}, true},
         {{"default", "x", "x", "x", "default", "default", "default", "default"}, false},
+        // A list cut short (a parameter file being read): the items it lacks name no skin.
+        {{}, false},
+        {{"True", "True", "True", "True", "default"}, false},
+        {{"True", "True", "True", "True", "default", "Desert.bmp"}, true},
     };
     for (const auto& [items, customised] : cases)
-        EXPECT_EQ(SkinSlotsCustomised(skinList(items)), customised)
-            << items[4] << items[5] << items[6] << items[7];
+        EXPECT_EQ(SkinSlotsCustomised(skinList(items)), customised) << ::testing::PrintToString(items);
 }
 
 TEST(ActiveSkinSlotsCustomised, TheFirstSetGroupOption) {

@@ -1,13 +1,11 @@
 #include "generator/parameter_file/parameter_file_reader.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string_view>
-#include <tuple>
 
 #include "core/numbers.h"
 #include "core/text_file.h"
@@ -16,6 +14,7 @@
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/parameter_file/fleet_section_check.h"
 #include "generator/parameter_file/parameter_file_writer.h"
+#include "generator/parameter_file/quick_mission_snapshot.h"
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/route_map/route_map.h"
 #include "naval/fleet_classes.h"
@@ -33,7 +32,6 @@
 #include "targets/attacking_army.h"
 #include "targets/column_choice.h"
 #include "targets/base_flight_types.h"
-#include "tools/fmTemplateList.h"
 #include "ui/form.h"
 
 namespace sortiva {
@@ -183,13 +181,14 @@ std::optional<ParameterLine> sectionLine(SavedSection section, std::string_view 
     return std::nullopt;
 }
 
-// A skin name of the skins window's lists (the skins of a Group Skin List, every item of the comparison
-// list) that names anything but a bitmap of the aircraft's skin folder: the name is joined to that folder
-// when the skin is shown, and written into the mission's skin lines.
+// A skin of a Group Skin List that names anything but a bitmap of the aircraft's skin folder: the name is
+// joined to that folder when the skin is shown, and written into the mission's skin lines. The comparison
+// list is scratch space, emptied before each use: what a file holds there is never shown nor written into
+// a mission, so it refuses nothing.
 void checkSkinItem(const ParameterLine& line, std::map<std::string_view, int>& itemsRead) {
-    if (line.control->kind != SavedPart::List) return;
+    if (line.control->kind != SavedPart::List || line.control->name == "lstCompare") return;
     const int item = itemsRead[line.control->name]++;
-    const bool skinName = line.control->name == "lstCompare" || (item >= SkinItem(1) && item <= SkinItem(4));
+    const bool skinName = item >= SkinItem(1) && item <= SkinItem(4);
     if (skinName && !IsSavedSkinName(line.value)) throw DamagedLine("a skin that is not a bitmap file name");
 }
 
@@ -400,68 +399,6 @@ void apply(const ParameterFile& file, int& at) {
     app().form<fmQuickMisSkins>().RepairSkinLists();
 }
 
-// What opening a file changes that the file does not hold: the reset before the reading (Match Lead, the
-// point records of the other waypoint modes) and the map choice (the template's tick and lists, the map's
-// scroll). A refused file, once the windows have their own lines back, puts these back too.
-class OutsideTheFile {
-public:
-    OutsideTheFile() {
-        fmQuickMis& w = app().form<fmQuickMis>();
-        const RouteMap& map = *w.routeMap;
-        records_ = {map.Alts(Side::Player), map.Spds(Side::Player), map.Alts(Side::AI), map.Spds(Side::AI)};
-        matchLead_ = w.chkMatchLeadFlight.value();
-        useTemplate_ = w.chkUseTemplate.value();
-        useTemplateEnabled_ = w.chkUseTemplate.enabled();
-        templatePropsEnabled_ = w.mnuTemplateProps.enabled();
-        for (std::size_t i = 0; i < templateLists().size(); ++i)
-            for (int entry = 0; entry < templateLists()[i]->listCount(); ++entry)
-                templateEntries_[i].push_back(templateLists()[i]->list(entry));
-        mapLeft_ = w.picMap.left();
-        mapTop_ = w.picMap.top();
-        // The skins window's preview, which the group activation of a refused file's section may change.
-        const fmQuickMisSkins& skins = app().form<fmQuickMisSkins>();
-        skinPictureShown_ = skins.imgSkins.visible();
-        skinNoticeShown_ = skins.lblNoSkin.visible();
-    }
-
-    void putBack() const {
-        fmQuickMis& w = app().form<fmQuickMis>();
-        RouteMap& map = *w.routeMap;
-        std::tie(map.Alts(Side::Player), map.Spds(Side::Player), map.Alts(Side::AI), map.Spds(Side::AI)) = records_;
-        w.chkMatchLeadFlight.setValue(matchLead_);
-        w.chkUseTemplate.setEnabled(useTemplateEnabled_);
-        w.chkUseTemplate.setValue(useTemplate_);
-        w.mnuTemplateProps.setEnabled(templatePropsEnabled_);
-        for (std::size_t i = 0; i < templateLists().size(); ++i) {
-            templateLists()[i]->clear();
-            for (const std::string& entry : templateEntries_[i])
-                templateLists()[i]->addItem(entry);
-        }
-        w.picMap.move(mapLeft_, mapTop_);
-        fmQuickMisSkins& skins = app().form<fmQuickMisSkins>();
-        skins.imgSkins.setVisible(skinPictureShown_);
-        skins.lblNoSkin.setVisible(skinNoticeShown_);
-    }
-
-private:
-    static std::array<ui::ItemList*, 4> templateLists() {
-        fmTemplateList& dialog = app().form<fmTemplateList>();
-        return {&dialog.lstAllied, &dialog.lstAxis, &dialog.lstTemplate, &dialog.lstTmpStore};
-    }
-
-    using Records = std::vector<std::string>;
-    std::tuple<Records, Records, Records, Records> records_;
-    int matchLead_ = 0;
-    int useTemplate_ = 0;
-    bool skinPictureShown_ = false;
-    bool skinNoticeShown_ = false;
-    bool useTemplateEnabled_ = false;
-    bool templatePropsEnabled_ = false;
-    std::array<std::vector<std::string>, 4> templateEntries_;
-    int mapLeft_ = 0;
-    int mapTop_ = 0;
-};
-
 // Clears the loading flag however the reading ends.
 struct LoadingFlag {
     LoadingFlag() { quickMisSV().QuickMisFileLoading = true; }
@@ -560,27 +497,18 @@ bool OpenParameterFile(const std::string& path) {
         return false;
     }
     if (file->hasVersionLine && IsEarlierFileVersion(*file)) warnEarlierVersion();
-    // What the windows hold now, kept as a file of their own, puts them back when this one does not apply.
-    const std::optional<ParameterFile> before = ParseParameterFile(ParameterFileLines());
-    const OutsideTheFile outside;
-    fmQuickMis& window = app().form<fmQuickMis>();
-    const std::string caption = window.caption();
+    // Everything as it stands now, put back when the file does not apply.
+    const QuickMissionSnapshot before;
     LoadingFlag loading;
     int applying = 0;
     try {
         apply(*file, applying);
     } catch (const std::exception&) {  // a value the windows do not take: DamagedLine or ui::InvalidValue
-        try {
-            int restoring = 0;
-            if (before) apply(*before, restoring);
-            outside.putBack();
-        } catch (const std::exception&) {
-        }
-        window.setCaption(caption);
+        before.putBack();
         warnReadError(&*lines, applying);
         return false;
     }
-    window.setCaption(UIString(400) + " - " + path);
+    app().form<fmQuickMis>().setCaption(UIString(400) + " - " + path);
     return true;
 }
 

@@ -260,6 +260,8 @@ public:
     int MapInitialTop = 0;
     // The route map on picMap, with its editing state; made when the handlers are wired.
     std::unique_ptr<RouteMap> routeMap;
+    // The player's side after the last choice of player group 1's aircraft: "Allied", "Axis" or empty.
+    std::string LastPlyrSide;
 
     // The controls of player group or AI group 1 to 4; null for another group number.
     ui::ComboBox* planeCombo(Side side, int group);
@@ -415,8 +417,6 @@ private:
     bool MapFocusGiven = false;
     // Runs of the plane-list handler before start-up completed.
     int PlaneListStartCalls = 0;
-    // The player's side after the last choice of player group 1's aircraft: "Allied", "Axis" or empty.
-    std::string LastPlyrSide;
 };
 
 }  // namespace sortiva

@@ -52,6 +52,8 @@ struct QuickMisSV {
     // last under it, which stays when the pointer leaves.
     std::int16_t MVBEditBase = 0;
     std::string MVBEditBaseName;
+
+    bool operator==(const QuickMisSV&) const = default;
 };
 QuickMisSV& quickMisSV();
 

@@ -101,6 +101,11 @@ public:
     // Stores the texts as the records of the point the map names; nothing when it names none.
     void StorePointSettings(const PointSettingTexts& texts);
 
+    // ---- The whole editing state ----
+    // Copied and put back whole: a refused parameter file leaves the map as it found it.
+    RouteMapState keptState() const { return *this; }
+    void putBackState(const RouteMapState& state) { static_cast<RouteMapState&>(*this) = state; }
+
 private:
     // The tests reach the editing state and the private steps through this peer.
     friend struct RouteMapPeer;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include "data/pacific_airbase_sv.h"
@@ -17,8 +18,9 @@
 #include "shell/program_paths.h"
 #include "shell/quick_mission_display.h"
 #include "shell/text_routines.h"
+#include "skins/fmQuickMisSkins.h"
 #include "generator/parameter_file/parameter_file_program.h"
-#include "support/windows_state.h"
+#include "support/quick_mission_state.h"
 #include "tools/fmTemplateList.h"
 
 namespace sortiva {
@@ -134,22 +136,12 @@ TEST(ParameterFileReading, AnEarlierVersionWarnsOnceAndChoosesAircraftByIndex) {
     EXPECT_EQ(program.window().cboPlyrPlane1.text(), "BF_109G6");
 }
 
-// Everything a refused file must leave as it was: every control of every window, the hidden lists and
-// variables the files hold, and what no file holds (the point records, the template).
-Lines WholeState(ParameterFileProgram& program) {
-    Lines state = testing::WindowsState(program.test.app());
-    const RouteMap& map = *program.window().routeMap;
-    for (const Lines* records : {&map.Alts(Side::Player), &map.Spds(Side::Player), &map.Alts(Side::AI), &map.Spds(Side::AI)})
-        state.insert(state.end(), records->begin(), records->end());
-    const fmTemplateList& dialog = app().form<fmTemplateList>();
-    for (const ui::TextList* list : {&dialog.lstTemplate, &dialog.lstTmpStore}) {
-        const Lines entries = testing::Entries(*list);
-        state.insert(state.end(), entries.begin(), entries.end());
-    }
-    state.insert(state.end(), quickMisSV().TemplateLines.begin(), quickMisSV().TemplateLines.end());
-    const Lines saved = ParameterFileLines();
-    state.insert(state.end(), saved.begin(), saved.end());
-    return state;
+// A refused file leaves everything as it was; the parts that differ, when it does not.
+void ExpectUnchanged(const testing::QuickMissionState& before, const std::string& what) {
+    const testing::QuickMissionState after = testing::CurrentQuickMissionState();
+    EXPECT_TRUE(after == before) << what;
+    for (const std::string& part : after.differences(before))
+        ADD_FAILURE() << what << ": changed " << part;
 }
 
 // Damaged files: each is refused with the read-error message, which names the damaged line, and changes
@@ -222,7 +214,7 @@ TEST(ParameterFileReading, ADamagedFileIsRefusedAndChangesNothing) {
         app().form<fmTemplateList>().lstTemplate.addItem("  0_Static vehicles.planes.Plane$P_51D20NA 1");
         ShowAdvancedGroupPlanes();  // as the advanced options show the groups whenever they open
         const std::string caption = w.caption();
-        const Lines before = WholeState(program);
+        const testing::QuickMissionState before = testing::CurrentQuickMissionState();
         program.test.platform().clearMessages();
         program.open(program.writeFile("damaged.svt", lines));
         EXPECT_EQ(program.messageTitles(), Lines{"Unable To Read File"}) << c.fault;
@@ -231,13 +223,48 @@ TEST(ParameterFileReading, ADamagedFileIsRefusedAndChangesNothing) {
                       "An error has occurred while opening the Sortiva file." + where)
                 << c.fault;
         }
-        const Lines after = WholeState(program);
-        EXPECT_EQ(after.size(), before.size()) << c.fault;
-        for (std::size_t i = 0; i < std::min(after.size(), before.size()); ++i)
-            EXPECT_EQ(after[i], before[i]) << c.fault;
+        ExpectUnchanged(before, c.fault);
         EXPECT_EQ(w.caption(), caption) << c.fault;
         EXPECT_FALSE(quickMisSV().QuickMisFileLoading) << c.fault;
     }
+}
+
+// The put-back does not read the program's own lines back: choices those lines cannot hold (a skin that
+// no file may name, set by hand) come back with everything else.
+TEST(ParameterFileReading, ARefusedFileChangesNothingWhenTheProgramsOwnLinesWouldNotReadBack) {
+    ParameterFileProgram program;
+    Lines lines = SavedCrimeaFile(program);
+    Replace(lines, "cboHour|", "cboHour|index|99");  // refused while it is applied, the lists emptied by then
+    fmQuickMisSkins& skins = app().form<fmQuickMisSkins>();
+    skins.lstSkinPlyr1.setList(5, "notes.txt");
+    skins.lstCompare.addItem("");
+    ASSERT_FALSE(ParseParameterFile(ParameterFileLines()));
+    const testing::QuickMissionState before = testing::CurrentQuickMissionState();
+    program.open(program.writeFile("damaged.svt", lines));
+    EXPECT_EQ(program.messageTitles(), Lines{"Unable To Read File"});
+    ExpectUnchanged(before, "own lines unreadable");
+}
+
+// Two files, one opened after the other: the first sets a group of the skins window before any line has
+// filled its list (it gives no list at all); the second, the same with a map the list lacks, is refused.
+// The first leaves lines that read back, and the second changes nothing.
+TEST(ParameterFileReading, AGroupSetBeforeItsListIsFilledThenARefusedFile) {
+    const std::filesystem::path fixtures = std::filesystem::path(SORTIVA_SOURCE_DIR) / "tests/fixtures/parameter_files";
+    ParameterFileProgram program;
+    program.open((fixtures / "group_option_without_lists.svt").string());
+    ASSERT_EQ(program.messageTitles(), Lines{});
+    const fmQuickMisSkins& skins = app().form<fmQuickMisSkins>();
+    EXPECT_TRUE(skins.optPlyr2Active.value());
+    EXPECT_EQ(testing::Entries(skins.lstSkinPlyr2),
+              (Lines{"True", "True", "True", "True", "default", "default", "default", "default"}));
+    EXPECT_EQ(testing::Entries(skins.lstCompare), Lines{}) << "the group compared once its list was whole";
+    int damagedLine = 0;
+    EXPECT_TRUE(ParseParameterFile(ParameterFileLines(), &damagedLine)) << "own line " << damagedLine << " refused";
+
+    const testing::QuickMissionState before = testing::CurrentQuickMissionState();
+    program.open((fixtures / "group_option_without_lists_unknown_map.svt").string());
+    EXPECT_EQ(program.messageTitles(), Lines{"Unable To Read File"});
+    ExpectUnchanged(before, "unknown map after the first file");
 }
 
 TEST(ParameterFileReading, TheCommandLineReadsWhatTheMenuReads) {

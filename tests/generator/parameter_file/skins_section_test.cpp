@@ -210,12 +210,14 @@ TEST(SkinsSection, ASkinThatIsNoPlainBitmapNameRefusesTheFile) {
         EXPECT_EQ(program.messageTitles(), Lines{"Unable To Read File"}) << skin;
         EXPECT_EQ(ParameterFileLines(), before) << skin;
     }
-    // In any case of ".bmp", and in the markings items, where no skin stands, any text is read.
+    // In any case of ".bmp", and in the markings items, where no skin stands, any text is read; so is any
+    // item of the comparison list, scratch space that no skin is taken from.
     ParameterFileProgram program;
     Lines section{"[fmQuickMisSkins]"};
     const Lines list = ListLines("lstSkinPlyr1", {"True", "..", "True", "True", "default", "Camo.BMP", "default",
                                                   "default"});
     section.insert(section.end(), list.begin(), list.end());
+    section.insert(section.end(), {"lstCompare|listval|", "lstCompare|listval|..\\evil.bmp"});
     program.open(FileWithSkinsSection(program, section));
     EXPECT_EQ(program.messageTitles(), Lines{});
     EXPECT_EQ(app().form<fmQuickMisSkins>().lstSkinPlyr1.list(5), "Camo.BMP");
