@@ -20,12 +20,13 @@ public:
     std::optional<std::string> openFileDialog(const ui::FileDialogRequest&) override { return std::nullopt; }
     std::optional<std::string> saveFileDialog(const ui::FileDialogRequest&) override { return std::nullopt; }
     void timerChanged(ui::Timer&) override {}
-    std::optional<ui::ProcessId> startProgram(const std::string&, const std::vector<std::string>&,
-                                              const std::string&) override {
-        return std::nullopt;
+    bool startProgram(const std::string&, const std::vector<std::string>&, const std::string&) override {
+        return false;
     }
-    bool isProgramRunning(ui::ProcessId) override { return false; }
-    bool endProgramProcess(ui::ProcessId) override { return false; }
+    std::unique_ptr<ui::ProgramHandle> startWatchedProgram(const std::string&, const std::vector<std::string>&,
+                                                           const std::string&) override {
+        return nullptr;
+    }
     std::vector<std::string> drives() override { return {}; }
     int screenPixelsPerInch() override { return 96; }
     ui::Picture loadPicture(const std::string&) override { return {}; }
