@@ -5,8 +5,8 @@
 // for the largest reviewed quick mission (908 bytes) and for the same mission grown to 3 MB; and Create
 // Mission for larger missions (four groups a side, populated airbases, and the vehicle attack on Kyushu,
 // whose target columns drive 1,038 road lines, and Multiple Waypoints on New Guinea with the groups beside
-// their leads' routes, the vehicle columns and both fleets' escorts beside their leads' roads), each beside a
-// safe plain write of its bytes.
+// their leads' routes, the vehicle columns and both fleets' escorts beside their leads' roads, on routes of
+// two points and of seven), each beside a safe plain write of its bytes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -173,21 +173,31 @@ void DrawFleetRoute(fmQuickMis& w, Side side, const std::vector<std::string>& po
 }
 
 // Multiple Waypoints on New Guinea with the four groups of both sides, groups 2 and 3 beside their leads'
-// routes, the player attacking the eight vehicle columns; and both fleets of four ships sailing routes of
-// seven points, with corners along the axes and oblique legs, each escort on a road beside its lead's.
-void LayOutMultipleWaypointsWithFleetsOnNewGuinea(MissionProgram& program) {
+// routes, the player attacking the eight vehicle columns; and both fleets of four ships, each escort on a
+// road beside its lead's, sailing `playerRoute` and `aiRoute`.
+void LayOutMultipleWaypointsWithFleets(MissionProgram& program, const std::vector<std::string>& playerRoute,
+                                       const std::vector<std::string>& aiRoute) {
     testing::LayOutMultipleFourGroupsOnNewGuinea(program);
     fmNavalProperties& fleets = app().form<fmNavalProperties>();
     LayOutFleet(fleets.lstAlliedNavalProp, "USSCVGeneric", "USSBBGeneric");
     LayOutFleet(fleets.lstAxisNavalProp, "IJNCVGeneric", "IJNKageroDD41");
     RefillFleetClasses();
-    fmQuickMis& w = program.window();
-    DrawFleetRoute(w, Side::Player,
-                   {"20000 20000", "30000 20000", "30000 30000", "40000 38000", "46000 41000", "52000 40000",
-                    "60000 46000"});
-    DrawFleetRoute(w, Side::AI,
-                   {"90000 90000", "82000 84000", "82000 77000", "75000 77000", "70000 70000", "64000 68000",
-                    "60000 60000"});
+    DrawFleetRoute(program.window(), Side::Player, playerRoute);
+    DrawFleetRoute(program.window(), Side::AI, aiRoute);
+}
+
+// The fleets on routes of two points, as the fleet editor first lays them.
+void LayOutMultipleWaypointsWithFleetsOnNewGuinea(MissionProgram& program) {
+    LayOutMultipleWaypointsWithFleets(program, {"20000 20000", "60000 46000"}, {"90000 90000", "60000 60000"});
+}
+
+// The fleets on routes of seven points, with corners along the axes and oblique legs: each escort's road has
+// a point beside each of the lead's five waypoints.
+void LayOutMultipleWaypointsWithFleetRoutesOnNewGuinea(MissionProgram& program) {
+    LayOutMultipleWaypointsWithFleets(
+        program,
+        {"20000 20000", "30000 20000", "30000 30000", "40000 38000", "46000 41000", "52000 40000", "60000 46000"},
+        {"90000 90000", "82000 84000", "82000 77000", "75000 77000", "70000 70000", "64000 68000", "60000 60000"});
 }
 
 // A quick mission laid out by `layOut` and assembled once.
@@ -237,6 +247,7 @@ constexpr LaidOutCase laidOutCases[] = {
     {"FourGroupsASideMission", testing::LayOutUnionGroupsOnSmolensk},
     {"PopulatedAirbasesMission", LayOutPopulatedAirbasesOnArdennes},
     {"MultipleWaypointsWithFleetsMission", LayOutMultipleWaypointsWithFleetsOnNewGuinea},
+    {"MultipleWaypointsWithFleetRoutesMission", LayOutMultipleWaypointsWithFleetRoutesOnNewGuinea},
 };
 
 using bench::Measured;
