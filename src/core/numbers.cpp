@@ -363,7 +363,8 @@ std::optional<double> quickNumberTextValue(double magnitude) {
 }  // namespace
 
 double numberTextValue(double value) {
-    if (value == 0) return 0;
+    // A whole number of fifteen digits or fewer is its own text (0 for -0).
+    if (std::fabs(value) < 1e15 && double(std::int64_t(value)) == value) return value == 0 ? 0 : value;
     if (const std::optional<double> magnitude = quickNumberTextValue(std::fabs(value)))
         return value < 0 ? -*magnitude : *magnitude;
     return valueOf(numberText(value));
