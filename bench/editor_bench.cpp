@@ -82,12 +82,14 @@ void OpenApplyEditAndWrite(benchmark::State& state, Place place, std::size_t mis
     state.SetBytesProcessed(state.iterations() * std::int64_t(missionSize));
 }
 
-// The reference: the same bytes read in one call and written safely, with the system's calls alone.
+// The reference: the same bytes read in one call into the reader's buffer and written safely, with the
+// system's calls alone.
 void PlainReadAndSafeWrite(benchmark::State& state, Place place, std::size_t missionSize) {
     LargeMissionFolder large(place, missionSize);
+    std::string bytes;
     for (auto _ : state) {
-        const auto bytes = bench::PlainRead(large.path);
-        if (!bytes || !bench::SafePlainWrite(large.copy, *bytes)) state.SkipWithError("the bytes could not be copied");
+        if (!bench::PlainRead(large.path, bytes) || !bench::SafePlainWrite(large.copy, bytes))
+            state.SkipWithError("the bytes could not be copied");
     }
     state.SetBytesProcessed(state.iterations() * std::int64_t(missionSize));
 }

@@ -4,7 +4,9 @@
 // with the mission folder on the disk (below the folder the benchmark runs in) and in memory (/dev/shm),
 // for the largest reviewed quick mission (908 bytes) and for the same mission grown to 3 MB; and Create
 // Mission for larger missions (four groups a side, populated airbases, and the vehicle attack on Kyushu,
-// whose target columns drive 1,038 road lines), each beside a safe plain write of its bytes.
+// whose target columns drive 1,038 road lines, and Multiple Waypoints on New Guinea with the groups beside
+// their leads' routes, the vehicle columns and both fleets' escorts beside their leads' roads, on routes of
+// two points and of seven), each beside a safe plain write of its bytes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,6 +23,9 @@
 #include "plain_io.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/mission/mission_output.h"
+#include "naval/fleet_classes.h"
+#include "naval/fmNavalProperties.h"
+#include "shell/app.h"
 #include "support/golden_missions.h"
 #include "support/mission_program.h"
 
@@ -147,6 +152,54 @@ void LayOutPopulatedAirbasesOnArdennes(MissionProgram& program) {
     testing::LayOutStationaryMission(program, testing::ardennesNightAirbases);
 }
 
+// A fleet of the fleet editor: its lead ship at 8570 4880 and three escorts, ahead on its right-hand side,
+// ahead on its left-hand side and astern on its left-hand side (four picture units to the metre).
+void LayOutFleet(ui::TextList& ships, const char* lead, const char* escort) {
+    ships.clear();
+    ships.addItem(std::string(lead) + " 8570 4880 1");
+    for (const char* place : {"8170 4480", "8170 5280", "8970 5280"})
+        ships.addItem(std::string(escort) + " " + place + " 1");
+}
+
+// A fleet's route as the route map leaves it: its points in metres and a picture point each.
+void DrawFleetRoute(fmQuickMis& w, Side side, const std::vector<std::string>& points) {
+    for (ui::TextList* list : {&w.navalX(side), &w.navalY(side), &w.navalPoints(side)})
+        list->clear();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        w.navalX(side).addItem(std::to_string(3000 + 100 * i));
+        w.navalY(side).addItem(std::to_string(3000 + 100 * i));
+        w.navalPoints(side).addItem(points[i]);
+    }
+}
+
+// Multiple Waypoints on New Guinea with the four groups of both sides, groups 2 and 3 beside their leads'
+// routes, the player attacking the eight vehicle columns; and both fleets of four ships, each escort on a
+// road beside its lead's, sailing `playerRoute` and `aiRoute`.
+void LayOutMultipleWaypointsWithFleets(MissionProgram& program, const std::vector<std::string>& playerRoute,
+                                       const std::vector<std::string>& aiRoute) {
+    testing::LayOutMultipleFourGroupsOnNewGuinea(program);
+    fmNavalProperties& fleets = app().form<fmNavalProperties>();
+    LayOutFleet(fleets.lstAlliedNavalProp, "USSCVGeneric", "USSBBGeneric");
+    LayOutFleet(fleets.lstAxisNavalProp, "IJNCVGeneric", "IJNKageroDD41");
+    RefillFleetClasses();
+    DrawFleetRoute(program.window(), Side::Player, playerRoute);
+    DrawFleetRoute(program.window(), Side::AI, aiRoute);
+}
+
+// The fleets on routes of two points, as the fleet editor first lays them.
+void LayOutMultipleWaypointsWithFleetsOnNewGuinea(MissionProgram& program) {
+    LayOutMultipleWaypointsWithFleets(program, {"20000 20000", "60000 46000"}, {"90000 90000", "60000 60000"});
+}
+
+// The fleets on routes of seven points, with corners along the axes and oblique legs: each escort's road has
+// a point beside each of the lead's five waypoints.
+void LayOutMultipleWaypointsWithFleetRoutesOnNewGuinea(MissionProgram& program) {
+    LayOutMultipleWaypointsWithFleets(
+        program,
+        {"20000 20000", "30000 20000", "30000 30000", "40000 38000", "46000 41000", "52000 40000", "60000 46000"},
+        {"90000 90000", "82000 84000", "82000 77000", "75000 77000", "70000 70000", "64000 68000", "60000 60000"});
+}
+
 // A quick mission laid out by `layOut` and assembled once.
 struct LaidOutMission {
     TemporaryRoot root;
@@ -193,6 +246,8 @@ constexpr LaidOutCase laidOutCases[] = {
     {"VehiclesMission", LayOutVehiclesMissionOnKyushu},
     {"FourGroupsASideMission", testing::LayOutUnionGroupsOnSmolensk},
     {"PopulatedAirbasesMission", LayOutPopulatedAirbasesOnArdennes},
+    {"MultipleWaypointsWithFleetsMission", LayOutMultipleWaypointsWithFleetsOnNewGuinea},
+    {"MultipleWaypointsWithFleetRoutesMission", LayOutMultipleWaypointsWithFleetRoutesOnNewGuinea},
 };
 
 using bench::Measured;

@@ -84,8 +84,11 @@ BENCHMARK(ApplyOf200NewAircraft)->Unit(benchmark::kMillisecond);
 
 void PlainReadOfTheWeaponsText(benchmark::State& state) {
     ManyModAircraft many;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(bench::PlainRead(many.weaponsText()));
+    std::string bytes;
+    for (auto _ : state) {
+        if (!bench::PlainRead(many.weaponsText(), bytes)) state.SkipWithError("the weapons text could not be read");
+        benchmark::DoNotOptimize(bytes.data());
+    }
 }
 BENCHMARK(PlainReadOfTheWeaponsText)->Unit(benchmark::kMillisecond);
 

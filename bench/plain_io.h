@@ -35,23 +35,32 @@ inline bool SafePlainWrite(const std::filesystem::path& target, std::string_view
     return flushed && closed && ::rename(temporary.c_str(), target.c_str()) == 0;
 }
 
-// A plain read: the file's size asked once and its bytes read in one call into one buffer.
-inline std::optional<std::string> PlainRead(const std::filesystem::path& path) {
+// A plain read, as a reader that knows the file's size reads: the size asked once and the bytes read in one
+// call into the reader's own buffer, which is made once and reused for every read of the same size, so that
+// a read costs the system's read and not fresh memory. False when the file cannot be read whole.
+inline bool PlainRead(const std::filesystem::path& path, std::string& buffer) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) return false;
     struct stat status {};
-    std::optional<std::string> bytes;
+    bool whole = false;
     if (::fstat(fd, &status) == 0) {
-        bytes.emplace(std::size_t(status.st_size), '\0');
+        buffer.resize(std::size_t(status.st_size));
         std::size_t done = 0;
-        while (done < bytes->size()) {
-            const ssize_t read = ::read(fd, bytes->data() + done, bytes->size() - done);
+        while (done < buffer.size()) {
+            const ssize_t read = ::read(fd, buffer.data() + done, buffer.size() - done);
             if (read <= 0) break;
             done += std::size_t(read);
         }
-        if (done != bytes->size()) bytes.reset();
+        whole = done == buffer.size();
     }
     ::close(fd);
+    return whole;
+}
+
+// The same into a buffer of its own.
+inline std::optional<std::string> PlainRead(const std::filesystem::path& path) {
+    std::string bytes;
+    if (!PlainRead(path, bytes)) return std::nullopt;
     return bytes;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -157,8 +158,10 @@ double valueOf(std::string_view text) {
 
 namespace {
 
-constexpr double kPowersOfTen[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
-constexpr int kMostQuickDecimals = 8;
+// The powers of ten that a double holds exactly.
+constexpr double kPowersOfTen[] = {1,    1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kMostQuickDecimals = 10;
 
 // `value` x 10^decimals rounded to a whole number, where that is sure in double precision: the product is
 // below 2^45 (so it is off by less than 2^-8) and not within 0.01 of a half. Nothing otherwise, and then
@@ -325,6 +328,46 @@ std::string shortestText(double value, int maxSignificantDigits, LeadingZero lea
 
 std::string numberText(double value) {
     return shortestText(value, 15, LeadingZero::Omit);
+}
+
+namespace {
+
+// numberTextValue for a magnitude from 10^-8 to below 10^15, where its fifteen significant digits are the
+// magnitude times an exact power of ten (up to 10^22), rounded to a whole number from 10^14 to 10^15. The
+// product's rounding error is itself a double (fma), so the rounding of the exact product is known, halves
+// included; the whole number over the power of ten is the double nearest the decimal, as reading its text
+// gives. Nothing where the guess of the magnitude's power of ten turns out wrong at its edge.
+std::optional<double> quickNumberTextValue(double magnitude) {
+    // 10^-8 to 10^15, as near as a double holds them: a guess of the power is checked on the product below.
+    static constexpr double kDecades[] = {1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1,    1e1,  1e2,  1e3,
+                                          1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr int kLeastDecade = -8;
+    if (!(magnitude >= 1e-8 && magnitude < 1e15)) return std::nullopt;
+    // The power of ten below 2^e is floor(e log10 2), or one more for the magnitudes above 2^e.
+    const int binaryExponent = int(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
+    int decade = (binaryExponent * 78913) >> 18;
+    if (magnitude >= kDecades[decade + 1 - kLeastDecade]) ++decade;
+    const double scale = kPowersOfTen[14 - decade];
+    const double scaled = magnitude * scale;
+    const double error = std::fma(magnitude, scale, -scaled);  // scaled + error is the exact product
+    if (!((scaled > 1e14 || (scaled == 1e14 && error >= 0)) && scaled < 1e15)) return std::nullopt;
+    // Below 2^52 adding and taking away 2^52 rounds to a whole number, a half to the even one.
+    double whole = (scaled + 0x1p52) - 0x1p52;
+    const double fraction = scaled - whole;
+    // The exact product lies beyond a half of `scaled` when the error points away from `whole`.
+    if (fraction == 0.5 && error > 0) whole += 1;
+    if (fraction == -0.5 && error < 0) whole -= 1;
+    return whole / scale;
+}
+
+}  // namespace
+
+double numberTextValue(double value) {
+    // A whole number of fifteen digits or fewer is its own text (0 for -0).
+    if (std::fabs(value) < 1e15 && double(std::int64_t(value)) == value) return value == 0 ? 0 : value;
+    if (const std::optional<double> magnitude = quickNumberTextValue(std::fabs(value)))
+        return value < 0 ? -*magnitude : *magnitude;
+    return valueOf(numberText(value));
 }
 
 std::string singleNumberText(float value) {

@@ -58,6 +58,11 @@ std::string shortestText(double value, int maxSignificantDigits, LeadingZero lea
 // no leading zero (".5"). 1234.5 gives "1234.5", 0.1 + 0.2 gives ".3", 0 gives "0".
 std::string numberText(double value);
 
+// The number that numberText(value) reads back as (valueOf), without making the text: `value` rounded to 15
+// significant digits, a half to the even digit, and the double nearest that decimal. 0.1 + 0.2 gives 0.3,
+// -0 gives 0. Code that keeps its numbers as their texts keeps them this way.
+double numberTextValue(double value);
+
 // The same for a single-precision number: at most 7 significant digits (123456.78f gives "123456.8").
 std::string singleNumberText(float value);
 

@@ -79,15 +79,16 @@ std::string StartPoint(const ui::ItemList& leadRoute, float distance, int sign) 
     if (next.x == start.x) next.x += 1;
     if (next.y == start.y) next.y += 1;
     RightTriangle triangle;
-    triangle.TriSideA = core::numberText(std::fabs(start.x - next.x));
-    triangle.TriSideB = core::numberText(std::fabs(start.y - next.y));
+    triangle.TriSideA = core::numberTextValue(std::fabs(start.x - next.x));
+    triangle.TriSideB = core::numberTextValue(std::fabs(start.y - next.y));
     ResetTriAngles(triangle);
     SolveTriangle(triangle);
     ResetTriSides(triangle);
-    triangle.TriHypotenuse = core::singleNumberText(distance);
+    // The distance as its single-precision text reads back.
+    triangle.TriHypotenuse = core::valueOf(core::singleNumberText(distance));
     SolveTriangle(triangle);
-    const double alongX = core::valueOf(triangle.TriSideA);
-    const double alongY = core::valueOf(triangle.TriSideB);
+    const double alongX = triangle.TriSideA.value_or(0);
+    const double alongY = triangle.TriSideB.value_or(0);
     const double towardsX = next.x > start.x ? 1 : -1;
     const double towardsY = next.y > start.y ? 1 : -1;
     return core::mapPointText(start.x + sign * towardsX * alongX, start.y + sign * towardsY * alongY);

@@ -13,9 +13,13 @@ char upperCase(char c) {
 }  // namespace
 
 std::string TrimBlanks(std::string_view text) {
+    return std::string(TrimmedOfBlanks(text));
+}
+
+std::string_view TrimmedOfBlanks(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 bool IsBlank(std::string_view text) {

@@ -11,6 +11,8 @@ namespace sortiva {
 
 // Blanks removed at both ends.
 std::string TrimBlanks(std::string_view text);
+// The same as a part of `text`.
+std::string_view TrimmedOfBlanks(std::string_view text);
 // Whether a text is empty or blanks only.
 bool IsBlank(std::string_view text);
 // The text with ASCII capitals made small.

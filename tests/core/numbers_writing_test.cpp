@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <limits>
 #include <random>
@@ -84,7 +86,7 @@ std::vector<double> SweptValues() {
 // quicker ways in double precision are taken.
 TEST(Rounding, AgreesWithTheRoundingOfTheDecimalText) {
     for (const double value : SweptValues()) {
-        for (const int decimals : {0, 2, 4})
+        for (const int decimals : {0, 2, 4, 9, 10})
             ASSERT_EQ(roundToDecimals(value, decimals), TextRounded(value, decimals)) << value << ", " << decimals;
         const double hundredths = TextRounded(value, 2);
         if (std::fabs(hundredths) < 1e12) {
@@ -119,6 +121,38 @@ TEST(Rounding, SinglePrecisionAgreesWithTheRoundingOfTheDecimalTextAtEverySize) 
     for (const float single : values)
         ASSERT_EQ(singleCoordinateText(single), singleNumberText(static_cast<float>(TextRounded(single, 2))))
             << single;
+}
+
+// The number of numberText's text is found without the text, the halves of the fifteenth digit, the edges of
+// the powers of ten and every size included.
+TEST(NumberTextValue, IsTheNumberTheTextReadsBackAs) {
+    std::vector<double> values = SweptValues();
+    for (int decade = -12; decade <= 17; ++decade) {
+        const double power = std::pow(10.0, decade);
+        for (const double near : {power, std::nextafter(power, 0), std::nextafter(power, 1e300), power * 0.9999999999999999,
+                                  power * 9.999999999999995, power * 9.9999999999999995, power * 1.000000000000005})
+            values.insert(values.end(), {near, -near});
+    }
+    // Exact halves of the fifteenth digit, of both parities, and the doubles beside them.
+    for (const double half : {123456789012345.5, 123456789012344.5, 999999999999999.5, 100000000000000.5,
+                              12345678901234.25, 1234567890123.125, 0.5000000000000005, 1000000000000005.0}) {
+        values.insert(values.end(), {half, std::nextafter(half, 0), std::nextafter(half, 1e300), -half});
+    }
+    std::mt19937_64 random(14);
+    for (int n = 0; n < 100000; ++n)
+        values.push_back(std::ldexp(std::uniform_real_distribution<double>(0.5, 1)(random), n % 90 - 35));
+    // Any double at all, most of them far beyond the quicker way's sizes.
+    for (int n = 0; n < 3000; ++n)
+        if (const double value = std::bit_cast<double>(random()); std::isfinite(value)) values.push_back(value);
+    values.insert(values.end(), {0.0, -0.0, std::numeric_limits<double>::infinity(),
+                                 std::numeric_limits<double>::quiet_NaN(), 5e-324, 1.7976931348623157e308});
+    for (const double value : values) {
+        const double expected = valueOf(numberText(value));
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(numberTextValue(value)), std::bit_cast<std::uint64_t>(expected))
+            << value << ": " << numberText(value);
+    }
+    EXPECT_EQ(numberTextValue(0.1 + 0.2), 0.3);
+    EXPECT_EQ(numberTextValue(2.0 / 3.0), 0.666666666666667);
 }
 
 TEST(Rounding, ToWholeNumbers) {

@@ -33,11 +33,11 @@ namespace {
 
 // The `width` characters of element `index` of a side's records from character `start` (counted from 1),
 // without their blanks; what the record lacks reads as the empty text.
-std::string RecordValue(const std::vector<std::string>& records, int index, int start, std::size_t width) {
+std::string_view RecordValue(const std::vector<std::string>& records, int index, int start, std::size_t width) {
     if (index < 0 || std::size_t(index) >= records.size()) return {};
-    const std::string& record = records[std::size_t(index)];
+    const std::string_view record = records[std::size_t(index)];
     const std::size_t from = std::size_t(start - 1);
-    return from < record.size() ? TrimBlanks(record.substr(from, width)) : std::string();
+    return from < record.size() ? TrimmedOfBlanks(record.substr(from, width)) : std::string_view();
 }
 
 // Whether the mission holds ship `ship` ("0" to "9") of `army`'s fleet: the fleet sails (its route has two
@@ -161,8 +161,8 @@ void MultiGroupSection::RouteWaypointLines() {
                 waypoint.point = std::move(moved);
             }
         }
-        const std::string altitude = RecordValue(own_.PointAlts, i, row_.altitudeStart, 5);
-        const std::string speed = RecordValue(own_.PointSpds, i, row_.speedStart, 3);
+        const std::string_view altitude = RecordValue(own_.PointAlts, i, row_.altitudeStart, 5);
+        const std::string_view speed = RecordValue(own_.PointSpds, i, row_.speedStart, 3);
         AppendWaypointLine(w_.lstQuickMisFile, waypoint.kind, waypoint.point, altitude, speed,
                            AirTargetField(waypoint.target));
     }

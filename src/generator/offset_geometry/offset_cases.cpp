@@ -180,14 +180,11 @@ const OffsetCase* caseOf(OffsetSide side, int configuration) {
     return nullptr;
 }
 
-double number(const std::string& text) {
-    return core::valueOf(text);
-}
-
-// The solver's text of a value the case hands over; nothing for a value that is not finite.
-std::optional<std::string> solverText(double value) {
+// The solver's value of a number the case hands over (its text's number); nothing for a value that is not
+// finite.
+std::optional<double> solverValue(double value) {
     if (!std::isfinite(value)) return std::nullopt;
-    return core::numberText(value);
+    return core::numberTextValue(value);
 }
 
 std::optional<std::string> pointText(double x, double y) {
@@ -195,24 +192,24 @@ std::optional<std::string> pointText(double x, double y) {
     return core::mapPointText(x, y);
 }
 
-// A leg's angles with the x axis and with the y axis, in degrees, as the solver wrote them: the smaller
+// A leg's angles with the x axis and with the y axis, in degrees, as the solver gave them: the smaller
 // of the two components is side a, so that A is at most 45 degrees.
 struct LegAngles {
-    std::string x;
-    std::string y;
+    double x;
+    double y;
 };
 
 std::optional<LegAngles> legAngles(RightTriangle& t, double dx, double dy) {
     const bool steep = dy > dx;
-    const auto sideA = solverText(steep ? dx : dy);
-    const auto sideB = solverText(steep ? dy : dx);
+    const auto sideA = solverValue(steep ? dx : dy);
+    const auto sideB = solverValue(steep ? dy : dx);
     if (!sideA || !sideB) return std::nullopt;
-    t.TriSideA = *sideA;
-    t.TriSideB = *sideB;
+    t.TriSideA = sideA;
+    t.TriSideB = sideB;
     ResetTriAngles(t);
     if (SolveTriangle(t) != TriangleSolve::Complete) return std::nullopt;
-    if (steep) return LegAngles{t.TriAngleB, t.TriAngleA};
-    return LegAngles{t.TriAngleA, t.TriAngleB};
+    if (steep) return LegAngles{*t.TriAngleB, *t.TriAngleA};
+    return LegAngles{*t.TriAngleA, *t.TriAngleB};
 }
 
 // The case's two solves: the first gives the hypotenuse c3 from d as side b (a for a reversal) and its
@@ -224,28 +221,28 @@ struct SideOffsets {
 
 enum class DistanceSide { A, B };
 
-std::optional<std::string> firstSolve(RightTriangle& t, DistanceSide distanceSide, double d, double angle) {
-    const auto distance = solverText(d);
-    const auto angleText = solverText(angle);
-    if (!distance || !angleText) return std::nullopt;
+std::optional<double> firstSolve(RightTriangle& t, DistanceSide distanceSide, double d, double angle) {
+    const auto distance = solverValue(d);
+    const auto angleValue = solverValue(angle);
+    if (!distance || !angleValue) return std::nullopt;
     ResetTriAngles(t);
-    t.TriSideA = distanceSide == DistanceSide::A ? *distance : std::string();
-    t.TriSideB = distanceSide == DistanceSide::B ? *distance : std::string();
-    t.TriAngleA = *angleText;
+    t.TriSideA = distanceSide == DistanceSide::A ? distance : std::nullopt;
+    t.TriSideB = distanceSide == DistanceSide::B ? distance : std::nullopt;
+    t.TriAngleA = angleValue;
     if (SolveTriangle(t) != TriangleSolve::Complete) return std::nullopt;
     return t.TriHypotenuse;
 }
 
-std::optional<SideOffsets> secondSolve(RightTriangle& t, const std::string& c3, double angle) {
-    const auto angleText = solverText(angle);
-    if (!angleText) return std::nullopt;
-    t.TriSideA.clear();
-    t.TriSideB.clear();
+std::optional<SideOffsets> secondSolve(RightTriangle& t, double c3, double angle) {
+    const auto angleValue = solverValue(angle);
+    if (!angleValue) return std::nullopt;
+    t.TriSideA.reset();
+    t.TriSideB.reset();
     ResetTriAngles(t);
     t.TriHypotenuse = c3;
-    t.TriAngleA = *angleText;
+    t.TriAngleA = angleValue;
     if (SolveTriangle(t) != TriangleSolve::Complete) return std::nullopt;
-    return SideOffsets{number(t.TriSideA), number(t.TriSideB)};
+    return SideOffsets{*t.TriSideA, *t.TriSideB};
 }
 
 double termValue(Term term, double e, double f, double h) {
@@ -285,44 +282,42 @@ bool comparisonHolds(const OffsetCase& row, double e, double f, double h) {
     return false;
 }
 
-std::optional<std::string> shiftedPoint(const WaypointTexts& w, const Shift& shift,
+std::optional<std::string> shiftedPoint(const WaypointCoordinates& w, const Shift& shift,
                                         const SideOffsets& offsets) {
     const auto value = [&](SignedComponent c) {
         return c.sign * (c.component == Component::A4 ? offsets.a4 : offsets.b4);
     };
-    return pointText(number(w.xC) + value(shift.x), number(w.yC) + value(shift.y));
+    return pointText(w.xC + value(shift.x), w.yC + value(shift.y));
 }
 
 // Where a lead route turns exactly back on itself the parallel route has no corner: the point lies at
 // the distance d from C at right angles to the incoming leg.
-std::optional<std::string> besideIncomingLeg(OffsetSide side, const WaypointTexts& w, double d) {
-    const double ux = number(w.xC) - number(w.xP);
-    const double uy = number(w.yC) - number(w.yP);
+std::optional<std::string> besideIncomingLeg(OffsetSide side, const WaypointCoordinates& w, double d) {
+    const double ux = w.xC - w.xP;
+    const double uy = w.yC - w.yP;
     const double length = std::hypot(ux, uy);
     if (!(length > 0)) return std::nullopt;
     const double toSide = side == OffsetSide::Right ? d : -d;  // the right of (ux, uy) is (uy, -ux)
-    return pointText(number(w.xC) + toSide * uy / length, number(w.yC) - toSide * ux / length);
+    return pointText(w.xC + toSide * uy / length, w.yC - toSide * ux / length);
 }
 
-std::optional<std::string> runCase(const OffsetCase& row, OffsetSide side, const WaypointTexts& w, double d,
-                                   RightTriangle& t) {
+std::optional<std::string> runCase(const OffsetCase& row, OffsetSide side, const WaypointCoordinates& w,
+                                   double d, RightTriangle& t) {
     ResetTriAngles(t);
-    const auto incoming =
-        legAngles(t, std::abs(number(w.xC) - number(w.xP)), std::abs(number(w.yC) - number(w.yP)));
+    const auto incoming = legAngles(t, std::abs(w.xC - w.xP), std::abs(w.yC - w.yP));
     if (!incoming) return std::nullopt;
-    const auto outgoing =
-        legAngles(t, std::abs(number(w.xN) - number(w.xC)), std::abs(number(w.yN) - number(w.yC)));
+    const auto outgoing = legAngles(t, std::abs(w.xN - w.xC), std::abs(w.yN - w.yC));
     if (!outgoing) return std::nullopt;
     const auto angle = [&](LegAngle which) {
         switch (which) {
             case LegAngle::X1:
-                return number(incoming->x);
+                return incoming->x;
             case LegAngle::Y1:
-                return number(incoming->y);
+                return incoming->y;
             case LegAngle::X2:
-                return number(outgoing->x);
+                return outgoing->x;
             case LegAngle::Y2:
-                return number(outgoing->y);
+                return outgoing->y;
         }
         return 0.0;
     };
@@ -349,7 +344,7 @@ std::optional<std::string> runCase(const OffsetCase& row, OffsetSide side, const
             const auto c3 = firstSolve(t, DistanceSide::A, d, j);
             if (!c3) {
                 // J, or its radian value, is 0: the route turns exactly back on itself.
-                return t.TriAngleARad == "0" ? besideIncomingLeg(side, w, d) : std::nullopt;
+                return t.TriAngleARad == 0.0 ? besideIncomingLeg(side, w, d) : std::nullopt;
             }
             const auto offsets = secondSolve(t, *c3, e + j);
             return offsets ? shiftedPoint(w, row.point, *offsets) : std::nullopt;
@@ -364,14 +359,13 @@ std::optional<std::string> OffsetCorner(OffsetSide side, const WaypointConfigura
                                         RightTriangle& solver) {
     // The moves that part a back-track's coordinates from C's leave its legs slightly apart; it is still
     // an exact reversal, not the corner of two nearly parallel legs far away.
-    if (waypoint.axisBackTrack) return besideIncomingLeg(side, waypoint.texts, d);
+    if (waypoint.axisBackTrack) return besideIncomingLeg(side, waypoint.coordinates, d);
     if (const OffsetCase* row = caseOf(side, waypoint.configuration))
-        return runCase(*row, side, waypoint.texts, d, solver);
+        return runCase(*row, side, waypoint.coordinates, d, solver);
     const CornerSigns corner = AxisTurnCorner(waypoint.configuration);
     if (corner.x == 0) return std::nullopt;
     const double toSide = side == OffsetSide::Right ? d : -d;
-    return pointText(number(waypoint.texts.xC) + corner.x * toSide,
-                     number(waypoint.texts.yC) + corner.y * toSide);
+    return pointText(waypoint.coordinates.xC + corner.x * toSide, waypoint.coordinates.yC + corner.y * toSide);
 }
 
 std::string_view OffsetCaseName(OffsetFamily family, int configuration) {

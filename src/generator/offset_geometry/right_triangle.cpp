@@ -1,34 +1,30 @@
 #include "generator/offset_geometry/right_triangle.h"
 
 #include <cmath>
-#include <optional>
 
 #include "core/numbers.h"
 
 namespace sortiva {
 namespace {
 
-using Text = std::string RightTriangle::*;
+using Value = std::optional<double> RightTriangle::*;
 
-bool known(const std::string& text) {
-    return !text.empty();
+// A computed value as its text reads back. A value that is not finite is refused and leaves the value as
+// it was.
+std::optional<double> textValue(double value) {
+    if (!std::isfinite(value)) return std::nullopt;
+    return core::numberTextValue(value);
 }
 
-double number(const std::string& text) {
-    return core::valueOf(text);
+bool store(std::optional<double>& kept, double value) {
+    const std::optional<double> text = textValue(value);
+    if (text) kept = text;
+    return text.has_value();
 }
 
-// Stores a computed value as its text. A value that is not finite is refused and leaves the text as it
-// was.
-bool store(std::string& text, double value) {
-    if (!std::isfinite(value)) return false;
-    text = core::numberText(value);
-    return true;
-}
-
-// A radian value: rounded to 10 decimals, then written as any other value.
-bool storeRadians(std::string& text, double value) {
-    return store(text, core::roundToDecimals(value, 10));
+// A radian value: rounded to 10 decimals, then kept as any other value.
+bool storeRadians(std::optional<double>& kept, double value) {
+    return store(kept, core::roundToDecimals(value, 10));
 }
 
 std::optional<double> quotient(double dividend, double divisor) {
@@ -44,9 +40,9 @@ enum class Ratio { Sine, Cosine, Tangent };
 
 struct SideRule {
     Ratio ratio;
-    Text angleRadians;
-    Text side;  // the opposite side for the sine and the tangent, the adjacent one for the cosine
-    Text over;  // the hypotenuse for the sine and the cosine, the adjacent side for the tangent
+    Value angleRadians;
+    Value side;  // the opposite side for the sine and the tangent, the adjacent one for the cosine
+    Value over;  // the hypotenuse for the sine and the cosine, the adjacent side for the tangent
 };
 
 constexpr SideRule SideRules[] = {
@@ -72,13 +68,13 @@ double ratioOf(Ratio ratio, double radians) {
 
 // Computes the one missing side of the rule's pair; changes nothing when both or neither are known.
 bool applySideRule(RightTriangle& t, const SideRule& rule) {
-    const std::string& angle = t.*rule.angleRadians;
-    std::string& side = t.*rule.side;
-    std::string& over = t.*rule.over;
-    if (!known(angle) || known(side) == known(over)) return true;
-    const double ratio = ratioOf(rule.ratio, number(angle));
-    if (known(over)) return store(side, number(over) * ratio);
-    const auto value = quotient(number(side), ratio);
+    const std::optional<double>& angle = t.*rule.angleRadians;
+    std::optional<double>& side = t.*rule.side;
+    std::optional<double>& over = t.*rule.over;
+    if (!angle || side.has_value() == over.has_value()) return true;
+    const double ratio = ratioOf(rule.ratio, *angle);
+    if (over) return store(side, *over * ratio);
+    const auto value = quotient(*side, ratio);
     return value && store(over, *value);
 }
 
@@ -88,10 +84,10 @@ enum class Inverse { Arctangent, Arcsine };
 
 struct AngleRule {
     Inverse inverse;
-    Text angleRadians;  // the rule runs only while this is unknown
-    Text angle;
-    Text opposite;
-    Text other;  // the adjacent side for the arctangent, the hypotenuse for the arcsine
+    Value angleRadians;  // the rule runs only while this is unknown
+    Value angle;
+    Value opposite;
+    Value other;  // the adjacent side for the arctangent, the hypotenuse for the arcsine
 };
 
 constexpr AngleRule AngleRules[] = {
@@ -105,76 +101,69 @@ constexpr AngleRule AngleRules[] = {
      &RightTriangle::TriHypotenuse},
 };
 
-// The angle in radians; the arcsine goes through its stored ratio, as atan(r / sqrt(1 - r * r)).
-std::optional<double> inverseRadians(RightTriangle& t, const AngleRule& rule) {
-    const auto q = quotient(number(t.*rule.opposite), number(t.*rule.other));
+// The angle in radians; the arcsine goes through its ratio kept as a text's number.
+std::optional<double> inverseRadians(const RightTriangle& t, const AngleRule& rule) {
+    const auto q = quotient(*(t.*rule.opposite), *(t.*rule.other));
     if (!q) return std::nullopt;
     if (rule.inverse == Inverse::Arctangent) return std::atan(*q);
-    if (!store(t.TriWorkRatio, *q)) return std::nullopt;
-    const double r = number(t.TriWorkRatio);
-    if (!(std::abs(r) < 1)) return std::nullopt;
-    return std::atan(r / std::sqrt(1 - r * r));
+    const auto r = textValue(*q);
+    if (!r || !(std::abs(*r) < 1)) return std::nullopt;
+    return std::atan(*r / std::sqrt(1 - *r * *r));
 }
 
 bool applyAngleRule(RightTriangle& t, const AngleRule& rule) {
-    if (known(t.*rule.angleRadians) || !known(t.*rule.opposite) || !known(t.*rule.other)) return true;
+    if (t.*rule.angleRadians || !(t.*rule.opposite) || !(t.*rule.other)) return true;
     const auto radians = inverseRadians(t, rule);
-    if (!radians || !store(t.TriWorkAngle, *radians)) return false;
-    const auto degrees = quotient(number(t.TriWorkAngle) * 180, number(t.TriPiText));
+    const auto kept = radians ? textValue(*radians) : std::nullopt;
+    if (!kept) return false;
+    const auto degrees = quotient(*kept * 180, TriPi);
     return degrees && store(t.*rule.angle, *degrees);
 }
 
 // ---- The steps of a pass ----
 
 bool complementAngles(RightTriangle& t) {
-    if (!known(t.TriAngleA) && known(t.TriAngleB) && !store(t.TriAngleA, 90 - number(t.TriAngleB)))
-        return false;
-    if (known(t.TriAngleA) && !known(t.TriAngleB) && !store(t.TriAngleB, 90 - number(t.TriAngleA)))
-        return false;
+    if (!t.TriAngleA && t.TriAngleB && !store(t.TriAngleA, 90 - *t.TriAngleB)) return false;
+    if (t.TriAngleA && !t.TriAngleB && !store(t.TriAngleB, 90 - *t.TriAngleA)) return false;
     return true;
 }
 
 bool anglesToRadians(RightTriangle& t) {
-    t.TriWorkAngle.clear();
-    t.TriWorkRatio.clear();
-    t.TriAngleARad.clear();
-    t.TriAngleBRad.clear();
-    const double pi = number(t.TriPiText);
-    if (known(t.TriAngleA) && !storeRadians(t.TriAngleARad, pi * number(t.TriAngleA) / 180)) return false;
-    if (known(t.TriAngleB) && !storeRadians(t.TriAngleBRad, pi * number(t.TriAngleB) / 180)) return false;
+    t.TriAngleARad.reset();
+    t.TriAngleBRad.reset();
+    if (t.TriAngleA && !storeRadians(t.TriAngleARad, TriPi * *t.TriAngleA / 180)) return false;
+    if (t.TriAngleB && !storeRadians(t.TriAngleBRad, TriPi * *t.TriAngleB / 180)) return false;
     return true;
 }
 
 int knownValues(const RightTriangle& t) {
-    return known(t.TriSideA) + known(t.TriSideB) + known(t.TriHypotenuse) + known(t.TriAngleA) +
-           known(t.TriAngleB);
+    return t.TriSideA.has_value() + t.TriSideB.has_value() + t.TriHypotenuse.has_value() +
+           t.TriAngleA.has_value() + t.TriAngleB.has_value();
 }
 
 bool isComplete(const RightTriangle& t) {
-    return known(t.TriSideA) && known(t.TriSideB) && known(t.TriAngleA) && known(t.TriAngleB);
+    return t.TriSideA && t.TriSideB && t.TriAngleA && t.TriAngleB;
 }
 
 }  // namespace
 
 void ResetTriAngles(RightTriangle& triangle) {
-    triangle.TriHypotenuse.clear();
-    triangle.TriAngleA.clear();
-    triangle.TriAngleB.clear();
-    triangle.TriPiText = TriPi;
+    triangle.TriHypotenuse.reset();
+    triangle.TriAngleA.reset();
+    triangle.TriAngleB.reset();
 }
 
 void ResetTriSides(RightTriangle& triangle) {
-    triangle.TriSideB.clear();
-    triangle.TriSideA.clear();
-    triangle.TriHypotenuse.clear();
-    triangle.TriPiText = TriPi;
+    triangle.TriSideB.reset();
+    triangle.TriSideA.reset();
+    triangle.TriHypotenuse.reset();
 }
 
 TriangleSolve SolveTriangle(RightTriangle& t) {
     for (;;) {
         const int knownBefore = knownValues(t);
         if (!complementAngles(t)) return TriangleSolve::Unsolvable;
-        if (!known(t.TriSideA) && !known(t.TriSideB) && !known(t.TriHypotenuse)) return TriangleSolve::NoSide;
+        if (!t.TriSideA && !t.TriSideB && !t.TriHypotenuse) return TriangleSolve::NoSide;
         if (!anglesToRadians(t)) return TriangleSolve::Unsolvable;
         for (const SideRule& rule : SideRules) {
             if (!applySideRule(t, rule)) return TriangleSolve::Unsolvable;

@@ -58,26 +58,20 @@ int compare(double a, double b) {
     return (a > b) - (a < b);
 }
 
-struct Coordinates {
-    double xP, xC, xN, yP, yC, yN;
+Heading incoming(const WaypointCoordinates& c) {
+    return {compare(c.xC, c.xP), compare(c.yC, c.yP)};
+}
 
-    explicit Coordinates(const WaypointTexts& t)
-        : xP(core::valueOf(t.xP)),
-          xC(core::valueOf(t.xC)),
-          xN(core::valueOf(t.xN)),
-          yP(core::valueOf(t.yP)),
-          yC(core::valueOf(t.yC)),
-          yN(core::valueOf(t.yN)) {}
+Heading outgoing(const WaypointCoordinates& c) {
+    return {compare(c.xN, c.xC), compare(c.yN, c.yC)};
+}
 
-    bool finite() const {
-        return std::isfinite(xP) && std::isfinite(xC) && std::isfinite(xN) && std::isfinite(yP) &&
-               std::isfinite(yC) && std::isfinite(yN);
-    }
-    Heading incoming() const { return {compare(xC, xP), compare(yC, yP)}; }
-    Heading outgoing() const { return {compare(xN, xC), compare(yN, yC)}; }
-};
+bool finite(const WaypointCoordinates& c) {
+    return std::isfinite(c.xP) && std::isfinite(c.xC) && std::isfinite(c.xN) && std::isfinite(c.yP) &&
+           std::isfinite(c.yC) && std::isfinite(c.yN);
+}
 
-bool subTestHolds(SubTest test, const Coordinates& c) {
+bool subTestHolds(SubTest test, const WaypointCoordinates& c) {
     const double dx1 = std::abs(c.xP - c.xC), dy1 = std::abs(c.yP - c.yC);
     const double dx2 = std::abs(c.xC - c.xN), dy2 = std::abs(c.yC - c.yN);
     switch (test) {
@@ -92,7 +86,7 @@ bool subTestHolds(SubTest test, const Coordinates& c) {
 }
 
 // Both legs on one axis, N on the side of C where P lies: the route runs back the way it came.
-bool axisBackTrack(const Coordinates& c) {
+bool axisBackTrack(const WaypointCoordinates& c) {
     const bool alongY = c.xP == c.xC && c.xN == c.xC && compare(c.yP, c.yC) != 0 &&
                         compare(c.yP, c.yC) == compare(c.yN, c.yC);
     const bool alongX = c.yP == c.yC && c.yN == c.yC && compare(c.xP, c.xC) != 0 &&
@@ -100,11 +94,13 @@ bool axisBackTrack(const Coordinates& c) {
     return alongY || alongX;
 }
 
-bool splitMapPoint(const std::string& item, std::string& x, std::string& y) {
+// The numbers of a map point's x text (up to and including its first blank, which reading passes over)
+// and y text (what follows the blank).
+bool readMapPoint(const std::string& item, double& x, double& y) {
     const auto blank = item.find(' ');
     if (blank == std::string::npos) return false;
-    x = item.substr(0, blank + 1);
-    y = item.substr(blank + 1);
+    x = core::valueOf(std::string_view(item).substr(0, blank));
+    y = core::valueOf(std::string_view(item).substr(blank + 1));
     return true;
 }
 
@@ -112,27 +108,26 @@ bool splitMapPoint(const std::string& item, std::string& x, std::string& y) {
 
 std::optional<WaypointConfiguration> ClassifyWaypoint(std::span<const std::string> route, int i) {
     if (i < 1 || static_cast<std::size_t>(i) + 1 >= route.size()) return std::nullopt;
-    WaypointTexts t;
-    if (!splitMapPoint(route[i - 1], t.xP, t.yP) || !splitMapPoint(route[i], t.xC, t.yC) ||
-        !splitMapPoint(route[i + 1], t.xN, t.yN)) {
+    WaypointCoordinates c{};
+    if (!readMapPoint(route[i - 1], c.xP, c.yP) || !readMapPoint(route[i], c.xC, c.yC) ||
+        !readMapPoint(route[i + 1], c.xN, c.yN)) {
         return std::nullopt;
     }
 
-    const bool backTrack = axisBackTrack(Coordinates(t));
+    const bool backTrack = axisBackTrack(c);
     // Each of the four coordinates that can equal C's is moved at most once.
     std::array<bool, 4> moved{};
     for (;;) {
-        const Coordinates c(t);
-        if (!c.finite()) return std::nullopt;
+        if (!finite(c)) return std::nullopt;
         for (const AxisTurn& turn : AxisTurns) {
-            if (c.incoming() == turn.incoming && c.outgoing() == turn.outgoing)
-                return WaypointConfiguration{turn.number, t};
+            if (incoming(c) == turn.incoming && outgoing(c) == turn.outgoing)
+                return WaypointConfiguration{turn.number, c};
         }
-        const std::array<std::pair<bool, std::string*>, 4> moves{{
-            {c.xC == c.xP, &t.xP},
-            {c.xN == c.xC, &t.xN},
-            {c.yC == c.yP, &t.yP},
-            {c.yN == c.yC, &t.yN},
+        const std::array<std::pair<bool, double*>, 4> moves{{
+            {c.xC == c.xP, &c.xP},
+            {c.xN == c.xC, &c.xN},
+            {c.yC == c.yP, &c.yP},
+            {c.yN == c.yC, &c.yN},
         }};
         std::size_t move = 0;
         while (move < moves.size() && !moves[move].first)
@@ -140,14 +135,13 @@ std::optional<WaypointConfiguration> ClassifyWaypoint(std::span<const std::strin
         if (move == moves.size()) break;
         if (moved[move]) return std::nullopt;
         moved[move] = true;
-        std::string& text = *moves[move].second;
-        text = core::numberText(core::valueOf(text) + 1);
+        double& coordinate = *moves[move].second;
+        coordinate = core::numberTextValue(coordinate + 1);
     }
 
-    const Coordinates c(t);
     for (const QuadrantTurn& turn : QuadrantTurns) {
-        if (c.incoming() == turn.incoming && c.outgoing() == turn.outgoing) {
-            return WaypointConfiguration{subTestHolds(turn.subTest, c) ? turn.number : turn.number + 1, t,
+        if (incoming(c) == turn.incoming && outgoing(c) == turn.outgoing) {
+            return WaypointConfiguration{subTestHolds(turn.subTest, c) ? turn.number : turn.number + 1, c,
                                          backTrack};
         }
     }

@@ -6,12 +6,12 @@
 
 namespace sortiva {
 
-// The coordinate texts of the previous point P, the waypoint C and the next point N of a lead route. An
-// x text is its item up to and including the first blank, a y text what follows that blank. P and N may
-// have been moved 1 metre (below); C never is.
-struct WaypointTexts {
-    std::string xP, xC, xN;
-    std::string yP, yC, yN;
+// The coordinates of the previous point P, the waypoint C and the next point N of a lead route, as read
+// from their texts: an x text is its item up to and including the first blank, a y text what follows that
+// blank. P and N may have been moved 1 metre (below); C never is.
+struct WaypointCoordinates {
+    double xP, xC, xN;
+    double yP, yC, yN;
 };
 
 // How the incoming leg (P to C) and the outgoing leg (C to N) meet at a waypoint, numbered 1 to 28:
@@ -22,17 +22,17 @@ struct WaypointTexts {
 //  25 to 28 reversals into the opposite quadrant.
 struct WaypointConfiguration {
     int configuration = 0;
-    WaypointTexts texts;
+    WaypointCoordinates coordinates;
     // Both legs lie on one axis and the outgoing leg runs back along the incoming one (N on the line from
     // C through P): an exact reversal, whatever the 1-metre moves made of it.
     bool axisBackTrack = false;
 };
 
 // The configuration of waypoint i of a route of map point texts. A coordinate of P or N that equals C's
-// is moved 1 metre east or north (first xP, then xN, yP, yN, one at a time, each moved text written as a
-// number text) until a right-angle turn is recognised or all four differences are non-zero. Nothing
-// when i is not an interior waypoint, an item is not a map point of finite numbers, or a move cannot
-// separate a coordinate from C's.
+// is moved 1 metre east or north (first xP, then xN, yP, yN, one at a time, each moved one kept as its
+// number text reads back, core::numberTextValue) until a right-angle turn is recognised or all four
+// differences are non-zero. Nothing when i is not an interior waypoint, an item is not a map point of
+// finite numbers, or a move cannot separate a coordinate from C's.
 std::optional<WaypointConfiguration> ClassifyWaypoint(std::span<const std::string> route, int i);
 
 // Where the corner of a right-angle turn (configuration 1 to 8) lies from C on the right of both legs:

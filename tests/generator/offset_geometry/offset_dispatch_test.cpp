@@ -94,28 +94,31 @@ TEST(OffsetDispatch, CoordinatesEqualToTheWaypointsAreMovedOneMetreEastOrNorth) 
         const char* c;
         const char* n;
         int configuration;
-        WaypointTexts texts;  // as the moves left them
+        WaypointCoordinates coordinates;  // as the moves left them
     };
     const Case cases[] = {
-        {"due north twice", "0 -100", "0 0", "0 100", 17, {"1", "0 ", "1", "-100", "0", "100"}},
-        {"due east twice", "-100 0", "0 0", "100 0", 24, {"-100 ", "0 ", "100 ", "1", "0", "1"}},
-        {"due north, then due south", "0 -100", "0 0", "0 -50", 27, {"1", "0 ", "1", "-100", "0", "-50"}},
-        {"due north, then north-east", "0 -100", "0 0", "100 100", 17, {"1", "0 ", "100 ", "-100", "0", "100"}},
-        {"due west, then due north: no move", "1000 0", "0 0", "0 1000", 1, {"1000 ", "0 ", "0 ", "0", "0", "1000"}},
+        {"due north twice", "0 -100", "0 0", "0 100", 17, {1, 0, 1, -100, 0, 100}},
+        {"due east twice", "-100 0", "0 0", "100 0", 24, {-100, 0, 100, 1, 0, 1}},
+        {"due north, then due south", "0 -100", "0 0", "0 -50", 27, {1, 0, 1, -100, 0, -50}},
+        {"due north, then north-east", "0 -100", "0 0", "100 100", 17, {1, 0, 100, -100, 0, 100}},
+        {"due west, then due north: no move", "1000 0", "0 0", "0 1000", 1, {1000, 0, 0, 0, 0, 1000}},
         {"a waypoint equal to its previous point, then due north", "7.5 3", "7.5 3", "7.5 90", 1,
-         {"8.5", "7.5 ", "7.5 ", "3", "3", "90"}},
+         {8.5, 7.5, 7.5, 3, 3, 90}},
         {"a waypoint equal to its previous point, then north-east", "7.5 3", "7.5 3", "9 90", 26,
-         {"8.5", "7.5 ", "9 ", "4", "3", "90"}},
-        {"moved texts are number texts", "-0.5 -100", "-.5 0", "-.5 100", 17,
-         {".5", "-.5 ", ".5", "-100", "0", "100"}},
+         {8.5, 7.5, 9, 4, 3, 90}},
+        {"moved coordinates are their number texts' numbers", "-0.5 -100", "-.5 0", "-.5 100", 17,
+         {.5, -.5, .5, -100, 0, 100}},
+        {"a moved coordinate keeps 15 digits", "0.1234567890123456 -100", "0.1234567890123456 0",
+         "0.1234567890123456 100", 17, {1.12345678901235, 0.1234567890123456, 1.12345678901235, -100, 0, 100}},
     };
     for (const Case& k : cases) {
         const auto waypoint = ClassifyWaypoint(Leg3(k.p, k.c, k.n), 1);
         ASSERT_TRUE(waypoint.has_value()) << k.what;
         EXPECT_EQ(waypoint->configuration, k.configuration) << k.what;
-        const WaypointTexts& t = waypoint->texts;
-        EXPECT_EQ((std::vector<std::string>{t.xP, t.xC, t.xN, t.yP, t.yC, t.yN}),
-                  (std::vector<std::string>{k.texts.xP, k.texts.xC, k.texts.xN, k.texts.yP, k.texts.yC, k.texts.yN}))
+        const WaypointCoordinates& c = waypoint->coordinates;
+        const WaypointCoordinates& e = k.coordinates;
+        EXPECT_EQ((std::vector<double>{c.xP, c.xC, c.xN, c.yP, c.yC, c.yN}),
+                  (std::vector<double>{e.xP, e.xC, e.xN, e.yP, e.yC, e.yN}))
             << k.what;
     }
 }

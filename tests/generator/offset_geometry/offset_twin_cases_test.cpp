@@ -1,9 +1,10 @@
-// Two AI cases of the south-east to south-west turn, written out step by step on the solver's texts,
+// Two AI cases of the south-east to south-west turn, written out step by step on the solver's values,
 // against the shared bodies that the AI families run: AI2PointsCase04 against the left side's row (the
 // one of Plyr3PointsCase04), AI3PointsCase05 against the right side's (that of Plyr2PointsCase05).
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -16,21 +17,20 @@
 namespace sortiva {
 namespace {
 
-using core::numberText;
-using core::valueOf;
+using core::numberTextValue;
 using testing::Leg3;
 using testing::PointOf;
 using testing::PointValue;
 
-// A leg's angles with the x axis and with the y axis, as the solver writes them.
-void LegAngles(RightTriangle& t, double dx, double dy, std::string& x, std::string& y) {
+// A leg's angles with the x axis and with the y axis, as the solver gives them.
+void LegAngles(RightTriangle& t, double dx, double dy, double& x, double& y) {
     const bool steep = dy > dx;
-    t.TriSideA = numberText(steep ? dx : dy);
-    t.TriSideB = numberText(steep ? dy : dx);
+    t.TriSideA = numberTextValue(steep ? dx : dy);
+    t.TriSideB = numberTextValue(steep ? dy : dx);
     ResetTriAngles(t);
     ASSERT_EQ(SolveTriangle(t), TriangleSolve::Complete);
-    x = steep ? t.TriAngleB : t.TriAngleA;
-    y = steep ? t.TriAngleA : t.TriAngleB;
+    x = *(steep ? t.TriAngleB : t.TriAngleA);
+    y = *(steep ? t.TriAngleA : t.TriAngleB);
 }
 
 enum class Twin { AI2PointsCase04, AI3PointsCase05 };
@@ -39,28 +39,27 @@ std::string WrittenOutK19(Twin twin, const std::vector<std::string>& route, doub
     const PointValue p = PointOf(route[0]), c = PointOf(route[1]), n = PointOf(route[2]);
     RightTriangle t;
     ResetTriAngles(t);
-    std::string x1, y1, x2, y2;
-    LegAngles(t, std::abs(c.x - p.x), std::abs(c.y - p.y), x1, y1);
-    LegAngles(t, std::abs(n.x - c.x), std::abs(n.y - c.y), x2, y2);
-    const double X1 = valueOf(x1), Y2 = valueOf(y2);
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    LegAngles(t, std::abs(c.x - p.x), std::abs(c.y - p.y), X1, Y1);
+    LegAngles(t, std::abs(n.x - c.x), std::abs(n.y - c.y), X2, Y2);
 
     const double M = (X1 + (90 - Y2)) / 2;
-    const std::string A3 = numberText(Y2 + (M - X1));
+    const double A3 = numberTextValue(Y2 + (M - X1));
 
     ResetTriAngles(t);
-    t.TriSideB = numberText(d);
-    t.TriSideA = "";
+    t.TriSideB = numberTextValue(d);
+    t.TriSideA.reset();
     t.TriAngleA = A3;
     EXPECT_EQ(SolveTriangle(t), TriangleSolve::Complete);
-    const std::string c3 = t.TriHypotenuse;
+    const std::optional<double> c3 = t.TriHypotenuse;
 
-    t.TriSideA = "";
-    t.TriSideB = "";
+    t.TriSideA.reset();
+    t.TriSideB.reset();
     ResetTriAngles(t);
     t.TriHypotenuse = c3;
-    t.TriAngleA = numberText(std::abs(valueOf(A3) - Y2));
+    t.TriAngleA = numberTextValue(std::abs(A3 - Y2));
     EXPECT_EQ(SolveTriangle(t), TriangleSolve::Complete);
-    const double a4 = valueOf(t.TriSideA), b4 = valueOf(t.TriSideB);
+    const double a4 = t.TriSideA.value_or(0), b4 = t.TriSideB.value_or(0);
 
     const bool atLeast90 = 90 - Y2 <= X1;
     if (twin == Twin::AI2PointsCase04) return core::mapPointText(c.x + b4, atLeast90 ? c.y - a4 : c.y + a4);

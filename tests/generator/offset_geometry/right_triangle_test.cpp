@@ -1,35 +1,48 @@
-// The right-triangle solver on decimal texts: exact texts of its results, what the resets keep, and the
-// inputs it cannot solve.
+// The right-triangle solver on the numbers of decimal texts: exact texts of its results, what the resets
+// keep, and the inputs it cannot solve.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <string>
 
+#include "core/numbers.h"
 #include "generator/offset_geometry/right_triangle.h"
 
 namespace sortiva {
 namespace {
 
+// The values as their texts: empty for an unknown value.
 struct Values {
     std::string a, b, A, B, c;
 };
 
+std::string textOf(const std::optional<double>& value) {
+    return value ? core::numberText(*value) : std::string();
+}
+
 Values valuesOf(const RightTriangle& t) {
-    return {t.TriSideA, t.TriSideB, t.TriAngleA, t.TriAngleB, t.TriHypotenuse};
+    return {textOf(t.TriSideA), textOf(t.TriSideB), textOf(t.TriAngleA), textOf(t.TriAngleB),
+            textOf(t.TriHypotenuse)};
 }
 
 std::string describe(const Values& v) {
     return "a=" + v.a + " b=" + v.b + " A=" + v.A + " B=" + v.B + " c=" + v.c;
 }
 
-// A new solve: the angles and c reset, then the given values set.
+std::optional<double> valueOf(const std::string& text) {
+    return text.empty() ? std::nullopt : std::optional<double>(core::valueOf(text));
+}
+
+// A new solve: the angles and c reset, then the given texts' numbers set.
 RightTriangle given(const Values& v) {
     RightTriangle t;
     ResetTriAngles(t);
-    t.TriSideA = v.a;
-    t.TriSideB = v.b;
-    t.TriAngleA = v.A;
-    t.TriAngleB = v.B;
-    t.TriHypotenuse = v.c;
+    t.TriSideA = valueOf(v.a);
+    t.TriSideB = valueOf(v.b);
+    t.TriAngleA = valueOf(v.A);
+    t.TriAngleB = valueOf(v.B);
+    t.TriHypotenuse = valueOf(v.c);
     return t;
 }
 
@@ -73,20 +86,16 @@ TEST(RightTriangle, CompletesTheTriangleAsItsTextsGive) {
     }
 }
 
-TEST(RightTriangle, EachResetKeepsItsHalfAndSetsPi) {
+TEST(RightTriangle, EachResetKeepsItsHalf) {
     RightTriangle t;
-    t.TriSideA = "3";
-    t.TriSideB = "4";
-    t.TriPiText.clear();
+    t.TriSideA = 3;
+    t.TriSideB = 4;
     ResetTriAngles(t);
-    EXPECT_EQ(t.TriPiText, "3.14159265358979");
     ASSERT_EQ(SolveTriangle(t), TriangleSolve::Complete);
 
-    t.TriPiText = "3";
     ResetTriSides(t);
-    EXPECT_EQ(t.TriPiText, "3.14159265358979");
     EXPECT_EQ(describe(valuesOf(t)), describe({"", "", "36.869897645844", "53.130102354156", ""}));
-    t.TriHypotenuse = "10";
+    t.TriHypotenuse = 10;
     ASSERT_EQ(SolveTriangle(t), TriangleSolve::Complete);
     EXPECT_EQ(describe(valuesOf(t)),
               describe({"6.00000000005372", "7.99999999999033", "36.869897645844", "53.130102354156", "10"}));
@@ -95,7 +104,7 @@ TEST(RightTriangle, EachResetKeepsItsHalfAndSetsPi) {
     EXPECT_EQ(describe(valuesOf(t)), describe({"6.00000000005372", "7.99999999999033", "", "", ""}));
 }
 
-TEST(RightTriangle, InputsItCannotSolveEndTheSolveWithoutAnEndlessLoopOrABrokenText) {
+TEST(RightTriangle, InputsItCannotSolveEndTheSolveWithoutAnEndlessLoopOrANumberThatIsNotFinite) {
     struct Case {
         const char* why;
         Values given;
@@ -110,15 +119,14 @@ TEST(RightTriangle, InputsItCannotSolveEndTheSolveWithoutAnEndlessLoopOrABrokenT
         {"a ratio above 1 under the arcsine", {"6", "", "", "", "5"}, {"6", "", "", "", "5"}},
         {"the sine of 0 as a divisor", {"5", "", "0", "", ""}, {"5", "", "0", "90", ""}},
         {"the sine of B = 0 as a divisor", {"", "5", "90", "", ""}, {"", "5", "90", "0", ""}},
-        {"a side too large for a number", {"1e999", "4", "", "", ""}, {"1e999", "4", "", "", ""}},
+        {"a side too large for a number", {"1e999", "4", "", "", ""}, {"inf", "4", "", "", ""}},
     };
     for (const Case& k : cases) {
         RightTriangle t = given(k.given);
         EXPECT_EQ(SolveTriangle(t), TriangleSolve::Unsolvable) << k.why;
         EXPECT_EQ(describe(valuesOf(t)), describe(k.result)) << k.why;
-        for (const std::string* text : {&t.TriAngleARad, &t.TriAngleBRad, &t.TriWorkAngle, &t.TriWorkRatio}) {
-            EXPECT_EQ(text->find_first_of("in"), std::string::npos) << k.why << ": " << *text;
-        }
+        for (const std::optional<double>* radians : {&t.TriAngleARad, &t.TriAngleBRad})
+            EXPECT_TRUE(!*radians || std::isfinite(**radians)) << k.why << ": " << textOf(*radians);
     }
 }
 
