@@ -7,6 +7,7 @@
 #include "generator/flight_groups/flight_group_writers.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/mission/mission_sections.h"
+#include "generator/offset_geometry/held_offset_geometry.h"
 #include "shell/countries.h"
 #include "shell/maps.h"
 
@@ -21,6 +22,8 @@ void AssembleQuickMission(fmQuickMis& window) {
     HeldTrafficPlans trafficPlans;
     // The airbase columns' chief lines and their roads, written apart, come from the same block.
     HeldColumnBlocks columnBlocks;
+    // The groups beside a route and the escorts beside their leads share legs and points.
+    HeldOffsetGeometry offsetGeometry;
     // Everything is gathered before the store is cleared.
     AssemblyValues values = GatherAssemblyValues(window);
 

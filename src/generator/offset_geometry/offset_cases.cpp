@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "core/numbers.h"
+#include "generator/offset_geometry/held_offset_geometry.h"
 
 namespace sortiva {
 namespace {
@@ -192,14 +193,9 @@ std::optional<std::string> pointText(double x, double y) {
     return core::mapPointText(x, y);
 }
 
-// A leg's angles with the x axis and with the y axis, in degrees, as the solver gave them: the smaller
-// of the two components is side a, so that A is at most 45 degrees.
-struct LegAngles {
-    double x;
-    double y;
-};
-
-std::optional<LegAngles> legAngles(RightTriangle& t, double dx, double dy) {
+// A leg's angles as the solver gives them: the smaller of the two components is side a, so that A is at
+// most 45 degrees. Kept for the Create Mission where one is held.
+std::optional<LegAngles> solvedLegAngles(RightTriangle& t, double dx, double dy) {
     const bool steep = dy > dx;
     const auto sideA = solverValue(steep ? dx : dy);
     const auto sideB = solverValue(steep ? dy : dx);
@@ -210,6 +206,13 @@ std::optional<LegAngles> legAngles(RightTriangle& t, double dx, double dy) {
     if (SolveTriangle(t) != TriangleSolve::Complete) return std::nullopt;
     if (steep) return LegAngles{*t.TriAngleB, *t.TriAngleA};
     return LegAngles{*t.TriAngleA, *t.TriAngleB};
+}
+
+std::optional<LegAngles> legAngles(RightTriangle& t, double dx, double dy) {
+    HeldOffsetGeometry* const held = HeldOffsetGeometry::current();
+    if (!held) return solvedLegAngles(t, dx, dy);
+    if (const std::optional<LegAngles>* kept = held->legAngles(dx, dy)) return *kept;
+    return held->keepLegAngles(dx, dy, solvedLegAngles(t, dx, dy));
 }
 
 // The case's two solves: the first gives the hypotenuse c3 from d as side b (a for a reversal) and its

@@ -1,5 +1,6 @@
 #include "generator/offset_geometry/offset_geometry.h"
 
+#include "generator/offset_geometry/held_offset_geometry.h"
 #include "generator/offset_geometry/offset_cases.h"
 #include "generator/offset_geometry/right_triangle.h"
 #include "generator/offset_geometry/waypoint_configuration.h"
@@ -27,10 +28,19 @@ OffsetPoints& offsetPoints() {
 
 std::optional<std::string> OffsetPointText(std::span<const std::string> route, int i, double d,
                                            OffsetFamily family) {
-    const auto waypoint = ClassifyWaypoint(route, i);
-    if (!waypoint) return std::nullopt;
-    RightTriangle solver;
-    return OffsetCorner(SideOf(family), *waypoint, d, solver);
+    const std::optional<WaypointCoordinates> read = ReadWaypoint(route, i);
+    if (!read) return std::nullopt;
+    const OffsetSide side = SideOf(family);
+    const auto point = [&]() -> std::optional<std::string> {
+        const auto waypoint = ClassifyWaypoint(*read);
+        if (!waypoint) return std::nullopt;
+        RightTriangle solver;
+        return OffsetCorner(side, *waypoint, d, solver);
+    };
+    HeldOffsetGeometry* const held = HeldOffsetGeometry::current();
+    if (!held) return point();
+    if (const std::optional<std::string>* kept = held->point(*read, d, side)) return *kept;
+    return held->keepPoint(*read, d, side, point());
 }
 
 std::optional<std::string> GetOffsetPnt(std::span<const std::string> route, int i, double d,

@@ -145,6 +145,69 @@ bool isComplete(const RightTriangle& t) {
     return t.TriSideA && t.TriSideB && t.TriAngleA && t.TriAngleB;
 }
 
+// ---- The usual solves at once ----
+// What the first pass does with the values of the usual solves, step by step, without looking at the rules
+// that cannot apply: each works on a copy and gives it only when the pass completes the triangle. Where a
+// step would end the solve (a division by zero, a value that is not finite) it gives nothing, and the
+// passes run from the start.
+
+// Two legs: the arctangents give A, then B; the radian values are emptied.
+std::optional<RightTriangle> legsSolved(RightTriangle t) {
+    const double a = *t.TriSideA, b = *t.TriSideB;
+    const double ab = a / b, ba = b / a;
+    if (!std::isfinite(ab) || !std::isfinite(ba)) return std::nullopt;
+    const auto degreesOf = [](double ratio) {
+        return core::numberTextValue(core::numberTextValue(std::atan(ratio)) * 180 / TriPi);
+    };
+    t.TriAngleARad.reset();
+    t.TriAngleBRad.reset();
+    t.TriAngleA = degreesOf(ab);
+    t.TriAngleB = degreesOf(ba);
+    return t;
+}
+
+// The angles completed to 90 and both converted to radians, as the first pass begins.
+bool anglesCompletedInRadians(RightTriangle& t) {
+    return complementAngles(t) && anglesToRadians(t);
+}
+
+// One leg and an angle: the other angle, the radians, then the hypotenuse from the leg by the sine of its
+// opposite angle and the other leg by the sine (for a known b) or the cosine (for a known a) of A.
+std::optional<RightTriangle> legAndAngleSolved(RightTriangle t) {
+    if (!anglesCompletedInRadians(t)) return std::nullopt;
+    const bool legB = t.TriSideB.has_value();
+    const double leg = legB ? *t.TriSideB : *t.TriSideA;
+    const double opposite = std::sin(legB ? *t.TriAngleBRad : *t.TriAngleARad);
+    if (opposite == 0) return std::nullopt;
+    const std::optional<double> c = textValue(leg / opposite);
+    if (!c) return std::nullopt;
+    t.TriHypotenuse = c;
+    const std::optional<double> other =
+        textValue(*c * (legB ? std::sin(*t.TriAngleARad) : std::cos(*t.TriAngleARad)));
+    if (!other) return std::nullopt;
+    (legB ? t.TriSideA : t.TriSideB) = other;
+    return t;
+}
+
+// The hypotenuse and an angle: the other angle, the radians, then b and a by the sines of B and A.
+std::optional<RightTriangle> hypotenuseAndAngleSolved(RightTriangle t) {
+    if (!anglesCompletedInRadians(t)) return std::nullopt;
+    const double c = *t.TriHypotenuse;
+    t.TriSideB = textValue(c * std::sin(*t.TriAngleBRad));
+    t.TriSideA = textValue(c * std::sin(*t.TriAngleARad));
+    if (!t.TriSideA || !t.TriSideB) return std::nullopt;
+    return t;
+}
+
+std::optional<RightTriangle> solvedAtOnce(const RightTriangle& t) {
+    const bool a = t.TriSideA.has_value(), b = t.TriSideB.has_value(), c = t.TriHypotenuse.has_value();
+    const bool angle = t.TriAngleA || t.TriAngleB;
+    if (a && b && !c && !angle) return legsSolved(t);
+    if (a != b && !c && t.TriAngleA && !t.TriAngleB) return legAndAngleSolved(t);
+    if (!a && !b && c && angle) return hypotenuseAndAngleSolved(t);
+    return std::nullopt;
+}
+
 }  // namespace
 
 void ResetTriAngles(RightTriangle& triangle) {
@@ -159,7 +222,7 @@ void ResetTriSides(RightTriangle& triangle) {
     triangle.TriHypotenuse.reset();
 }
 
-TriangleSolve SolveTriangle(RightTriangle& t) {
+TriangleSolve SolveTriangleInPasses(RightTriangle& t) {
     for (;;) {
         const int knownBefore = knownValues(t);
         if (!complementAngles(t)) return TriangleSolve::Unsolvable;
@@ -174,6 +237,14 @@ TriangleSolve SolveTriangle(RightTriangle& t) {
         if (isComplete(t)) return TriangleSolve::Complete;
         if (knownValues(t) == knownBefore) return TriangleSolve::Unsolvable;
     }
+}
+
+TriangleSolve SolveTriangle(RightTriangle& t) {
+    if (std::optional<RightTriangle> solved = solvedAtOnce(t)) {
+        t = *solved;
+        return TriangleSolve::Complete;
+    }
+    return SolveTriangleInPasses(t);
 }
 
 }  // namespace sortiva

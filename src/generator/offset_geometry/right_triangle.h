@@ -54,6 +54,12 @@ void ResetTriSides(RightTriangle& triangle);
 // the radians become degrees as radians times 180 over pi. A solve that cannot go on (one side and no
 // angle, a division by zero, a ratio of 1 or more under the arcsine, a value that is not finite) ends as
 // Unsolvable; no value is ever set to a number that is not finite.
+//
+// The usual solves (two legs; one leg and A; the hypotenuse and an angle) complete in the first pass: they
+// are done at once, step by step, without looking at the rules that cannot apply, with the same result.
 TriangleSolve SolveTriangle(RightTriangle& triangle);
+
+// The same solve, always in passes over every rule.
+TriangleSolve SolveTriangleInPasses(RightTriangle& triangle);
 
 }  // namespace sortiva

@@ -106,14 +106,22 @@ bool readMapPoint(const std::string& item, double& x, double& y) {
 
 }  // namespace
 
-std::optional<WaypointConfiguration> ClassifyWaypoint(std::span<const std::string> route, int i) {
+std::optional<WaypointCoordinates> ReadWaypoint(std::span<const std::string> route, int i) {
     if (i < 1 || static_cast<std::size_t>(i) + 1 >= route.size()) return std::nullopt;
     WaypointCoordinates c{};
     if (!readMapPoint(route[i - 1], c.xP, c.yP) || !readMapPoint(route[i], c.xC, c.yC) ||
         !readMapPoint(route[i + 1], c.xN, c.yN)) {
         return std::nullopt;
     }
+    return c;
+}
 
+std::optional<WaypointConfiguration> ClassifyWaypoint(std::span<const std::string> route, int i) {
+    const std::optional<WaypointCoordinates> read = ReadWaypoint(route, i);
+    return read ? ClassifyWaypoint(*read) : std::nullopt;
+}
+
+std::optional<WaypointConfiguration> ClassifyWaypoint(WaypointCoordinates c) {
     const bool backTrack = axisBackTrack(c);
     // Each of the four coordinates that can equal C's is moved at most once.
     std::array<bool, 4> moved{};

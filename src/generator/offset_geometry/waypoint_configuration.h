@@ -35,6 +35,13 @@ struct WaypointConfiguration {
 // finite numbers, or a move cannot separate a coordinate from C's.
 std::optional<WaypointConfiguration> ClassifyWaypoint(std::span<const std::string> route, int i);
 
+// The coordinates of waypoint i and its neighbours as read from their texts, before any move. Nothing when
+// i is not an interior waypoint or an item is not a map point.
+std::optional<WaypointCoordinates> ReadWaypoint(std::span<const std::string> route, int i);
+
+// The configuration of the waypoint of these coordinates, as read.
+std::optional<WaypointConfiguration> ClassifyWaypoint(WaypointCoordinates read);
+
 // Where the corner of a right-angle turn (configuration 1 to 8) lies from C on the right of both legs:
 // the signs of its x and y offsets. The left corner is its mirror image about C.
 struct CornerSigns {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/numbers.h"
+#include "generator/offset_geometry/held_offset_geometry.h"
 #include "generator/offset_geometry/offset_geometry.h"
 #include "generator/offset_geometry/offset_text_reference.h"
 #include "generator/offset_geometry/right_triangle.h"
@@ -154,6 +155,34 @@ TEST(OffsetTextReference, EveryOffsetPointIsTheReferenceText) {
             ASSERT_EQ(OffsetPointText(route, 1, d, family), reference::OffsetPointText(route, 1, d, family))
                 << route[0] << ", " << route[1] << ", " << route[2] << " at " << d << ", family "
                 << int(family);
+        }
+    }
+}
+
+// While a Create Mission holds its offset geometry, the points and leg angles found again are those
+// computed first: over random routes whose legs come back in other waypoints, each side and distance asked
+// twice, every point is still the reference's text.
+TEST(OffsetTextReference, PointsAndLegsHeldForOneMissionAreTheReferenceTexts) {
+    RandomTexts random(14103);
+    for (int n = 0; n < 300; ++n) {
+        // Three random waypoints' neighbourhoods strung together, then the same legs again.
+        std::vector<std::string> route;
+        for (int part = 0; part < 3; ++part)
+            for (std::string& point : RandomRoute(random))
+                route.push_back(std::move(point));
+        route.insert(route.end(), route.begin() + 1, route.begin() + 5);
+        const double distances[] = {100, double(float(random.next(1, 4000)) * 0.25f)};
+        const HeldOffsetGeometry held;
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const OffsetFamily family : {OffsetFamily::Plyr2Points, OffsetFamily::AI2Points}) {
+                for (const double d : distances) {
+                    for (int i = 1; i + 1 < int(route.size()); ++i) {
+                        ASSERT_EQ(OffsetPointText(route, i, d, family),
+                                  reference::OffsetPointText(route, i, d, family))
+                            << route[i - 1] << ", " << route[i] << ", " << route[i + 1] << " at " << d;
+                    }
+                }
+            }
         }
     }
 }

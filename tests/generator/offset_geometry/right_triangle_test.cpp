@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "core/numbers.h"
@@ -127,6 +130,67 @@ TEST(RightTriangle, InputsItCannotSolveEndTheSolveWithoutAnEndlessLoopOrANumberT
         EXPECT_EQ(describe(valuesOf(t)), describe(k.result)) << k.why;
         for (const std::optional<double>* radians : {&t.TriAngleARad, &t.TriAngleBRad})
             EXPECT_TRUE(!*radians || std::isfinite(**radians)) << k.why << ": " << textOf(*radians);
+    }
+}
+
+// The usual solves are done at once: over random values of each of their kinds, and of the kinds next to
+// them, every value and the outcome are those of the solve in passes, bit for bit, the edges included (a
+// zero leg, angles of 0 and 90, values too large for the next step).
+TEST(RightTriangle, TheUsualSolvesAtOnceEndAsThePassesDo) {
+    std::mt19937_64 random(14201);
+    const auto between = [&](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    };
+    const auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+    const auto side = [&]() -> double {
+        switch (pick(8)) {
+            case 0:
+                return 0;
+            case 1:
+                return std::ldexp(between(0.5, 1), pick(2000) - 1000);
+            case 2:
+                return 1.7e308;
+            case 3:
+                return -between(0, 5000);
+            default:
+                return core::numberTextValue(between(0, 5000));
+        }
+    };
+    const auto angle = [&]() -> double {
+        switch (pick(8)) {
+            case 0:
+                return pick(2) * 90;
+            case 1:
+                return between(-400, 400);
+            case 2:
+                return 1e308;
+            default:
+                return core::numberTextValue(between(0, 90));
+        }
+    };
+    // a, b, A, B, c: each given or not.
+    const char* const kinds[] = {"ab", "bA", "aA", "cA", "cB", "cAB", "abA", "bB", "abc", "A"};
+    const auto same = [](const std::optional<double>& x, const std::optional<double>& y) {
+        return x.has_value() == y.has_value() && (!x || std::memcmp(&*x, &*y, sizeof(double)) == 0);
+    };
+    for (int n = 0; n < 50000; ++n) {
+        const std::string kind = kinds[n % std::size(kinds)];
+        RightTriangle t;
+        ResetTriAngles(t);
+        if (kind.find('a') != std::string::npos) t.TriSideA = side();
+        if (kind.find('b') != std::string::npos) t.TriSideB = side();
+        if (kind.find('c') != std::string::npos) t.TriHypotenuse = side();
+        if (kind.find('A') != std::string::npos) t.TriAngleA = angle();
+        if (kind.find('B') != std::string::npos) t.TriAngleB = angle();
+        if (pick(2) == 0) t.TriAngleARad = between(0, 2);
+        RightTriangle inPasses = t;
+        const std::string given = describe(valuesOf(t));
+        ASSERT_EQ(SolveTriangle(t), SolveTriangleInPasses(inPasses)) << given;
+        ASSERT_TRUE(same(t.TriSideA, inPasses.TriSideA) && same(t.TriSideB, inPasses.TriSideB) &&
+                    same(t.TriAngleA, inPasses.TriAngleA) && same(t.TriAngleB, inPasses.TriAngleB) &&
+                    same(t.TriHypotenuse, inPasses.TriHypotenuse) && same(t.TriAngleARad, inPasses.TriAngleARad) &&
+                    same(t.TriAngleBRad, inPasses.TriAngleBRad))
+            << given << ": " << describe(valuesOf(t)) << " against " << describe(valuesOf(inPasses));
     }
 }
 
