@@ -198,31 +198,53 @@ namespace {
 // Room for the shortest text of any double: up to 17 digits, a sign, a point and up to 324 zeros.
 using ShortestBuffer = std::array<char, 384>;
 
-// The text of `hundredths` / 100 for a whole number of hundredths: no trailing zeros, no point for a whole
-// number, "-" before a negative one, ".5" or "0.5" as `leadingZero` says.
-std::string_view hundredthsDigits(ShortestBuffer& buffer, std::int64_t hundredths, LeadingZero leadingZero) {
-    if (hundredths == 0) return "0";
+// The text of `whole` / 10^decimals: no trailing zeros, no point for a whole number, "-" before a negative
+// one, ".5" or "0.5" as `leadingZero` says.
+std::string_view decimalDigits(ShortestBuffer& buffer, std::int64_t whole, int decimals, LeadingZero leadingZero) {
+    if (whole == 0) return "0";
     char* out = buffer.data();
-    if (hundredths < 0) *out++ = '-';
-    const std::uint64_t magnitude = hundredths < 0 ? 0 - std::uint64_t(hundredths) : std::uint64_t(hundredths);
-    if (magnitude >= 100)
-        out = std::to_chars(out, buffer.data() + buffer.size(), magnitude / 100).ptr;
+    if (whole < 0) *out++ = '-';
+    std::uint64_t magnitude = whole < 0 ? 0 - std::uint64_t(whole) : std::uint64_t(whole);
+    for (; decimals > 0 && magnitude % 10 == 0; --decimals)
+        magnitude /= 10;
+    std::array<char, 24> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude).ptr;
+    const int count = int(end - digits.data());
+    const int units = count - decimals;
+    if (units > 0)
+        out = std::copy(digits.data(), digits.data() + units, out);
     else if (leadingZero == LeadingZero::Keep)
         *out++ = '0';
-    if (const std::uint64_t fraction = magnitude % 100; fraction != 0) {
+    if (decimals > 0) {
         *out++ = '.';
-        *out++ = char('0' + fraction / 10);
-        if (fraction % 10 != 0) *out++ = char('0' + fraction % 10);
+        out = std::fill_n(out, std::max(-units, 0), '0');
+        out = std::copy(digits.data() + std::max(units, 0), end, out);
     }
     return {buffer.data(), std::size_t(out - buffer.data())};
 }
 
-// The whole number of hundredths that `value` is, when it is the double nearest that many hundredths and
-// they are fewer than 2^45 (fourteen digits at most).
-std::optional<std::int64_t> exactHundredths(double value) {
-    const std::optional<double> hundredths = quickScaledWhole(value, 2);
-    if (!hundredths || *hundredths / 100 != value) return std::nullopt;
-    return std::int64_t(*hundredths);
+std::string_view hundredthsDigits(ShortestBuffer& buffer, std::int64_t hundredths, LeadingZero leadingZero) {
+    return decimalDigits(buffer, hundredths, 2, leadingZero);
+}
+
+// A decimal of at most `significantDigits` digits (15 or fewer) and 15 decimals or fewer whose nearest double
+// is `value`: its digits as a whole number and its decimals. Rounded to that many significant digits, the
+// double gives the decimal back (its error is far below half a unit of the last digit), so the decimal's
+// digits are the text's. The fewest decimals that do are found, from none on.
+struct ShortDecimal {
+    std::int64_t whole;
+    int decimals;
+};
+
+std::optional<ShortDecimal> shortDecimal(double value, int significantDigits) {
+    constexpr int kMostDecimals = 15;
+    for (int decimals = 0; decimals <= kMostDecimals; ++decimals) {
+        const double scaled = value * kPowersOfTen[decimals];
+        if (!(std::fabs(scaled) < kPowersOfTen[significantDigits])) return std::nullopt;  // also not finite
+        const double whole = std::nearbyint(scaled);
+        if (whole / kPowersOfTen[decimals] == value) return ShortDecimal{std::int64_t(whole), decimals};
+    }
+    return std::nullopt;
 }
 
 // Writes the shortest text of `value` (see shortestText) into `buffer`.
@@ -233,11 +255,10 @@ std::string_view shortestDigits(ShortestBuffer& buffer, double value, int maxSig
         return {buffer.data(), std::size_t(result.ptr - buffer.data())};
     }
     if (value == 0) return "0";
-    // Most numbers of a mission have at most two decimals. A decimal of fifteen digits or fewer is what
-    // the double nearest it gives when rounded to fifteen digits: its own digits are the text.
-    if (maxSignificantDigits == 15)
-        if (const std::optional<std::int64_t> hundredths = exactHundredths(value))
-            return hundredthsDigits(buffer, *hundredths, leadingZero);
+    // Most numbers of a mission are short decimals: their own digits are the text.
+    if (maxSignificantDigits >= 1 && maxSignificantDigits <= 15)
+        if (const std::optional<ShortDecimal> decimal = shortDecimal(value, maxSignificantDigits))
+            return decimalDigits(buffer, decimal->whole, decimal->decimals, leadingZero);
     // d.ddde+XX, rounded to the allowed digits
     std::array<char, 32> scientificBuffer{};
     const int precision = std::clamp(maxSignificantDigits, 1, 17) - 1;
@@ -367,6 +388,16 @@ double numberTextValue(double value) {
     if (std::fabs(value) < 1e15 && double(std::int64_t(value)) == value) return value == 0 ? 0 : value;
     if (const std::optional<double> magnitude = quickNumberTextValue(std::fabs(value)))
         return value < 0 ? -*magnitude : *magnitude;
+    // Elsewhere, well within a double's range, the text's fifteen digits read back in scientific notation:
+    // the same decimal as the text.
+    if (std::fabs(value) > 1e-300 && std::fabs(value) < 1e300) {
+        std::array<char, 32> digits{};
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                                       std::chars_format::scientific, 14).ptr;
+        double read = 0;
+        std::from_chars(digits.data(), end, read);
+        return read;
+    }
     return valueOf(numberText(value));
 }
 

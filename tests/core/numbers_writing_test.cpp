@@ -218,6 +218,56 @@ TEST(ShortestText, RoundsToTheSignificantDigits) {
     });
 }
 
+// The shortest text laid out from the value's digits rounded in scientific notation, the way every text
+// was made before short decimals were written from their own digits.
+std::string TextOfScientificDigits(double value, int significantDigits, LeadingZero leadingZero) {
+    if (value == 0) return "0";
+    std::array<char, 64> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                   std::chars_format::scientific, significantDigits - 1).ptr;
+    std::string scientific(buffer.data(), end);
+    const bool negative = scientific.front() == '-';
+    if (negative) scientific.erase(0, 1);
+    const auto e = scientific.find('e');
+    const int exponent = std::stoi(scientific.substr(e + 1));
+    std::string digits = scientific.substr(0, e);
+    std::erase(digits, '.');
+    digits.erase(std::max<std::size_t>(digits.find_last_not_of('0') + 1, 1));
+    const int count = int(digits.size());
+    std::string text = negative ? "-" : "";
+    if (exponent >= count - 1)
+        text += digits + std::string(std::size_t(exponent - (count - 1)), '0');
+    else if (exponent >= 0)
+        text += digits.substr(0, std::size_t(exponent) + 1) + "." + digits.substr(std::size_t(exponent) + 1);
+    else
+        text += (leadingZero == LeadingZero::Keep ? "0." : ".") + std::string(std::size_t(-exponent - 1), '0') + digits;
+    return text;
+}
+
+// Short decimals are written from their own digits: over decimals of every length and number of decimals,
+// the singles' values and any double, each text is the one the scientific digits give.
+TEST(ShortestText, ShortDecimalsAreTheTextsOfTheirScientificDigits) {
+    std::mt19937_64 random(14202);
+    std::vector<double> values{0.1 + 0.2, 2.0 / 3.0, 8.6111, 36.869897645844, 999999999999999, 1e-15, 0.5e-15};
+    for (int n = 0; n < 12000; ++n) {
+        const int decimals = int(random() % 17);
+        const std::int64_t whole = std::int64_t(random() % 1000000000000000) >> (random() % 50);
+        const double decimal = double(whole) / std::pow(10.0, decimals);
+        const double single = double(std::bit_cast<float>(std::uint32_t(random())));
+        const double any = std::bit_cast<double>(random());
+        for (const double value : {decimal, -decimal, std::nextafter(decimal, 1e300), single, any})
+            if (std::isfinite(value)) values.push_back(value);
+    }
+    for (const double value : values) {
+        for (const int digits : {1, 7, 15}) {
+            ASSERT_EQ(shortestText(value, digits, Omit), TextOfScientificDigits(value, digits, Omit))
+                << value << " to " << digits;
+            ASSERT_EQ(shortestText(value, digits, Keep), TextOfScientificDigits(value, digits, Keep))
+                << value << " to " << digits;
+        }
+    }
+}
+
 TEST(ShortestText, TheExtremesOfADoubleAreWrittenWhole) {
     EXPECT_EQ(shortestText(1e300, 15, Omit), "1" + std::string(300, '0'));
     EXPECT_EQ(shortestText(-1.7976931348623157e308, 17, Omit), "-17976931348623157" + std::string(292, '0'));
