@@ -1,7 +1,5 @@
 #include "naval/escort_road_writer.h"
 
-#include <vector>
-
 #include "core/numbers.h"
 #include "generator/offset_geometry/offset_geometry.h"
 #include "shell/countries.h"
@@ -16,21 +14,19 @@ void WriteEscortRoad(const std::string& header, const std::string& speedText, Of
                      ui::ItemList& store) {
     const int n = leadRoute.listCount();
     if (n == 0) return;
-    std::vector<std::string> route;
-    route.reserve(n);
+    LeadRoute route;
     for (int i = 0; i < n; ++i)
-        route.push_back(leadRoute.list(i));
-    const std::string keyTail = " 120.00 0 2 " + speedText;
-    store.addItem(header);
+        route.add(leadRoute.list(i));
+    store.addText(header);
     for (int i = 0; i < n; ++i) {
         if (i == 0) {
-            store.addItem("  " + first + keyTail);
+            store.addJoined({"  ", first, " 120.00 0 2 ", speedText});
         } else if (i == n - 1) {
-            store.addItem("  " + last + " 120.00");
+            store.addJoined({"  ", last, " 120.00"});
         } else {
             // A waypoint the geometry cannot move (no sideways distance, say) keeps the lead's point.
-            const auto moved = GetOffsetPnt(route, i, d, family);
-            store.addItem("  " + moved.value_or(route[i]) + keyTail);
+            const auto moved = route.GetOffsetPnt(i, d, family);
+            store.addJoined({"  ", moved ? *moved : leadRoute.list(i), " 120.00 0 2 ", speedText});
         }
     }
 }

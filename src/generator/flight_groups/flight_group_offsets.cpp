@@ -1,6 +1,7 @@
 #include "generator/flight_groups/flight_group_offsets.h"
 
 #include <cmath>
+#include <optional>
 
 #include "core/numbers.h"
 #include "generator/flight_groups/formation_triangles.h"
@@ -32,13 +33,17 @@ bool SameMapPoint(const std::string& a, const std::string& b) {
     return p.x == q.x && p.y == q.y;
 }
 
-FormationRoute OffsetRoute(const std::string& start, const std::string& middle, const std::string& point2,
-                           double spacing, LeadOffset offset, PointPrecision precision) {
-    if (offset == LeadOffset::None) return {start, middle, point2};
-    const MetreCoordinates s = ReadMapPoint(start);
-    const MetreCoordinates p = ReadMapPoint(point2);
-    if (s.x == p.x && s.y == p.y) return {};
+namespace {
 
+struct Shift {
+    double x;
+    double y;
+};
+
+// How far every point of the lead route from `s` to `p` moves; nothing for a lead without direction.
+std::optional<Shift> LeadRouteShift(const MetreCoordinates& s, const MetreCoordinates& p, double spacing,
+                                    LeadOffset offset) {
+    if (s.x == p.x && s.y == p.y) return std::nullopt;
     // Along an axis the whole spacing goes across; on a slanted leg the triangle routines split it, the
     // part along x growing with the leg's north-south extent and the part along y with its east-west one.
     double acrossX = spacing;
@@ -50,12 +55,34 @@ FormationRoute OffsetRoute(const std::string& start, const std::string& middle, 
     }
     // The direction turned a quarter clockwise points right; its opposite points left.
     const double side = offset == LeadOffset::Right ? 1 : -1;
-    const double shiftX = side * Sign(p.y - s.y) * acrossX;
-    const double shiftY = -side * Sign(p.x - s.x) * acrossY;
-    const auto moved = [&](const MetreCoordinates& point) {
-        return PointText(point.x + shiftX, point.y + shiftY, precision);
-    };
-    return {moved(s), moved(ReadMapPoint(middle)), moved(p)};
+    return Shift{side * Sign(p.y - s.y) * acrossX, -side * Sign(p.x - s.x) * acrossY};
+}
+
+std::string MovedPointText(const MetreCoordinates& point, const Shift& shift, PointPrecision precision) {
+    return PointText(point.x + shift.x, point.y + shift.y, precision);
+}
+
+}  // namespace
+
+FormationRoute OffsetRoute(const std::string& start, const std::string& middle, const std::string& point2,
+                           double spacing, LeadOffset offset, PointPrecision precision) {
+    if (offset == LeadOffset::None) return {start, middle, point2};
+    const MetreCoordinates s = ReadMapPoint(start);
+    const MetreCoordinates p = ReadMapPoint(point2);
+    const std::optional<Shift> shift = LeadRouteShift(s, p, spacing, offset);
+    if (!shift) return {};
+    return {MovedPointText(s, *shift, precision), MovedPointText(ReadMapPoint(middle), *shift, precision),
+            MovedPointText(p, *shift, precision)};
+}
+
+std::string OffsetRouteEnd(const std::string& start, const std::string& point2, RouteEnd end, double spacing,
+                           LeadOffset offset, PointPrecision precision) {
+    if (offset == LeadOffset::None) return end == RouteEnd::Start ? start : point2;
+    const MetreCoordinates s = ReadMapPoint(start);
+    const MetreCoordinates p = ReadMapPoint(point2);
+    const std::optional<Shift> shift = LeadRouteShift(s, p, spacing, offset);
+    if (!shift) return {};
+    return MovedPointText(end == RouteEnd::Start ? s : p, *shift, precision);
 }
 
 }  // namespace sortiva

@@ -38,4 +38,9 @@ bool SameMapPoint(const std::string& a, const std::string& b);
 FormationRoute OffsetRoute(const std::string& start, const std::string& middle, const std::string& point2,
                            double spacing, LeadOffset offset, PointPrecision precision);
 
+// One end of that route: the start or point 2 moved, as OffsetRoute writes it.
+enum class RouteEnd { Start, Point2 };
+std::string OffsetRouteEnd(const std::string& start, const std::string& point2, RouteEnd end, double spacing,
+                           LeadOffset offset, PointPrecision precision);
+
 }  // namespace sortiva

@@ -75,12 +75,12 @@ bool MultiGroupSection::Write() {
         const ui::TextList& route = w_.flyPoints(row_.side);
         const int last = route.listCount() - 1;
         const LeadOffset offset = LeadOffsetOf(*row_.offsetFamily);
-        firstOffsetPoint_ = OffsetRoute(route.list(0), route.list(0), route.list(1), own_.GroupingDist, offset,
-                                        PointPrecision::Double)
-                                .start;
-        lastOffsetPoint_ = OffsetRoute(route.list(last - 1), route.list(last), route.list(last),
-                                       own_.GroupingDist, offset, PointPrecision::Double)
-                               .point2;
+        firstOffsetPoint_ = OffsetRouteEnd(route.list(0), route.list(1), RouteEnd::Start, own_.GroupingDist,
+                                           offset, PointPrecision::Double);
+        lastOffsetPoint_ = OffsetRouteEnd(route.list(last - 1), route.list(last), RouteEnd::Point2,
+                                          own_.GroupingDist, offset, PointPrecision::Double);
+        for (const std::string& point : route.items())
+            leadRoute_.add(point);
     }
     WingSection();
     WaySectionHeader();
@@ -143,7 +143,7 @@ std::string MultiGroupSection::RoutePoint(int i) const {
     if (!row_.offsetFamily) return route.list(i);
     if (i == 0) return firstOffsetPoint_;
     if (i == route.listCount() - 1) return lastOffsetPoint_;
-    return GetOffsetPnt(route.items(), i, own_.GroupingDist, *row_.offsetFamily).value_or(std::string());
+    return leadRoute_.GetOffsetPnt(i, own_.GroupingDist, *row_.offsetFamily).value_or(std::string());
 }
 
 void MultiGroupSection::RouteWaypointLines() {

@@ -5,6 +5,7 @@
 
 #include "generator/flight_groups/multi_group_table.h"
 #include "generator/mission/assembly_values.h"
+#include "generator/offset_geometry/offset_geometry.h"
 #include "generator/side.h"
 
 namespace sortiva {
@@ -88,6 +89,8 @@ private:
     // The first and last points beside the route, for the groups that fly beside it.
     std::string firstOffsetPoint_;
     std::string lastOffsetPoint_;
+    // The side's route read once, for the points beside it.
+    LeadRoute leadRoute_;
 };
 
 }  // namespace sortiva

@@ -26,9 +26,10 @@ OffsetPoints& offsetPoints() {
     return app().state<OffsetPoints>();
 }
 
-std::optional<std::string> OffsetPointText(std::span<const std::string> route, int i, double d,
-                                           OffsetFamily family) {
-    const std::optional<WaypointCoordinates> read = ReadWaypoint(route, i);
+namespace {
+
+// The point beside the waypoint of these coordinates, as read; kept for the Create Mission where one is held.
+std::optional<std::string> OffsetPointOf(const WaypointCoordinates* read, double d, OffsetFamily family) {
     if (!read) return std::nullopt;
     const OffsetSide side = SideOf(family);
     const auto point = [&]() -> std::optional<std::string> {
@@ -43,11 +44,41 @@ std::optional<std::string> OffsetPointText(std::span<const std::string> route, i
     return held->keepPoint(*read, d, side, point());
 }
 
-std::optional<std::string> GetOffsetPnt(std::span<const std::string> route, int i, double d,
-                                        OffsetFamily family) {
-    auto point = OffsetPointText(route, i, d, family);
+// The point, also left in the family's offset text.
+std::optional<std::string> LeftInFamilyText(std::optional<std::string> point, OffsetFamily family) {
     if (point) offsetPoints().of(family) = *point;
     return point;
+}
+
+}  // namespace
+
+std::optional<std::string> OffsetPointText(std::span<const std::string> route, int i, double d,
+                                           OffsetFamily family) {
+    const std::optional<WaypointCoordinates> read = ReadWaypoint(route, i);
+    return OffsetPointOf(read ? &*read : nullptr, d, family);
+}
+
+std::optional<std::string> GetOffsetPnt(std::span<const std::string> route, int i, double d,
+                                        OffsetFamily family) {
+    return LeftInFamilyText(OffsetPointText(route, i, d, family), family);
+}
+
+void LeadRoute::add(std::string_view point) {
+    points_.push_back(ReadMapPointNumbers(point));
+}
+
+std::optional<std::string> LeadRoute::OffsetPointText(int i, double d, OffsetFamily family) const {
+    if (i < 1 || i + 1 >= size()) return std::nullopt;
+    const auto& p = points_[std::size_t(i - 1)];
+    const auto& c = points_[std::size_t(i)];
+    const auto& n = points_[std::size_t(i + 1)];
+    if (!p || !c || !n) return std::nullopt;
+    const WaypointCoordinates read = WaypointOf(*p, *c, *n);
+    return OffsetPointOf(&read, d, family);
+}
+
+std::optional<std::string> LeadRoute::GetOffsetPnt(int i, double d, OffsetFamily family) const {
+    return LeftInFamilyText(OffsetPointText(i, d, family), family);
 }
 
 }  // namespace sortiva

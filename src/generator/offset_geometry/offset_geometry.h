@@ -3,8 +3,11 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "generator/offset_geometry/offset_family.h"
+#include "generator/offset_geometry/waypoint_configuration.h"
 
 namespace sortiva {
 
@@ -32,5 +35,21 @@ std::optional<std::string> OffsetPointText(std::span<const std::string> route, i
 // it held.
 std::optional<std::string> GetOffsetPnt(std::span<const std::string> route, int i, double d,
                                         OffsetFamily family);
+
+// A lead route's map points read once, for the points beside all its waypoints: each point is the one
+// OffsetPointText and GetOffsetPnt give for the route's texts.
+class LeadRoute {
+public:
+    // Reads the map point texts in their order.
+    void add(std::string_view point);
+    int size() const { return int(points_.size()); }
+
+    std::optional<std::string> OffsetPointText(int i, double d, OffsetFamily family) const;
+    std::optional<std::string> GetOffsetPnt(int i, double d, OffsetFamily family) const;
+
+private:
+    // Nothing for a text that is not a map point.
+    std::vector<std::optional<MapPointNumbers>> points_;
+};
 
 }  // namespace sortiva

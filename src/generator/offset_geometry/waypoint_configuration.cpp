@@ -94,26 +94,25 @@ bool axisBackTrack(const WaypointCoordinates& c) {
     return alongY || alongX;
 }
 
-// The numbers of a map point's x text (up to and including its first blank, which reading passes over)
-// and y text (what follows the blank).
-bool readMapPoint(const std::string& item, double& x, double& y) {
+}  // namespace
+
+std::optional<MapPointNumbers> ReadMapPointNumbers(std::string_view item) {
     const auto blank = item.find(' ');
-    if (blank == std::string::npos) return false;
-    x = core::valueOf(std::string_view(item).substr(0, blank));
-    y = core::valueOf(std::string_view(item).substr(blank + 1));
-    return true;
+    if (blank == std::string_view::npos) return std::nullopt;
+    return MapPointNumbers{core::valueOf(item.substr(0, blank)), core::valueOf(item.substr(blank + 1))};
 }
 
-}  // namespace
+WaypointCoordinates WaypointOf(MapPointNumbers p, MapPointNumbers c, MapPointNumbers n) {
+    return {p.x, c.x, n.x, p.y, c.y, n.y};
+}
 
 std::optional<WaypointCoordinates> ReadWaypoint(std::span<const std::string> route, int i) {
     if (i < 1 || static_cast<std::size_t>(i) + 1 >= route.size()) return std::nullopt;
-    WaypointCoordinates c{};
-    if (!readMapPoint(route[i - 1], c.xP, c.yP) || !readMapPoint(route[i], c.xC, c.yC) ||
-        !readMapPoint(route[i + 1], c.xN, c.yN)) {
-        return std::nullopt;
-    }
-    return c;
+    const auto p = ReadMapPointNumbers(route[i - 1]);
+    const auto c = ReadMapPointNumbers(route[i]);
+    const auto n = ReadMapPointNumbers(route[i + 1]);
+    if (!p || !c || !n) return std::nullopt;
+    return WaypointOf(*p, *c, *n);
 }
 
 std::optional<WaypointConfiguration> ClassifyWaypoint(std::span<const std::string> route, int i) {

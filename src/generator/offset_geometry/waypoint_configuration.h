@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace sortiva {
 
@@ -35,9 +36,19 @@ struct WaypointConfiguration {
 // finite numbers, or a move cannot separate a coordinate from C's.
 std::optional<WaypointConfiguration> ClassifyWaypoint(std::span<const std::string> route, int i);
 
+// The numbers of a map point text: its x text (up to and including the first blank, which reading passes
+// over) and its y text (what follows the blank). Nothing for a text without a blank.
+struct MapPointNumbers {
+    double x;
+    double y;
+};
+std::optional<MapPointNumbers> ReadMapPointNumbers(std::string_view item);
+
 // The coordinates of waypoint i and its neighbours as read from their texts, before any move. Nothing when
 // i is not an interior waypoint or an item is not a map point.
 std::optional<WaypointCoordinates> ReadWaypoint(std::span<const std::string> route, int i);
+// The same of three points read already.
+WaypointCoordinates WaypointOf(MapPointNumbers p, MapPointNumbers c, MapPointNumbers n);
 
 // The configuration of the waypoint of these coordinates, as read.
 std::optional<WaypointConfiguration> ClassifyWaypoint(WaypointCoordinates read);
