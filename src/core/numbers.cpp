@@ -202,25 +202,20 @@ using ShortestBuffer = std::array<char, 384>;
 // one, ".5" or "0.5" as `leadingZero` says.
 std::string_view decimalDigits(ShortestBuffer& buffer, std::int64_t whole, int decimals, LeadingZero leadingZero) {
     if (whole == 0) return "0";
-    char* out = buffer.data();
-    if (whole < 0) *out++ = '-';
     std::uint64_t magnitude = whole < 0 ? 0 - std::uint64_t(whole) : std::uint64_t(whole);
     for (; decimals > 0 && magnitude % 10 == 0; --decimals)
         magnitude /= 10;
-    std::array<char, 24> digits{};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude).ptr;
-    const int count = int(end - digits.data());
-    const int units = count - decimals;
-    if (units > 0)
-        out = std::copy(digits.data(), digits.data() + units, out);
-    else if (leadingZero == LeadingZero::Keep)
-        *out++ = '0';
-    if (decimals > 0) {
-        *out++ = '.';
-        out = std::fill_n(out, std::max(-units, 0), '0');
-        out = std::copy(digits.data() + std::max(units, 0), end, out);
-    }
-    return {buffer.data(), std::size_t(out - buffer.data())};
+    // From the last digit back to the sign, at the buffer's end.
+    char* const end = buffer.data() + buffer.size();
+    char* out = end;
+    for (int place = 0; place < decimals; ++place, magnitude /= 10)
+        *--out = char('0' + magnitude % 10);
+    if (decimals > 0) *--out = '.';
+    if (magnitude == 0 && leadingZero == LeadingZero::Keep) *--out = '0';
+    for (; magnitude != 0; magnitude /= 10)
+        *--out = char('0' + magnitude % 10);
+    if (whole < 0) *--out = '-';
+    return {out, std::size_t(end - out)};
 }
 
 std::string_view hundredthsDigits(ShortestBuffer& buffer, std::int64_t hundredths, LeadingZero leadingZero) {

@@ -15,6 +15,7 @@ void WriteEscortRoad(const std::string& header, const std::string& speedText, Of
     const int n = leadRoute.listCount();
     if (n == 0) return;
     LeadRoute route;
+    route.reserve(n);
     for (int i = 0; i < n; ++i)
         route.add(leadRoute.list(i));
     store.addText(header);

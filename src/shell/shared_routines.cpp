@@ -8,13 +8,17 @@
 namespace sortiva {
 
 std::string GetField(std::string_view text, std::string_view separator, int fieldNumber) {
+    return std::string(GetFieldView(text, separator, fieldNumber));
+}
+
+std::string_view GetFieldView(std::string_view text, std::string_view separator, int fieldNumber) {
     if (text.find_first_not_of(' ') == std::string_view::npos || fieldNumber < 1 || separator.empty())
         return {};
     std::string_view rest = text;
     for (int field = 1;; ++field) {
         const std::size_t at = rest.find(separator);
-        if (at == std::string_view::npos) return field == fieldNumber ? std::string(rest) : std::string();
-        if (field == fieldNumber) return std::string(rest.substr(0, at));
+        if (at == std::string_view::npos) return field == fieldNumber ? rest : std::string_view();
+        if (field == fieldNumber) return rest.substr(0, at);
         rest.remove_prefix(at + separator.size());
     }
 }

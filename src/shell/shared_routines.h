@@ -11,6 +11,8 @@ namespace sortiva {
 // the end of the text. The empty text when the number is below 1 or past the last field, or when the
 // text is empty or blanks only.
 std::string GetField(std::string_view text, std::string_view separator, int fieldNumber);
+// The same field where it lies in the text.
+std::string_view GetFieldView(std::string_view text, std::string_view separator, int fieldNumber);
 
 // Removes the leading "0" characters of a text in place and returns the shortened text: "06" gives "6",
 // "10" stays "10", a text of zeros only gives the empty text.

@@ -49,6 +49,11 @@ void AppendWaypointLine(ui::ItemList& store, std::string_view kind, std::string_
     store.addJoined({kind, point, " ", altitude, " ", speed, field});
 }
 
+void AppendWaypointLineToAirTarget(ui::ItemList& store, std::string_view kind, std::string_view point,
+                                   std::string_view altitude, std::string_view speed, std::string_view airTarget) {
+    store.addJoined({kind, point, " ", altitude, " ", speed, " ", airTarget});
+}
+
 void PrepareAirTarget(std::string& target) {
     if (IsBlank(target))
         target.clear();

@@ -42,6 +42,9 @@ void AppendWaypointHeader(ui::ItemList& store, std::string_view id);
 // target field as it stands (each field brings its own leading blank; none ends the line with the speed).
 void AppendWaypointLine(ui::ItemList& store, std::string_view kind, std::string_view point,
                         std::string_view altitude, std::string_view speed, std::string_view field = {});
+// The same line whose field is AirTargetField(airTarget), joined in place.
+void AppendWaypointLineToAirTarget(ui::ItemList& store, std::string_view kind, std::string_view point,
+                                   std::string_view altitude, std::string_view speed, std::string_view airTarget);
 
 // A writer's air target, prepared once before it writes: " 0" appended to a target that is not blank,
 // a blank one emptied.

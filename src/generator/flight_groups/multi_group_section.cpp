@@ -79,6 +79,7 @@ bool MultiGroupSection::Write() {
                                            offset, PointPrecision::Double);
         lastOffsetPoint_ = OffsetRouteEnd(route.list(last - 1), route.list(last), RouteEnd::Point2,
                                           own_.GroupingDist, offset, PointPrecision::Double);
+        leadRoute_.reserve(route.listCount());
         for (const std::string& point : route.items())
             leadRoute_.add(point);
     }
@@ -110,11 +111,10 @@ Army MultiGroupSection::BaseArmy() const {
 }
 
 std::string MultiGroupSection::CarrierShip(const ui::TextList& fleetList) const {
-    std::string ship;
-    for (int entry = 0; entry < fleetList.listCount(); ++entry)
-        if (GetField(fleetList.list(entry), " ", 4) == row_.fleetTag)
-            ship = GetField(fleetList.list(entry), " ", 3);
-    return ship;
+    std::string_view ship;
+    for (const std::string& entry : fleetList.items())
+        if (GetFieldView(entry, " ", 4) == row_.fleetTag) ship = GetFieldView(entry, " ", 3);
+    return std::string(ship);
 }
 
 std::string MultiGroupSection::CarrierLine(std::string_view kind) const {
@@ -163,8 +163,8 @@ void MultiGroupSection::RouteWaypointLines() {
         }
         const std::string_view altitude = RecordValue(own_.PointAlts, i, row_.altitudeStart, 5);
         const std::string_view speed = RecordValue(own_.PointSpds, i, row_.speedStart, 3);
-        AppendWaypointLine(w_.lstQuickMisFile, waypoint.kind, waypoint.point, altitude, speed,
-                           AirTargetField(waypoint.target));
+        AppendWaypointLineToAirTarget(w_.lstQuickMisFile, waypoint.kind, waypoint.point, altitude, speed,
+                                      waypoint.target);
     }
 }
 
@@ -198,7 +198,7 @@ bool MultiGroupSection::FleetAttack(Waypoint& waypoint) const {
     const ui::TextList& entries = row_.side == Side::Player ? fleets.lstPlyrPlanesAINavy : fleets.lstAIPlanes;
     const Army enemy = GroupSideAllied() ? Army::Axis : Army::Allied;
     for (int entry = 0; entry < entries.listCount(); ++entry) {
-        if (GetField(entries.list(entry), " ", 4) != row_.fleetTag) continue;
+        if (GetFieldView(entries.list(entry), " ", 4) != row_.fleetTag) continue;
         const std::string ship = GetField(entries.list(entry), " ", 3);
         // A ship the mission does not hold counts as none.
         if (ship == "None" || !FleetShipInMission(w_, enemy, ship)) {

@@ -1,6 +1,7 @@
 // The take-off and landing lines of the current map's home airbases, for the mission writers.
 #include "generator/flight_groups/takeoff_landing_lines.h"
 
+#include <span>
 #include <string>
 
 #include "generator/flight_groups/takeoff_landing_table.h"
@@ -19,25 +20,38 @@ struct LineColumns {
     WaypointLine TwoBaseLines::*base2;
 };
 
+HeldBaseLineRows* heldRows = nullptr;
+
+// The current map's row of a table; none when it has none.
+template <class Row>
+const Row* MapRow(std::span<const Row> table) {
+    const std::string& map = CurrentMap();
+    for (const Row& row : table)
+        if (MapDisplayName(row.map) == map) return &row;
+    return nullptr;
+}
+
+HeldBaseLineRows::Rows MapRows() {
+    HeldBaseLineRows::Rows rows;
+    rows.pair = MapRow(BasePairTable());
+    if (!rows.pair) rows.twoBases = MapRow(TwoBaseTable());
+    return rows;
+}
+
 void SetBaseLines(const LineColumns& columns, std::string_view& axis, std::string_view& axis1,
                   std::string_view& axis2, std::string_view& allied, std::string_view& allied1,
                   std::string_view& allied2) {
-    const std::string& map = CurrentMap();
-    for (const BasePairLines& row : BasePairTable()) {
-        if (MapDisplayName(row.map) != map) continue;
-        axis = row.*columns.axis;
-        allied = row.*columns.allied;
-        return;
-    }
-    for (const TwoBaseLines& row : TwoBaseTable()) {
-        if (MapDisplayName(row.map) != map) continue;
+    const HeldBaseLineRows::Rows rows = heldRows ? heldRows->rows() : MapRows();
+    if (const BasePairLines* row = rows.pair) {
+        axis = row->*columns.axis;
+        allied = row->*columns.allied;
+    } else if (const TwoBaseLines* row = rows.twoBases) {
         const std::string& owner1 = mainSV().CurBase1;
         const std::string& owner2 = mainSV().CurBase2;
-        if (owner1 == "Axis") axis1 = row.*columns.base1;
-        if (owner2 == "Axis") axis2 = row.*columns.base2;
-        if (owner1 == "Allied") allied1 = row.*columns.base1;
-        if (owner2 == "Allied") allied2 = row.*columns.base2;
-        return;
+        if (owner1 == "Axis") axis1 = row->*columns.base1;
+        if (owner2 == "Axis") axis2 = row->*columns.base2;
+        if (owner1 == "Allied") allied1 = row->*columns.base1;
+        if (owner2 == "Allied") allied2 = row->*columns.base2;
     }
 }
 
@@ -53,6 +67,20 @@ std::string_view PickBaseLine(Army army, std::string_view base, std::string_view
 }
 
 }  // namespace
+
+HeldBaseLineRows::HeldBaseLineRows() : outer_(heldRows) {
+    heldRows = this;
+}
+
+HeldBaseLineRows::~HeldBaseLineRows() {
+    heldRows = outer_;
+}
+
+const HeldBaseLineRows::Rows& HeldBaseLineRows::rows() {
+    if (!found_) rows_ = MapRows();
+    found_ = true;
+    return rows_;
+}
 
 std::string_view BaseTakeOffLine(Army army, std::string_view base) {
     std::string_view axis, axis1, axis2, allied, allied1, allied2;

@@ -5,6 +5,7 @@
 #include "data/base_flights.h"
 #include "generator/mission/assembly_gathering.h"
 #include "generator/flight_groups/flight_group_writers.h"
+#include "generator/flight_groups/takeoff_landing_lines.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/mission/mission_sections.h"
 #include "generator/offset_geometry/held_offset_geometry.h"
@@ -24,6 +25,8 @@ void AssembleQuickMission(fmQuickMis& window) {
     HeldColumnBlocks columnBlocks;
     // The groups beside a route and the escorts beside their leads share legs and points.
     HeldOffsetGeometry offsetGeometry;
+    // Every group's and traffic flight's take-off and landing lines come from the map's rows of one table.
+    HeldBaseLineRows baseLineRows;
     // Everything is gathered before the store is cleared.
     AssemblyValues values = GatherAssemblyValues(window);
 

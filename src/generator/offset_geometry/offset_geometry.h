@@ -40,6 +40,8 @@ std::optional<std::string> GetOffsetPnt(std::span<const std::string> route, int 
 // OffsetPointText and GetOffsetPnt give for the route's texts.
 class LeadRoute {
 public:
+    // Room for `count` points.
+    void reserve(int count) { points_.reserve(std::size_t(count)); }
     // Reads the map point texts in their order.
     void add(std::string_view point);
     int size() const { return int(points_.size()); }
