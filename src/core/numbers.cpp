@@ -141,8 +141,10 @@ std::string_view fixedText(FixedBuffer& buffer, double value, int decimals) {
 
 }  // namespace
 
-double valueOf(std::string_view text) {
-    if (const std::optional<double> value = plainDecimalValue(text)) return *value;
+namespace {
+
+// valueOf for any text but a plain decimal, apart so that the plain decimals' way stays short.
+[[gnu::noinline]] double generalValueOf(std::string_view text) {
     std::string s;
     s.reserve(text.size());
     for (const char c : text) {
@@ -154,6 +156,13 @@ double valueOf(std::string_view text) {
         return 0;
     }
     return decimalValue(s);
+}
+
+}  // namespace
+
+double valueOf(std::string_view text) {
+    if (const std::optional<double> value = plainDecimalValue(text)) return *value;
+    return generalValueOf(text);
 }
 
 namespace {

@@ -109,7 +109,7 @@ Leg DistinctLeg(Point from, Point to) {
 Leg FirstLeg(const ui::ItemList& route) {
     const Point start = RoutePoint(route, 0);
     for (int i = 1; i < route.listCount(); ++i)
-        if (RoutePoint(route, i) != start) return {start, RoutePoint(route, i)};
+        if (const Point next = RoutePoint(route, i); next != start) return {start, next};
     return DistinctLeg(start, start);
 }
 
@@ -117,7 +117,7 @@ Leg FirstLeg(const ui::ItemList& route) {
 Leg LastLeg(const ui::ItemList& route) {
     const Point end = RoutePoint(route, route.listCount() - 1);
     for (int i = route.listCount() - 2; i >= 0; --i)
-        if (RoutePoint(route, i) != end) return {RoutePoint(route, i), end};
+        if (const Point before = RoutePoint(route, i); before != end) return {before, end};
     return DistinctLeg(end, end);
 }
 

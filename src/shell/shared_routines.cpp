@@ -16,7 +16,7 @@ std::string_view GetFieldView(std::string_view text, std::string_view separator,
         return {};
     std::string_view rest = text;
     for (int field = 1;; ++field) {
-        const std::size_t at = rest.find(separator);
+        const std::size_t at = separator.size() == 1 ? rest.find(separator[0]) : rest.find(separator);
         if (at == std::string_view::npos) return field == fieldNumber ? rest : std::string_view();
         if (field == fieldNumber) return rest.substr(0, at);
         rest.remove_prefix(at + separator.size());

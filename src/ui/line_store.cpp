@@ -73,13 +73,42 @@ void LineStore::addText(std::string_view text) {
     endLine(out + text.size());
 }
 
+namespace {
+
+// Copies n bytes, Size <= n <= 2 Size, as two moves of Size bytes: the first ones and the last ones.
+template <std::size_t Size>
+void copyBothEnds(char* out, const char* in, std::size_t n) {
+    std::memcpy(out, in, Size);
+    std::memcpy(out + n - Size, in + n - Size, Size);
+}
+
+// Copies `bytes` to `out`; the place after them. The short texts a line is joined from are copied in moves
+// of a fixed size rather than by a call.
+char* copyPart(char* out, std::string_view bytes) {
+    const std::size_t n = bytes.size();
+    const char* in = bytes.data();
+    if (n > 16)
+        std::memcpy(out, in, n);
+    else if (n >= 8)
+        copyBothEnds<8>(out, in, n);
+    else if (n >= 4)
+        copyBothEnds<4>(out, in, n);
+    else if (n >= 2)
+        copyBothEnds<2>(out, in, n);
+    else if (n == 1)
+        *out = *in;
+    return out + n;
+}
+
+}  // namespace
+
 void LineStore::addJoined(std::initializer_list<std::string_view> parts) {
     std::size_t size = 2;
     for (std::string_view part : parts)
         size += part.size();
     char* out = roomFor(size);
     for (std::string_view part : parts)
-        out = std::copy(part.begin(), part.end(), out);
+        out = copyPart(out, part);
     endLine(out);
 }
 

@@ -21,6 +21,9 @@ bool same(const WaypointCoordinates& p, const WaypointCoordinates& q) {
 
 HeldOffsetGeometry::HeldOffsetGeometry() : outer_(innermost) {
     innermost = this;
+    // A mission's groups and escorts have a few dozen points.
+    legs_.reserve(64);
+    points_.reserve(64);
 }
 
 HeldOffsetGeometry::~HeldOffsetGeometry() {

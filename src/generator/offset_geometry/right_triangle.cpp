@@ -22,9 +22,16 @@ bool store(std::optional<double>& kept, double value) {
     return text.has_value();
 }
 
-// A radian value: rounded to 10 decimals, then kept as any other value.
+// A radian value: rounded to 10 decimals, then kept as any other value. Below 10^5 the rounded value is
+// the double nearest a decimal of at most 15 digits, which is already its text's number (but -0, which
+// reads back as 0).
 bool storeRadians(std::optional<double>& kept, double value) {
-    return store(kept, core::roundToDecimals(value, 10));
+    const double rounded = core::roundToDecimals(value, 10);
+    if (std::fabs(rounded) < 1e5) {
+        kept = rounded == 0 ? 0.0 : rounded;
+        return true;
+    }
+    return store(kept, rounded);
 }
 
 std::optional<double> quotient(double dividend, double divisor) {
