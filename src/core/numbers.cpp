@@ -172,6 +172,12 @@ constexpr double kPowersOfTen[] = {1,    1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr int kMostQuickDecimals = 10;
 
+// `value` below 2^52 rounded to a whole number, a half to the even one, as std::nearbyint rounds in the
+// default rounding mode: adding and taking away 2^52 leaves no fraction.
+double wholeBelow2To52(double value) {
+    return std::copysign((std::fabs(value) + 0x1p52) - 0x1p52, value);
+}
+
 // `value` x 10^decimals rounded to a whole number, where that is sure in double precision: the product is
 // below 2^45 (so it is off by less than 2^-8) and not within 0.01 of a half. Nothing otherwise, and then
 // the rounding is done on the decimal text.
@@ -179,7 +185,7 @@ std::optional<double> quickScaledWhole(double value, int decimals) {
     if (decimals < 0 || decimals > kMostQuickDecimals) return std::nullopt;
     const double scaled = value * kPowersOfTen[decimals];
     if (!(std::fabs(scaled) < 0x1p45)) return std::nullopt;  // also not finite
-    const double whole = std::nearbyint(scaled);
+    const double whole = wholeBelow2To52(scaled);
     if (std::fabs(scaled - whole) > 0.49) return std::nullopt;
     return whole;
 }
@@ -245,7 +251,7 @@ std::optional<ShortDecimal> shortDecimal(double value, int significantDigits) {
     for (int decimals = 0; decimals <= kMostDecimals; ++decimals) {
         const double scaled = value * kPowersOfTen[decimals];
         if (!(std::fabs(scaled) < kPowersOfTen[significantDigits])) return std::nullopt;  // also not finite
-        const double whole = std::nearbyint(scaled);
+        const double whole = wholeBelow2To52(scaled);
         if (whole / kPowersOfTen[decimals] == value) return ShortDecimal{std::int64_t(whole), decimals};
     }
     return std::nullopt;
@@ -324,13 +330,13 @@ std::string_view singleCoordinateDigits(ShortestBuffer& buffer, float metres) {
     // the decimal text rounds, a half included.
     const double scaled = double(metres) * kPowersOfTen[2];
     const std::optional<double> hundredths =
-        std::fabs(scaled) < 0x1p45 ? std::optional<double>(std::nearbyint(scaled)) : std::nullopt;
+        std::fabs(scaled) < 0x1p45 ? std::optional<double>(wholeBelow2To52(scaled)) : std::nullopt;
     if (hundredths && std::fabs(*hundredths) < 1e7)
         return hundredthsDigits(buffer, std::int64_t(*hundredths), LeadingZero::Omit);
     if (hundredths && std::fabs(*hundredths) < 1e9) {
         const double single = static_cast<float>(*hundredths / kPowersOfTen[2]);
         const bool tenths = std::fabs(single) < 1e6;
-        const double kept = std::nearbyint(tenths ? single * 10 : single);
+        const double kept = wholeBelow2To52(tenths ? single * 10 : single);
         return hundredthsDigits(buffer, std::int64_t(kept) * (tenths ? 10 : 100), LeadingZero::Omit);
     }
     return shortestDigits(buffer, static_cast<float>(roundToDecimals(metres, 2)), 7, LeadingZero::Omit);
@@ -374,14 +380,17 @@ std::optional<double> quickNumberTextValue(double magnitude) {
     if (magnitude >= kDecades[decade + 1 - kLeastDecade]) ++decade;
     const double scale = kPowersOfTen[14 - decade];
     const double scaled = magnitude * scale;
-    const double error = std::fma(magnitude, scale, -scaled);  // scaled + error is the exact product
-    if (!((scaled > 1e14 || (scaled == 1e14 && error >= 0)) && scaled < 1e15)) return std::nullopt;
+    // scaled + error is the exact product. Its rounding to a whole number is that of `scaled` (whose fraction
+    // has at least three bits, and the error is at most half of the last one) but for a half, and the
+    // product is below 10^14 only when `scaled` is 10^14: only then is the error needed.
+    const auto error = [&] { return std::fma(magnitude, scale, -scaled); };
+    if (!(scaled >= 1e14 && scaled < 1e15) || (scaled == 1e14 && error() < 0)) return std::nullopt;
     // Below 2^52 adding and taking away 2^52 rounds to a whole number, a half to the even one.
     double whole = (scaled + 0x1p52) - 0x1p52;
     const double fraction = scaled - whole;
     // The exact product lies beyond a half of `scaled` when the error points away from `whole`.
-    if (fraction == 0.5 && error > 0) whole += 1;
-    if (fraction == -0.5 && error < 0) whole -= 1;
+    if (fraction == 0.5 && error() > 0) whole += 1;
+    if (fraction == -0.5 && error() < 0) whole -= 1;
     return whole / scale;
 }
 

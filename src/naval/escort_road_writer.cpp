@@ -14,9 +14,10 @@ void WriteEscortRoad(const std::string& header, const std::string& speedText, Of
                      ui::ItemList& store) {
     const int n = leadRoute.listCount();
     if (n == 0) return;
+    // The lead's points are read for the waypoints between the first and the last.
     LeadRoute route;
     route.reserve(n);
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; n > 2 && i < n; ++i)
         route.add(leadRoute.list(i));
     store.addText(header);
     for (int i = 0; i < n; ++i) {

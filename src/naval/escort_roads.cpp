@@ -20,7 +20,7 @@ EscortShip& escortShip() {
 void AddEscortRoad(EscortShip& escort, const ui::ItemList& ships, int k, const ui::ItemList& leadRoute,
                    ui::ItemList& store) {
     auto coordinate = [&ships](int entry, int field) {
-        return static_cast<float>(core::valueOf(GetField(ships.list(entry), " ", field)));
+        return static_cast<float>(core::valueOf(GetFieldView(ships.list(entry), " ", field)));
     };
     const float X0 = coordinate(0, 2), Y0 = coordinate(0, 3);
     const float Xk = coordinate(k, 2), Yk = coordinate(k, 3);

@@ -14,9 +14,21 @@ std::string GetField(std::string_view text, std::string_view separator, int fiel
 std::string_view GetFieldView(std::string_view text, std::string_view separator, int fieldNumber) {
     if (text.find_first_not_of(' ') == std::string_view::npos || fieldNumber < 1 || separator.empty())
         return {};
+    if (separator.size() == 1) {
+        // The fields of a short text are found in one look at each character.
+        int field = 1;
+        std::size_t start = 0;
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            if (text[at] != separator[0]) continue;
+            if (field == fieldNumber) return text.substr(start, at - start);
+            ++field;
+            start = at + 1;
+        }
+        return field == fieldNumber ? text.substr(start) : std::string_view();
+    }
     std::string_view rest = text;
     for (int field = 1;; ++field) {
-        const std::size_t at = separator.size() == 1 ? rest.find(separator[0]) : rest.find(separator);
+        const std::size_t at = rest.find(separator);
         if (at == std::string_view::npos) return field == fieldNumber ? rest : std::string_view();
         if (field == fieldNumber) return rest.substr(0, at);
         rest.remove_prefix(at + separator.size());

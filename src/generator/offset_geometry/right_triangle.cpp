@@ -22,16 +22,13 @@ bool store(std::optional<double>& kept, double value) {
     return text.has_value();
 }
 
-// A radian value: rounded to 10 decimals, then kept as any other value. Below 10^5 the rounded value is
-// the double nearest a decimal of at most 15 digits, which is already its text's number (but -0, which
-// reads back as 0).
-bool storeRadians(std::optional<double>& kept, double value) {
-    const double rounded = core::roundToDecimals(value, 10);
-    if (std::fabs(rounded) < 1e5) {
-        kept = rounded == 0 ? 0.0 : rounded;
-        return true;
-    }
-    return store(kept, rounded);
+// The radian value of an angle in degrees: pi times the degrees over 180, rounded to 10 decimals, then as
+// any other value. Below 10^5 the rounded value is the double nearest a decimal of at most 15 digits, which
+// is already its text's number (but -0, which reads back as 0).
+std::optional<double> radiansOf(double degrees) {
+    const double rounded = core::roundToDecimals(TriPi * degrees / 180, 10);
+    if (std::fabs(rounded) < 1e5) return rounded == 0 ? 0.0 : rounded;
+    return textValue(rounded);
 }
 
 std::optional<double> quotient(double dividend, double divisor) {
@@ -138,8 +135,8 @@ bool complementAngles(RightTriangle& t) {
 bool anglesToRadians(RightTriangle& t) {
     t.TriAngleARad.reset();
     t.TriAngleBRad.reset();
-    if (t.TriAngleA && !storeRadians(t.TriAngleARad, TriPi * *t.TriAngleA / 180)) return false;
-    if (t.TriAngleB && !storeRadians(t.TriAngleBRad, TriPi * *t.TriAngleB / 180)) return false;
+    if (t.TriAngleA && !(t.TriAngleARad = radiansOf(*t.TriAngleA))) return false;
+    if (t.TriAngleB && !(t.TriAngleBRad = radiansOf(*t.TriAngleB))) return false;
     return true;
 }
 
@@ -154,15 +151,15 @@ bool isComplete(const RightTriangle& t) {
 
 // ---- The usual solves at once ----
 // What the first pass does with the values of the usual solves, step by step, without looking at the rules
-// that cannot apply: each works on a copy and gives it only when the pass completes the triangle. Where a
-// step would end the solve (a division by zero, a value that is not finite) it gives nothing, and the
-// passes run from the start.
+// that cannot apply. Each computes its values apart and sets them only when the pass completes the triangle;
+// where a step would end the solve (a division by zero, a value that is not finite) it sets nothing and
+// gives false, and the passes run from the start.
 
 // Two legs: the arctangents give A, then B; the radian values are emptied.
-std::optional<RightTriangle> legsSolved(RightTriangle t) {
+bool legsSolved(RightTriangle& t) {
     const double a = *t.TriSideA, b = *t.TriSideB;
     const double ab = a / b, ba = b / a;
-    if (!std::isfinite(ab) || !std::isfinite(ba)) return std::nullopt;
+    if (!std::isfinite(ab) || !std::isfinite(ba)) return false;
     const auto degreesOf = [](double ratio) {
         return core::numberTextValue(core::numberTextValue(std::atan(ratio)) * 180 / TriPi);
     };
@@ -170,49 +167,73 @@ std::optional<RightTriangle> legsSolved(RightTriangle t) {
     t.TriAngleBRad.reset();
     t.TriAngleA = degreesOf(ab);
     t.TriAngleB = degreesOf(ba);
-    return t;
+    return true;
 }
 
-// The angles completed to 90 and both converted to radians, as the first pass begins.
-bool anglesCompletedInRadians(RightTriangle& t) {
-    return complementAngles(t) && anglesToRadians(t);
+// The angles of a solve that begins with one or both of them: completed to 90 (A first), in radians.
+struct KnownAngles {
+    double A, B, ARad, BRad;
+};
+
+std::optional<KnownAngles> anglesOf(const RightTriangle& t) {
+    std::optional<double> A = t.TriAngleA, B = t.TriAngleB;
+    if (!A) A = textValue(90 - *B);
+    if (!A) return std::nullopt;
+    if (!B) B = textValue(90 - *A);
+    if (!B) return std::nullopt;
+    const std::optional<double> ARad = radiansOf(*A);
+    const std::optional<double> BRad = ARad ? radiansOf(*B) : std::nullopt;
+    if (!BRad) return std::nullopt;
+    return KnownAngles{*A, *B, *ARad, *BRad};
 }
 
-// One leg and an angle: the other angle, the radians, then the hypotenuse from the leg by the sine of its
-// opposite angle and the other leg by the sine (for a known b) or the cosine (for a known a) of A.
-std::optional<RightTriangle> legAndAngleSolved(RightTriangle t) {
-    if (!anglesCompletedInRadians(t)) return std::nullopt;
+void setAngles(RightTriangle& t, const KnownAngles& angles) {
+    t.TriAngleA = angles.A;
+    t.TriAngleB = angles.B;
+    t.TriAngleARad = angles.ARad;
+    t.TriAngleBRad = angles.BRad;
+}
+
+// One leg and A: B, the radians, then the hypotenuse from the leg by the sine of its opposite angle and the
+// other leg by the sine (for a known b) or the cosine (for a known a) of A.
+bool legAndAngleSolved(RightTriangle& t) {
+    const std::optional<KnownAngles> angles = anglesOf(t);
+    if (!angles) return false;
     const bool legB = t.TriSideB.has_value();
     const double leg = legB ? *t.TriSideB : *t.TriSideA;
-    const double opposite = std::sin(legB ? *t.TriAngleBRad : *t.TriAngleARad);
-    if (opposite == 0) return std::nullopt;
+    const double opposite = std::sin(legB ? angles->BRad : angles->ARad);
+    if (opposite == 0) return false;
     const std::optional<double> c = textValue(leg / opposite);
-    if (!c) return std::nullopt;
+    if (!c) return false;
+    const std::optional<double> other = textValue(*c * (legB ? std::sin(angles->ARad) : std::cos(angles->ARad)));
+    if (!other) return false;
+    setAngles(t, *angles);
     t.TriHypotenuse = c;
-    const std::optional<double> other =
-        textValue(*c * (legB ? std::sin(*t.TriAngleARad) : std::cos(*t.TriAngleARad)));
-    if (!other) return std::nullopt;
     (legB ? t.TriSideA : t.TriSideB) = other;
-    return t;
+    return true;
 }
 
 // The hypotenuse and an angle: the other angle, the radians, then b and a by the sines of B and A.
-std::optional<RightTriangle> hypotenuseAndAngleSolved(RightTriangle t) {
-    if (!anglesCompletedInRadians(t)) return std::nullopt;
+bool hypotenuseAndAngleSolved(RightTriangle& t) {
+    const std::optional<KnownAngles> angles = anglesOf(t);
+    if (!angles) return false;
     const double c = *t.TriHypotenuse;
-    t.TriSideB = textValue(c * std::sin(*t.TriAngleBRad));
-    t.TriSideA = textValue(c * std::sin(*t.TriAngleARad));
-    if (!t.TriSideA || !t.TriSideB) return std::nullopt;
-    return t;
+    const std::optional<double> b = textValue(c * std::sin(angles->BRad));
+    const std::optional<double> a = textValue(c * std::sin(angles->ARad));
+    if (!a || !b) return false;
+    setAngles(t, *angles);
+    t.TriSideB = b;
+    t.TriSideA = a;
+    return true;
 }
 
-std::optional<RightTriangle> solvedAtOnce(const RightTriangle& t) {
+bool solvedAtOnce(RightTriangle& t) {
     const bool a = t.TriSideA.has_value(), b = t.TriSideB.has_value(), c = t.TriHypotenuse.has_value();
     const bool angle = t.TriAngleA || t.TriAngleB;
     if (a && b && !c && !angle) return legsSolved(t);
     if (a != b && !c && t.TriAngleA && !t.TriAngleB) return legAndAngleSolved(t);
     if (!a && !b && c && angle) return hypotenuseAndAngleSolved(t);
-    return std::nullopt;
+    return false;
 }
 
 }  // namespace
@@ -247,11 +268,7 @@ TriangleSolve SolveTriangleInPasses(RightTriangle& t) {
 }
 
 TriangleSolve SolveTriangle(RightTriangle& t) {
-    if (std::optional<RightTriangle> solved = solvedAtOnce(t)) {
-        t = *solved;
-        return TriangleSolve::Complete;
-    }
-    return SolveTriangleInPasses(t);
+    return solvedAtOnce(t) ? TriangleSolve::Complete : SolveTriangleInPasses(t);
 }
 
 }  // namespace sortiva
