@@ -12,6 +12,7 @@
 
 #include "core/numbers.h"
 #include "generator/offset_geometry/held_offset_geometry.h"
+#include "generator/offset_geometry/right_triangle.h"
 
 namespace sortiva {
 namespace {
@@ -195,57 +196,37 @@ std::optional<std::string> pointText(double x, double y) {
 
 // A leg's angles as the solver gives them: the smaller of the two components is side a, so that A is at
 // most 45 degrees. Kept for the Create Mission where one is held.
-std::optional<LegAngles> solvedLegAngles(RightTriangle& t, double dx, double dy) {
+std::optional<LegAngles> solvedLegAngles(double dx, double dy) {
     const bool steep = dy > dx;
     const auto sideA = solverValue(steep ? dx : dy);
     const auto sideB = solverValue(steep ? dy : dx);
     if (!sideA || !sideB) return std::nullopt;
-    t.TriSideA = sideA;
-    t.TriSideB = sideB;
-    ResetTriAngles(t);
-    if (SolveTriangle(t) != TriangleSolve::Complete) return std::nullopt;
-    if (steep) return LegAngles{*t.TriAngleB, *t.TriAngleA};
-    return LegAngles{*t.TriAngleA, *t.TriAngleB};
+    const std::optional<AnglesOfLegs> angles = SolveAnglesOfLegs(*sideA, *sideB);
+    if (!angles) return std::nullopt;
+    if (steep) return LegAngles{angles->B, angles->A};
+    return LegAngles{angles->A, angles->B};
 }
 
-std::optional<LegAngles> legAngles(RightTriangle& t, double dx, double dy) {
+std::optional<LegAngles> legAngles(double dx, double dy) {
     HeldOffsetGeometry* const held = HeldOffsetGeometry::current();
-    if (!held) return solvedLegAngles(t, dx, dy);
+    if (!held) return solvedLegAngles(dx, dy);
     if (const std::optional<LegAngles>* kept = held->legAngles(dx, dy)) return *kept;
-    return held->keepLegAngles(dx, dy, solvedLegAngles(t, dx, dy));
+    return held->keepLegAngles(dx, dy, solvedLegAngles(dx, dy));
 }
 
 // The case's two solves: the first gives the hypotenuse c3 from d as side b (a for a reversal) and its
 // first angle, the second the sides a4 and b4 from c3 and its second angle.
-struct SideOffsets {
-    double a4;
-    double b4;
-};
-
-enum class DistanceSide { A, B };
-
-std::optional<double> firstSolve(RightTriangle& t, DistanceSide distanceSide, double d, double angle) {
+HypotenuseOfLeg firstSolve(KnownLeg distanceSide, double d, double angle) {
     const auto distance = solverValue(d);
     const auto angleValue = solverValue(angle);
-    if (!distance || !angleValue) return std::nullopt;
-    ResetTriAngles(t);
-    t.TriSideA = distanceSide == DistanceSide::A ? distance : std::nullopt;
-    t.TriSideB = distanceSide == DistanceSide::B ? distance : std::nullopt;
-    t.TriAngleA = angleValue;
-    if (SolveTriangle(t) != TriangleSolve::Complete) return std::nullopt;
-    return t.TriHypotenuse;
+    if (!distance || !angleValue) return {};
+    return SolveHypotenuseOfLeg(distanceSide, *distance, *angleValue);
 }
 
-std::optional<SideOffsets> secondSolve(RightTriangle& t, double c3, double angle) {
+std::optional<LegsOfHypotenuse> secondSolve(double c3, double angle) {
     const auto angleValue = solverValue(angle);
     if (!angleValue) return std::nullopt;
-    t.TriSideA.reset();
-    t.TriSideB.reset();
-    ResetTriAngles(t);
-    t.TriHypotenuse = c3;
-    t.TriAngleA = angleValue;
-    if (SolveTriangle(t) != TriangleSolve::Complete) return std::nullopt;
-    return SideOffsets{*t.TriSideA, *t.TriSideB};
+    return SolveLegsOfHypotenuse(c3, *angleValue);
 }
 
 double termValue(Term term, double e, double f, double h) {
@@ -286,9 +267,9 @@ bool comparisonHolds(const OffsetCase& row, double e, double f, double h) {
 }
 
 std::optional<std::string> shiftedPoint(const WaypointCoordinates& w, const Shift& shift,
-                                        const SideOffsets& offsets) {
+                                        const LegsOfHypotenuse& offsets) {
     const auto value = [&](SignedComponent c) {
-        return c.sign * (c.component == Component::A4 ? offsets.a4 : offsets.b4);
+        return c.sign * (c.component == Component::A4 ? offsets.a : offsets.b);
     };
     return pointText(w.xC + value(shift.x), w.yC + value(shift.y));
 }
@@ -305,11 +286,10 @@ std::optional<std::string> besideIncomingLeg(OffsetSide side, const WaypointCoor
 }
 
 std::optional<std::string> runCase(const OffsetCase& row, OffsetSide side, const WaypointCoordinates& w,
-                                   double d, RightTriangle& t) {
-    ResetTriAngles(t);
-    const auto incoming = legAngles(t, std::abs(w.xC - w.xP), std::abs(w.yC - w.yP));
+                                   double d) {
+    const auto incoming = legAngles(std::abs(w.xC - w.xP), std::abs(w.yC - w.yP));
     if (!incoming) return std::nullopt;
-    const auto outgoing = legAngles(t, std::abs(w.xN - w.xC), std::abs(w.yN - w.yC));
+    const auto outgoing = legAngles(std::abs(w.xN - w.xC), std::abs(w.yN - w.yC));
     if (!outgoing) return std::nullopt;
     const auto angle = [&](LegAngle which) {
         switch (which) {
@@ -330,26 +310,26 @@ std::optional<std::string> runCase(const OffsetCase& row, OffsetSide side, const
     switch (row.formula) {
         case Formula::SameQuadrant: {
             const double i = (e + (f + 90)) / 2 - e;
-            const auto c3 = firstSolve(t, DistanceSide::B, d, i - f);
-            const auto offsets = c3 ? secondSolve(t, *c3, i) : std::nullopt;
+            const auto c3 = firstSolve(KnownLeg::B, d, i - f).c;
+            const auto offsets = c3 ? secondSolve(*c3, i) : std::nullopt;
             return offsets ? shiftedPoint(w, row.point, *offsets) : std::nullopt;
         }
         case Formula::Turn: {
             const double h = (e + (90 - f)) / 2;
             const double i = h - e;
-            const auto c3 = firstSolve(t, DistanceSide::B, d, f + i);
-            const auto offsets = c3 ? secondSolve(t, *c3, std::abs(i)) : std::nullopt;
+            const auto c3 = firstSolve(KnownLeg::B, d, f + i).c;
+            const auto offsets = c3 ? secondSolve(*c3, std::abs(i)) : std::nullopt;
             if (!offsets) return std::nullopt;
             return shiftedPoint(w, comparisonHolds(row, e, f, h) ? row.point : row.otherwise, *offsets);
         }
         case Formula::Reversal: {
             const double j = (90 - (f + e)) / 2;
-            const auto c3 = firstSolve(t, DistanceSide::A, d, j);
-            if (!c3) {
+            const HypotenuseOfLeg first = firstSolve(KnownLeg::A, d, j);
+            if (!first.c) {
                 // J, or its radian value, is 0: the route turns exactly back on itself.
-                return t.TriAngleARad == 0.0 ? besideIncomingLeg(side, w, d) : std::nullopt;
+                return first.ARad == 0.0 ? besideIncomingLeg(side, w, d) : std::nullopt;
             }
-            const auto offsets = secondSolve(t, *c3, e + j);
+            const auto offsets = secondSolve(*first.c, e + j);
             return offsets ? shiftedPoint(w, row.point, *offsets) : std::nullopt;
         }
     }
@@ -358,13 +338,12 @@ std::optional<std::string> runCase(const OffsetCase& row, OffsetSide side, const
 
 }  // namespace
 
-std::optional<std::string> OffsetCorner(OffsetSide side, const WaypointConfiguration& waypoint, double d,
-                                        RightTriangle& solver) {
+std::optional<std::string> OffsetCorner(OffsetSide side, const WaypointConfiguration& waypoint, double d) {
     // The moves that part a back-track's coordinates from C's leave its legs slightly apart; it is still
     // an exact reversal, not the corner of two nearly parallel legs far away.
     if (waypoint.axisBackTrack) return besideIncomingLeg(side, waypoint.coordinates, d);
     if (const OffsetCase* row = caseOf(side, waypoint.configuration))
-        return runCase(*row, side, waypoint.coordinates, d, solver);
+        return runCase(*row, side, waypoint.coordinates, d);
     const CornerSigns corner = AxisTurnCorner(waypoint.configuration);
     if (corner.x == 0) return std::nullopt;
     const double toSide = side == OffsetSide::Right ? d : -d;

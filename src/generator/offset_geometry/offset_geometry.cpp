@@ -2,7 +2,6 @@
 
 #include "generator/offset_geometry/held_offset_geometry.h"
 #include "generator/offset_geometry/offset_cases.h"
-#include "generator/offset_geometry/right_triangle.h"
 #include "generator/offset_geometry/waypoint_configuration.h"
 #include "shell/app.h"
 
@@ -35,8 +34,7 @@ std::optional<std::string> OffsetPointOf(const WaypointCoordinates* read, double
     const auto point = [&]() -> std::optional<std::string> {
         const auto waypoint = ClassifyWaypoint(*read);
         if (!waypoint) return std::nullopt;
-        RightTriangle solver;
-        return OffsetCorner(side, *waypoint, d, solver);
+        return OffsetCorner(side, *waypoint, d);
     };
     HeldOffsetGeometry* const held = HeldOffsetGeometry::current();
     if (!held) return point();

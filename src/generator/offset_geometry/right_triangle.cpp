@@ -155,18 +155,24 @@ bool isComplete(const RightTriangle& t) {
 // where a step would end the solve (a division by zero, a value that is not finite) it sets nothing and
 // gives false, and the passes run from the start.
 
-// Two legs: the arctangents give A, then B; the radian values are emptied.
-bool legsSolved(RightTriangle& t) {
-    const double a = *t.TriSideA, b = *t.TriSideB;
+// Two legs: the arctangents give A, then B.
+std::optional<AnglesOfLegs> anglesOfLegs(double a, double b) {
     const double ab = a / b, ba = b / a;
-    if (!std::isfinite(ab) || !std::isfinite(ba)) return false;
+    if (!std::isfinite(ab) || !std::isfinite(ba)) return std::nullopt;
     const auto degreesOf = [](double ratio) {
         return core::numberTextValue(core::numberTextValue(std::atan(ratio)) * 180 / TriPi);
     };
+    return AnglesOfLegs{degreesOf(ab), degreesOf(ba)};
+}
+
+// The radian values are emptied.
+bool legsSolved(RightTriangle& t) {
+    const std::optional<AnglesOfLegs> angles = anglesOfLegs(*t.TriSideA, *t.TriSideB);
+    if (!angles) return false;
     t.TriAngleARad.reset();
     t.TriAngleBRad.reset();
-    t.TriAngleA = degreesOf(ab);
-    t.TriAngleB = degreesOf(ba);
+    t.TriAngleA = angles->A;
+    t.TriAngleB = angles->B;
     return true;
 }
 
@@ -175,8 +181,7 @@ struct KnownAngles {
     double A, B, ARad, BRad;
 };
 
-std::optional<KnownAngles> anglesOf(const RightTriangle& t) {
-    std::optional<double> A = t.TriAngleA, B = t.TriAngleB;
+std::optional<KnownAngles> anglesFrom(std::optional<double> A, std::optional<double> B) {
     if (!A) A = textValue(90 - *B);
     if (!A) return std::nullopt;
     if (!B) B = textValue(90 - *A);
@@ -194,36 +199,48 @@ void setAngles(RightTriangle& t, const KnownAngles& angles) {
     t.TriAngleBRad = angles.BRad;
 }
 
-// One leg and A: B, the radians, then the hypotenuse from the leg by the sine of its opposite angle and the
-// other leg by the sine (for a known b) or the cosine (for a known a) of A.
+// The hypotenuse from a leg by the sine of its opposite angle.
+std::optional<double> hypotenuseOfLeg(KnownLeg known, double leg, const KnownAngles& angles) {
+    const double opposite = std::sin(known == KnownLeg::B ? angles.BRad : angles.ARad);
+    if (opposite == 0) return std::nullopt;
+    return textValue(leg / opposite);
+}
+
+// The other leg from the hypotenuse: by the sine of A for a known b, by its cosine for a known a.
+std::optional<double> otherLeg(KnownLeg known, double c, const KnownAngles& angles) {
+    return textValue(c * (known == KnownLeg::B ? std::sin(angles.ARad) : std::cos(angles.ARad)));
+}
+
+// One leg and A: B, the radians, then the hypotenuse and the other leg.
 bool legAndAngleSolved(RightTriangle& t) {
-    const std::optional<KnownAngles> angles = anglesOf(t);
+    const std::optional<KnownAngles> angles = anglesFrom(t.TriAngleA, t.TriAngleB);
     if (!angles) return false;
-    const bool legB = t.TriSideB.has_value();
-    const double leg = legB ? *t.TriSideB : *t.TriSideA;
-    const double opposite = std::sin(legB ? angles->BRad : angles->ARad);
-    if (opposite == 0) return false;
-    const std::optional<double> c = textValue(leg / opposite);
-    if (!c) return false;
-    const std::optional<double> other = textValue(*c * (legB ? std::sin(angles->ARad) : std::cos(angles->ARad)));
+    const KnownLeg known = t.TriSideB ? KnownLeg::B : KnownLeg::A;
+    const std::optional<double> c = hypotenuseOfLeg(known, known == KnownLeg::B ? *t.TriSideB : *t.TriSideA, *angles);
+    const std::optional<double> other = c ? otherLeg(known, *c, *angles) : std::nullopt;
     if (!other) return false;
     setAngles(t, *angles);
     t.TriHypotenuse = c;
-    (legB ? t.TriSideA : t.TriSideB) = other;
+    (known == KnownLeg::B ? t.TriSideA : t.TriSideB) = other;
     return true;
 }
 
-// The hypotenuse and an angle: the other angle, the radians, then b and a by the sines of B and A.
+// The legs by the sines of B and A.
+std::optional<LegsOfHypotenuse> legsOfHypotenuse(double c, const KnownAngles& angles) {
+    const std::optional<double> b = textValue(c * std::sin(angles.BRad));
+    const std::optional<double> a = textValue(c * std::sin(angles.ARad));
+    if (!a || !b) return std::nullopt;
+    return LegsOfHypotenuse{*a, *b};
+}
+
+// The hypotenuse and an angle: the other angle, the radians, then b and a.
 bool hypotenuseAndAngleSolved(RightTriangle& t) {
-    const std::optional<KnownAngles> angles = anglesOf(t);
-    if (!angles) return false;
-    const double c = *t.TriHypotenuse;
-    const std::optional<double> b = textValue(c * std::sin(angles->BRad));
-    const std::optional<double> a = textValue(c * std::sin(angles->ARad));
-    if (!a || !b) return false;
+    const std::optional<KnownAngles> angles = anglesFrom(t.TriAngleA, t.TriAngleB);
+    const std::optional<LegsOfHypotenuse> legs = angles ? legsOfHypotenuse(*t.TriHypotenuse, *angles) : std::nullopt;
+    if (!legs) return false;
     setAngles(t, *angles);
-    t.TriSideB = b;
-    t.TriSideA = a;
+    t.TriSideB = legs->b;
+    t.TriSideA = legs->a;
     return true;
 }
 
@@ -269,6 +286,24 @@ TriangleSolve SolveTriangleInPasses(RightTriangle& t) {
 
 TriangleSolve SolveTriangle(RightTriangle& t) {
     return solvedAtOnce(t) ? TriangleSolve::Complete : SolveTriangleInPasses(t);
+}
+
+std::optional<AnglesOfLegs> SolveAnglesOfLegs(double a, double b) {
+    return anglesOfLegs(a, b);
+}
+
+HypotenuseOfLeg SolveHypotenuseOfLeg(KnownLeg known, double leg, double A) {
+    const std::optional<KnownAngles> angles = anglesFrom(A, std::nullopt);
+    if (!angles) return {};
+    const std::optional<double> c = hypotenuseOfLeg(known, leg, *angles);
+    // The other leg, which the solve computes next, fails only where the hypotenuse is not finite.
+    if (!c || !std::isfinite(*c)) return {std::nullopt, angles->ARad};
+    return {c, angles->ARad};
+}
+
+std::optional<LegsOfHypotenuse> SolveLegsOfHypotenuse(double c, double A) {
+    const std::optional<KnownAngles> angles = anglesFrom(A, std::nullopt);
+    return angles ? legsOfHypotenuse(c, *angles) : std::nullopt;
 }
 
 }  // namespace sortiva

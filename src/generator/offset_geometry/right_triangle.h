@@ -62,4 +62,31 @@ TriangleSolve SolveTriangle(RightTriangle& triangle);
 // The same solve, always in passes over every rule.
 TriangleSolve SolveTriangleInPasses(RightTriangle& triangle);
 
+// The solves of a point beside a route, straight: each gives what SolveTriangle gives for a triangle that
+// holds the values named alone (the others empty), without the triangle; nothing where that solve does not
+// complete.
+
+// A and B from the legs a and b.
+struct AnglesOfLegs {
+    double A;
+    double B;
+};
+std::optional<AnglesOfLegs> SolveAnglesOfLegs(double a, double b);
+
+// The hypotenuse from one leg (a or b) and A, which is finite. Also A in radians as the solve leaves it
+// (nothing where it did not get that far), by which a caller tells a solve that ended on an angle of 0.
+enum class KnownLeg { A, B };
+struct HypotenuseOfLeg {
+    std::optional<double> c;
+    std::optional<double> ARad;
+};
+HypotenuseOfLeg SolveHypotenuseOfLeg(KnownLeg known, double leg, double A);
+
+// The legs a and b from the hypotenuse and A.
+struct LegsOfHypotenuse {
+    double a;
+    double b;
+};
+std::optional<LegsOfHypotenuse> SolveLegsOfHypotenuse(double c, double A);
+
 }  // namespace sortiva

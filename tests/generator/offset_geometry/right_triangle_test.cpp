@@ -194,5 +194,72 @@ TEST(RightTriangle, TheUsualSolvesAtOnceEndAsThePassesDo) {
     }
 }
 
+// The straight solves of a point beside a route give what the triangle gives from the same values alone:
+// over random legs, hypotenuses and angles, bit for bit, the solves that do not complete included, and A in
+// radians where the solve from a leg ends.
+TEST(RightTriangle, TheStraightSolvesAreThoseOfTheTriangle) {
+    std::mt19937_64 random(14203);
+    const auto between = [&](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    };
+    const auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+    const auto length = [&]() -> double {
+        switch (pick(6)) {
+            case 0:
+                return pick(2) == 0 ? 0.0 : 1.7e308;
+            case 1:
+                return std::ldexp(between(0.5, 1), pick(2000) - 1000);
+            default:
+                return core::numberTextValue(between(0, 5000));
+        }
+    };
+    const auto angle = [&]() -> double {
+        switch (pick(6)) {
+            case 0:
+                return pick(3) * 45;
+            case 1:
+                return core::numberTextValue(between(-400, 400));
+            case 2:
+                return core::numberTextValue(std::ldexp(between(0.5, 1), pick(60) - 50));
+            default:
+                return core::numberTextValue(between(0, 90));
+        }
+    };
+    const auto sameBits = [](const std::optional<double>& x, const std::optional<double>& y) {
+        return x.has_value() == y.has_value() && (!x || std::memcmp(&*x, &*y, sizeof(double)) == 0);
+    };
+    for (int n = 0; n < 30000; ++n) {
+        const double a = length(), b = length(), c = length(), A = angle();
+
+        RightTriangle legs;
+        legs.TriSideA = a;
+        legs.TriSideB = b;
+        const bool legsComplete = SolveTriangle(legs) == TriangleSolve::Complete;
+        const std::optional<AnglesOfLegs> angles = SolveAnglesOfLegs(a, b);
+        ASSERT_EQ(angles.has_value(), legsComplete) << a << ", " << b;
+        if (angles) ASSERT_TRUE(sameBits(angles->A, legs.TriAngleA) && sameBits(angles->B, legs.TriAngleB)) << a << ", " << b;
+
+        for (const KnownLeg known : {KnownLeg::A, KnownLeg::B}) {
+            RightTriangle fromLeg;
+            (known == KnownLeg::A ? fromLeg.TriSideA : fromLeg.TriSideB) = a;
+            fromLeg.TriAngleA = A;
+            const bool complete = SolveTriangle(fromLeg) == TriangleSolve::Complete;
+            const HypotenuseOfLeg hypotenuse = SolveHypotenuseOfLeg(known, a, A);
+            ASSERT_TRUE(sameBits(hypotenuse.c, complete ? fromLeg.TriHypotenuse : std::nullopt)) << a << ", " << A;
+            ASSERT_TRUE(sameBits(hypotenuse.ARad, fromLeg.TriAngleARad)) << a << ", " << A;
+        }
+
+        RightTriangle fromHypotenuse;
+        fromHypotenuse.TriHypotenuse = c;
+        fromHypotenuse.TriAngleA = A;
+        const bool complete = SolveTriangle(fromHypotenuse) == TriangleSolve::Complete;
+        const std::optional<LegsOfHypotenuse> sides = SolveLegsOfHypotenuse(c, A);
+        ASSERT_EQ(sides.has_value(), complete) << c << ", " << A;
+        if (sides)
+            ASSERT_TRUE(sameBits(sides->a, fromHypotenuse.TriSideA) && sameBits(sides->b, fromHypotenuse.TriSideB))
+                << c << ", " << A;
+    }
+}
+
 }  // namespace
 }  // namespace sortiva
