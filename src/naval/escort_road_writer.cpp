@@ -9,16 +9,21 @@
 namespace sortiva {
 namespace {
 
+// The lead's points read as map points, for a road of three points or more.
+LeadRoute ReadLeadRoute(const ui::ItemList& leadRoute) {
+    LeadRoute read;
+    if (leadRoute.listCount() <= 2) return read;
+    read.reserve(leadRoute.listCount());
+    for (int i = 0; i < leadRoute.listCount(); ++i)
+        read.add(leadRoute.list(i));
+    return read;
+}
+
 void WriteEscortRoad(const std::string& header, const std::string& speedText, OffsetFamily family,
-                     const ui::ItemList& leadRoute, const std::string& first, const std::string& last, double d,
-                     ui::ItemList& store) {
+                     const ui::ItemList& leadRoute, const LeadRoute& read, const std::string& first,
+                     const std::string& last, double d, ui::ItemList& store) {
     const int n = leadRoute.listCount();
     if (n == 0) return;
-    // The lead's points are read for the waypoints between the first and the last.
-    LeadRoute route;
-    route.reserve(n);
-    for (int i = 0; n > 2 && i < n; ++i)
-        route.add(leadRoute.list(i));
     store.addText(header);
     for (int i = 0; i < n; ++i) {
         if (i == 0) {
@@ -27,7 +32,7 @@ void WriteEscortRoad(const std::string& header, const std::string& speedText, Of
             store.addJoined({"  ", last, " 120.00"});
         } else {
             // A waypoint the geometry cannot move (no sideways distance, say) keeps the lead's point.
-            const auto moved = route.GetOffsetPnt(i, d, family);
+            const auto moved = read.GetOffsetPnt(i, d, family);
             store.addJoined({"  ", moved ? *moved : leadRoute.list(i), " 120.00 0 2 ", speedText});
         }
     }
@@ -42,10 +47,12 @@ std::string RoadHeader(bool alliedFleet, int escortNumber) {
 }
 
 void WriteOwnEscortRoad(OffsetFamily family, const EscortShip& escort, const ui::ItemList& leadRoute,
-                        const std::string& first, const std::string& last, double d, ui::ItemList& store) {
+                        const LeadRoute& read, const std::string& first, const std::string& last, double d,
+                        ui::ItemList& store) {
     const bool alliedFleet = (escort.EscortTeam == Side::Player) == PlayerIsAllied();
     const std::string speed = core::numberText(core::roundToDecimals(FleetSpeed(escort.EscortTeam) / 3.6, 4));
-    WriteEscortRoad(RoadHeader(alliedFleet, escort.EscortIndex), speed, family, leadRoute, first, last, d, store);
+    WriteEscortRoad(RoadHeader(alliedFleet, escort.EscortIndex), speed, family, leadRoute, read, first, last, d,
+                    store);
 }
 
 void WriteFixedEscortRoad(int escortNumber, OffsetFamily family, const ui::ItemList& leadRoute,
@@ -53,20 +60,30 @@ void WriteFixedEscortRoad(int escortNumber, OffsetFamily family, const ui::ItemL
     // The player's fleet by its route list's name, named as the Allied fleet whichever side the player is.
     const Side fleet = leadRoute.listName() == "lstNavalPnts" ? Side::Player : Side::AI;
     const std::string speed = core::numberText(FleetSpeed(fleet) / 3.6);
-    WriteEscortRoad(RoadHeader(fleet == Side::Player, escortNumber), speed, family, leadRoute, first, last, d,
-                    store);
+    WriteEscortRoad(RoadHeader(fleet == Side::Player, escortNumber), speed, family, leadRoute,
+                    ReadLeadRoute(leadRoute), first, last, d, store);
 }
 
 }  // namespace
 
 void GetNavalRHPoints(const EscortShip& escort, const ui::ItemList& leadRoute, const std::string& first,
                       const std::string& last, double d, ui::ItemList& store) {
-    WriteOwnEscortRoad(OffsetFamily::Plyr2Points, escort, leadRoute, first, last, d, store);
+    WriteRightHandEscortRoad(escort, leadRoute, ReadLeadRoute(leadRoute), first, last, d, store);
 }
 
 void GetNavalLHPoints(const EscortShip& escort, const ui::ItemList& leadRoute, const std::string& first,
                       const std::string& last, double d, ui::ItemList& store) {
-    WriteOwnEscortRoad(OffsetFamily::Plyr3Points, escort, leadRoute, first, last, d, store);
+    WriteLeftHandEscortRoad(escort, leadRoute, ReadLeadRoute(leadRoute), first, last, d, store);
+}
+
+void WriteRightHandEscortRoad(const EscortShip& escort, const ui::ItemList& leadRoute, const LeadRoute& read,
+                              const std::string& first, const std::string& last, double d, ui::ItemList& store) {
+    WriteOwnEscortRoad(OffsetFamily::Plyr2Points, escort, leadRoute, read, first, last, d, store);
+}
+
+void WriteLeftHandEscortRoad(const EscortShip& escort, const ui::ItemList& leadRoute, const LeadRoute& read,
+                             const std::string& first, const std::string& last, double d, ui::ItemList& store) {
+    WriteOwnEscortRoad(OffsetFamily::Plyr3Points, escort, leadRoute, read, first, last, d, store);
 }
 
 void GetNaval1Points(const ui::ItemList& leadRoute, const std::string& first, const std::string& last, double d,

@@ -25,6 +25,11 @@ void GetNavalRHPoints(const EscortShip& escort, const ui::ItemList& leadRoute, c
                       const std::string& last, double d, ui::ItemList& store);
 void GetNavalLHPoints(const EscortShip& escort, const ui::ItemList& leadRoute, const std::string& first,
                       const std::string& last, double d, ui::ItemList& store);
+// The same, with the lead's points read already (all of them, for a road of three points or more).
+void WriteRightHandEscortRoad(const EscortShip& escort, const ui::ItemList& leadRoute, const LeadRoute& read,
+                              const std::string& first, const std::string& last, double d, ui::ItemList& store);
+void WriteLeftHandEscortRoad(const EscortShip& escort, const ui::ItemList& leadRoute, const LeadRoute& read,
+                             const std::string& first, const std::string& last, double d, ui::ItemList& store);
 
 // Writers with a fixed escort number (1, 2, 7 and 8): the player's fleet ("lstNavalPnts") takes the
 // chiefs 10k and its speed, any other list the chiefs 11k and the AI fleet's speed, whichever side the

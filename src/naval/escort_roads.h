@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "generator/flight_groups/formation_triangles.h"
+#include "generator/offset_geometry/offset_geometry.h"
+#include "generator/offset_geometry/right_triangle.h"
 #include "generator/side.h"
 
 namespace ui {
@@ -27,12 +31,48 @@ struct EscortShip {
 // The escort values of the running program.
 EscortShip& escortShip();
 
+// A fleet's lead road as its escorts are placed beside it, read once for all of them: its first two points
+// and the angles of its first leg (for the start points), its first and last legs with the triangles of the
+// oblique ones (for the first and last points), and its points for the waypoints between. Each escort's
+// road is the one the lead road's texts give; the list stays as it is while this lives.
+struct FleetLeadRoad {
+    explicit FleetLeadRoad(const ui::ItemList& leadRoute);
+
+    struct Point {
+        double x = 0;
+        double y = 0;
+        bool operator==(const Point&) const = default;
+    };
+    struct Leg {
+        Point from;
+        Point to;
+        // The triangle of the leg's extents, for a leg along neither axis.
+        std::optional<TriangleSAS> shape;
+    };
+
+    const ui::ItemList& route;
+    int count;
+    // Item 0, and item 1 with each coordinate equal to item 0's moved 1 metre east or north.
+    Point start;
+    Point next;
+    // The first leg's triangle from its extents, solved for its angles, its sides emptied again.
+    RightTriangle firstLegAngles;
+    // From item 0 to the first item that differs from it, and into the last item from the last one before
+    // it that differs from it; a road of one place heads north-east. Only for two items or more.
+    Leg firstLeg;
+    Leg lastLeg;
+    // The items read as map points, for a road of three items or more.
+    LeadRoute points;
+};
+
 // Places escort `k` of a fleet's ship list (entry 0 is the lead ship; fields 2 and 3 its place on the
 // fleet picture, four picture units to the metre) and appends its road to the store: ahead of or behind
 // the lead ship, on its right-hand or its left-hand side. An escort level with the lead ship along either
 // axis takes the nearest placement: ahead, and on the right-hand side, at a distance of 0 along that
 // axis. `leadRoute` is the fleet's route in metres.
 void AddEscortRoad(EscortShip& escort, const ui::ItemList& ships, int k, const ui::ItemList& leadRoute,
+                   ui::ItemList& store);
+void AddEscortRoad(EscortShip& escort, const ui::ItemList& ships, int k, const FleetLeadRoad& lead,
                    ui::ItemList& store);
 
 // The escort's start point: EscortFwdDist (or EscortRearDist) metres from the lead ship's starting

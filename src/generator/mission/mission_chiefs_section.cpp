@@ -118,8 +118,9 @@ void AddFleetRoads(fmQuickMis& window) {
         const bool allied = (team == Side::Player) == playerAllied;
         const ui::ItemList& ships = allied ? fleets.lstAlliedNavalProp : fleets.lstAxisNavalProp;
         escort.EscortTeam = team;
+        const FleetLeadRoad lead(window.navalPoints(team));
         for (int k = 1; k < ships.listCount(); ++k)
-            AddEscortRoad(escort, ships, k, window.navalPoints(team), window.lstQuickMisFile);
+            AddEscortRoad(escort, ships, k, lead, window.lstQuickMisFile);
     }
 }
 
