@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -215,6 +216,26 @@ using ShortestBuffer = std::array<char, 384>;
 
 // The text of `whole` / 10^decimals: no trailing zeros, no point for a whole number, "-" before a negative
 // one, ".5" or "0.5" as `leadingZero` says.
+// The two digits of each number from 0 to 99.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the last `count` digits of `value` back from `out`, two at a time, and takes them from `value`;
+// the place of the first.
+char* lastDigits(char* out, std::uint64_t& value, int count) {
+    for (; count >= 2; count -= 2, value /= 100) {
+        out -= 2;
+        std::memcpy(out, kDigitPairs + 2 * (value % 100), 2);
+    }
+    if (count == 1) {
+        *--out = char('0' + value % 10);
+        value /= 10;
+    }
+    return out;
+}
+
 std::string_view decimalDigits(ShortestBuffer& buffer, std::int64_t whole, int decimals, LeadingZero leadingZero) {
     if (whole == 0) return "0";
     std::uint64_t magnitude = whole < 0 ? 0 - std::uint64_t(whole) : std::uint64_t(whole);
@@ -222,13 +243,12 @@ std::string_view decimalDigits(ShortestBuffer& buffer, std::int64_t whole, int d
         magnitude /= 10;
     // From the last digit back to the sign, at the buffer's end.
     char* const end = buffer.data() + buffer.size();
-    char* out = end;
-    for (int place = 0; place < decimals; ++place, magnitude /= 10)
-        *--out = char('0' + magnitude % 10);
+    char* out = lastDigits(end, magnitude, decimals);
     if (decimals > 0) *--out = '.';
     if (magnitude == 0 && leadingZero == LeadingZero::Keep) *--out = '0';
-    for (; magnitude != 0; magnitude /= 10)
-        *--out = char('0' + magnitude % 10);
+    while (magnitude >= 10)
+        out = lastDigits(out, magnitude, 2);
+    if (magnitude != 0) *--out = char('0' + magnitude);
     if (whole < 0) *--out = '-';
     return {out, std::size_t(end - out)};
 }

@@ -11,13 +11,17 @@ namespace {
 
 // A lead ship's road: its header, a key line for every point but the last (each counts the next point as
 // its second), and the last point.
-void AppendLeadRoad(ui::ItemList& store, const std::string& header, const ui::ItemList& points,
+void AppendLeadRoad(ui::ItemList& store, std::string_view header, const ui::ItemList& points,
                     std::int16_t speedKmh) {
-    store.addItem(header);
-    const std::string keyTail = " 120.00 0 2 " + core::fleetSpeedText(speedKmh);
+    store.addText(header);
+    const std::string speed = core::fleetSpeedText(speedKmh);
     const int last = points.listCount() - 1;
-    for (int i = 0; i <= last; ++i)
-        store.addItem("  " + points.list(i) + (i < last ? keyTail : std::string(" 120.00")));
+    for (int i = 0; i <= last; ++i) {
+        if (i < last)
+            store.addJoined({"  ", points.list(i), " 120.00 0 2 ", speed});
+        else
+            store.addJoined({"  ", points.list(i), " 120.00"});
+    }
 }
 
 }  // namespace
