@@ -32,7 +32,7 @@ void WriteEscortRoad(const std::string& header, const std::string& speedText, Of
             store.addJoined({"  ", last, " 120.00"});
         } else {
             // A waypoint the geometry cannot move (no sideways distance, say) keeps the lead's point.
-            const auto moved = read.GetOffsetPnt(i, d, family);
+            const std::string* moved = read.GetOffsetPnt(i, d, family);
             store.addJoined({"  ", moved ? *moved : leadRoute.list(i), " 120.00 0 2 ", speedText});
         }
     }

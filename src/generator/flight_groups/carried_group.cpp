@@ -13,8 +13,8 @@ bool HasCarriedGroup(fmQuickMis& window, const AssemblyValues& values) {
 
 void AppendCarriedGroupSection(ui::ItemList& store, const AssemblyValues& values,
                                const std::string& routeStart, const std::string& second) {
-    const FlightGroupWing wing{std::string(CarriedGroupID),        "1",
-                               values.side(Side::Player).Skill[0], std::string(CarriedAircraft),
+    const FlightGroupWing wing{CarriedGroupID,                     "1",
+                               values.side(Side::Player).Skill[0], CarriedAircraft,
                                values.side(Side::Player).Fuel[0],  values.side(Side::Player).Weapons[0]};
     AppendWingSection(store, wing, nullptr);
     AppendWaypointHeader(store, CarriedGroupID);

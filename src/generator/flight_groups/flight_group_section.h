@@ -19,13 +19,14 @@ inline constexpr std::string_view NormFly = "  NORMFLY ";
 inline constexpr std::string_view GroundAttack = "  GATTACK ";
 
 // What the wing section says of a group.
+// The texts where they lie; they outlast the section's writing.
 struct FlightGroupWing {
-    std::string id;         // the group's Flight Group ID
-    std::string planes;     // "1" to "4"
-    std::string skill;      // "0" to "3"
-    std::string classCode;  // the aircraft's class code
-    std::string fuel;       // "10" to "100"
-    std::string weapons;    // the loadout name
+    std::string_view id;         // the group's Flight Group ID
+    std::string_view planes;     // "1" to "4"
+    std::string_view skill;      // "0" to "3"
+    std::string_view classCode;  // the aircraft's class code
+    std::string_view fuel;       // "10" to "100"
+    std::string_view weapons;    // the loadout name
 };
 
 // Appends the wing section: "[id]", Planes, Skill, the skin lines, the markings lines, Class, Fuel and

@@ -318,7 +318,7 @@ bool WriteGroup(fmQuickMis& w, AssemblyValues& values, const GroupWriterRow& row
         waypoints.Union();
     else
         waypoints.Individual();
-    AppendGroupLanding(w, row.side, row.group, wing.classCode, values);
+    AppendGroupLanding(w, row.side, row.group, own.Plane[index], values);
     return true;
 }
 

@@ -138,12 +138,13 @@ void MultiGroupSection::TakeOffLine() {
     if (!line.empty()) w_.lstQuickMisFile.addText(line);
 }
 
-std::string MultiGroupSection::RoutePoint(int i) const {
+std::string_view MultiGroupSection::RoutePoint(int i) const {
     const ui::TextList& route = w_.flyPoints(row_.side);
     if (!row_.offsetFamily) return route.list(i);
     if (i == 0) return firstOffsetPoint_;
     if (i == route.listCount() - 1) return lastOffsetPoint_;
-    return leadRoute_.GetOffsetPnt(i, own_.GroupingDist, *row_.offsetFamily).value_or(std::string());
+    const std::string* point = leadRoute_.GetOffsetPnt(i, own_.GroupingDist, *row_.offsetFamily);
+    return point ? std::string_view(*point) : std::string_view();
 }
 
 void MultiGroupSection::RouteWaypointLines() {
@@ -155,10 +156,11 @@ void MultiGroupSection::RouteWaypointLines() {
         // A middle point beside the route moves with the lead's aim; one the aim does not move (offsets
         // without a quadrant, as a restored file may hold) stays where it is.
         if (waypoint.bombShift && i > 0 && i < last) {
-            std::string moved = BombTwkMultiMapPnts(app().form<fmAddOptions>(), waypoint.point);
+            std::string moved = BombTwkMultiMapPnts(app().form<fmAddOptions>(), std::string(waypoint.point));
             if (!moved.empty()) {
-                offsetPoints().of(*row_.offsetFamily) = moved;
-                waypoint.point = std::move(moved);
+                std::string& familyText = offsetPoints().of(*row_.offsetFamily);
+                familyText = std::move(moved);
+                waypoint.point = familyText;
             }
         }
         const std::string_view altitude = RecordValue(own_.PointAlts, i, row_.altitudeStart, 5);

@@ -41,7 +41,8 @@ public:
     // The kind, point and target of a route point's line.
     struct Waypoint {
         std::string_view kind;
-        std::string point;
+        // The point's text where it lies: the route's, the family's offset text or the section's own.
+        std::string_view point;
         std::string target;
         // A group beside the route moves the point of its bomb point with the lead's aim.
         bool bombShift = false;
@@ -69,7 +70,7 @@ private:
     std::string AirbaseStatic(bool bombPoint) const;
     std::string StaticByBase(int axisObject, int alliedObject, int base1Object) const;
     // The group's route point i: the lead's own, or the point beside it.
-    std::string RoutePoint(int i) const;
+    std::string_view RoutePoint(int i) const;
 
     // Whether the group's side is the Allied one (the player's by the player's army, the AI's the other).
     bool GroupSideAllied() const;

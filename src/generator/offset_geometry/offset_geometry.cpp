@@ -27,19 +27,29 @@ OffsetPoints& offsetPoints() {
 
 namespace {
 
-// The point beside the waypoint of these coordinates, as read; kept for the Create Mission where one is held.
-std::optional<std::string> OffsetPointOf(const WaypointCoordinates* read, double d, OffsetFamily family) {
-    if (!read) return std::nullopt;
+// Sets `text` to the point beside the waypoint of these coordinates, as read, and gives true; leaves it as
+// it was and gives false where there is none. Kept for the Create Mission where one is held.
+bool OffsetPointInto(const WaypointCoordinates* read, double d, OffsetFamily family, std::string& text) {
+    if (!read) return false;
     const OffsetSide side = SideOf(family);
-    const auto point = [&]() -> std::optional<std::string> {
+    const auto computed = [&]() -> std::optional<std::string> {
         const auto waypoint = ClassifyWaypoint(*read);
         if (!waypoint) return std::nullopt;
         return OffsetCorner(side, *waypoint, d);
     };
     HeldOffsetGeometry* const held = HeldOffsetGeometry::current();
-    if (!held) return point();
-    if (const std::optional<std::string>* kept = held->point(*read, d, side)) return *kept;
-    return held->keepPoint(*read, d, side, point());
+    std::optional<std::string> unheld;
+    const std::optional<std::string>* point = held ? held->point(*read, d, side) : nullptr;
+    if (!point) point = held ? &held->keepPoint(*read, d, side, computed()) : &(unheld = computed());
+    if (!*point) return false;
+    text = **point;
+    return true;
+}
+
+std::optional<std::string> OffsetPointOf(const WaypointCoordinates* read, double d, OffsetFamily family) {
+    std::string text;
+    if (!OffsetPointInto(read, d, family, text)) return std::nullopt;
+    return text;
 }
 
 // The point, also left in the family's offset text.
@@ -65,18 +75,24 @@ void LeadRoute::add(std::string_view point) {
     points_.push_back(ReadMapPointNumbers(point));
 }
 
-std::optional<std::string> LeadRoute::OffsetPointText(int i, double d, OffsetFamily family) const {
+std::optional<WaypointCoordinates> LeadRoute::waypoint(int i) const {
     if (i < 1 || i + 1 >= size()) return std::nullopt;
     const auto& p = points_[std::size_t(i - 1)];
     const auto& c = points_[std::size_t(i)];
     const auto& n = points_[std::size_t(i + 1)];
     if (!p || !c || !n) return std::nullopt;
-    const WaypointCoordinates read = WaypointOf(*p, *c, *n);
-    return OffsetPointOf(&read, d, family);
+    return WaypointOf(*p, *c, *n);
 }
 
-std::optional<std::string> LeadRoute::GetOffsetPnt(int i, double d, OffsetFamily family) const {
-    return LeftInFamilyText(OffsetPointText(i, d, family), family);
+std::optional<std::string> LeadRoute::OffsetPointText(int i, double d, OffsetFamily family) const {
+    const std::optional<WaypointCoordinates> read = waypoint(i);
+    return OffsetPointOf(read ? &*read : nullptr, d, family);
+}
+
+const std::string* LeadRoute::GetOffsetPnt(int i, double d, OffsetFamily family) const {
+    const std::optional<WaypointCoordinates> read = waypoint(i);
+    std::string& text = offsetPoints().of(family);
+    return OffsetPointInto(read ? &*read : nullptr, d, family, text) ? &text : nullptr;
 }
 
 }  // namespace sortiva

@@ -47,9 +47,14 @@ public:
     int size() const { return int(points_.size()); }
 
     std::optional<std::string> OffsetPointText(int i, double d, OffsetFamily family) const;
-    std::optional<std::string> GetOffsetPnt(int i, double d, OffsetFamily family) const;
+    // The point as it is left in the family's offset text (until the family's next point); none when there
+    // is none.
+    const std::string* GetOffsetPnt(int i, double d, OffsetFamily family) const;
 
 private:
+    // The coordinates of waypoint i and its neighbours; nothing when one is not a map point.
+    std::optional<WaypointCoordinates> waypoint(int i) const;
+
     // Nothing for a text that is not a map point.
     std::vector<std::optional<MapPointNumbers>> points_;
 };
