@@ -103,11 +103,13 @@ void MultiGroupSection::WaySectionHeader() {
 }
 
 bool MultiGroupSection::GroupSideAllied() const {
-    return (row_.side == Side::Player) == PlayerIsAllied();
+    if (!groupSideAllied_) groupSideAllied_ = (row_.side == Side::Player) == PlayerIsAllied();
+    return *groupSideAllied_;
 }
 
 Army MultiGroupSection::BaseArmy() const {
-    return w_.IsAlliedNation(w_.armyCombo(row_.side).text()) ? Army::Allied : Army::Axis;
+    if (!baseArmy_) baseArmy_ = w_.IsAlliedNation(w_.armyCombo(row_.side).text()) ? Army::Allied : Army::Axis;
+    return *baseArmy_;
 }
 
 std::string MultiGroupSection::CarrierShip(const ui::TextList& fleetList) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -92,6 +93,9 @@ private:
     std::string lastOffsetPoint_;
     // The side's route read once, for the points beside it.
     LeadRoute leadRoute_;
+    // The group's sides, found at their first use; the armies stay as they are while the section is written.
+    mutable std::optional<bool> groupSideAllied_;
+    mutable std::optional<Army> baseArmy_;
 };
 
 }  // namespace sortiva

@@ -21,9 +21,6 @@ bool same(const WaypointCoordinates& p, const WaypointCoordinates& q) {
 
 HeldOffsetGeometry::HeldOffsetGeometry() : outer_(innermost) {
     innermost = this;
-    // A mission's groups and escorts have a few dozen points.
-    legs_.reserve(64);
-    points_.reserve(64);
 }
 
 HeldOffsetGeometry::~HeldOffsetGeometry() {
@@ -42,6 +39,8 @@ const std::optional<LegAngles>* HeldOffsetGeometry::legAngles(double dx, double 
 
 const std::optional<LegAngles>& HeldOffsetGeometry::keepLegAngles(double dx, double dy,
                                                                    std::optional<LegAngles> angles) {
+    // A mission's groups and escorts have a few dozen legs and points.
+    if (legs_.empty()) legs_.reserve(64);
     return legs_.emplace_back(Leg{dx, dy, angles}).angles;
 }
 
@@ -54,6 +53,7 @@ const std::optional<std::string>* HeldOffsetGeometry::point(const WaypointCoordi
 
 const std::optional<std::string>& HeldOffsetGeometry::keepPoint(const WaypointCoordinates& read, double d,
                                                                 OffsetSide side, std::optional<std::string> point) {
+    if (points_.empty()) points_.reserve(64);
     return points_.emplace_back(Point{read, d, side, std::move(point)}).text;
 }
 
