@@ -126,9 +126,9 @@ std::optional<WaypointConfiguration> ClassifyWaypoint(WaypointCoordinates c) {
     std::array<bool, 4> moved{};
     for (;;) {
         if (!finite(c)) return std::nullopt;
+        const Heading in = incoming(c), out = outgoing(c);
         for (const AxisTurn& turn : AxisTurns) {
-            if (incoming(c) == turn.incoming && outgoing(c) == turn.outgoing)
-                return WaypointConfiguration{turn.number, c};
+            if (in == turn.incoming && out == turn.outgoing) return WaypointConfiguration{turn.number, c};
         }
         const std::array<std::pair<bool, double*>, 4> moves{{
             {c.xC == c.xP, &c.xP},
@@ -146,8 +146,9 @@ std::optional<WaypointConfiguration> ClassifyWaypoint(WaypointCoordinates c) {
         coordinate = core::numberTextValue(coordinate + 1);
     }
 
+    const Heading in = incoming(c), out = outgoing(c);
     for (const QuadrantTurn& turn : QuadrantTurns) {
-        if (incoming(c) == turn.incoming && outgoing(c) == turn.outgoing) {
+        if (in == turn.incoming && out == turn.outgoing) {
             return WaypointConfiguration{subTestHolds(turn.subTest, c) ? turn.number : turn.number + 1, c,
                                          backTrack};
         }
