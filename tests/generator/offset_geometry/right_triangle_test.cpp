@@ -133,16 +133,16 @@ TEST(RightTriangle, InputsItCannotSolveEndTheSolveWithoutAnEndlessLoopOrANumberT
     }
 }
 
-// The usual solves are done at once: over random values of each of their kinds, and of the kinds next to
-// them, every value and the outcome are those of the solve in passes, bit for bit, the edges included (a
-// zero leg, angles of 0 and 90, values too large for the next step).
-TEST(RightTriangle, TheUsualSolvesAtOnceEndAsThePassesDo) {
-    std::mt19937_64 random(14201);
-    const auto between = [&](double low, double high) {
-        return std::uniform_real_distribution<double>(low, high)(random);
-    };
-    const auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
-    const auto side = [&]() -> double {
+// Random values of a triangle, the edges among them: a zero or negative side, sides too large for the next
+// step and tiny ones, angles of 0, 45 and 90, beyond 90 and far beyond, and numbers of decimal texts.
+class RandomTriangleValues {
+public:
+    explicit RandomTriangleValues(unsigned seed) : random_(seed) {}
+
+    double between(double low, double high) { return std::uniform_real_distribution<double>(low, high)(random_); }
+    int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
+
+    double side() {
         switch (pick(8)) {
             case 0:
                 return 0;
@@ -155,41 +155,53 @@ TEST(RightTriangle, TheUsualSolvesAtOnceEndAsThePassesDo) {
             default:
                 return core::numberTextValue(between(0, 5000));
         }
-    };
-    const auto angle = [&]() -> double {
+    }
+
+    double angle() {
         switch (pick(8)) {
             case 0:
-                return pick(2) * 90;
+                return pick(3) * 45;
             case 1:
-                return between(-400, 400);
+                return core::numberTextValue(between(-400, 400));
             case 2:
-                return 1e308;
+                return pick(2) == 0 ? 1e308 : core::numberTextValue(std::ldexp(between(0.5, 1), pick(60) - 50));
             default:
                 return core::numberTextValue(between(0, 90));
         }
-    };
+    }
+
+private:
+    std::mt19937_64 random_;
+};
+
+// Both unknown, or the same number bit for bit.
+bool sameBits(const std::optional<double>& x, const std::optional<double>& y) {
+    return x.has_value() == y.has_value() && (!x || std::memcmp(&*x, &*y, sizeof(double)) == 0);
+}
+
+// The usual solves are done at once: over random values of each of their kinds, and of the kinds next to
+// them, every value and the outcome are those of the solve in passes, bit for bit, the edges included.
+TEST(RightTriangle, TheUsualSolvesAtOnceEndAsThePassesDo) {
+    RandomTriangleValues random(14201);
     // a, b, A, B, c: each given or not.
     const char* const kinds[] = {"ab", "bA", "aA", "cA", "cB", "cAB", "abA", "bB", "abc", "A"};
-    const auto same = [](const std::optional<double>& x, const std::optional<double>& y) {
-        return x.has_value() == y.has_value() && (!x || std::memcmp(&*x, &*y, sizeof(double)) == 0);
-    };
     for (int n = 0; n < 50000; ++n) {
         const std::string kind = kinds[n % std::size(kinds)];
         RightTriangle t;
         ResetTriAngles(t);
-        if (kind.find('a') != std::string::npos) t.TriSideA = side();
-        if (kind.find('b') != std::string::npos) t.TriSideB = side();
-        if (kind.find('c') != std::string::npos) t.TriHypotenuse = side();
-        if (kind.find('A') != std::string::npos) t.TriAngleA = angle();
-        if (kind.find('B') != std::string::npos) t.TriAngleB = angle();
-        if (pick(2) == 0) t.TriAngleARad = between(0, 2);
+        if (kind.find('a') != std::string::npos) t.TriSideA = random.side();
+        if (kind.find('b') != std::string::npos) t.TriSideB = random.side();
+        if (kind.find('c') != std::string::npos) t.TriHypotenuse = random.side();
+        if (kind.find('A') != std::string::npos) t.TriAngleA = random.angle();
+        if (kind.find('B') != std::string::npos) t.TriAngleB = random.angle();
+        if (random.pick(2) == 0) t.TriAngleARad = random.between(0, 2);
         RightTriangle inPasses = t;
         const std::string given = describe(valuesOf(t));
         ASSERT_EQ(SolveTriangle(t), SolveTriangleInPasses(inPasses)) << given;
-        ASSERT_TRUE(same(t.TriSideA, inPasses.TriSideA) && same(t.TriSideB, inPasses.TriSideB) &&
-                    same(t.TriAngleA, inPasses.TriAngleA) && same(t.TriAngleB, inPasses.TriAngleB) &&
-                    same(t.TriHypotenuse, inPasses.TriHypotenuse) && same(t.TriAngleARad, inPasses.TriAngleARad) &&
-                    same(t.TriAngleBRad, inPasses.TriAngleBRad))
+        ASSERT_TRUE(sameBits(t.TriSideA, inPasses.TriSideA) && sameBits(t.TriSideB, inPasses.TriSideB) &&
+                    sameBits(t.TriAngleA, inPasses.TriAngleA) && sameBits(t.TriAngleB, inPasses.TriAngleB) &&
+                    sameBits(t.TriHypotenuse, inPasses.TriHypotenuse) &&
+                    sameBits(t.TriAngleARad, inPasses.TriAngleARad) && sameBits(t.TriAngleBRad, inPasses.TriAngleBRad))
             << given << ": " << describe(valuesOf(t)) << " against " << describe(valuesOf(inPasses));
     }
 }
@@ -198,38 +210,9 @@ TEST(RightTriangle, TheUsualSolvesAtOnceEndAsThePassesDo) {
 // over random legs, hypotenuses and angles, bit for bit, the solves that do not complete included, and A in
 // radians where the solve from a leg ends.
 TEST(RightTriangle, TheStraightSolvesAreThoseOfTheTriangle) {
-    std::mt19937_64 random(14203);
-    const auto between = [&](double low, double high) {
-        return std::uniform_real_distribution<double>(low, high)(random);
-    };
-    const auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
-    const auto length = [&]() -> double {
-        switch (pick(6)) {
-            case 0:
-                return pick(2) == 0 ? 0.0 : 1.7e308;
-            case 1:
-                return std::ldexp(between(0.5, 1), pick(2000) - 1000);
-            default:
-                return core::numberTextValue(between(0, 5000));
-        }
-    };
-    const auto angle = [&]() -> double {
-        switch (pick(6)) {
-            case 0:
-                return pick(3) * 45;
-            case 1:
-                return core::numberTextValue(between(-400, 400));
-            case 2:
-                return core::numberTextValue(std::ldexp(between(0.5, 1), pick(60) - 50));
-            default:
-                return core::numberTextValue(between(0, 90));
-        }
-    };
-    const auto sameBits = [](const std::optional<double>& x, const std::optional<double>& y) {
-        return x.has_value() == y.has_value() && (!x || std::memcmp(&*x, &*y, sizeof(double)) == 0);
-    };
+    RandomTriangleValues random(14203);
     for (int n = 0; n < 30000; ++n) {
-        const double a = length(), b = length(), c = length(), A = angle();
+        const double a = random.side(), b = random.side(), c = random.side(), A = random.angle();
 
         RightTriangle legs;
         legs.TriSideA = a;
