@@ -149,7 +149,8 @@ public:
             case 1:
                 return std::ldexp(between(0.5, 1), pick(2000) - 1000);
             case 2:
-                return 1.7e308;
+                // The largest double's text reads back as no number at all.
+                return pick(2) == 0 ? 1.7e308 : std::numeric_limits<double>::max();
             case 3:
                 return -between(0, 5000);
             default:
