@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <stdexcept>
 
@@ -51,6 +53,17 @@ TEST_F(HeldLines, AreTheFilesLinesAndWriteBackItsBytes) {
         EXPECT_EQ(folder.read("copy.mis"), bytes) << ::testing::PrintToString(bytes);
     }
     EXPECT_FALSE(readFileTextLines(folder.text("missing.mis")));
+}
+
+// A file that tells no size, as the system's own files do, is read whole, its buffer grown as its bytes come.
+TEST_F(HeldLines, AFileThatTellsNoSizeIsReadWhole) {
+    const std::string path = "/proc/self/limits";
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    ASSERT_GT(bytes.size(), 100u);
+    const auto held = readFileTextLines(path);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->lines, splitLines(fileText(bytes)));
 }
 
 // The lines that begin with a noted start are noted wherever the reading's blocks end, a line decoded from
