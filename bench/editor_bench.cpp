@@ -1,8 +1,9 @@
 // The cost of the mission editor's work on a large mission: opening a mission of 0.5, 5 or 50 MB (the
 // whole reading, its properties file and its flight lists), applying an edit of the time and the player's
 // flight and writing it safely over its file, beside the plainest reading of the same bytes (one read
-// call) and their safe plain write. Each in memory and on the disk.
+// call) and their safe plain write. Each in memory and on the disk, with the page faults of a run.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <string>
 
@@ -17,6 +18,18 @@ namespace sortiva {
 namespace {
 
 using bench::Place;
+
+// The process's page faults so far: each page of memory new to it costs one.
+long PageFaults() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// A run's share of the page faults since `start` (the counter "page_faults").
+void CountPageFaults(benchmark::State& state, long start) {
+    state.counters["page_faults"] = benchmark::Counter(double(PageFaults() - start), benchmark::Counter::kAvgIterations);
+}
 
 // A single-player mission of about `missionSize` bytes: 64 flight groups with their waypoints, then
 // static objects.
@@ -70,6 +83,7 @@ void OpenApplyEditAndWrite(benchmark::State& state, Place place, std::size_t mis
     values.fuel = "75%";
     values.aircraft = "BF_109G6";
     values.weapons = "R3-DROPTANK";
+    const long faults = PageFaults();
     for (auto _ : state) {
         MissionOpening opening = OpenMission(ChosenMissionFiles(large.path), EditorStore{}, EditControlValues{}, choices);
         if (!opening.store) {
@@ -79,6 +93,7 @@ void OpenApplyEditAndWrite(benchmark::State& state, Place place, std::size_t mis
         UpdatePlayerGroup(*opening.store, values);
         if (!ApplyEdit(*opening.store, values).written) state.SkipWithError("the mission could not be written");
     }
+    CountPageFaults(state, faults);
     state.SetBytesProcessed(state.iterations() * std::int64_t(missionSize));
 }
 
@@ -87,10 +102,12 @@ void OpenApplyEditAndWrite(benchmark::State& state, Place place, std::size_t mis
 void PlainReadAndSafeWrite(benchmark::State& state, Place place, std::size_t missionSize) {
     LargeMissionFolder large(place, missionSize);
     std::string bytes;
+    const long faults = PageFaults();
     for (auto _ : state) {
         if (!bench::PlainRead(large.path, bytes) || !bench::SafePlainWrite(large.copy, bytes))
             state.SkipWithError("the bytes could not be copied");
     }
+    CountPageFaults(state, faults);
     state.SetBytesProcessed(state.iterations() * std::int64_t(missionSize));
 }
 

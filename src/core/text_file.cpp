@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "core/cp1252.h"
+#include "core/file_buffers.h"
 #include "core/paths.h"
 #include "core/replace_file.h"
 
@@ -58,6 +59,21 @@ std::vector<std::string> splitLines(std::string_view text) {
 
 namespace {
 
+// Decodes a file's lines once they are all cut as its bytes hold them (`nonAscii` the indexes of those that
+// hold more than plain ASCII, the only ones decoding may change): they stay as they are when the file
+// begins with the UTF-8 mark and each of them is UTF-8, otherwise each is decoded from Windows-1252 and
+// given to `set`. How the file holds its text.
+template <class Lines, class Set>
+TextEncoding decodeLines(bool mark, const std::vector<std::size_t>& nonAscii, const Lines& lines, Set&& set) {
+    const bool utf8 = mark && std::ranges::all_of(nonAscii, [&lines](std::size_t index) {
+        return isValidUtf8(lines[index]);
+    });
+    if (!utf8)
+        for (const std::size_t index : nonAscii)
+            set(index, cp1252ToUtf8(lines[index]));
+    return {mark, utf8};
+}
+
 // A file's lines gathered from its bytes as they come, a block at a time: each line is cut as the bytes it
 // holds and decoded once the whole file has told how it holds its text (a line end is the same byte in
 // both encodings, and plain ASCII the same text).
@@ -91,13 +107,10 @@ public:
     }
 
     FileLines finish() && {
-        const bool utf8 = mark_ && std::ranges::all_of(nonAscii_, [this](std::size_t index) {
-            return isValidUtf8(lines_[index]);
+        const TextEncoding encoding = decodeLines(mark_, nonAscii_, lines_, [this](std::size_t index, std::string text) {
+            lines_[index] = std::move(text);
         });
-        if (!utf8)
-            for (const std::size_t index : nonAscii_)
-                lines_[index] = cp1252ToUtf8(lines_[index]);
-        return {std::move(lines_), {mark_, utf8}};
+        return {std::move(lines_), encoding};
     }
 
 private:
@@ -174,6 +187,106 @@ std::optional<FileLines> readFileLines(std::string_view path) {
     }
     ::close(fd);
     return std::nullopt;
+}
+
+namespace {
+
+// A file's lines cut from its bytes in one buffer, which they are held in, as the bytes come in: each
+// block's whole lines are cut while its bytes are still in the processor's cache.
+class HeldLineCutter {
+public:
+    HeldLineCutter(std::size_t size, std::span<const std::string_view> notedStarts)
+        : notedStarts_(notedStarts), capacity_(size + 1), bytes_(fileBuffer(capacity_)), lines_(bytes_) {
+        lines_.reserve(expectedLines(size));
+    }
+
+    // Room for the next bytes (a larger buffer when the file has grown to fill it).
+    std::span<char> room(std::size_t most) {
+        if (size_ == capacity_) grow();
+        return {bytes_.get() + size_, std::min(most, capacity_ - size_)};
+    }
+
+    // Takes the next `count` bytes read into the room: the lines that end in them are cut.
+    void take(std::size_t count) {
+        const std::string_view added(bytes_.get() + size_, count);
+        size_ += count;
+        if (!started_ && size_ >= utf8Mark.size()) start();
+        const std::size_t lastLf = added.rfind('\n');
+        if (started_ && lastLf != std::string_view::npos) cutTo(size_ - count + lastLf + 1);
+    }
+
+    FileTextLines finish() && {
+        if (!started_) start();
+        cutTo(size_);
+        const TextEncoding encoding = decodeLines(mark_, nonAscii_, lines_, [this](std::size_t index, std::string text) {
+            lines_.set(index, std::move(text));
+        });
+        return {std::move(lines_), encoding, std::move(noted_)};
+    }
+
+private:
+    void start() {
+        started_ = true;
+        mark_ = std::string_view(bytes_.get(), size_).starts_with(utf8Mark);
+        if (mark_) cut_ = utf8Mark.size();
+    }
+
+    // Cuts the lines from the last cut up to `end`, which ends a line or the file.
+    void cutTo(std::size_t end) {
+        const std::string_view text(bytes_.get() + cut_, end - cut_);
+        // Most texts are plain ASCII throughout: their lines need no look of their own.
+        const bool ascii = isAscii(text);
+        forEachLine(text, [this, ascii](std::string_view line) {
+            if (!ascii && !isAscii(line)) nonAscii_.push_back(lines_.size());
+            if (std::ranges::any_of(notedStarts_, [line](std::string_view start) { return line.starts_with(start); }))
+                noted_.push_back(lines_.size());
+            lines_.addHeld(line);
+        });
+        cut_ = end;
+    }
+
+    void grow() {
+        std::shared_ptr<char[]> larger = fileBuffer(capacity_ * 2);
+        std::memcpy(larger.get(), bytes_.get(), size_);
+        lines_.moveBytes(larger);
+        bytes_ = std::move(larger);
+        capacity_ *= 2;
+    }
+
+    std::span<const std::string_view> notedStarts_;
+    std::vector<std::size_t> noted_;
+    std::size_t capacity_;
+    std::shared_ptr<char[]> bytes_;
+    std::size_t size_ = 0;
+    // The bytes before cut_ are cut into lines.
+    std::size_t cut_ = 0;
+    TextLines lines_;
+    std::vector<std::size_t> nonAscii_;
+    bool started_ = false;
+    bool mark_ = false;
+};
+
+}  // namespace
+
+std::optional<FileTextLines> readFileTextLines(std::string_view path, std::span<const std::string_view> notedStarts) {
+    if (!fileExists(path)) return std::nullopt;
+    const int fd = ::open(resolvePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat status {};
+    const std::size_t size = ::fstat(fd, &status) == 0 ? std::size_t(std::max<off_t>(status.st_size, 0)) : 0;
+    HeldLineCutter cutter(size, notedStarts);
+    constexpr std::size_t block = std::size_t(256) * 1024;
+    for (;;) {
+        const std::span<char> room = cutter.room(block);
+        const ssize_t got = ::read(fd, room.data(), room.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            ::close(fd);
+            if (got < 0) return std::nullopt;
+            return std::move(cutter).finish();
+        }
+        cutter.take(std::size_t(got));
+    }
 }
 
 std::optional<std::vector<std::string>> readItems(std::string_view path) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text_lines.h"
+
 namespace sortiva::core {
 
 // Text files at the file boundary. Files hold single-byte Windows-1252 text; the program holds UTF-8.
@@ -47,6 +49,19 @@ struct FileLines {
     TextEncoding encoding;
 };
 std::optional<FileLines> readFileLines(std::string_view path);
+
+// The same held compactly (see TextLines): the file is read whole into one buffer, which holds every plain
+// ASCII line (and every line of a UTF-8 file) where it lies; only the lines decoded from Windows-1252 are
+// texts of their own. The lines that begin with one of `notedStarts` (each plain ASCII, which a line begins
+// with the same before and after decoding) are noted as they are cut, so that a reader can find them
+// without going over every line again.
+struct FileTextLines {
+    TextLines lines;
+    TextEncoding encoding;
+    // The indexes of the noted lines, in order.
+    std::vector<std::size_t> noted;
+};
+std::optional<FileTextLines> readFileTextLines(std::string_view path, std::span<const std::string_view> notedStarts = {});
 
 // The items of a file in order: every line (see splitLines) cut at each comma, so a line end ends an
 // item just as a comma does. Items are not trimmed; an empty line gives one empty item and a line ending

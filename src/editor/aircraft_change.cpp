@@ -71,7 +71,7 @@ AircraftChangeOutcome ChangeFlightAircraft(EditorStore& store, const AircraftCha
     }
     outcome.renamed = name != oldName;
 
-    std::vector<std::string>& lines = store.misLines;
+    core::TextLines& lines = store.misLines;
     const std::string planes = GetGroupPlanes(lines, oldName);
     const std::string skill = GetGroupSkill(lines, oldName);
     const std::string fuel = GetGroupFuel(lines, oldName);
@@ -100,7 +100,7 @@ AircraftChangeOutcome ChangeFlightAircraft(EditorStore& store, const AircraftCha
 
     if (outcome.playerFlight && outcome.renamed) {
         store.playerGroup = name;
-        if (!IsCoopMis(lines)) lines[playerLine] = "  player " + name;
+        if (!IsCoopMis(lines)) lines.set(playerLine, "  player " + name);
     }
 
     const std::vector<std::string> loadouts = LoadoutsOf(change.aircraft);

@@ -38,13 +38,13 @@ constexpr HeaderKey playerKeys[] = {playerKey, armyKey, playerNumKey};
 // Whether a section's setting lines include its aircraft line.
 enum class AircraftLine { Kept, Rewritten };
 
-bool HoldsKey(const std::vector<std::string>& lines, const HeaderKey& header) {
+bool HoldsKey(const core::TextLines& lines, const HeaderKey& header) {
     return lines.size() >= std::size_t(header.line) && lines[std::size_t(header.line - 1)].starts_with(header.key);
 }
 
 // The replacement of a header line by its key and a value; none when no value is chosen or the line does
 // not hold its key.
-void EditHeader(const std::vector<std::string>& lines, const HeaderKey& header, const std::string& value,
+void EditHeader(const core::TextLines& lines, const HeaderKey& header, const std::string& value,
                 LineEdits& edits) {
     if (value.empty() || !HoldsKey(lines, header)) return;
     edits.push_back({std::size_t(header.line - 1), std::string(header.key) + value});
@@ -59,7 +59,7 @@ std::string FuelValue(const std::string& fuel) {
     return fuel.empty() ? std::string() : fuel.substr(0, fuel.size() - 1);
 }
 
-LineEdits EnvironmentEdits(const std::vector<std::string>& lines, const EditControlValues& values) {
+LineEdits EnvironmentEdits(const core::TextLines& lines, const EditControlValues& values) {
     LineEdits edits;
     EditHeader(lines, timeKey, TimeValue(values.hour, values.minutes), edits);
     EditHeader(lines, cloudTypeKey, PositionText(values.weather), edits);
@@ -69,7 +69,7 @@ LineEdits EnvironmentEdits(const std::vector<std::string>& lines, const EditCont
 
 // The setting lines of a group's sections: planes, skill, the aircraft when asked for, fuel and weapons,
 // the first key that a line begins with. The main section's lines 3 to 8 are never setting lines.
-void AddSectionEdits(const std::vector<std::string>& lines, const std::string& group,
+void AddSectionEdits(const core::TextLines& lines, const std::string& group,
                      const EditControlValues& values, AircraftLine aircraftLine, LineEdits& edits) {
     const std::string header = "[" + group + "]";
     const std::pair<std::string_view, std::string> settings[] = {
@@ -81,7 +81,7 @@ void AddSectionEdits(const std::vector<std::string>& lines, const std::string& g
     };
     bool inSection = false;
     for (std::size_t index = 0; index < lines.size(); ++index) {
-        const std::string& line = lines[index];
+        const std::string_view line = lines[index];
         if (line == header) inSection = true;
         if (inSection && (index < 2 || index > 7)) {
             for (const auto& [key, value] : settings) {
@@ -94,12 +94,12 @@ void AddSectionEdits(const std::vector<std::string>& lines, const std::string& g
     }
 }
 
-void Apply(std::vector<std::string>& lines, LineEdits edits) {
+void Apply(core::TextLines& lines, LineEdits edits) {
     for (LineEdit& edit : edits)
-        lines[edit.index] = std::move(edit.text);
+        lines.set(edit.index, std::move(edit.text));
 }
 
-bool Changes(const std::vector<std::string>& lines, const LineEdits& edits) {
+bool Changes(const core::TextLines& lines, const LineEdits& edits) {
     return std::ranges::any_of(edits, [&lines](const LineEdit& edit) { return lines[edit.index] != edit.text; });
 }
 
@@ -144,7 +144,7 @@ ApplyEditOutcome ApplyEdit(EditorStore& store, const EditControlValues& values) 
 }
 
 bool ApplySingleMisEdit(EditorStore& store, const EditControlValues& values) {
-    std::vector<std::string>& lines = store.misLines;
+    core::TextLines& lines = store.misLines;
     Apply(lines, EnvironmentEdits(lines, values));
     if (store.playerPlaneUnsupported) return true;
 
@@ -163,7 +163,7 @@ void ApplyCoopMisEdit(EditorStore& store, const EditControlValues& values) {
 }
 
 std::optional<ui::MessageBoxRequest> UpdatePlayerGroup(EditorStore& store, const EditControlValues& values) {
-    std::vector<std::string>& lines = store.misLines;
+    core::TextLines& lines = store.misLines;
     if (IsCoopMis(lines) || store.playerPlaneUnsupported) return std::nullopt;
     const std::optional<std::string> marked = MarkedPlayerGroup(store);
     LineEdits edits;
@@ -184,7 +184,7 @@ void SetPlayerNum(EditorStore& store, int position) {
     Apply(store.misLines, std::move(edits));
 }
 
-std::optional<LayoutMismatch> CheckHeaderLayout(const std::vector<std::string>& misLines) {
+std::optional<LayoutMismatch> CheckHeaderLayout(const core::TextLines& misLines) {
     std::vector<HeaderKey> expected(std::begin(environmentKeys), std::end(environmentKeys));
     if (!IsCoopMis(misLines)) expected.insert(expected.end(), std::begin(playerKeys), std::end(playerKeys));
     for (const HeaderKey& header : expected)

@@ -66,6 +66,6 @@ struct LayoutMismatch {
     int line = 0;
     std::string key;
 };
-std::optional<LayoutMismatch> CheckHeaderLayout(const std::vector<std::string>& misLines);
+std::optional<LayoutMismatch> CheckHeaderLayout(const core::TextLines& misLines);
 
 }  // namespace sortiva

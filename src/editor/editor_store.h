@@ -1,10 +1,11 @@
 #pragma once
 
-#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/text_file.h"
+#include "core/text_lines.h"
 
 namespace sortiva {
 
@@ -47,8 +48,8 @@ struct EditorStore {
     std::string title;
     // One entry per line of the mission file, in order, without line ends, blank lines included; every
     // aircraft class line holds the class's display name. Entry n - 1 is line n. The mission store
-    // lstMisFile.
-    std::vector<std::string> misLines;
+    // lstMisFile, held compactly: the lines the editor has not changed lie where the file's bytes are.
+    core::TextLines misLines;
     // The lines of the properties file (lstPropsFile); empty when it is missing or empty.
     std::vector<std::string> propsLines;
     // How the two files hold their text: a rewrite writes every line it did not change as the same bytes
@@ -68,16 +69,23 @@ struct EditorStore {
 };
 
 // Whether line 6 of the mission does not begin with "  player": a co-op mission, or no mission at all.
-bool IsCoopMis(std::span<const std::string> misLines);
+bool IsCoopMis(const core::TextLines& misLines);
 
 // The player's position in the flight from line 8 when it begins with "  playerNum": the digit that ends
 // it; 0 when there is no such line or it does not end with a digit.
-int GetPlayerNum(std::span<const std::string> misLines);
+int GetPlayerNum(const core::TextLines& misLines);
 
 // Whether an aircraft class line: its first 11 characters are "  Class air".
-bool IsClassLine(const std::string& line);
+inline constexpr std::string_view classLineStart = "  Class air";
+bool IsClassLine(std::string_view line);
+
+// What a section's header line and an aircraft class line begin with, and the indexes of the lines that
+// begin with either, in order: every line that the flight lists look at, and that a reading looks at
+// beyond the sections it reads whole.
+inline constexpr std::string_view sectionAndClassStarts[] = {"[", classLineStart};
+std::vector<std::size_t> SectionAndClassLines(const core::TextLines& misLines);
 
 // The text after the first "." of a class line, without leading and trailing blanks; empty without ".".
-std::string ClassOfLine(const std::string& line);
+std::string ClassOfLine(std::string_view line);
 
 }  // namespace sortiva

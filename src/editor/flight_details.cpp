@@ -11,12 +11,12 @@ namespace {
 
 // Runs `visit` on the index of every line the flight's reading takes (its headers not counted).
 template <class Visit>
-void ForEachFlightLine(const std::vector<std::string>& lines, const std::string& group, Visit visit) {
+void ForEachFlightLine(const core::TextLines& lines, const std::string& group, Visit visit) {
     const std::string header = "[" + group + "]";
     const std::string waypointHeader = "[" + group + "_Way]";
     bool reading = false;
     for (std::size_t index = 0; index < lines.size(); ++index) {
-        const std::string& line = lines[index];
+        const std::string_view line = lines[index];
         if (line == header) {
             reading = true;
             continue;
@@ -30,16 +30,16 @@ void ForEachFlightLine(const std::vector<std::string>& lines, const std::string&
     }
 }
 
-std::string After(const std::string& line, std::string_view key) {
-    return line.substr(key.size());
+std::string After(std::string_view line, std::string_view key) {
+    return std::string(line.substr(key.size()));
 }
 
 }  // namespace
 
-FlightDetails ReadFlightDetails(const std::vector<std::string>& lines, const std::string& group) {
+FlightDetails ReadFlightDetails(const core::TextLines& lines, const std::string& group) {
     FlightDetails details;
     ForEachFlightLine(lines, group, [&](std::size_t index) {
-        const std::string& line = lines[index];
+        const std::string_view line = lines[index];
         if (line.starts_with(planesKey)) {
             details.planes.push_back(After(line, planesKey));
         } else if (line.starts_with(fuelKey)) {
@@ -51,13 +51,13 @@ FlightDetails ReadFlightDetails(const std::vector<std::string>& lines, const std
         } else if (line.starts_with(weaponsKey)) {
             details.weapons.push_back(After(line, weaponsKey));
         } else if (WaypointKindOf(line)) {
-            details.waypoints.push_back(line);
+            details.waypoints.emplace_back(line);
         }
     });
     return details;
 }
 
-std::vector<std::size_t> FlightWaypointLines(const std::vector<std::string>& lines,
+std::vector<std::size_t> FlightWaypointLines(const core::TextLines& lines,
                                              const std::string& group) {
     std::vector<std::size_t> indexes;
     ForEachFlightLine(lines, group, [&](std::size_t index) {

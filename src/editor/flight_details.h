@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/text_lines.h"
+
 namespace sortiva {
 
 // What the All Flights dialog shows of one flight, read from the open mission's lines: the values of its
@@ -27,9 +29,9 @@ struct FlightDetails {
     std::vector<std::string> waypoints;
 };
 
-FlightDetails ReadFlightDetails(const std::vector<std::string>& lines, const std::string& group);
+FlightDetails ReadFlightDetails(const core::TextLines& lines, const std::string& group);
 
 // The indexes of the flight's waypoint lines, in the order ReadFlightDetails reads them.
-std::vector<std::size_t> FlightWaypointLines(const std::vector<std::string>& lines, const std::string& group);
+std::vector<std::size_t> FlightWaypointLines(const core::TextLines& lines, const std::string& group);
 
 }  // namespace sortiva

@@ -16,14 +16,15 @@ constexpr int firstItemData = 1000;
 // The aircraft display names of every section, keyed by the section's header line, in store order.
 using SectionClasses = std::unordered_map<std::string_view, std::vector<std::string_view>>;
 
-SectionClasses ClassesBySection(const std::vector<std::string>& misLines) {
+SectionClasses ClassesBySection(const core::TextLines& misLines, std::span<const std::size_t> sectionAndClassLines) {
     SectionClasses sections;
     std::vector<std::string_view>* current = nullptr;
-    for (const std::string& line : misLines) {
+    for (const std::size_t index : sectionAndClassLines) {
+        const std::string_view line = misLines[index];
         if (line.starts_with('[')) {
             current = &sections[line];
         } else if (current && line.starts_with(classPrefix)) {
-            current->push_back(std::string_view(line).substr(classPrefix.size()));
+            current->push_back(line.substr(classPrefix.size()));
         }
     }
     return sections;
@@ -35,8 +36,9 @@ void SortByText(std::vector<FlightItem>& list) {
 
 }  // namespace
 
-FlightLists SortFlyableFlights(const std::vector<std::string>& misLines, const std::vector<std::string>& allFlights) {
-    const SectionClasses sections = ClassesBySection(misLines);
+FlightLists SortFlyableFlights(const core::TextLines& misLines, std::span<const std::size_t> sectionAndClassLines,
+                               const std::vector<std::string>& allFlights) {
+    const SectionClasses sections = ClassesBySection(misLines, sectionAndClassLines);
     const bool coop = IsCoopMis(misLines);
     FlightLists lists;
     for (std::size_t index = 0; index < allFlights.size(); ++index) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +18,9 @@ namespace sortiva {
 // non-flyable lists, by IsFlyable of the aircraft's display name; the first group of a mission with a
 // player line is the player's, whose aircraft entry ends with " - Player". A group without a section or
 // without a class line gets no entry. The first aircraft of the sorted flyable list is the current flight.
-FlightLists SortFlyableFlights(const std::vector<std::string>& misLines, const std::vector<std::string>& allFlights);
+// Only the lines of `sectionAndClassLines` (SectionAndClassLines) are looked at.
+FlightLists SortFlyableFlights(const core::TextLines& misLines, std::span<const std::size_t> sectionAndClassLines,
+                               const std::vector<std::string>& allFlights);
 
 // The index of the last entry of `list` that carries `itemData`; 0 when none does (like the first entry).
 int FindItemDataIndex(const std::vector<FlightItem>& list, int itemData);

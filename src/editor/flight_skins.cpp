@@ -9,23 +9,23 @@ namespace sortiva {
 namespace {
 
 // The plane digit of a line that begins with `key` followed by "0" to "3"; nothing for any other line.
-std::optional<int> PlaneOf(const std::string& line, std::string_view key) {
+std::optional<int> PlaneOf(std::string_view line, std::string_view key) {
     if (!line.starts_with(key) || line.size() <= key.size()) return std::nullopt;
     const char digit = line[key.size()];
     if (digit < '0' || digit > '3') return std::nullopt;
     return digit - '0';
 }
 
-std::optional<int> SkinLinePlane(const std::string& line) {
+std::optional<int> SkinLinePlane(std::string_view line) {
     return PlaneOf(line, "  skin");
 }
 
-std::optional<int> MarkingsLinePlane(const std::string& line) {
+std::optional<int> MarkingsLinePlane(std::string_view line) {
     return PlaneOf(line, "  numberOn");
 }
 
 // The section's lines from the skin position on.
-std::vector<std::size_t> LinesFromSkinPosition(const std::vector<std::string>& lines,
+std::vector<std::size_t> LinesFromSkinPosition(const core::TextLines& lines,
                                                const std::string& group, std::size_t position) {
     std::vector<std::size_t> section = GroupSectionLines(lines, group);
     std::erase_if(section, [position](std::size_t index) { return index < position; });
@@ -34,7 +34,7 @@ std::vector<std::size_t> LinesFromSkinPosition(const std::vector<std::string>& l
 
 // The index after the first block of lines beginning with "  Skill" in the flight's section (the store's
 // size when the block ends it); nothing without such a line.
-std::optional<std::size_t> SkillBlockEnd(const std::vector<std::string>& lines, const std::string& group) {
+std::optional<std::size_t> SkillBlockEnd(const core::TextLines& lines, const std::string& group) {
     const std::vector<std::size_t> section = GroupSectionLines(lines, group);
     const auto skill = std::ranges::find_if(
         section, [&lines](std::size_t index) { return lines[index].starts_with("  Skill"); });
@@ -47,19 +47,19 @@ std::optional<std::size_t> SkillBlockEnd(const std::vector<std::string>& lines, 
 
 }  // namespace
 
-std::optional<std::size_t> SkinPosition(const std::vector<std::string>& lines, const std::string& group) {
+std::optional<std::size_t> SkinPosition(const core::TextLines& lines, const std::string& group) {
     const auto end = SkillBlockEnd(lines, group);
     if (!end || *end >= lines.size()) return std::nullopt;
     return end;
 }
 
-std::optional<GroupSkins> ReadGroupSkins(const std::vector<std::string>& lines, const std::string& group) {
+std::optional<GroupSkins> ReadGroupSkins(const core::TextLines& lines, const std::string& group) {
     const auto position = SkinPosition(lines, group);
     if (!position) return std::nullopt;
     GroupSkins skins;
     for (const std::size_t index : LinesFromSkinPosition(lines, group, *position)) {
         if (index > *position + 8) break;
-        const std::string& line = lines[index];
+        const std::string_view line = lines[index];
         if (const auto plane = SkinLinePlane(line)) {
             skins.entries[std::size_t(*plane)] = line;
             skins.anySkin = true;
@@ -89,14 +89,14 @@ std::array<bool, 4> DefaultSkinChecks(const GroupSkins& skins) {
     return defaults;
 }
 
-void WriteGroupSkins(std::vector<std::string>& lines, const std::string& group, const SkinChoices& choices) {
+void WriteGroupSkins(core::TextLines& lines, const std::string& group, const SkinChoices& choices) {
     if (!SkinPosition(lines, group)) return;
     std::vector<std::size_t> old = GroupSectionLines(lines, group);
     std::erase_if(old, [&lines](std::size_t index) {
         return !SkinLinePlane(lines[index]) && !MarkingsLinePlane(lines[index]);
     });
     for (auto index = old.rbegin(); index != old.rend(); ++index)
-        lines.erase(lines.begin() + std::ptrdiff_t(*index));
+        lines.erase(*index);
 
     std::vector<std::string> written;
     for (std::size_t plane = 0; plane < 4; ++plane) {
@@ -112,14 +112,14 @@ void WriteGroupSkins(std::vector<std::string>& lines, const std::string& group, 
     for (std::size_t plane = 0; plane < 4; ++plane)
         if (!choices.markingsOn[plane]) written.push_back("  numberOn" + std::to_string(plane) + " 0");
     const std::size_t position = SkillBlockEnd(lines, group).value_or(lines.size());
-    lines.insert(lines.begin() + std::ptrdiff_t(position), written.begin(), written.end());
+    lines.insert(position, written);
 }
 
-void RemoveGroupSkins(std::vector<std::string>& lines, const std::string& group) {
+void RemoveGroupSkins(core::TextLines& lines, const std::string& group) {
     std::vector<std::size_t> skins = GroupSectionLines(lines, group);
     std::erase_if(skins, [&lines](std::size_t index) { return !SkinLinePlane(lines[index]); });
     for (auto index = skins.rbegin(); index != skins.rend(); ++index)
-        lines.erase(lines.begin() + std::ptrdiff_t(*index));
+        lines.erase(*index);
 }
 
 }  // namespace sortiva

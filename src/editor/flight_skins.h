@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/text_lines.h"
+
 namespace sortiva {
 
 // The skin and markings lines of one flight: each of its four planes (digit d = 0 to 3) may wear a skin,
@@ -19,7 +21,7 @@ inline constexpr std::string_view noSkinEntry = "  skin  ";
 
 // The place after the first block of lines beginning with "  Skill" in the flight's section; nothing when
 // the section has no such line or the block is the store's last line.
-std::optional<std::size_t> SkinPosition(const std::vector<std::string>& lines, const std::string& group);
+std::optional<std::size_t> SkinPosition(const core::TextLines& lines, const std::string& group);
 
 // What the skins window shows of a flight: per plane its skin line as the mission has it (or the
 // placeholder), and whether its markings are on. Read from the nine lines after the Skill block that
@@ -32,7 +34,7 @@ struct GroupSkins {
     bool anySkin = false;
     bool operator==(const GroupSkins&) const = default;
 };
-std::optional<GroupSkins> ReadGroupSkins(const std::vector<std::string>& lines, const std::string& group);
+std::optional<GroupSkins> ReadGroupSkins(const core::TextLines& lines, const std::string& group);
 
 // The file an entry names: the entry less its first eight characters (empty for the placeholder).
 std::string SkinFileOf(const std::string& entry);
@@ -58,9 +60,9 @@ struct SkinChoices {
 // lines of the planes that use a skin and have a file (a plane with "Use Skin" ticked but no file chosen
 // gets none) and the markings lines of the planes whose markings are off are written after the Skill
 // block. Nothing changes for a flight without a skin position.
-void WriteGroupSkins(std::vector<std::string>& lines, const std::string& group, const SkinChoices& choices);
+void WriteGroupSkins(core::TextLines& lines, const std::string& group, const SkinChoices& choices);
 
 // Deletes the flight's skin lines (an aircraft change); its markings lines stay.
-void RemoveGroupSkins(std::vector<std::string>& lines, const std::string& group);
+void RemoveGroupSkins(core::TextLines& lines, const std::string& group);
 
 }  // namespace sortiva

@@ -2,12 +2,12 @@
 
 namespace sortiva {
 
-std::vector<std::size_t> GroupSectionLines(const std::vector<std::string>& lines, const std::string& group) {
+std::vector<std::size_t> GroupSectionLines(const core::TextLines& lines, const std::string& group) {
     const std::string header = "[" + group + "]";
     std::vector<std::size_t> indexes;
     bool inSection = false;
     for (std::size_t index = 0; index < lines.size(); ++index) {
-        const std::string& line = lines[index];
+        const std::string_view line = lines[index];
         if (line == header)
             inSection = true;
         else if (line.starts_with('['))
@@ -18,19 +18,18 @@ std::vector<std::size_t> GroupSectionLines(const std::vector<std::string>& lines
     return indexes;
 }
 
-void RewriteGroupSettings(std::vector<std::string>& lines, const std::string& group,
+void RewriteGroupSettings(core::TextLines& lines, const std::string& group,
                           std::span<const SettingLine> settings) {
     for (const std::size_t index : GroupSectionLines(lines, group)) {
-        std::string& line = lines[index];
         for (const SettingLine& setting : settings) {
-            if (!line.starts_with(setting.key)) continue;
-            if (!setting.value.empty()) line = std::string(setting.key) + setting.value;
+            if (!lines[index].starts_with(setting.key)) continue;
+            if (!setting.value.empty()) lines.set(index, std::string(setting.key) + setting.value);
             break;
         }
     }
 }
 
-std::string GetGroupSetting(const std::vector<std::string>& lines, const std::string& group,
+std::string GetGroupSetting(const core::TextLines& lines, const std::string& group,
                             std::string_view key) {
     std::string value;
     for (const std::size_t index : GroupSectionLines(lines, group))
@@ -38,19 +37,19 @@ std::string GetGroupSetting(const std::vector<std::string>& lines, const std::st
     return value;
 }
 
-std::string GetGroupFuel(const std::vector<std::string>& lines, const std::string& group) {
+std::string GetGroupFuel(const core::TextLines& lines, const std::string& group) {
     return GetGroupSetting(lines, group, fuelKey);
 }
 
-std::string GetGroupSkill(const std::vector<std::string>& lines, const std::string& group) {
+std::string GetGroupSkill(const core::TextLines& lines, const std::string& group) {
     return GetGroupSetting(lines, group, skillKey);
 }
 
-std::string GetGroupPlanes(const std::vector<std::string>& lines, const std::string& group) {
+std::string GetGroupPlanes(const core::TextLines& lines, const std::string& group) {
     return GetGroupSetting(lines, group, planesKey);
 }
 
-void ApplyGroupSettings(std::vector<std::string>& lines, const std::string& group,
+void ApplyGroupSettings(core::TextLines& lines, const std::string& group,
                         const FlightSettingChoices& choices, WithWeapons withWeapons) {
     const std::string fuel =
         choices.fuel.empty() ? std::string() : choices.fuel.substr(0, choices.fuel.size() - 1);

@@ -1,5 +1,6 @@
 #include "editor/mission_file.h"
 
+#include "core/cp1252.h"
 #include "core/replace_file.h"
 #include "core/text_file.h"
 #include "shell/aircraft_names.h"
@@ -7,39 +8,41 @@
 namespace sortiva {
 namespace {
 
-void AppendLine(std::string& bytes, std::string_view line, core::TextEncoding encoding) {
-    core::appendEncoded(bytes, line, encoding);
-    bytes += "\r\n";
-}
-
-bool Kept(MissionCopy copy, std::size_t index, const std::string& line) {
+bool Kept(MissionCopy copy, std::size_t index, std::string_view line) {
     return copy == MissionCopy::Whole || (index != 5 && !line.starts_with("  player "));
 }
 
-// Gives the file's bytes to `put` in pieces of about `pieceSize` bytes, each gathered in the one buffer.
-bool PutMissionBytes(const std::vector<std::string>& misLines, MissionCopy copy, core::TextEncoding encoding,
+// Gives the file's bytes to `put` in pieces of about `pieceSize` bytes, each gathered in the one buffer: the
+// lines as the editor holds them, each followed by CR LF, a piece converted whole when the file is
+// Windows-1252 and the piece is more than plain ASCII (each character converts on its own, line ends
+// included, so the piece converts as its lines one by one would).
+bool PutMissionBytes(const core::TextLines& misLines, MissionCopy copy, core::TextEncoding encoding,
                      std::size_t pieceSize, const core::PieceSink& put) {
+    if (encoding.mark && !put("\xEF\xBB\xBF")) return false;
     std::string piece;
     piece.reserve(pieceSize);
-    if (encoding.mark) piece += "\xEF\xBB\xBF";
+    const auto putPiece = [&] {
+        const bool asItStands = encoding.utf8 || core::isAscii(piece);
+        if (!put(asItStands ? piece : core::utf8ToCp1252(piece))) return false;
+        piece.clear();
+        return true;
+    };
     for (std::size_t index = 0; index < misLines.size(); ++index) {
-        const std::string& line = misLines[index];
+        const std::string_view line = misLines[index];
         if (!Kept(copy, index, line)) continue;
         if (IsClassLine(line))
-            AppendLine(piece, "  Class air." + DisplayToClassName(ClassOfLine(line)), encoding);
+            piece += "  Class air." + DisplayToClassName(ClassOfLine(line));
         else
-            AppendLine(piece, line, encoding);
-        if (piece.size() >= pieceSize) {
-            if (!put(piece)) return false;
-            piece.clear();
-        }
+            piece += line;
+        piece += "\r\n";
+        if (piece.size() >= pieceSize && !putPiece()) return false;
     }
-    return piece.empty() || put(piece);
+    return piece.empty() || putPiece();
 }
 
 }  // namespace
 
-bool WriteMissionLines(const std::string& path, const std::vector<std::string>& misLines, MissionCopy copy,
+bool WriteMissionLines(const std::string& path, const core::TextLines& misLines, MissionCopy copy,
                        core::TextEncoding encoding) {
     // A large mission goes out a piece at a time from a buffer that stays small, never whole in memory.
     constexpr std::size_t pieceSize = 256 * 1024;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/text_lines.h"
 #include "editor/editor_store.h"
 
 namespace sortiva {
@@ -21,7 +22,7 @@ enum class MissionCopy {
 // kept line in the encoding (Windows-1252 unless the open file holds UTF-8, the byte-order mark first where
 // it had one), followed by a carriage return and a line feed, an aircraft class line with the simulator's
 // class in place of its display name (DisplayToClassName).
-[[nodiscard]] bool WriteMissionLines(const std::string& path, const std::vector<std::string>& misLines,
+[[nodiscard]] bool WriteMissionLines(const std::string& path, const core::TextLines& misLines,
                                      MissionCopy copy = MissionCopy::Whole, core::TextEncoding encoding = {});
 
 // Writes the open mission over its own file. The first flyable flight becomes the current one first,

@@ -50,7 +50,7 @@ MissionOpening OpenMission(const MissionFiles& files, const EditorStore& open, c
     store.allFlights = std::move(reading.allFlights);
     store.playerGroup = reading.playerGroup.value_or(open.playerGroup);
     store.playerPlaneUnsupported = reading.compositePlayerLines > 0;
-    store.flights = SortFlyableFlights(store.misLines, store.allFlights);
+    store.flights = SortFlyableFlights(store.misLines, reading.sectionAndClassLines, store.allFlights);
 
     for (int message = 0; message < reading.compositePlayerLines; ++message)
         opening.messages.push_back(MistelMessage());

@@ -1,6 +1,7 @@
 #include "editor/mission_reading.h"
 
 #include <algorithm>
+#include <span>
 
 #include "core/text_file.h"
 #include "editor/editor_store.h"
@@ -13,6 +14,8 @@ namespace sortiva {
 namespace {
 
 constexpr std::string_view compositeAircraft = "FW_190A8MSTL";
+// Lines 1 to 8 are each read by their number.
+constexpr std::size_t mainSectionLinesRead = 8;
 
 // The text of a line from character `position` (counted from 1) on; empty when the line is shorter.
 std::string_view From(std::string_view line, std::size_t position) {
@@ -35,7 +38,7 @@ bool Offers(const std::vector<std::string>& entries, std::string_view text) {
 // One reading: the lines in order, each examined once, the state of the sections it is in.
 class MisFileReader {
 public:
-    MisFileReader(std::vector<std::string> lines, const EditControlValues& shown, const ReadingChoices& choices)
+    MisFileReader(core::TextLines lines, const EditControlValues& shown, const ReadingChoices& choices)
         : choices_(choices), weapons_(choices.weapons) {
         reading_.misLines = std::move(lines);
         reading_.shown = shown;
@@ -48,11 +51,12 @@ public:
 
     // Examines the line at `index` and holds it; false when the reading stops there.
     bool Examine(std::size_t index) {
-        std::string& held = reading_.misLines[index];
+        core::TextLines& lines = reading_.misLines;
+        const bool classLine = IsClassLine(lines[index]);
         // The player's section reads its lines as the file has them, before the class becomes a display name.
-        const std::string fileLine = inPlayerSection_ && IsClassLine(held) ? held : std::string();
-        if (IsClassLine(held)) held = "  Class air." + ClassToDisplayName(ClassOfLine(held));
-        const std::string& line = held;
+        const std::string fileLine = inPlayerSection_ && classLine ? std::string(lines[index]) : std::string();
+        if (classLine) lines.set(index, "  Class air." + ClassToDisplayName(ClassOfLine(lines[index])));
+        const std::string_view line = lines[index];
 
         if (!ReadMainSectionLine(index + 1, line)) return false;
         if (inPlayerSection_) {
@@ -65,11 +69,20 @@ public:
         return true;
     }
 
+    // The line to examine after the one at `index`: the next while the main section's first eight lines or
+    // a section read whole (the wing, the player's) go on, otherwise the next of `noted` (the section
+    // headers and class lines), since no other line can change the reading; lineCount() after the last.
+    std::size_t NextLine(std::size_t index, std::span<const std::size_t> noted) const {
+        if (index + 1 < mainSectionLinesRead || inWing_ || inPlayerSection_) return index + 1;
+        const auto next = std::ranges::upper_bound(noted, index);
+        return next == noted.end() ? lineCount() : *next;
+    }
+
     MissionReading Result() && { return std::move(reading_); }
 
 private:
     // Lines 2 to 6 and 8 of the main section; the others are not examined.
-    bool ReadMainSectionLine(std::size_t number, const std::string& line) {
+    bool ReadMainSectionLine(std::size_t number, std::string_view line) {
         EditControlValues& shown = reading_.shown;
         switch (number) {
         case 2:
@@ -121,8 +134,9 @@ private:
             if (planes < 0) return false;
             shown.planes = From(line, 10);
             shown.flightPositions = planes + 1;
-            const std::span<const std::string> held(reading_.misLines.data(), index + 1);
-            shown.flightPos = PositionAfterPlanesChoice(shown.flightPositions, GetPlayerNum(held));
+            // The flight position as far as the lines read so far give it.
+            const int playerNum = index >= 7 ? GetPlayerNum(reading_.misLines) : 0;
+            shown.flightPos = PositionAfterPlanesChoice(shown.flightPositions, playerNum);
         } else if (line.starts_with("  Fuel ")) {
             const std::string fuel = FuelEntry(From(line, 8));
             if (EntryIndex(FuelList(), fuel) < 0) return false;
@@ -150,14 +164,14 @@ private:
     }
 
     // A line after "[Wing]": a flight group's name behind two blanks, up to the next header line.
-    bool ReadWingLine(const std::string& line) {
+    bool ReadWingLine(std::string_view line) {
         const std::string group = reading_.playerGroup.value_or(std::string());
         const bool listed = line != "[Wing]" && TrimBlanks(line) != group;
         if (listed && line.size() < 2) return false;
         if (line.starts_with('['))
             inWing_ = false;
         else if (listed)
-            reading_.allFlights.push_back(line.substr(2));
+            reading_.allFlights.emplace_back(line.substr(2));
         return true;
     }
 
@@ -174,13 +188,14 @@ private:
 
 std::variant<MissionReading, ReadingError> ReadMisFile(const std::string& path, const EditControlValues& shown,
                                                        const ReadingChoices& choices) {
-    std::optional<core::FileLines> file = core::readFileLines(path);
+    std::optional<core::FileTextLines> file = core::readFileTextLines(path, sectionAndClassStarts);
     if (!file) return ReadingError{path, 0};
     MisFileReader reader(std::move(file->lines), shown, choices);
-    for (std::size_t index = 0; index < reader.lineCount(); ++index)
+    for (std::size_t index = 0; index < reader.lineCount(); index = reader.NextLine(index, file->noted))
         if (!reader.Examine(index)) return ReadingError{path, int(index + 1)};
     MissionReading reading = std::move(reader).Result();
     reading.encoding = file->encoding;
+    reading.sectionAndClassLines = std::move(file->noted);
     return reading;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/text_file.h"
+#include "core/text_lines.h"
 #include "editor/edit_values.h"
 #include "editor/mission_time.h"
 
@@ -28,7 +29,9 @@ struct ReadingChoices {
 // A complete reading.
 struct MissionReading {
     // Every line, aircraft class lines with display names.
-    std::vector<std::string> misLines;
+    core::TextLines misLines;
+    // The indexes of the section headers and class lines (SectionAndClassLines).
+    std::vector<std::size_t> sectionAndClassLines;
     // The player's group (when line 6 names one), then the other groups of the wing section.
     std::vector<std::string> allFlights;
     // The group line 6 names; nothing for a mission without a player line.

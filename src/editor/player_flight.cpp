@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view onlyAIKey = "  OnlyAI";
 
 // The indexes of the lines of the flight's sections that begin with the AI-only key.
-std::vector<std::size_t> OnlyAILines(const std::vector<std::string>& lines, const std::string& group) {
+std::vector<std::size_t> OnlyAILines(const core::TextLines& lines, const std::string& group) {
     std::vector<std::size_t> marks = GroupSectionLines(lines, group);
     std::erase_if(marks, [&lines](std::size_t index) { return !lines[index].starts_with(onlyAIKey); });
     return marks;
@@ -19,14 +19,14 @@ std::vector<std::size_t> OnlyAILines(const std::vector<std::string>& lines, cons
 
 }  // namespace
 
-bool GroupIsOnlyAI(const std::vector<std::string>& lines, const std::string& group) {
+bool GroupIsOnlyAI(const core::TextLines& lines, const std::string& group) {
     return !OnlyAILines(lines, group).empty();
 }
 
-void RemoveOnlyAI(std::vector<std::string>& lines, const std::string& group) {
+void RemoveOnlyAI(core::TextLines& lines, const std::string& group) {
     const std::vector<std::size_t> marks = OnlyAILines(lines, group);
     for (auto mark = marks.rbegin(); mark != marks.rend(); ++mark)
-        lines.erase(lines.begin() + std::ptrdiff_t(*mark));
+        lines.erase(*mark);
 }
 
 void MovePlayerMarker(EditorStore& store, int itemData) {

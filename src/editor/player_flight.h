@@ -11,10 +11,10 @@ namespace sortiva {
 
 // Whether the flight's section holds an AI-only mark: a line beginning with "  OnlyAI" (whatever its
 // value; the key in other letter case is no mark).
-bool GroupIsOnlyAI(const std::vector<std::string>& lines, const std::string& group);
+bool GroupIsOnlyAI(const core::TextLines& lines, const std::string& group);
 
 // Deletes the AI-only marks of the flight's section; other sections keep theirs.
-void RemoveOnlyAI(std::vector<std::string>& lines, const std::string& group);
+void RemoveOnlyAI(core::TextLines& lines, const std::string& group);
 
 // Moves the player's marker to the flyable flight that carries `itemData`: every other flyable aircraft
 // entry loses " - Player", that flight's entry gains it, and each changed entry takes its sorted place

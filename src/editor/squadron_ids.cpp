@@ -32,7 +32,7 @@ std::string GenericId(const SquadronNation& row) {
 }
 
 // Replaces the fields after the speed of a waypoint line that equal `oldName`.
-std::string RenameTargets(const std::string& line, const std::string& oldName, const std::string& newName) {
+std::string RenameTargets(std::string_view line, const std::string& oldName, const std::string& newName) {
     std::string renamed;
     std::size_t start = 0;
     int field = 0;
@@ -41,8 +41,8 @@ std::string RenameTargets(const std::string& line, const std::string& oldName, c
         renamed += line[start++];
     while (start <= line.size()) {
         std::size_t end = line.find(' ', start);
-        if (end == std::string::npos) end = line.size();
-        const std::string_view token = std::string_view(line).substr(start, end - start);
+        if (end == std::string_view::npos) end = line.size();
+        const std::string_view token = line.substr(start, end - start);
         renamed += field >= 5 && token == oldName ? newName : std::string(token);
         if (end == line.size()) break;
         renamed += ' ';
@@ -120,24 +120,26 @@ SquadronRename NewSquadronName(std::string_view nation, const std::string& name,
     return {SquadronRename::Outcome::NoName, {}};
 }
 
-void RenameFlightGroup(std::vector<std::string>& lines, const std::string& oldName,
+void RenameFlightGroup(core::TextLines& lines, const std::string& oldName,
                        const std::string& newName) {
     if (oldName.empty() || newName.empty() || oldName == newName) return;
     const std::string wing = "  " + oldName;
     const std::string header = "[" + oldName + "]";
     const std::string waypointHeader = "[" + oldName + "_Way]";
     bool inWaypoints = false;
-    for (std::string& line : lines) {
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const std::string_view line = lines[index];
         if (line == wing) {
-            line = "  " + newName;
+            lines.set(index, "  " + newName);
         } else if (line == header) {
-            line = "[" + newName + "]";
+            lines.set(index, "[" + newName + "]");
         } else if (line == waypointHeader) {
-            line = "[" + newName + "_Way]";
+            lines.set(index, "[" + newName + "_Way]");
         } else if (inWaypoints && !line.starts_with('[')) {
-            line = RenameTargets(line, oldName, newName);
+            std::string renamed = RenameTargets(line, oldName, newName);
+            if (renamed != line) lines.set(index, std::move(renamed));
         }
-        if (line.starts_with('[')) inWaypoints = line.ends_with("_Way]");
+        if (lines[index].starts_with('[')) inWaypoints = lines[index].ends_with("_Way]");
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text_lines.h"
 #include "editor/editor_messages.h"
 
 namespace sortiva {
@@ -74,7 +75,7 @@ SquadronRename NewSquadronName(std::string_view nation, const std::string& name,
 // Renames a group in the mission's lines: its wing entry ("  " and the name), its section header and its
 // waypoint section header, every line that equals one of them; and every waypoint target that names the
 // group (a field after the speed equal to the name) in the waypoint sections. Nothing else changes.
-void RenameFlightGroup(std::vector<std::string>& lines, const std::string& oldName,
+void RenameFlightGroup(core::TextLines& lines, const std::string& oldName,
                        const std::string& newName);
 
 }  // namespace sortiva

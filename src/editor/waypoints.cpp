@@ -138,12 +138,12 @@ std::optional<WaypointStats> WaypointStatsOf(const WaypointRow& row) {
     return WaypointStats{UIString(958), ui::colours::white};
 }
 
-bool WriteGroupWaypoints(std::vector<std::string>& lines, const std::string& group,
+bool WriteGroupWaypoints(core::TextLines& lines, const std::string& group,
                          const std::vector<WaypointRow>& rows) {
     const std::vector<std::size_t> indexes = FlightWaypointLines(lines, group);
     if (indexes.empty() || indexes.size() != rows.size()) return false;
     for (std::size_t i = 0; i < rows.size(); ++i)
-        lines[indexes[i]] = rows[i].line;
+        lines.set(indexes[i], rows[i].line);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text_lines.h"
 #include "ui/types.h"
 
 namespace sortiva {
@@ -74,7 +75,7 @@ std::optional<WaypointStats> WaypointStatsOf(const WaypointRow& row);
 // Writes the rows' lines over the flight's waypoint lines, row i over the i-th line that
 // ReadFlightDetails read, and no other line. Nothing is written (false) when the flight's waypoint lines
 // are no longer as many as the rows.
-bool WriteGroupWaypoints(std::vector<std::string>& lines, const std::string& group,
+bool WriteGroupWaypoints(core::TextLines& lines, const std::string& group,
                          const std::vector<WaypointRow>& rows);
 
 }  // namespace sortiva

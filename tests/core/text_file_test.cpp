@@ -186,8 +186,8 @@ TEST_F(TextFile, ALargeFileWithLoneCrsAndNoFinalLineEndIsReadWhole) {
     EXPECT_EQ(readLines(folder.text("large.mis")), lines);
 }
 
-// A file is read a block of 256 KiB at a time: a CR LF on either side of a block's end, a line longer
-// than a block and a character of more than one byte at a block's end each read as in one piece.
+// A file is read a block of 256 KiB at a time, by both readers: a CR LF on either side of a block's end, a
+// line longer than a block and a character of more than one byte at a block's end each read as in one piece.
 TEST_F(TextFile, LinesAcrossTheReadingsBlocksAreReadAsInOnePiece) {
     constexpr std::size_t block = 256 * 1024;
     for (const std::string_view start : {std::string_view(), std::string_view("\xEF\xBB\xBF")})
@@ -202,6 +202,10 @@ TEST_F(TextFile, LinesAcrossTheReadingsBlocksAreReadAsInOnePiece) {
             ASSERT_TRUE(read) << crAt;
             EXPECT_EQ(read->lines, splitLines(fileText(bytes))) << crAt;
             EXPECT_EQ(read->encoding, textEncodingOf(bytes)) << crAt;
+            const auto held = readFileTextLines(folder.text("blocks.mis"));
+            ASSERT_TRUE(held) << crAt;
+            EXPECT_EQ(held->lines, read->lines) << crAt;
+            EXPECT_EQ(held->encoding, read->encoding) << crAt;
         }
 }
 

@@ -45,11 +45,11 @@ struct ChangeFixture {
     std::vector<std::string> section(const std::string& name) {
         std::vector<std::string> lines;
         bool in = false;
-        for (const std::string& line : store.misLines) {
+        for (const std::string_view line : store.misLines) {
             if (line.starts_with('['))
                 in = line == "[" + name + "]";
             else if (in)
-                lines.push_back(line);
+                lines.emplace_back(line);
         }
         return lines;
     }
@@ -76,7 +76,7 @@ TEST(AircraftChange, FlyableToFlyableOfAnotherNationGetsAFreeGenericName) {
 
 TEST(AircraftChange, SameNationKeepsTheName) {
     ChangeFixture f;
-    const std::vector<std::string> before = f.store.misLines;
+    const std::vector<std::string> before = f.store.misLines.texts();
     const auto outcome =
         f.change(FlightListKind::Flyable, 1001, FlightListKind::Flyable, "FW_190A8", ArmyRule::LogicalArmy);
     ASSERT_EQ(outcome.result, AircraftChangeOutcome::Result::Changed);
@@ -143,7 +143,7 @@ TEST(AircraftChange, PlayersFlightKeepsItsMarkerAndThePlayerLineFollows) {
                                         "  Fuel 33", "  weapons default"}));
 
     // The player's flight cannot take an aircraft only the AI flies.
-    const std::vector<std::string> before = f.store.misLines;
+    const std::vector<std::string> before = f.store.misLines.texts();
     const auto refused =
         f.change(FlightListKind::Flyable, 1000, FlightListKind::NonFlyable, "B_17F", ArmyRule::KeepNames);
     EXPECT_EQ(refused.result, AircraftChangeOutcome::Result::Unchanged);

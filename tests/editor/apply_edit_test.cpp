@@ -92,7 +92,7 @@ TEST(ApplyEdit, ValuesOfTheLines) {
 TEST(ApplyEdit, OnlyTheExactHeaderStartsThePlayersSection) {
     testing::TestApp test;
     EditorStore store = OpenedStore(testing::EditorFixture("single.mis").string());
-    store.misLines.at(23) = "[G0101]";
+    store.misLines.set(23, "[G0101]");
     EditControlValues values;
     values.planes = "1";
     ApplySingleMisEdit(store, values);
@@ -105,7 +105,7 @@ TEST(ApplyEdit, MissionOfAnotherLayoutIsRefusedWhole) {
     const std::string path = CopyFixture(folder, "single_without_playernum.mis");
     const std::string before = FileBytes(path);
     EditorStore store = OpenedStore(path);
-    const std::vector<std::string> lines = store.misLines;
+    const std::vector<std::string> lines = store.misLines.texts();
     const ApplyEditOutcome outcome = ApplyEdit(store, EditControlValues{});
     EXPECT_FALSE(outcome.written);
     EXPECT_TRUE(outcome.note.empty());
@@ -156,7 +156,7 @@ TEST(ApplyEdit, UnmarkedPlayerChangesNoFlight) {
     const std::string path = CopyFixture(folder, "player_not_flyable.mis");
     EditControlValues shown;
     EditorStore store = OpenedStore(path, &shown);
-    const std::vector<std::string> lines = store.misLines;
+    const std::vector<std::string> lines = store.misLines.texts();
 
     // Unchanged values refuse nothing; the lines stay.
     EXPECT_FALSE(UpdatePlayerGroup(store, shown));
@@ -176,7 +176,7 @@ TEST(ApplyEdit, UnmarkedPlayerChangesNoFlight) {
     ASSERT_EQ(outcome.messages.size(), 1u);
     EXPECT_EQ(outcome.messages[0].title, "Player Flight Not Found");
     EXPECT_EQ(store.misLines.at(2), "  TIME 8.0");
-    store.misLines.at(2) = lines.at(2);
+    store.misLines.set(2, lines.at(2));
     EXPECT_EQ(store.misLines, lines);
 }
 
@@ -186,13 +186,13 @@ TEST(ApplyEdit, CompositePlayerKeepsThePlayersLines) {
     const std::string path = CopyFixture(folder, "composite_player.mis");
     EditControlValues shown;
     EditorStore store = OpenedStore(path, &shown);
-    const std::vector<std::string> lines = store.misLines;
+    const std::vector<std::string> lines = store.misLines.texts();
     shown.weather = 3;
     const ApplyEditOutcome outcome = ApplyEdit(store, shown);
     EXPECT_TRUE(outcome.written);
     EXPECT_TRUE(outcome.messages.empty());
     EXPECT_EQ(store.misLines.at(3), "  CloudType 3");
-    store.misLines.at(3) = lines.at(3);
+    store.misLines.set(3, lines.at(3));
     EXPECT_EQ(store.misLines, lines);
     EXPECT_FALSE(UpdatePlayerGroup(store, shown));
     EXPECT_EQ(store.misLines, lines);
@@ -221,7 +221,7 @@ TEST(ApplyEdit, PlayerGroupAndPositionRewrites) {
     // Without flyable flights the rewrites change nothing.
     EditorStore none = store;
     none.flights = FlightLists{};
-    const std::vector<std::string> lines = none.misLines;
+    const std::vector<std::string> lines = none.misLines.texts();
     SetPlayerNum(none, 0);
     EXPECT_EQ(none.misLines, lines);
 }

@@ -116,7 +116,7 @@ TEST(FlightsDialog, OpensOnThePlayersFlight) {
 
 TEST(FlightsDialog, CommandsOnNoCheckedFlightWarn) {
     FlightsDialog f;
-    const std::vector<std::string> before = f.main().editorStore.misLines;
+    const std::vector<std::string> before = f.main().editorStore.misLines.texts();
     f.dialog.imgApply.userClick();
     f.dialog.imgChangePlane.userClick();
     ASSERT_EQ(f.platform().messages().size(), 2u);
@@ -136,7 +136,7 @@ TEST(FlightsDialog, CommandsOnNoCheckedFlightWarn) {
 TEST(FlightsDialog, WithoutAFlyableFlightTheRewritesChangeNothing) {
     FlightsDialog f("no_flyable.mis");
     ASSERT_TRUE(f.main().editorStore.flights.flyableGroups.empty());
-    const std::vector<std::string> before = f.main().editorStore.misLines;
+    const std::vector<std::string> before = f.main().editorStore.misLines.texts();
     const std::string original = testing::FileBytes(f.path);
     f.dialog.lblAllFLightsNonFly.userClick();
     ASSERT_TRUE(f.dialog.lstAllFlightsNonFly.enabled());
@@ -195,7 +195,7 @@ TEST(FlightsDialog, WaypointEditsGolden) {
 
 TEST(FlightsDialog, FlyInAnotherGroupGolden) {
     FlightsDialog f;
-    f.main().editorStore.misLines.insert(f.main().editorStore.misLines.begin() + 15, "  OnlyAI 1");
+    f.main().editorStore.misLines.insert(15, "  OnlyAI 1");
     f.dialog.lstAllFlightsFly.userSelect(f.dialog.lstAllFlightsFly.findExact("BF_109G6"));
 
     // The flight is marked as AI only: No changes nothing.

@@ -53,9 +53,9 @@ TEST(FlightSkins, WhatTheSkinsWindowShows) {
 }
 
 TEST(FlightSkins, FlightWithoutSkillLineTakesNoOtherFlightsLines) {
-    std::vector<std::string> lines{"[g0100]",   "  Planes 2",    "  Class air.BF_109G6", "[g0101]",
-                                   "  Skill 2", "  skin0 A.bmp", "  Class air.BF_109G6"};
-    const std::vector<std::string> before = lines;
+    core::TextLines lines{"[g0100]",   "  Planes 2",    "  Class air.BF_109G6", "[g0101]",
+                          "  Skill 2", "  skin0 A.bmp", "  Class air.BF_109G6"};
+    const core::TextLines before = lines;
     EXPECT_FALSE(ReadGroupSkins(lines, "g0100"));
     SkinChoices choices;
     choices.useSkin = {true, true, true, true};
@@ -66,7 +66,7 @@ TEST(FlightSkins, FlightWithoutSkillLineTakesNoOtherFlightsLines) {
 }
 
 TEST(FlightSkins, ApplyWritesSkinsThenMarkingsAfterTheSkillLine) {
-    std::vector<std::string> lines = SkinnedFlights();
+    core::TextLines lines = SkinnedFlights();
     SkinChoices oneForAll;
     oneForAll.useSkin = {true, false, true, false};
     oneForAll.selectedFile = "F.bmp";
@@ -92,9 +92,9 @@ TEST(FlightSkins, ApplyWritesSkinsThenMarkingsAfterTheSkillLine) {
 }
 
 TEST(FlightSkins, RemovalKeepsTheMarkings) {
-    std::vector<std::string> lines{"[g0100]",       "  Skill 1",     "  skin0 A.bmp",
-                                   "  skin1 B.bmp", "  numberOn0 0", "  Class air.BF_109G6",
-                                   "[g0101]",       "  Skill 1",     "  skin0 C.bmp"};
+    core::TextLines lines{"[g0100]",       "  Skill 1",     "  skin0 A.bmp",
+                          "  skin1 B.bmp", "  numberOn0 0", "  Class air.BF_109G6",
+                          "[g0101]",       "  Skill 1",     "  skin0 C.bmp"};
     RemoveGroupSkins(lines, "g0100");
     EXPECT_EQ(lines,
               (std::vector<std::string>{"[g0100]", "  Skill 1", "  numberOn0 0", "  Class air.BF_109G6",
@@ -115,7 +115,7 @@ TEST(SelectedFlights, SettingsReachEveryCheckedFlightWeaponsOnlyTheSameAircraft)
     EditorStore store = testing::OpenedStore(testing::EditorFixture("single.mis").string());
     // single.mis: g0101 (the player, BF_109G6) 1000, g0100 (BF_109G6) 1001, usa0100 (P_40B) 1002.
     const FlightSettingChoices choices{"4", 3, "100%", "R3-DROPTANK"};
-    const std::vector<std::string> before = store.misLines;
+    const std::vector<std::string> before = store.misLines.texts();
 
     // Only non-player flights, the first two of the same aircraft as the first checked one.
     const SettingsApplied others = ApplyFlightSettings(
@@ -147,8 +147,8 @@ TEST(SelectedFlights, SettingsReachEveryCheckedFlightWeaponsOnlyTheSameAircraft)
 TEST(SelectedFlights, EveryMatchingLineOfTheSectionAndNothingOfItsWaypoints) {
     testing::TestApp test;
     EditorStore store = testing::OpenedStore(testing::EditorFixture("single.mis").string());
-    store.misLines.insert(store.misLines.begin() + 15, "  Planes 1");
-    store.misLines.insert(store.misLines.begin() + 21, "  Planes 3");  // in [g0100_Way]
+    store.misLines.insert(15, "  Planes 1");
+    store.misLines.insert(21, "  Planes 3");  // in [g0100_Way]
     ApplyFlightSettings(store, FlightListKind::Flyable, RowsOf(store.flights.flyableAircraft, {1001}),
                         {"2", 1, "75%", "default"});
     EXPECT_EQ(store.misLines[14], "  Planes 2");
@@ -157,8 +157,8 @@ TEST(SelectedFlights, EveryMatchingLineOfTheSectionAndNothingOfItsWaypoints) {
 }
 
 TEST(PlayerFlight, AIOnlyMarksOfOneSection) {
-    std::vector<std::string> lines{"[g0100]", "  Planes 2", "  OnlyAI 1", "  OnlyAI 0",
-                                   "[g0101]", "  OnlyAI 1", "[g0102]",    "  onlyai 1"};
+    core::TextLines lines{"[g0100]", "  Planes 2", "  OnlyAI 1", "  OnlyAI 0",
+                          "[g0101]", "  OnlyAI 1", "[g0102]",    "  onlyai 1"};
     EXPECT_TRUE(GroupIsOnlyAI(lines, "g0100"));
     EXPECT_FALSE(GroupIsOnlyAI(lines, "g0102"));
     EXPECT_FALSE(GroupIsOnlyAI(lines, "g0103"));

@@ -46,7 +46,7 @@ TEST(FlightLists, PlayerWhoseAircraftIsNotFlyableStandsUnmarkedWithTheOthers) {
 
 TEST(FlightLists, SectionsGiveOneEntryPerAircraftLine) {
     testing::TestApp test;
-    const std::vector<std::string> lines = {
+    const core::TextLines lines = {
         "[MAIN]", "  MAP Kuban/load.ini", "  TIME 12.0", "  CloudType 0", "  CloudHeight 1000.0", "  army 1",
         "[Wing]", "  r0100", "  r0101", "  r0102",
         // Two aircraft lines, and the same header again further on.
@@ -54,7 +54,7 @@ TEST(FlightLists, SectionsGiveOneEntryPerAircraftLine) {
         "  Class air.B_17G",
         // No aircraft line; r0102 has no section at all.
         "[r0101]", "  Planes 1"};
-    const FlightLists lists = SortFlyableFlights(lines, {"r0100", "r0101", "r0102"});
+    const FlightLists lists = SortFlyableFlights(lines, SectionAndClassLines(lines), {"r0100", "r0101", "r0102"});
     EXPECT_EQ(lists.flyableGroups, (Items{{"r0100", 1000}, {"r0100", 1000}}));
     EXPECT_EQ(lists.flyableAircraft, (Items{{"LA_5FN", 1000}, {"YAK_9", 1000}}));
     EXPECT_EQ(lists.nonFlyableGroups, (Items{{"r0100", 1000}}));

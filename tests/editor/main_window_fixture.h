@@ -85,8 +85,8 @@ inline std::string EditorWindowState(const fmSortiva& w) {
     const EditorStore& store = w.editorStore;
     state += "mission " + store.misPath + " | " + store.propsPath + " | " + store.title + " | player " +
              store.playerGroup + (store.playerPlaneUnsupported ? " unsupported" : "") + "\n";
-    for (const std::string& line : store.misLines)
-        state += "  " + line + "\n";
+    for (const std::string_view line : store.misLines)
+        state += "  " + std::string(line) + "\n";
     for (const std::string& line : store.propsLines)
         state += "  props " + line + "\n";
     for (const std::string& flight : store.allFlights)

@@ -160,6 +160,36 @@ std::string PlayerSectionMission(const testing::TempFolder& folder, const std::s
     return folder.write("section.mis", text).string();
 }
 
+// Past the main section's first lines a reading looks only at the section headers and the class lines,
+// and reads the wing and the player's sections whole wherever they stand: far into the file, after a
+// long section, a class line of another section still shows its display name and a wing line that
+// names no group still stops the reading at its own line.
+TEST(MissionReading, SectionsFarIntoTheFileAreReadWhole) {
+    testing::TestApp test;
+    testing::TempFolder folder;
+    std::string text = "[MAIN]\r\n  MAP Kuban/load.ini\r\n  TIME 12.0\r\n  CloudType 1\r\n  CloudHeight 1000.0\r\n"
+                       "  player g0100\r\n  army 2\r\n  playerNum 1\r\n[NStationary]\r\n";
+    for (int object = 0; object < 40; ++object)
+        text += "  " + std::to_string(object) + "_Static vehicles.artillery.Artillery$Flak18_88mm 2 1.0 2.0 0.0\r\n";
+    text += "[r0100]\r\n  Planes 1\r\n  Class air.I_250\r\n[Wing]\r\n  g0100\r\n  r0100\r\n[g0100]\r\n"
+            "  Planes 2\r\n  Fuel 50\r\n  Class air.BF_109G6\r\n";
+    const auto read = ReadMisFile(folder.write("far.mis", text).string(), EditControlValues{}, TestChoices());
+    ASSERT_TRUE(std::holds_alternative<MissionReading>(read));
+    const MissionReading& reading = std::get<MissionReading>(read);
+    EXPECT_EQ(reading.allFlights, (Lines{"g0100", "r0100"}));
+    EXPECT_EQ(reading.shown.planes, "2");
+    EXPECT_EQ(reading.shown.fuel, "50%");
+    EXPECT_EQ(reading.shown.aircraft, "BF_109G6");
+    EXPECT_EQ(reading.misLines.at(51), "  Class air.I_250 (MiG-13)");
+    EXPECT_EQ(reading.sectionAndClassLines, SectionAndClassLines(reading.misLines));
+    EXPECT_EQ(reading.sectionAndClassLines.front(), 0u);
+
+    const std::string stopped = text + "[Wing]\r\n  g0100\r\n \r\n";
+    const auto stops = ReadMisFile(folder.write("stops.mis", stopped).string(), EditControlValues{}, TestChoices());
+    ASSERT_TRUE(std::holds_alternative<ReadingError>(stops));
+    EXPECT_EQ(std::get<ReadingError>(stops).line, 62);
+}
+
 TEST(MissionReading, FuelShowsTheEntryOfItsTensDigit) {
     testing::TestApp test;
     testing::TempFolder folder;

@@ -51,7 +51,7 @@ TEST(SaveAs, SinglePlayerAndCoopCopiesGolden) {
     values.weapons = "R1-SC500";
     values.hour = "03";  // not applied: the copies keep the time as read
     ASSERT_FALSE(UpdatePlayerGroup(f.store, values));
-    const std::vector<std::string> lines = f.store.misLines;
+    const std::vector<std::string> lines = f.store.misLines.texts();
     f.store.flights.currentFlyable = 2;
 
     const SaveOutcome single = SaveAsMission(SaveKind::SinglePlayer, "  Raid  ", f.singleFolder, f.store, f.Answer(false));

@@ -83,9 +83,9 @@ struct SkinsDialog : EditorProgram {
     Lines section(const std::string& group) {
         Lines lines;
         bool inside = false;
-        for (const std::string& line : main().editorStore.misLines) {
+        for (const std::string_view line : main().editorStore.misLines) {
             if (line.starts_with("[")) inside = line == "[" + group + "]";
-            else if (inside) lines.push_back(line);
+            else if (inside) lines.emplace_back(line);
         }
         return lines;
     }

@@ -109,7 +109,7 @@ TEST(SquadronIds, QuestionTextHasItsLineBreaks) {
 }
 
 TEST(SquadronIds, RenameTouchesTheGroupsLinesAndTargetsNamingIt) {
-    std::vector<std::string> lines{
+    core::TextLines lines{
         "[Wing]",
         "  g0213",
         "  g0213 ",

@@ -50,7 +50,7 @@ TEST(SaveAs, SinglePlayerAndCoopCopiesThroughTheirDialogs) {
     fs::create_directories(CoopFolder().parent_path());
     ASSERT_FALSE(fs::exists(CoopFolder()));
     ChooseGoldenFlight(program);
-    const Lines lines = w.editorStore.misLines;
+    const Lines lines = w.editorStore.misLines.texts();
     const std::string openPath = w.editorStore.misPath;
 
     std::string prefill;

@@ -86,7 +86,7 @@ TEST(Waypoints, RebuiltLinesKeepTheirParts) {
 }
 
 TEST(Waypoints, WriteBackReplacesOnlyTheRowsOwnLines) {
-    std::vector<std::string> lines{
+    core::TextLines lines{
         "[g0100]",
         "  Planes 1",
         "[g0100_Way]",
@@ -99,7 +99,7 @@ TEST(Waypoints, WriteBackReplacesOnlyTheRowsOwnLines) {
         "[usa0100_Way]",
         "  NORMFLY 5.0 6.0 700.00 400.00",
     };
-    const std::vector<std::string> before = lines;
+    const std::vector<std::string> before = lines.texts();
     std::vector<WaypointRow> rows = MakeWaypointRows(ReadFlightDetails(lines, "g0100").waypoints);
     ASSERT_EQ(rows.size(), 3u);
     rows[1].line = RebuildWaypointLine(rows[1], "1200", "310");
@@ -115,7 +115,7 @@ TEST(Waypoints, WriteBackReplacesOnlyTheRowsOwnLines) {
 }
 
 TEST(Waypoints, WaypointSectionElsewhereIsNeitherReadNorWritten) {
-    std::vector<std::string> lines{
+    core::TextLines lines{
         "[g0100]",   "  Planes 2", "  Fuel 33",   "  Skill 3",
         "[usa0100]", "  Planes 1", "[g0100_Way]", "  NORMFLY 3.0 4.0 500.00 300.00"};
     const FlightDetails details = ReadFlightDetails(lines, "g0100");
@@ -123,7 +123,7 @@ TEST(Waypoints, WaypointSectionElsewhereIsNeitherReadNorWritten) {
     EXPECT_EQ(details.fuel, std::vector<std::string>{"35%"});
     EXPECT_EQ(details.skill, std::vector<int>{3});
     EXPECT_TRUE(details.waypoints.empty());
-    const std::vector<std::string> before = lines;
+    const core::TextLines before = lines;
     EXPECT_FALSE(WriteGroupWaypoints(lines, "g0100", MakeWaypointRows({"  NORMFLY 3.0 4.0 900.00 300.00"})));
     EXPECT_EQ(lines, before);
 }
