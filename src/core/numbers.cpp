@@ -364,9 +364,9 @@ std::string_view singleCoordinateDigits(ShortestBuffer& buffer, float metres) {
 
 // Two coordinates with one blank between them, in one string.
 std::string pointText(std::string_view x, std::string_view y) {
-    std::string text;
-    text.reserve(x.size() + 1 + y.size());
-    text.append(x).append(1, ' ').append(y);
+    std::string text(x.size() + 1 + y.size(), ' ');
+    std::memcpy(text.data(), x.data(), x.size());
+    std::memcpy(text.data() + x.size() + 1, y.data(), y.size());
     return text;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/shared_routines.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/paths.h"
 #include "shell/app.h"
@@ -15,16 +16,16 @@ std::string_view GetFieldView(std::string_view text, std::string_view separator,
     if (text.find_first_not_of(' ') == std::string_view::npos || fieldNumber < 1 || separator.empty())
         return {};
     if (separator.size() == 1) {
-        // The fields of a short text are found in one look at each character.
-        int field = 1;
-        std::size_t start = 0;
-        for (std::size_t at = 0; at < text.size(); ++at) {
-            if (text[at] != separator[0]) continue;
-            if (field == fieldNumber) return text.substr(start, at - start);
-            ++field;
-            start = at + 1;
+        // From separator to separator; the field runs to the next one or to the end.
+        const char* start = text.data();
+        const char* const end = start + text.size();
+        for (int field = 1; field < fieldNumber; ++field) {
+            const void* at = std::memchr(start, separator[0], std::size_t(end - start));
+            if (!at) return {};
+            start = static_cast<const char*>(at) + 1;
         }
-        return field == fieldNumber ? text.substr(start) : std::string_view();
+        const auto* at = static_cast<const char*>(std::memchr(start, separator[0], std::size_t(end - start)));
+        return {start, std::size_t((at ? at : end) - start)};
     }
     std::string_view rest = text;
     for (int field = 1;; ++field) {

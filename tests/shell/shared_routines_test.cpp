@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <vector>
+
 #include "shell/shared_routines.h"
 #include "support/test_app.h"
 
@@ -47,6 +51,33 @@ TEST(GetField, CutsAtEverySeparatorWithoutTrimming) {
     for (const FieldCase& c : cases)
         EXPECT_EQ(GetField(c.text, c.separator, c.field), c.expected)
             << '"' << c.text << "\" at \"" << c.separator << "\" field " << c.field;
+}
+
+// The field as the text cut at every separator gives it: the fields counted from 1, none beyond the last.
+std::string FieldBySplitting(const std::string& text, char separator, int field) {
+    if (text.find_first_not_of(' ') == std::string::npos || field < 1) return {};
+    std::vector<std::string> fields(1);
+    for (const char c : text) {
+        if (c == separator)
+            fields.emplace_back();
+        else
+            fields.back() += c;
+    }
+    return std::size_t(field) <= fields.size() ? fields[std::size_t(field - 1)] : std::string();
+}
+
+TEST(GetField, RandomTextsGiveTheFieldsOfTheirSplitting) {
+    std::mt19937 random(20240611);
+    const std::string letters = "  |ab";
+    for (int round = 0; round < 20000; ++round) {
+        std::string text(random() % 12, ' ');
+        for (char& c : text)
+            c = letters[random() % letters.size()];
+        const char separator = round % 2 ? ' ' : '|';
+        const int field = int(random() % 9) - 1;
+        ASSERT_EQ(GetFieldView(text, std::string(1, separator), field), FieldBySplitting(text, separator, field))
+            << '"' << text << "\" at '" << separator << "' field " << field;
+    }
 }
 
 TEST(IsDigitOrBackspace, AcceptsDigitsAndBackspaceOnly) {

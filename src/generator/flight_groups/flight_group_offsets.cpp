@@ -78,11 +78,14 @@ FormationRoute OffsetRoute(const std::string& start, const std::string& middle, 
 std::string OffsetRouteEnd(const std::string& start, const std::string& point2, RouteEnd end, double spacing,
                            LeadOffset offset, PointPrecision precision) {
     if (offset == LeadOffset::None) return end == RouteEnd::Start ? start : point2;
-    const MetreCoordinates s = ReadMapPoint(start);
-    const MetreCoordinates p = ReadMapPoint(point2);
-    const std::optional<Shift> shift = LeadRouteShift(s, p, spacing, offset);
+    return OffsetRouteEnd(ReadMapPoint(start), ReadMapPoint(point2), end, spacing, offset, precision);
+}
+
+std::string OffsetRouteEnd(const MetreCoordinates& start, const MetreCoordinates& point2, RouteEnd end,
+                           double spacing, LeadOffset offset, PointPrecision precision) {
+    const std::optional<Shift> shift = LeadRouteShift(start, point2, spacing, offset);
     if (!shift) return {};
-    return MovedPointText(end == RouteEnd::Start ? s : p, *shift, precision);
+    return MovedPointText(end == RouteEnd::Start ? start : point2, *shift, precision);
 }
 
 }  // namespace sortiva

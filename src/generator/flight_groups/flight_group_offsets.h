@@ -42,5 +42,8 @@ FormationRoute OffsetRoute(const std::string& start, const std::string& middle, 
 enum class RouteEnd { Start, Point2 };
 std::string OffsetRouteEnd(const std::string& start, const std::string& point2, RouteEnd end, double spacing,
                            LeadOffset offset, PointPrecision precision);
+// The same from the two points' coordinates as read; `offset` is Right or Left.
+std::string OffsetRouteEnd(const MetreCoordinates& start, const MetreCoordinates& point2, RouteEnd end,
+                           double spacing, LeadOffset offset, PointPrecision precision);
 
 }  // namespace sortiva

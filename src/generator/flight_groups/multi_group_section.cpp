@@ -42,7 +42,7 @@ std::string_view RecordValue(const std::vector<std::string>& records, int index,
 
 // Whether the mission holds ship `ship` ("0" to "9") of `army`'s fleet: the fleet sails (its route has two
 // points) and has a ship in that place.
-bool FleetShipInMission(fmQuickMis& window, Army army, const std::string& ship) {
+bool FleetShipInMission(fmQuickMis& window, Army army, std::string_view ship) {
     if (ship.size() != 1 || ship[0] < '0' || ship[0] > '9') return false;
     const Side fleetSide = ArmyOf(Side::Player) == army ? Side::Player : Side::AI;
     const int routePoints = window.navalX(fleetSide).listCount();
@@ -53,8 +53,8 @@ bool FleetShipInMission(fmQuickMis& window, Army army, const std::string& ship) 
 
 // The chief of ship `ship` of `army`'s fleet: ships of the Allied fleet are numbered from 100, those of
 // the Axis fleet from 110.
-std::string FleetShipChief(Army army, const std::string& ship) {
-    return (army == Army::Allied ? "10" : "11") + ship + "_Chief";
+std::string FleetShipChief(Army army, std::string_view ship) {
+    return Joined({army == Army::Allied ? "10" : "11", ship, "_Chief"});
 }
 
 LeadOffset LeadOffsetOf(OffsetFamily family) {
@@ -74,14 +74,25 @@ bool MultiGroupSection::Write() {
         // points coincide gives no point (Create Mission refuses such a route).
         const ui::TextList& route = w_.flyPoints(row_.side);
         const int last = route.listCount() - 1;
-        const LeadOffset offset = LeadOffsetOf(*row_.offsetFamily);
-        firstOffsetPoint_ = OffsetRouteEnd(route.list(0), route.list(1), RouteEnd::Start, own_.GroupingDist,
-                                           offset, PointPrecision::Double);
-        lastOffsetPoint_ = OffsetRouteEnd(route.list(last - 1), route.list(last), RouteEnd::Point2,
-                                          own_.GroupingDist, offset, PointPrecision::Double);
         leadRoute_.reserve(route.listCount());
         for (const std::string& point : route.items())
             leadRoute_.add(point);
+        // The ends from the points as the route's reading gave them; a text that is no map point is read
+        // as the end's own reading takes it.
+        const LeadOffset offset = LeadOffsetOf(*row_.offsetFamily);
+        const auto routeEnd = [&](int from, int to, RouteEnd end) {
+            const bool read = from >= 0 && to < leadRoute_.size() && leadRoute_.point(from) && leadRoute_.point(to);
+            if (read) {
+                const MapPointNumbers& a = *leadRoute_.point(from);
+                const MapPointNumbers& b = *leadRoute_.point(to);
+                return OffsetRouteEnd(MetreCoordinates{a.x, a.y}, MetreCoordinates{b.x, b.y}, end,
+                                      own_.GroupingDist, offset, PointPrecision::Double);
+            }
+            return OffsetRouteEnd(route.list(from), route.list(to), end, own_.GroupingDist, offset,
+                                  PointPrecision::Double);
+        };
+        firstOffsetPoint_ = routeEnd(0, 1, RouteEnd::Start);
+        lastOffsetPoint_ = routeEnd(last - 1, last, RouteEnd::Point2);
     }
     WingSection();
     WaySectionHeader();
@@ -202,8 +213,9 @@ bool MultiGroupSection::FleetAttack(Waypoint& waypoint) const {
     const ui::TextList& entries = row_.side == Side::Player ? fleets.lstPlyrPlanesAINavy : fleets.lstAIPlanes;
     const Army enemy = GroupSideAllied() ? Army::Axis : Army::Allied;
     for (int entry = 0; entry < entries.listCount(); ++entry) {
-        if (GetFieldView(entries.list(entry), " ", 4) != row_.fleetTag) continue;
-        const std::string ship = GetField(entries.list(entry), " ", 3);
+        const std::string& text = entries.list(entry);
+        if (GetFieldView(text, " ", 4) != row_.fleetTag) continue;
+        const std::string_view ship = GetFieldView(text, " ", 3);
         // A ship the mission does not hold counts as none.
         if (ship == "None" || !FleetShipInMission(w_, enemy, ship)) {
             waypoint.target = own_.GroupTarget[index_];

@@ -45,6 +45,8 @@ public:
     // Reads the map point texts in their order.
     void add(std::string_view point);
     int size() const { return int(points_.size()); }
+    // Point i's coordinates as read; nothing for a text that is not a map point.
+    const std::optional<MapPointNumbers>& point(int i) const { return points_[std::size_t(i)]; }
 
     std::optional<std::string> OffsetPointText(int i, double d, OffsetFamily family) const;
     // The point as it is left in the family's offset text (until the family's next point); none when there
