@@ -443,6 +443,10 @@ std::string coordinateText(double metres) {
     return std::string(coordinateDigits(buffer, metres));
 }
 
+double coordinateTextValue(double metres) {
+    return numberTextValue(roundToDecimals(metres, 2));
+}
+
 std::string singleCoordinateText(float metres) {
     ShortestBuffer buffer;
     return std::string(singleCoordinateDigits(buffer, metres));
