@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/numbers.h"
-#include "generator/offset_geometry/right_triangle.h"
 
 namespace sortiva {
 
@@ -79,8 +78,7 @@ bool sureHundredths(double metres, double error) {
     return std::fabs(scaled - nearestWhole(scaled)) + spread < 0.5;
 }
 
-}  // namespace
-
+// The corner as C shifted by the sides of the second solve from the hypotenuse c3 at the angle given.
 std::optional<std::string> CornerOfSecondSolve(const WaypointCoordinates& w, double c3, double angle,
                                                const Shift& shift) {
     const std::optional<double> angleValue = SolverValue(angle);
@@ -89,12 +87,14 @@ std::optional<std::string> CornerOfSecondSolve(const WaypointCoordinates& w, dou
     return offsets ? shiftedPoint(w, shift, offsets->a, offsets->b) : std::nullopt;
 }
 
+}  // namespace
+
 std::optional<std::string> SolvedCorner(const WaypointCoordinates& w, double d, CornerAngles angles,
                                         const Shift& shift) {
     const std::optional<double> distance = SolverValue(d);
     const std::optional<double> angle = SolverValue(angles.first);
     if (!distance || !angle) return std::nullopt;
-    const std::optional<double> c3 = SolveHypotenuseOfLeg(KnownLeg::B, *distance, *angle).c;
+    const std::optional<double> c3 = SolveHypotenuseOfLeg(angles.distanceSide, *distance, *angle).c;
     return c3 ? CornerOfSecondSolve(w, *c3, angles.second, shift) : std::nullopt;
 }
 
@@ -103,13 +103,14 @@ std::optional<std::string> QuickCorner(const WaypointCoordinates& w, double d, C
     const std::optional<double> distance = SolverValue(d);
     if (!distance || !std::isfinite(angles.first) || !std::isfinite(angles.second)) return std::nullopt;
 
-    // The first solve: c3 = d / sin B.
+    // The first solve: c3 = d / sin B, or d / sin A where d is side a.
     const QuickAngles first = quickAngles(angles.first);
-    const std::optional<double> firstB = sureRadians(first.B, first.error);
-    if (!firstB) return std::nullopt;
-    const double sinB = std::sin(*firstB);
-    if (sinB == 0) return std::nullopt;
-    const double c3 = *distance / sinB;
+    const bool sideA = angles.distanceSide == KnownLeg::A;
+    const std::optional<double> opposite = sureRadians(sideA ? first.A : first.B, first.error);
+    if (!opposite) return std::nullopt;
+    const double sinOpposite = std::sin(*opposite);
+    if (sinOpposite == 0) return std::nullopt;
+    const double c3 = *distance / sinOpposite;
     if (!(std::fabs(c3) < 1e300)) return std::nullopt;
 
     // The second solve: a4 = c3 sin A, b4 = c3 sin B.

@@ -3,13 +3,15 @@
 #include <optional>
 #include <string>
 
+#include "generator/offset_geometry/right_triangle.h"
 #include "generator/offset_geometry/waypoint_configuration.h"
 
 namespace sortiva {
 
 // How an offset case reaches its corner: the first solve gives the hypotenuse c3 from the distance d as
-// side b and its angle A; the second gives the sides a4 and b4 from c3 and its angle A; the corner is C
-// shifted by a4 and b4 along the axes, each added or subtracted as the case's row says (+A4, -B4).
+// side b (side a for a reversal) and its angle A; the second gives the sides a4 and b4 from c3 and its angle
+// A; the corner is C shifted by a4 and b4 along the axes, each added or subtracted as the case's row says
+// (+A4, -B4).
 enum class Component { A4, B4 };
 struct SignedComponent {
     int sign;
@@ -26,10 +28,11 @@ struct Shift {
     SignedComponent y;
 };
 
-// The angles of the two solves, in degrees.
+// The angles of the two solves, in degrees, and the side the distance is of in the first.
 struct CornerAngles {
     double first;
     double second;
+    KnownLeg distanceSide = KnownLeg::B;
 };
 
 // The solver's value of a number a case hands over (its text's number); nothing for a value that is not
@@ -38,10 +41,6 @@ std::optional<double> SolverValue(double value);
 
 // A map point text of two finite coordinates; nothing for a coordinate that is not finite.
 std::optional<std::string> FinitePointText(double x, double y);
-
-// The corner as C shifted by the sides of the second solve from the hypotenuse c3 at the angle given.
-std::optional<std::string> CornerOfSecondSolve(const WaypointCoordinates& w, double c3, double angle,
-                                               const Shift& shift);
 
 // The corner through both solves on the texts' numbers (right_triangle.h); nothing where a solve does not
 // complete or a value is not finite.

@@ -275,12 +275,11 @@ std::optional<std::string> runCase(const OffsetCase& row, OffsetSide side, const
         }
         case Formula::Reversal: {
             const double j = (90 - (f + e)) / 2;
+            if (std::optional<std::string> corner = CornerPoint(w, d, {j, e + j, KnownLeg::A}, row.point))
+                return corner;
+            // No corner where J, or its radian value, is 0: the route turns exactly back on itself.
             const HypotenuseOfLeg first = reversalFirstSolve(d, j);
-            if (!first.c) {
-                // J, or its radian value, is 0: the route turns exactly back on itself.
-                return first.ARad == 0.0 ? besideIncomingLeg(side, w, d) : std::nullopt;
-            }
-            return CornerOfSecondSolve(w, *first.c, e + j, row.point);
+            return !first.c && first.ARad == 0.0 ? besideIncomingLeg(side, w, d) : std::nullopt;
         }
     }
     return std::nullopt;

@@ -51,6 +51,9 @@ public:
         }
     }
 
+    // The distance as side b, or as side a as a reversal has it.
+    KnownLeg distanceSide() { return pick(4) == 0 ? KnownLeg::A : KnownLeg::B; }
+
     Shift shift() {
         const Component components[] = {Component::A4, Component::B4};
         const Component x = components[pick(2)];
@@ -89,7 +92,8 @@ TEST(CornerSolves, TheQuickCornerIsTheSolvedCornerOverRandomCorners) {
     const int corners = 60000;
     for (int n = 0; n < corners; ++n) {
         const WaypointCoordinates w = cornerAt(random.coordinate(), random.coordinate());
-        expectSolvedText(w, random.distance(), {random.angle(), random.angle()}, random.shift(), quick);
+        expectSolvedText(w, random.distance(), {random.angle(), random.angle(), random.distanceSide()}, random.shift(),
+                         quick);
     }
     // The quick way is the usual way: it leaves only the rare corner beside a rounding's edge to the solves.
     EXPECT_GT(quick, corners * 9 / 10);
@@ -104,7 +108,7 @@ TEST(CornerSolves, TheQuickCornerIsTheSolvedCornerOnTheEdgesOfItsRoundings) {
         const Shift shift = random.shift();
         const auto off = [&] { return offs[random.pick(std::size(offs))]; };
         // An angle of either solve, or the angle 90 less it, beside the half of its radians' last decimal.
-        CornerAngles angles{random.angle(), random.angle()};
+        CornerAngles angles{random.angle(), random.angle(), random.distanceSide()};
         double& edged = random.pick(2) == 0 ? angles.first : angles.second;
         if (random.pick(4) != 0)
             edged = random.pick(2) == 0 ? angleBesideRadiansHalf(edged, off()) : 90 - angleBesideRadiansHalf(90 - edged, off());
@@ -112,7 +116,7 @@ TEST(CornerSolves, TheQuickCornerIsTheSolvedCornerOnTheEdgesOfItsRoundings) {
 
         // The same corner with its coordinates about `off` hundredths from halfway between two hundredths: C
         // moved so that C plus the shift the solves give falls there.
-        const std::optional<double> c3 = SolveHypotenuseOfLeg(KnownLeg::B, d, core::numberTextValue(angles.first)).c;
+        const std::optional<double> c3 = SolveHypotenuseOfLeg(angles.distanceSide, d, core::numberTextValue(angles.first)).c;
         const std::optional<LegsOfHypotenuse> sides =
             c3 ? SolveLegsOfHypotenuse(*c3, core::numberTextValue(angles.second)) : std::nullopt;
         if (!sides) continue;
