@@ -64,7 +64,12 @@ LeadOffset LeadOffsetOf(OffsetFamily family) {
 }  // namespace
 
 MultiGroupSection::MultiGroupSection(fmQuickMis& window, AssemblyValues& values, const MultiGroupRow& row)
-    : w_(window), values_(values), row_(row), own_(values.side(row.side)), index_(row.group - 1) {}
+    : w_(window),
+      values_(values),
+      row_(row),
+      own_(values.side(row.side)),
+      index_(row.group - 1),
+      leadRoute_(own_.FlyRoute) {}
 
 bool MultiGroupSection::Write() {
     PrepareAirTarget(own_.GroupTarget[index_]);
@@ -74,9 +79,11 @@ bool MultiGroupSection::Write() {
         // points coincide gives no point (Create Mission refuses such a route).
         const ui::TextList& route = w_.flyPoints(row_.side);
         const int last = route.listCount() - 1;
-        leadRoute_.reserve(route.listCount());
-        for (const std::string& point : route.items())
-            leadRoute_.add(point);
+        if (own_.FlyRoute.size() == 0) {
+            own_.FlyRoute.reserve(route.listCount());
+            for (const std::string& point : route.items())
+                own_.FlyRoute.add(point);
+        }
         // The ends from the points as the route's reading gave them; a text that is no map point is read
         // as the end's own reading takes it.
         const LeadOffset offset = LeadOffsetOf(*row_.offsetFamily);

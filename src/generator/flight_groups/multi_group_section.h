@@ -91,8 +91,8 @@ private:
     // The first and last points beside the route, for the groups that fly beside it.
     std::string firstOffsetPoint_;
     std::string lastOffsetPoint_;
-    // The side's route read once, for the points beside it.
-    LeadRoute leadRoute_;
+    // The side's route read once, for the points beside it (the side's values hold it).
+    const LeadRoute& leadRoute_;
     // The group's sides, found at their first use; the armies stay as they are while the section is written.
     mutable std::optional<bool> groupSideAllied_;
     mutable std::optional<Army> baseArmy_;

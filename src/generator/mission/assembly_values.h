@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "generator/offset_geometry/offset_geometry.h"
 #include "generator/side.h"
 
 namespace sortiva {
@@ -19,6 +20,9 @@ struct SideValues {
     int AttackIndex = -1;
     std::vector<std::string> PointAlts;
     std::vector<std::string> PointSpds;
+    // Multiple Waypoints: the side's route read for the points beside it, once for the groups that fly
+    // beside it (groups 2 and 3); empty until the first of them reads it.
+    LeadRoute FlyRoute;
     // Start altitude of the side's groups in metres, and their cruise speed.
     std::string GroupAlt;
     std::string GroupSpd;
