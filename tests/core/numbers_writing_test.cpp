@@ -321,6 +321,26 @@ TEST(CoordinateText, RoundsToTwoDecimalsAndDropsZeros) {
               "inf nan");
 }
 
+// A coordinate's hundredths are written as their short decimal is: over hundredths of every size, the halves
+// of a hundredth, zero, negative values and values beyond the hundredths' quicker way, each coordinate and
+// each point is the text of its rounded number.
+TEST(CoordinateText, IsTheTextOfItsRoundedNumber) {
+    std::vector<double> values{0.0, -0.0, 0.004, -0.004, 0.005, -0.005, 0.05, -0.5, 1e13, -1e15, 1e20, 0x1p45 / 100};
+    std::mt19937_64 random(1947);
+    for (int n = 0; n < 60000; ++n) {
+        const double hundredths = double(std::int64_t(random() % (std::uint64_t(1) << 46)) >> (random() % 46));
+        for (const double metres : {hundredths / 100, -hundredths / 100, (hundredths + 0.5) / 100})
+            values.insert(values.end(), {metres, std::nextafter(metres, 0), std::nextafter(metres, 1e300)});
+        values.push_back(std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random), n % 70 - 20));
+    }
+    const auto rounded = [](double metres) { return numberText(roundToDecimals(metres, 2)); };
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double x = values[i], y = values[values.size() - 1 - i];
+        ASSERT_EQ(coordinateText(x), rounded(x)) << x;
+        ASSERT_EQ(mapPointText(x, y), rounded(x) + " " + rounded(y)) << x << " " << y;
+    }
+}
+
 TEST(CoordinateText, SinglePrecisionKeepsSevenDigits) {
     const std::pair<float, const char*> cases[] = {
         {45485.015625f, "45485.02"},
