@@ -224,7 +224,7 @@ constexpr char kDigitPairs[] =
 
 // Writes the last `count` digits of `value` back from `out`, two at a time, and takes them from `value`;
 // the place of the first.
-char* lastDigits(char* out, std::uint64_t& value, int count) {
+[[gnu::always_inline]] inline char* lastDigits(char* out, std::uint64_t& value, int count) {
     for (; count >= 2; count -= 2, value /= 100) {
         out -= 2;
         std::memcpy(out, kDigitPairs + 2 * (value % 100), 2);
