@@ -216,13 +216,10 @@ void MultiGroupSection::AttackTarget(Waypoint& waypoint) const {
 // The group's entries beside the enemy fleet: one that names a ship of it makes the group attack that
 // ship, and no other rule runs; one without a ship keeps the group on its air target.
 bool MultiGroupSection::FleetAttack(Waypoint& waypoint) const {
-    fmNavalProperties& fleets = app().form<fmNavalProperties>();
-    const ui::TextList& entries = row_.side == Side::Player ? fleets.lstPlyrPlanesAINavy : fleets.lstAIPlanes;
     const Army enemy = GroupSideAllied() ? Army::Axis : Army::Allied;
-    for (int entry = 0; entry < entries.listCount(); ++entry) {
-        const std::string& text = entries.list(entry);
-        if (GetFieldView(text, " ", 4) != row_.fleetTag) continue;
-        const std::string_view ship = GetFieldView(text, " ", 3);
+    for (const SideValues::FleetEntry& entry : FleetEntries()) {
+        if (entry.tag != row_.fleetTag) continue;
+        const std::string_view ship = entry.ship;
         // A ship the mission does not hold counts as none.
         if (ship == "None" || !FleetShipInMission(w_, enemy, ship)) {
             waypoint.target = own_.GroupTarget[index_];
@@ -234,6 +231,17 @@ bool MultiGroupSection::FleetAttack(Waypoint& waypoint) const {
         return true;
     }
     return false;
+}
+
+const std::vector<SideValues::FleetEntry>& MultiGroupSection::FleetEntries() const {
+    if (own_.FleetEntries) return *own_.FleetEntries;
+    fmNavalProperties& fleets = app().form<fmNavalProperties>();
+    const ui::TextList& entries = row_.side == Side::Player ? fleets.lstPlyrPlanesAINavy : fleets.lstAIPlanes;
+    std::vector<SideValues::FleetEntry>& read = own_.FleetEntries.emplace();
+    read.reserve(std::size_t(entries.listCount()));
+    for (const std::string& text : entries.items())
+        read.push_back({std::string(GetFieldView(text, " ", 4)), std::string(GetFieldView(text, " ", 3))});
+    return read;
 }
 
 void MultiGroupSection::BombPoint(Waypoint& waypoint) const {

@@ -60,6 +60,8 @@ private:
     // The attack rules; each one that applies overwrites the kind and target.
     void AttackTarget(Waypoint& waypoint) const;
     bool FleetAttack(Waypoint& waypoint) const;
+    // The side's entries beside the enemy fleet, read at their first use.
+    const std::vector<SideValues::FleetEntry>& FleetEntries() const;
     void BombPoint(Waypoint& waypoint) const;
     void AnchoredTargetAttack(Waypoint& waypoint, const std::string& staticTarget, bool shipRule) const;
     void ShippingScenario(Waypoint& waypoint) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,14 @@ struct SideValues {
     // Multiple Waypoints: the side's route read for the points beside it, once for the groups that fly
     // beside it (groups 2 and 3); empty until the first of them reads it.
     LeadRoute FlyRoute;
+    // Multiple Waypoints: the entries of the side's groups beside the enemy fleet, in their order, each as
+    // the group's tag (its fourth field) and the ship it attacks (its third, "None" for none); read once
+    // for the side's groups, nothing until the first reads them.
+    struct FleetEntry {
+        std::string tag;
+        std::string ship;
+    };
+    std::optional<std::vector<FleetEntry>> FleetEntries;
     // Start altitude of the side's groups in metres, and their cruise speed.
     std::string GroupAlt;
     std::string GroupSpd;
