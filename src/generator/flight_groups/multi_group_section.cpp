@@ -33,7 +33,7 @@ namespace {
 
 // The `width` characters of element `index` of a side's records from character `start` (counted from 1),
 // without their blanks; what the record lacks reads as the empty text.
-std::string_view RecordValue(const std::vector<std::string>& records, int index, int start, std::size_t width) {
+std::string_view RecordValue(std::span<const std::string> records, int index, int start, std::size_t width) {
     if (index < 0 || std::size_t(index) >= records.size()) return {};
     const std::string_view record = records[std::size_t(index)];
     const std::size_t from = std::size_t(start - 1);

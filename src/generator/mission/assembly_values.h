@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,10 +18,11 @@ struct SideValues {
     // Point 2 of the side's route (a map point text).
     std::string Pnt2;
     // Multiple Waypoints: the index of the attack point in the side's route (-1 for none), and each
-    // route point's altitude and speed records as the route map holds them.
+    // route point's altitude and speed records: the route map's own lists, which stay as they are while
+    // the assembly runs.
     int AttackIndex = -1;
-    std::vector<std::string> PointAlts;
-    std::vector<std::string> PointSpds;
+    std::span<const std::string> PointAlts;
+    std::span<const std::string> PointSpds;
     // Multiple Waypoints: the side's route read for the points beside it, once for the groups that fly
     // beside it (groups 2 and 3); empty until the first of them reads it.
     LeadRoute FlyRoute;
