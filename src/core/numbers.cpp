@@ -224,7 +224,7 @@ constexpr char kDigitPairs[] =
 
 // Writes the last `count` digits of `value` back from `out`, two at a time, and takes them from `value`;
 // the place of the first.
-char* lastDigits(char* out, std::uint64_t& value, int count) {
+[[gnu::always_inline]] inline char* lastDigits(char* out, std::uint64_t& value, int count) {
     for (; count >= 2; count -= 2, value /= 100) {
         out -= 2;
         std::memcpy(out, kDigitPairs + 2 * (value % 100), 2);
@@ -253,8 +253,34 @@ std::string_view decimalDigits(ShortestBuffer& buffer, std::int64_t whole, int d
     return {out, std::size_t(end - out)};
 }
 
-std::string_view hundredthsDigits(ShortestBuffer& buffer, std::int64_t hundredths, LeadingZero leadingZero) {
-    return decimalDigits(buffer, hundredths, 2, leadingZero);
+// Writes the text of `hundredths` / 100 back from `out`, as decimalDigits writes it without a leading zero
+// ("-12.5", ".05", "300"); the place of its first character. Two decimals at most, each at once.
+char* hundredthsBackFrom(char* out, std::int64_t hundredths) {
+    if (hundredths == 0) {
+        *--out = '0';
+        return out;
+    }
+    std::uint64_t whole = hundredths < 0 ? 0 - std::uint64_t(hundredths) : std::uint64_t(hundredths);
+    const std::uint64_t cents = whole % 100;
+    whole /= 100;
+    if (cents % 10 != 0) {
+        out -= 2;
+        std::memcpy(out, kDigitPairs + 2 * cents, 2);
+    } else if (cents != 0) {
+        *--out = char('0' + cents / 10);
+    }
+    if (cents != 0) *--out = '.';
+    while (whole >= 10)
+        out = lastDigits(out, whole, 2);
+    if (whole != 0) *--out = char('0' + whole);
+    if (hundredths < 0) *--out = '-';
+    return out;
+}
+
+std::string_view hundredthsDigits(ShortestBuffer& buffer, std::int64_t hundredths) {
+    char* const end = buffer.data() + buffer.size();
+    const char* const start = hundredthsBackFrom(end, hundredths);
+    return {start, std::size_t(end - start)};
 }
 
 // A decimal of at most `significantDigits` digits (15 or fewer) and 15 decimals or fewer whose nearest double
@@ -338,7 +364,7 @@ std::string_view shortestDigits(ShortestBuffer& buffer, double value, int maxSig
 // its seventh digit.
 std::string_view coordinateDigits(ShortestBuffer& buffer, double metres) {
     if (const std::optional<double> hundredths = quickScaledWhole(metres, 2))
-        return hundredthsDigits(buffer, std::int64_t(*hundredths), LeadingZero::Omit);
+        return hundredthsDigits(buffer, std::int64_t(*hundredths));
     return shortestDigits(buffer, roundToDecimals(metres, 2), 15, LeadingZero::Omit);
 }
 
@@ -352,12 +378,12 @@ std::string_view singleCoordinateDigits(ShortestBuffer& buffer, float metres) {
     const std::optional<double> hundredths =
         std::fabs(scaled) < 0x1p45 ? std::optional<double>(wholeBelow2To52(scaled)) : std::nullopt;
     if (hundredths && std::fabs(*hundredths) < 1e7)
-        return hundredthsDigits(buffer, std::int64_t(*hundredths), LeadingZero::Omit);
+        return hundredthsDigits(buffer, std::int64_t(*hundredths));
     if (hundredths && std::fabs(*hundredths) < 1e9) {
         const double single = static_cast<float>(*hundredths / kPowersOfTen[2]);
         const bool tenths = std::fabs(single) < 1e6;
         const double kept = wholeBelow2To52(tenths ? single * 10 : single);
-        return hundredthsDigits(buffer, std::int64_t(kept) * (tenths ? 10 : 100), LeadingZero::Omit);
+        return hundredthsDigits(buffer, std::int64_t(kept) * (tenths ? 10 : 100));
     }
     return shortestDigits(buffer, static_cast<float>(roundToDecimals(metres, 2)), 7, LeadingZero::Omit);
 }
@@ -443,12 +469,28 @@ std::string coordinateText(double metres) {
     return std::string(coordinateDigits(buffer, metres));
 }
 
+double coordinateTextValue(double metres) {
+    return numberTextValue(roundToDecimals(metres, 2));
+}
+
 std::string singleCoordinateText(float metres) {
     ShortestBuffer buffer;
     return std::string(singleCoordinateDigits(buffer, metres));
 }
 
 std::string mapPointText(double x, double y) {
+    // Most points are two coordinates of hundredths: both written back from the end of one buffer, y's first.
+    const std::optional<double> xHundredths = quickScaledWhole(x, 2);
+    const std::optional<double> yHundredths = xHundredths ? quickScaledWhole(y, 2) : std::nullopt;
+    if (yHundredths) {
+        // Each below 2^45 hundredths: at most 14 digits, the point and the sign.
+        std::array<char, 48> buffer;
+        char* const end = buffer.data() + buffer.size();
+        char* start = hundredthsBackFrom(end, std::int64_t(*yHundredths));
+        *--start = ' ';
+        start = hundredthsBackFrom(start, std::int64_t(*xHundredths));
+        return std::string(start, end);
+    }
     ShortestBuffer xText;
     ShortestBuffer yText;
     return pointText(coordinateDigits(xText, x), coordinateDigits(yText, y));

@@ -69,6 +69,10 @@ std::string singleNumberText(float value);
 // A map coordinate in metres: rounded to two decimals, then numberText ("-40.25", ".5", "12150").
 std::string coordinateText(double metres);
 
+// The number that coordinateText(metres) reads back as (valueOf), without making the text: a point made
+// as a text is known as its numbers too.
+double coordinateTextValue(double metres);
+
 // A single-precision map coordinate: rounded to two decimals, kept in single precision, then
 // singleNumberText; so 100000 m or more keeps at most one decimal.
 std::string singleCoordinateText(float metres);

@@ -1,6 +1,7 @@
 #include "naval/escort_roads.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "core/numbers.h"
 #include "generator/offset_geometry/offset_family.h"
@@ -35,7 +36,7 @@ Point RoutePoint(const ui::ItemList& route, int i) {
 Leg LegBetween(Point from, Point to) {
     const double dx = to.x - from.x;
     const double dy = to.y - from.y;
-    Leg leg{from, to, std::nullopt};
+    Leg leg{from, to, std::nullopt, std::nullopt};
     if (dx != 0 && dy != 0) leg.shape = SolveTriangleSAS(std::fabs(dx), std::fabs(dy), 90);
     return leg;
 }
@@ -85,36 +86,62 @@ FleetLeadRoad::FleetLeadRoad(const ui::ItemList& leadRoute)
 
 namespace {
 
-// The start point `distance` metres from item 0 along the first leg: forwards (sign 1) or backwards (-1).
-std::string StartPoint(const FleetLeadRoad& lead, float distance, int sign) {
+// A start point as its map point text and as the point that text reads back as.
+struct StartPlace {
+    std::string text;
+    Point point;
+};
+
+template <class Number>
+bool SameNumber(Number a, Number b) {
+    return std::memcmp(&a, &b, sizeof(Number)) == 0;
+}
+
+// The first leg's sides for a start point `distance` metres along it.
+const FleetLeadRoad::AlongFirstLeg& AlongFirstLeg(const FleetLeadRoad& lead, float distance) {
+    if (lead.alongFirstLeg && SameNumber(lead.alongFirstLeg->distance, distance)) return *lead.alongFirstLeg;
     RightTriangle triangle = lead.firstLegAngles;
     // The distance as its single-precision text reads back.
     triangle.TriHypotenuse = core::valueOf(core::singleNumberText(distance));
     SolveTriangle(triangle);
-    const double alongX = triangle.TriSideA.value_or(0);
-    const double alongY = triangle.TriSideB.value_or(0);
+    return lead.alongFirstLeg.emplace(distance, triangle.TriSideA.value_or(0), triangle.TriSideB.value_or(0));
+}
+
+// The start point `distance` metres from item 0 along the first leg: forwards (sign 1) or backwards (-1).
+StartPlace StartPointPlace(const FleetLeadRoad& lead, float distance, int sign) {
+    const FleetLeadRoad::AlongFirstLeg& along = AlongFirstLeg(lead, distance);
     const double towardsX = lead.next.x > lead.start.x ? 1 : -1;
     const double towardsY = lead.next.y > lead.start.y ? 1 : -1;
-    return core::mapPointText(lead.start.x + sign * towardsX * alongX, lead.start.y + sign * towardsY * alongY);
+    const double x = lead.start.x + sign * towardsX * along.x;
+    const double y = lead.start.y + sign * towardsY * along.y;
+    return {core::mapPointText(x, y), {core::coordinateTextValue(x), core::coordinateTextValue(y)}};
+}
+
+std::string StartPoint(const FleetLeadRoad& lead, float distance, int sign) {
+    return StartPointPlace(lead, distance, sign).text;
+}
+
+// The offsets across the leg for the sideways distance d. An oblique leg splits the distance by its
+// triangle: Ox = d |dy| / h across x, Oy = d |dx| / h across y; a leg along an axis puts the whole distance
+// across it.
+const Leg::Across& AcrossLeg(const Leg& leg, double d) {
+    if (leg.across && SameNumber(leg.across->d, d)) return *leg.across;
+    if (!leg.shape) return leg.across.emplace(d, d, d);
+    const TriangleAAS offset = SolveTriangleAAS(d, 90, leg.shape->A);
+    return leg.across.emplace(d, offset.c, offset.b);
 }
 
 // The point at `d` metres from `base` at right angles to the leg's direction of travel, on the given
-// side. An oblique leg splits the offset by its triangle: Ox = d |dy| / h across x, Oy = d |dx| / h
-// across y; a leg along an axis puts the whole distance across it.
+// side.
 std::string SidePoint(const Leg& leg, Point base, double d, OffsetSide side) {
     const double dx = leg.to.x - leg.from.x;
     const double dy = leg.to.y - leg.from.y;
-    double offsetX = d, offsetY = d;
-    if (leg.shape) {
-        const TriangleAAS offset = SolveTriangleAAS(d, 90, leg.shape->A);
-        offsetX = offset.c;
-        offsetY = offset.b;
-    }
+    const Leg::Across& across = AcrossLeg(leg, d);
     // The right of a direction (dx, dy) lies towards (dy, -dx).
     const double signX = dy > 0 ? 1 : dy < 0 ? -1 : 0;
     const double signY = dx > 0 ? -1 : dx < 0 ? 1 : 0;
     const double hand = side == OffsetSide::Right ? 1 : -1;
-    return core::mapPointText(base.x + hand * signX * offsetX, base.y + hand * signY * offsetY);
+    return core::mapPointText(base.x + hand * signX * across.x, base.y + hand * signY * across.y);
 }
 
 using RoadWriter = void (*)(const EscortShip&, const ui::ItemList&, const LeadRoute&, const std::string&,
@@ -159,20 +186,23 @@ void AddEscortRoad(EscortShip& escort, const ui::ItemList& ships, int k, const F
     escort.EscortIndex = k;
     const bool ahead = X0 >= Xk;
     const bool rightHand = Y0 >= Yk;
-    if (ahead) {
+    if (ahead)
         escort.EscortFwdDist = std::fabs(dx);
-        escort.EscortStartPnt = StartPoint(lead, escort.EscortFwdDist, 1);
-    } else {
+    else
         escort.EscortRearDist = std::fabs(dx);
-        escort.EscortStartPnt = StartPoint(lead, escort.EscortRearDist, -1);
-    }
-    // Ahead (NW, SW) or astern (NE, SE), the escort's values hold its one start point.
+    StartPlace start = ahead ? StartPointPlace(lead, escort.EscortFwdDist, 1)
+                             : StartPointPlace(lead, escort.EscortRearDist, -1);
+    escort.EscortStartPnt = std::move(start.text);
+    // Ahead (NW, SW) or astern (NE, SE), the escort's values hold its one start point, which the road
+    // takes as its text reads back.
     if (rightHand) {
         escort.EscortRHDist = std::fabs(dy);
-        PlaceOnRightHand(escort, lead, store);
+        PlaceEscort(escort, lead, start.point, escort.EscortRHDist, OffsetSide::Right, WriteRightHandEscortRoad,
+                    store);
     } else {
         escort.EscortLHDist = std::fabs(dy);
-        PlaceOnLeftHand(escort, lead, store);
+        PlaceEscort(escort, lead, start.point, escort.EscortLHDist, OffsetSide::Left, WriteLeftHandEscortRoad,
+                    store);
     }
 }
 

@@ -34,7 +34,9 @@ EscortShip& escortShip();
 // A fleet's lead road as its escorts are placed beside it, read once for all of them: its first two points
 // and the angles of its first leg (for the start points), its first and last legs with the triangles of the
 // oblique ones (for the first and last points), and its points for the waypoints between. Each escort's
-// road is the one the lead road's texts give; the list stays as it is while this lives.
+// road is the one the lead road's texts give; the list stays as it is while this lives. The escorts of a
+// fleet mostly stand at one distance from their lead: the solves for the last distance are kept for the
+// next escort at the same distance (the same number bit for bit).
 struct FleetLeadRoad {
     explicit FleetLeadRoad(const ui::ItemList& leadRoute);
 
@@ -48,6 +50,13 @@ struct FleetLeadRoad {
         Point to;
         // The triangle of the leg's extents, for a leg along neither axis.
         std::optional<TriangleSAS> shape;
+        // The offsets along x and y across the leg for the sideways distance d, kept for the next escort.
+        struct Across {
+            double d;
+            double x;
+            double y;
+        };
+        mutable std::optional<Across> across;
     };
 
     const ui::ItemList& route;
@@ -57,6 +66,13 @@ struct FleetLeadRoad {
     Point next;
     // The first leg's triangle from its extents, solved for its angles, its sides emptied again.
     RightTriangle firstLegAngles;
+    // Its sides along x and y for a start point `distance` metres along it, kept for the next escort.
+    struct AlongFirstLeg {
+        float distance;
+        double x;
+        double y;
+    };
+    mutable std::optional<AlongFirstLeg> alongFirstLeg;
     // From item 0 to the first item that differs from it, and into the last item from the last one before
     // it that differs from it; a road of one place heads north-east. Only for two items or more.
     Leg firstLeg;

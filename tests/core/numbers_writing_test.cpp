@@ -155,6 +155,27 @@ TEST(NumberTextValue, IsTheNumberTheTextReadsBackAs) {
     EXPECT_EQ(numberTextValue(2.0 / 3.0), 0.666666666666667);
 }
 
+// A coordinate's number is that of its text, the halves of the hundredths, the rounding to zero and values
+// of any size included.
+TEST(NumberTextValue, ACoordinateIsTheNumberItsTextReadsBackAs) {
+    std::vector<double> values = SweptValues();
+    std::mt19937_64 random(1944);
+    for (int n = 0; n < 50000; ++n) {
+        const double hundredths = double(std::int64_t(random() % 2000000000) - 1000000000);
+        for (const double eighths : {hundredths / 100, (hundredths + 0.5) / 100, hundredths / 800})
+            values.insert(values.end(), {eighths, std::nextafter(eighths, 0), std::nextafter(eighths, 1e300)});
+        values.push_back(std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random), n % 80 - 20));
+        if (const double any = std::bit_cast<double>(random()); std::isfinite(any)) values.push_back(any);
+    }
+    values.insert(values.end(), {0.0, -0.0, -0.004, 0.005, -0.005, 0.015, 1e13, -1e15, 1e20,
+                                 std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()});
+    for (const double metres : values) {
+        const double expected = valueOf(coordinateText(metres));
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(coordinateTextValue(metres)), std::bit_cast<std::uint64_t>(expected))
+            << metres << ": " << coordinateText(metres);
+    }
+}
+
 TEST(Rounding, ToWholeNumbers) {
     const std::pair<double, double> cases[] = {{2.5, 2},  {3.5, 4},   {-2.5, -2},   {0.5, 0},    {1.5, 2},
                                                {2.49, 2}, {-0.6, -1}, {8295, 8295}, {840.5, 840}};
@@ -298,6 +319,26 @@ TEST(CoordinateText, RoundsToTwoDecimalsAndDropsZeros) {
     EXPECT_EQ(mapPointText(0.001, -1e20), "0 -100000000000000000000");
     EXPECT_EQ(mapPointText(std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()),
               "inf nan");
+}
+
+// A coordinate's hundredths are written as their short decimal is: over hundredths of every size, the halves
+// of a hundredth, zero, negative values and values beyond the hundredths' quicker way, each coordinate and
+// each point is the text of its rounded number.
+TEST(CoordinateText, IsTheTextOfItsRoundedNumber) {
+    std::vector<double> values{0.0, -0.0, 0.004, -0.004, 0.005, -0.005, 0.05, -0.5, 1e13, -1e15, 1e20, 0x1p45 / 100};
+    std::mt19937_64 random(1947);
+    for (int n = 0; n < 60000; ++n) {
+        const double hundredths = double(std::int64_t(random() % (std::uint64_t(1) << 46)) >> (random() % 46));
+        for (const double metres : {hundredths / 100, -hundredths / 100, (hundredths + 0.5) / 100})
+            values.insert(values.end(), {metres, std::nextafter(metres, 0), std::nextafter(metres, 1e300)});
+        values.push_back(std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random), n % 70 - 20));
+    }
+    const auto rounded = [](double metres) { return numberText(roundToDecimals(metres, 2)); };
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double x = values[i], y = values[values.size() - 1 - i];
+        ASSERT_EQ(coordinateText(x), rounded(x)) << x;
+        ASSERT_EQ(mapPointText(x, y), rounded(x) + " " + rounded(y)) << x << " " << y;
+    }
 }
 
 TEST(CoordinateText, SinglePrecisionKeepsSevenDigits) {

@@ -13,6 +13,7 @@
 #include "generator/mission/assembly_values.h"
 #include "generator/offset_geometry/offset_geometry.h"
 #include "generator/quick_mission_window/quick_mis_sv.h"
+#include "generator/route_map/route_map.h"
 #include "naval/fleet_classes.h"
 #include "naval/fmNavalProperties.h"
 #include "shell/language.h"
@@ -73,8 +74,10 @@ protected:
             own.Pnt2 = (player ? w.lstFlyPnts : w.lstFlyPntsAI).list(2);
             own.AttackIndex = 1;
             // Groups 1 to 4: altitude columns of five characters, speed columns of three.
-            own.PointAlts = {"1000 1000 1000 1300 ", "2000 2100 2200 2300 ", "500  550  600  650  "};
-            own.PointSpds = {"350350350400", "300310320330", "250260270280"};
+            w.routeMap->Alts(side) = {"1000 1000 1000 1300 ", "2000 2100 2200 2300 ", "500  550  600  650  "};
+            w.routeMap->Spds(side) = {"350350350400", "300310320330", "250260270280"};
+            own.PointAlts = w.routeMap->Alts(side);
+            own.PointSpds = w.routeMap->Spds(side);
         }
         ResetAttack();
     }
@@ -579,8 +582,10 @@ protected:
             route.clear();
             for (const std::string& point : points)
                 route.addItem(point);
-            values.side(side).PointAlts.assign(points.size(), "1000 1100 1200 1300 ");
-            values.side(side).PointSpds.assign(points.size(), "350360370380");
+            w.routeMap->Alts(side).assign(points.size(), "1000 1100 1200 1300 ");
+            w.routeMap->Spds(side).assign(points.size(), "350360370380");
+            values.side(side).PointAlts = w.routeMap->Alts(side);
+            values.side(side).PointSpds = w.routeMap->Spds(side);
         }
     }
 

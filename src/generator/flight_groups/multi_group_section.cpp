@@ -33,7 +33,7 @@ namespace {
 
 // The `width` characters of element `index` of a side's records from character `start` (counted from 1),
 // without their blanks; what the record lacks reads as the empty text.
-std::string_view RecordValue(const std::vector<std::string>& records, int index, int start, std::size_t width) {
+std::string_view RecordValue(std::span<const std::string> records, int index, int start, std::size_t width) {
     if (index < 0 || std::size_t(index) >= records.size()) return {};
     const std::string_view record = records[std::size_t(index)];
     const std::size_t from = std::size_t(start - 1);
@@ -64,7 +64,12 @@ LeadOffset LeadOffsetOf(OffsetFamily family) {
 }  // namespace
 
 MultiGroupSection::MultiGroupSection(fmQuickMis& window, AssemblyValues& values, const MultiGroupRow& row)
-    : w_(window), values_(values), row_(row), own_(values.side(row.side)), index_(row.group - 1) {}
+    : w_(window),
+      values_(values),
+      row_(row),
+      own_(values.side(row.side)),
+      index_(row.group - 1),
+      leadRoute_(own_.FlyRoute) {}
 
 bool MultiGroupSection::Write() {
     PrepareAirTarget(own_.GroupTarget[index_]);
@@ -74,9 +79,11 @@ bool MultiGroupSection::Write() {
         // points coincide gives no point (Create Mission refuses such a route).
         const ui::TextList& route = w_.flyPoints(row_.side);
         const int last = route.listCount() - 1;
-        leadRoute_.reserve(route.listCount());
-        for (const std::string& point : route.items())
-            leadRoute_.add(point);
+        if (own_.FlyRoute.size() == 0) {
+            own_.FlyRoute.reserve(route.listCount());
+            for (const std::string& point : route.items())
+                own_.FlyRoute.add(point);
+        }
         // The ends from the points as the route's reading gave them; a text that is no map point is read
         // as the end's own reading takes it.
         const LeadOffset offset = LeadOffsetOf(*row_.offsetFamily);
@@ -209,13 +216,10 @@ void MultiGroupSection::AttackTarget(Waypoint& waypoint) const {
 // The group's entries beside the enemy fleet: one that names a ship of it makes the group attack that
 // ship, and no other rule runs; one without a ship keeps the group on its air target.
 bool MultiGroupSection::FleetAttack(Waypoint& waypoint) const {
-    fmNavalProperties& fleets = app().form<fmNavalProperties>();
-    const ui::TextList& entries = row_.side == Side::Player ? fleets.lstPlyrPlanesAINavy : fleets.lstAIPlanes;
     const Army enemy = GroupSideAllied() ? Army::Axis : Army::Allied;
-    for (int entry = 0; entry < entries.listCount(); ++entry) {
-        const std::string& text = entries.list(entry);
-        if (GetFieldView(text, " ", 4) != row_.fleetTag) continue;
-        const std::string_view ship = GetFieldView(text, " ", 3);
+    for (const SideValues::FleetEntry& entry : FleetEntries()) {
+        if (entry.tag != row_.fleetTag) continue;
+        const std::string_view ship = entry.ship;
         // A ship the mission does not hold counts as none.
         if (ship == "None" || !FleetShipInMission(w_, enemy, ship)) {
             waypoint.target = own_.GroupTarget[index_];
@@ -227,6 +231,17 @@ bool MultiGroupSection::FleetAttack(Waypoint& waypoint) const {
         return true;
     }
     return false;
+}
+
+const std::vector<SideValues::FleetEntry>& MultiGroupSection::FleetEntries() const {
+    if (own_.FleetEntries) return *own_.FleetEntries;
+    fmNavalProperties& fleets = app().form<fmNavalProperties>();
+    const ui::TextList& entries = row_.side == Side::Player ? fleets.lstPlyrPlanesAINavy : fleets.lstAIPlanes;
+    std::vector<SideValues::FleetEntry>& read = own_.FleetEntries.emplace();
+    read.reserve(std::size_t(entries.listCount()));
+    for (const std::string& text : entries.items())
+        read.push_back({std::string(GetFieldView(text, " ", 4)), std::string(GetFieldView(text, " ", 3))});
+    return read;
 }
 
 void MultiGroupSection::BombPoint(Waypoint& waypoint) const {

@@ -60,6 +60,8 @@ private:
     // The attack rules; each one that applies overwrites the kind and target.
     void AttackTarget(Waypoint& waypoint) const;
     bool FleetAttack(Waypoint& waypoint) const;
+    // The side's entries beside the enemy fleet, read at their first use.
+    const std::vector<SideValues::FleetEntry>& FleetEntries() const;
     void BombPoint(Waypoint& waypoint) const;
     void AnchoredTargetAttack(Waypoint& waypoint, const std::string& staticTarget, bool shipRule) const;
     void ShippingScenario(Waypoint& waypoint) const;
@@ -91,8 +93,8 @@ private:
     // The first and last points beside the route, for the groups that fly beside it.
     std::string firstOffsetPoint_;
     std::string lastOffsetPoint_;
-    // The side's route read once, for the points beside it.
-    LeadRoute leadRoute_;
+    // The side's route read once, for the points beside it (the side's values hold it).
+    const LeadRoute& leadRoute_;
     // The group's sides, found at their first use; the armies stay as they are while the section is written.
     mutable std::optional<bool> groupSideAllied_;
     mutable std::optional<Army> baseArmy_;

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "generator/offset_geometry/offset_geometry.h"
 #include "generator/side.h"
 
 namespace sortiva {
@@ -15,10 +18,22 @@ struct SideValues {
     // Point 2 of the side's route (a map point text).
     std::string Pnt2;
     // Multiple Waypoints: the index of the attack point in the side's route (-1 for none), and each
-    // route point's altitude and speed records as the route map holds them.
+    // route point's altitude and speed records: the route map's own lists, which stay as they are while
+    // the assembly runs.
     int AttackIndex = -1;
-    std::vector<std::string> PointAlts;
-    std::vector<std::string> PointSpds;
+    std::span<const std::string> PointAlts;
+    std::span<const std::string> PointSpds;
+    // Multiple Waypoints: the side's route read for the points beside it, once for the groups that fly
+    // beside it (groups 2 and 3); empty until the first of them reads it.
+    LeadRoute FlyRoute;
+    // Multiple Waypoints: the entries of the side's groups beside the enemy fleet, in their order, each as
+    // the group's tag (its fourth field) and the ship it attacks (its third, "None" for none); read once
+    // for the side's groups, nothing until the first reads them.
+    struct FleetEntry {
+        std::string tag;
+        std::string ship;
+    };
+    std::optional<std::vector<FleetEntry>> FleetEntries;
     // Start altitude of the side's groups in metres, and their cruise speed.
     std::string GroupAlt;
     std::string GroupSpd;

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/numbers.h"
+#include "generator/offset_geometry/corner_solves.h"
 #include "generator/offset_geometry/held_offset_geometry.h"
 #include "generator/offset_geometry/right_triangle.h"
 
@@ -36,23 +36,6 @@ struct Comparison {
 // Some turn cases first compare E and F with 45 degrees: with both below 45, or both above, the outcome
 // is settled there; otherwise the comparison decides.
 enum class PreTest { None, HoldsBelow45, HoldsAbove45 };
-
-// A shift of C along an axis by a4 or b4, added or subtracted: written +A4, -B4.
-enum class Component { A4, B4 };
-struct SignedComponent {
-    int sign;
-    Component component;
-};
-constexpr SignedComponent operator+(Component c) {
-    return {+1, c};
-}
-constexpr SignedComponent operator-(Component c) {
-    return {-1, c};
-}
-struct Shift {
-    SignedComponent x;
-    SignedComponent y;
-};
 
 struct OffsetCase {
     core::TableText<23> playerName;
@@ -182,24 +165,12 @@ const OffsetCase* caseOf(OffsetSide side, int configuration) {
     return nullptr;
 }
 
-// The solver's value of a number the case hands over (its text's number); nothing for a value that is not
-// finite.
-std::optional<double> solverValue(double value) {
-    if (!std::isfinite(value)) return std::nullopt;
-    return core::numberTextValue(value);
-}
-
-std::optional<std::string> pointText(double x, double y) {
-    if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
-    return core::mapPointText(x, y);
-}
-
 // A leg's angles as the solver gives them: the smaller of the two components is side a, so that A is at
 // most 45 degrees. Kept for the Create Mission where one is held.
 std::optional<LegAngles> solvedLegAngles(double dx, double dy) {
     const bool steep = dy > dx;
-    const auto sideA = solverValue(steep ? dx : dy);
-    const auto sideB = solverValue(steep ? dy : dx);
+    const auto sideA = SolverValue(steep ? dx : dy);
+    const auto sideB = SolverValue(steep ? dy : dx);
     if (!sideA || !sideB) return std::nullopt;
     const std::optional<AnglesOfLegs> angles = SolveAnglesOfLegs(*sideA, *sideB);
     if (!angles) return std::nullopt;
@@ -214,19 +185,12 @@ std::optional<LegAngles> legAngles(double dx, double dy) {
     return held->keepLegAngles(dx, dy, solvedLegAngles(dx, dy));
 }
 
-// The case's two solves: the first gives the hypotenuse c3 from d as side b (a for a reversal) and its
-// first angle, the second the sides a4 and b4 from c3 and its second angle.
-HypotenuseOfLeg firstSolve(KnownLeg distanceSide, double d, double angle) {
-    const auto distance = solverValue(d);
-    const auto angleValue = solverValue(angle);
+// A reversal's first solve: the hypotenuse c3 from d as side a and its angle.
+HypotenuseOfLeg reversalFirstSolve(double d, double angle) {
+    const auto distance = SolverValue(d);
+    const auto angleValue = SolverValue(angle);
     if (!distance || !angleValue) return {};
-    return SolveHypotenuseOfLeg(distanceSide, *distance, *angleValue);
-}
-
-std::optional<LegsOfHypotenuse> secondSolve(double c3, double angle) {
-    const auto angleValue = solverValue(angle);
-    if (!angleValue) return std::nullopt;
-    return SolveLegsOfHypotenuse(c3, *angleValue);
+    return SolveHypotenuseOfLeg(KnownLeg::A, *distance, *angleValue);
 }
 
 double termValue(Term term, double e, double f, double h) {
@@ -266,14 +230,6 @@ bool comparisonHolds(const OffsetCase& row, double e, double f, double h) {
     return false;
 }
 
-std::optional<std::string> shiftedPoint(const WaypointCoordinates& w, const Shift& shift,
-                                        const LegsOfHypotenuse& offsets) {
-    const auto value = [&](SignedComponent c) {
-        return c.sign * (c.component == Component::A4 ? offsets.a : offsets.b);
-    };
-    return pointText(w.xC + value(shift.x), w.yC + value(shift.y));
-}
-
 // Where a lead route turns exactly back on itself the parallel route has no corner: the point lies at
 // the distance d from C at right angles to the incoming leg.
 std::optional<std::string> besideIncomingLeg(OffsetSide side, const WaypointCoordinates& w, double d) {
@@ -282,7 +238,7 @@ std::optional<std::string> besideIncomingLeg(OffsetSide side, const WaypointCoor
     const double length = std::hypot(ux, uy);
     if (!(length > 0)) return std::nullopt;
     const double toSide = side == OffsetSide::Right ? d : -d;  // the right of (ux, uy) is (uy, -ux)
-    return pointText(w.xC + toSide * uy / length, w.yC - toSide * ux / length);
+    return FinitePointText(w.xC + toSide * uy / length, w.yC - toSide * ux / length);
 }
 
 std::optional<std::string> runCase(const OffsetCase& row, OffsetSide side, const WaypointCoordinates& w,
@@ -310,27 +266,20 @@ std::optional<std::string> runCase(const OffsetCase& row, OffsetSide side, const
     switch (row.formula) {
         case Formula::SameQuadrant: {
             const double i = (e + (f + 90)) / 2 - e;
-            const auto c3 = firstSolve(KnownLeg::B, d, i - f).c;
-            const auto offsets = c3 ? secondSolve(*c3, i) : std::nullopt;
-            return offsets ? shiftedPoint(w, row.point, *offsets) : std::nullopt;
+            return CornerPoint(w, d, {i - f, i}, row.point);
         }
         case Formula::Turn: {
             const double h = (e + (90 - f)) / 2;
             const double i = h - e;
-            const auto c3 = firstSolve(KnownLeg::B, d, f + i).c;
-            const auto offsets = c3 ? secondSolve(*c3, std::abs(i)) : std::nullopt;
-            if (!offsets) return std::nullopt;
-            return shiftedPoint(w, comparisonHolds(row, e, f, h) ? row.point : row.otherwise, *offsets);
+            return CornerPoint(w, d, {f + i, std::abs(i)}, comparisonHolds(row, e, f, h) ? row.point : row.otherwise);
         }
         case Formula::Reversal: {
             const double j = (90 - (f + e)) / 2;
-            const HypotenuseOfLeg first = firstSolve(KnownLeg::A, d, j);
-            if (!first.c) {
-                // J, or its radian value, is 0: the route turns exactly back on itself.
-                return first.ARad == 0.0 ? besideIncomingLeg(side, w, d) : std::nullopt;
-            }
-            const auto offsets = secondSolve(*first.c, e + j);
-            return offsets ? shiftedPoint(w, row.point, *offsets) : std::nullopt;
+            if (std::optional<std::string> corner = CornerPoint(w, d, {j, e + j, KnownLeg::A}, row.point))
+                return corner;
+            // No corner where J, or its radian value, is 0: the route turns exactly back on itself.
+            const HypotenuseOfLeg first = reversalFirstSolve(d, j);
+            return !first.c && first.ARad == 0.0 ? besideIncomingLeg(side, w, d) : std::nullopt;
         }
     }
     return std::nullopt;
@@ -347,7 +296,8 @@ std::optional<std::string> OffsetCorner(OffsetSide side, const WaypointConfigura
     const CornerSigns corner = AxisTurnCorner(waypoint.configuration);
     if (corner.x == 0) return std::nullopt;
     const double toSide = side == OffsetSide::Right ? d : -d;
-    return pointText(waypoint.coordinates.xC + corner.x * toSide, waypoint.coordinates.yC + corner.y * toSide);
+    return FinitePointText(waypoint.coordinates.xC + corner.x * toSide,
+                           waypoint.coordinates.yC + corner.y * toSide);
 }
 
 std::string_view OffsetCaseName(OffsetFamily family, int configuration) {
