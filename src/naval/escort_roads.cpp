@@ -104,7 +104,8 @@ const FleetLeadRoad::AlongFirstLeg& AlongFirstLeg(const FleetLeadRoad& lead, flo
     // The distance as its single-precision text reads back.
     triangle.TriHypotenuse = core::valueOf(core::singleNumberText(distance));
     SolveTriangle(triangle);
-    return lead.alongFirstLeg.emplace(distance, triangle.TriSideA.value_or(0), triangle.TriSideB.value_or(0));
+    return lead.alongFirstLeg.emplace(
+        FleetLeadRoad::AlongFirstLeg{distance, triangle.TriSideA.value_or(0), triangle.TriSideB.value_or(0)});
 }
 
 // The start point `distance` metres from item 0 along the first leg: forwards (sign 1) or backwards (-1).
@@ -126,9 +127,9 @@ std::string StartPoint(const FleetLeadRoad& lead, float distance, int sign) {
 // across it.
 const Leg::Across& AcrossLeg(const Leg& leg, double d) {
     if (leg.across && SameNumber(leg.across->d, d)) return *leg.across;
-    if (!leg.shape) return leg.across.emplace(d, d, d);
+    if (!leg.shape) return leg.across.emplace(Leg::Across{d, d, d});
     const TriangleAAS offset = SolveTriangleAAS(d, 90, leg.shape->A);
-    return leg.across.emplace(d, offset.c, offset.b);
+    return leg.across.emplace(Leg::Across{d, offset.c, offset.b});
 }
 
 // The point at `d` metres from `base` at right angles to the leg's direction of travel, on the given
