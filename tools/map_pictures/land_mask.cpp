@@ -24,8 +24,10 @@ LandMask::LandMask(const MapFacts& facts, PixelSize size)
       columns_((size.width + cell - 1) / cell),
       rows_((size.height + cell - 1) / cell),
       kinds_(std::size_t(columns_ * rows_), Kind::Open) {
-    for (const Feature& feature : facts.land) markAlong(feature, Kind::Land, 0);
-    for (const Feature& feature : facts.water) markAlong(feature, Kind::Water, feature.points.size() > 1 ? legWidth : 0);
+    for (const std::vector<Metres>& road : facts.roads) markAlong(road, Kind::Land, 0);
+    for (const Metres& airbase : facts.airbases) markAlong({&airbase, 1}, Kind::Land, 0);
+    for (const Feature& feature : facts.land) markAlong(feature.points, Kind::Land, 0);
+    for (const Feature& feature : facts.water) markAlong(feature.points, Kind::Water, feature.points.size() > 1 ? legWidth : 0);
     const bool water = std::any_of(kinds_.begin(), kinds_.end(), [](Kind kind) { return kind != Kind::Open && kind != Kind::Land; });
     if (!facts.openSea && !water) {
         std::fill(kinds_.begin(), kinds_.end(), Kind::Land);
@@ -48,13 +50,13 @@ void LandMask::mark(int xPixel, int yPixel, Kind kind, bool point) {
         kinds_[at] = Kind::Mixed;
 }
 
-// Marks the pixels that the feature's points lie on and its legs pass over, and makes water of the cells
-// without land within `widthPixels` of its legs.
-void LandMask::markAlong(const Feature& feature, Kind kind, double widthPixels) {
+// Marks the pixels that the points lie on and the legs between them pass over, and makes water of the cells
+// without land within `widthPixels` of those legs.
+void LandMask::markAlong(std::span<const Metres> points, Kind kind, double widthPixels) {
     const sortiva::MapCalibration& c = *calibration_;
     const auto cellOf = [](double pixels) { return int(std::floor(pixels / cell)); };
-    for (std::size_t k = 0; k < feature.points.size(); ++k) {
-        const Metres from = feature.points[k], to = feature.points[std::min(k + 1, feature.points.size() - 1)];
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const Metres from = points[k], to = points[std::min(k + 1, points.size() - 1)];
         const Pixels a{PixelX(c, from.x), PixelY(c, from.y)}, b{PixelX(c, to.x), PixelY(c, to.y)};
         // Steps of at most a pixel find every pixel the leg passes over.
         const int steps = std::max(1, int(std::ceil(std::hypot(b.x - a.x, b.y - a.y))));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <vector>
 
 #include "tools/map_pictures/map_facts.h"
@@ -42,7 +43,7 @@ private:
         bool point;
     };
     std::size_t index(int column, int row) const { return std::size_t(row * columns_ + column); }
-    void markAlong(const Feature& feature, Kind kind, double widthPixels);
+    void markAlong(std::span<const Metres> points, Kind kind, double widthPixels);
     void mark(int xPixel, int yPixel, Kind kind, bool point);
     // The distance in metres from each cell to the nearest cell of the kind (or a mixed one), as far as
     // neighbouring cells pass it on.

@@ -58,8 +58,6 @@ MapFacts FactsOf(const sortiva::MapPictureFiles& row) {
 
     facts.roads = Roads(row.maps);
     facts.airbases = AirbasePoints(row.maps);
-    for (const std::vector<Metres>& road : facts.roads) facts.land.push_back({road});
-    addPoints(facts.land, facts.airbases);
     addPoints(facts.land, TrafficCircuitPoints(row.maps));
     addPoints(facts.land, AirbaseStatics(row.maps));
     for (const Twips& centre : AirbaseIconCentres(row.maps)) facts.land.push_back({{metresOf(centre)}});

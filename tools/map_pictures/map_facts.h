@@ -35,8 +35,8 @@ struct MapFacts {
     std::optional<PixelSize> navalSupport;
     // Null for a map without a calibration: its picture has no grid, and no water.
     const sortiva::MapCalibration* calibration = nullptr;
-    // What stands on land: the roads of the columns and trains, the airbases' points, their objects and
-    // the icons that the route map shows over them.
+    // What stands on land besides the roads and the airbases' points below: the take-off and landing points
+    // of the traffic circuits, the airbases' objects and the icons that the route map shows over them.
     std::vector<Feature> land;
     // What lies on water: the anchored ships, the seaplanes' water points and the legs of the default
     // fleet tracks.
@@ -44,7 +44,8 @@ struct MapFacts {
     // Whether the sea lies open beyond the land: the map's fleets start at sea (it has default fleet
     // tracks), or ships sail on it and the tables place no water.
     bool openSea = false;
-    // What the map picture draws over the land: the roads, and a mark at each airbase.
+    // The roads of the columns and trains and the airbases' take-off and landing points: land, and what the
+    // map picture draws over it (the roads, and a mark at each airbase).
     std::vector<std::vector<Metres>> roads;
     std::vector<Metres> airbases;
 };

@@ -12,6 +12,7 @@
 #include "generator/airbases/airbase_icon_table.h"
 #include "generator/flight_groups/flight_group_section.h"
 #include "generator/flight_groups/takeoff_landing_table.h"
+#include "generator/templates/template_lines.h"
 #include "naval/default_fleet_tracks.h"
 #include "shell/countries.h"
 #include "targets/airbase_population_dispatch.h"
@@ -29,17 +30,6 @@ std::optional<double> numberOf(std::string_view word) {
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
     return value;
-}
-
-std::vector<std::string_view> wordsOf(std::string_view line) {
-    std::vector<std::string_view> words;
-    std::size_t at = 0;
-    while ((at = line.find_first_not_of(' ', at)) != std::string_view::npos) {
-        const std::size_t end = std::min(line.find(' ', at), line.size());
-        words.push_back(line.substr(at, end - at));
-        at = end;
-    }
-    return words;
 }
 
 void addPoint(std::vector<Metres>& points, std::string_view line) {
@@ -84,7 +74,7 @@ sortiva::AirbasePopulationOptions everyObjectFor(const std::string& owner) {
 }  // namespace
 
 std::optional<Metres> PointOfLine(std::string_view line) {
-    const std::vector<std::string_view> words = wordsOf(line);
+    const std::vector<std::string_view> words = sortiva::LineFields(line);
     if (words.empty()) return std::nullopt;
     // A point line starts with x; a static object's line has its class and army digit before it; a
     // waypoint line its kind.
