@@ -204,8 +204,6 @@ namespace {
 // Room for the shortest text of any double: up to 17 digits, a sign, a point and up to 324 zeros.
 using ShortestBuffer = std::array<char, 384>;
 
-// The text of `whole` / 10^decimals: no trailing zeros, no point for a whole number, "-" before a negative
-// one, ".5" or "0.5" as `leadingZero` says.
 // The two digits of each number from 0 to 99.
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
@@ -226,6 +224,8 @@ constexpr char kDigitPairs[] =
     return out;
 }
 
+// The text of `whole` / 10^decimals: no trailing zeros, no point for a whole number, "-" before a negative
+// one, ".5" or "0.5" as `leadingZero` says.
 std::string_view decimalDigits(ShortestBuffer& buffer, std::int64_t whole, int decimals, LeadingZero leadingZero) {
     if (whole == 0) return "0";
     std::uint64_t magnitude = whole < 0 ? 0 - std::uint64_t(whole) : std::uint64_t(whole);
