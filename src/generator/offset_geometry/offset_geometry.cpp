@@ -84,11 +84,6 @@ std::optional<WaypointCoordinates> LeadRoute::waypoint(int i) const {
     return WaypointOf(*p, *c, *n);
 }
 
-std::optional<std::string> LeadRoute::OffsetPointText(int i, double d, OffsetFamily family) const {
-    const std::optional<WaypointCoordinates> read = waypoint(i);
-    return OffsetPointOf(read ? &*read : nullptr, d, family);
-}
-
 const std::string* LeadRoute::GetOffsetPnt(int i, double d, OffsetFamily family) const {
     const std::optional<WaypointCoordinates> read = waypoint(i);
     std::string& text = offsetPoints().of(family);

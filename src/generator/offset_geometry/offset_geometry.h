@@ -48,7 +48,6 @@ public:
     // Point i's coordinates as read; nothing for a text that is not a map point.
     const std::optional<MapPointNumbers>& point(int i) const { return points_[std::size_t(i)]; }
 
-    std::optional<std::string> OffsetPointText(int i, double d, OffsetFamily family) const;
     // The point as it is left in the family's offset text (until the family's next point); none when there
     // is none.
     const std::string* GetOffsetPnt(int i, double d, OffsetFamily family) const;
