@@ -173,12 +173,6 @@ constexpr double kPowersOfTen[] = {1,    1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr int kMostQuickDecimals = 10;
 
-// `value` below 2^52 rounded to a whole number, a half to the even one, as std::nearbyint rounds in the
-// default rounding mode: adding and taking away 2^52 leaves no fraction.
-double wholeBelow2To52(double value) {
-    return std::copysign((std::fabs(value) + 0x1p52) - 0x1p52, value);
-}
-
 // `value` x 10^decimals rounded to a whole number, where that is sure in double precision: the product is
 // below 2^45 (so it is off by less than 2^-8) and not within 0.01 of a half. Nothing otherwise, and then
 // the rounding is done on the decimal text.
@@ -186,7 +180,7 @@ std::optional<double> quickScaledWhole(double value, int decimals) {
     if (decimals < 0 || decimals > kMostQuickDecimals) return std::nullopt;
     const double scaled = value * kPowersOfTen[decimals];
     if (!(std::fabs(scaled) < 0x1p45)) return std::nullopt;  // also not finite
-    const double whole = wholeBelow2To52(scaled);
+    const double whole = roundToWhole(scaled);
     if (std::fabs(scaled - whole) > 0.49) return std::nullopt;
     return whole;
 }
@@ -205,17 +199,11 @@ double roundToDecimals(double value, int decimals) {
     return rounded;
 }
 
-double roundToWhole(double value) {
-    return std::nearbyint(value);
-}
-
 namespace {
 
 // Room for the shortest text of any double: up to 17 digits, a sign, a point and up to 324 zeros.
 using ShortestBuffer = std::array<char, 384>;
 
-// The text of `whole` / 10^decimals: no trailing zeros, no point for a whole number, "-" before a negative
-// one, ".5" or "0.5" as `leadingZero` says.
 // The two digits of each number from 0 to 99.
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
@@ -236,6 +224,8 @@ constexpr char kDigitPairs[] =
     return out;
 }
 
+// The text of `whole` / 10^decimals: no trailing zeros, no point for a whole number, "-" before a negative
+// one, ".5" or "0.5" as `leadingZero` says.
 std::string_view decimalDigits(ShortestBuffer& buffer, std::int64_t whole, int decimals, LeadingZero leadingZero) {
     if (whole == 0) return "0";
     std::uint64_t magnitude = whole < 0 ? 0 - std::uint64_t(whole) : std::uint64_t(whole);
@@ -297,7 +287,7 @@ std::optional<ShortDecimal> shortDecimal(double value, int significantDigits) {
     for (int decimals = 0; decimals <= kMostDecimals; ++decimals) {
         const double scaled = value * kPowersOfTen[decimals];
         if (!(std::fabs(scaled) < kPowersOfTen[significantDigits])) return std::nullopt;  // also not finite
-        const double whole = wholeBelow2To52(scaled);
+        const double whole = roundToWhole(scaled);
         if (whole / kPowersOfTen[decimals] == value) return ShortDecimal{std::int64_t(whole), decimals};
     }
     return std::nullopt;
@@ -376,13 +366,13 @@ std::string_view singleCoordinateDigits(ShortestBuffer& buffer, float metres) {
     // the decimal text rounds, a half included.
     const double scaled = double(metres) * kPowersOfTen[2];
     const std::optional<double> hundredths =
-        std::fabs(scaled) < 0x1p45 ? std::optional<double>(wholeBelow2To52(scaled)) : std::nullopt;
+        std::fabs(scaled) < 0x1p45 ? std::optional<double>(roundToWhole(scaled)) : std::nullopt;
     if (hundredths && std::fabs(*hundredths) < 1e7)
         return hundredthsDigits(buffer, std::int64_t(*hundredths));
     if (hundredths && std::fabs(*hundredths) < 1e9) {
         const double single = static_cast<float>(*hundredths / kPowersOfTen[2]);
         const bool tenths = std::fabs(single) < 1e6;
-        const double kept = wholeBelow2To52(tenths ? single * 10 : single);
+        const double kept = roundToWhole(tenths ? single * 10 : single);
         return hundredthsDigits(buffer, std::int64_t(kept) * (tenths ? 10 : 100));
     }
     return shortestDigits(buffer, static_cast<float>(roundToDecimals(metres, 2)), 7, LeadingZero::Omit);

@@ -29,8 +29,13 @@ double valueOf(std::string_view text);
 // 0.125 gives 0.12 and 700.125 gives 700.12 (both are exact halves), 0.375 gives 0.38.
 double roundToDecimals(double value, int decimals);
 
-// `value` rounded to a whole number: 2.5 gives 2, 3.5 gives 4, -2.5 gives -2.
-double roundToWhole(double value);
+// `value` rounded to a whole number: 2.5 gives 2, 3.5 gives 4, -2.5 gives -2 (as std::nearbyint in the
+// default rounding mode, -0 kept).
+inline double roundToWhole(double value) {
+    // Below 2^52 adding and taking away 2^52 leaves no fraction; from 2^52 on every double is whole.
+    if (!(std::fabs(value) < 0x1p52)) return value;  // also not finite
+    return std::copysign((std::fabs(value) + 0x1p52) - 0x1p52, value);
+}
 
 // `value` rounded to a whole number (as roundToWhole) of the integer type `Int`; nothing when the result
 // does not fit the type or `value` is not finite.

@@ -120,9 +120,9 @@ void MultiGroupSection::WaySectionHeader() {
     AppendWaypointHeader(w_.lstQuickMisFile, own_.GroupID[index_]);
 }
 
-bool MultiGroupSection::GroupSideAllied() const {
-    if (!groupSideAllied_) groupSideAllied_ = (row_.side == Side::Player) == PlayerIsAllied();
-    return *groupSideAllied_;
+Army MultiGroupSection::GroupArmy() const {
+    if (!groupArmy_) groupArmy_ = ArmyOf(row_.side);
+    return *groupArmy_;
 }
 
 Army MultiGroupSection::BaseArmy() const {
@@ -140,7 +140,7 @@ std::string MultiGroupSection::CarrierShip(const ui::TextList& fleetList) const 
 std::string MultiGroupSection::CarrierLine(std::string_view kind) const {
     // A group without an entry, or on a ship the mission does not hold, goes by its side's base.
     const std::string ship = CarrierShip(SideFleetGroups(row_.side));
-    const Army own = GroupSideAllied() ? Army::Allied : Army::Axis;
+    const Army own = GroupArmy();
     if (ship.empty() || ship == "None" || !FleetShipInMission(w_, own, ship)) return {};
     return Joined({kind, w_.navalPoints(row_.side).list(0), " 0 0 ", FleetShipChief(own, ship), " 0"});
 }
@@ -216,7 +216,7 @@ void MultiGroupSection::AttackTarget(Waypoint& waypoint) const {
 // The group's entries beside the enemy fleet: one that names a ship of it makes the group attack that
 // ship, and no other rule runs; one without a ship keeps the group on its air target.
 bool MultiGroupSection::FleetAttack(Waypoint& waypoint) const {
-    const Army enemy = GroupSideAllied() ? Army::Axis : Army::Allied;
+    const Army enemy = OtherArmy(GroupArmy());
     for (const SideValues::FleetEntry& entry : FleetEntries()) {
         if (entry.tag != row_.fleetTag) continue;
         const std::string_view ship = entry.ship;
@@ -285,7 +285,7 @@ void MultiGroupSection::AnchoredTargetAttack(Waypoint& waypoint, const std::stri
 
 void MultiGroupSection::ShippingScenario(Waypoint& waypoint) const {
     if (!w_.optAntiShip.value()) return;
-    if (ArmyOf(row_.side) == AttackingArmy()) {
+    if (GroupArmy() == AttackingArmy()) {
         waypoint.kind = GroundAttack;
         if (excluded()) {
             waypoint.target = own_.GroupTarget[index_];
@@ -304,7 +304,7 @@ void MultiGroupSection::ShippingScenario(Waypoint& waypoint) const {
 
 void MultiGroupSection::VehicleScenario(Waypoint& waypoint) const {
     if (!w_.optGroundAttack.value()) return;
-    if (ArmyOf(row_.side) != AttackingArmy()) {
+    if (GroupArmy() != AttackingArmy()) {
         waypoint.target = own_.GroupTarget[index_];
         waypoint.kind = NormFly;
         return;
@@ -355,7 +355,7 @@ void MultiGroupSection::ForcedGroundAttack(Waypoint& waypoint) const {
 
 std::string MultiGroupSection::StaticByBase(int axisObject, int alliedObject, int base1Object) const {
     const QuickMisSV& sv = quickMisSV();
-    if (!sv.MultiVariableBaseMap) return StaticTargetField(GroupSideAllied() ? axisObject : alliedObject);
+    if (!sv.MultiVariableBaseMap) return StaticTargetField(GroupArmy() == Army::Allied ? axisObject : alliedObject);
     const std::string& base = row_.side == Side::Player ? sv.MultiVarPlyrTargetBase : sv.MultiVarAITargetBase;
     if (base == "Base2") return StaticTargetField(axisObject);
     if (base == "Base1") return StaticTargetField(base1Object);

@@ -75,8 +75,8 @@ private:
     // The group's route point i: the lead's own, or the point beside it.
     std::string_view RoutePoint(int i) const;
 
-    // Whether the group's side is the Allied one (the player's by the player's army, the AI's the other).
-    bool GroupSideAllied() const;
+    // The army the group's side flies for (the player's by the player's army, the AI's the other).
+    Army GroupArmy() const;
     // The army of the group by its side's army choice, as take-off, landing and seaplanes go by.
     Army BaseArmy() const;
     // The line on the group's ship (kind "  TAKEOFF " or "  LANDING "), or the empty text when the group
@@ -95,8 +95,8 @@ private:
     std::string lastOffsetPoint_;
     // The side's route read once, for the points beside it (the side's values hold it).
     const LeadRoute& leadRoute_;
-    // The group's sides, found at their first use; the armies stay as they are while the section is written.
-    mutable std::optional<bool> groupSideAllied_;
+    // The group's armies, found at their first use; the armies stay as they are while the section is written.
+    mutable std::optional<Army> groupArmy_;
     mutable std::optional<Army> baseArmy_;
 };
 

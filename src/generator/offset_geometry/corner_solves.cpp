@@ -37,11 +37,6 @@ std::optional<std::string> shiftedPoint(const WaypointCoordinates& w, const Shif
 constexpr double RoundingBound = 0x1p-53;
 constexpr double TextNumberBound = 5.2e-15;
 
-// Adding and taking away 2^52 leaves a value below 2^52 rounded to a whole number, a half to the even one.
-double nearestWhole(double value) {
-    return std::copysign((std::fabs(value) + 0x1p52) - 0x1p52, value);
-}
-
 // An angle and the angle that completes it to 90, as the solves take them (each its text's number) and
 // as the quick way does, within `error` degrees of the solves' values.
 struct QuickAngles {
@@ -61,7 +56,7 @@ QuickAngles quickAngles(double A) {
 std::optional<double> sureRadians(double degrees, double error) {
     const double scaled = TriPi * degrees / 180 * 1e10;
     if (!(std::fabs(scaled) < 0x1p45)) return std::nullopt;  // also not finite
-    const double whole = nearestWhole(scaled);
+    const double whole = core::roundToWhole(scaled);
     // pi / 180 x 10^10 is below 1.75e8; the two products of the solves' value and this one's are off by
     // at most three roundings each.
     const double spread = 1.75e8 * error + 8 * RoundingBound * std::fabs(scaled);
@@ -75,7 +70,7 @@ bool sureHundredths(double metres, double error) {
     const double scaled = metres * 100;
     if (!(std::fabs(scaled) < 0x1p45)) return false;  // also not finite
     const double spread = 100 * error + 4 * RoundingBound * std::fabs(scaled);
-    return std::fabs(scaled - nearestWhole(scaled)) + spread < 0.5;
+    return std::fabs(scaled - core::roundToWhole(scaled)) + spread < 0.5;
 }
 
 // The corner as C shifted by the sides of the second solve from the hypotenuse c3 at the angle given.

@@ -52,23 +52,12 @@ std::optional<std::string> OffsetPointOf(const WaypointCoordinates* read, double
     return text;
 }
 
-// The point, also left in the family's offset text.
-std::optional<std::string> LeftInFamilyText(std::optional<std::string> point, OffsetFamily family) {
-    if (point) offsetPoints().of(family) = *point;
-    return point;
-}
-
 }  // namespace
 
 std::optional<std::string> OffsetPointText(std::span<const std::string> route, int i, double d,
                                            OffsetFamily family) {
     const std::optional<WaypointCoordinates> read = ReadWaypoint(route, i);
     return OffsetPointOf(read ? &*read : nullptr, d, family);
-}
-
-std::optional<std::string> GetOffsetPnt(std::span<const std::string> route, int i, double d,
-                                        OffsetFamily family) {
-    return LeftInFamilyText(OffsetPointText(route, i, d, family), family);
 }
 
 void LeadRoute::add(std::string_view point) {
@@ -82,11 +71,6 @@ std::optional<WaypointCoordinates> LeadRoute::waypoint(int i) const {
     const auto& n = points_[std::size_t(i + 1)];
     if (!p || !c || !n) return std::nullopt;
     return WaypointOf(*p, *c, *n);
-}
-
-std::optional<std::string> LeadRoute::OffsetPointText(int i, double d, OffsetFamily family) const {
-    const std::optional<WaypointCoordinates> read = waypoint(i);
-    return OffsetPointOf(read ? &*read : nullptr, d, family);
 }
 
 const std::string* LeadRoute::GetOffsetPnt(int i, double d, OffsetFamily family) const {

@@ -31,13 +31,8 @@ OffsetPoints& offsetPoints();
 std::optional<std::string> OffsetPointText(std::span<const std::string> route, int i, double d,
                                            OffsetFamily family);
 
-// The same point, also left in the family's offset text; when there is none, the text keeps the point
-// it held.
-std::optional<std::string> GetOffsetPnt(std::span<const std::string> route, int i, double d,
-                                        OffsetFamily family);
-
 // A lead route's map points read once, for the points beside all its waypoints: each point is the one
-// OffsetPointText and GetOffsetPnt give for the route's texts.
+// OffsetPointText gives for the route's texts.
 class LeadRoute {
 public:
     // Room for `count` points.
@@ -48,9 +43,8 @@ public:
     // Point i's coordinates as read; nothing for a text that is not a map point.
     const std::optional<MapPointNumbers>& point(int i) const { return points_[std::size_t(i)]; }
 
-    std::optional<std::string> OffsetPointText(int i, double d, OffsetFamily family) const;
     // The point as it is left in the family's offset text (until the family's next point); none when there
-    // is none.
+    // is none, and then the text keeps the point it held.
     const std::string* GetOffsetPnt(int i, double d, OffsetFamily family) const;
 
 private:

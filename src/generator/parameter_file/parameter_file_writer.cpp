@@ -6,9 +6,11 @@
 #include "generator/parameter_file/base_variables.h"
 #include "generator/route_map/route_map.h"
 #include "shell/app.h"
+#include "shell/countries.h"
 #include "shell/list_entry_texts.h"
 #include "shell/maps.h"
 #include "shell/text_routines.h"
+#include "targets/attacking_army.h"
 #include "ui/form.h"
 #include "ui/item_list.h"
 
@@ -68,7 +70,8 @@ void appendQuickMisHead(std::vector<std::string>& lines) {
     lines.push_back(line("Variable", "AIAttackX", core::singleNumberText(ai.x)));
     lines.push_back(line("Variable", "AIAttackY", core::singleNumberText(ai.y)));
     lines.push_back(line("Variable", "AIAttackIndex", std::to_string(ai.index)));
-    lines.push_back(line("Shape", "color", std::to_string(window.shpTeam.fillColor())));
+    // The attacking army by its colour on the map, as the "Attacking Army" shape shows it.
+    lines.push_back(line("Shape", "color", std::to_string(ArmyColour(AttackingArmy()))));
     appendPointRecords(window, lines);
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -149,9 +150,25 @@ TEST(OffsetPointExamples, ALongRouteIsReadAroundItsWaypointOnly) {
     EXPECT_EQ(OffsetPointText(route, 2, 50, OffsetFamily::AI2Points), "-50 -50");
 }
 
+// A lead route read as the writers read it.
+LeadRoute Read(const std::vector<std::string>& texts) {
+    LeadRoute route;
+    for (const std::string& text : texts)
+        route.add(text);
+    return route;
+}
+
+// The point a writer takes from the family's text; nothing where it gets none.
+std::optional<std::string> GetOffsetPnt(const LeadRoute& route, int i, double d, OffsetFamily family) {
+    const std::string* point = route.GetOffsetPnt(i, d, family);
+    if (!point) return std::nullopt;
+    EXPECT_EQ(point, &offsetPoints().of(family)) << "the point lies in the family's text";
+    return *point;
+}
+
 TEST(OffsetPointExamples, TheFamilyTextKeepsTheLastPointOfItsOwnFamily) {
     testing::TestApp test;
-    const auto route = Leg3("0 0", "0 1000", "1000 1000");
+    const LeadRoute route = Read(Leg3("0 0", "0 1000", "1000 1000"));
     EXPECT_EQ(GetOffsetPnt(route, 1, 100, OffsetFamily::Plyr3Points), "-100 1100");
     EXPECT_EQ(GetOffsetPnt(route, 1, 250, OffsetFamily::AI3Points), "250 750");
     const OffsetPoints& points = offsetPoints();
@@ -164,7 +181,8 @@ TEST(OffsetPointExamples, TheFamilyTextKeepsTheLastPointOfItsOwnFamily) {
     // the family's text keeps the point it held.
     EXPECT_EQ(GetOffsetPnt(route, 0, 100, OffsetFamily::Plyr3Points), std::nullopt);
     EXPECT_EQ(GetOffsetPnt(route, 2, 100, OffsetFamily::Plyr3Points), std::nullopt);
-    EXPECT_EQ(GetOffsetPnt(Leg3("0 0", "0,1000", "1000 1000"), 1, 100, OffsetFamily::Plyr3Points), std::nullopt);
+    EXPECT_EQ(GetOffsetPnt(Read(Leg3("0 0", "0,1000", "1000 1000")), 1, 100, OffsetFamily::Plyr3Points),
+              std::nullopt);
     EXPECT_EQ(points.Plyr3OffsetPnt, "-100 1100");
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "core/numbers.h"
 #include "generator/offset_geometry/right_triangle.h"
@@ -207,6 +208,21 @@ TEST(RightTriangle, TheUsualSolvesAtOnceEndAsThePassesDo) {
     }
 }
 
+// A straight solve's two values against the two the triangle's solve left: nothing where the triangle did
+// not complete, the same numbers bit for bit where it did.
+::testing::AssertionResult sameAsTriangle(TriangleSolve solve,
+                                          const std::optional<std::pair<double, double>>& straight,
+                                          const std::optional<double>& first,
+                                          const std::optional<double>& second) {
+    const bool complete = solve == TriangleSolve::Complete;
+    if (straight.has_value() != complete)
+        return ::testing::AssertionFailure() << (complete ? "nothing where the triangle completes"
+                                                          : "values where the triangle does not complete");
+    if (straight && !(sameBits(straight->first, first) && sameBits(straight->second, second)))
+        return ::testing::AssertionFailure() << "other values than the triangle's";
+    return ::testing::AssertionSuccess();
+}
+
 // The straight solves of a point beside a route give what the triangle gives from the same values alone:
 // over random legs, hypotenuses and angles, bit for bit, the solves that do not complete included, and A in
 // radians where the solve from a leg ends.
@@ -218,10 +234,12 @@ TEST(RightTriangle, TheStraightSolvesAreThoseOfTheTriangle) {
         RightTriangle legs;
         legs.TriSideA = a;
         legs.TriSideB = b;
-        const bool legsComplete = SolveTriangle(legs) == TriangleSolve::Complete;
+        const TriangleSolve legsSolve = SolveTriangle(legs);
         const std::optional<AnglesOfLegs> angles = SolveAnglesOfLegs(a, b);
-        ASSERT_EQ(angles.has_value(), legsComplete) << a << ", " << b;
-        if (angles) ASSERT_TRUE(sameBits(angles->A, legs.TriAngleA) && sameBits(angles->B, legs.TriAngleB)) << a << ", " << b;
+        ASSERT_TRUE(sameAsTriangle(legsSolve,
+                                   angles ? std::optional(std::pair(angles->A, angles->B)) : std::nullopt,
+                                   legs.TriAngleA, legs.TriAngleB))
+            << a << ", " << b;
 
         for (const KnownLeg known : {KnownLeg::A, KnownLeg::B}) {
             RightTriangle fromLeg;
@@ -236,12 +254,12 @@ TEST(RightTriangle, TheStraightSolvesAreThoseOfTheTriangle) {
         RightTriangle fromHypotenuse;
         fromHypotenuse.TriHypotenuse = c;
         fromHypotenuse.TriAngleA = A;
-        const bool complete = SolveTriangle(fromHypotenuse) == TriangleSolve::Complete;
+        const TriangleSolve hypotenuseSolve = SolveTriangle(fromHypotenuse);
         const std::optional<LegsOfHypotenuse> sides = SolveLegsOfHypotenuse(c, A);
-        ASSERT_EQ(sides.has_value(), complete) << c << ", " << A;
-        if (sides)
-            ASSERT_TRUE(sameBits(sides->a, fromHypotenuse.TriSideA) && sameBits(sides->b, fromHypotenuse.TriSideB))
-                << c << ", " << A;
+        ASSERT_TRUE(sameAsTriangle(hypotenuseSolve,
+                                   sides ? std::optional(std::pair(sides->a, sides->b)) : std::nullopt,
+                                   fromHypotenuse.TriSideA, fromHypotenuse.TriSideB))
+            << c << ", " << A;
     }
 }
 
