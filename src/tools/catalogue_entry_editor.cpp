@@ -54,9 +54,9 @@ int lineOf(const ui::TextList& lines, const std::string& aircraft) {
 constexpr int YearItem = 2;
 
 // The Year as the catalogue list holds every Year: a plain whole number, none standing for 0.
-std::string plainYear(const std::string& year) {
-    const std::size_t digits = year.find_first_not_of('0');
-    return digits == std::string::npos ? "0" : year.substr(digits);
+std::string plainYear(std::string year) {
+    StripLeadingZeros(year);
+    return year.empty() ? "0" : year;
 }
 
 std::string entryLine(fmAddAircraft& editor) {
