@@ -8,6 +8,8 @@
 #include "shell/app.h"
 #include "shell/language.h"
 #include "shell/message_boxes.h"
+#include "shell/message_texts.h"
+#include "shell/program_paths.h"
 #include "shell/shared_routines.h"
 #include "shell/text_routines.h"
 #include "tools/Form_Mother.h"
@@ -167,6 +169,11 @@ void ApplyCatalogueEntry(fmAddAircraft& editor) {
         return;
     }
     if (WarnOfFieldThatBreaksTheFile(editor)) return;
+    // A catalogue whose file could not be read lacks the file's entries: written, it would lose them.
+    if (!selector.catalogueFileRead()) {
+        ShowMessage(NotReadMessage(NativePath(CatalogueFilePath(selector.catalogueIsFrench()))));
+        return;
+    }
 
     std::string line = entryLine(editor);
     if (adding) {
