@@ -23,9 +23,12 @@ void ResetToLeadCarrier(ui::TextList& fleet, Army army) {
     fleet.addItem(LeadCarrierEntry(army));
 }
 
+bool EnemyHoldsBase1(Army army) {
+    return MapBasesChangeSides() && mainSV().CurBase1 == SideName(OtherArmy(army));
+}
+
 bool FleetHasNoLandBase(Army army) {
-    const Army other = army == Army::Allied ? Army::Axis : Army::Allied;
-    return mainSV().CurBase1 == SideName(other) && IsCarrierStartMap(CurrentMap());
+    return EnemyHoldsBase1(army) && IsCarrierStartMap(CurrentMap());
 }
 
 }  // namespace sortiva

@@ -9,10 +9,8 @@
 #include "naval/fleet_hit_tests.h"
 #include "naval/fleet_ships.h"
 #include "naval/fmNavalProperties.h"
-#include "naval/naval_setup.h"
 #include "shell/app.h"
 #include "shell/countries.h"
-#include "shell/main_sv.h"
 #include "shell/shared_routines.h"
 #include "ui/platform.h"
 
@@ -176,16 +174,13 @@ void fmNavalProperties::RightRelease() {
     // Whether the fleet shown is the player's side's (or the AI's) while the one land base is the other
     // side's: that side's groups have nowhere else to go. On a map whose bases never change sides every
     // side has its home base.
-    const auto strandedFleet = [&](bool playerSide) {
-        const bool playerAllied = PlayerIsAllied();
-        const bool sideAllied = playerSide ? playerAllied : !playerAllied;
-        return MapBasesChangeSides() && redFleet == sideAllied &&
-               mainSV().CurBase1 == (sideAllied ? "Axis" : "Allied");
+    const auto strandedFleet = [&](Side side) {
+        return ShownFleetArmy() == ArmyOf(side) && EnemyHoldsBase1(ArmyOf(side));
     };
     if (s.PlyrGrpMenu || s.AIGrpMenu) {
-        const bool player = s.PlyrGrpMenu;
-        const bool attacking = player ? s.PlyrGrpAttacking : s.AIGrpAttacking;
-        if ((optAirbaseLand.enabled() || attacking) && !strandedFleet(player))
+        const Side side = s.PlyrGrpMenu ? Side::Player : Side::AI;
+        const bool attacking = side == Side::Player ? s.PlyrGrpAttacking : s.AIGrpAttacking;
+        if ((optAirbaseLand.enabled() || attacking) && !strandedFleet(side))
             app().platform().popupMenu(*this, mnuRemPlaneAssign, std::nullopt);
         ResetPubVars(s);
         if (!IsTeamCarrierAssoc()) {

@@ -21,6 +21,10 @@ Army AttackedArmy() {
     return OtherArmy(AttackingArmy());
 }
 
+Side AttackingSide() {
+    return ArmyOf(Side::Player) == AttackingArmy() ? Side::Player : Side::AI;
+}
+
 void SetAttackingArmy(Army army) {
     fmQuickMis& window = app().form<fmQuickMis>();
     window.shpTeam.setFillColor(ArmyColour(army));

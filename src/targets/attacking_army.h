@@ -15,6 +15,8 @@ Army AttackingArmyOf(ui::Colour colour);
 Army AttackingArmy();
 // The army whose columns and ships are the targets: the other one.
 Army AttackedArmy();
+// The side whose groups fly for the attacking army: the player's when the player flies for it.
+Side AttackingSide();
 
 // Makes `army` the attacking side: the shape takes its colour, and the additional options colour their
 // column and ship rows with the other side and show its columns, ships and the attacking groups' ships,

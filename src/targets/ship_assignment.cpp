@@ -15,21 +15,13 @@
 #include "targets/target_ships.h"
 
 namespace sortiva {
-namespace {
-
-// The groups of the attacking side are the player's when the player flies for it.
-Side AttackingGroups() {
-    return (AttackingArmy() == Army::Allied) == PlayerIsAllied() ? Side::Player : Side::AI;
-}
-
-}  // namespace
 
 void AssignAttackGroups() {
     fmQuickMis& window = app().form<fmQuickMis>();
     fmAddOptions& options = app().form<fmAddOptions>();
     ui::ListBox& list = app().form<fmShipAttackAssign>().lstAttackGroup;
     list.clear();
-    const Side side = AttackingGroups();
+    const Side side = AttackingSide();
     for (int group = 1; group <= 4; ++group) {
         if (window.planeNumCombo(side, group)->listIndex() <= 0 || options.excludeBox(side, group)->ticked())
             continue;
@@ -92,9 +84,7 @@ void SortShipIconLabels(ui::Label& mark, int ship) {
 
 void ExclusionBoxClicked(Side side, int group) {
     if (!app().form<fmQuickMis>().optAntiShip.value()) return;
-    const bool sideAllied = (side == Side::Player) == PlayerIsAllied();
-    ShipAttacks& ships = shipAttacks();
-    std::array<std::string, 5>& assignments = sideAllied ? ships.AlliedShipAssign : ships.AxisShipAssign;
+    std::array<std::string, 5>& assignments = shipAttacks().assignmentsOf(ArmyOf(side));
     const bool excluded = app().form<fmAddOptions>().excludeBox(side, group)->ticked();
     assignments[std::size_t(group)] = excluded ? "" : std::to_string(group);
     ShowShipAssignments();

@@ -19,15 +19,10 @@ ShipAttacks& shipAttacks() {
 void InitShipAssignments() {
     fmQuickMis& quickMis = app().form<fmQuickMis>();
     ShipAttacks& ships = shipAttacks();
-    const bool playerAllied = PlayerIsAllied();
-    for (int group = 1; group <= 4; ++group) {
-        const std::string player =
-            quickMis.planeNumCombo(Side::Player, group)->listIndex() > 0 ? std::to_string(group) : "";
-        const std::string ai =
-            quickMis.planeNumCombo(Side::AI, group)->listIndex() > 0 ? std::to_string(group) : "";
-        ships.AlliedShipAssign[group] = playerAllied ? player : ai;
-        ships.AxisShipAssign[group] = playerAllied ? ai : player;
-    }
+    for (int group = 1; group <= 4; ++group)
+        for (const Side side : BothSides)
+            ships.assignmentsOf(ArmyOf(side))[group] =
+                quickMis.planeNumCombo(side, group)->listIndex() > 0 ? std::to_string(group) : "";
 }
 
 std::string ShipNumToChief(const std::string& ship, const std::string& side) {
@@ -67,8 +62,7 @@ void ShowTargetShips() {
 }
 
 std::array<std::string, 5>& AttackingSideAssignments() {
-    ShipAttacks& ships = shipAttacks();
-    return AttackingArmy() == Army::Allied ? ships.AlliedShipAssign : ships.AxisShipAssign;
+    return shipAttacks().assignmentsOf(AttackingArmy());
 }
 
 void ShowShipAssignments() {

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "generator/side.h"
+
 namespace sortiva {
 
 // Module-level variables of the ship attacks: for each side, the target ship that each of its flight
@@ -11,6 +13,9 @@ namespace sortiva {
 struct ShipAttacks {
     std::array<std::string, 5> AlliedShipAssign;
     std::array<std::string, 5> AxisShipAssign;
+    std::array<std::string, 5>& assignmentsOf(Army army) {
+        return army == Army::Allied ? AlliedShipAssign : AxisShipAssign;
+    }
     // The target ship chief that each of the player's and of the AI's groups attacks ("50_Chief" to
     // "67_Chief", or empty), as GetShipTargetChiefs last set it; entries 1 to 4 as above.
     std::array<std::string, 5> PlyrShipTarget;

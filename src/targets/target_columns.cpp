@@ -60,8 +60,8 @@ const DefaultColumnRow& DefaultColumnRowOf(std::string_view map) {
     return defaultColumnRows[std::size(defaultColumnRows) - 1];
 }
 
-std::array<std::string, 4> DisplayNames(const DefaultSet& set, bool alliedAttacks) {
-    const Columns& columns = alliedAttacks ? set.red : set.blue;
+std::array<std::string, 4> DisplayNames(const DefaultSet& set, Army attacking) {
+    const Columns& columns = attacking == Army::Allied ? set.red : set.blue;
     std::array<std::string, 4> names;
     for (std::size_t k = 0; k < 4; ++k) names[k] = std::string(ColumnDisplayName(columns[k]));
     return names;
@@ -74,12 +74,12 @@ TargetColumnsSV& targetColumnsSV() {
 }
 
 TargetColumnsSV DefaultColumns(std::string_view map, std::string_view playerArmy, std::string_view aiArmy,
-                               bool alliedAttacks) {
+                               Army attacking) {
     const auto either = [&](int nation) { return playerArmy == UIString(nation) || aiArmy == UIString(nation); };
     const DefaultColumnRow& row = DefaultColumnRowOf(map);
     TargetColumnsSV columns;
-    columns.AxisColumns = DisplayNames(either(160) ? row.axisJapan : row.axisOther, alliedAttacks);
-    columns.AlliedColumns = DisplayNames(either(157) ? row.alliedRussia : row.alliedOther, alliedAttacks);
+    columns.AxisColumns = DisplayNames(either(160) ? row.axisJapan : row.axisOther, attacking);
+    columns.AlliedColumns = DisplayNames(either(157) ? row.alliedRussia : row.alliedOther, attacking);
     return columns;
 }
 
@@ -96,8 +96,7 @@ void ShowColumns(const std::array<std::string, 4>& columns) {
 void SetDefaultColumns() {
     const fmQuickMis& window = app().form<fmQuickMis>();
     TargetColumnsSV& columns = targetColumnsSV();
-    columns = DefaultColumns(CurrentMap(), window.cboPlyrArmy.text(), window.cboAIArmy.text(),
-                             AttackingArmy() == Army::Allied);
+    columns = DefaultColumns(CurrentMap(), window.cboPlyrArmy.text(), window.cboAIArmy.text(), AttackingArmy());
     ShowTargetColumns();
 }
 

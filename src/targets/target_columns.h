@@ -24,10 +24,10 @@ TargetColumnsSV& targetColumnsSV();
 
 // The default columns of a map for the armies and the attacking side: the map's group, the Axis columns
 // by whether either army is Japan, the Allied columns by whether either army is Russia (the nation names
-// in the interface language), and where the attacking side changes a default, its value for the Allied
-// side attacking (`alliedAttacks`, the red shape) or the Axis side.
+// in the interface language), and where the attacking side changes a default, its value for the
+// `attacking` army.
 TargetColumnsSV DefaultColumns(std::string_view map, std::string_view playerArmy, std::string_view aiArmy,
-                               bool alliedAttacks);
+                               Army attacking);
 
 // Sets the default target vehicle columns of each side for the current map, the attacking side and the
 // armies, and shows those of the side under attack in the additional options.

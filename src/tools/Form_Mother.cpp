@@ -117,8 +117,9 @@ void Form_Mother::prepareCatalogue() {
     LoadAircraftListings();
 }
 
-void Form_Mother::noteCatalogueLanguage(bool french) {
+void Form_Mother::noteCatalogueLanguage(bool french, bool fileRead) {
     catalogueFrench_ = french;
+    catalogueFileRead_ = fileRead;
 }
 
 void Form_Mother::Form_Deactivate() {

@@ -94,9 +94,11 @@ public:
     std::optional<std::string> ActiveAircraft() const;
     // Makes an aircraft active, or none; the viewer controls follow.
     void SetActiveAircraft(const std::optional<std::string>& aircraft);
-    // Whether the catalogue in memory was read from the French file; the reader notes it.
+    // Whether the catalogue in memory was read from the French file, and whether its file could be read
+    // (a catalogue whose file could not be read holds none of its entries); the reader notes both.
     bool catalogueIsFrench() const { return catalogueFrench_.value_or(false); }
-    void noteCatalogueLanguage(bool french);
+    bool catalogueFileRead() const { return catalogueFileRead_; }
+    void noteCatalogueLanguage(bool french, bool fileRead);
 
 protected:
     void Form_Load() override;
@@ -125,6 +127,7 @@ private:
 
     // The language the window's texts and catalogue are in, once it has a catalogue.
     std::optional<bool> catalogueFrench_;
+    bool catalogueFileRead_ = true;
     std::optional<bool> translatedFrench_;
 };
 

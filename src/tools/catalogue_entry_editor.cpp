@@ -8,6 +8,8 @@
 #include "shell/app.h"
 #include "shell/language.h"
 #include "shell/message_boxes.h"
+#include "shell/message_texts.h"
+#include "shell/program_paths.h"
 #include "shell/shared_routines.h"
 #include "shell/text_routines.h"
 #include "tools/Form_Mother.h"
@@ -54,9 +56,9 @@ int lineOf(const ui::TextList& lines, const std::string& aircraft) {
 constexpr int YearItem = 2;
 
 // The Year as the catalogue list holds every Year: a plain whole number, none standing for 0.
-std::string plainYear(const std::string& year) {
-    const std::size_t digits = year.find_first_not_of('0');
-    return digits == std::string::npos ? "0" : year.substr(digits);
+std::string plainYear(std::string year) {
+    StripLeadingZeros(year);
+    return year.empty() ? "0" : year;
 }
 
 std::string entryLine(fmAddAircraft& editor) {
@@ -167,6 +169,11 @@ void ApplyCatalogueEntry(fmAddAircraft& editor) {
         return;
     }
     if (WarnOfFieldThatBreaksTheFile(editor)) return;
+    // A catalogue whose file could not be read lacks the file's entries: written, it would lose them.
+    if (!selector.catalogueFileRead()) {
+        ShowMessage(NotReadMessage(NativePath(CatalogueFilePath(selector.catalogueIsFrench()))));
+        return;
+    }
 
     std::string line = entryLine(editor);
     if (adding) {

@@ -45,8 +45,9 @@ bool YearKeyAccepted(const std::string& text, int keyAscii);
 // catalogue, letter case ignored) takes its alphabetical place in the list; an edited entry takes the
 // place of the one it replaces, or the top when there is none. An entry with a field that would break the
 // file (a comma or line break in any field, a Year that is not four digits at most) is refused with a
-// message that names the field. The Year is written as a plain whole number. Then the catalogue file is
-// written, read again, and the selector's filters applied.
+// message that names the field, and so is any entry while the catalogue file could not be read (the file
+// is left unchanged). The Year is written as a plain whole number. Then the catalogue file is written,
+// read again, and the selector's filters applied.
 void ApplyCatalogueEntry(fmAddAircraft& editor);
 
 // Writes the list's lines as the catalogue file of a language, through the safe replace, only when every

@@ -76,7 +76,7 @@ void LoadAircraftListings(Form_Mother& selector) {
     });
     selector.lstAll.clear();
     selector.lstAll.addItems(std::move(texts));
-    selector.noteCatalogueLanguage(french);
+    selector.noteCatalogueLanguage(french, lines.has_value());
 
     ui::Grid& grid = selector.Grid_SelectPlanes;
     grid.setHeight(SelectorGridHeight(grid));

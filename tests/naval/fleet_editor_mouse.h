@@ -19,10 +19,11 @@ struct FleetEditorMouse : MissionProgram {
     ui::PictureBox& water() { return editor().picWater; }
 
     // The fleet of `shown` in the player's view or the AI's, with its ships and the view's icon lists:
-    // the player's groups and the AI's.
+    // the player's groups and the AI's; on Crimea, or the map of another string-table entry.
     void show(Army shown, bool playerView, const std::vector<std::string>& ships,
-              const std::vector<std::string>& playerIcons = {}, const std::vector<std::string>& aiIcons = {}) {
-        chooseMap(UIString(204));
+              const std::vector<std::string>& playerIcons = {}, const std::vector<std::string>& aiIcons = {},
+              int mapEntry = 204) {
+        chooseMap(UIString(mapEntry));
         fmNavalProperties& e = editor();
         e.lblTeam.setForeColor(shown == Army::Allied ? alliedFleetColour : axisFleetColour);
         e.lblTeam.setCaption(UIString(playerView ? 420 : 419));

@@ -4,8 +4,10 @@
 
 #include "fleet_editor_mouse.h"
 #include "naval/fleet_hit_tests.h"
+#include "naval/fleet_ships.h"
 #include "shell/countries.h"
 #include "shell/main_sv.h"
+#include "targets/army_side.h"
 #include "naval/ship_catalogue.h"
 #include "core/numbers.h"
 
@@ -154,6 +156,27 @@ TEST(FleetMouse, ADoubleClickOrAnUnassignedIconShowsNoPopUp) {
     EXPECT_EQ(f.editor().lstAIPlanesAINavy.items(), Texts{"3000 250 None G1"});
     EXPECT_TRUE(f.editor().optAirbaseLand.value());
     EXPECT_EQ(mainSV().AILanding, "Base");
+}
+
+TEST(FleetMouse, AGroupWhoseOnlyBaseIsTheEnemysKeepsItsShip) {
+    // Wake Island starts one side from carriers: its one land base decides. On Crimea, whose bases never
+    // change sides, the owner of base 1 is what an earlier map left and every side has its home base.
+    struct Case {
+        int mapEntry;
+        bool enemyHoldsBase1;
+        bool removable;
+    };
+    const Case cases[] = {{223, true, false}, {223, false, true}, {204, true, true}, {204, false, true}};
+    for (const Case& c : cases) {
+        FleetEditorMouse f;
+        const Army ai = ArmyOf(Side::AI);
+        f.show(ai, false, {LeadCarrierEntry(ai)}, {}, {"3000 250 0 G1"}, c.mapEntry);
+        f.editor().optCarrierLand.setValue(true);
+        mainSV().CurBase1 = SideName(c.enemyHoldsBase1 ? OtherArmy(ai) : ai);
+        f.rightClick(3100, 300);
+        EXPECT_EQ(f.popups(), c.removable ? Texts{"mnuRemPlaneAssign"} : Texts{})
+            << UIString(c.mapEntry) << " " << c.enemyHoldsBase1;
+    }
 }
 
 TEST(FleetMouse, OtherButtonsTakeAndDropNothing) {

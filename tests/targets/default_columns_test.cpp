@@ -84,25 +84,26 @@ TEST(DefaultColumns, EveryGroupByTheNationTestsAndTheAttackingSide) {
         for (const Group& g : groups)
             for (const char* english : g.maps) {
                 const std::string map = Localised(english);
-                for (const bool red : {true, false}) {
+                for (const Army attacking : {Army::Allied, Army::Axis}) {
+                    const bool red = attacking == Army::Allied;
                     // Neither test, Japan only, Russia only (as the AI), and both at once.
-                    const TargetColumnsSV neither = DefaultColumns(map, usa, germany, red);
+                    const TargetColumnsSV neither = DefaultColumns(map, usa, germany, attacking);
                     EXPECT_EQ(neither.AxisColumns, Names(red ? g.axisRed : g.axisBlue)) << map << red;
                     EXPECT_EQ(neither.AlliedColumns, Names(red ? g.alliedRed : g.alliedBlue)) << map << red;
-                    const TargetColumnsSV japanese = DefaultColumns(map, usa, japan, red);
+                    const TargetColumnsSV japanese = DefaultColumns(map, usa, japan, attacking);
                     EXPECT_EQ(japanese.AxisColumns, Names(red ? g.axisJapanRed : g.axisJapanBlue)) << map << red;
                     EXPECT_EQ(japanese.AlliedColumns, neither.AlliedColumns) << map;
-                    const TargetColumnsSV russian = DefaultColumns(map, germany, russia, red);
+                    const TargetColumnsSV russian = DefaultColumns(map, germany, russia, attacking);
                     EXPECT_EQ(russian.AlliedColumns, Names(red ? g.alliedRussiaRed : g.alliedRussiaBlue)) << map;
                     EXPECT_EQ(russian.AxisColumns, neither.AxisColumns) << map;
-                    const TargetColumnsSV both = DefaultColumns(map, russia, japan, red);
+                    const TargetColumnsSV both = DefaultColumns(map, russia, japan, attacking);
                     EXPECT_EQ(both.AxisColumns, japanese.AxisColumns) << map;
                     EXPECT_EQ(both.AlliedColumns, russian.AlliedColumns) << map;
                 }
             }
         // A nation of the other language counts for neither test.
         const std::string otherJapan = offset ? "Japan" : "Japon";
-        EXPECT_EQ(DefaultColumns("Okinawa", usa, otherJapan, true).AxisColumns, Names({968, 966, 966, 968}));
+        EXPECT_EQ(DefaultColumns("Okinawa", usa, otherJapan, Army::Allied).AxisColumns, Names({968, 966, 966, 968}));
     }
 }
 

@@ -5,10 +5,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "core/text_file.h"
 #include "selector_program.h"
 #include "support/test_app.h"
+#include "support/unreadable_file.h"
 #include "tools/catalogue_entry_editor.h"
 #include "tools/fmAddAircraft.h"
 
@@ -82,6 +84,30 @@ TEST(CatalogueEntryEditor, TheYearTakesFourDigitsAndBackspace) {
             EXPECT_EQ(e.cboYear.userKeyPress('x'), 0);
         });
     });
+}
+
+// A catalogue file that could not be read when the selector loaded it is never written over: the catalogue
+// in memory lacks its entries, even once the file can be read again.
+TEST(CatalogueEntryEditor, NeverWritesOverACatalogueFileThatCouldNotBeRead) {
+    EditorProgram program(Unsorted);
+    std::optional<UnreadableFile> file(std::in_place,
+                                       program.test.programFolder().path() / CatalogueFileName(false));
+    if (!file->unreadable()) GTEST_SKIP() << "this process reads a file that has no read permission";
+    program.withSelector([&](Form_Mother& s) {
+        file.reset();
+        EXPECT_EQ(s.lstAll.listCount(), 0);
+        program.platform().clearMessages();
+        program.withEditor(s.imgAdd, [&](fmAddAircraft& e) {
+            e.cboPlaneID.setText("FW_190A4");
+            e.imgApply.userClick();
+            EXPECT_TRUE(e.visible());
+        });
+    });
+    EXPECT_EQ(program.catalogueFile(), Unsorted);
+    const auto& messages = program.platform().messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].request.title, "Unable To Read File");
+    EXPECT_NE(messages[0].request.text.find(CatalogueFileName(false)), std::string::npos);
 }
 
 TEST(CatalogueEntryEditor, AddsANewEntryAtItsAlphabeticalPlaceAndShowsTheFilteredCatalogue) {

@@ -6,20 +6,14 @@
 #include "naval/fleet_classes.h"
 #include "naval/fleet_ships.h"
 #include "naval/fmNavalProperties.h"
-#include "naval/naval_setup.h"
 #include "shell/app.h"
 #include "shell/countries.h"
 #include "shell/main_sv.h"
-#include "shell/maps.h"
 #include "shell/shared_routines.h"
 #include "targets/army_side.h"
 
 namespace sortiva {
 namespace {
-
-bool EnemyOwnsOnlyBase(Side side) {
-    return mainSV().CurBase1 == SideName(ArmyOf(OtherSide(side)));
-}
 
 // The carrier start of a side whose only land base on the map is the enemy's.
 void StartFromCarrier(Side side) {
@@ -79,7 +73,7 @@ CarrierMarks SortCarrierTakeOffLanding(fmQuickMis& window, Side side) {
     marks.takeOff = takeOffOn && state.TakeOff != "Base" && HasCarrierGroup(SideFleetGroups(side));
     marks.takeOff = marks.takeOff || (takeOffOn && multiple && state.MultiTOffPnt == "Carrier" && twoBase);
 
-    if (multiple && IsCarrierStartMap(CurrentMap()) && EnemyOwnsOnlyBase(side)) StartFromCarrier(side);
+    if (multiple && FleetHasNoLandBase(ArmyOf(side))) StartFromCarrier(side);
 
     marks.landing = (state.QuickMisLandPnt == "Carrier" && !multiple) ||
                     (state.Landing != "Base" && multiple && HasCarrierGroup(SideFleetGroups(side)));

@@ -139,7 +139,7 @@ bool MultipleWaypointsPointsSet(fmQuickMis& window) {
         return false;
     }
     if (window.optGroundAttack.value()) {
-        const Side attacking = ArmyOf(Side::Player) == AttackingArmy() ? Side::Player : Side::AI;
+        const Side attacking = AttackingSide();
         if (window.routeMap->attackPoint(attacking).index == -1) {
             WarnVehicleAttackPointMissing(attacking);
             return false;

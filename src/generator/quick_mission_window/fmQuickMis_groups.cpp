@@ -152,10 +152,7 @@ void fmQuickMis::PlaneNumChosen(Side side, int group) {
     if (routesComplete && !(optMultiple.value() && OffsetRouteFaultOf(*this))) CreateQuickMisFileList();
 
     if (optAntiShip.value()) {
-        ShipAttacks& ships = shipAttacks();
-        const bool allied = player == PlayerIsAllied();
-        (allied ? ships.AlliedShipAssign : ships.AxisShipAssign)[group] =
-            count.listIndex() > 0 ? std::to_string(group) : "";
+        shipAttacks().assignmentsOf(ArmyOf(side))[group] = count.listIndex() > 0 ? std::to_string(group) : "";
         ShowShipAssignments();
     }
     ShowAdvancedGroupPlanes();

@@ -9,13 +9,14 @@
 #include "generator/route_map/point_conversion.h"
 #include "generator/route_map/route_map.h"
 #include "naval/carrier_groups.h"
-#include "naval/naval_setup.h"
+#include "naval/fleet_ships.h"
 #include "naval/naval_water.h"
 #include "shell/app.h"
 #include "shell/countries.h"
 #include "shell/language.h"
 #include "shell/main_sv.h"
 #include "shell/maps.h"
+#include "targets/army_side.h"
 #include "ui/picture_box.h"
 #include "ui/types.h"
 
@@ -29,10 +30,8 @@ constexpr std::int16_t legSteps = 100;
 // A side holds neither land base: both bases belong to its enemy. Elsewhere than on the maps whose bases
 // change sides every side has its home base.
 bool HoldsNoBase(Side side) {
-    if (!MapBasesChangeSides()) return false;
-    const MainSV& main = mainSV();
-    const std::string enemy = (PlayerIsAllied() == (side == Side::Player)) ? "Axis" : "Allied";
-    return main.CurBase1 == enemy && main.CurBase2 == enemy;
+    const Army army = ArmyOf(side);
+    return EnemyHoldsBase1(army) && mainSV().CurBase2 == SideName(OtherArmy(army));
 }
 
 // A side whose fleet route holds more than one point and that holds no land base flies from its carrier.
