@@ -120,14 +120,32 @@ void MultiGroupSection::WaySectionHeader() {
     AppendWaypointHeader(w_.lstQuickMisFile, own_.GroupID[index_]);
 }
 
+// The armies and the base lines stay as they are while the mission is assembled.
 Army MultiGroupSection::GroupArmy() const {
-    if (!groupArmy_) groupArmy_ = ArmyOf(row_.side);
-    return *groupArmy_;
+    if (!own_.FlyingArmy) own_.FlyingArmy = ArmyOf(row_.side);
+    return *own_.FlyingArmy;
 }
 
 Army MultiGroupSection::BaseArmy() const {
-    if (!baseArmy_) baseArmy_ = w_.IsAlliedNation(w_.armyCombo(row_.side).text()) ? Army::Allied : Army::Axis;
-    return *baseArmy_;
+    if (!own_.ChosenArmy)
+        own_.ChosenArmy = w_.IsAlliedNation(w_.armyCombo(row_.side).text()) ? Army::Allied : Army::Axis;
+    return *own_.ChosenArmy;
+}
+
+const SideValues::BaseLines& MultiGroupSection::BaseLines() const {
+    if (own_.SideBaseLines) return *own_.SideBaseLines;
+    const TakeOffLandingState state = SideTakeOffLanding(row_.side);
+    // On a map with variable bases, the line of the base the side has chosen; none while it has chosen none.
+    const QuickMisSV& sv = quickMisSV();
+    const auto baseLine = [&](std::string_view (*line)(Army, std::string_view), const std::string& base) {
+        if (!sv.MultiVariableBaseMap) return line(BaseArmy(), "");
+        return base.empty() ? std::string_view() : line(BaseArmy(), base);
+    };
+    const bool player = row_.side == Side::Player;
+    return own_.SideBaseLines.emplace(SideValues::BaseLines{
+        state.TakeOff == "Carrier", state.Landing == "Carrier",
+        baseLine(BaseTakeOffLine, player ? sv.MultiVarPlyrTOffBase : sv.MultiVarAITOffBase),
+        baseLine(BaseLandingLine, player ? sv.MultiVarPlyrLandingBase : sv.MultiVarAILandingBase)});
 }
 
 std::string MultiGroupSection::CarrierShip(const ui::TextList& fleetList) const {
@@ -147,15 +165,12 @@ std::string MultiGroupSection::CarrierLine(std::string_view kind) const {
 
 void MultiGroupSection::TakeOffLine() {
     if (w_.takeOffBox(row_.side).value() != 1) return;
-    if (SideTakeOffLanding(row_.side).TakeOff == "Carrier") {
+    const SideValues::BaseLines& lines = BaseLines();
+    if (lines.carrierTakeOff) {
         const std::string line = CarrierLine("  TAKEOFF ");
         if (!line.empty()) return w_.lstQuickMisFile.addItem(line);
     }
-    const QuickMisSV& sv = quickMisSV();
-    const std::string& base = row_.side == Side::Player ? sv.MultiVarPlyrTOffBase : sv.MultiVarAITOffBase;
-    if (sv.MultiVariableBaseMap && base.empty()) return;
-    const std::string_view line = BaseTakeOffLine(BaseArmy(), sv.MultiVariableBaseMap ? base : "");
-    if (!line.empty()) w_.lstQuickMisFile.addText(line);
+    if (!lines.takeOff.empty()) w_.lstQuickMisFile.addText(lines.takeOff);
 }
 
 std::string_view MultiGroupSection::RoutePoint(int i) const {
@@ -315,30 +330,28 @@ void MultiGroupSection::VehicleScenario(Waypoint& waypoint) const {
         waypoint.kind = NormFly;
         return;
     }
-    const std::string first = std::string(row_.firstColumnChief) + " 0";
-    const std::string second = std::string(row_.secondColumnChief) + " 0";
-    if (!quickMisSV().MultiVariableBaseMap) {
-        waypoint.target = AttackedArmy() == Army::Axis ? first : second;
-        return;
-    }
+    const auto attack = [&waypoint](std::string_view chief) { waypoint.target = Joined({chief, " 0"}); };
+    const std::string_view first = row_.firstColumnChief;
+    const std::string_view second = row_.secondColumnChief;
+    if (!quickMisSV().MultiVariableBaseMap) return attack(AttackedArmy() == Army::Axis ? first : second);
     // On a map with variable bases: the column of the attacked side's base nearer the attack point, base
     // 2's being the first column and base 1's the second; the other base's when the nearer one is not the
     // attacked side's; none at equal distances.
-    const std::string attacked(SideName(AttackedArmy()));
+    const std::string_view attacked = SideName(AttackedArmy());
     const int nearer =
         NearerVehicleTargetPoint(CurrentMap(), core::valueOf(w_.pictureX(row_.side).list(own_.AttackIndex)),
                                  core::valueOf(w_.pictureY(row_.side).list(own_.AttackIndex)));
     const MainSV& sv = mainSV();
     if (nearer == 2) {
         if (sv.CurBase2 == attacked)
-            waypoint.target = first;
+            attack(first);
         else if (sv.CurBase1 == attacked)
-            waypoint.target = second;
+            attack(second);
     } else if (nearer == 1) {
         if (sv.CurBase1 == attacked)
-            waypoint.target = second;
+            attack(second);
         else if (sv.CurBase2 == attacked)
-            waypoint.target = first;
+            attack(first);
     }
 }
 
@@ -381,7 +394,8 @@ std::string MultiGroupSection::AirbaseStatic(bool bombPoint) const {
 
 void MultiGroupSection::LandingLine() {
     ui::ItemList& store = w_.lstQuickMisFile;
-    if (SideTakeOffLanding(row_.side).Landing == "Carrier") {
+    const SideValues::BaseLines& lines = BaseLines();
+    if (lines.carrierLanding) {
         const std::string line = CarrierLine("  LANDING ");
         if (!line.empty()) return store.addItem(line);
     }
@@ -390,12 +404,7 @@ void MultiGroupSection::LandingLine() {
             store.addText(SeaplaneWaterPoint(row_.group, BaseArmy()));
         return;
     }
-    const QuickMisSV& sv = quickMisSV();
-    const std::string& base =
-        row_.side == Side::Player ? sv.MultiVarPlyrLandingBase : sv.MultiVarAILandingBase;
-    if (sv.MultiVariableBaseMap && base.empty()) return;
-    const std::string_view line = BaseLandingLine(BaseArmy(), sv.MultiVariableBaseMap ? base : "");
-    if (!line.empty()) store.addText(line);
+    if (!lines.landing.empty()) store.addText(lines.landing);
 }
 
 }  // namespace sortiva

@@ -79,6 +79,8 @@ private:
     Army GroupArmy() const;
     // The army of the group by its side's army choice, as take-off, landing and seaplanes go by.
     Army BaseArmy() const;
+    // The side's take-off and landing at its base.
+    const SideValues::BaseLines& BaseLines() const;
     // The line on the group's ship (kind "  TAKEOFF " or "  LANDING "), or the empty text when the group
     // has no ship there.
     std::string CarrierLine(std::string_view kind) const;
@@ -95,9 +97,6 @@ private:
     std::string lastOffsetPoint_;
     // The side's route read once, for the points beside it (the side's values hold it).
     const LeadRoute& leadRoute_;
-    // The group's armies, found at their first use; the armies stay as they are while the section is written.
-    mutable std::optional<Army> groupArmy_;
-    mutable std::optional<Army> baseArmy_;
 };
 
 }  // namespace sortiva

@@ -34,6 +34,20 @@ struct SideValues {
         std::string ship;
     };
     std::optional<std::vector<FleetEntry>> FleetEntries;
+    // Multiple Waypoints: the army the side flies for, the army of its army choice (as take-off, landing
+    // and seaplanes go by), and its take-off and landing at its base; found by the first of the side's
+    // groups that asks, for all four.
+    std::optional<Army> FlyingArmy;
+    std::optional<Army> ChosenArmy;
+    struct BaseLines {
+        // Whether the side's groups take off from, or land on, their ships.
+        bool carrierTakeOff;
+        bool carrierLanding;
+        // The base's lines; empty where the side has none.
+        std::string_view takeOff;
+        std::string_view landing;
+    };
+    std::optional<BaseLines> SideBaseLines;
     // Start altitude of the side's groups in metres, and their cruise speed.
     std::string GroupAlt;
     std::string GroupSpd;

@@ -58,6 +58,27 @@ int compare(double a, double b) {
     return (a > b) - (a < b);
 }
 
+// The turns above found by the headings of their two legs: each heading is one of nine, so a pair is one of
+// 81, and the tables below give the turn of each pair at once (or none).
+constexpr int HeadingIndex(Heading h) {
+    return (h.x + 1) * 3 + (h.y + 1);
+}
+
+constexpr int PairIndex(Heading in, Heading out) {
+    return HeadingIndex(in) * 9 + HeadingIndex(out);
+}
+
+template <class Turn, std::size_t Count>
+constexpr std::array<const Turn*, 81> TurnsByHeadings(const Turn (&turns)[Count]) {
+    std::array<const Turn*, 81> byHeadings{};
+    for (const Turn& turn : turns)
+        byHeadings[std::size_t(PairIndex(turn.incoming, turn.outgoing))] = &turn;
+    return byHeadings;
+}
+
+constexpr std::array<const AxisTurn*, 81> AxisTurnsByHeadings = TurnsByHeadings(AxisTurns);
+constexpr std::array<const QuadrantTurn*, 81> QuadrantTurnsByHeadings = TurnsByHeadings(QuadrantTurns);
+
 Heading incoming(const WaypointCoordinates& c) {
     return {compare(c.xC, c.xP), compare(c.yC, c.yP)};
 }
@@ -126,10 +147,8 @@ std::optional<WaypointConfiguration> ClassifyWaypoint(WaypointCoordinates c) {
     std::array<bool, 4> moved{};
     for (;;) {
         if (!finite(c)) return std::nullopt;
-        const Heading in = incoming(c), out = outgoing(c);
-        for (const AxisTurn& turn : AxisTurns) {
-            if (in == turn.incoming && out == turn.outgoing) return WaypointConfiguration{turn.number, c};
-        }
+        if (const AxisTurn* turn = AxisTurnsByHeadings[std::size_t(PairIndex(incoming(c), outgoing(c)))])
+            return WaypointConfiguration{turn->number, c};
         const std::array<std::pair<bool, double*>, 4> moves{{
             {c.xC == c.xP, &c.xP},
             {c.xN == c.xC, &c.xN},
@@ -146,14 +165,9 @@ std::optional<WaypointConfiguration> ClassifyWaypoint(WaypointCoordinates c) {
         coordinate = core::numberTextValue(coordinate + 1);
     }
 
-    const Heading in = incoming(c), out = outgoing(c);
-    for (const QuadrantTurn& turn : QuadrantTurns) {
-        if (in == turn.incoming && out == turn.outgoing) {
-            return WaypointConfiguration{subTestHolds(turn.subTest, c) ? turn.number : turn.number + 1, c,
-                                         backTrack};
-        }
-    }
-    return std::nullopt;
+    const QuadrantTurn* turn = QuadrantTurnsByHeadings[std::size_t(PairIndex(incoming(c), outgoing(c)))];
+    if (!turn) return std::nullopt;
+    return WaypointConfiguration{subTestHolds(turn->subTest, c) ? turn->number : turn->number + 1, c, backTrack};
 }
 
 CornerSigns AxisTurnCorner(int configuration) {
