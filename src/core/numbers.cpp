@@ -468,22 +468,48 @@ std::string singleCoordinateText(float metres) {
     return std::string(singleCoordinateDigits(buffer, metres));
 }
 
-std::string mapPointText(double x, double y) {
-    // Most points are two coordinates of hundredths: both written back from the end of one buffer, y's first.
+namespace {
+
+// Most points are two coordinates of hundredths: both written back from the end of `end`, y's first; the
+// place of the first character. Nothing for a point of other coordinates.
+char* quickPointBackFrom(char* end, double x, double y) {
     const std::optional<double> xHundredths = quickScaledWhole(x, 2);
     const std::optional<double> yHundredths = xHundredths ? quickScaledWhole(y, 2) : std::nullopt;
-    if (yHundredths) {
-        // Each below 2^45 hundredths: at most 14 digits, the point and the sign.
-        std::array<char, 48> buffer;
-        char* const end = buffer.data() + buffer.size();
-        char* start = hundredthsBackFrom(end, std::int64_t(*yHundredths));
-        *--start = ' ';
-        start = hundredthsBackFrom(start, std::int64_t(*xHundredths));
-        return std::string(start, end);
-    }
+    if (!yHundredths) return nullptr;
+    char* start = hundredthsBackFrom(end, std::int64_t(*yHundredths));
+    *--start = ' ';
+    return hundredthsBackFrom(start, std::int64_t(*xHundredths));
+}
+
+// The text of a point the quick way does not write.
+std::string generalPointText(double x, double y) {
     ShortestBuffer xText;
     ShortestBuffer yText;
     return pointText(coordinateDigits(xText, x), coordinateDigits(yText, y));
+}
+
+// The most a point of the quick way takes: each coordinate below 2^45 hundredths, at most 14 digits, the
+// decimal point and the sign.
+constexpr std::size_t kQuickPointSize = 2 * 16 + 1;
+
+}  // namespace
+
+std::string mapPointText(double x, double y) {
+    std::array<char, kQuickPointSize> buffer;
+    char* const end = buffer.data() + buffer.size();
+    if (const char* start = quickPointBackFrom(end, x, y)) return std::string(start, std::size_t(end - start));
+    return generalPointText(x, y);
+}
+
+MapPointText mapPoint(double x, double y) {
+    static_assert(MapPointText::kRoom >= kQuickPointSize);
+    MapPointText text;
+    char* const end = text.chars_.data() + MapPointText::kRoom;
+    if (const char* start = quickPointBackFrom(end, x, y))
+        text.start_ = std::uint8_t(start - text.chars_.data());
+    else
+        text.long_ = generalPointText(x, y);
+    return text;
 }
 
 std::string singleMapPointText(float x, float y) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -84,6 +86,28 @@ std::string singleCoordinateText(float metres);
 
 // A map point: coordinateText(x), one blank, coordinateText(y).
 std::string mapPointText(double x, double y);
+
+// The same text kept in place: a point of coordinates below 10^11 m, as every map's are, needs no memory of
+// its own, so that a program making many points makes no allocation for them.
+class MapPointText {
+public:
+    MapPointText() = default;
+    std::string_view view() const {
+        if (start_ == kRoom) return long_;
+        return {chars_.data() + start_, kRoom - start_};
+    }
+    operator std::string_view() const { return view(); }
+    friend bool operator==(const MapPointText& a, const MapPointText& b) { return a.view() == b.view(); }
+
+private:
+    friend MapPointText mapPoint(double x, double y);
+    static constexpr std::size_t kRoom = 34;
+    // The text in place is the end of chars_ from start_ on; none while start_ is kRoom.
+    std::array<char, kRoom> chars_;
+    std::uint8_t start_ = kRoom;
+    std::string long_;
+};
+MapPointText mapPoint(double x, double y);
 
 // A single-precision map point: singleCoordinateText(x), one blank, singleCoordinateText(y).
 std::string singleMapPointText(float x, float y);

@@ -338,7 +338,14 @@ TEST(CoordinateText, IsTheTextOfItsRoundedNumber) {
         const double x = values[i], y = values[values.size() - 1 - i];
         ASSERT_EQ(coordinateText(x), rounded(x)) << x;
         ASSERT_EQ(mapPointText(x, y), rounded(x) + " " + rounded(y)) << x << " " << y;
+        // The text kept in place, the widest ones and those beyond its room included, is the same.
+        ASSERT_EQ(mapPoint(x, y).view(), mapPointText(x, y)) << x << " " << y;
     }
+    const double widest = -(0x1p45 - 1) / 100;
+    EXPECT_EQ(mapPoint(widest, widest).view(), "-351843720888.31 -351843720888.31");
+    EXPECT_EQ(mapPoint(1e20, -0.5).view(), "100000000000000000000 -.5");
+    EXPECT_EQ(mapPoint(std::numeric_limits<double>::infinity(), 1).view(), "inf 1");
+    EXPECT_EQ(MapPointText().view(), "");
 }
 
 TEST(CoordinateText, SinglePrecisionKeepsSevenDigits) {

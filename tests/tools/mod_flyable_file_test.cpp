@@ -6,6 +6,7 @@
 
 #include "catalogues/plane_lists.h"
 #include "catalogues/skin_folders.h"
+#include "shell/mod_flyable_file.h"
 #include "shell/nations.h"
 #include "shell/program_paths.h"
 #include "support/list_entries.h"

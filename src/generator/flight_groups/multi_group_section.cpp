@@ -242,7 +242,8 @@ bool MultiGroupSection::FleetAttack(Waypoint& waypoint) const {
             continue;
         }
         waypoint.kind = GroundAttack;
-        waypoint.target = FleetShipChief(enemy, ship) + " 0";
+        waypoint.target = FleetShipChief(enemy, ship);
+        waypoint.target += " 0";
         return true;
     }
     return false;
@@ -255,7 +256,7 @@ const std::vector<SideValues::FleetEntry>& MultiGroupSection::FleetEntries() con
     std::vector<SideValues::FleetEntry>& read = own_.FleetEntries.emplace();
     read.reserve(std::size_t(entries.listCount()));
     for (const std::string& text : entries.items())
-        read.push_back({std::string(GetFieldView(text, " ", 4)), std::string(GetFieldView(text, " ", 3))});
+        read.push_back({GetFieldView(text, " ", 4), GetFieldView(text, " ", 3)});
     return read;
 }
 

@@ -27,11 +27,12 @@ struct SideValues {
     // beside it (groups 2 and 3); empty until the first of them reads it.
     LeadRoute FlyRoute;
     // Multiple Waypoints: the entries of the side's groups beside the enemy fleet, in their order, each as
-    // the group's tag (its fourth field) and the ship it attacks (its third, "None" for none); read once
-    // for the side's groups, nothing until the first reads them.
+    // the group's tag (its fourth field) and the ship it attacks (its third, "None" for none), where they
+    // lie in the fleet editor's list, which stays as it is while the assembly runs; read once for the
+    // side's groups, nothing until the first reads them.
     struct FleetEntry {
-        std::string tag;
-        std::string ship;
+        std::string_view tag;
+        std::string_view ship;
     };
     std::optional<std::vector<FleetEntry>> FleetEntries;
     // Multiple Waypoints: the army the side flies for, the army of its army choice (as take-off, landing

@@ -11,9 +11,9 @@ std::optional<double> SolverValue(double value) {
     return core::numberTextValue(value);
 }
 
-std::optional<std::string> FinitePointText(double x, double y) {
+std::optional<core::MapPointText> FinitePointText(double x, double y) {
     if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
-    return core::mapPointText(x, y);
+    return core::mapPoint(x, y);
 }
 
 namespace {
@@ -22,7 +22,7 @@ double shiftOf(SignedComponent c, double a4, double b4) {
     return c.sign * (c.component == Component::A4 ? a4 : b4);
 }
 
-std::optional<std::string> shiftedPoint(const WaypointCoordinates& w, const Shift& shift, double a4, double b4) {
+std::optional<core::MapPointText> shiftedPoint(const WaypointCoordinates& w, const Shift& shift, double a4, double b4) {
     return FinitePointText(w.xC + shiftOf(shift.x, a4, b4), w.yC + shiftOf(shift.y, a4, b4));
 }
 
@@ -74,7 +74,7 @@ bool sureHundredths(double metres, double error) {
 }
 
 // The corner as C shifted by the sides of the second solve from the hypotenuse c3 at the angle given.
-std::optional<std::string> CornerOfSecondSolve(const WaypointCoordinates& w, double c3, double angle,
+std::optional<core::MapPointText> CornerOfSecondSolve(const WaypointCoordinates& w, double c3, double angle,
                                                const Shift& shift) {
     const std::optional<double> angleValue = SolverValue(angle);
     if (!angleValue) return std::nullopt;
@@ -84,7 +84,7 @@ std::optional<std::string> CornerOfSecondSolve(const WaypointCoordinates& w, dou
 
 }  // namespace
 
-std::optional<std::string> SolvedCorner(const WaypointCoordinates& w, double d, CornerAngles angles,
+std::optional<core::MapPointText> SolvedCorner(const WaypointCoordinates& w, double d, CornerAngles angles,
                                         const Shift& shift) {
     const std::optional<double> distance = SolverValue(d);
     const std::optional<double> angle = SolverValue(angles.first);
@@ -93,7 +93,7 @@ std::optional<std::string> SolvedCorner(const WaypointCoordinates& w, double d, 
     return c3 ? CornerOfSecondSolve(w, *c3, angles.second, shift) : std::nullopt;
 }
 
-std::optional<std::string> QuickCorner(const WaypointCoordinates& w, double d, CornerAngles angles,
+std::optional<core::MapPointText> QuickCorner(const WaypointCoordinates& w, double d, CornerAngles angles,
                                        const Shift& shift) {
     const std::optional<double> distance = SolverValue(d);
     if (!distance || !std::isfinite(angles.first) || !std::isfinite(angles.second)) return std::nullopt;
@@ -126,12 +126,12 @@ std::optional<std::string> QuickCorner(const WaypointCoordinates& w, double d, C
     };
     if (!sureHundredths(x, coordinateError(shift.x, x)) || !sureHundredths(y, coordinateError(shift.y, y)))
         return std::nullopt;
-    return core::mapPointText(x, y);
+    return core::mapPoint(x, y);
 }
 
-std::optional<std::string> CornerPoint(const WaypointCoordinates& w, double d, CornerAngles angles,
-                                       const Shift& shift) {
-    if (std::optional<std::string> quick = QuickCorner(w, d, angles, shift)) return quick;
+std::optional<core::MapPointText> CornerPoint(const WaypointCoordinates& w, double d, CornerAngles angles,
+                                              const Shift& shift) {
+    if (std::optional<core::MapPointText> quick = QuickCorner(w, d, angles, shift)) return quick;
     return SolvedCorner(w, d, angles, shift);
 }
 

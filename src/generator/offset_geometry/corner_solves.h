@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/numbers.h"
 #include "generator/offset_geometry/right_triangle.h"
 #include "generator/offset_geometry/waypoint_configuration.h"
 
@@ -40,20 +41,20 @@ struct CornerAngles {
 std::optional<double> SolverValue(double value);
 
 // A map point text of two finite coordinates; nothing for a coordinate that is not finite.
-std::optional<std::string> FinitePointText(double x, double y);
+std::optional<core::MapPointText> FinitePointText(double x, double y);
 
 // The corner through both solves on the texts' numbers (right_triangle.h); nothing where a solve does not
 // complete or a value is not finite.
-std::optional<std::string> SolvedCorner(const WaypointCoordinates& w, double d, CornerAngles angles,
+std::optional<core::MapPointText> SolvedCorner(const WaypointCoordinates& w, double d, CornerAngles angles,
                                         const Shift& shift);
 
 // The same corner's text computed straight in double precision, where that is sure to be SolvedCorner's
 // text; nothing where it is not sure.
-std::optional<std::string> QuickCorner(const WaypointCoordinates& w, double d, CornerAngles angles,
+std::optional<core::MapPointText> QuickCorner(const WaypointCoordinates& w, double d, CornerAngles angles,
                                        const Shift& shift);
 
 // QuickCorner's text where it is sure, SolvedCorner's otherwise.
-std::optional<std::string> CornerPoint(const WaypointCoordinates& w, double d, CornerAngles angles,
+std::optional<core::MapPointText> CornerPoint(const WaypointCoordinates& w, double d, CornerAngles angles,
                                        const Shift& shift);
 
 }  // namespace sortiva

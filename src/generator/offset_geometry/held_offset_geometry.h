@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/numbers.h"
 #include "generator/offset_geometry/offset_family.h"
 #include "generator/offset_geometry/waypoint_configuration.h"
 
@@ -36,9 +37,9 @@ public:
 
     // The point kept for the waypoint of these coordinates (as read, before any 1-metre move), at the
     // distance d on `side`; none when it was not computed yet.
-    const std::optional<std::string>* point(const WaypointCoordinates& read, double d, OffsetSide side) const;
-    const std::optional<std::string>& keepPoint(const WaypointCoordinates& read, double d, OffsetSide side,
-                                                std::optional<std::string> point);
+    const std::optional<core::MapPointText>* point(const WaypointCoordinates& read, double d, OffsetSide side) const;
+    const std::optional<core::MapPointText>& keepPoint(const WaypointCoordinates& read, double d,
+                                                       OffsetSide side, std::optional<core::MapPointText> point);
 
 private:
     struct Leg {
@@ -50,7 +51,7 @@ private:
         WaypointCoordinates read;
         double d;
         OffsetSide side;
-        std::optional<std::string> text;
+        std::optional<core::MapPointText> text;
     };
     std::vector<Leg> legs_;
     std::vector<Point> points_;

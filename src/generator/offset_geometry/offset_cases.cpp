@@ -232,7 +232,7 @@ bool comparisonHolds(const OffsetCase& row, double e, double f, double h) {
 
 // Where a lead route turns exactly back on itself the parallel route has no corner: the point lies at
 // the distance d from C at right angles to the incoming leg.
-std::optional<std::string> besideIncomingLeg(OffsetSide side, const WaypointCoordinates& w, double d) {
+std::optional<core::MapPointText> besideIncomingLeg(OffsetSide side, const WaypointCoordinates& w, double d) {
     const double ux = w.xC - w.xP;
     const double uy = w.yC - w.yP;
     const double length = std::hypot(ux, uy);
@@ -241,7 +241,7 @@ std::optional<std::string> besideIncomingLeg(OffsetSide side, const WaypointCoor
     return FinitePointText(w.xC + toSide * uy / length, w.yC - toSide * ux / length);
 }
 
-std::optional<std::string> runCase(const OffsetCase& row, OffsetSide side, const WaypointCoordinates& w,
+std::optional<core::MapPointText> runCase(const OffsetCase& row, OffsetSide side, const WaypointCoordinates& w,
                                    double d) {
     const auto incoming = legAngles(std::abs(w.xC - w.xP), std::abs(w.yC - w.yP));
     if (!incoming) return std::nullopt;
@@ -275,7 +275,7 @@ std::optional<std::string> runCase(const OffsetCase& row, OffsetSide side, const
         }
         case Formula::Reversal: {
             const double j = (90 - (f + e)) / 2;
-            if (std::optional<std::string> corner = CornerPoint(w, d, {j, e + j, KnownLeg::A}, row.point))
+            if (std::optional<core::MapPointText> corner = CornerPoint(w, d, {j, e + j, KnownLeg::A}, row.point))
                 return corner;
             // No corner where J, or its radian value, is 0: the route turns exactly back on itself.
             const HypotenuseOfLeg first = reversalFirstSolve(d, j);
@@ -287,7 +287,7 @@ std::optional<std::string> runCase(const OffsetCase& row, OffsetSide side, const
 
 }  // namespace
 
-std::optional<std::string> OffsetCorner(OffsetSide side, const WaypointConfiguration& waypoint, double d) {
+std::optional<core::MapPointText> OffsetCorner(OffsetSide side, const WaypointConfiguration& waypoint, double d) {
     // The moves that part a back-track's coordinates from C's leave its legs slightly apart; it is still
     // an exact reversal, not the corner of two nearly parallel legs far away.
     if (waypoint.axisBackTrack) return besideIncomingLeg(side, waypoint.coordinates, d);

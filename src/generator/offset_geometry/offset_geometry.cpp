@@ -32,17 +32,17 @@ namespace {
 bool OffsetPointInto(const WaypointCoordinates* read, double d, OffsetFamily family, std::string& text) {
     if (!read) return false;
     const OffsetSide side = SideOf(family);
-    const auto computed = [&]() -> std::optional<std::string> {
+    const auto computed = [&]() -> std::optional<core::MapPointText> {
         const auto waypoint = ClassifyWaypoint(*read);
         if (!waypoint) return std::nullopt;
         return OffsetCorner(side, *waypoint, d);
     };
     HeldOffsetGeometry* const held = HeldOffsetGeometry::current();
-    std::optional<std::string> unheld;
-    const std::optional<std::string>* point = held ? held->point(*read, d, side) : nullptr;
+    std::optional<core::MapPointText> unheld;
+    const std::optional<core::MapPointText>* point = held ? held->point(*read, d, side) : nullptr;
     if (!point) point = held ? &held->keepPoint(*read, d, side, computed()) : &(unheld = computed());
     if (!*point) return false;
-    text = **point;
+    text.assign((*point)->view());
     return true;
 }
 

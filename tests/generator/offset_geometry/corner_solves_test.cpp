@@ -75,15 +75,20 @@ double angleBesideRadiansHalf(double degrees, double off) {
     return half / 1e10 * 180 / TriPi;
 }
 
+std::optional<std::string> Text(const std::optional<core::MapPointText>& point) {
+    if (!point) return std::nullopt;
+    return std::string(point->view());
+}
+
 void expectSolvedText(const WaypointCoordinates& w, double d, CornerAngles angles, const Shift& shift, int& quick) {
-    const std::optional<std::string> quickText = QuickCorner(w, d, angles, shift);
-    const std::optional<std::string> solved = SolvedCorner(w, d, angles, shift);
+    const std::optional<std::string> quickText = Text(QuickCorner(w, d, angles, shift));
+    const std::optional<std::string> solved = Text(SolvedCorner(w, d, angles, shift));
     if (quickText) {
         ++quick;
         ASSERT_EQ(quickText, solved) << w.xC << " " << w.yC << " at " << d << ", angles " << angles.first << " and "
                                      << angles.second;
     }
-    ASSERT_EQ(CornerPoint(w, d, angles, shift), solved);
+    ASSERT_EQ(Text(CornerPoint(w, d, angles, shift)), solved);
 }
 
 TEST(CornerSolves, TheQuickCornerIsTheSolvedCornerOverRandomCorners) {
