@@ -1,6 +1,8 @@
 // The column table: which simulator class each column display name stands for.
 #include "targets/column_names.h"
 
+#include <iterator>
+
 #include "shell/language.h"
 
 namespace sortiva {
@@ -23,6 +25,7 @@ constexpr ColumnClass columnClasses[] = {
     {"Japanese Transport Column I", "Vehicles.JapanCarsColumnC"},
     {"Japanese Transport Column II", "Vehicles.JapanCarsColumnB"},
 };
+static_assert(std::size(columnClasses) == ColumnClassTable::kRows);
 
 }  // namespace
 
@@ -34,6 +37,31 @@ std::string GetColumnClass(std::string_view displayName) {
     for (const ColumnClass& row : columnClasses)
         if (ColumnDisplayName(row.name) == displayName) return std::string(row.simulatorClass);
     return "Armor." + std::string(displayName);
+}
+
+std::size_t ColumnClassTable::slotOf(std::string_view name) {
+    if (name.empty()) return 0;
+    return (name.size() * 7 + std::size_t(static_cast<unsigned char>(name.back()))) % kSlots;
+}
+
+// Each row goes to the first free slot from its name's on, so that the rows of one name lie in the order of
+// the table along the slots that a look-up walks: the first equal name it meets is the first row's.
+ColumnClassTable::ColumnClassTable() {
+    for (std::size_t row = 0; row < kRows; ++row) {
+        const std::string_view name = ColumnDisplayName(columnClasses[row].name);
+        names_[row] = name;
+        std::size_t slot = slotOf(name);
+        while (rowAt_[slot]) slot = (slot + 1) % kSlots;
+        rowAt_[slot] = std::uint8_t(row + 1);
+    }
+}
+
+ColumnClassParts ColumnClassTable::classOf(std::string_view displayName) const {
+    for (std::size_t slot = slotOf(displayName); rowAt_[slot]; slot = (slot + 1) % kSlots) {
+        const std::size_t row = rowAt_[slot] - 1u;
+        if (names_[row] == displayName) return {columnClasses[row].simulatorClass.view(), {}};
+    }
+    return {"Armor.", displayName};
 }
 
 }  // namespace sortiva
