@@ -39,28 +39,15 @@ std::string GetColumnClass(std::string_view displayName) {
     return "Armor." + std::string(displayName);
 }
 
-std::size_t ColumnClassTable::slotOf(std::string_view name) {
-    if (name.empty()) return 0;
-    return (name.size() * 7 + std::size_t(static_cast<unsigned char>(name.back()))) % kSlots;
-}
-
-// Each row goes to the first free slot from its name's on, so that the rows of one name lie in the order of
-// the table along the slots that a look-up walks: the first equal name it meets is the first row's.
 ColumnClassTable::ColumnClassTable() {
-    for (std::size_t row = 0; row < kRows; ++row) {
-        const std::string_view name = ColumnDisplayName(columnClasses[row].name);
-        names_[row] = name;
-        std::size_t slot = slotOf(name);
-        while (rowAt_[slot]) slot = (slot + 1) % kSlots;
-        rowAt_[slot] = std::uint8_t(row + 1);
-    }
+    for (std::size_t row = 0; row < kRows; ++row)
+        names_[row] = ColumnDisplayName(columnClasses[row].name);
 }
 
+// As GetColumnClass: the first row of the name.
 ColumnClassParts ColumnClassTable::classOf(std::string_view displayName) const {
-    for (std::size_t slot = slotOf(displayName); rowAt_[slot]; slot = (slot + 1) % kSlots) {
-        const std::size_t row = rowAt_[slot] - 1u;
+    for (std::size_t row = 0; row < kRows; ++row)
         if (names_[row] == displayName) return {columnClasses[row].simulatorClass.view(), {}};
-    }
     return {"Armor.", displayName};
 }
 

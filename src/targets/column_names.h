@@ -41,9 +41,9 @@ struct ColumnClassParts {
     std::string_view tail;
 };
 
-// The column table keyed once by the display names it has at its making (those ColumnDisplayName gives
-// then), for a piece of work that looks up the classes of several columns: each look-up gives what
-// GetColumnClass gives at the making, without comparing the name with the table row after row.
+// The column table with the display names it has at its making (those ColumnDisplayName gives then), for a
+// piece of work that looks up the classes of several columns: each look-up gives what GetColumnClass gives at
+// the making, without making the names or the class again.
 class ColumnClassTable {
 public:
     ColumnClassTable();
@@ -53,12 +53,7 @@ public:
     static constexpr std::size_t kRows = 16;
 
 private:
-    static constexpr std::size_t kSlots = 64;
-    static std::size_t slotOf(std::string_view name);
-
     std::array<std::string_view, kRows> names_;
-    // Each slot's row plus one, 0 for a free slot; a name's row is at its slot or in the next ones.
-    std::array<std::uint8_t, kSlots> rowAt_{};
 };
 
 }  // namespace sortiva
