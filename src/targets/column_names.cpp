@@ -1,6 +1,8 @@
 // The column table: which simulator class each column display name stands for.
 #include "targets/column_names.h"
 
+#include <iterator>
+
 #include "shell/language.h"
 
 namespace sortiva {
@@ -23,6 +25,7 @@ constexpr ColumnClass columnClasses[] = {
     {"Japanese Transport Column I", "Vehicles.JapanCarsColumnC"},
     {"Japanese Transport Column II", "Vehicles.JapanCarsColumnB"},
 };
+static_assert(std::size(columnClasses) == ColumnClassTable::kRows);
 
 }  // namespace
 
@@ -34,6 +37,18 @@ std::string GetColumnClass(std::string_view displayName) {
     for (const ColumnClass& row : columnClasses)
         if (ColumnDisplayName(row.name) == displayName) return std::string(row.simulatorClass);
     return "Armor." + std::string(displayName);
+}
+
+ColumnClassTable::ColumnClassTable() {
+    for (std::size_t row = 0; row < kRows; ++row)
+        names_[row] = ColumnDisplayName(columnClasses[row].name);
+}
+
+// As GetColumnClass: the first row of the name.
+ColumnClassParts ColumnClassTable::classOf(std::string_view displayName) const {
+    for (std::size_t row = 0; row < kRows; ++row)
+        if (names_[row] == displayName) return {columnClasses[row].simulatorClass.view(), {}};
+    return {"Armor.", displayName};
 }
 
 }  // namespace sortiva

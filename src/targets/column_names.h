@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -30,5 +33,27 @@ using HeldColumnNames = HeldEntries<961, 13>;
 // table whose display name equals `displayName` exactly ("Vehicles.USACarsColumnA" for "American Supply
 // Column Type 1"); any other name is a tank column code, "Armor." and the name ("Armor.4-T34").
 std::string GetColumnClass(std::string_view displayName);
+
+// A simulator class of a target column as two parts written one after the other: a column table's class
+// and nothing, or "Armor." and the tank column code.
+struct ColumnClassParts {
+    std::string_view head;
+    std::string_view tail;
+};
+
+// The column table with the display names it has at its making (those ColumnDisplayName gives then), for a
+// piece of work that looks up the classes of several columns: each look-up gives what GetColumnClass gives at
+// the making, without making the names or the class again.
+class ColumnClassTable {
+public:
+    ColumnClassTable();
+    // The class of the column `displayName`; the parts last as long as `displayName` and the table's names.
+    ColumnClassParts classOf(std::string_view displayName) const;
+
+    static constexpr std::size_t kRows = 16;
+
+private:
+    std::array<std::string_view, kRows> names_;
+};
 
 }  // namespace sortiva

@@ -3,8 +3,8 @@
 
 #include <array>
 #include <charconv>
+#include <cstddef>
 #include <optional>
-#include <vector>
 
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "shell/main_sv.h"
@@ -19,24 +19,36 @@ namespace {
 
 // One series of target columns as the mission holds it: its four columns' display names and army digit.
 struct WrittenSeries {
-    int firstChief;
-    const ColumnSeries* series;
-    const std::array<std::string_view, 4>* columns;
-    char army;
+    int firstChief = 0;
+    const ColumnSeries* series = nullptr;
+    const std::array<std::string_view, 4>* columns = nullptr;
+    char army = 0;
+};
+
+// The series written: at most one of each block.
+class SeriesList {
+public:
+    void add(const WrittenSeries& series) { series_[count_++] = series; }
+    const WrittenSeries* begin() const { return series_.data(); }
+    const WrittenSeries* end() const { return series_.data() + count_; }
+
+private:
+    std::array<WrittenSeries, 2> series_;
+    std::size_t count_ = 0;
 };
 
 // The series of the chosen map in the order their chief lines are written: on a map whose bases change
 // sides base 1's block (30 to 33) first, each with the columns of its base's owner and only when the owner
 // is a side; elsewhere the Axis block (20 to 23) and then the Allied block. A series without a road table
 // is not written.
-std::vector<WrittenSeries> SeriesWritten(const TargetColumnChoices& c) {
-    std::vector<WrittenSeries> written;
+SeriesList SeriesWritten(const TargetColumnChoices& c) {
+    SeriesList written;
     const TargetColumnRoads* row = TargetColumnRoadsOf(c.map);
     if (!row) return written;
     const auto add = [&](int firstChief, const std::optional<ColumnSeries>& series, std::string_view owner) {
         if (!series) return;
-        if (owner == "Allied") written.push_back({firstChief, &*series, &c.alliedColumns, '1'});
-        if (owner == "Axis") written.push_back({firstChief, &*series, &c.axisColumns, '2'});
+        if (owner == "Allied") written.add({firstChief, &*series, &c.alliedColumns, '1'});
+        if (owner == "Axis") written.add({firstChief, &*series, &c.axisColumns, '2'});
     };
     if (c.twoBaseMap) {
         add(30, row->series30, c.base1Owner);
@@ -49,11 +61,11 @@ std::vector<WrittenSeries> SeriesWritten(const TargetColumnChoices& c) {
 }
 
 // Adds the chief's line "  <chief>_Chief <class> <army>", joined in the store.
-void AddChiefLine(ui::ItemList& missionLineStore, int chief, std::string_view simulatorClass, char army) {
+void AddChiefLine(ui::ItemList& missionLineStore, int chief, ColumnClassParts simulatorClass, char army) {
     std::array<char, 12> digits{};
     const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), chief).ptr;
-    missionLineStore.addJoined({"  ", {digits.data(), std::size_t(end - digits.data())}, "_Chief ", simulatorClass,
-                                " ", {&army, 1}});
+    missionLineStore.addJoined({"  ", {digits.data(), std::size_t(end - digits.data())}, "_Chief ",
+                                simulatorClass.head, simulatorClass.tail, " ", {&army, 1}});
 }
 
 }  // namespace
@@ -68,21 +80,24 @@ TargetColumnChoices CurrentTargetColumnChoices() {
 }
 
 void AddGroundAttackChiefs(ui::ItemList& missionLineStore, const TargetColumnChoices& choices) {
-    const std::vector<WrittenSeries> written = SeriesWritten(choices);
-    // Each column's class is found by comparing its name with the column table's, row after row.
-    const HeldColumnNames columnNames;
+    const SeriesList written = SeriesWritten(choices);
+    if (written.begin() == written.end()) return;
+    // Each column's class is looked up in the column table keyed by the names of the language now.
+    const ColumnClassTable classes;
     for (const WrittenSeries& s : written)
         for (int k = 0; k < 4; ++k)
-            AddChiefLine(missionLineStore, s.firstChief + k, GetColumnClass((*s.columns)[std::size_t(k)]), s.army);
+            AddChiefLine(missionLineStore, s.firstChief + k, classes.classOf((*s.columns)[std::size_t(k)]),
+                         s.army);
     // The trains, 24 before 34, each with the army of its series' road.
     for (const int firstChief : {20, 30})
         for (const WrittenSeries& s : written)
             if (s.firstChief == firstChief && !s.series->trainClass.empty())
-                AddChiefLine(missionLineStore, firstChief + 4, s.series->trainClass, firstChief == 20 ? '2' : '1');
+                AddChiefLine(missionLineStore, firstChief + 4, {s.series->trainClass, {}},
+                             firstChief == 20 ? '2' : '1');
 }
 
 void AddGroundAttackRoads(ui::ItemList& missionLineStore, const TargetColumnChoices& choices) {
-    const std::vector<WrittenSeries> written = SeriesWritten(choices);
+    const SeriesList written = SeriesWritten(choices);
     for (const int firstChief : {20, 30})
         for (const WrittenSeries& s : written)
             if (s.firstChief == firstChief) s.series->roads(missionLineStore);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 #include <set>
 #include <string>
@@ -76,6 +77,47 @@ TEST(HeldColumnNames, GiveTheNamesOfTheLanguageAtTheirMaking) {
     }
     EXPECT_EQ(ColumnDisplayName(961), UIString(961));
     EXPECT_EQ(GetColumnClass(english), "Armor." + english);
+    modVar().LanguageOffset = 0;
+}
+
+// The column table keyed once gives the class the row-after-row look-up gives, for every name of either
+// language, the fixed names and names close to them, in a language whose names are all missing (and so all
+// the same empty name, where the first row decides), and under names held in another language.
+TEST(ColumnClasses, TheKeyedTableGivesTheClassOfTheRowAfterRowLookUp) {
+    testing::TestApp test;
+    std::vector<std::string> names = {"Japanese Command Staff Column", "Japanese Transport Column I",
+                                      "Japanese Transport Column II", "4-T34", "3-Jagdpanther", "", " "};
+    for (const int offset : {0, 5000}) {
+        modVar().LanguageOffset = std::int16_t(offset);
+        for (int entry = 961; entry <= 973; ++entry) names.push_back(UIString(entry));
+    }
+    for (std::size_t k = 0, known = names.size(); k < known; ++k) {
+        if (names[k].empty()) continue;
+        std::string lower = names[k];
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
+        names.insert(names.end(), {lower, names[k] + " ", names[k].substr(0, names[k].size() - 1)});
+    }
+    const auto classOf = [](const ColumnClassTable& table, std::string_view name) {
+        const ColumnClassParts parts = table.classOf(name);
+        return std::string(parts.head) + std::string(parts.tail);
+    };
+    for (const int offset : {0, 5000, 20000}) {
+        modVar().LanguageOffset = std::int16_t(offset);
+        if (offset == 20000) ASSERT_EQ(UIString(961), "");
+        const ColumnClassTable table;
+        for (const std::string& name : names)
+            EXPECT_EQ(classOf(table, name), GetColumnClass(name)) << offset << " " << name;
+    }
+    EXPECT_EQ(classOf(ColumnClassTable(), ""), "Vehicles.USACarsColumnA");
+
+    modVar().LanguageOffset = 0;
+    const std::string english = UIString(961);
+    const HeldColumnNames held;
+    modVar().LanguageOffset = 5000;
+    const ColumnClassTable table;
+    EXPECT_EQ(classOf(table, english), "Vehicles.USACarsColumnA");
+    EXPECT_EQ(classOf(table, UIString(961)), "Armor." + UIString(961));
     modVar().LanguageOffset = 0;
 }
 

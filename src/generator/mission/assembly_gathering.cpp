@@ -1,6 +1,9 @@
 // Gathering the quick mission's working values from the window and its dialogs.
 #include "generator/mission/assembly_gathering.h"
 
+#include <array>
+#include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,7 +27,7 @@ namespace {
 
 // The sideways spacing of a grouping text (strings 490 to 494 in the interface language); 0 for any other
 // text.
-double GroupingDistance(const std::string& grouping) {
+double GroupingDistance(std::string_view grouping) {
     constexpr double metres[] = {50, 100, 250, 500, 1000};
     for (int entry = 0; entry < 5; ++entry)
         if (grouping == UIString(490 + entry)) return metres[entry];
@@ -65,6 +68,13 @@ void GatherPoints(fmQuickMis& window, AssemblyValues& values) {
     }
 }
 
+// Sets `text` to the decimal digits of `number`, without a text made on the way.
+void AssignNumber(std::string& text, int number) {
+    std::array<char, 12> digits{};
+    const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    text.assign(digits.data(), std::size_t(end - digits.data()));
+}
+
 // One side's formation settings in the advanced options.
 struct AdvancedFormation {
     const ui::ComboBox& speed;
@@ -85,14 +95,19 @@ AdvancedFormation AdvancedFormationOf(const fmAdvanced& advanced, Side side) {
 // Speeds, spacing and the heights of groups 2 to 4 above their lead: the window's own choices, or each
 // side's advanced settings.
 void GatherFormation(fmQuickMis& window, AssemblyValues& values) {
+    if (!window.chkUseAdvanced.ticked()) {
+        const double spacing = GroupingDistance(window.cboGrouping.text());
+        const std::int16_t height = HeightAboveLead(window.cboAltAboveLead.text(), "");
+        for (Side side : BothSides) {
+            SideValues& own = values.side(side);
+            own.GroupSpd = "350";
+            own.GroupingDist = spacing;
+            own.Grp4AboveLead = height;
+        }
+        return;
+    }
     for (Side side : BothSides) {
         SideValues& own = values.side(side);
-        if (!window.chkUseAdvanced.ticked()) {
-            own.GroupSpd = "350";
-            own.GroupingDist = GroupingDistance(window.cboGrouping.text());
-            own.Grp4AboveLead = HeightAboveLead(window.cboAltAboveLead.text(), "");
-            continue;
-        }
         const AdvancedFormation advanced = AdvancedFormationOf(app().form<fmAdvanced>(), side);
         own.GroupSpd = advanced.speed.text();
         own.GroupingDist = GroupingDistance(advanced.spacing.caption());
@@ -105,31 +120,40 @@ void GatherFormation(fmQuickMis& window, AssemblyValues& values) {
 
 // Each group's settings as the writers take them, its id and the enemy group it attacks in the air.
 void GatherGroups(fmQuickMis& window, AssemblyValues& values) {
+    // Each group's id and number of planes, and whether it has planes (a group without is attacked by none).
+    bool hasPlanes[2][4];
     for (Side side : BothSides) {
+        SideValues& own = values.side(side);
         const std::string prefix = CountryToDefaultSquadron(window.armyCombo(side).text());
-        for (int group = 1; group <= 4; ++group)
-            values.side(side).GroupID[group - 1] = prefix + "0" + std::to_string(group - 1);
+        for (int group = 1; group <= 4; ++group) {
+            const int at = group - 1;
+            std::string& id = own.GroupID[at];
+            id.reserve(prefix.size() + 2);
+            id.append(prefix).append(1, '0').append(1, char('0' + at));
+            const ui::ComboBox& planeNum = *window.planeNumCombo(side, group);
+            own.PlaneNum[at] = planeNum.text();
+            hasPlanes[std::size_t(side)][at] = planeNum.listIndex() > 0;
+        }
     }
 
     fmAdvanced& advanced = app().form<fmAdvanced>();
     for (Side side : BothSides) {
         SideValues& own = values.side(side);
         const Side enemySide = OtherSide(side);
+        const std::string_view enemyTag = SideTag(enemySide);
         const std::string fuelPercent = std::to_string(window.fuelCombo(side).listIndex() + 1) + "0";
         for (int group = 1; group <= 4; ++group) {
             const int at = group - 1;
-            own.PlaneNum[at] = window.planeNumCombo(side, group)->text();
-            own.Skill[at] = std::to_string(window.skillCombo(side, group)->listIndex());
+            AssignNumber(own.Skill[at], window.skillCombo(side, group)->listIndex());
             own.Plane[at] = DisplayToClassName(window.planeCombo(side, group)->text());
             own.Fuel[at] = fuelPercent;
             own.Weapons[at] = window.weaponsCombo(side, group)->text();
 
             // The attacked group of the other side ("<side tag><group>"), when that group has planes.
             const std::string& attacked = advanced.targetList(side, group)->list(0);
-            const std::string_view tag = SideTag(enemySide);
-            if (attacked.size() != tag.size() + 1 || !attacked.starts_with(tag)) continue;
+            if (attacked.size() != enemyTag.size() + 1 || !attacked.starts_with(enemyTag)) continue;
             const int enemy = attacked.back() - '0';
-            if (enemy >= 1 && enemy <= 4 && window.planeNumCombo(enemySide, enemy)->listIndex() > 0)
+            if (enemy >= 1 && enemy <= 4 && hasPlanes[std::size_t(enemySide)][enemy - 1])
                 own.GroupTarget[at] = values.side(enemySide).GroupID[enemy - 1];
         }
     }
