@@ -1,5 +1,8 @@
 #include "naval/escort_road_writer.h"
 
+#include <array>
+#include <charconv>
+
 #include "core/numbers.h"
 #include "generator/offset_geometry/offset_geometry.h"
 #include "shell/countries.h"
@@ -19,91 +22,96 @@ LeadRoute ReadLeadRoute(const ui::ItemList& leadRoute) {
     return read;
 }
 
-void WriteEscortRoad(const std::string& header, const std::string& speedText, OffsetFamily family,
-                     const ui::ItemList& leadRoute, const LeadRoute& read, const std::string& first,
-                     const std::string& last, double d, ui::ItemList& store) {
-    const int n = leadRoute.listCount();
-    if (n == 0) return;
-    store.addText(header);
-    for (int i = 0; i < n; ++i) {
-        if (i == 0) {
-            store.addJoined({"  ", first, " 120.00 0 2 ", speedText});
-        } else if (i == n - 1) {
-            store.addJoined({"  ", last, " 120.00"});
-        } else {
-            // A waypoint the geometry cannot move (no sideways distance, say) keeps the lead's point.
-            const std::string* moved = read.GetOffsetPnt(i, d, family);
-            store.addJoined({"  ", moved ? *moved : leadRoute.list(i), " 120.00 0 2 ", speedText});
-        }
-    }
-}
-
 std::int16_t FleetSpeed(Side fleet) {
     return fleet == Side::Player ? mainSV().PlyrFleetSpeed : mainSV().AIFleetSpeed;
 }
 
-std::string RoadHeader(bool alliedFleet, int escortNumber) {
-    return std::string("[") + (alliedFleet ? "10" : "11") + std::to_string(escortNumber) + "_Chief_Road]";
+// "[10k_Chief_Road]" or "[11k_Chief_Road]", in `buffer`.
+std::string_view RoadHeader(std::array<char, 32>& buffer, bool alliedFleet, int escortNumber) {
+    constexpr std::string_view kEnd = "_Chief_Road]";
+    char* out = buffer.data();
+    *out++ = '[';
+    *out++ = '1';
+    *out++ = alliedFleet ? '0' : '1';
+    out = std::to_chars(out, buffer.data() + buffer.size() - kEnd.size(), escortNumber).ptr;
+    out = std::copy(kEnd.begin(), kEnd.end(), out);
+    return {buffer.data(), std::size_t(out - buffer.data())};
 }
 
-void WriteOwnEscortRoad(OffsetFamily family, const EscortShip& escort, const ui::ItemList& leadRoute,
-                        const LeadRoute& read, const std::string& first, const std::string& last, double d,
-                        ui::ItemList& store) {
-    const bool alliedFleet = (escort.EscortTeam == Side::Player) == PlayerIsAllied();
-    const std::string speed = core::numberText(core::roundToDecimals(FleetSpeed(escort.EscortTeam) / 3.6, 4));
-    WriteEscortRoad(RoadHeader(alliedFleet, escort.EscortIndex), speed, family, leadRoute, read, first, last, d,
-                    store);
+void WritePointLine(ui::ItemList& store, RoadPointText point, std::string_view rest, std::string_view speed) {
+    using namespace std::string_view_literals;
+    store.addJoined({"  "sv, point.x, point.y.empty() ? ""sv : " "sv, point.y, rest, speed});
 }
 
-void WriteFixedEscortRoad(int escortNumber, OffsetFamily family, const ui::ItemList& leadRoute,
-                          const std::string& first, const std::string& last, double d, ui::ItemList& store) {
-    // The player's fleet by its route list's name, named as the Allied fleet whichever side the player is.
-    const Side fleet = leadRoute.listName() == "lstNavalPnts" ? Side::Player : Side::AI;
-    const std::string speed = core::numberText(FleetSpeed(fleet) / 3.6);
-    WriteEscortRoad(RoadHeader(fleet == Side::Player, escortNumber), speed, family, leadRoute,
-                    ReadLeadRoute(leadRoute), first, last, d, store);
+void WriteStringEscortRoad(const EscortRoadStyle& style, int escortNumber, OffsetSide side,
+                           const ui::ItemList& leadRoute, const std::string& first, const std::string& last, double d,
+                           ui::ItemList& store) {
+    WriteEscortRoad(style, escortNumber, side, leadRoute, ReadLeadRoute(leadRoute), {first, {}}, {last, {}}, d, store);
 }
 
 }  // namespace
 
+EscortRoadStyle OwnEscortRoadStyle(Side fleet, bool playerAllied) {
+    return {(fleet == Side::Player) == playerAllied,
+            core::numberText(core::roundToDecimals(FleetSpeed(fleet) / 3.6, 4))};
+}
+
+EscortRoadStyle FixedEscortRoadStyle(const ui::ItemList& leadRoute) {
+    // The player's fleet by its route list's name, named as the Allied fleet whichever side the player is.
+    const Side fleet = leadRoute.listName() == "lstNavalPnts" ? Side::Player : Side::AI;
+    return {fleet == Side::Player, core::numberText(FleetSpeed(fleet) / 3.6)};
+}
+
+void WriteEscortRoad(const EscortRoadStyle& style, int escortNumber, OffsetSide side, const ui::ItemList& leadRoute,
+                     const LeadRoute& read, RoadPointText first, RoadPointText last, double d, ui::ItemList& store) {
+    const int n = leadRoute.listCount();
+    if (n == 0) return;
+    const OffsetFamily family = side == OffsetSide::Right ? OffsetFamily::Plyr2Points : OffsetFamily::Plyr3Points;
+    std::array<char, 32> header;
+    store.addText(RoadHeader(header, style.alliedFleet, escortNumber));
+    for (int i = 0; i < n; ++i) {
+        if (i == 0) {
+            WritePointLine(store, first, " 120.00 0 2 ", style.speed);
+        } else if (i == n - 1) {
+            WritePointLine(store, last, " 120.00", {});
+        } else {
+            // A waypoint the geometry cannot move (no sideways distance, say) keeps the lead's point.
+            const std::string* moved = read.GetOffsetPnt(i, d, family);
+            store.addJoined({"  ", moved ? *moved : leadRoute.list(i), " 120.00 0 2 ", style.speed});
+        }
+    }
+}
+
 void GetNavalRHPoints(const EscortShip& escort, const ui::ItemList& leadRoute, const std::string& first,
                       const std::string& last, double d, ui::ItemList& store) {
-    WriteRightHandEscortRoad(escort, leadRoute, ReadLeadRoute(leadRoute), first, last, d, store);
+    WriteStringEscortRoad(OwnEscortRoadStyle(escort.EscortTeam, PlayerIsAllied()), escort.EscortIndex,
+                          OffsetSide::Right, leadRoute, first, last, d, store);
 }
 
 void GetNavalLHPoints(const EscortShip& escort, const ui::ItemList& leadRoute, const std::string& first,
                       const std::string& last, double d, ui::ItemList& store) {
-    WriteLeftHandEscortRoad(escort, leadRoute, ReadLeadRoute(leadRoute), first, last, d, store);
-}
-
-void WriteRightHandEscortRoad(const EscortShip& escort, const ui::ItemList& leadRoute, const LeadRoute& read,
-                              const std::string& first, const std::string& last, double d, ui::ItemList& store) {
-    WriteOwnEscortRoad(OffsetFamily::Plyr2Points, escort, leadRoute, read, first, last, d, store);
-}
-
-void WriteLeftHandEscortRoad(const EscortShip& escort, const ui::ItemList& leadRoute, const LeadRoute& read,
-                             const std::string& first, const std::string& last, double d, ui::ItemList& store) {
-    WriteOwnEscortRoad(OffsetFamily::Plyr3Points, escort, leadRoute, read, first, last, d, store);
+    WriteStringEscortRoad(OwnEscortRoadStyle(escort.EscortTeam, PlayerIsAllied()), escort.EscortIndex,
+                          OffsetSide::Left, leadRoute, first, last, d, store);
 }
 
 void GetNaval1Points(const ui::ItemList& leadRoute, const std::string& first, const std::string& last, double d,
                      ui::ItemList& store) {
-    WriteFixedEscortRoad(1, OffsetFamily::Plyr2Points, leadRoute, first, last, d, store);
+    WriteStringEscortRoad(FixedEscortRoadStyle(leadRoute), 1, OffsetSide::Right, leadRoute, first, last, d, store);
 }
 
 void GetNaval3Points(const ui::ItemList& leadRoute, const std::string& first, const std::string& last, double d,
                      ui::ItemList& store) {
-    WriteFixedEscortRoad(2, OffsetFamily::Plyr2Points, leadRoute, first, last, d, store);
+    WriteStringEscortRoad(FixedEscortRoadStyle(leadRoute), 2, OffsetSide::Right, leadRoute, first, last, d, store);
 }
 
 void GetNaval8Points(const ui::ItemList& leadRoute, const std::string& first, const std::string& last, double d,
                      ui::ItemList& store) {
-    WriteFixedEscortRoad(7, OffsetFamily::Plyr3Points, leadRoute, first, last, d, store);
+    WriteStringEscortRoad(FixedEscortRoadStyle(leadRoute), 7, OffsetSide::Left, leadRoute, first, last, d, store);
 }
 
 void GetNaval9Points(const ui::ItemList& leadRoute, const std::string& first, const std::string& last, double d,
                      ui::ItemList& store) {
-    WriteFixedEscortRoad(8, OffsetFamily::Plyr3Points, leadRoute, first, last, d, store);
+    WriteStringEscortRoad(FixedEscortRoadStyle(leadRoute), 8, OffsetSide::Left, leadRoute, first, last, d, store);
 }
 
 }  // namespace sortiva

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "generator/offset_geometry/offset_family.h"
 #include "naval/escort_roads.h"
 
 namespace ui {
@@ -25,11 +27,6 @@ void GetNavalRHPoints(const EscortShip& escort, const ui::ItemList& leadRoute, c
                       const std::string& last, double d, ui::ItemList& store);
 void GetNavalLHPoints(const EscortShip& escort, const ui::ItemList& leadRoute, const std::string& first,
                       const std::string& last, double d, ui::ItemList& store);
-// The same, with the lead's points read already (all of them, for a road of three points or more).
-void WriteRightHandEscortRoad(const EscortShip& escort, const ui::ItemList& leadRoute, const LeadRoute& read,
-                              const std::string& first, const std::string& last, double d, ui::ItemList& store);
-void WriteLeftHandEscortRoad(const EscortShip& escort, const ui::ItemList& leadRoute, const LeadRoute& read,
-                             const std::string& first, const std::string& last, double d, ui::ItemList& store);
 
 // Writers with a fixed escort number (1, 2, 7 and 8): the player's fleet ("lstNavalPnts") takes the
 // chiefs 10k and its speed, any other list the chiefs 11k and the AI fleet's speed, whichever side the
@@ -43,5 +40,29 @@ void GetNaval8Points(const ui::ItemList& leadRoute, const std::string& first, co
                      ui::ItemList& store);
 void GetNaval9Points(const ui::ItemList& leadRoute, const std::string& first, const std::string& last, double d,
                      ui::ItemList& store);
+
+// What the escort roads of one fleet share: the chiefs they are named from (10k for the Allied fleet, 11k
+// for the Axis one) and the fleet's speed text. Made once for all the escorts of a fleet.
+struct EscortRoadStyle {
+    bool alliedFleet = false;
+    std::string speed;
+};
+// The style of the escorts' own roads (GetNavalRHPoints): the fleet of `fleet` (whose side follows from
+// the player's, `playerAllied` when the player is on the Allied side), its rounded speed.
+EscortRoadStyle OwnEscortRoadStyle(Side fleet, bool playerAllied);
+// The style of the fixed writers (GetNaval1Points ...) for the fleet of this route list.
+EscortRoadStyle FixedEscortRoadStyle(const ui::ItemList& leadRoute);
+
+// A road point's text: a map point text whole (`y` empty), or its two coordinate texts, which the road
+// writes with one blank between them.
+struct RoadPointText {
+    std::string_view x;
+    std::string_view y;
+};
+
+// The road of escort number `escortNumber` on the `side` of the lead road, with the lead's points read
+// already (`read`: all of them, for a road of three points or more).
+void WriteEscortRoad(const EscortRoadStyle& style, int escortNumber, OffsetSide side, const ui::ItemList& leadRoute,
+                     const LeadRoute& read, RoadPointText first, RoadPointText last, double d, ui::ItemList& store);
 
 }  // namespace sortiva

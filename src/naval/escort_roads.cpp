@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "core/numbers.h"
 #include "generator/offset_geometry/offset_family.h"
 #include "naval/escort_road_writer.h"
 #include "shell/app.h"
+#include "shell/countries.h"
 #include "shell/shared_routines.h"
 #include "ui/item_list.h"
 
@@ -21,6 +23,15 @@ namespace {
 using Point = FleetLeadRoad::Point;
 using Leg = FleetLeadRoad::Leg;
 
+template <class Number>
+bool SameNumber(Number a, Number b) {
+    return std::memcmp(&a, &b, sizeof(Number)) == 0;
+}
+
+bool SamePoint(Point a, Point b) {
+    return SameNumber(a.x, b.x) && SameNumber(a.y, b.y);
+}
+
 // A map point text split at its first blank; an empty or missing text reads as 0.
 Point PointOf(std::string_view text) {
     const std::size_t blank = text.find(' ');
@@ -33,7 +44,8 @@ Point RoutePoint(const ui::ItemList& route, int i) {
 }
 
 // A leg with the triangle of its extents when it lies along neither axis.
-Leg LegBetween(Point from, Point to) {
+Leg LegBetween(std::pair<Point, Point> ends) {
+    const auto [from, to] = ends;
     const double dx = to.x - from.x;
     const double dy = to.y - from.y;
     Leg leg{from, to, std::nullopt, std::nullopt};
@@ -41,31 +53,55 @@ Leg LegBetween(Point from, Point to) {
     return leg;
 }
 
-// A leg of two distinct points; a route of one place heads north-east from it.
-Leg DistinctLeg(Point from, Point to) {
-    if (from == to) to = {from.x + 1, from.y + 1};
-    return LegBetween(from, to);
+// The ends of a leg of two distinct points; a route of one place heads north-east from it.
+std::pair<Point, Point> DistinctEnds(Point from) {
+    return {from, {from.x + 1, from.y + 1}};
 }
 
+// Item i of the route as a map point. The lead's points are read (for the waypoints between the ends) as
+// PointOf reads a text with a blank: those read give the item without reading it again.
+Point ItemPoint(const ui::ItemList& route, const LeadRoute& read, int i) {
+    if (i < read.size())
+        if (const std::optional<MapPointNumbers>& point = read.point(i)) return {point->x, point->y};
+    return RoutePoint(route, i);
+}
+
+// The route's items as map points, items 0 and 1 as read already.
+struct RouteItems {
+    const ui::ItemList& route;
+    const LeadRoute& read;
+    Point first;
+    Point second;
+    Point operator()(int i) const { return i == 0 ? first : i == 1 ? second : ItemPoint(route, read, i); }
+};
+
 // The first leg: from item 0 to the first item that differs from it.
-Leg FirstLeg(const ui::ItemList& route, Point start) {
-    for (int i = 1; i < route.listCount(); ++i)
-        if (const Point next = RoutePoint(route, i); next != start) return LegBetween(start, next);
-    return DistinctLeg(start, start);
+std::pair<Point, Point> FirstLegEnds(const RouteItems& item, int count) {
+    const Point start = item(0);
+    for (int i = 1; i < count; ++i)
+        if (const Point next = item(i); next != start) return {start, next};
+    return DistinctEnds(start);
 }
 
 // The last leg: into the last item from the last item before it that differs from it.
-Leg LastLeg(const ui::ItemList& route) {
-    const Point end = RoutePoint(route, route.listCount() - 1);
-    for (int i = route.listCount() - 2; i >= 0; --i)
-        if (const Point before = RoutePoint(route, i); before != end) return LegBetween(before, end);
-    return DistinctLeg(end, end);
+std::pair<Point, Point> LastLegEnds(const RouteItems& item, int count) {
+    const Point end = item(count - 1);
+    for (int i = count - 2; i >= 0; --i)
+        if (const Point before = item(i); before != end) return {before, end};
+    return DistinctEnds(end);
 }
 
 }  // namespace
 
-FleetLeadRoad::FleetLeadRoad(const ui::ItemList& leadRoute)
-    : route(leadRoute), count(leadRoute.listCount()), start(RoutePoint(leadRoute, 0)), next(RoutePoint(leadRoute, 1)) {
+FleetLeadRoad::FleetLeadRoad(const ui::ItemList& leadRoute) : route(leadRoute), count(leadRoute.listCount()) {
+    if (count > 2) {
+        points.reserve(count);
+        for (int i = 0; i < count; ++i)
+            points.add(leadRoute.list(i));
+    }
+    start = ItemPoint(leadRoute, points, 0);
+    next = ItemPoint(leadRoute, points, 1);
+    const RouteItems item{leadRoute, points, start, next};
     if (next.x == start.x) next.x += 1;
     if (next.y == start.y) next.y += 1;
     firstLegAngles.TriSideA = core::numberTextValue(std::fabs(start.x - next.x));
@@ -74,28 +110,34 @@ FleetLeadRoad::FleetLeadRoad(const ui::ItemList& leadRoute)
     SolveTriangle(firstLegAngles);
     ResetTriSides(firstLegAngles);
     if (count >= 2) {
-        firstLeg = FirstLeg(leadRoute, start);
-        lastLeg = LastLeg(leadRoute);
+        const std::pair<Point, Point> firstEnds = FirstLegEnds(item, count);
+        const std::pair<Point, Point> lastEnds = LastLegEnds(item, count);
+        firstLeg = LegBetween(firstEnds);
+        lastLegIsFirst = SamePoint(firstEnds.first, lastEnds.first) && SamePoint(firstEnds.second, lastEnds.second);
+        if (!lastLegIsFirst) lastLegOwn = LegBetween(lastEnds);
     }
-    if (count > 2) {
-        points.reserve(count);
-        for (int i = 0; i < count; ++i)
-            points.add(leadRoute.list(i));
+}
+
+PicturePlace PicturePlaceOf(std::string_view entry) {
+    const std::string_view x = GetFieldView(entry, " ", 2);
+    // Field 3 runs from the blank after field 2 to the next blank; there is none when field 2 is missing
+    // or ends the entry.
+    std::string_view y;
+    if (x.data() != nullptr && x.data() + x.size() != entry.data() + entry.size()) {
+        const std::string_view rest = entry.substr(std::size_t(x.data() - entry.data()) + x.size() + 1);
+        y = rest.substr(0, rest.find(' '));
     }
+    return {static_cast<float>(core::valueOf(x)), static_cast<float>(core::valueOf(y))};
 }
 
 namespace {
 
-// A start point as its map point text and as the point that text reads back as.
+// A start point as worked out, before its map point text, and as that text reads back.
 struct StartPlace {
-    std::string text;
+    double x = 0;
+    double y = 0;
     Point point;
 };
-
-template <class Number>
-bool SameNumber(Number a, Number b) {
-    return std::memcmp(&a, &b, sizeof(Number)) == 0;
-}
 
 // The first leg's sides for a start point `distance` metres along it.
 const FleetLeadRoad::AlongFirstLeg& AlongFirstLeg(const FleetLeadRoad& lead, float distance) {
@@ -115,11 +157,15 @@ StartPlace StartPointPlace(const FleetLeadRoad& lead, float distance, int sign) 
     const double towardsY = lead.next.y > lead.start.y ? 1 : -1;
     const double x = lead.start.x + sign * towardsX * along.x;
     const double y = lead.start.y + sign * towardsY * along.y;
-    return {core::mapPointText(x, y), {core::coordinateTextValue(x), core::coordinateTextValue(y)}};
+    return {x, y, {core::coordinateTextValue(x), core::coordinateTextValue(y)}};
+}
+
+std::string StartPointText(const StartPlace& place) {
+    return core::mapPointText(place.x, place.y);
 }
 
 std::string StartPoint(const FleetLeadRoad& lead, float distance, int sign) {
-    return StartPointPlace(lead, distance, sign).text;
+    return StartPointText(StartPointPlace(lead, distance, sign));
 }
 
 // The offsets across the leg for the sideways distance d. An oblique leg splits the distance by its
@@ -132,9 +178,16 @@ const Leg::Across& AcrossLeg(const Leg& leg, double d) {
     return leg.across.emplace(Leg::Across{d, offset.c, offset.b});
 }
 
+// A map point as its two coordinate texts (coordinateText), which mapPointText writes with a blank between.
+struct PointTexts {
+    std::string x;
+    std::string y;
+    RoadPointText text() const { return {x, y}; }
+};
+
 // The point at `d` metres from `base` at right angles to the leg's direction of travel, on the given
 // side.
-std::string SidePoint(const Leg& leg, Point base, double d, OffsetSide side) {
+PointTexts SidePoint(const Leg& leg, Point base, double d, OffsetSide side) {
     const double dx = leg.to.x - leg.from.x;
     const double dy = leg.to.y - leg.from.y;
     const Leg::Across& across = AcrossLeg(leg, d);
@@ -142,45 +195,39 @@ std::string SidePoint(const Leg& leg, Point base, double d, OffsetSide side) {
     const double signX = dy > 0 ? 1 : dy < 0 ? -1 : 0;
     const double signY = dx > 0 ? -1 : dx < 0 ? 1 : 0;
     const double hand = side == OffsetSide::Right ? 1 : -1;
-    return core::mapPointText(base.x + hand * signX * across.x, base.y + hand * signY * across.y);
+    return {core::coordinateText(base.x + hand * signX * across.x),
+            core::coordinateText(base.y + hand * signY * across.y)};
 }
 
-using RoadWriter = void (*)(const EscortShip&, const ui::ItemList&, const LeadRoute&, const std::string&,
-                            const std::string&, double, ui::ItemList&);
+// The last point: abeam of the last leg's end.
+const FleetLeadRoad::EndPoint& EndPoint(const FleetLeadRoad& lead, double d, OffsetSide side) {
+    if (lead.endPoint && SameNumber(lead.endPoint->d, d) && lead.endPoint->side == side) return *lead.endPoint;
+    const Leg& lastLeg = lead.lastLeg();
+    PointTexts texts = SidePoint(lastLeg, lastLeg.to, d, side);
+    return lead.endPoint.emplace(FleetLeadRoad::EndPoint{d, side, std::move(texts.x), std::move(texts.y)});
+}
 
-void PlaceEscort(const EscortShip& escort, const FleetLeadRoad& lead, Point start, double d, OffsetSide side,
-                 RoadWriter writer, ui::ItemList& store) {
+void PlaceEscort(const EscortRoadStyle& style, int escortNumber, const FleetLeadRoad& lead, Point start, double d,
+                 OffsetSide side, ui::ItemList& store) {
     if (lead.count < 2) return;
-    const std::string first = SidePoint(lead.firstLeg, start, d, side);
-    const std::string last = SidePoint(lead.lastLeg, lead.lastLeg.to, d, side);
-    writer(escort, lead.route, lead.points, first, last, d, store);
+    const PointTexts first = SidePoint(lead.firstLeg, start, d, side);
+    const FleetLeadRoad::EndPoint& last = EndPoint(lead, d, side);
+    WriteEscortRoad(style, escortNumber, side, lead.route, lead.points, first.text(), {last.x, last.y}, d, store);
 }
 
 // Ahead or astern, on the right-hand or the left-hand side, from the escort's start point.
-void PlaceOnRightHand(const EscortShip& escort, const FleetLeadRoad& lead, ui::ItemList& store) {
-    PlaceEscort(escort, lead, PointOf(escort.EscortStartPnt), escort.EscortRHDist, OffsetSide::Right,
-                WriteRightHandEscortRoad, store);
+void PlaceBeside(const EscortShip& escort, const ui::ItemList& leadRoute, double d, OffsetSide side,
+                 ui::ItemList& store) {
+    PlaceEscort(OwnEscortRoadStyle(escort.EscortTeam, PlayerIsAllied()), escort.EscortIndex, FleetLeadRoad(leadRoute),
+                PointOf(escort.EscortStartPnt), d, side, store);
 }
 
-void PlaceOnLeftHand(const EscortShip& escort, const FleetLeadRoad& lead, ui::ItemList& store) {
-    PlaceEscort(escort, lead, PointOf(escort.EscortStartPnt), escort.EscortLHDist, OffsetSide::Left,
-                WriteLeftHandEscortRoad, store);
-}
-
-}  // namespace
-
-void AddEscortRoad(EscortShip& escort, const ui::ItemList& ships, int k, const ui::ItemList& leadRoute,
-                   ui::ItemList& store) {
-    AddEscortRoad(escort, ships, k, FleetLeadRoad(leadRoute), store);
-}
-
-void AddEscortRoad(EscortShip& escort, const ui::ItemList& ships, int k, const FleetLeadRoad& lead,
-                   ui::ItemList& store) {
-    auto coordinate = [&ships](int entry, int field) {
-        return static_cast<float>(core::valueOf(GetFieldView(ships.list(entry), " ", field)));
-    };
-    const float X0 = coordinate(0, 2), Y0 = coordinate(0, 3);
-    const float Xk = coordinate(k, 2), Yk = coordinate(k, 3);
+// Escort `k` placed from its and the lead ship's places on the fleet picture, its road appended; gives its
+// start point, which the escort values are to hold as its text.
+StartPlace PlaceEscortShip(EscortShip& escort, PicturePlace leadShip, PicturePlace ship, int k,
+                           const FleetLeadRoad& lead, const EscortRoadStyle& style, ui::ItemList& store) {
+    const float X0 = leadShip.x, Y0 = leadShip.y;
+    const float Xk = ship.x, Yk = ship.y;
     // The designer's offset in metres.
     const float dx = (Xk - X0) * 0.25f;
     const float dy = (Yk - Y0) * 0.25f;
@@ -191,20 +238,42 @@ void AddEscortRoad(EscortShip& escort, const ui::ItemList& ships, int k, const F
         escort.EscortFwdDist = std::fabs(dx);
     else
         escort.EscortRearDist = std::fabs(dx);
-    StartPlace start = ahead ? StartPointPlace(lead, escort.EscortFwdDist, 1)
-                             : StartPointPlace(lead, escort.EscortRearDist, -1);
-    escort.EscortStartPnt = std::move(start.text);
+    const StartPlace start = ahead ? StartPointPlace(lead, escort.EscortFwdDist, 1)
+                                   : StartPointPlace(lead, escort.EscortRearDist, -1);
     // Ahead (NW, SW) or astern (NE, SE), the escort's values hold its one start point, which the road
     // takes as its text reads back.
     if (rightHand) {
         escort.EscortRHDist = std::fabs(dy);
-        PlaceEscort(escort, lead, start.point, escort.EscortRHDist, OffsetSide::Right, WriteRightHandEscortRoad,
-                    store);
+        PlaceEscort(style, k, lead, start.point, escort.EscortRHDist, OffsetSide::Right, store);
     } else {
         escort.EscortLHDist = std::fabs(dy);
-        PlaceEscort(escort, lead, start.point, escort.EscortLHDist, OffsetSide::Left, WriteLeftHandEscortRoad,
-                    store);
+        PlaceEscort(style, k, lead, start.point, escort.EscortLHDist, OffsetSide::Left, store);
     }
+    return start;
+}
+
+}  // namespace
+
+void AddEscortRoad(EscortShip& escort, const ui::ItemList& ships, int k, const ui::ItemList& leadRoute,
+                   ui::ItemList& store) {
+    const EscortRoadStyle style = OwnEscortRoadStyle(escort.EscortTeam, PlayerIsAllied());
+    const StartPlace start = PlaceEscortShip(escort, PicturePlaceOf(ships.list(0)), PicturePlaceOf(ships.list(k)), k,
+                                             FleetLeadRoad(leadRoute), style, store);
+    escort.EscortStartPnt = StartPointText(start);
+}
+
+void AddEscortRoads(EscortShip& escort, const ui::ItemList& ships, const ui::ItemList& leadRoute, bool playerAllied,
+                    ui::ItemList& store) {
+    if (ships.listCount() < 2) return;
+    const FleetLeadRoad lead(leadRoute);
+    const EscortRoadStyle style = OwnEscortRoadStyle(escort.EscortTeam, playerAllied);
+    const PicturePlace leadShip = PicturePlaceOf(ships.list(0));
+    StartPlace start;
+    for (int k = 1; k < ships.listCount(); ++k)
+        start = PlaceEscortShip(escort, leadShip, PicturePlaceOf(ships.list(k)), k, lead, style, store);
+    // Nothing reads an escort's start point text before the next escort's replaces it: only the last one
+    // is made.
+    escort.EscortStartPnt = StartPointText(start);
 }
 
 std::string GetNavalPntsFwd(const EscortShip& escort, const ui::ItemList& leadRoute) {
@@ -216,11 +285,11 @@ std::string GetNavalPntsRear(const EscortShip& escort, const ui::ItemList& leadR
 }
 
 void SetNavalPlayerNW(const EscortShip& escort, const ui::ItemList& leadRoute, ui::ItemList& store) {
-    PlaceOnRightHand(escort, FleetLeadRoad(leadRoute), store);
+    PlaceBeside(escort, leadRoute, escort.EscortRHDist, OffsetSide::Right, store);
 }
 
 void SetNavalPlayerSW(const EscortShip& escort, const ui::ItemList& leadRoute, ui::ItemList& store) {
-    PlaceOnLeftHand(escort, FleetLeadRoad(leadRoute), store);
+    PlaceBeside(escort, leadRoute, escort.EscortLHDist, OffsetSide::Left, store);
 }
 
 // Astern, the start point is the one GetNavalPntsRear gave; the escort's values hold one start point.
@@ -233,17 +302,13 @@ void SetNavalPlayerSE(const EscortShip& escort, const ui::ItemList& leadRoute, u
 }
 
 void SetNavalPlayer2(const EscortShip& escort, const ui::ItemList& leadRoute, double distance, ui::ItemList& store) {
-    PlaceEscort(escort, FleetLeadRoad(leadRoute), PointOf(escort.EscortStartPnt), distance, OffsetSide::Right,
-                WriteRightHandEscortRoad, store);
+    PlaceBeside(escort, leadRoute, distance, OffsetSide::Right, store);
 }
 
 void SetNavalPlayer8(const ui::ItemList& leadRoute, double distance, ui::ItemList& store) {
     if (leadRoute.listCount() < 2) return;
     const FleetLeadRoad lead(leadRoute);
-    PlaceEscort({}, lead, lead.start, distance, OffsetSide::Left,
-                [](const EscortShip&, const ui::ItemList& route, const LeadRoute&, const std::string& first,
-                   const std::string& last, double d, ui::ItemList& out) { GetNaval8Points(route, first, last, d, out); },
-                store);
+    PlaceEscort(FixedEscortRoadStyle(leadRoute), 7, lead, lead.start, distance, OffsetSide::Left, store);
 }
 
 }  // namespace sortiva

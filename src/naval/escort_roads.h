@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "generator/flight_groups/formation_triangles.h"
 #include "generator/offset_geometry/offset_geometry.h"
@@ -35,8 +36,8 @@ EscortShip& escortShip();
 // and the angles of its first leg (for the start points), its first and last legs with the triangles of the
 // oblique ones (for the first and last points), and its points for the waypoints between. Each escort's
 // road is the one the lead road's texts give; the list stays as it is while this lives. The escorts of a
-// fleet mostly stand at one distance from their lead: the solves for the last distance are kept for the
-// next escort at the same distance (the same number bit for bit).
+// fleet mostly stand at one distance from their lead: the solves for the last distance, and the texts of
+// the last point at it, are kept for the next escort at the same distance (the same number bit for bit).
 struct FleetLeadRoad {
     explicit FleetLeadRoad(const ui::ItemList& leadRoute);
 
@@ -74,12 +75,32 @@ struct FleetLeadRoad {
     };
     mutable std::optional<AlongFirstLeg> alongFirstLeg;
     // From item 0 to the first item that differs from it, and into the last item from the last one before
-    // it that differs from it; a road of one place heads north-east. Only for two items or more.
+    // it that differs from it; a road of one place heads north-east. Only for two items or more. Where both
+    // are the same leg (a road of two places, say) it is kept once, as the first leg, with its solves.
     Leg firstLeg;
-    Leg lastLeg;
+    Leg lastLegOwn;
+    bool lastLegIsFirst = false;
+    const Leg& lastLeg() const { return lastLegIsFirst ? firstLeg : lastLegOwn; }
     // The items read as map points, for a road of three items or more.
     LeadRoute points;
+    // The coordinate texts of the last point at the sideways distance d on one side, kept for the next
+    // escort.
+    struct EndPoint {
+        double d;
+        OffsetSide side;
+        std::string x;
+        std::string y;
+    };
+    mutable std::optional<EndPoint> endPoint;
 };
+
+// A ship entry's place on the fleet picture: its fields 2 and 3 (blank-separated, counted from 1), each
+// read as a number (0 for a missing field) and kept in single precision.
+struct PicturePlace {
+    float x = 0;
+    float y = 0;
+};
+PicturePlace PicturePlaceOf(std::string_view entry);
 
 // Places escort `k` of a fleet's ship list (entry 0 is the lead ship; fields 2 and 3 its place on the
 // fleet picture, four picture units to the metre) and appends its road to the store: ahead of or behind
@@ -88,8 +109,11 @@ struct FleetLeadRoad {
 // axis. `leadRoute` is the fleet's route in metres.
 void AddEscortRoad(EscortShip& escort, const ui::ItemList& ships, int k, const ui::ItemList& leadRoute,
                    ui::ItemList& store);
-void AddEscortRoad(EscortShip& escort, const ui::ItemList& ships, int k, const FleetLeadRoad& lead,
-                   ui::ItemList& store);
+// AddEscortRoad for every escort of the ship list (1 on) in turn, with the lead road and the lead ship's
+// entry read once for all of them and the roads' style made once (`playerAllied`: whether the player is on
+// the Allied side). The escort values are left as the last escort leaves them.
+void AddEscortRoads(EscortShip& escort, const ui::ItemList& ships, const ui::ItemList& leadRoute, bool playerAllied,
+                    ui::ItemList& store);
 
 // The escort's start point: EscortFwdDist (or EscortRearDist) metres from the lead ship's starting
 // position along its first leg, towards its first waypoint (or away from it), not bounded by the leg. A

@@ -27,9 +27,12 @@ void AppendLeadRoad(ui::ItemList& store, std::string_view header, const ui::Item
 }  // namespace
 
 void AddNavalLeadRoads() {
+    AddNavalLeadRoads(PlayerIsAllied());
+}
+
+void AddNavalLeadRoads(bool playerAllied) {
     fmQuickMis& window = app().form<fmQuickMis>();
     const MainSV& main = mainSV();
-    const bool playerAllied = PlayerIsAllied();
     if (window.lstNavalX.listCount() > 1)
         AppendLeadRoad(window.lstQuickMisFile, playerAllied ? "[100_Chief_Road]" : "[110_Chief_Road]",
                        window.lstNavalPnts, main.PlyrFleetSpeed);

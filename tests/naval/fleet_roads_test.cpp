@@ -2,6 +2,7 @@
 // points on the first leg, their placement beside the lead ship and their roads parallel to the lead's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "naval/naval_roads.h"
 #include "shell/countries.h"
 #include "shell/main_sv.h"
+#include "shell/shared_routines.h"
 #include "support/list_entries.h"
 #include "support/quick_mission_program.h"
 #include "ui/text_list.h"
@@ -174,6 +176,107 @@ TEST(EscortPlacement, AnEscortAbeamOrInLineGetsItsRoad) {
     EXPECT_EQ(testing::Entries(store),
               (Lines{"[101_Chief_Road]", "  9900 10000 120.00 0 2 10", "  9900 14000 120.00", "[102_Chief_Road]",
                      "  10000.02 10100 120.00 0 2 10", "  10000 14000 120.00"}));
+}
+
+// A ship entry's place is its fields 2 and 3 as GetFieldView gives them, read as single-precision numbers.
+TEST(EscortPlacement, AShipsPlaceIsReadFromFieldsTwoAndThree) {
+    const char* entries[] = {
+        "USSFletcherDD445 300 200 1",
+        "Ship 300 200",      // field 3 ends the entry
+        "Ship 300 200 ",     // a blank after it
+        "Ship 300",          // no field 3
+        "Ship 300 ",         // field 3 empty at the end
+        "Ship",              // neither
+        "",
+        "   ",               // blanks only
+        "Ship  200 1",       // field 2 empty
+        "Ship 300  1",       // field 3 empty
+        " 300 200 1",        // field 1 empty
+        "Ship 1.5e2 -7.25 x",
+        "Ship &H10 12abc 1",
+        "Ship 8570.0 4880\t1",
+    };
+    for (const std::string entry : entries) {
+        const PicturePlace place = PicturePlaceOf(entry);
+        EXPECT_EQ(place.x, static_cast<float>(core::valueOf(GetFieldView(entry, " ", 2)))) << '"' << entry << '"';
+        EXPECT_EQ(place.y, static_cast<float>(core::valueOf(GetFieldView(entry, " ", 3)))) << '"' << entry << '"';
+    }
+}
+
+// A lead road's items are read as map points once: the ends of the first and the last leg, and the start
+// of the first leg, are the numbers of their texts split at the first blank (an item without one reads as
+// its number and 0).
+TEST(EscortPlacement, TheLeadRoadsLegsEndWhereTheirTextsRead) {
+    const auto read = [](const std::string& text) {
+        const std::size_t blank = text.find(' ');
+        return blank == std::string::npos
+                   ? FleetLeadRoad::Point{core::valueOf(text), 0}
+                   : FleetLeadRoad::Point{core::valueOf(text.substr(0, blank)), core::valueOf(text.substr(blank + 1))};
+    };
+    const Lines routes[] = {
+        {"1000 2000", "3000 5000"},
+        {"1000 2000", "1000 2000", "3000 5000", "7000  1 2", "7000 1"},
+        {"1e3 2.5x", "12", " 40 60", "40 60", "&H20 -3"},
+        {"5 5", "5 5", "5 5"},
+    };
+    using Point = FleetLeadRoad::Point;
+    // The leg from `from` to the first of `items` that differs from it; north-east of it when none does.
+    const auto legFrom = [](Point from, const std::vector<Point>& items) {
+        for (const Point item : items)
+            if (item != from) return std::pair{from, item};
+        return std::pair{from, Point{from.x + 1, from.y + 1}};
+    };
+    for (const Lines& points : routes) {
+        const ui::TextList route = Route(points);
+        const FleetLeadRoad lead(route);
+        std::vector<Point> items;
+        for (const std::string& point : points)
+            items.push_back(read(point));
+        EXPECT_EQ(lead.start, items[0]) << points[0];
+        const auto [firstFrom, firstTo] = legFrom(items[0], {items.begin() + 1, items.end()});
+        EXPECT_EQ(lead.firstLeg.from, firstFrom) << points[0];
+        EXPECT_EQ(lead.firstLeg.to, firstTo) << points[0];
+        // The last leg, read backwards from the last item.
+        const auto [lastTo, lastFrom] = legFrom(items.back(), {items.rbegin() + 1, items.rend()});
+        const bool onePlace = std::all_of(items.begin(), items.end(), [&](Point p) { return p == items.back(); });
+        EXPECT_EQ(lead.lastLeg().from, onePlace ? lastTo : lastFrom) << points.back();
+        EXPECT_EQ(lead.lastLeg().to, onePlace ? lastFrom : lastTo) << points.back();
+    }
+}
+
+// A fleet's escorts placed together leave the store and the escort values as placing each in turn does.
+TEST(EscortPlacement, AFleetsEscortsPlacedTogetherAsEachInTurn) {
+    testing::QuickMissionProgram program;
+    mainSV().PlyrFleetSpeed = 31;
+    const Lines routes[] = {
+        {"20000 20000", "60000 46000"},
+        {"20000 20000", "30000 20000", "30000 30000", "40000 38000", "60000 46000"},
+        {"5000 5000", "5000 5000"},
+    };
+    ui::TextList ships("ships");
+    for (const char* ship : {"USSCVGeneric 400 400 1", "A 300 350 1", "B 300 500 1", "C 520 500 1", "D 520 320 1",
+                             "E 400 400 1"})
+        ships.addItem(ship);
+    for (const bool playerAllied : {true, false}) {
+        SetPlayerSide(program, playerAllied);
+        for (const Lines& points : routes) {
+            const ui::TextList route = Route(points);
+            EscortShip inTurn;
+            ui::TextList inTurnStore("store");
+            for (int k = 1; k < ships.listCount(); ++k)
+                AddEscortRoad(inTurn, ships, k, route, inTurnStore);
+            EscortShip together;
+            ui::TextList togetherStore("store");
+            AddEscortRoads(together, ships, route, playerAllied, togetherStore);
+            EXPECT_EQ(testing::Entries(togetherStore), testing::Entries(inTurnStore)) << points[0];
+            EXPECT_EQ(together.EscortIndex, inTurn.EscortIndex);
+            EXPECT_EQ(together.EscortFwdDist, inTurn.EscortFwdDist);
+            EXPECT_EQ(together.EscortRearDist, inTurn.EscortRearDist);
+            EXPECT_EQ(together.EscortRHDist, inTurn.EscortRHDist);
+            EXPECT_EQ(together.EscortLHDist, inTurn.EscortLHDist);
+            EXPECT_EQ(together.EscortStartPnt, inTurn.EscortStartPnt);
+        }
+    }
 }
 
 TEST(EscortRoadWriter, EveryWaypointBetweenTheEndsIsMovedToTheEscortsSide) {

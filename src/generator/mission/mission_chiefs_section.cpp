@@ -1,5 +1,8 @@
 // The chiefs section of the quick mission: the moving ground and sea units and their roads.
+#include <array>
+#include <charconv>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/airbase_columns/base_columns.h"
@@ -55,13 +58,20 @@ void AddBaseColumnChiefs(const fmQuickMis& window) {
 // One fleet's chief lines: ships 0 to 9 numbered from 100 (Allied) or 110 (Axis); an empty slot gives no
 // line and the ships after it keep their numbers.
 void AddFleetChiefs(ui::ItemList& store, Army army, int rateOfFire) {
+    using namespace std::string_view_literals;
     const bool allied = army == Army::Allied;
     const FleetClasses& fleets = fleetClasses();
     const auto& classes = allied ? fleets.AlliedFleetClasses : fleets.AxisFleetClasses;
+    const std::string_view chiefs = allied ? "  10"sv : "  11"sv;
+    const std::string_view armyFields = allied ? " 1 0 1 "sv : " 2 0 1 "sv;
+    std::array<char, 16> rateText;
+    const char* const rateEnd = std::to_chars(rateText.data(), rateText.data() + rateText.size(), rateOfFire).ptr;
+    const std::string_view rate(rateText.data(), std::size_t(rateEnd - rateText.data()));
+    constexpr std::string_view kDigits = "0123456789";
     for (int ship = 0; ship < 10; ++ship) {
         if (classes[ship].empty()) continue;
-        store.addJoined({"  1", allied ? "0" : "1", std::to_string(ship), "_Chief Ships.", classes[ship],
-                         allied ? " 1 0 1 " : " 2 0 1 ", std::to_string(rateOfFire)});
+        store.addJoined(
+            {chiefs, kDigits.substr(std::size_t(ship), 1), "_Chief Ships."sv, classes[ship], armyFields, rate});
     }
 }
 
@@ -105,11 +115,10 @@ void RefreshFleetMetres(fmQuickMis& window) {
     }
 }
 
-void AddFleetRoads(fmQuickMis& window) {
+void AddFleetRoads(fmQuickMis& window, bool playerAllied) {
     if (window.lstNavalXAI.listCount() <= 1 && window.lstNavalX.listCount() <= 1) return;
-    AddNavalLeadRoads();
+    AddNavalLeadRoads(playerAllied);
     fmNavalProperties& fleets = app().form<fmNavalProperties>();
-    const bool playerAllied = PlayerIsAllied();
     const std::pair<Side, bool> fleetOrder[] = {{Side::Player, window.lstNavalX.listCount() > 1},
                                                 {Side::AI, window.lstNavalXAI.listCount() > 1}};
     EscortShip& escort = escortShip();
@@ -118,9 +127,7 @@ void AddFleetRoads(fmQuickMis& window) {
         const bool allied = (team == Side::Player) == playerAllied;
         const ui::ItemList& ships = allied ? fleets.lstAlliedNavalProp : fleets.lstAxisNavalProp;
         escort.EscortTeam = team;
-        const FleetLeadRoad lead(window.navalPoints(team));
-        for (int k = 1; k < ships.listCount(); ++k)
-            AddEscortRoad(escort, ships, k, lead, window.lstQuickMisFile);
+        AddEscortRoads(escort, ships, window.navalPoints(team), playerAllied, window.lstQuickMisFile);
     }
 }
 
@@ -158,14 +165,15 @@ void AppendChiefsSection(fmQuickMis& window) {
     if (window.optGroundAttack.value()) AddGroundAttackChiefs(store, targetColumns);
     if (window.optAntiShip.value()) AddShipTargetChiefs(store);
     // The player's fleet, then the AI's, each when its route has more than one point.
-    const Army playerArmy = PlayerIsAllied() ? Army::Allied : Army::Axis;
-    const Army aiArmy = PlayerIsAllied() ? Army::Axis : Army::Allied;
+    const bool playerAllied = PlayerIsAllied();
+    const Army playerArmy = playerAllied ? Army::Allied : Army::Axis;
+    const Army aiArmy = playerAllied ? Army::Axis : Army::Allied;
     if (window.lstNavalX.listCount() > 1) AddFleetChiefs(store, playerArmy, mainSV().PlyrFleetROF);
     if (window.lstNavalXAI.listCount() > 1) AddFleetChiefs(store, aiArmy, mainSV().AIFleetROF);
 
     AddBaseColumnRoads(window);
     if (window.optGroundAttack.value()) AddGroundAttackRoads(store, targetColumns);
-    AddFleetRoads(window);
+    AddFleetRoads(window, playerAllied);
 }
 
 }  // namespace sortiva
