@@ -38,15 +38,10 @@ std::string_view RoadHeader(std::array<char, 32>& buffer, bool alliedFleet, int 
     return {buffer.data(), std::size_t(out - buffer.data())};
 }
 
-void WritePointLine(ui::ItemList& store, RoadPointText point, std::string_view rest, std::string_view speed) {
-    using namespace std::string_view_literals;
-    store.addJoined({"  "sv, point.x, point.y.empty() ? ""sv : " "sv, point.y, rest, speed});
-}
-
 void WriteStringEscortRoad(const EscortRoadStyle& style, int escortNumber, OffsetSide side,
                            const ui::ItemList& leadRoute, const std::string& first, const std::string& last, double d,
                            ui::ItemList& store) {
-    WriteEscortRoad(style, escortNumber, side, leadRoute, ReadLeadRoute(leadRoute), {first, {}}, {last, {}}, d, store);
+    WriteEscortRoad(style, escortNumber, side, leadRoute, ReadLeadRoute(leadRoute), first, last, d, store);
 }
 
 }  // namespace
@@ -63,7 +58,8 @@ EscortRoadStyle FixedEscortRoadStyle(const ui::ItemList& leadRoute) {
 }
 
 void WriteEscortRoad(const EscortRoadStyle& style, int escortNumber, OffsetSide side, const ui::ItemList& leadRoute,
-                     const LeadRoute& read, RoadPointText first, RoadPointText last, double d, ui::ItemList& store) {
+                     const LeadRoute& read, std::string_view first, std::string_view last, double d,
+                     ui::ItemList& store) {
     const int n = leadRoute.listCount();
     if (n == 0) return;
     const OffsetFamily family = side == OffsetSide::Right ? OffsetFamily::Plyr2Points : OffsetFamily::Plyr3Points;
@@ -71,9 +67,9 @@ void WriteEscortRoad(const EscortRoadStyle& style, int escortNumber, OffsetSide 
     store.addText(RoadHeader(header, style.alliedFleet, escortNumber));
     for (int i = 0; i < n; ++i) {
         if (i == 0) {
-            WritePointLine(store, first, " 120.00 0 2 ", style.speed);
+            store.addJoined({"  ", first, " 120.00 0 2 ", style.speed});
         } else if (i == n - 1) {
-            WritePointLine(store, last, " 120.00", {});
+            store.addJoined({"  ", last, " 120.00"});
         } else {
             // A waypoint the geometry cannot move (no sideways distance, say) keeps the lead's point.
             const std::string* moved = read.GetOffsetPnt(i, d, family);

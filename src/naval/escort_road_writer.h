@@ -53,16 +53,10 @@ EscortRoadStyle OwnEscortRoadStyle(Side fleet, bool playerAllied);
 // The style of the fixed writers (GetNaval1Points ...) for the fleet of this route list.
 EscortRoadStyle FixedEscortRoadStyle(const ui::ItemList& leadRoute);
 
-// A road point's text: a map point text whole (`y` empty), or its two coordinate texts, which the road
-// writes with one blank between them.
-struct RoadPointText {
-    std::string_view x;
-    std::string_view y;
-};
-
 // The road of escort number `escortNumber` on the `side` of the lead road, with the lead's points read
 // already (`read`: all of them, for a road of three points or more).
 void WriteEscortRoad(const EscortRoadStyle& style, int escortNumber, OffsetSide side, const ui::ItemList& leadRoute,
-                     const LeadRoute& read, RoadPointText first, RoadPointText last, double d, ui::ItemList& store);
+                     const LeadRoute& read, std::string_view first, std::string_view last, double d,
+                     ui::ItemList& store);
 
 }  // namespace sortiva

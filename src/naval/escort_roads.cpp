@@ -178,16 +178,9 @@ const Leg::Across& AcrossLeg(const Leg& leg, double d) {
     return leg.across.emplace(Leg::Across{d, offset.c, offset.b});
 }
 
-// A map point as its two coordinate texts (coordinateText), which mapPointText writes with a blank between.
-struct PointTexts {
-    std::string x;
-    std::string y;
-    RoadPointText text() const { return {x, y}; }
-};
-
 // The point at `d` metres from `base` at right angles to the leg's direction of travel, on the given
 // side.
-PointTexts SidePoint(const Leg& leg, Point base, double d, OffsetSide side) {
+core::MapPointText SidePoint(const Leg& leg, Point base, double d, OffsetSide side) {
     const double dx = leg.to.x - leg.from.x;
     const double dy = leg.to.y - leg.from.y;
     const Leg::Across& across = AcrossLeg(leg, d);
@@ -195,24 +188,22 @@ PointTexts SidePoint(const Leg& leg, Point base, double d, OffsetSide side) {
     const double signX = dy > 0 ? 1 : dy < 0 ? -1 : 0;
     const double signY = dx > 0 ? -1 : dx < 0 ? 1 : 0;
     const double hand = side == OffsetSide::Right ? 1 : -1;
-    return {core::coordinateText(base.x + hand * signX * across.x),
-            core::coordinateText(base.y + hand * signY * across.y)};
+    return core::mapPoint(base.x + hand * signX * across.x, base.y + hand * signY * across.y);
 }
 
 // The last point: abeam of the last leg's end.
 const FleetLeadRoad::EndPoint& EndPoint(const FleetLeadRoad& lead, double d, OffsetSide side) {
     if (lead.endPoint && SameNumber(lead.endPoint->d, d) && lead.endPoint->side == side) return *lead.endPoint;
     const Leg& lastLeg = lead.lastLeg();
-    PointTexts texts = SidePoint(lastLeg, lastLeg.to, d, side);
-    return lead.endPoint.emplace(FleetLeadRoad::EndPoint{d, side, std::move(texts.x), std::move(texts.y)});
+    return lead.endPoint.emplace(FleetLeadRoad::EndPoint{d, side, SidePoint(lastLeg, lastLeg.to, d, side)});
 }
 
 void PlaceEscort(const EscortRoadStyle& style, int escortNumber, const FleetLeadRoad& lead, Point start, double d,
                  OffsetSide side, ui::ItemList& store) {
     if (lead.count < 2) return;
-    const PointTexts first = SidePoint(lead.firstLeg, start, d, side);
-    const FleetLeadRoad::EndPoint& last = EndPoint(lead, d, side);
-    WriteEscortRoad(style, escortNumber, side, lead.route, lead.points, first.text(), {last.x, last.y}, d, store);
+    const core::MapPointText first = SidePoint(lead.firstLeg, start, d, side);
+    WriteEscortRoad(style, escortNumber, side, lead.route, lead.points, first, EndPoint(lead, d, side).text, d,
+                    store);
 }
 
 // Ahead or astern, on the right-hand or the left-hand side, from the escort's start point.

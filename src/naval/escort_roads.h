@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/numbers.h"
 #include "generator/flight_groups/formation_triangles.h"
 #include "generator/offset_geometry/offset_geometry.h"
 #include "generator/offset_geometry/right_triangle.h"
@@ -83,13 +84,11 @@ struct FleetLeadRoad {
     const Leg& lastLeg() const { return lastLegIsFirst ? firstLeg : lastLegOwn; }
     // The items read as map points, for a road of three items or more.
     LeadRoute points;
-    // The coordinate texts of the last point at the sideways distance d on one side, kept for the next
-    // escort.
+    // The text of the last point at the sideways distance d on one side, kept for the next escort.
     struct EndPoint {
         double d;
         OffsetSide side;
-        std::string x;
-        std::string y;
+        core::MapPointText text;
     };
     mutable std::optional<EndPoint> endPoint;
 };
