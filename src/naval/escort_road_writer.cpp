@@ -1,5 +1,6 @@
 #include "naval/escort_road_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
