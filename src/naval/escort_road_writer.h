@@ -44,19 +44,19 @@ void GetNaval9Points(const ui::ItemList& leadRoute, const std::string& first, co
 // What the escort roads of one fleet share: the chiefs they are named from (10k for the Allied fleet, 11k
 // for the Axis one) and the fleet's speed text. Made once for all the escorts of a fleet.
 struct EscortRoadStyle {
-    bool alliedFleet = false;
+    Army fleetArmy = Army::Allied;
     std::string speed;
 };
-// The style of the escorts' own roads (GetNavalRHPoints): the fleet of `fleet` (whose side follows from
-// the player's, `playerAllied` when the player is on the Allied side), its rounded speed.
-EscortRoadStyle OwnEscortRoadStyle(Side fleet, bool playerAllied);
+// The style of the escorts' own roads (GetNavalRHPoints): the fleet of side `fleet` (whose army follows
+// from the player's, `playerArmy`), its rounded speed.
+EscortRoadStyle OwnEscortRoadStyle(Side fleet, Army playerArmy);
 // The style of the fixed writers (GetNaval1Points ...) for the fleet of this route list.
 EscortRoadStyle FixedEscortRoadStyle(const ui::ItemList& leadRoute);
 
 // The road of escort number `escortNumber` on the `side` of the lead road, with the lead's points read
 // already (`read`: all of them, for a road of three points or more).
-void WriteEscortRoad(const EscortRoadStyle& style, int escortNumber, OffsetSide side, const ui::ItemList& leadRoute,
-                     const LeadRoute& read, std::string_view first, std::string_view last, double d,
-                     ui::ItemList& store);
+void WriteEscortRoad(const EscortRoadStyle& style, int escortNumber, OffsetSide side,
+                     const ui::ItemList& leadRoute, const LeadRoute& read, std::string_view first,
+                     std::string_view last, double d, ui::ItemList& store);
 
 }  // namespace sortiva

@@ -113,21 +113,15 @@ FleetLeadRoad::FleetLeadRoad(const ui::ItemList& leadRoute) : route(leadRoute), 
         const std::pair<Point, Point> firstEnds = FirstLegEnds(item, count);
         const std::pair<Point, Point> lastEnds = LastLegEnds(item, count);
         firstLeg = LegBetween(firstEnds);
-        lastLegIsFirst = SamePoint(firstEnds.first, lastEnds.first) && SamePoint(firstEnds.second, lastEnds.second);
+        lastLegIsFirst =
+            SamePoint(firstEnds.first, lastEnds.first) && SamePoint(firstEnds.second, lastEnds.second);
         if (!lastLegIsFirst) lastLegOwn = LegBetween(lastEnds);
     }
 }
 
 PicturePlace PicturePlaceOf(std::string_view entry) {
-    const std::string_view x = GetFieldView(entry, " ", 2);
-    // Field 3 runs from the blank after field 2 to the next blank; there is none when field 2 is missing
-    // or ends the entry.
-    std::string_view y;
-    if (x.data() != nullptr && x.data() + x.size() != entry.data() + entry.size()) {
-        const std::string_view rest = entry.substr(std::size_t(x.data() - entry.data()) + x.size() + 1);
-        y = rest.substr(0, rest.find(' '));
-    }
-    return {static_cast<float>(core::valueOf(x)), static_cast<float>(core::valueOf(y))};
+    return {static_cast<float>(core::valueOf(GetFieldView(entry, " ", 2))),
+            static_cast<float>(core::valueOf(GetFieldView(entry, " ", 3)))};
 }
 
 namespace {
@@ -193,24 +187,25 @@ core::MapPointText SidePoint(const Leg& leg, Point base, double d, OffsetSide si
 
 // The last point: abeam of the last leg's end.
 const FleetLeadRoad::EndPoint& EndPoint(const FleetLeadRoad& lead, double d, OffsetSide side) {
-    if (lead.endPoint && SameNumber(lead.endPoint->d, d) && lead.endPoint->side == side) return *lead.endPoint;
+    if (lead.endPoint && SameNumber(lead.endPoint->d, d) && lead.endPoint->side == side)
+        return *lead.endPoint;
     const Leg& lastLeg = lead.lastLeg();
     return lead.endPoint.emplace(FleetLeadRoad::EndPoint{d, side, SidePoint(lastLeg, lastLeg.to, d, side)});
 }
 
-void PlaceEscort(const EscortRoadStyle& style, int escortNumber, const FleetLeadRoad& lead, Point start, double d,
-                 OffsetSide side, ui::ItemList& store) {
+void PlaceEscort(const EscortRoadStyle& style, int escortNumber, const FleetLeadRoad& lead, Point start,
+                 double d, OffsetSide side, ui::ItemList& store) {
     if (lead.count < 2) return;
     const core::MapPointText first = SidePoint(lead.firstLeg, start, d, side);
-    WriteEscortRoad(style, escortNumber, side, lead.route, lead.points, first, EndPoint(lead, d, side).text, d,
-                    store);
+    WriteEscortRoad(style, escortNumber, side, lead.route, lead.points, first, EndPoint(lead, d, side).text,
+                    d, store);
 }
 
 // Ahead or astern, on the right-hand or the left-hand side, from the escort's start point.
 void PlaceBeside(const EscortShip& escort, const ui::ItemList& leadRoute, double d, OffsetSide side,
                  ui::ItemList& store) {
-    PlaceEscort(OwnEscortRoadStyle(escort.EscortTeam, PlayerIsAllied()), escort.EscortIndex, FleetLeadRoad(leadRoute),
-                PointOf(escort.EscortStartPnt), d, side, store);
+    PlaceEscort(OwnEscortRoadStyle(escort.EscortTeam, ArmyOf(Side::Player)), escort.EscortIndex,
+                FleetLeadRoad(leadRoute), PointOf(escort.EscortStartPnt), d, side, store);
 }
 
 // Escort `k` placed from its and the lead ship's places on the fleet picture, its road appended; gives its
@@ -247,17 +242,18 @@ StartPlace PlaceEscortShip(EscortShip& escort, PicturePlace leadShip, PicturePla
 
 void AddEscortRoad(EscortShip& escort, const ui::ItemList& ships, int k, const ui::ItemList& leadRoute,
                    ui::ItemList& store) {
-    const EscortRoadStyle style = OwnEscortRoadStyle(escort.EscortTeam, PlayerIsAllied());
-    const StartPlace start = PlaceEscortShip(escort, PicturePlaceOf(ships.list(0)), PicturePlaceOf(ships.list(k)), k,
-                                             FleetLeadRoad(leadRoute), style, store);
+    const EscortRoadStyle style = OwnEscortRoadStyle(escort.EscortTeam, ArmyOf(Side::Player));
+    const StartPlace start =
+        PlaceEscortShip(escort, PicturePlaceOf(ships.list(0)), PicturePlaceOf(ships.list(k)), k,
+                        FleetLeadRoad(leadRoute), style, store);
     escort.EscortStartPnt = StartPointText(start);
 }
 
-void AddEscortRoads(EscortShip& escort, const ui::ItemList& ships, const ui::ItemList& leadRoute, bool playerAllied,
-                    ui::ItemList& store) {
+void AddEscortRoads(EscortShip& escort, const ui::ItemList& ships, const ui::ItemList& leadRoute,
+                    Army playerArmy, ui::ItemList& store) {
     if (ships.listCount() < 2) return;
     const FleetLeadRoad lead(leadRoute);
-    const EscortRoadStyle style = OwnEscortRoadStyle(escort.EscortTeam, playerAllied);
+    const EscortRoadStyle style = OwnEscortRoadStyle(escort.EscortTeam, playerArmy);
     const PicturePlace leadShip = PicturePlaceOf(ships.list(0));
     StartPlace start;
     for (int k = 1; k < ships.listCount(); ++k)

@@ -109,10 +109,10 @@ PicturePlace PicturePlaceOf(std::string_view entry);
 void AddEscortRoad(EscortShip& escort, const ui::ItemList& ships, int k, const ui::ItemList& leadRoute,
                    ui::ItemList& store);
 // AddEscortRoad for every escort of the ship list (1 on) in turn, with the lead road and the lead ship's
-// entry read once for all of them and the roads' style made once (`playerAllied`: whether the player is on
-// the Allied side). The escort values are left as the last escort leaves them.
-void AddEscortRoads(EscortShip& escort, const ui::ItemList& ships, const ui::ItemList& leadRoute, bool playerAllied,
-                    ui::ItemList& store);
+// entry read once for all of them and the roads' style made once (`playerArmy`: the army the player flies
+// for). The escort values are left as the last escort leaves them.
+void AddEscortRoads(EscortShip& escort, const ui::ItemList& ships, const ui::ItemList& leadRoute,
+                    Army playerArmy, ui::ItemList& store);
 
 // The escort's start point: EscortFwdDist (or EscortRearDist) metres from the lead ship's starting
 // position along its first leg, towards its first waypoint (or away from it), not bounded by the leg. A

@@ -3,7 +3,6 @@
 #include "core/numbers.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "shell/app.h"
-#include "shell/countries.h"
 #include "shell/main_sv.h"
 
 namespace sortiva {
@@ -26,19 +25,18 @@ void AppendLeadRoad(ui::ItemList& store, std::string_view header, const ui::Item
 
 }  // namespace
 
-void AddNavalLeadRoads() {
-    AddNavalLeadRoads(PlayerIsAllied());
-}
-
-void AddNavalLeadRoads(bool playerAllied) {
+void AddNavalLeadRoads(Army playerArmy) {
+    // The Allied fleet's lead ship is chief 100, the Axis fleet's 110.
+    const auto header = [](Army fleet) {
+        return fleet == Army::Allied ? "[100_Chief_Road]" : "[110_Chief_Road]";
+    };
     fmQuickMis& window = app().form<fmQuickMis>();
     const MainSV& main = mainSV();
     if (window.lstNavalX.listCount() > 1)
-        AppendLeadRoad(window.lstQuickMisFile, playerAllied ? "[100_Chief_Road]" : "[110_Chief_Road]",
-                       window.lstNavalPnts, main.PlyrFleetSpeed);
+        AppendLeadRoad(window.lstQuickMisFile, header(playerArmy), window.lstNavalPnts, main.PlyrFleetSpeed);
     if (window.lstNavalXAI.listCount() > 1)
-        AppendLeadRoad(window.lstQuickMisFile, playerAllied ? "[110_Chief_Road]" : "[100_Chief_Road]",
-                       window.lstNavalPntsAI, main.AIFleetSpeed);
+        AppendLeadRoad(window.lstQuickMisFile, header(OtherArmy(playerArmy)), window.lstNavalPntsAI,
+                       main.AIFleetSpeed);
 }
 
 }  // namespace sortiva

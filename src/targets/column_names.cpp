@@ -33,22 +33,21 @@ std::string_view ColumnDisplayName(const ColumnName& name) {
     return name.entry ? HeldColumnNames::text(name.entry) : name.fixedName.view();
 }
 
-std::string GetColumnClass(std::string_view displayName) {
-    for (const ColumnClass& row : columnClasses)
-        if (ColumnDisplayName(row.name) == displayName) return std::string(row.simulatorClass);
-    return "Armor." + std::string(displayName);
-}
-
 ColumnClassTable::ColumnClassTable() {
     for (std::size_t row = 0; row < kRows; ++row)
         names_[row] = ColumnDisplayName(columnClasses[row].name);
 }
 
-// As GetColumnClass: the first row of the name.
+// The first row of the name.
 ColumnClassParts ColumnClassTable::classOf(std::string_view displayName) const {
     for (std::size_t row = 0; row < kRows; ++row)
         if (names_[row] == displayName) return {columnClasses[row].simulatorClass.view(), {}};
     return {"Armor.", displayName};
+}
+
+std::string GetColumnClass(std::string_view displayName) {
+    const ColumnClassParts parts = ColumnClassTable().classOf(displayName);
+    return std::string(parts.head) + std::string(parts.tail);
 }
 
 }  // namespace sortiva

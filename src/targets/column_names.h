@@ -42,8 +42,8 @@ struct ColumnClassParts {
 };
 
 // The column table with the display names it has at its making (those ColumnDisplayName gives then), for a
-// piece of work that looks up the classes of several columns: each look-up gives what GetColumnClass gives at
-// the making, without making the names or the class again.
+// piece of work that looks up the classes of several columns without taking the names or making the class
+// again; GetColumnClass makes one for its one look-up.
 class ColumnClassTable {
 public:
     ColumnClassTable();

@@ -64,8 +64,13 @@ SeriesList SeriesWritten(const TargetColumnChoices& c) {
 void AddChiefLine(ui::ItemList& missionLineStore, int chief, ColumnClassParts simulatorClass, char army) {
     std::array<char, 12> digits{};
     const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), chief).ptr;
-    missionLineStore.addJoined({"  ", {digits.data(), std::size_t(end - digits.data())}, "_Chief ",
-                                simulatorClass.head, simulatorClass.tail, " ", {&army, 1}});
+    missionLineStore.addJoined({"  ",
+                                {digits.data(), std::size_t(end - digits.data())},
+                                "_Chief ",
+                                simulatorClass.head,
+                                simulatorClass.tail,
+                                " ",
+                                {&army, 1}});
 }
 
 }  // namespace
@@ -82,7 +87,7 @@ TargetColumnChoices CurrentTargetColumnChoices() {
 void AddGroundAttackChiefs(ui::ItemList& missionLineStore, const TargetColumnChoices& choices) {
     const SeriesList written = SeriesWritten(choices);
     if (written.begin() == written.end()) return;
-    // Each column's class is looked up in the column table keyed by the names of the language now.
+    // Each column's class is looked up among the column table's names, taken once.
     const ColumnClassTable classes;
     for (const WrittenSeries& s : written)
         for (int k = 0; k < 4; ++k)

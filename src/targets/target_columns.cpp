@@ -96,7 +96,8 @@ void ShowColumns(const std::array<std::string, 4>& columns) {
 void SetDefaultColumns() {
     const fmQuickMis& window = app().form<fmQuickMis>();
     TargetColumnsSV& columns = targetColumnsSV();
-    columns = DefaultColumns(CurrentMap(), window.cboPlyrArmy.text(), window.cboAIArmy.text(), AttackingArmy());
+    columns =
+        DefaultColumns(CurrentMap(), window.cboPlyrArmy.text(), window.cboAIArmy.text(), AttackingArmy());
     ShowTargetColumns();
 }
 

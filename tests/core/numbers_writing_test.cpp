@@ -163,15 +163,18 @@ TEST(NumberTextValue, ACoordinateIsTheNumberItsTextReadsBackAs) {
     for (int n = 0; n < 50000; ++n) {
         const double hundredths = double(std::int64_t(random() % 2000000000) - 1000000000);
         for (const double eighths : {hundredths / 100, (hundredths + 0.5) / 100, hundredths / 800})
-            values.insert(values.end(), {eighths, std::nextafter(eighths, 0), std::nextafter(eighths, 1e300)});
+            values.insert(values.end(),
+                          {eighths, std::nextafter(eighths, 0), std::nextafter(eighths, 1e300)});
         values.push_back(std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random), n % 80 - 20));
         if (const double any = std::bit_cast<double>(random()); std::isfinite(any)) values.push_back(any);
     }
-    values.insert(values.end(), {0.0, -0.0, -0.004, 0.005, -0.005, 0.015, 1e13, -1e15, 1e20,
-                                 std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()});
+    values.insert(values.end(),
+                  {0.0, -0.0, -0.004, 0.005, -0.005, 0.015, 1e13, -1e15, 1e20,
+                   std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()});
     for (const double metres : values) {
         const double expected = valueOf(coordinateText(metres));
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(coordinateTextValue(metres)), std::bit_cast<std::uint64_t>(expected))
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(coordinateTextValue(metres)),
+                  std::bit_cast<std::uint64_t>(expected))
             << metres << ": " << coordinateText(metres);
     }
 }
@@ -325,10 +328,12 @@ TEST(CoordinateText, RoundsToTwoDecimalsAndDropsZeros) {
 // of a hundredth, zero, negative values and values beyond the hundredths' quicker way, each coordinate and
 // each point is the text of its rounded number.
 TEST(CoordinateText, IsTheTextOfItsRoundedNumber) {
-    std::vector<double> values{0.0, -0.0, 0.004, -0.004, 0.005, -0.005, 0.05, -0.5, 1e13, -1e15, 1e20, 0x1p45 / 100};
+    std::vector<double> values{0.0,  -0.0, 0.004, -0.004, 0.005, -0.005,
+                               0.05, -0.5, 1e13,  -1e15,  1e20,  0x1p45 / 100};
     std::mt19937_64 random(1947);
     for (int n = 0; n < 60000; ++n) {
-        const double hundredths = double(std::int64_t(random() % (std::uint64_t(1) << 46)) >> (random() % 46));
+        const double hundredths =
+            double(std::int64_t(random() % (std::uint64_t(1) << 46)) >> (random() % 46));
         for (const double metres : {hundredths / 100, -hundredths / 100, (hundredths + 0.5) / 100})
             values.insert(values.end(), {metres, std::nextafter(metres, 0), std::nextafter(metres, 1e300)});
         values.push_back(std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random), n % 70 - 20));

@@ -2,14 +2,14 @@
 // water picture with its pop-ups.
 #include <gtest/gtest.h>
 
+#include "core/numbers.h"
 #include "fleet_editor_mouse.h"
 #include "naval/fleet_hit_tests.h"
 #include "naval/fleet_ships.h"
+#include "naval/ship_catalogue.h"
 #include "shell/countries.h"
 #include "shell/main_sv.h"
 #include "targets/army_side.h"
-#include "naval/ship_catalogue.h"
-#include "core/numbers.h"
 
 namespace sortiva {
 namespace {

@@ -80,7 +80,7 @@ TEST(LeadShipRoads, EachFleetWithARouteSailsItAtItsOwnSpeed) {
         mainSV().PlyrFleetSpeed = c.playerSpeed;
         mainSV().AIFleetSpeed = c.aiSpeed;
         w.lstQuickMisFile.clear();
-        AddNavalLeadRoads();
+        AddNavalLeadRoads(ArmyOf(Side::Player));
         EXPECT_EQ(testing::Entries(w.lstQuickMisFile), c.expected) << c.name;
     }
 }
@@ -182,24 +182,26 @@ TEST(EscortPlacement, AnEscortAbeamOrInLineGetsItsRoad) {
 TEST(EscortPlacement, AShipsPlaceIsReadFromFieldsTwoAndThree) {
     const char* entries[] = {
         "USSFletcherDD445 300 200 1",
-        "Ship 300 200",      // field 3 ends the entry
-        "Ship 300 200 ",     // a blank after it
-        "Ship 300",          // no field 3
-        "Ship 300 ",         // field 3 empty at the end
-        "Ship",              // neither
+        "Ship 300 200",   // field 3 ends the entry
+        "Ship 300 200 ",  // a blank after it
+        "Ship 300",       // no field 3
+        "Ship 300 ",      // field 3 empty at the end
+        "Ship",           // neither
         "",
-        "   ",               // blanks only
-        "Ship  200 1",       // field 2 empty
-        "Ship 300  1",       // field 3 empty
-        " 300 200 1",        // field 1 empty
+        "   ",          // blanks only
+        "Ship  200 1",  // field 2 empty
+        "Ship 300  1",  // field 3 empty
+        " 300 200 1",   // field 1 empty
         "Ship 1.5e2 -7.25 x",
         "Ship &H10 12abc 1",
         "Ship 8570.0 4880\t1",
     };
     for (const std::string entry : entries) {
         const PicturePlace place = PicturePlaceOf(entry);
-        EXPECT_EQ(place.x, static_cast<float>(core::valueOf(GetFieldView(entry, " ", 2)))) << '"' << entry << '"';
-        EXPECT_EQ(place.y, static_cast<float>(core::valueOf(GetFieldView(entry, " ", 3)))) << '"' << entry << '"';
+        EXPECT_EQ(place.x, static_cast<float>(core::valueOf(GetFieldView(entry, " ", 2))))
+            << '"' << entry << '"';
+        EXPECT_EQ(place.y, static_cast<float>(core::valueOf(GetFieldView(entry, " ", 3))))
+            << '"' << entry << '"';
     }
 }
 
@@ -209,9 +211,9 @@ TEST(EscortPlacement, AShipsPlaceIsReadFromFieldsTwoAndThree) {
 TEST(EscortPlacement, TheLeadRoadsLegsEndWhereTheirTextsRead) {
     const auto read = [](const std::string& text) {
         const std::size_t blank = text.find(' ');
-        return blank == std::string::npos
-                   ? FleetLeadRoad::Point{core::valueOf(text), 0}
-                   : FleetLeadRoad::Point{core::valueOf(text.substr(0, blank)), core::valueOf(text.substr(blank + 1))};
+        return blank == std::string::npos ? FleetLeadRoad::Point{core::valueOf(text), 0}
+                                          : FleetLeadRoad::Point{core::valueOf(text.substr(0, blank)),
+                                                                 core::valueOf(text.substr(blank + 1))};
     };
     const Lines routes[] = {
         {"1000 2000", "3000 5000"},
@@ -238,7 +240,8 @@ TEST(EscortPlacement, TheLeadRoadsLegsEndWhereTheirTextsRead) {
         EXPECT_EQ(lead.firstLeg.to, firstTo) << points[0];
         // The last leg, read backwards from the last item.
         const auto [lastTo, lastFrom] = legFrom(items.back(), {items.rbegin() + 1, items.rend()});
-        const bool onePlace = std::all_of(items.begin(), items.end(), [&](Point p) { return p == items.back(); });
+        const bool onePlace =
+            std::all_of(items.begin(), items.end(), [&](Point p) { return p == items.back(); });
         EXPECT_EQ(lead.lastLeg().from, onePlace ? lastTo : lastFrom) << points.back();
         EXPECT_EQ(lead.lastLeg().to, onePlace ? lastFrom : lastTo) << points.back();
     }
@@ -254,8 +257,8 @@ TEST(EscortPlacement, AFleetsEscortsPlacedTogetherAsEachInTurn) {
         {"5000 5000", "5000 5000"},
     };
     ui::TextList ships("ships");
-    for (const char* ship : {"USSCVGeneric 400 400 1", "A 300 350 1", "B 300 500 1", "C 520 500 1", "D 520 320 1",
-                             "E 400 400 1"})
+    for (const char* ship : {"USSCVGeneric 400 400 1", "A 300 350 1", "B 300 500 1", "C 520 500 1",
+                             "D 520 320 1", "E 400 400 1"})
         ships.addItem(ship);
     for (const bool playerAllied : {true, false}) {
         SetPlayerSide(program, playerAllied);
@@ -267,7 +270,7 @@ TEST(EscortPlacement, AFleetsEscortsPlacedTogetherAsEachInTurn) {
                 AddEscortRoad(inTurn, ships, k, route, inTurnStore);
             EscortShip together;
             ui::TextList togetherStore("store");
-            AddEscortRoads(together, ships, route, playerAllied, togetherStore);
+            AddEscortRoads(together, ships, route, ArmyOf(Side::Player), togetherStore);
             EXPECT_EQ(testing::Entries(togetherStore), testing::Entries(inTurnStore)) << points[0];
             EXPECT_EQ(together.EscortIndex, inTurn.EscortIndex);
             EXPECT_EQ(together.EscortFwdDist, inTurn.EscortFwdDist);

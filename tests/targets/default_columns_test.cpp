@@ -103,7 +103,8 @@ TEST(DefaultColumns, EveryGroupByTheNationTestsAndTheAttackingSide) {
             }
         // A nation of the other language counts for neither test.
         const std::string otherJapan = offset ? "Japan" : "Japon";
-        EXPECT_EQ(DefaultColumns("Okinawa", usa, otherJapan, Army::Allied).AxisColumns, Names({968, 966, 966, 968}));
+        EXPECT_EQ(DefaultColumns("Okinawa", usa, otherJapan, Army::Allied).AxisColumns,
+                  Names({968, 966, 966, 968}));
     }
 }
 

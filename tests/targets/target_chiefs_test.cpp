@@ -85,11 +85,17 @@ TEST(HeldColumnNames, GiveTheNamesOfTheLanguageAtTheirMaking) {
 // the same empty name, where the first row decides), and under names held in another language.
 TEST(ColumnClasses, TheKeyedTableGivesTheClassOfTheRowAfterRowLookUp) {
     testing::TestApp test;
-    std::vector<std::string> names = {"Japanese Command Staff Column", "Japanese Transport Column I",
-                                      "Japanese Transport Column II", "4-T34", "3-Jagdpanther", "", " "};
+    std::vector<std::string> names = {"Japanese Command Staff Column",
+                                      "Japanese Transport Column I",
+                                      "Japanese Transport Column II",
+                                      "4-T34",
+                                      "3-Jagdpanther",
+                                      "",
+                                      " "};
     for (const int offset : {0, 5000}) {
         modVar().LanguageOffset = std::int16_t(offset);
-        for (int entry = 961; entry <= 973; ++entry) names.push_back(UIString(entry));
+        for (int entry = 961; entry <= 973; ++entry)
+            names.push_back(UIString(entry));
     }
     for (std::size_t k = 0, known = names.size(); k < known; ++k) {
         if (names[k].empty()) continue;

@@ -369,7 +369,8 @@ void MultiGroupSection::ForcedGroundAttack(Waypoint& waypoint) const {
 
 std::string MultiGroupSection::StaticByBase(int axisObject, int alliedObject, int base1Object) const {
     const QuickMisSV& sv = quickMisSV();
-    if (!sv.MultiVariableBaseMap) return StaticTargetField(GroupArmy() == Army::Allied ? axisObject : alliedObject);
+    if (!sv.MultiVariableBaseMap)
+        return StaticTargetField(GroupArmy() == Army::Allied ? axisObject : alliedObject);
     const std::string& base = row_.side == Side::Player ? sv.MultiVarPlyrTargetBase : sv.MultiVarAITargetBase;
     if (base == "Base2") return StaticTargetField(axisObject);
     if (base == "Base1") return StaticTargetField(base1Object);

@@ -65,13 +65,14 @@ void AddFleetChiefs(ui::ItemList& store, Army army, int rateOfFire) {
     const std::string_view chiefs = allied ? "  10"sv : "  11"sv;
     const std::string_view armyFields = allied ? " 1 0 1 "sv : " 2 0 1 "sv;
     std::array<char, 16> rateText;
-    const char* const rateEnd = std::to_chars(rateText.data(), rateText.data() + rateText.size(), rateOfFire).ptr;
+    const char* const rateEnd =
+        std::to_chars(rateText.data(), rateText.data() + rateText.size(), rateOfFire).ptr;
     const std::string_view rate(rateText.data(), std::size_t(rateEnd - rateText.data()));
     constexpr std::string_view kDigits = "0123456789";
     for (int ship = 0; ship < 10; ++ship) {
         if (classes[ship].empty()) continue;
-        store.addJoined(
-            {chiefs, kDigits.substr(std::size_t(ship), 1), "_Chief Ships."sv, classes[ship], armyFields, rate});
+        store.addJoined({chiefs, kDigits.substr(std::size_t(ship), 1), "_Chief Ships."sv, classes[ship],
+                         armyFields, rate});
     }
 }
 
@@ -115,19 +116,20 @@ void RefreshFleetMetres(fmQuickMis& window) {
     }
 }
 
-void AddFleetRoads(fmQuickMis& window, bool playerAllied) {
+void AddFleetRoads(fmQuickMis& window, Army playerArmy) {
     if (window.lstNavalXAI.listCount() <= 1 && window.lstNavalX.listCount() <= 1) return;
-    AddNavalLeadRoads(playerAllied);
+    AddNavalLeadRoads(playerArmy);
     fmNavalProperties& fleets = app().form<fmNavalProperties>();
     const std::pair<Side, bool> fleetOrder[] = {{Side::Player, window.lstNavalX.listCount() > 1},
                                                 {Side::AI, window.lstNavalXAI.listCount() > 1}};
     EscortShip& escort = escortShip();
     for (const auto& [team, takesPart] : fleetOrder) {
         if (!takesPart) continue;
-        const bool allied = (team == Side::Player) == playerAllied;
-        const ui::ItemList& ships = allied ? fleets.lstAlliedNavalProp : fleets.lstAxisNavalProp;
+        const Army fleet = team == Side::Player ? playerArmy : OtherArmy(playerArmy);
+        const ui::ItemList& ships =
+            fleet == Army::Allied ? fleets.lstAlliedNavalProp : fleets.lstAxisNavalProp;
         escort.EscortTeam = team;
-        AddEscortRoads(escort, ships, window.navalPoints(team), playerAllied, window.lstQuickMisFile);
+        AddEscortRoads(escort, ships, window.navalPoints(team), playerArmy, window.lstQuickMisFile);
     }
 }
 
@@ -165,15 +167,13 @@ void AppendChiefsSection(fmQuickMis& window) {
     if (window.optGroundAttack.value()) AddGroundAttackChiefs(store, targetColumns);
     if (window.optAntiShip.value()) AddShipTargetChiefs(store);
     // The player's fleet, then the AI's, each when its route has more than one point.
-    const bool playerAllied = PlayerIsAllied();
-    const Army playerArmy = playerAllied ? Army::Allied : Army::Axis;
-    const Army aiArmy = playerAllied ? Army::Axis : Army::Allied;
+    const Army playerArmy = ArmyOf(Side::Player);
     if (window.lstNavalX.listCount() > 1) AddFleetChiefs(store, playerArmy, mainSV().PlyrFleetROF);
-    if (window.lstNavalXAI.listCount() > 1) AddFleetChiefs(store, aiArmy, mainSV().AIFleetROF);
+    if (window.lstNavalXAI.listCount() > 1) AddFleetChiefs(store, OtherArmy(playerArmy), mainSV().AIFleetROF);
 
     AddBaseColumnRoads(window);
     if (window.optGroundAttack.value()) AddGroundAttackRoads(store, targetColumns);
-    AddFleetRoads(window, playerAllied);
+    AddFleetRoads(window, playerArmy);
 }
 
 }  // namespace sortiva

@@ -22,7 +22,8 @@ double shiftOf(SignedComponent c, double a4, double b4) {
     return c.sign * (c.component == Component::A4 ? a4 : b4);
 }
 
-std::optional<core::MapPointText> shiftedPoint(const WaypointCoordinates& w, const Shift& shift, double a4, double b4) {
+std::optional<core::MapPointText> shiftedPoint(const WaypointCoordinates& w, const Shift& shift, double a4,
+                                               double b4) {
     return FinitePointText(w.xC + shiftOf(shift.x, a4, b4), w.yC + shiftOf(shift.y, a4, b4));
 }
 
@@ -75,7 +76,7 @@ bool sureHundredths(double metres, double error) {
 
 // The corner as C shifted by the sides of the second solve from the hypotenuse c3 at the angle given.
 std::optional<core::MapPointText> CornerOfSecondSolve(const WaypointCoordinates& w, double c3, double angle,
-                                               const Shift& shift) {
+                                                      const Shift& shift) {
     const std::optional<double> angleValue = SolverValue(angle);
     if (!angleValue) return std::nullopt;
     const std::optional<LegsOfHypotenuse> offsets = SolveLegsOfHypotenuse(c3, *angleValue);
@@ -85,7 +86,7 @@ std::optional<core::MapPointText> CornerOfSecondSolve(const WaypointCoordinates&
 }  // namespace
 
 std::optional<core::MapPointText> SolvedCorner(const WaypointCoordinates& w, double d, CornerAngles angles,
-                                        const Shift& shift) {
+                                               const Shift& shift) {
     const std::optional<double> distance = SolverValue(d);
     const std::optional<double> angle = SolverValue(angles.first);
     if (!distance || !angle) return std::nullopt;
@@ -94,7 +95,7 @@ std::optional<core::MapPointText> SolvedCorner(const WaypointCoordinates& w, dou
 }
 
 std::optional<core::MapPointText> QuickCorner(const WaypointCoordinates& w, double d, CornerAngles angles,
-                                       const Shift& shift) {
+                                              const Shift& shift) {
     const std::optional<double> distance = SolverValue(d);
     if (!distance || !std::isfinite(angles.first) || !std::isfinite(angles.second)) return std::nullopt;
 
@@ -122,7 +123,8 @@ std::optional<core::MapPointText> QuickCorner(const WaypointCoordinates& w, doub
     const double y = w.yC + shiftOf(shift.y, a4, b4);
     // The sum is off by the error of its shift and by its own rounding in either way.
     const auto coordinateError = [&](SignedComponent c, double coordinate) {
-        return sidesError * std::fabs(shiftOf(c, a4, b4)) + 3 * RoundingBound * std::fabs(coordinate) + 1e-300;
+        return sidesError * std::fabs(shiftOf(c, a4, b4)) + 3 * RoundingBound * std::fabs(coordinate) +
+               1e-300;
     };
     if (!sureHundredths(x, coordinateError(shift.x, x)) || !sureHundredths(y, coordinateError(shift.y, y)))
         return std::nullopt;

@@ -46,15 +46,15 @@ std::optional<core::MapPointText> FinitePointText(double x, double y);
 // The corner through both solves on the texts' numbers (right_triangle.h); nothing where a solve does not
 // complete or a value is not finite.
 std::optional<core::MapPointText> SolvedCorner(const WaypointCoordinates& w, double d, CornerAngles angles,
-                                        const Shift& shift);
+                                               const Shift& shift);
 
 // The same corner's text computed straight in double precision, where that is sure to be SolvedCorner's
 // text; nothing where it is not sure.
 std::optional<core::MapPointText> QuickCorner(const WaypointCoordinates& w, double d, CornerAngles angles,
-                                       const Shift& shift);
+                                              const Shift& shift);
 
 // QuickCorner's text where it is sure, SolvedCorner's otherwise.
 std::optional<core::MapPointText> CornerPoint(const WaypointCoordinates& w, double d, CornerAngles angles,
-                                       const Shift& shift);
+                                              const Shift& shift);
 
 }  // namespace sortiva

@@ -45,15 +45,14 @@ const std::optional<LegAngles>& HeldOffsetGeometry::keepLegAngles(double dx, dou
 }
 
 const std::optional<core::MapPointText>* HeldOffsetGeometry::point(const WaypointCoordinates& read, double d,
-                                                            OffsetSide side) const {
+                                                                   OffsetSide side) const {
     for (const Point& kept : points_)
         if (kept.side == side && same(kept.d, d) && same(kept.read, read)) return &kept.text;
     return nullptr;
 }
 
-const std::optional<core::MapPointText>& HeldOffsetGeometry::keepPoint(const WaypointCoordinates& read, double d,
-                                                                       OffsetSide side,
-                                                                       std::optional<core::MapPointText> point) {
+const std::optional<core::MapPointText>& HeldOffsetGeometry::keepPoint(
+    const WaypointCoordinates& read, double d, OffsetSide side, std::optional<core::MapPointText> point) {
     if (points_.empty()) points_.reserve(64);
     return points_.emplace_back(Point{read, d, side, std::move(point)}).text;
 }

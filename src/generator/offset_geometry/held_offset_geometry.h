@@ -37,9 +37,11 @@ public:
 
     // The point kept for the waypoint of these coordinates (as read, before any 1-metre move), at the
     // distance d on `side`; none when it was not computed yet.
-    const std::optional<core::MapPointText>* point(const WaypointCoordinates& read, double d, OffsetSide side) const;
+    const std::optional<core::MapPointText>* point(const WaypointCoordinates& read, double d,
+                                                   OffsetSide side) const;
     const std::optional<core::MapPointText>& keepPoint(const WaypointCoordinates& read, double d,
-                                                       OffsetSide side, std::optional<core::MapPointText> point);
+                                                       OffsetSide side,
+                                                       std::optional<core::MapPointText> point);
 
 private:
     struct Leg {

@@ -241,8 +241,8 @@ std::optional<core::MapPointText> besideIncomingLeg(OffsetSide side, const Waypo
     return FinitePointText(w.xC + toSide * uy / length, w.yC - toSide * ux / length);
 }
 
-std::optional<core::MapPointText> runCase(const OffsetCase& row, OffsetSide side, const WaypointCoordinates& w,
-                                   double d) {
+std::optional<core::MapPointText> runCase(const OffsetCase& row, OffsetSide side,
+                                          const WaypointCoordinates& w, double d) {
     const auto incoming = legAngles(std::abs(w.xC - w.xP), std::abs(w.yC - w.yP));
     if (!incoming) return std::nullopt;
     const auto outgoing = legAngles(std::abs(w.xN - w.xC), std::abs(w.yN - w.yC));
@@ -271,11 +271,13 @@ std::optional<core::MapPointText> runCase(const OffsetCase& row, OffsetSide side
         case Formula::Turn: {
             const double h = (e + (90 - f)) / 2;
             const double i = h - e;
-            return CornerPoint(w, d, {f + i, std::abs(i)}, comparisonHolds(row, e, f, h) ? row.point : row.otherwise);
+            return CornerPoint(w, d, {f + i, std::abs(i)},
+                               comparisonHolds(row, e, f, h) ? row.point : row.otherwise);
         }
         case Formula::Reversal: {
             const double j = (90 - (f + e)) / 2;
-            if (std::optional<core::MapPointText> corner = CornerPoint(w, d, {j, e + j, KnownLeg::A}, row.point))
+            if (std::optional<core::MapPointText> corner =
+                    CornerPoint(w, d, {j, e + j, KnownLeg::A}, row.point))
                 return corner;
             // No corner where J, or its radian value, is 0: the route turns exactly back on itself.
             const HypotenuseOfLeg first = reversalFirstSolve(d, j);
@@ -287,7 +289,8 @@ std::optional<core::MapPointText> runCase(const OffsetCase& row, OffsetSide side
 
 }  // namespace
 
-std::optional<core::MapPointText> OffsetCorner(OffsetSide side, const WaypointConfiguration& waypoint, double d) {
+std::optional<core::MapPointText> OffsetCorner(OffsetSide side, const WaypointConfiguration& waypoint,
+                                               double d) {
     // The moves that part a back-track's coordinates from C's leave its legs slightly apart; it is still
     // an exact reversal, not the corner of two nearly parallel legs far away.
     if (waypoint.axisBackTrack) return besideIncomingLeg(side, waypoint.coordinates, d);

@@ -15,7 +15,8 @@ namespace sortiva {
 // along both axes; every other configuration runs its case with the triangle solves. An exact reversal has
 // no corner: its point lies at the distance d from C at right angles to the incoming leg, on `side`.
 // Nothing when a value is not finite.
-std::optional<core::MapPointText> OffsetCorner(OffsetSide side, const WaypointConfiguration& waypoint, double d);
+std::optional<core::MapPointText> OffsetCorner(OffsetSide side, const WaypointConfiguration& waypoint,
+                                               double d);
 
 // The name of the case that a family runs for configuration 9 to 28 ("Plyr2PointsCase02"); empty for
 // the right-angle turns, which have none.

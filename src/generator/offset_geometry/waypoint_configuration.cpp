@@ -167,7 +167,8 @@ std::optional<WaypointConfiguration> ClassifyWaypoint(WaypointCoordinates c) {
 
     const QuadrantTurn* turn = QuadrantTurnsByHeadings[std::size_t(PairIndex(incoming(c), outgoing(c)))];
     if (!turn) return std::nullopt;
-    return WaypointConfiguration{subTestHolds(turn->subTest, c) ? turn->number : turn->number + 1, c, backTrack};
+    return WaypointConfiguration{subTestHolds(turn->subTest, c) ? turn->number : turn->number + 1, c,
+                                 backTrack};
 }
 
 CornerSigns AxisTurnCorner(int configuration) {

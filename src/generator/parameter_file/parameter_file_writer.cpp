@@ -2,8 +2,8 @@
 
 #include "core/numbers.h"
 #include "generator/map_choice/map_list.h"
-#include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/parameter_file/base_variables.h"
+#include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/route_map/route_map.h"
 #include "shell/app.h"
 #include "shell/countries.h"

@@ -20,7 +20,9 @@ class RandomCorners {
 public:
     explicit RandomCorners(unsigned seed) : random_(seed) {}
 
-    double between(double low, double high) { return std::uniform_real_distribution<double>(low, high)(random_); }
+    double between(double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random_);
+    }
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
 
     // A coordinate as read from a map point text.
@@ -80,13 +82,14 @@ std::optional<std::string> Text(const std::optional<core::MapPointText>& point) 
     return std::string(point->view());
 }
 
-void expectSolvedText(const WaypointCoordinates& w, double d, CornerAngles angles, const Shift& shift, int& quick) {
+void expectSolvedText(const WaypointCoordinates& w, double d, CornerAngles angles, const Shift& shift,
+                      int& quick) {
     const std::optional<std::string> quickText = Text(QuickCorner(w, d, angles, shift));
     const std::optional<std::string> solved = Text(SolvedCorner(w, d, angles, shift));
     if (quickText) {
         ++quick;
-        ASSERT_EQ(quickText, solved) << w.xC << " " << w.yC << " at " << d << ", angles " << angles.first << " and "
-                                     << angles.second;
+        ASSERT_EQ(quickText, solved) << w.xC << " " << w.yC << " at " << d << ", angles " << angles.first
+                                     << " and " << angles.second;
     }
     ASSERT_EQ(Text(CornerPoint(w, d, angles, shift)), solved);
 }
@@ -97,8 +100,8 @@ TEST(CornerSolves, TheQuickCornerIsTheSolvedCornerOverRandomCorners) {
     const int corners = 60000;
     for (int n = 0; n < corners; ++n) {
         const WaypointCoordinates w = cornerAt(random.coordinate(), random.coordinate());
-        expectSolvedText(w, random.distance(), {random.angle(), random.angle(), random.distanceSide()}, random.shift(),
-                         quick);
+        expectSolvedText(w, random.distance(), {random.angle(), random.angle(), random.distanceSide()},
+                         random.shift(), quick);
     }
     // The quick way is the usual way: it leaves only the rare corner beside a rounding's edge to the solves.
     EXPECT_GT(quick, corners * 9 / 10);
@@ -116,12 +119,14 @@ TEST(CornerSolves, TheQuickCornerIsTheSolvedCornerOnTheEdgesOfItsRoundings) {
         CornerAngles angles{random.angle(), random.angle(), random.distanceSide()};
         double& edged = random.pick(2) == 0 ? angles.first : angles.second;
         if (random.pick(4) != 0)
-            edged = random.pick(2) == 0 ? angleBesideRadiansHalf(edged, off()) : 90 - angleBesideRadiansHalf(90 - edged, off());
+            edged = random.pick(2) == 0 ? angleBesideRadiansHalf(edged, off())
+                                        : 90 - angleBesideRadiansHalf(90 - edged, off());
         expectSolvedText(cornerAt(random.coordinate(), random.coordinate()), d, angles, shift, quick);
 
         // The same corner with its coordinates about `off` hundredths from halfway between two hundredths: C
         // moved so that C plus the shift the solves give falls there.
-        const std::optional<double> c3 = SolveHypotenuseOfLeg(angles.distanceSide, d, core::numberTextValue(angles.first)).c;
+        const std::optional<double> c3 =
+            SolveHypotenuseOfLeg(angles.distanceSide, d, core::numberTextValue(angles.first)).c;
         const std::optional<LegsOfHypotenuse> sides =
             c3 ? SolveLegsOfHypotenuse(*c3, core::numberTextValue(angles.second)) : std::nullopt;
         if (!sides) continue;
