@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -48,6 +49,13 @@ std::optional<Int> wholeNumberOf(double value) {
         rounded > double(std::numeric_limits<Int>::max()))
         return std::nullopt;
     return Int(rounded);
+}
+
+// Whether two numbers are the same bit for bit: 0 and -0 apart. Work kept for a number is given again only
+// for the very same number.
+template <class Number>
+bool sameBits(Number a, Number b) {
+    return std::memcmp(&a, &b, sizeof(Number)) == 0;
 }
 
 // ---- Writing ----

@@ -1,7 +1,6 @@
 #include "naval/escort_roads.h"
 
 #include <cmath>
-#include <cstring>
 #include <utility>
 
 #include "core/numbers.h"
@@ -23,13 +22,8 @@ namespace {
 using Point = FleetLeadRoad::Point;
 using Leg = FleetLeadRoad::Leg;
 
-template <class Number>
-bool SameNumber(Number a, Number b) {
-    return std::memcmp(&a, &b, sizeof(Number)) == 0;
-}
-
 bool SamePoint(Point a, Point b) {
-    return SameNumber(a.x, b.x) && SameNumber(a.y, b.y);
+    return core::sameBits(a.x, b.x) && core::sameBits(a.y, b.y);
 }
 
 // A map point text split at its first blank; an empty or missing text reads as 0.
@@ -135,7 +129,8 @@ struct StartPlace {
 
 // The first leg's sides for a start point `distance` metres along it.
 const FleetLeadRoad::AlongFirstLeg& AlongFirstLeg(const FleetLeadRoad& lead, float distance) {
-    if (lead.alongFirstLeg && SameNumber(lead.alongFirstLeg->distance, distance)) return *lead.alongFirstLeg;
+    if (lead.alongFirstLeg && core::sameBits(lead.alongFirstLeg->distance, distance))
+        return *lead.alongFirstLeg;
     RightTriangle triangle = lead.firstLegAngles;
     // The distance as its single-precision text reads back.
     triangle.TriHypotenuse = core::valueOf(core::singleNumberText(distance));
@@ -166,7 +161,7 @@ std::string StartPoint(const FleetLeadRoad& lead, float distance, int sign) {
 // triangle: Ox = d |dy| / h across x, Oy = d |dx| / h across y; a leg along an axis puts the whole distance
 // across it.
 const Leg::Across& AcrossLeg(const Leg& leg, double d) {
-    if (leg.across && SameNumber(leg.across->d, d)) return *leg.across;
+    if (leg.across && core::sameBits(leg.across->d, d)) return *leg.across;
     if (!leg.shape) return leg.across.emplace(Leg::Across{d, d, d});
     const TriangleAAS offset = SolveTriangleAAS(d, 90, leg.shape->A);
     return leg.across.emplace(Leg::Across{d, offset.c, offset.b});
@@ -187,7 +182,7 @@ core::MapPointText SidePoint(const Leg& leg, Point base, double d, OffsetSide si
 
 // The last point: abeam of the last leg's end.
 const FleetLeadRoad::EndPoint& EndPoint(const FleetLeadRoad& lead, double d, OffsetSide side) {
-    if (lead.endPoint && SameNumber(lead.endPoint->d, d) && lead.endPoint->side == side)
+    if (lead.endPoint && core::sameBits(lead.endPoint->d, d) && lead.endPoint->side == side)
         return *lead.endPoint;
     const Leg& lastLeg = lead.lastLeg();
     return lead.endPoint.emplace(FleetLeadRoad::EndPoint{d, side, SidePoint(lastLeg, lastLeg.to, d, side)});

@@ -1,20 +1,15 @@
 #include "generator/offset_geometry/held_offset_geometry.h"
 
-#include <cstring>
+#include "core/numbers.h"
 
 namespace sortiva {
 namespace {
 
 HeldOffsetGeometry* innermost = nullptr;
 
-// The same numbers bit for bit: 0 and -0 are kept apart.
-bool same(double x, double y) {
-    return std::memcmp(&x, &y, sizeof(double)) == 0;
-}
-
 bool same(const WaypointCoordinates& p, const WaypointCoordinates& q) {
-    return same(p.xC, q.xC) && same(p.yC, q.yC) && same(p.xP, q.xP) && same(p.yP, q.yP) && same(p.xN, q.xN) &&
-           same(p.yN, q.yN);
+    return core::sameBits(p.xC, q.xC) && core::sameBits(p.yC, q.yC) && core::sameBits(p.xP, q.xP) &&
+           core::sameBits(p.yP, q.yP) && core::sameBits(p.xN, q.xN) && core::sameBits(p.yN, q.yN);
 }
 
 }  // namespace
@@ -33,7 +28,7 @@ HeldOffsetGeometry* HeldOffsetGeometry::current() {
 
 const std::optional<LegAngles>* HeldOffsetGeometry::legAngles(double dx, double dy) const {
     for (const Leg& leg : legs_)
-        if (same(leg.dx, dx) && same(leg.dy, dy)) return &leg.angles;
+        if (core::sameBits(leg.dx, dx) && core::sameBits(leg.dy, dy)) return &leg.angles;
     return nullptr;
 }
 
@@ -47,7 +42,7 @@ const std::optional<LegAngles>& HeldOffsetGeometry::keepLegAngles(double dx, dou
 const std::optional<core::MapPointText>* HeldOffsetGeometry::point(const WaypointCoordinates& read, double d,
                                                                    OffsetSide side) const {
     for (const Point& kept : points_)
-        if (kept.side == side && same(kept.d, d) && same(kept.read, read)) return &kept.text;
+        if (kept.side == side && core::sameBits(kept.d, d) && same(kept.read, read)) return &kept.text;
     return nullptr;
 }
 
