@@ -7,6 +7,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/target_column_roads.h"
@@ -24,25 +25,48 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+// The simulator class of each column named by an interface string; the letters of the classes do not follow
+// the string numbers everywhere.
+constexpr struct {
+    int entry;
+    const char* simulatorClass;
+} kNamedClasses[] = {
+    {961, "Vehicles.USACarsColumnA"},     {962, "Vehicles.USACarsColumnB"},
+    {963, "Vehicles.USACarsColumnC"},     {964, "Vehicles.GermanyCarsColumnA"},
+    {965, "Vehicles.GermanyCarsColumnB"}, {966, "Vehicles.GermanyCarsColumnC"},
+    {967, "Vehicles.GermanyCarsColumnE"}, {968, "Vehicles.GermanyCarsColumnD"},
+    {969, "Vehicles.RussiaCarsColumnA"},  {970, "Vehicles.RussiaCarsColumnB"},
+    {971, "Vehicles.RussiaCarsColumnD"},  {972, "Vehicles.RussiaCarsColumnE"},
+    {973, "Vehicles.RussiaCarsColumnC"},
+};
+// The Japanese columns are named alike in both languages; transport column II is class B, not C.
+constexpr struct {
+    const char* name;
+    const char* simulatorClass;
+} kJapaneseClasses[] = {
+    {"Japanese Command Staff Column", "Vehicles.JapanCarsColumnA"},
+    {"Japanese Transport Column I", "Vehicles.JapanCarsColumnC"},
+    {"Japanese Transport Column II", "Vehicles.JapanCarsColumnB"},
+};
+
+// The class of a column name as the tables above give it in the interface language: the first entry whose
+// string is the name, a Japanese column, or else a tank column code.
+std::string ExpectedClass(std::string_view name) {
+    for (const auto& n : kNamedClasses)
+        if (UIString(n.entry) == name) return n.simulatorClass;
+    for (const auto& j : kJapaneseClasses)
+        if (name == j.name) return j.simulatorClass;
+    return "Armor." + std::string(name);
+}
+
 TEST(ColumnClasses, EachDisplayNameOfTheInterfaceLanguageHasItsClass) {
     testing::TestApp test;
-    const struct {
-        int entry;
-        const char* simulatorClass;
-    } named[] = {
-        {961, "Vehicles.USACarsColumnA"},     {962, "Vehicles.USACarsColumnB"},     {963, "Vehicles.USACarsColumnC"},
-        {964, "Vehicles.GermanyCarsColumnA"}, {965, "Vehicles.GermanyCarsColumnB"}, {966, "Vehicles.GermanyCarsColumnC"},
-        {967, "Vehicles.GermanyCarsColumnE"}, {968, "Vehicles.GermanyCarsColumnD"}, {969, "Vehicles.RussiaCarsColumnA"},
-        {970, "Vehicles.RussiaCarsColumnB"},  {971, "Vehicles.RussiaCarsColumnD"},  {972, "Vehicles.RussiaCarsColumnE"},
-        {973, "Vehicles.RussiaCarsColumnC"},
-    };
     for (const int offset : {0, 5000}) {
         modVar().LanguageOffset = std::int16_t(offset);
-        for (const auto& n : named) EXPECT_EQ(GetColumnClass(UIString(n.entry)), n.simulatorClass) << n.entry;
-        // The Japanese columns are named alike in both languages; transport column II is class B, not C.
-        EXPECT_EQ(GetColumnClass("Japanese Command Staff Column"), "Vehicles.JapanCarsColumnA");
-        EXPECT_EQ(GetColumnClass("Japanese Transport Column I"), "Vehicles.JapanCarsColumnC");
-        EXPECT_EQ(GetColumnClass("Japanese Transport Column II"), "Vehicles.JapanCarsColumnB");
+        for (const auto& n : kNamedClasses)
+            EXPECT_EQ(GetColumnClass(UIString(n.entry)), n.simulatorClass) << n.entry;
+        for (const auto& j : kJapaneseClasses)
+            EXPECT_EQ(GetColumnClass(j.name), j.simulatorClass) << j.name;
     }
     // Any other name is a tank column code, and so is a name of the other language or of other case.
     EXPECT_EQ(GetColumnClass("4-PzVIE"), "Armor.4-PzVIE");
@@ -80,10 +104,10 @@ TEST(HeldColumnNames, GiveTheNamesOfTheLanguageAtTheirMaking) {
     modVar().LanguageOffset = 0;
 }
 
-// The column table keyed once gives the class the row-after-row look-up gives, for every name of either
-// language, the fixed names and names close to them, in a language whose names are all missing (and so all
-// the same empty name, where the first row decides), and under names held in another language.
-TEST(ColumnClasses, TheKeyedTableGivesTheClassOfTheRowAfterRowLookUp) {
+// The column table with its names taken once gives each name the class of its first row, for every name of
+// either language, the fixed names and names close to them, in a language whose names are all missing (and so
+// all the same empty name, where the first row decides), and under names held in another language.
+TEST(ColumnClasses, TheTableGivesEachNameTheClassOfItsFirstRow) {
     testing::TestApp test;
     std::vector<std::string> names = {"Japanese Command Staff Column",
                                       "Japanese Transport Column I",
@@ -110,10 +134,12 @@ TEST(ColumnClasses, TheKeyedTableGivesTheClassOfTheRowAfterRowLookUp) {
     };
     for (const int offset : {0, 5000, 20000}) {
         modVar().LanguageOffset = std::int16_t(offset);
-        if (offset == 20000) ASSERT_EQ(UIString(961), "");
+        if (offset == 20000) {
+            ASSERT_EQ(UIString(961), "");
+        }
         const ColumnClassTable table;
         for (const std::string& name : names)
-            EXPECT_EQ(classOf(table, name), GetColumnClass(name)) << offset << " " << name;
+            EXPECT_EQ(classOf(table, name), ExpectedClass(name)) << offset << " " << name;
     }
     EXPECT_EQ(classOf(ColumnClassTable(), ""), "Vehicles.USACarsColumnA");
 
