@@ -1,15 +1,18 @@
 #pragma once
 
 // Where a benchmark's files lie: in memory (/dev/shm) or on the disk (below the folder the benchmark runs
-// in); and the statistics every benchmark reports beside the runner's mean and median.
+// in); the process's page faults; and the statistics every benchmark reports beside the runner's mean and
+// median.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sortiva::bench {
@@ -20,15 +23,25 @@ inline const char* NameOf(Place place) {
     return place == Place::Memory ? "memory" : "disk";
 }
 
+// The place by its name; nothing for another name.
+inline std::optional<Place> PlaceNamed(std::string_view name) {
+    for (const Place place : {Place::Memory, Place::Disk})
+        if (name == NameOf(place)) return place;
+    return std::nullopt;
+}
+
+// The folder below which a benchmark's files lie.
+inline std::filesystem::path RootOf(Place place) {
+    return place == Place::Memory ? std::filesystem::path("/dev/shm") : std::filesystem::current_path();
+}
+
 // The test support's temporary folders (the sample simulator and its mission folder) lie below `place`
 // while this lives.
 class TemporaryRoot {
 public:
     explicit TemporaryRoot(Place place) {
         if (const char* previous = std::getenv("TMPDIR")) previous_ = previous;
-        const std::filesystem::path root =
-            place == Place::Memory ? std::filesystem::path("/dev/shm") : std::filesystem::current_path();
-        ::setenv("TMPDIR", root.c_str(), 1);
+        ::setenv("TMPDIR", RootOf(place).c_str(), 1);
     }
     ~TemporaryRoot() {
         if (previous_)
@@ -42,6 +55,13 @@ public:
 private:
     std::optional<std::string> previous_;
 };
+
+// The process's page faults so far: each page of memory new to it costs one.
+inline long PageFaults() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
 
 // A case in the unit given, with the extremes of its repetitions.
 inline benchmark::internal::Benchmark* Measured(benchmark::internal::Benchmark* benchmark,

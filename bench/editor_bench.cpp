@@ -1,11 +1,14 @@
 // The cost of the mission editor's work on a large mission: opening a mission of 0.5, 5 or 50 MB (the
 // whole reading, its properties file and its flight lists), applying an edit of the time and the player's
 // flight and writing it safely over its file, beside the plainest reading of the same bytes (one read
-// call) and their safe plain write. Each in memory and on the disk, with the page faults of a run.
+// call into a buffer kept for the process, as the program keeps the buffer of a large file) and their safe
+// plain write. Each in memory and on the disk, with the page faults of a run. Every repetition of a size
+// runs the same number of iterations, whatever the first one cost.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "bench_places.h"
 #include "plain_io.h"
@@ -17,14 +20,8 @@
 namespace sortiva {
 namespace {
 
+using bench::PageFaults;
 using bench::Place;
-
-// The process's page faults so far: each page of memory new to it costs one.
-long PageFaults() {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt;
-}
 
 // A run's share of the page faults since `start` (the counter "page_faults").
 void CountPageFaults(benchmark::State& state, long start) {
@@ -97,19 +94,26 @@ void OpenApplyEditAndWrite(benchmark::State& state, Place place, std::size_t mis
     state.SetBytesProcessed(state.iterations() * std::int64_t(missionSize));
 }
 
-// The reference: the same bytes read in one call into the reader's buffer and written safely, with the
-// system's calls alone.
+// The reference: the same bytes read in one call into the reader's buffer, kept for the process as the
+// program keeps its buffer of a large file (so that the reference pays for fresh memory once, as the program
+// does, and not in every repetition), and written safely, with the system's calls alone.
 void PlainReadAndSafeWrite(benchmark::State& state, Place place, std::size_t missionSize) {
+    static bench::KeptBuffer buffer;
     LargeMissionFolder large(place, missionSize);
-    std::string bytes;
+    bench::PlainTarget copy(large.copy);
     const long faults = PageFaults();
     for (auto _ : state) {
-        if (!bench::PlainRead(large.path, bytes) || !bench::SafePlainWrite(large.copy, bytes))
-            state.SkipWithError("the bytes could not be copied");
+        const std::optional<std::string_view> bytes = bench::PlainRead(large.path, buffer);
+        if (!bytes || !copy.safeWrite(*bytes)) state.SkipWithError("the bytes could not be copied");
     }
     CountPageFaults(state, faults);
     state.SetBytesProcessed(state.iterations() * std::int64_t(missionSize));
 }
+
+// Each repetition of a row runs a fixed count of iterations, 512 MB of mission in all (10 at 50 MB): the
+// runner's own count would come from the first repetition alone, and at 50 MB a first run that met fresh
+// memory left every repetition one to a few runs.
+constexpr std::size_t bytesARepetition = std::size_t(512) << 20;
 
 const bool registered = [] {
     for (const Place place : {Place::Memory, Place::Disk})
@@ -117,12 +121,15 @@ const bool registered = [] {
                                              std::pair{"5MB", std::size_t(5 * 1024 * 1024)},
                                              std::pair{"50MB", std::size_t(50 * 1024 * 1024)}}) {
             const std::string suffix = std::string("/") + bench::NameOf(place) + "_" + sizeName;
+            const auto iterations = benchmark::IterationCount(bytesARepetition / size);
             bench::Measured(benchmark::RegisterBenchmark(("OpenApplyEditAndWrite" + suffix).c_str(),
                                                          OpenApplyEditAndWrite, place, size),
-                            benchmark::kMillisecond);
+                            benchmark::kMillisecond)
+                ->Iterations(iterations);
             bench::Measured(benchmark::RegisterBenchmark(("PlainReadAndSafeWrite" + suffix).c_str(),
                                                          PlainReadAndSafeWrite, place, size),
-                            benchmark::kMillisecond);
+                            benchmark::kMillisecond)
+                ->Iterations(iterations);
         }
     return true;
 }();

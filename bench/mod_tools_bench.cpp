@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "plain_io.h"
@@ -84,10 +85,11 @@ BENCHMARK(ApplyOf200NewAircraft)->Unit(benchmark::kMillisecond);
 
 void PlainReadOfTheWeaponsText(benchmark::State& state) {
     ManyModAircraft many;
-    std::string bytes;
+    bench::KeptBuffer buffer;
     for (auto _ : state) {
-        if (!bench::PlainRead(many.weaponsText(), bytes)) state.SkipWithError("the weapons text could not be read");
-        benchmark::DoNotOptimize(bytes.data());
+        const std::optional<std::string_view> bytes = bench::PlainRead(many.weaponsText(), buffer);
+        if (!bytes) state.SkipWithError("the weapons text could not be read");
+        benchmark::DoNotOptimize(bytes);
     }
 }
 BENCHMARK(PlainReadOfTheWeaponsText)->Unit(benchmark::kMillisecond);

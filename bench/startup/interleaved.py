@@ -17,7 +17,11 @@ import argparse
 import os
 import statistics
 import subprocess
+import sys
 import time
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from rounds import quartiles, turned  # noqa: E402
 
 
 def run_once(program):
@@ -37,14 +41,6 @@ def run_once(program):
     return (painted[0] - start) / 1e6, elapsed / 1e6, usage.ru_maxrss / 1024.0, usage.ru_minflt + usage.ru_majflt
 
 
-def quartiles(values):
-    """The first quartile, the median and the third quartile."""
-    if len(values) < 2:
-        return values[0], values[0], values[0]
-    low, middle, high = statistics.quantiles(values, n=4)
-    return low, statistics.median(values), high
-
-
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--runs", type=int, default=15)
@@ -57,8 +53,7 @@ def main():
     memory = {name: [] for name, _ in named}
     faults = {name: [] for name, _ in named}
     for round_number in range(arguments.warmup + arguments.runs):
-        turn = round_number % len(named)
-        for name, program in named[turn:] + named[:turn]:
+        for name, program in turned(named, round_number):
             to_paint, ms, mib, page_faults = run_once(program)
             if round_number >= arguments.warmup:
                 paint[name].append(to_paint)
