@@ -15,16 +15,4 @@ void AddCrlfLine(CrlfLines& lines, std::initializer_list<std::string_view> parts
     lines.bytes += "\r\n";
 }
 
-CrlfLines MakeCrlfLines(std::string_view header, std::string_view lines) {
-    CrlfLines laid;
-    laid.bytes.reserve(header.size() + lines.size() + lines.size() / 8 + 4);
-    AddCrlfLine(laid, {header});
-    for (std::string_view rest = lines; !rest.empty();) {
-        const std::size_t end = rest.find('\n');
-        AddCrlfLine(laid, {rest.substr(0, end)});
-        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-    }
-    return laid;
-}
-
 }  // namespace ui

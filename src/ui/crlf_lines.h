@@ -22,8 +22,4 @@ struct CrlfLines {
 // Adds the line made of `parts` written one after the other.
 void AddCrlfLine(CrlfLines& lines, std::initializer_list<std::string_view> parts);
 
-// The line `header`, then the lines of `lines`, which end with a line feed (the last one may lack it),
-// laid out with CR LF.
-CrlfLines MakeCrlfLines(std::string_view header, std::string_view lines);
-
 }  // namespace ui

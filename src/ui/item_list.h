@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ui/crlf_lines.h"
+#include "ui/crlf_text.h"
 
 namespace ui {
 
@@ -37,6 +38,16 @@ public:
         for (const std::size_t end : lines.ends) {
             addText(std::string_view(lines.bytes).substr(start, end - start));
             start = end + 2;
+        }
+    }
+    // Adds the line `header`, then the lines of constant data laid out with CR LF, at the end, each as a
+    // text of its own.
+    virtual void addCrlfSection(const ConstantLine& header, const CrlfText& lines) {
+        addText(header.text());
+        for (std::string_view rest = lines.text(); !rest.empty();) {
+            const std::size_t end = rest.find('\r');
+            addText(rest.substr(0, end));
+            rest.remove_prefix(end + 2);
         }
     }
     virtual void removeItem(int index) = 0;

@@ -156,6 +156,28 @@ void LineStore::addCrlfLines(const CrlfLines& lines) {
                    [start](std::size_t end) { return start + end; });
 }
 
+void LineStore::addCrlfSection(const ConstantLine& header, const CrlfText& lines) {
+    // The header and the lines go in as one run of lines, each ended by CR LF, whose ends are found when
+    // first asked for. The room for the run and the bytes is taken before either is added, so that a store
+    // that cannot grow is left as it was.
+    const std::string_view head = header.text();
+    const std::string_view text = lines.text();
+    unfound_.reserve(unfound_.size() + 1);
+    lookAtNewBytes();
+    const std::size_t start = size_;
+    char* out = roomFor(head.size() + 2 + text.size());
+    if (!head.empty()) std::memcpy(out, head.data(), head.size());
+    out += head.size();
+    *out++ = '\r';
+    *out++ = '\n';
+    if (!text.empty()) std::memcpy(out, text.data(), text.size());
+    size_ = std::size_t(out - bytes_.get()) + text.size();
+    checkedTo_ = size_;
+    const std::size_t count = std::size_t(lines.lineCount()) + 1;
+    unfound_.push_back({ends_.size(), start, size_ - start, count});
+    unfoundCount_ += count;
+}
+
 void LineStore::findEnds() const {
     if (unfound_.empty()) return;
     std::size_t known = ends_.size();

@@ -33,6 +33,9 @@ public:
     void addLines(std::string_view lines) override;
     // Takes the lines in one copy of their bytes; where each ends is found when first asked for.
     void addCrlfLines(const CrlfLines& lines) override;
+    // Takes the header and the lines in one copy; where each line ends is found when first asked for. Both
+    // are constant plain ASCII and need no look.
+    void addCrlfSection(const ConstantLine& header, const CrlfText& lines) override;
     void removeItem(int index) override;
     // Empties the store; the room of its buffer is kept for the next lines.
     void clear() override;

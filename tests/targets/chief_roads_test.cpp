@@ -6,24 +6,29 @@
 #include <vector>
 
 #include "targets/chief_roads.h"
+#include "ui/line_store.h"
 #include "ui/text_list.h"
 
 namespace sortiva {
 namespace {
 
 TEST(ChiefRoadSections, AppendHeaderThenLinesUnchangedInTableOrder) {
-    // Each section's lines are one text, every line ended by a line feed; a section may have none.
+    // Each section's lines are one text, every line ended by CR LF; a section may have none.
     static constexpr char first[] =
-        "  100.50 200.25 120.00 0 2 2.6388890743255615\n"
-        "  300.00 400.00 120.00\n";
+        "  100.50 200.25 120.00 0 2 2.6388890743255615\r\n"
+        "  300.00 400.00 120.00\r\n";
     static constexpr char second[] =
-        "33496.41 85503.67 120.00 0 2 2.6388890743255615\n"
-        " 9620.100 1.00 120.00\n";
+        "33496.41 85503.67 120.00 0 2 2.6388890743255615\r\n"
+        " 9620.100 1.00 120.00\r\n";
     const ChiefRoadSection table[] = {{"[20_Chief_Road]", first}, {"[21_Chief_Road]", second}, {"[22_Chief_Road]", ""}};
-    ui::TextList store("lstQuickMisFile");
-    store.addItem("[Chiefs]");
-    AppendRoadTable(store, table);
-    AppendRoadTable(store, table);
+    // Any list takes them line by line; the Mission Line Store as the mission file holds them.
+    ui::TextList list("lstQuickMisFile");
+    ui::LineStore store("lstQuickMisFile");
+    for (ui::ItemList* lines : {static_cast<ui::ItemList*>(&list), static_cast<ui::ItemList*>(&store)}) {
+        lines->addItem("[Chiefs]");
+        AppendRoadTable(*lines, table);
+        AppendRoadTable(*lines, table);
+    }
     const std::vector<std::string> once{"[20_Chief_Road]", "  100.50 200.25 120.00 0 2 2.6388890743255615",
                                         "  300.00 400.00 120.00", "[21_Chief_Road]",
                                         "33496.41 85503.67 120.00 0 2 2.6388890743255615", " 9620.100 1.00 120.00",
@@ -31,37 +36,11 @@ TEST(ChiefRoadSections, AppendHeaderThenLinesUnchangedInTableOrder) {
     std::vector<std::string> expected{"[Chiefs]"};
     expected.insert(expected.end(), once.begin(), once.end());
     expected.insert(expected.end(), once.begin(), once.end());
+    EXPECT_EQ(list.items(), expected);
     EXPECT_EQ(store.items(), expected);
-}
-
-// A section is laid out once and kept; a section whose texts changed where they lie is laid out afresh.
-TEST(ChiefRoadSections, ASectionWhoseTextsChangedIsAppendedAsItNowReads) {
-    std::string lines = "  1.00 2.00 3.00\n  4.00 5.00 6.00\n";
-    ui::TextList store("lstQuickMisFile");
-    const auto appendSection = [&store](std::string_view header, std::string_view sectionLines) {
-        const ChiefRoadSection section{header, sectionLines};
-        AppendRoadTable(store, {&section, 1});
-    };
-    appendSection("[30_Chief_Road]", lines);
-    lines.replace(2, 4, "7.50");
-    appendSection("[30_Chief_Road]", lines);
-    appendSection("[31_Chief_Road]", lines);
-    lines.resize(lines.size() - 17);
-    appendSection("[31_Chief_Road]", lines);
-    EXPECT_EQ(store.items(), (std::vector<std::string>{"[30_Chief_Road]", "  1.00 2.00 3.00", "  4.00 5.00 6.00",
-                                                      "[30_Chief_Road]", "  7.50 2.00 3.00", "  4.00 5.00 6.00",
-                                                      "[31_Chief_Road]", "  7.50 2.00 3.00", "  4.00 5.00 6.00",
-                                                      "[31_Chief_Road]", "  7.50 2.00 3.00"}));
-    // A table is kept whole: one whose later section changed is laid out afresh too.
-    std::string later = "  8.00 9.00 10.00\n";
-    const ChiefRoadSection table[] = {{"[32_Chief_Road]", lines}, {"[33_Chief_Road]", later}};
-    store.clear();
-    AppendRoadTable(store, table);
-    later[2] = '9';
-    AppendRoadTable(store, table);
-    EXPECT_EQ(store.items(), (std::vector<std::string>{"[32_Chief_Road]", "  7.50 2.00 3.00", "[33_Chief_Road]",
-                                                      "  8.00 9.00 10.00", "[32_Chief_Road]", "  7.50 2.00 3.00",
-                                                      "[33_Chief_Road]", "  9.00 9.00 10.00"}));
+    std::string file;
+    for (const std::string& line : expected) file += line + "\r\n";
+    EXPECT_EQ(store.crlfText(), file);
 }
 
 TEST(ChiefRoadSections, HeaderCarriesTheChiefNumber) {

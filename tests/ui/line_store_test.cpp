@@ -15,6 +15,19 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
+// The line `header`, then each line of `lines` up to its line feed (the last one may lack it), laid out
+// with CR LF.
+CrlfLines Laid(std::string_view header, std::string_view lines) {
+    CrlfLines laid;
+    AddCrlfLine(laid, {header});
+    for (std::string_view rest = lines; !rest.empty();) {
+        const std::size_t end = rest.find('\n');
+        AddCrlfLine(laid, {rest.substr(0, end)});
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    }
+    return laid;
+}
+
 // The store's lines every way it gives them: as texts, one by one, where they lie, and as its CR LF text.
 void ExpectLines(const LineStore& store, const Texts& expected) {
     EXPECT_EQ(store.items(), expected);
@@ -112,7 +125,7 @@ TEST(LineStore, TakesLaidOutLinesAsTheHeaderAndLinesAddedOneByOne) {
                     list.addText("[Chiefs]");
                 }
                 for (const auto& [header, lines] : sections) {
-                    const CrlfLines laid = MakeCrlfLines(header, lines);
+                    const CrlfLines laid = Laid(header, lines);
                     store.addCrlfLines(laid);
                     laidList.addCrlfLines(laid);
                     list.addText(header);
@@ -133,6 +146,67 @@ TEST(LineStore, TakesLaidOutLinesAsTheHeaderAndLinesAddedOneByOne) {
         }
 }
 
+// Only plain ASCII lines each ended by CR LF are counted as constant lines laid out with CR LF, and only a line
+// of plain ASCII without CR or line feed is a constant line.
+static_assert(CrlfLineCount("") == 0u);
+static_assert(CrlfLineCount("  1 2\r\n\r\n  3 4\r\n") == 3u);
+static_assert(!CrlfLineCount("  1 2\n"));
+static_assert(!CrlfLineCount("  1 2\r\n  3 4"));
+static_assert(!CrlfLineCount("  1 2\r\n  3 4\r"));
+static_assert(!CrlfLineCount("  1\r2\r\n"));
+static_assert(!CrlfLineCount("\n\r\n"));
+static_assert(!CrlfLineCount("  \xE9\r\n"));
+static_assert(IsPlainLine("[20_Chief_Road]") && IsPlainLine(""));
+static_assert(!IsPlainLine("[20_Chief_Road]\r\n") && !IsPlainLine("a\nb") && !IsPlainLine("\xE9"));
+
+// A header and constant lines laid out with CR LF go in as the header and the lines added one by one would,
+// into the store in one copy and into any other list (its default) line by line, and the store knows the
+// lines to be plain ASCII. The store finds where they end when first asked: for any line, or to take one out
+// among them.
+TEST(LineStore, TakesAHeaderAndConstantLinesLaidOutWithCrlfAsTheLinesAddedOneByOne) {
+    static constexpr char roads[] = "  1 2\r\n\r\n  3 4\r\n";
+    static constexpr char none[] = "";
+    static constexpr char one[] = "  5 6\r\n";
+    struct Section {
+        ConstantLine header;
+        CrlfText text;
+        Texts lines;
+    };
+    const Section sections[] = {{"[20_Chief_Road]", roads, {"  1 2", "", "  3 4"}},
+                                {"[21_Chief_Road]", none, {}},
+                                {"", one, {"  5 6"}},
+                                {"[23_Chief_Road]", one, {"  5 6"}}};
+    for (const bool askedBetween : {false, true}) {
+        LineStore store("lstQuickMisFile");
+        TextList laidList("lstQuickMisFile");
+        TextList list("lstQuickMisFile");
+        for (const Section& section : sections) {
+            store.addCrlfSection(section.header, section.text);
+            laidList.addCrlfSection(section.header, section.text);
+            list.addText(section.header.text());
+            for (const std::string& line : section.lines)
+                list.addText(line);
+            EXPECT_EQ(store.listCount(), list.listCount());
+            if (askedBetween) ExpectLines(store, list.items());
+            store.addJoined({"  ", "9 10"});
+            laidList.addText("  9 10");
+            list.addText("  9 10");
+        }
+        EXPECT_EQ(laidList.items(), list.items());
+        EXPECT_TRUE(store.plainAscii());
+        ExpectLines(store, list.items());
+        store.removeItem(2);
+        list.removeItem(2);
+        ExpectLines(store, list.items());
+    }
+    // Bytes beyond ASCII that went in before are still looked at.
+    LineStore store("lstQuickMisFile");
+    store.addText("\u00E9");
+    store.addCrlfSection("[20_Chief_Road]", one);
+    EXPECT_FALSE(store.plainAscii());
+    ExpectLines(store, {"\u00E9", "[20_Chief_Road]", "  5 6"});
+}
+
 // Every way a line goes in notes whether it is plain ASCII, so that the file need not be looked at again;
 // the store is plain ASCII again once emptied, and a copy knows what its original knew.
 TEST(LineStore, KnowsWhetherEveryLineThatWentInIsPlainAscii) {
@@ -143,8 +217,8 @@ TEST(LineStore, KnowsWhetherEveryLineThatWentInIsPlainAscii) {
         [](LineStore& store, const std::string& text) { store.addJoined({"[", text, "_Way]"}); },
         [](LineStore& store, const std::string& text) { store.addItem(text, 0); },
         [](LineStore& store, const std::string& text) { store.addLines("  1 2\n" + text + "\n"); },
-        [](LineStore& store, const std::string& text) { store.addCrlfLines(MakeCrlfLines("[20_Chief_Road]", text)); },
-        [](LineStore& store, const std::string& text) { store.addCrlfLines(MakeCrlfLines(text, "  1 2\n")); },
+        [](LineStore& store, const std::string& text) { store.addCrlfLines(Laid("[20_Chief_Road]", text)); },
+        [](LineStore& store, const std::string& text) { store.addCrlfLines(Laid(text, "  1 2\n")); },
         [](LineStore& store, const std::string& text) {
             CrlfLines laid;
             AddCrlfLine(laid, {"  1 2"});

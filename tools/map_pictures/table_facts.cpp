@@ -52,11 +52,6 @@ void addRoads(std::vector<std::vector<Metres>>& roads, const ui::TextList& lines
     }
 }
 
-void addRoad(std::vector<std::vector<Metres>>& roads, const sortiva::ChiefRoadSection& section) {
-    std::vector<Metres>& road = roads.emplace_back();
-    addPoints(road, sortiva::core::TableLines(section.lines));
-}
-
 // The options under which an airbase table writes every object it has: every defence of both sides'
 // bases, the sirens of a bomb point 2, and every option of both variable bases, which `owner` holds.
 sortiva::AirbasePopulationOptions everyObjectFor(const std::string& owner) {
@@ -175,7 +170,9 @@ std::vector<std::vector<Metres>> Roads(const MapGroup& maps) {
             const sortiva::ColumnBlockBases& bases = table.bases[block];
             for (const sortiva::BaseColumnSet* base : {&bases.base1, &bases.base2}) {
                 if (!base->roads || (base == &bases.base2 && !bases.twoBases)) continue;
-                for (const sortiva::ChiefRoadSection& section : base->roads()) addRoad(roads, section);
+                ui::TextList lines("roads");
+                sortiva::AppendRoadTable(lines, base->roads());
+                addRoads(roads, lines);
             }
         }
     }

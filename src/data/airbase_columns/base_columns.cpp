@@ -69,7 +69,7 @@ bool HasSection(TargetColumnRoadTable roads, int chief) {
                header.substr(1, digits.size()) == digits && header.ends_with(tail);
     };
     return std::any_of(roads.begin(), roads.end(),
-                       [&isHeader](const ChiefRoadSection& section) { return isHeader(section.header); });
+                       [&isHeader](const ChiefRoadSection& section) { return isHeader(section.header.text()); });
 }
 
 // The bases of the block that take part, base 1's first.
