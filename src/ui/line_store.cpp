@@ -8,6 +8,16 @@
 #include "ui/control.h"
 
 namespace ui {
+namespace {
+
+// Room for `count` entries, grown by doubling, so that room taken a run at a time costs no new
+// allocation for most runs (an exact `reserve` would move the whole vector at every run).
+template <typename Vector>
+void RoomFor(Vector& entries, std::size_t count) {
+    if (count > entries.capacity()) entries.reserve(std::max(count, 2 * entries.capacity()));
+}
+
+}  // namespace
 
 // A copy takes the lines and the runs whose ends are not found yet (they lie at the same places in its
 // bytes), not the texts made of them for list(), which it makes when asked for.
@@ -138,9 +148,9 @@ void LineStore::addCrlfLines(const CrlfLines& lines) {
     // asked for: a mission written whole never asks.
     const std::size_t first = ends_.size();
     if (lines.lineFeedsEndLines)
-        unfound_.reserve(unfound_.size() + 1);
+        RoomFor(unfound_, unfound_.size() + 1);
     else
-        ends_.reserve(first + lines.ends.size());
+        RoomFor(ends_, first + lines.ends.size());
     lookAtNewBytes();
     const std::size_t start = size_;
     copyBytes(lines.bytes);
@@ -162,7 +172,7 @@ void LineStore::addCrlfSection(const ConstantLine& header, const CrlfText& lines
     // that cannot grow is left as it was.
     const std::string_view head = header.text();
     const std::string_view text = lines.text();
-    unfound_.reserve(unfound_.size() + 1);
+    RoomFor(unfound_, unfound_.size() + 1);
     lookAtNewBytes();
     const std::size_t start = size_;
     char* out = roomFor(head.size() + 2 + text.size());
