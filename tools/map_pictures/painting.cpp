@@ -2,6 +2,7 @@
 #include "tools/map_pictures/painting.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -9,11 +10,11 @@
 
 #include "tools/map_pictures/jpeg_coding.h"
 #include "tools/map_pictures/land_mask.h"
+#include "tools/map_pictures/map_grid.h"
 
 namespace map_pictures {
 namespace {
 
-constexpr double squareMetres = 10000;
 const QColor landColour(0xdd, 0xd6, 0xb4);
 const QColor waterColour(0x8f, 0xb1, 0xcf);
 const QColor gridColour(0x55, 0x5b, 0x66);
@@ -22,47 +23,7 @@ const QColor roadColour(0x9b, 0x6a, 0x3a);
 const QColor airbaseColour(0x2b, 0x2f, 0x38);
 // Points of one airbase closer than this share its mark, in metres.
 constexpr double oneAirbase = 2000;
-
-// The name of the square column k from the west: "A" to "Z", then "AA", "AB" and on.
-QString columnLabel(long k) {
-    QString label;
-    for (++k; k > 0; k = (k - 1) / 26) label.prepend(QChar(char('A' + (k - 1) % 26)));
-    return label;
-}
-
-QFont labelFont(int pixelSize, bool bold) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    return font;
-}
-
-void drawGrid(QPainter& painter, const sortiva::MapCalibration& c, PixelSize size) {
-    const Metres lowLeft = MetresAt(c, 0, size.height), highRight = MetresAt(c, size.width, 0);
-    painter.setFont(labelFont(11, true));
-    const QPen line(gridColour, 1);
-    for (double x = std::floor(lowLeft.x / squareMetres) * squareMetres; x <= highRight.x; x += squareMetres) {
-        const int px = int(std::lround(PixelX(c, x)));
-        painter.setPen(line);
-        painter.drawLine(px, 0, px, size.height);
-        const double centre = PixelX(c, x + squareMetres / 2);
-        if (x < 0 || centre < 0 || centre >= size.width) continue;
-        painter.setPen(labelColour);
-        painter.drawText(QRectF(centre - 20, 2, 40, 14), Qt::AlignCenter, columnLabel(long(x / squareMetres)));
-    }
-    for (double y = std::floor(lowLeft.y / squareMetres) * squareMetres; y <= highRight.y; y += squareMetres) {
-        const int py = int(std::lround(PixelY(c, y)));
-        painter.setPen(line);
-        painter.drawLine(0, py, size.width, py);
-        // A row cut by the top edge keeps its number out of the way of the column letters.
-        const double centre = PixelY(c, y + squareMetres / 2);
-        if (y < 0 || centre < 16 || centre >= size.height) continue;
-        painter.setPen(labelColour);
-        painter.drawText(QRectF(2, centre - 7, 30, 14), Qt::AlignLeft | Qt::AlignVCenter,
-                         QString::number(long(y / squareMetres) + 1));
-    }
-}
+constexpr int titleSize = 18;
 
 QPointF pixelsOf(const sortiva::MapCalibration& c, Metres point) {
     return {PixelX(c, point.x), PixelY(c, point.y)};
@@ -98,19 +59,35 @@ void drawAirbases(QPainter& painter, const sortiva::MapCalibration& c, const std
     }
 }
 
-void drawTitle(QPainter& painter, const MapFacts& facts) {
-    painter.setFont(labelFont(18, true));
-    const QString title = QString::fromStdString(facts.title);
-    QRectF box = painter.boundingRect(QRectF(), Qt::AlignLeft, title).adjusted(-8, -4, 8, 4);
-    box.moveBottomLeft(QPointF(24, facts.map.height - 24));
+void drawTitle(QPainter& painter, const MapFacts& facts, const MapGrid& grid) {
+    const QRectF box = TitleBox(facts, grid);
     painter.fillRect(box, QColor(255, 255, 255, 215));
     painter.setPen(QPen(gridColour, 1));
     painter.drawRect(box);
     painter.setPen(labelColour);
-    painter.drawText(box, Qt::AlignCenter, title);
+    painter.setFont(LabelFont(titleSize));
+    painter.drawText(box, Qt::AlignCenter, QString::fromStdString(facts.title));
 }
 
 }  // namespace
+
+void DrawGrid(QPainter& painter, const MapGrid& grid) {
+    painter.setPen(QPen(gridColour, 1));
+    for (const int x : grid.columnLines) painter.drawLine(x, grid.area.top(), x, grid.area.bottom() + 1);
+    for (const int y : grid.rowLines) painter.drawLine(grid.area.left(), y, grid.area.right() + 1, y);
+    painter.setPen(labelColour);
+    for (const GridLabel& label : grid.labels) {
+        painter.setFont(LabelFont(label.pixelSize));
+        painter.drawText(label.box, int(label.alignment), label.text);
+    }
+}
+
+QRectF TitleBox(const MapFacts& facts, const MapGrid&) {
+    const QFontMetricsF metrics(LabelFont(titleSize));
+    QRectF box = metrics.boundingRect(QRectF(), Qt::AlignLeft, QString::fromStdString(facts.title)).adjusted(-8, -4, 8, 4);
+    box.moveBottomLeft(QPointF(24, facts.map.height - 24));
+    return box;
+}
 
 QImage MapPicture(const MapFacts& facts) {
     const LandMask mask(facts, facts.map);
@@ -120,16 +97,18 @@ QImage MapPicture(const MapFacts& facts) {
         for (int x = 0; x < picture.width(); ++x) line[x] = (mask.landAt(x, y) ? landColour : waterColour).rgb();
     }
     QPainter painter(&picture);
+    MapGrid grid;
     if (facts.calibration) {
         drawRoads(painter, *facts.calibration, facts.roads);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        drawGrid(painter, *facts.calibration, facts.map);
+        grid = GridOf(*facts.calibration, facts.map);
+        DrawGrid(painter, grid);
         drawAirbases(painter, *facts.calibration, facts.airbases);
         painter.setRenderHint(QPainter::Antialiasing, false);
     }
     painter.setRenderHint(QPainter::TextAntialiasing);
-    drawTitle(painter, facts);
+    drawTitle(painter, facts, grid);
     return picture;
 }
 
