@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
 
@@ -23,7 +24,11 @@ const QColor roadColour(0x9b, 0x6a, 0x3a);
 const QColor airbaseColour(0x2b, 0x2f, 0x38);
 // Points of one airbase closer than this share its mark, in metres.
 constexpr double oneAirbase = 2000;
-constexpr int titleSize = 18;
+constexpr int titleSize = 18, beyondNoteSize = 13;
+// The pixels between the map's name and a label.
+constexpr double titleClearance = 4;
+const QColor beyondVeil(0xee, 0xee, 0xee, 0xc0);
+const QColor beyondHatch(0x9a, 0x9a, 0x9a);
 
 QPointF pixelsOf(const sortiva::MapCalibration& c, Metres point) {
     return {PixelX(c, point.x), PixelY(c, point.y)};
@@ -59,6 +64,43 @@ void drawAirbases(QPainter& painter, const sortiva::MapCalibration& c, const std
     }
 }
 
+void drawLines(QPainter& painter, const MapGrid& grid) {
+    painter.setPen(QPen(gridColour, 1));
+    for (const int x : grid.columnLines) painter.drawLine(x, grid.area.top(), x, grid.area.bottom());
+    for (const int y : grid.rowLines) painter.drawLine(grid.area.left(), y, grid.area.right(), y);
+}
+
+void drawLabels(QPainter& painter, const MapGrid& grid) {
+    painter.setPen(labelColour);
+    for (const GridLabel& label : grid.labels) {
+        painter.setFont(LabelFont(label.pixelSize));
+        painter.drawText(label.box, int(label.alignment), label.text);
+    }
+}
+
+// What lies beyond the map's west or south edge, veiled and hatched, with a note.
+void drawBeyondTheMap(QPainter& painter, const QRect& area, PixelSize size) {
+    const QRect picture(0, 0, size.width, size.height);
+    const QRect west(QPoint(0, 0), QPoint(area.left() - 1, area.bottom())),
+        south(QPoint(0, area.bottom() + 1), picture.bottomRight());
+    painter.save();
+    painter.setClipRegion(QRegion(picture).subtracted(area));
+    painter.fillRect(picture, beyondVeil);
+    painter.fillRect(picture, QBrush(beyondHatch, Qt::BDiagPattern));
+    painter.setFont(LabelFont(beyondNoteSize));
+    painter.setPen(labelColour);
+    const QString note = QStringLiteral("Off the map");
+    const QRect noteSize = painter.boundingRect(picture, Qt::AlignCenter, note);
+    for (const QRect& part : {west, south})
+        if (part.width() >= noteSize.width() + 16 && part.height() >= noteSize.height() + 16) {
+            QRect box = noteSize;
+            box.moveCenter(part.center());
+            painter.fillRect(box.adjusted(-4, -2, 4, 2), beyondVeil);
+            painter.drawText(box, Qt::AlignCenter, note);
+        }
+    painter.restore();
+}
+
 void drawTitle(QPainter& painter, const MapFacts& facts, const MapGrid& grid) {
     const QRectF box = TitleBox(facts, grid);
     painter.fillRect(box, QColor(255, 255, 255, 215));
@@ -72,20 +114,24 @@ void drawTitle(QPainter& painter, const MapFacts& facts, const MapGrid& grid) {
 }  // namespace
 
 void DrawGrid(QPainter& painter, const MapGrid& grid) {
-    painter.setPen(QPen(gridColour, 1));
-    for (const int x : grid.columnLines) painter.drawLine(x, grid.area.top(), x, grid.area.bottom() + 1);
-    for (const int y : grid.rowLines) painter.drawLine(grid.area.left(), y, grid.area.right() + 1, y);
-    painter.setPen(labelColour);
-    for (const GridLabel& label : grid.labels) {
-        painter.setFont(LabelFont(label.pixelSize));
-        painter.drawText(label.box, int(label.alignment), label.text);
-    }
+    drawLines(painter, grid);
+    drawLabels(painter, grid);
 }
 
-QRectF TitleBox(const MapFacts& facts, const MapGrid&) {
+QRectF TitleBox(const MapFacts& facts, const MapGrid& grid) {
     const QFontMetricsF metrics(LabelFont(titleSize));
     QRectF box = metrics.boundingRect(QRectF(), Qt::AlignLeft, QString::fromStdString(facts.title)).adjusted(-8, -4, 8, 4);
     box.moveBottomLeft(QPointF(24, facts.map.height - 24));
+    // East of the row numbers it would cover.
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const GridLabel& label : grid.labels) {
+            const QRectF ink = QRectF(LabelInk(label)).adjusted(-titleClearance, -titleClearance, titleClearance, titleClearance);
+            if (!box.intersects(ink)) continue;
+            box.moveLeft(ink.right());
+            moved = true;
+        }
+    }
     return box;
 }
 
@@ -103,9 +149,11 @@ QImage MapPicture(const MapFacts& facts) {
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setRenderHint(QPainter::TextAntialiasing);
         grid = GridOf(*facts.calibration, facts.map);
-        DrawGrid(painter, grid);
+        drawBeyondTheMap(painter, grid.area, facts.map);
+        drawLines(painter, grid);
         drawAirbases(painter, *facts.calibration, facts.airbases);
         painter.setRenderHint(QPainter::Antialiasing, false);
+        drawLabels(painter, grid);
     }
     painter.setRenderHint(QPainter::TextAntialiasing);
     drawTitle(painter, facts, grid);
