@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QString>
 #include <set>
 
@@ -25,17 +24,9 @@ inline std::set<QString> MapPictureFileNames() {
     return names;
 }
 
-// A fresh program for each test, in a process whose pictures Qt decodes.
+// A fresh program for each test, in a process whose pictures Qt decodes (gui_environment.cpp).
 class MapPicturesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (!QGuiApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "map_picture_files_tests";
-            static char* argv[] = {name, nullptr};
-            new QGuiApplication(argc, argv);
-        }
-    }
     TestApp test;
 };
 
