@@ -79,8 +79,8 @@ bool clearOf(const QRect& ink, const std::vector<Placed>& placed) {
 }
 
 // Lays a label inside the room (the pixels it may cover) at the first of the places that is clear of the
-// labels laid before, in the largest size up to `size` that fits; nothing when none is clear.
-// `across` and `along` give the places tried: each a fraction from the room's left (top) to its right
+// labels laid before, in the largest size up to `size` that fits; nothing when none is clear. `xs` and
+// `ys` give the places tried, each a fraction of the way from the room's left (top) to its right
 // (bottom), the first preferred.
 std::optional<Placed> place(const QString& text, int size, const QRect& room, std::initializer_list<double> xs,
                             std::initializer_list<double> ys, const std::vector<Placed>& placed) {
