@@ -121,7 +121,6 @@ TEST_F(GridOnEveryMap, EveryColumnAndRowIsLabelledWholeAndClearOfTheLines) {
         // Each label on the map, in the column or row it names, clear of every line and label by a pixel.
         std::map<long, int> columnLabels, rowLabels;
         std::vector<QRect> inks;
-        const QRectF title = map_pictures::TitleBox(facts, grid);
         for (const GridLabel& label : grid.labels) {
             const QRect ink = inkOf(label);
             const std::string text = label.text.toStdString();
@@ -135,7 +134,6 @@ TEST_F(GridOnEveryMap, EveryColumnAndRowIsLabelledWholeAndClearOfTheLines) {
                 EXPECT_FALSE(squares.lineY(k) >= clear.top() && squares.lineY(k) <= clear.bottom())
                     << text << " on the line south of row " << k + 1;
             for (const QRect& other : inks) EXPECT_FALSE(clear.intersects(other)) << text << " on another label";
-            EXPECT_FALSE(title.intersects(clear)) << text << " under the map's name";
             inks.push_back(ink);
             const QPointF centre = QRectF(ink).center();
             if (label.text.front().isDigit()) {

@@ -37,7 +37,7 @@ MapGrid GridOf(const sortiva::MapCalibration& calibration, PixelSize size);
 // The pixels that a label's text covers.
 QRect LabelInk(const GridLabel& label);
 
-// The bold font of the grid's labels and of the map's name.
+// The bold font of the grid's labels.
 QFont LabelFont(int pixelSize);
 
 }  // namespace map_pictures

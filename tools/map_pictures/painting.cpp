@@ -2,7 +2,6 @@
 #include "tools/map_pictures/painting.h"
 
 #include <QFont>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
@@ -24,9 +23,6 @@ const QColor roadColour(0x9b, 0x6a, 0x3a);
 const QColor airbaseColour(0x2b, 0x2f, 0x38);
 // Points of one airbase closer than this share its mark, in metres.
 constexpr double oneAirbase = 2000;
-constexpr int titleSize = 18, beyondNoteSize = 13;
-// The pixels between the map's name and a label.
-constexpr double titleClearance = 4;
 const QColor beyondVeil(0xee, 0xee, 0xee, 0xc0);
 const QColor beyondHatch(0x9a, 0x9a, 0x9a);
 
@@ -78,37 +74,15 @@ void drawLabels(QPainter& painter, const MapGrid& grid) {
     }
 }
 
-// What lies beyond the map's west or south edge, veiled and hatched, with a note.
+// What lies beyond the map's west or south edge, veiled and hatched. The picture carries no words: the
+// window names the map in the interface language.
 void drawBeyondTheMap(QPainter& painter, const QRect& area, PixelSize size) {
     const QRect picture(0, 0, size.width, size.height);
-    const QRect west(QPoint(0, 0), QPoint(area.left() - 1, area.bottom())),
-        south(QPoint(0, area.bottom() + 1), picture.bottomRight());
     painter.save();
     painter.setClipRegion(QRegion(picture).subtracted(area));
     painter.fillRect(picture, beyondVeil);
     painter.fillRect(picture, QBrush(beyondHatch, Qt::BDiagPattern));
-    painter.setFont(LabelFont(beyondNoteSize));
-    painter.setPen(labelColour);
-    const QString note = QStringLiteral("Off the map");
-    const QRect noteSize = painter.boundingRect(picture, Qt::AlignCenter, note);
-    for (const QRect& part : {west, south})
-        if (part.width() >= noteSize.width() + 16 && part.height() >= noteSize.height() + 16) {
-            QRect box = noteSize;
-            box.moveCenter(part.center());
-            painter.fillRect(box.adjusted(-4, -2, 4, 2), beyondVeil);
-            painter.drawText(box, Qt::AlignCenter, note);
-        }
     painter.restore();
-}
-
-void drawTitle(QPainter& painter, const MapFacts& facts, const MapGrid& grid) {
-    const QRectF box = TitleBox(facts, grid);
-    painter.fillRect(box, QColor(255, 255, 255, 215));
-    painter.setPen(QPen(gridColour, 1));
-    painter.drawRect(box);
-    painter.setPen(labelColour);
-    painter.setFont(LabelFont(titleSize));
-    painter.drawText(box, Qt::AlignCenter, QString::fromStdString(facts.title));
 }
 
 }  // namespace
@@ -116,23 +90,6 @@ void drawTitle(QPainter& painter, const MapFacts& facts, const MapGrid& grid) {
 void DrawGrid(QPainter& painter, const MapGrid& grid) {
     drawLines(painter, grid);
     drawLabels(painter, grid);
-}
-
-QRectF TitleBox(const MapFacts& facts, const MapGrid& grid) {
-    const QFontMetricsF metrics(LabelFont(titleSize));
-    QRectF box = metrics.boundingRect(QRectF(), Qt::AlignLeft, QString::fromStdString(facts.title)).adjusted(-8, -4, 8, 4);
-    box.moveBottomLeft(QPointF(24, facts.map.height - 24));
-    // East of the row numbers it would cover.
-    for (bool moved = true; moved;) {
-        moved = false;
-        for (const GridLabel& label : grid.labels) {
-            const QRectF ink = QRectF(LabelInk(label)).adjusted(-titleClearance, -titleClearance, titleClearance, titleClearance);
-            if (!box.intersects(ink)) continue;
-            box.moveLeft(ink.right());
-            moved = true;
-        }
-    }
-    return box;
 }
 
 QImage MapPicture(const MapFacts& facts) {
@@ -143,20 +100,17 @@ QImage MapPicture(const MapFacts& facts) {
         for (int x = 0; x < picture.width(); ++x) line[x] = (mask.landAt(x, y) ? landColour : waterColour).rgb();
     }
     QPainter painter(&picture);
-    MapGrid grid;
     if (facts.calibration) {
         drawRoads(painter, *facts.calibration, facts.roads);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        grid = GridOf(*facts.calibration, facts.map);
+        const MapGrid grid = GridOf(*facts.calibration, facts.map);
         drawBeyondTheMap(painter, grid.area, facts.map);
         drawLines(painter, grid);
         drawAirbases(painter, *facts.calibration, facts.airbases);
         painter.setRenderHint(QPainter::Antialiasing, false);
         drawLabels(painter, grid);
     }
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    drawTitle(painter, facts, grid);
     return picture;
 }
 
