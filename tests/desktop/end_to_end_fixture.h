@@ -303,8 +303,8 @@ protected:
 
     // The middle of a base icon of the map shown (the icon's corner in the map picture's units) in the map
     // widget's pixels, the map scrolled so that the base shows in the map's frame, where a user can point
-    // at it.
-    QPoint baseOnMap(sortiva::IconCorner corner) {
+    // at it; nothing when the base does not show in the window all the same.
+    std::optional<QPoint> baseOnMap(sortiva::IconCorner corner) {
         sortiva::fmQuickMis& quickMis = app().form<sortiva::fmQuickMis>();
         QWidget* map = platform().widgetOf(quickMis.picMap);
         const double iconX = corner.x + sortiva::BaseIconSize / 2.0;
@@ -319,7 +319,7 @@ protected:
                                      int(quickMis.picMap.top() + toTwips(frame->height() / 2 - shown.y())));
             });
         QWidget* window = map->window();
-        EXPECT_EQ(window->childAt(map->mapTo(window, base)), map) << "the base shows in the window";
+        if (window->childAt(map->mapTo(window, base)) != map) return std::nullopt;
         return base;
     }
 

@@ -49,7 +49,9 @@ TEST_F(EndToEnd, NoBaseOfTheMapBeforeIsUnderThePointerOnTheMapChosen) {
     click(quickMis.optMultiple);
     ASSERT_TRUE(quickMis.optMultiple.value());
     QWidget* map = platform().widgetOf(quickMis.picMap);
-    QTest::mouseMove(map, baseOnMap(sortiva::AirbaseIconsFor("New Guinea")->second));
+    const std::optional<QPoint> base2 = baseOnMap(sortiva::AirbaseIconsFor("New Guinea")->second);
+    ASSERT_TRUE(base2) << "New Guinea's base 2 shows in the window";
+    QTest::mouseMove(map, *base2);
     ASSERT_EQ(sortiva::quickMisSV().MVBEditBase, 2) << "the pointer rests on base 2";
     QTest::mouseMove(platform().widgetOf(quickMis.lblMapName));
     chooseMap("Midway");
@@ -65,9 +67,10 @@ TEST_F(EndToEnd, NoBaseOfTheMapBeforeIsUnderThePointerOnTheMapChosen) {
     QTest::keyClick(map, Qt::Key_T);
     EXPECT_EQ(sortiva::mainSV().CurBase1, owner);
 
-    const QPoint base = baseOnMap(sortiva::AirbaseIconsFor("Midway")->first);
-    QTest::mouseMove(map, base);
-    TurnWheel(map, QPoint(0, 120), Qt::NoModifier, base);
+    const std::optional<QPoint> base = baseOnMap(sortiva::AirbaseIconsFor("Midway")->first);
+    ASSERT_TRUE(base) << "Midway's base shows in the window";
+    QTest::mouseMove(map, *base);
+    TurnWheel(map, QPoint(0, 120), Qt::NoModifier, *base);
     EXPECT_EQ(sortiva::mainSV().CurBase1, owner == "Axis" ? "Allied" : "Axis");
     QTest::keyClick(map, Qt::Key_T);
     EXPECT_EQ(sortiva::mainSV().CurBase1, owner) << "T over the base changes it back";

@@ -46,8 +46,9 @@ TEST_F(ModEndToEnd, TheSlotsBase1KeepsTheOptionsTickedByMouseInItsMission) {
     const sortiva::AirbaseIconRow* row = sortiva::AirbaseIconsFor("The Slot 1944");
     ASSERT_NE(row, nullptr);
     QWidget* map = platform().widgetOf(quickMis.picMap);
-    const QPoint base1 = baseOnMap(row->first);
-    ASSERT_FALSE(HasFailure());
+    const std::optional<QPoint> shown = baseOnMap(row->first);
+    ASSERT_TRUE(shown) << "the base shows in the window";
+    const QPoint base1 = *shown;
 
     QTest::mouseMove(map, base1);
     ASSERT_EQ(sortiva::quickMisSV().MVBEditBase, 1) << "the pointer stands on base 1";
