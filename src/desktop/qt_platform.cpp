@@ -120,8 +120,7 @@ void QtPlatform::showForm(ui::Form& form) {
     ui::Form* active = session_ ? session_->activeForm() : nullptr;
     FormWindow& window = windowFor(form);
     ui::Form* owner = form.owner();
-    FormWindow* ownerWindow = owner != &form && formExists(owner) ? windowOf(*owner) : nullptr;
-    if (ownerWindow) window.keepAbove(*ownerWindow);
+    window.keepAbove(owner != &form && formExists(owner) ? windowOf(*owner) : nullptr);
     window.present(false, active && active != &form ? windowOf(*active) : nullptr);
     form.userActivated();
 }
@@ -138,8 +137,11 @@ void QtPlatform::hideForm(ui::Form& form) {
 void QtPlatform::runModal(ui::Form& form, ui::Form* owner) {
     NestedLoop nested(*this);
     ui::Form* previous = session_ ? session_->activeForm() : nullptr;
-    QWidget* ownerWindow = owner ? windowOf(*owner) : previous ? windowOf(*previous) : nullptr;
-    windowFor(form).present(true, ownerWindow);
+    // The window is kept above the window it is shown over.
+    FormWindow* ownerWindow = owner ? windowOf(*owner) : previous ? windowOf(*previous) : nullptr;
+    FormWindow& window = windowFor(form);
+    window.keepAbove(ownerWindow);
+    window.present(true, ownerWindow);
     const ui::Form* modal = &form;
     form.userActivated();
     if (form.visible() && !form.isUnloaded()) {
