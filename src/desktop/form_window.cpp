@@ -430,10 +430,11 @@ void FormWindow::renewOwnerTies() {
         if (owned->isVisible()) owned->nameOwner();
 }
 
+// An owner without a native window (never shown, or hidden after a minimise) is named when it comes on
+// screen.
 void FormWindow::nameOwner() {
-    if (!owner_) return;
+    if (!owner_ || !owner_->windowHandle()) return;
     winId();
-    owner_->winId();
     NameOwnerWindow(*windowHandle(), *owner_->windowHandle());
 }
 

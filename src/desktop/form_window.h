@@ -55,7 +55,7 @@ public:
     void present(bool modal, QWidget* owner);
     // Keeps the window above `owner` (null: no owner), as a window manager keeps a window above the window
     // that owns it, whatever is shown, hidden or closed in between. A window that `owner` itself is kept
-    // above, directly or not, gets no owner.
+    // above, directly or not, gets no owner. Makes the window's native window when the owner has one.
     void keepAbove(FormWindow* owner);
     // Called once the window is hidden. A window that was ever minimised carries the window system's
     // hint to map it minimised (X11 keeps it after a restore by the window manager, and Qt never clears

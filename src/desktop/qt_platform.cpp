@@ -137,11 +137,12 @@ void QtPlatform::hideForm(ui::Form& form) {
 void QtPlatform::runModal(ui::Form& form, ui::Form* owner) {
     NestedLoop nested(*this);
     ui::Form* previous = session_ ? session_->activeForm() : nullptr;
-    // The window is kept above the window it is shown over.
     FormWindow* ownerWindow = owner ? windowOf(*owner) : previous ? windowOf(*previous) : nullptr;
     FormWindow& window = windowFor(form);
-    window.keepAbove(ownerWindow);
     window.present(true, ownerWindow);
+    // Kept above the window it is shown over, once shown: a native window made before its first showing
+    // would be placed otherwise.
+    window.keepAbove(ownerWindow);
     const ui::Form* modal = &form;
     form.userActivated();
     if (form.visible() && !form.isUnloaded()) {

@@ -262,9 +262,9 @@ TEST_F(WindowManager, TheAllFlightsDialogStaysAboveTheMainWindowWhateverIsShownO
              EXPECT_TRUE(QTest::qWaitFor([&] { return closed && !planes.visible(); }, 15000));
          }},
         {"the main window hidden by Quick Mission... and shown again by Editor...", showMainAgain},
-        {"the main window minimised and restored, then hidden and shown again (its window made afresh)",
+        {"the main window minimised and restored by the window manager, then hidden and shown again (its window made afresh)",
          [&] {
-             click(main.lblMin);
+             ToolOutput("xdotool", {"windowminimize", windowId(main)});
              ASSERT_TRUE(waitForWindowManagerState(main, "Iconic"));
              keys("alt+Tab");
              ASSERT_TRUE(waitForWindowManagerState(main, "Normal"));
