@@ -115,6 +115,9 @@ TEST_F(ModToolsEndToEnd, AnAIOnlyAircraftMadeFlyableAndAModAircraftRegisteredByM
     QWidget* window = shownWindow(reg);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), "User Defined MOD Aircraft Setup");
+    // Owned by the quick-mission window: the window manager keeps it above that window.
+    EXPECT_TRUE(sortiva::testing::KeptAboveOnceOwnerActivated(window->winId(),
+                                                              platform().windowOf(quickMis)->winId()));
     clickListViewRow(reg.lsvModPlanes, "P_NEW");
     click(reg.imgAdd);
     ASSERT_EQ(reg.grdSelectedPlanes.rows(), 2);

@@ -19,12 +19,16 @@
 
 #include "desktop/form_window.h"
 #include "desktop/qt_platform.h"
+#include "editor/fmFlightOptions.h"
+#include "editor/fmFlyable.h"
 #include "generator/dialogs/fmMapList.h"
+#include "generator/dialogs/fmMultiSettings.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "shell/app.h"
 #include "shell/fmSortiva.h"
 #include "shell/main_sv.h"
 #include "shell/startup.h"
+#include "skins/fmSkins.h"
 #include "support/sample_simulator.h"
 #include "support/temp_folder.h"
 #include "targets/fmAddOptions.h"
@@ -35,15 +39,10 @@ namespace {
 
 using testing::SampleSimulator;
 using testing::TempFolder;
+using testing::KeptAbove;
+using testing::KeptAboveOnceOwnerActivated;
+using testing::ToolOutput;
 using testing::WindowManagerDisplay;
-
-// What a command-line tool says.
-QString Output(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // The program started on the X server as main() starts it, against the sample simulator.
 class WindowManager : public ::testing::Test {
@@ -69,7 +68,7 @@ protected:
 
     // The window's state as the window manager keeps it for the X server (ICCCM's WM_STATE).
     QString windowManagerState(const ui::Form& form) {
-        const QString state = Output("xprop", {"-id", windowId(form), "WM_STATE"});
+        const QString state = ToolOutput("xprop", {"-id", windowId(form), "WM_STATE"});
         return state.contains("Iconic") ? "Iconic" : state.contains("Normal") ? "Normal" : "none";
     }
     // Generous: on a loaded machine the window manager may take seconds to answer.
@@ -77,7 +76,7 @@ protected:
         return QTest::qWaitFor([&] { return windowManagerState(form) == state; }, 15000);
     }
     // Keys pressed as the user presses them: the window manager takes its own.
-    static void keys(const char* combination) { Output("xdotool", {"key", combination}); }
+    static void keys(const char* combination) { ToolOutput("xdotool", {"key", combination}); }
 
     // Once the modal dialog `dialog` that the next command opens is active, does `before` and presses Alt+F4
     // for the window manager to close it, then sets `closed`. Where the dialog never becomes active (Alt+F4
@@ -104,6 +103,46 @@ protected:
         QWidget* widget = qt->widgetOf(control);
         ASSERT_NE(widget, nullptr) << control.name();
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+
+    // Whether the window manager keeps the window of `owned` above that of `owner`, the window that owns it;
+    // `ownerActivated`: also once it has activated `owner`, as a click on it would.
+    bool keptAbove(const ui::Form& owned, const ui::Form& owner, bool ownerActivated) {
+        QWidget* window = windowOf(owned);
+        if (!window || !windowOf(owner)) return false;
+        const WId ownedId = window->winId(), ownerId = windowOf(owner)->winId();
+        return ownerActivated ? KeptAboveOnceOwnerActivated(ownedId, ownerId) : KeptAbove(ownedId, ownerId);
+    }
+
+    // A mission made in the quick-mission window: Quick Mission..., a route for each side and Create Mission.
+    void createQuickMission() {
+        std::filesystem::create_directories(mainSV().SingleMisDir);
+        click(mainWindow().imgQuickMis);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(windowOf(quickMission())));
+        qt->dispatch([this] {
+            const std::pair<Side, std::vector<const char*>> routes[] = {
+                {Side::Player, {"10000 20000", "15000 25000", "20000 30000"}},
+                {Side::AI, {"30000 40000", "25000 35000", "20000 30000"}}};
+            for (const auto& [side, points] : routes) {
+                for (const char* point : points)
+                    quickMission().flyPoints(side).addItem(point);
+                for (const char* picture : {"1200", "4800"}) {
+                    quickMission().pictureX(side).addItem(picture);
+                    quickMission().pictureY(side).addItem(picture);
+                }
+            }
+        });
+        click(quickMission().imgCreate);
+        EXPECT_TRUE(quickMission().imgEditor.enabled());
+    }
+
+    // The All Flights dialog as the user opens it for a mission just made, with Editor...
+    fmFlightOptions& openAllFlights() {
+        createQuickMission();
+        click(quickMission().imgEditor);
+        fmFlightOptions& flights = program->form<fmFlightOptions>();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(windowOf(flights), 15000));
+        return flights;
     }
 
     SampleSimulator sim;
@@ -169,12 +208,99 @@ TEST_F(WindowManager, TheBorderlessMainWindowKeepsItsSizeUnderTheWindowManagersR
     const QSize size = window->size();
     const QPoint inside = window->mapToGlobal(QPoint(size.width() / 2, size.height() / 2));
     const QString x = QString::number(inside.x()), y = QString::number(inside.y());
-    Output("xdotool", {"mousemove", x, y, "keydown", "alt", "mousedown", "3", "mousemove", QString::number(inside.x() + 150),
-                    QString::number(inside.y() + 120), "mouseup", "3", "keyup", "alt"});
+    ToolOutput("xdotool", {"mousemove", x, y, "keydown", "alt", "mousedown", "3", "mousemove",
+                           QString::number(inside.x() + 150), QString::number(inside.y() + 120), "mouseup", "3",
+                           "keyup", "alt"});
     QTest::qWait(300);
     EXPECT_EQ(window->size(), size);
-    const QString geometry = Output("xdotool", {"getwindowgeometry", windowId(mainWindow())});
+    const QString geometry = ToolOutput("xdotool", {"getwindowgeometry", windowId(mainWindow())});
     EXPECT_TRUE(geometry.contains(QString("%1x%2").arg(size.width()).arg(size.height()))) << geometry.toStdString();
+}
+
+// The All Flights dialog is owned by the main window, and the windows it opens by it: whatever is shown or
+// closed in between, the window manager keeps it above the main window, also when the main window is
+// activated.
+TEST_F(WindowManager, TheAllFlightsDialogStaysAboveTheMainWindowWhateverIsShownOrClosedInBetween) {
+    fmFlightOptions& flights = openAllFlights();
+    EXPECT_TRUE(keptAbove(flights, mainWindow(), true)) << "when it opens";
+    fmSortiva& main = mainWindow();
+    const auto skinsClosed = [this] { return !program->formExists<fmSkins>(); };
+    const auto openSkins = [&] {
+        click(flights.imgSkins);
+        fmSkins& skins = program->form<fmSkins>();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(windowOf(skins), 15000));
+        EXPECT_TRUE(keptAbove(skins, flights, false)) << "the skins window over the dialog";
+        return &skins;
+    };
+    const auto showMainAgain = [&] {
+        click(main.imgQuickMis);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(windowOf(quickMission()), 15000));
+        click(quickMission().imgEditor);
+        ASSERT_TRUE(waitForWindowManagerState(main, "Normal"));
+    };
+    const std::pair<const char*, std::function<void()>> between[] = {
+        {"the skins window closed by its Close",
+         [&] {
+             click(openSkins()->imgClose);
+             EXPECT_TRUE(skinsClosed());
+         }},
+        {"the skins window closed by Alt+F4",
+         [&] {
+             openSkins();
+             keys("alt+F4");
+             EXPECT_TRUE(QTest::qWaitFor(skinsClosed, 15000));
+         }},
+        {"the modal Change Planes dialog closed by Alt+F4",
+         [&] {
+             fmFlyable& planes = program->form<fmFlyable>();
+             qt->dispatch([&] { flights.lstAllFlightsFly.setChecked(0, true); });
+             bool closed = false;
+             closeWithAltF4WhenActive(planes, closed, [&] {
+                 EXPECT_TRUE(keptAbove(planes, flights, false)) << "the Change Planes dialog over the dialog";
+             });
+             click(flights.imgChangePlane);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return closed && !planes.visible(); }, 15000));
+         }},
+        {"the main window hidden by Quick Mission... and shown again by Editor...", showMainAgain},
+        {"the main window minimised and restored by the window manager, then hidden and shown again (its window made afresh)",
+         [&] {
+             ToolOutput("xdotool", {"windowminimize", windowId(main)});
+             ASSERT_TRUE(waitForWindowManagerState(main, "Iconic"));
+             keys("alt+Tab");
+             ASSERT_TRUE(waitForWindowManagerState(main, "Normal"));
+             ASSERT_TRUE(QTest::qWaitFor([&] { return main.windowState() == ui::WindowState::Normal; }, 15000));
+             showMainAgain();
+         }},
+        {"the dialog closed and opened again by Edit Settings...",
+         [&] {
+             click(flights.imgClose);
+             ASSERT_FALSE(flights.visible());
+             click(main.imgEdSettings);
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(windowOf(flights), 15000));
+         }},
+    };
+    for (const auto& [what, step] : between) {
+        step();
+        ASSERT_TRUE(flights.visible()) << what;
+        EXPECT_TRUE(keptAbove(flights, main, true)) << "after " << what;
+    }
+}
+
+// The point settings, owned by the quick-mission window, stay open while Editor... hides that window; when
+// Quick Mission... shows it again, the window manager keeps them above it.
+TEST_F(WindowManager, ThePointSettingsStayAboveTheQuickMissionWindowShownAgain) {
+    createQuickMission();
+    qt->dispatch([this] { quickMission().mnuEdit.userClick(); });
+    fmMultiSettings& settings = program->form<fmMultiSettings>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(windowOf(settings), 15000));
+    EXPECT_TRUE(keptAbove(settings, quickMission(), true)) << "when they open";
+
+    click(quickMission().imgEditor);
+    ASSERT_TRUE(waitForWindowManagerState(mainWindow(), "Normal"));
+    click(mainWindow().imgQuickMis);
+    ASSERT_TRUE(waitForWindowManagerState(quickMission(), "Normal"));
+    ASSERT_TRUE(settings.visible());
+    EXPECT_TRUE(keptAbove(settings, quickMission(), true)) << "once the quick-mission window is shown again";
 }
 
 }  // namespace
