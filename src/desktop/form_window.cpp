@@ -17,10 +17,10 @@
 #include "desktop/fonts.h"
 #include "desktop/input_forwarder.h"
 #include "desktop/menu_views.h"
-#include "desktop/owner_hint.h"
 #include "desktop/qt_platform.h"
 #include "desktop/units.h"
 #include "desktop/window_frame.h"
+#include "desktop/window_manager.h"
 #include "ui/menu.h"
 
 namespace desktop {
@@ -408,7 +408,12 @@ void FormWindow::present(bool modal, QWidget* owner) {
     applyWindowState();
     renewOwnerTies();
     raise();
-    activateWindow();
+    activate();
+}
+
+void FormWindow::activate() {
+    QWindow* handle = windowHandle();
+    if (!handle || isMinimized() || !AskWindowManagerToActivate(*handle)) activateWindow();
 }
 
 void FormWindow::keepAbove(FormWindow* owner) {

@@ -53,6 +53,10 @@ public:
     // Shows the window, modal or not; at the first showing it is placed by the form's start position
     // (`owner` is the window a form centred on its owner is centred on).
     void present(bool modal, QWidget* owner);
+    // Makes the window the active one, after whatever the program asked before and whatever window was
+    // closed just before: the window manager is asked where one takes such requests. A window left
+    // minimised stays so (Qt activates it once it is restored).
+    void activate();
     // Keeps the window above `owner` (null: no owner), as a window manager keeps a window above the window
     // that owns it, whatever is shown, hidden or closed in between. A window that `owner` itself is kept
     // above, directly or not, gets no owner. Makes the window's native window when the owner has one.

@@ -156,7 +156,7 @@ void QtPlatform::runModal(ui::Form& form, ui::Form* owner) {
     nested.finished();
     // The window beneath becomes the active one again. The modal form itself may be gone by now.
     if (previous != modal && formExists(previous) && previous->isLoaded() && previous->visible()) {
-        if (FormWindow* window = windowOf(*previous)) window->activateWindow();
+        if (FormWindow* window = windowOf(*previous)) window->activate();
         previous->userActivated();
     }
 }

@@ -82,6 +82,16 @@ QString ToolOutput(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+WId ActiveWindow() {
+    return NamedWindow(0, "_NET_ACTIVE_WINDOW");
+}
+
+bool EndsActive(WId window) {
+    // Generous: on a loaded machine the window manager may take seconds to answer.
+    if (!QTest::qWaitFor([window] { return ActiveWindow() == window; }, 15000)) return false;
+    return !QTest::qWaitFor([window] { return ActiveWindow() != window; }, 1500);
+}
+
 bool KeptAbove(WId owned, WId owner) {
     if (NamedWindow(owned, "WM_TRANSIENT_FOR") != owner) return false;
     const std::vector<WId> order = StackingOrder();
@@ -92,7 +102,7 @@ bool KeptAbove(WId owned, WId owner) {
 bool KeptAboveOnceOwnerActivated(WId owned, WId owner) {
     ToolOutput("xdotool", {"windowactivate", QString::number(owner)});
     // Generous: on a loaded machine the window manager may take seconds to answer.
-    if (!QTest::qWaitFor([owner] { return NamedWindow(0, "_NET_ACTIVE_WINDOW") == owner; }, 15000)) {
+    if (!QTest::qWaitFor([owner] { return ActiveWindow() == owner; }, 15000)) {
         ADD_FAILURE() << "the window manager did not activate the owner";
         return false;
     }

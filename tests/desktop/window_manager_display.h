@@ -13,6 +13,12 @@ namespace sortiva::testing {
 // What a command-line tool says.
 QString ToolOutput(const QString& program, const QStringList& arguments);
 
+// The window the window manager has made active (_NET_ACTIVE_WINDOW); 0 for none.
+WId ActiveWindow();
+// Whether the window manager makes `window` the active window and keeps it so for a while: a window that
+// another takes the focus from just after is not taken for active.
+bool EndsActive(WId window);
+
 // Whether the window manager keeps `owned` above `owner`, as it keeps a window of its owner: `owned` is
 // transient for `owner` (WM_TRANSIENT_FOR) and lies above it in the stacking order.
 bool KeptAbove(WId owned, WId owner);

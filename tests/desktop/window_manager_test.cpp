@@ -39,6 +39,8 @@ namespace {
 
 using testing::SampleSimulator;
 using testing::TempFolder;
+using testing::ActiveWindow;
+using testing::EndsActive;
 using testing::KeptAbove;
 using testing::KeptAboveOnceOwnerActivated;
 using testing::ToolOutput;
@@ -103,6 +105,28 @@ protected:
         QWidget* widget = qt->widgetOf(control);
         ASSERT_NE(widget, nullptr) << control.name();
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+
+    // A click as the user gives it, through the X server, which the window manager sees as well.
+    void clickOnScreen(const ui::Control& control) {
+        QWidget* widget = qt->widgetOf(control);
+        ASSERT_NE(widget, nullptr) << control.name();
+        const QPoint at = widget->mapToGlobal(widget->rect().center());
+        ToolOutput("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+    }
+
+    // The form whose window the window manager has active, for a report.
+    std::string activeForm() {
+        const WId active = ActiveWindow();
+        for (const ui::Form* form : program->forms())
+            if (QWidget* window = windowOf(*form); window && window->internalWinId() == active) return form->name();
+        return active ? "a window of no form" : "none";
+    }
+
+    // Whether the window manager ends with the window of `form` active.
+    bool endsActive(const ui::Form& form) {
+        QWidget* window = windowOf(form);
+        return window && EndsActive(window->winId());
     }
 
     // Whether the window manager keeps the window of `owned` above that of `owner`, the window that owns it;
@@ -219,14 +243,17 @@ TEST_F(WindowManager, TheBorderlessMainWindowKeepsItsSizeUnderTheWindowManagersR
 
 // The All Flights dialog is owned by the main window, and the windows it opens by it: whatever is shown or
 // closed in between, the window manager keeps it above the main window, also when the main window is
-// activated.
+// activated. The window the program gives the focus to last is the active one, whatever window closed just
+// before.
 TEST_F(WindowManager, TheAllFlightsDialogStaysAboveTheMainWindowWhateverIsShownOrClosedInBetween) {
     fmFlightOptions& flights = openAllFlights();
     EXPECT_TRUE(keptAbove(flights, mainWindow(), true)) << "when it opens";
     fmSortiva& main = mainWindow();
     const auto skinsClosed = [this] { return !program->formExists<fmSkins>(); };
     const auto openSkins = [&] {
-        click(flights.imgSkins);
+        clickOnScreen(flights.imgSkins);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this] { return program->formExists<fmSkins>() && windowOf(program->form<fmSkins>()); }, 15000));
         fmSkins& skins = program->form<fmSkins>();
         EXPECT_TRUE(QTest::qWaitForWindowActive(windowOf(skins), 15000));
         EXPECT_TRUE(keptAbove(skins, flights, false)) << "the skins window over the dialog";
@@ -238,20 +265,31 @@ TEST_F(WindowManager, TheAllFlightsDialogStaysAboveTheMainWindowWhateverIsShownO
         click(quickMission().imgEditor);
         ASSERT_TRUE(waitForWindowManagerState(main, "Normal"));
     };
-    const std::pair<const char*, std::function<void()>> between[] = {
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        // The window that ends active, where the program gives one the focus last; null where the window
+        // manager chooses.
+        const ui::Form* active;
+    };
+    const Step between[] = {
         {"the skins window closed by its Close",
          [&] {
-             click(openSkins()->imgClose);
-             EXPECT_TRUE(skinsClosed());
-         }},
+             clickOnScreen(openSkins()->imgClose);
+             EXPECT_TRUE(QTest::qWaitFor(skinsClosed, 15000));
+         },
+         &main},
         {"the skins window closed by Alt+F4",
          [&] {
              openSkins();
              keys("alt+F4");
              EXPECT_TRUE(QTest::qWaitFor(skinsClosed, 15000));
-         }},
-        {"the modal Change Planes dialog closed by Alt+F4",
+         },
+         nullptr},
+        {"the modal Change Planes dialog opened from the active dialog and closed by Alt+F4",
          [&] {
+             ToolOutput("xdotool", {"windowactivate", windowId(flights)});
+             ASSERT_TRUE(QTest::qWaitForWindowActive(windowOf(flights), 15000));
              fmFlyable& planes = program->form<fmFlyable>();
              qt->dispatch([&] { flights.lstAllFlightsFly.setChecked(0, true); });
              bool closed = false;
@@ -260,8 +298,9 @@ TEST_F(WindowManager, TheAllFlightsDialogStaysAboveTheMainWindowWhateverIsShownO
              });
              click(flights.imgChangePlane);
              EXPECT_TRUE(QTest::qWaitFor([&] { return closed && !planes.visible(); }, 15000));
-         }},
-        {"the main window hidden by Quick Mission... and shown again by Editor...", showMainAgain},
+         },
+         &flights},
+        {"the main window hidden by Quick Mission... and shown again by Editor...", showMainAgain, &flights},
         {"the main window minimised and restored by the window manager, then hidden and shown again (its window made afresh)",
          [&] {
              ToolOutput("xdotool", {"windowminimize", windowId(main)});
@@ -270,18 +309,26 @@ TEST_F(WindowManager, TheAllFlightsDialogStaysAboveTheMainWindowWhateverIsShownO
              ASSERT_TRUE(waitForWindowManagerState(main, "Normal"));
              ASSERT_TRUE(QTest::qWaitFor([&] { return main.windowState() == ui::WindowState::Normal; }, 15000));
              showMainAgain();
-         }},
-        {"the dialog closed and opened again by Edit Settings...",
+         },
+         &flights},
+        {"the dialog closed by its Close and opened again by Edit Settings...",
          [&] {
-             click(flights.imgClose);
-             ASSERT_FALSE(flights.visible());
+             clickOnScreen(flights.imgClose);
+             ASSERT_TRUE(QTest::qWaitFor([&] { return !flights.visible(); }, 15000));
+             EXPECT_TRUE(endsActive(main)) << "once the dialog's Close has hidden it, " << activeForm() << " is active";
              click(main.imgEdSettings);
              ASSERT_TRUE(QTest::qWaitForWindowExposed(windowOf(flights), 15000));
-         }},
+         },
+         &flights},
     };
-    for (const auto& [what, step] : between) {
-        step();
+    for (const auto& [what, run, active] : between) {
+        run();
         ASSERT_TRUE(flights.visible()) << what;
+        if (active) {
+            EXPECT_TRUE(endsActive(*active)) << active->name() << " not active after " << what << " but "
+                                             << activeForm();
+            EXPECT_TRUE(keptAbove(flights, main, false)) << "with " << active->name() << " active after " << what;
+        }
         EXPECT_TRUE(keptAbove(flights, main, true)) << "after " << what;
     }
 }
