@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "resource_pictures.h"
+
 namespace {
 
-QImage Picture(const char* name) {
-    return QImage(QStringLiteral(SORTIVA_SOURCE_DIR "/resources/pictures/") + QString::fromUtf8(name));
-}
+using sortiva::testing::ResourcePicture;
 
 // How many pixels of an area stand out from its middle brightness as lettering would (the block letters
 // are drawn some hundred levels lighter than what lies under them); a star of the sky is a pixel or two.
@@ -44,7 +44,7 @@ TEST(FrontPicture, ShowsNoEnglishWordsAtEitherDensity) {
         double scale;
     } pictures[] = {{"FrontPage.png", 1.0}, {"120DPI Sup Files/SortivaFrontPage120DPI.jpg", 1.25}};
     for (const auto& picture : pictures) {
-        const QImage image = Picture(picture.name);
+        const QImage image = ResourcePicture(picture.name);
         ASSERT_FALSE(image.isNull()) << picture.name;
         for (const auto& place : places) {
             const QRect area(int(place.area.x() * picture.scale), int(place.area.y() * picture.scale),
