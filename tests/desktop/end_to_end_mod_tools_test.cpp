@@ -2,7 +2,6 @@
 // and Add New Mod Aircraft... opened from the quick-mission window's Mod Tools menu, an AI-only aircraft
 // made flyable and a mod aircraft of the test's own simulator folder registered with Qt's own mouse input,
 // its army and nation chosen in the grid's drop-down cells, then offered in the plane lists.
-#define QTEST_QPA_MOUSE_HANDLING
 #include <QComboBox>
 #include <QListWidget>
 #include <QTableWidget>

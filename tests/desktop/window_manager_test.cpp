@@ -4,7 +4,6 @@
 // manager would; these show what one does.
 #include <gtest/gtest.h>
 
-#define QTEST_QPA_MOUSE_HANDLING
 #include <QApplication>
 #include <QProcess>
 #include <QStandardPaths>
