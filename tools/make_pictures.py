@@ -360,11 +360,12 @@ def front_page(scale):
         c.line(372 * s, (186 + i * 5) * s, 446 * s, (176 + i * 4) * s, (1.2 - 0.3 * i) * s, SILVER, 0.10)
     aircraft(c, 482 * s, 170 * s, 92 * s, hexcolour("#03060b"), hexcolour("#3d5b78"), 1.0, angle=6)
 
+    # The pictures are the same in every interface language, so they carry no words but the program's
+    # name: what the parts of the window are, their translated captions tell.
     name_cell = 7 * s
     name_x = 372 * s
     draw_text(c, "SORTIVA", name_x, 66 * s, name_cell, SILVER, shadow=hexcolour("#02040a"))
-    draw_text(c, "MISSION BUILDER", name_x + 2 * s, 128 * s, 2.6 * s, AMBER)
-    c.line(name_x, 150 * s, name_x + text_width("SORTIVA", name_cell), 150 * s, 1.0 * s, STEEL_LIGHT, 0.6)
+    c.line(name_x, 124 * s, name_x + text_width("SORTIVA", name_cell), 124 * s, 1.0 * s, STEEL_LIGHT, 0.6)
 
     # The launcher's panel behind the four commands.
     panel = rounded_rect(500 * s, 188 * s, 738 * s, 404 * s, 8 * s)
@@ -374,14 +375,13 @@ def front_page(scale):
     # Left: the editor's panel.
     c.polygon(rounded_rect(4 * s, 52 * s, 346 * s, 516 * s, 8 * s), PANEL, 0.92)
     rounded_frame(c, 4 * s, 52 * s, 346 * s, 516 * s, 8 * s, 1.0 * s, STEEL, 1.0)
+    # The player's flight below the line.
     c.line(12 * s, 352 * s, 338 * s, 352 * s, 1.0 * s, STEEL, 0.9)
-    draw_text(c, "PLAYER FLIGHT", 12 * s, 357 * s, 1.0 * s, MUTED)
 
     # The title bar.
     c.gradient(0, 0, width, 44 * s, hexcolour("#16233a"), hexcolour("#0b1422"))
     c.line(0, 44.5 * s, width, 44.5 * s, 1.0 * s, STEEL, 1.0)
     draw_text(c, "SORTIVA", 42 * s, 15 * s, 2.0 * s, SILVER)
-    draw_text(c, "MISSION BUILDER", 130 * s, 19 * s, 1.0 * s, MUTED)
     return c
 
 

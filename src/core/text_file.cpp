@@ -60,12 +60,14 @@ std::vector<std::string> splitLines(std::string_view text) {
 namespace {
 
 // Decodes a file's lines once they are all cut as its bytes hold them (`nonAscii` the indexes of those that
-// hold more than plain ASCII, the only ones decoding may change): they stay as they are when the file
-// begins with the UTF-8 mark and each of them is UTF-8, otherwise each is decoded from Windows-1252 and
-// given to `set`. How the file holds its text.
+// hold more than plain ASCII, the only ones decoding may change): they stay as they are when each of them
+// is UTF-8 and the file begins with the UTF-8 mark (or, where `unmarked` takes UTF-8, holds more than plain
+// ASCII), otherwise each is decoded from Windows-1252 and given to `set`. How the file holds its text.
 template <class Lines, class Set>
-TextEncoding decodeLines(bool mark, const std::vector<std::size_t>& nonAscii, const Lines& lines, Set&& set) {
-    const bool utf8 = mark && std::ranges::all_of(nonAscii, [&lines](std::size_t index) {
+TextEncoding decodeLines(bool mark, UnmarkedText unmarked, const std::vector<std::size_t>& nonAscii,
+                         const Lines& lines, Set&& set) {
+    const bool utf8Declared = mark || (unmarked == UnmarkedText::Utf8WhereValid && !nonAscii.empty());
+    const bool utf8 = utf8Declared && std::ranges::all_of(nonAscii, [&lines](std::size_t index) {
         return isValidUtf8(lines[index]);
     });
     if (!utf8)
@@ -79,7 +81,9 @@ TextEncoding decodeLines(bool mark, const std::vector<std::size_t>& nonAscii, co
 // both encodings, and plain ASCII the same text).
 class LineGatherer {
 public:
-    explicit LineGatherer(std::size_t expectedLines) { lines_.reserve(expectedLines); }
+    LineGatherer(std::size_t expectedLines, UnmarkedText unmarked) : unmarked_(unmarked) {
+        lines_.reserve(expectedLines);
+    }
 
     // Takes the next bytes, `last` when no more follow; gives how many bytes at their end make no whole
     // line yet, to be given again at the start of the next block.
@@ -107,9 +111,10 @@ public:
     }
 
     FileLines finish() && {
-        const TextEncoding encoding = decodeLines(mark_, nonAscii_, lines_, [this](std::size_t index, std::string text) {
-            lines_[index] = std::move(text);
-        });
+        const TextEncoding encoding =
+            decodeLines(mark_, unmarked_, nonAscii_, lines_, [this](std::size_t index, std::string text) {
+                lines_[index] = std::move(text);
+            });
         return {std::move(lines_), encoding};
     }
 
@@ -117,6 +122,7 @@ private:
     std::vector<std::string> lines_;
     // The lines that hold more than plain ASCII, the only ones that decoding may change.
     std::vector<std::size_t> nonAscii_;
+    UnmarkedText unmarked_;
     bool started_ = false;
     bool mark_ = false;
     bool crEnded_ = false;
@@ -130,7 +136,7 @@ std::size_t expectedLines(std::size_t size) {
 }  // namespace
 
 std::vector<std::string> fileLines(std::string_view bytes) {
-    LineGatherer gatherer(expectedLines(bytes.size()));
+    LineGatherer gatherer(expectedLines(bytes.size()), UnmarkedText::Windows1252);
     gatherer.take(bytes, true);
     return std::move(gatherer).finish().lines;
 }
@@ -155,19 +161,23 @@ void appendEncoded(std::string& bytes, std::string_view line, TextEncoding encod
         appendCp1252(bytes, line);
 }
 
+bool encodingHolds(TextEncoding encoding, std::string_view text) {
+    return encoding.utf8 ? isValidUtf8(text) : fitsCp1252(text);
+}
+
 std::optional<std::vector<std::string>> readLines(std::string_view path) {
     auto file = readFileLines(path);
     if (!file) return std::nullopt;
     return std::move(file->lines);
 }
 
-std::optional<FileLines> readFileLines(std::string_view path) {
+std::optional<FileLines> readFileLines(std::string_view path, UnmarkedText unmarked) {
     if (!fileExists(path)) return std::nullopt;
     const int fd = ::open(resolvePath(path).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     struct stat status {};
     const std::size_t size = ::fstat(fd, &status) == 0 ? std::size_t(std::max<off_t>(status.st_size, 0)) : 0;
-    LineGatherer gatherer(expectedLines(size));
+    LineGatherer gatherer(expectedLines(size), unmarked);
     // One block, used again for every read; a line longer than the block makes it larger.
     std::string block(std::min<std::size_t>(size + 1, std::size_t(256) * 1024), '\0');
     std::size_t held = 0;
@@ -218,9 +228,10 @@ public:
     FileTextLines finish() && {
         if (!started_) start();
         cutTo(size_);
-        const TextEncoding encoding = decodeLines(mark_, nonAscii_, lines_, [this](std::size_t index, std::string text) {
-            lines_.set(index, std::move(text));
-        });
+        const TextEncoding encoding = decodeLines(mark_, UnmarkedText::Windows1252, nonAscii_, lines_,
+                                                  [this](std::size_t index, std::string text) {
+                                                      lines_.set(index, std::move(text));
+                                                  });
         return {std::move(lines_), encoding, std::move(noted_)};
     }
 
@@ -295,8 +306,8 @@ std::optional<std::vector<std::string>> readItems(std::string_view path) {
     return std::move(file->lines);
 }
 
-std::optional<FileLines> readFileItems(std::string_view path) {
-    auto file = readFileLines(path);
+std::optional<FileLines> readFileItems(std::string_view path, UnmarkedText unmarked) {
+    auto file = readFileLines(path, unmarked);
     if (!file) return std::nullopt;
     std::vector<std::string> items;
     items.reserve(file->lines.size());

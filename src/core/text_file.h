@@ -33,6 +33,15 @@ struct TextEncoding {
 TextEncoding textEncodingOf(std::string_view bytes);
 // Appends a line of text in the encoding, without the mark.
 void appendEncoded(std::string& bytes, std::string_view line, TextEncoding encoding);
+// Whether the encoding holds every character of the text, so that the text written in it reads back the
+// same: any UTF-8 text in UTF-8, a text of Windows-1252 characters alone (fitsCp1252) otherwise.
+bool encodingHolds(TextEncoding encoding, std::string_view text);
+
+// How a file without the UTF-8 mark is read. The simulator's files and the program's own are Windows-1252;
+// a file the user keeps and the program writes back (a catalogue, the mod aircraft file) may have been
+// saved by a text editor as UTF-8 without the mark, which the text tells when all of it that is not plain
+// ASCII is UTF-8 (Windows-1252 text beyond ASCII seldom is).
+enum class UnmarkedText { Windows1252, Utf8WhereValid };
 
 // The UTF-8 lines of a file's bytes, the same as splitLines(fileText(bytes)), made with one pass over
 // the bytes and no copy of the whole text.
@@ -42,13 +51,14 @@ std::vector<std::string> fileLines(std::string_view bytes);
 // read.
 std::optional<std::vector<std::string>> readLines(std::string_view path);
 
-// The same with how the file holds its text. The file is read a block at a time and cut into its lines
-// as it comes, so that its whole bytes never lie in memory beside its lines.
+// The same with how the file holds its text, a file without the mark read as `unmarked` says. The file is
+// read a block at a time and cut into its lines as it comes, so that its whole bytes never lie in memory
+// beside its lines.
 struct FileLines {
     std::vector<std::string> lines;
     TextEncoding encoding;
 };
-std::optional<FileLines> readFileLines(std::string_view path);
+std::optional<FileLines> readFileLines(std::string_view path, UnmarkedText unmarked = UnmarkedText::Windows1252);
 
 // The same held compactly (see TextLines): the file is read whole into one buffer, which holds every plain
 // ASCII line (and every line of a UTF-8 file) where it lies; only the lines decoded from Windows-1252 are
@@ -69,7 +79,7 @@ std::optional<FileTextLines> readFileTextLines(std::string_view path, std::span<
 std::optional<std::vector<std::string>> readItems(std::string_view path);
 // The same with how the file holds its text (FileLines holding the items as its lines), so that items
 // written back in that encoding keep their bytes.
-std::optional<FileLines> readFileItems(std::string_view path);
+std::optional<FileLines> readFileItems(std::string_view path, UnmarkedText unmarked = UnmarkedText::Windows1252);
 
 // The file's bytes unchanged; nothing when the file cannot be opened or read.
 std::optional<std::string> readBytes(std::string_view path);

@@ -20,6 +20,7 @@
 #include "desktop/qt_platform.h"
 #include "desktop/units.h"
 #include "desktop/window_frame.h"
+#include "desktop/window_manager.h"
 #include "ui/menu.h"
 
 namespace desktop {
@@ -294,8 +295,12 @@ void FormWindow::applyFlags() {
     if (DrawnBorderWidth(*form_) > 0) flags = (flags & Qt::WindowType_Mask) | Qt::FramelessWindowHint;
     if (flags == windowFlags()) return;
     const bool shown = isVisible();
+    // New flags take the window off the screen, and with it Qt's tie to its owner.
     setWindowFlags(flags);
-    if (shown) applyWindowState();
+    if (shown) {
+        applyWindowState();
+        renewOwnerTies();
+    }
 }
 
 int FormWindow::menuBarHeight() const {
@@ -401,14 +406,41 @@ void FormWindow::present(bool modal, QWidget* owner) {
         placed_ = true;
     }
     applyWindowState();
+    renewOwnerTies();
     raise();
-    activateWindow();
+    activate();
 }
 
-void FormWindow::keepAbove(QWidget& owner) {
+void FormWindow::activate() {
+    QWindow* handle = windowHandle();
+    if (!handle || isMinimized() || !AskWindowManagerToActivate(*handle)) activateWindow();
+}
+
+void FormWindow::keepAbove(FormWindow* owner) {
+    for (const FormWindow* above = owner; above; above = above->owner_)
+        if (above == this) owner = nullptr;
+    if (owner != owner_) {
+        if (owner_) std::erase(owner_->owned_, this);
+        if (owner) owner->owned_.emplace_back(this);
+        owner_ = owner;
+        if (QWindow* handle = windowHandle(); handle && !owner) handle->setTransientParent(nullptr);
+    }
+    nameOwner();
+}
+
+void FormWindow::renewOwnerTies() {
+    nameOwner();
+    std::erase(owned_, nullptr);
+    for (const QPointer<FormWindow>& owned : owned_)
+        if (owned->isVisible()) owned->nameOwner();
+}
+
+// An owner without a native window (never shown, or hidden after a minimise) is named when it comes on
+// screen.
+void FormWindow::nameOwner() {
+    if (!owner_ || !owner_->windowHandle()) return;
     winId();
-    owner.winId();
-    if (QWindow* handle = windowHandle()) handle->setTransientParent(owner.windowHandle());
+    NameOwnerWindow(*windowHandle(), *owner_->windowHandle());
 }
 
 void FormWindow::hidden() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -52,8 +53,14 @@ public:
     // Shows the window, modal or not; at the first showing it is placed by the form's start position
     // (`owner` is the window a form centred on its owner is centred on).
     void present(bool modal, QWidget* owner);
-    // Keeps the window above `owner`'s window, as the window manager keeps a window of its owner.
-    void keepAbove(QWidget& owner);
+    // Makes the window the active one, after whatever the program asked before and whatever window was
+    // closed just before: the window manager is asked where one takes such requests. A window left
+    // minimised stays so (Qt activates it once it is restored).
+    void activate();
+    // Keeps the window above `owner` (null: no owner), as a window manager keeps a window above the window
+    // that owns it, whatever is shown, hidden or closed in between. A window that `owner` itself is kept
+    // above, directly or not, gets no owner. Makes the window's native window when the owner has one.
+    void keepAbove(FormWindow* owner);
     // Called once the window is hidden. A window that was ever minimised carries the window system's
     // hint to map it minimised (X11 keeps it after a restore by the window manager, and Qt never clears
     // it): the next showing would bring it back minimised. Such a window gets a fresh native window.
@@ -112,6 +119,10 @@ private:
     void forgetMissedRestore();
     void layoutContent();
     void place(QWidget* owner);
+    // The window is on screen (again): the window system hears anew which window it belongs above and,
+    // for each shown window it owns, that the window belongs above it.
+    void renewOwnerTies();
+    void nameOwner();
     bool fixedSize() const;
     int menuBarHeight() const;
 
@@ -143,6 +154,8 @@ private:
     bool dragging_ = false;
     QPoint dragOffset_;
     QPoint lastPress_;
+    QPointer<FormWindow> owner_;
+    std::vector<QPointer<FormWindow>> owned_;
 };
 
 }  // namespace desktop

@@ -78,6 +78,12 @@ bool InputForwarder::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusIn:
             if (view) focusMovedTo(view, true);
             return false;
+        case QEvent::Leave:
+            // The pointer left the control's widget and everything inside it; moving between the inner
+            // widgets of one control is no leave.
+            if (view && widget == view->widget())
+                view->dispatch([](ui::Control& control) { control.userMouseLeave(); });
+            return false;
         default:
             return false;
     }

@@ -16,7 +16,8 @@ class FormWindow;
 
 // Reports what the user does in a form's window to the models, each report through the platform's
 // dispatch: mouse presses, releases, double clicks, moves and the wheel on every control and on the
-// form's background, keys to the control that has the focus, and focus changes between controls.
+// form's background, the pointer leaving a control, keys to the control that has the focus, and focus
+// changes between controls.
 class InputForwarder : public QObject {
 public:
     explicit InputForwarder(FormWindow& window);

@@ -120,8 +120,7 @@ void QtPlatform::showForm(ui::Form& form) {
     ui::Form* active = session_ ? session_->activeForm() : nullptr;
     FormWindow& window = windowFor(form);
     ui::Form* owner = form.owner();
-    FormWindow* ownerWindow = owner != &form && formExists(owner) ? windowOf(*owner) : nullptr;
-    if (ownerWindow) window.keepAbove(*ownerWindow);
+    window.keepAbove(owner != &form && formExists(owner) ? windowOf(*owner) : nullptr);
     window.present(false, active && active != &form ? windowOf(*active) : nullptr);
     form.userActivated();
 }
@@ -138,8 +137,12 @@ void QtPlatform::hideForm(ui::Form& form) {
 void QtPlatform::runModal(ui::Form& form, ui::Form* owner) {
     NestedLoop nested(*this);
     ui::Form* previous = session_ ? session_->activeForm() : nullptr;
-    QWidget* ownerWindow = owner ? windowOf(*owner) : previous ? windowOf(*previous) : nullptr;
-    windowFor(form).present(true, ownerWindow);
+    FormWindow* ownerWindow = owner ? windowOf(*owner) : previous ? windowOf(*previous) : nullptr;
+    FormWindow& window = windowFor(form);
+    window.present(true, ownerWindow);
+    // Kept above the window it is shown over, once shown: a native window made before its first showing
+    // would be placed otherwise.
+    window.keepAbove(ownerWindow);
     const ui::Form* modal = &form;
     form.userActivated();
     if (form.visible() && !form.isUnloaded()) {
@@ -153,7 +156,7 @@ void QtPlatform::runModal(ui::Form& form, ui::Form* owner) {
     nested.finished();
     // The window beneath becomes the active one again. The modal form itself may be gone by now.
     if (previous != modal && formExists(previous) && previous->isLoaded() && previous->visible()) {
-        if (FormWindow* window = windowOf(*previous)) window->activateWindow();
+        if (FormWindow* window = windowOf(*previous)) window->activate();
         previous->userActivated();
     }
 }

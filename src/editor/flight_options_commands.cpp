@@ -71,12 +71,9 @@ void ShowFlightGroups(fmSortiva& main, fmFlightOptions& dialog) {
     } else if (ActiveFlightKind(dialog) == FlightListKind::Flyable) {
         ShowCurrentFlight(dialog, FlightListKind::Flyable);
     }
-    if (dialog.visible()) {
-        dialog.show();
-        return;
-    }
-    dialog.move(main.left() + 60, main.top() + 60);
-    dialog.show();
+    // Opened afresh beside the main window; one already open stays where it is. It stays above its owner.
+    if (!dialog.visible()) dialog.move(main.left() + 60, main.top() + 60);
+    dialog.show(main);
 }
 
 // Whether the dialog's edits may change the open mission's lines: a mission is open, none is being opened,

@@ -18,7 +18,7 @@ std::optional<ModFlyableText> ReadModFlyableText() {
     if (mainSV().AllowModContent == 0) return ModFlyableText{};
     const std::string path = ModFlyableFilePath();
     if (!FileExists(path)) return ModFlyableText{};
-    auto file = core::readFileItems(path);
+    auto file = core::readFileItems(path, core::UnmarkedText::Utf8WhereValid);
     if (!file) return std::nullopt;
     return ModFlyableText{std::move(file->lines), file->encoding};
 }

@@ -20,7 +20,8 @@ namespace sortiva {
 std::string ModFlyableFilePath();
 
 // What a mod tool loads and writes back: every item of the file in order, comments and odd lines
-// included, and how the file holds its text (a file that an editor saved as UTF-8 stays so).
+// included, and how the file holds its text (a file that an editor saved as UTF-8, with or without the
+// mark, stays so).
 struct ModFlyableText {
     std::vector<std::string> items;
     core::TextEncoding encoding;

@@ -61,6 +61,10 @@ void TypeChosen(const ui::ComboBox& type, ui::ComboBox& weapons) {
     if (weapons.listCount() > 0) weapons.setListIndex(0);
 }
 
+void OfferWeaponsOfShownType(const AirbaseControls& base) {
+    if (base.type.listIndex() >= 0 && base.weapons.listIndex() < 0) TypeChosen(base.type, base.weapons);
+}
+
 void WireAirbaseRules(const AirbaseControls& base, std::function<std::optional<Army>()> owner) {
     base.antiAircraft.Click = [base] {
         AntiAircraftClicked(base.antiAircraft, base.light, base.heavy, &base.gunFrame, base.guns);

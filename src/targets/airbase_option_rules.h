@@ -55,6 +55,11 @@ void TakeOffClicked(const AirbaseControls& base, std::optional<Army> owner);
 // A new aircraft type: once start-up is complete, its loadouts fill the weapons list, the first chosen.
 void TypeChosen(const ui::ComboBox& type, ui::ComboBox& weapons);
 
+// An aircraft type shown with no weapons chosen gets its loadouts, the first chosen, as a new choice of it
+// would. Start-up leaves the types it chooses so (it fills no weapons), and a parameter file saved then
+// brings them back so; a dialog shows no aircraft without weapons to choose.
+void OfferWeaponsOfShownType(const AirbaseControls& base);
+
 // Wires the rules above to one base's controls; `owner` tells, when the take-off box is clicked, which side
 // holds the base.
 void WireAirbaseRules(const AirbaseControls& base, std::function<std::optional<Army>()> owner);

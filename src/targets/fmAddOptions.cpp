@@ -322,6 +322,8 @@ void fmAddOptions::Form_Load() {
 void fmAddOptions::Form_Activate() {
     // Each showing brings both forced-attack targets back to the airbase.
     TranslateForm(*this, modVar().LanguageIndex);
+    for (Army army : {Army::Axis, Army::Allied})
+        OfferWeaponsOfShownType(airbaseOptions(army));
 }
 
 // On a map with two variable bases each base has a dialog of its own: the pointer over the airbase frame

@@ -117,9 +117,9 @@ void Form_Mother::prepareCatalogue() {
     LoadAircraftListings();
 }
 
-void Form_Mother::noteCatalogueLanguage(bool french, bool fileRead) {
+void Form_Mother::noteCatalogue(bool french, std::optional<core::TextEncoding> encoding) {
     catalogueFrench_ = french;
-    catalogueFileRead_ = fileRead;
+    catalogueEncoding_ = encoding;
 }
 
 void Form_Mother::Form_Deactivate() {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/text_file.h"
 #include "tools/viewer_process.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -94,11 +95,12 @@ public:
     std::optional<std::string> ActiveAircraft() const;
     // Makes an aircraft active, or none; the viewer controls follow.
     void SetActiveAircraft(const std::optional<std::string>& aircraft);
-    // Whether the catalogue in memory was read from the French file, and whether its file could be read
-    // (a catalogue whose file could not be read holds none of its entries); the reader notes both.
+    // Whether the catalogue in memory was read from the French file, and how its file holds its text, which
+    // a write keeps; no encoding when the file could not be read (a catalogue whose file could not be read
+    // holds none of its entries). The reader notes both.
     bool catalogueIsFrench() const { return catalogueFrench_.value_or(false); }
-    bool catalogueFileRead() const { return catalogueFileRead_; }
-    void noteCatalogueLanguage(bool french, bool fileRead);
+    const std::optional<core::TextEncoding>& catalogueEncoding() const { return catalogueEncoding_; }
+    void noteCatalogue(bool french, std::optional<core::TextEncoding> encoding);
 
 protected:
     void Form_Load() override;
@@ -127,7 +129,7 @@ private:
 
     // The language the window's texts and catalogue are in, once it has a catalogue.
     std::optional<bool> catalogueFrench_;
-    bool catalogueFileRead_ = true;
+    std::optional<core::TextEncoding> catalogueEncoding_ = core::TextEncoding{};
     std::optional<bool> translatedFrench_;
 };
 

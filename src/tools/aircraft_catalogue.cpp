@@ -3,7 +3,6 @@
 #include <charconv>
 #include <limits>
 
-#include "core/cp1252.h"
 #include "shell/app.h"
 #include "shell/language.h"
 #include "shell/program_paths.h"
@@ -97,8 +96,8 @@ bool FitsCatalogueItem(std::string_view text) {
     return text.find_first_of(",\r\n") == std::string_view::npos;
 }
 
-bool CatalogueLineReadsBack(const std::string& line) {
-    if (line.find_first_of("\r\n") != std::string::npos || !core::fitsCp1252(line)) return false;
+bool CatalogueLineReadsBack(const std::string& line, core::TextEncoding encoding) {
+    if (line.find_first_of("\r\n") != std::string::npos || !core::encodingHolds(encoding, line)) return false;
     const CatalogueReading reading = ReadCatalogueLines({line});
     return reading.records.size() == 1 && reading.passedOverLines.empty() &&
            CatalogueLine(reading.records.front()) == line;

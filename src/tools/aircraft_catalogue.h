@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text_file.h"
+
 namespace sortiva {
 
 // The aircraft catalogue of the aircraft selector: one record per aircraft, twelve items separated by
@@ -55,10 +57,11 @@ CatalogueReading ReadCatalogueLines(const std::vector<std::string>& lines);
 // the item there.
 bool FitsCatalogueItem(std::string_view text);
 
-// Whether the line reads back as the entry it holds: twelve items, none with blanks at its ends (which the
-// reader drops), the Year a plain whole number of 16 bits, no line break, and every character one that
-// single-byte Windows text holds.
-bool CatalogueLineReadsBack(const std::string& line);
+// Whether the line, written in the encoding of the catalogue file, reads back as the entry it holds: twelve
+// items, none with blanks at its ends (which the reader drops), the Year a plain whole number of 16 bits,
+// no line break, and every character one that the encoding holds (any in UTF-8, those of single-byte
+// Windows text otherwise).
+bool CatalogueLineReadsBack(const std::string& line, core::TextEncoding encoding);
 
 // The catalogue file of a language and its path in the program folder.
 const char* CatalogueFileName(bool french);

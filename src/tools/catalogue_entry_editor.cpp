@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "core/text_file.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
@@ -94,6 +95,11 @@ bool WarnOfFieldThatBreaksTheFile(fmAddAircraft& editor) {
     return false;
 }
 
+// The catalogue file keeps its content: the line would not read back as the entry it holds.
+void WarnOfLineThatWouldNotReadBack(const std::string& path, const std::string& line) {
+    Warn(UIString(1178), UIString(1205) + "\r" + path + "\r" + UIString(1450) + "\r" + line);
+}
+
 }  // namespace
 
 void SetEntryEditorDefaults(fmAddAircraft& editor) {
@@ -169,13 +175,20 @@ void ApplyCatalogueEntry(fmAddAircraft& editor) {
         return;
     }
     if (WarnOfFieldThatBreaksTheFile(editor)) return;
+    const bool french = selector.catalogueIsFrench();
     // A catalogue whose file could not be read lacks the file's entries: written, it would lose them.
-    if (!selector.catalogueFileRead()) {
-        ShowMessage(NotReadMessage(NativePath(CatalogueFilePath(selector.catalogueIsFrench()))));
+    const std::optional<core::TextEncoding> encoding = selector.catalogueEncoding();
+    if (!encoding) {
+        ShowMessage(NotReadMessage(NativePath(CatalogueFilePath(french))));
+        return;
+    }
+    std::string line = entryLine(editor);
+    // The other lines were read from the file in its encoding and read back as they stand.
+    if (!CatalogueLineReadsBack(line, *encoding)) {
+        WarnOfLineThatWouldNotReadBack(CatalogueFilePath(french), line);
         return;
     }
 
-    std::string line = entryLine(editor);
     if (adding) {
         const std::size_t place =
             ui::sortedPosition(lines.items(), line, [](const std::string& text) -> const std::string& { return text; });
@@ -187,20 +200,20 @@ void ApplyCatalogueEntry(fmAddAircraft& editor) {
         lines.addItem(std::move(line), 0);
     }
 
-    WriteAircraftListingFile(lines, selector.catalogueIsFrench());
+    WriteAircraftListingFile(lines, french, *encoding);
     // The file, written or not, is the catalogue from here on.
     selector.LoadAircraftListings();
     selector.ApplySelections();
 }
 
-bool WriteAircraftListingFile(const ui::TextList& lines, bool french) {
+bool WriteAircraftListingFile(const ui::TextList& lines, bool french, core::TextEncoding encoding) {
     const std::string path = CatalogueFilePath(french);
     for (const std::string& line : lines.items()) {
-        if (CatalogueLineReadsBack(line)) continue;
-        Warn(UIString(1178), UIString(1205) + "\r" + path + "\r" + UIString(1450) + "\r" + line);
+        if (CatalogueLineReadsBack(line, encoding)) continue;
+        WarnOfLineThatWouldNotReadBack(path, line);
         return false;
     }
-    if (core::writeLines(path, lines.items())) return true;
+    if (core::writeLines(path, lines.items(), encoding)) return true;
     Warn(UIString(1178), UIString(1205) + "\r" + path);
     return false;
 }

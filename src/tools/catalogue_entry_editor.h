@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/text_file.h"
+
 namespace ui {
 class TextList;
 }
@@ -45,14 +47,16 @@ bool YearKeyAccepted(const std::string& text, int keyAscii);
 // catalogue, letter case ignored) takes its alphabetical place in the list; an edited entry takes the
 // place of the one it replaces, or the top when there is none. An entry with a field that would break the
 // file (a comma or line break in any field, a Year that is not four digits at most) is refused with a
-// message that names the field, and so is any entry while the catalogue file could not be read (the file
-// is left unchanged). The Year is written as a plain whole number. Then the catalogue file is written,
-// read again, and the selector's filters applied.
+// message that names the field, an entry that would not read back from the file (a character its encoding
+// lacks) with a message that names the entry, and any entry while the catalogue file could not be read
+// (the file is left unchanged). The Year is written as a plain whole number. Then the catalogue file is
+// written in the encoding it was read in, read again, and the selector's filters applied.
 void ApplyCatalogueEntry(fmAddAircraft& editor);
 
-// Writes the list's lines as the catalogue file of a language, through the safe replace, only when every
-// line reads back as the entry it holds. A refusal or failure is told in a message that names the file
-// (and the line refused), which keeps its former content.
-bool WriteAircraftListingFile(const ui::TextList& lines, bool french);
+// Writes the list's lines as the catalogue file of a language in the encoding (the mark first where it has
+// one), through the safe replace, only when every line reads back as the entry it holds: a line read from
+// the file keeps its bytes. A refusal or failure is told in a message that names the file (and the line
+// refused), which keeps its former content.
+bool WriteAircraftListingFile(const ui::TextList& lines, bool french, core::TextEncoding encoding);
 
 }  // namespace sortiva

@@ -62,11 +62,14 @@ void fmAIFlyables::Form_Load() {
 
 void fmAIFlyables::PoplateModFlyableList() {
     if (mainSV().AllowModContent == 0) return;
+    lstExisting.addItems(LoadModFlyableItems());
+    ShowUserFlyables();
+}
+
+void fmAIFlyables::ShowUserFlyables() {
     lstAIFlyables.clear();
-    for (const std::string& item : LoadModFlyableItems()) {
-        lstExisting.addItem(item);
+    for (const std::string& item : lstExisting.items())
         if (IsBlank(ModEntryField(item, 4)) && !item.starts_with(';')) lstAIFlyables.addItem(ModEntryField(item, 1));
-    }
 }
 
 void fmAIFlyables::PopulateAIList() {
@@ -79,7 +82,11 @@ void fmAIFlyables::PopulateAIList() {
 }
 
 void fmAIFlyables::WriteModFlyableList() {
-    WarnOfModFileWrite(sortiva::WriteModFlyableList(lstExisting, edits_));
+    const ModFileOutcome outcome = sortiva::WriteModFlyableList(lstExisting, edits_);
+    WarnOfModFileWrite(outcome);
+    // The file as written, which holds what another window wrote or what this one could not read as it
+    // loaded.
+    if (outcome == ModFileOutcome::Done) ShowUserFlyables();
 }
 
 void fmAIFlyables::lstAIList_Click() {

@@ -9,7 +9,8 @@ namespace sortiva {
 
 // "Apply AI Flyables": declares AI-only aircraft flyable for their side in the mod aircraft file. Add
 // takes a candidate into the user's list, Delete (the Delete key or a double click) gives it back, Apply
-// writes the file and refills the plane choices; Close unloads the dialog and drops what was not applied.
+// writes the file, shows the AI flyables it holds and refills the plane choices; Close unloads the dialog
+// and drops what was not applied.
 // It keeps its English texts.
 class fmAIFlyables : public ui::Form {
 public:
@@ -37,6 +38,8 @@ protected:
 
 private:
     void setUpDesign();
+    // Fills the user's list with the class codes of the AI flyable entries of lstExisting.
+    void ShowUserFlyables();
     void Add();
     void Delete();
     void Apply();

@@ -1,5 +1,6 @@
 #include "tools/mod_flyable_edits.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "shell/language.h"
@@ -40,11 +41,20 @@ bool ModLineHasCode(const std::string& line, const std::string& code) {
     return SameTextIgnoringCase(ModEntryField(line, 1), code);
 }
 
+bool ModLinesRegisterAlike(const std::string& line, const std::string& other) {
+    for (int field = 1; field <= 2; ++field)
+        if (!SameTextIgnoringCase(TrimBlanks(ModEntryField(line, field)), TrimBlanks(ModEntryField(other, field))))
+            return false;
+    return true;
+}
+
 void ModFlyableEdits::replayOn(ui::TextList& list) const {
     for (const Edit& edit : edits_) {
         switch (edit.kind) {
             case Kind::Add:
-                list.addItem(edit.line);
+                if (std::ranges::none_of(list.items(),
+                                         [&](const std::string& line) { return ModLinesRegisterAlike(line, edit.line); }))
+                    list.addItem(edit.line);
                 break;
             case Kind::Remove:
                 for (int i = list.listCount() - 1; i >= 0; --i)

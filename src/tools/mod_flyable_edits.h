@@ -19,7 +19,9 @@ public:
     // The first line of `code` replaced, at its place, by `line`; nothing when no line has the code.
     void replaceCode(std::string code, std::string line);
 
-    // Applies the edits, in the order they were made, to the lines of a list.
+    // Applies the edits, in the order they were made, to the lines of a list. An added line that the list
+    // holds already (ModLinesRegisterAlike) is not added again: a tool that could not read the file when
+    // its window loaded may add what the file holds.
     void replayOn(ui::TextList& list) const;
     void clear() { edits_.clear(); }
 
@@ -42,6 +44,10 @@ const std::vector<std::string>& NationsOfArmy(const std::string& army);
 
 // Whether a line's class code (field 1, untrimmed) equals `code`, letter case ignored.
 bool ModLineHasCode(const std::string& line, const std::string& code);
+
+// Whether two lines make the same aircraft flyable on the same side, as the file's readers take them: the
+// class codes (field 1) and the sides (field 2) equal, blanks trimmed and letter case ignored.
+bool ModLinesRegisterAlike(const std::string& line, const std::string& other);
 
 // What became of a load or a write of the mod aircraft file.
 enum class ModFileOutcome { Done, ModContentOff, Unreadable, NotWritten };

@@ -59,8 +59,8 @@ void ShowCatalogueRows(ui::Grid& grid, const std::vector<CatalogueRecord>& catal
 void LoadAircraftListings(Form_Mother& selector) {
     const bool french = IsFrench();
     const std::string path = CatalogueFilePath(french);
-    const auto lines = core::readLines(path);
-    CatalogueReading reading = ReadCatalogueLines(lines.value_or(std::vector<std::string>{}));
+    const auto file = core::readFileLines(path, core::UnmarkedText::Utf8WhereValid);
+    CatalogueReading reading = ReadCatalogueLines(file ? file->lines : std::vector<std::string>{});
 
     PlaneParameters& stores = planeParameters();
     stores.AircraftCatalogue = std::move(reading.records);
@@ -76,7 +76,7 @@ void LoadAircraftListings(Form_Mother& selector) {
     });
     selector.lstAll.clear();
     selector.lstAll.addItems(std::move(texts));
-    selector.noteCatalogueLanguage(french, lines.has_value());
+    selector.noteCatalogue(french, file ? std::optional(file->encoding) : std::nullopt);
 
     ui::Grid& grid = selector.Grid_SelectPlanes;
     grid.setHeight(SelectorGridHeight(grid));
@@ -84,7 +84,7 @@ void LoadAircraftListings(Form_Mother& selector) {
     if (grid.hasDataRows()) grid.setRow(1);
     grid.setTopRow(1);
 
-    if (!lines)
+    if (!file)
         Warn(UIString(1178), UIString(1206) + "\r" + path);
     else if (!reading.passedOverLines.empty())
         warnOfPassedOverLines(path, reading.passedOverLines);

@@ -33,7 +33,8 @@ void ShowCatalogueRows(ui::Grid& grid, const std::vector<CatalogueRecord>& catal
                        int minimumRows);
 
 // Reads the catalogue file of the current language into the selector's stores and its sorted list, and
-// shows the whole catalogue in file order. Lines that make no whole record are named in one message;
+// shows the whole catalogue in file order. The file may be Windows-1252 or UTF-8, with or without the
+// mark, as a text editor saved it; the selector notes which, for the writer to keep. Lines that make no whole record are named in one message;
 // a file that cannot be read leaves the catalogue empty, with a message.
 void LoadAircraftListings(Form_Mother& selector);
 

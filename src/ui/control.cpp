@@ -191,6 +191,10 @@ void Control::userMouseWheel(int delta, int shift, double x, double y) {
     MouseWheel(delta, shift, x, y);
 }
 
+void Control::userMouseLeave() {
+    MouseLeave();
+}
+
 int Control::userKeyDown(int keyCode, int shift) {
     if (form_.keyPreview()) form_.KeyDown(keyCode, shift);
     if (keyCode != 0) KeyDown(keyCode, shift);

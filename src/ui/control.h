@@ -147,6 +147,9 @@ public:
     Event<int /*button*/, int /*shift*/, double /*x*/, double /*y*/> MouseMove;
     Event<int /*button*/, int /*shift*/, double /*x*/, double /*y*/> MouseUp;
     Event<int /*delta*/, int /*shift*/, double /*x*/, double /*y*/> MouseWheel;
+    // The pointer has left the control: it is over neither the control nor anything inside it, or a window
+    // came between them.
+    Event<> MouseLeave;
     Event<int& /*keyCode*/, int /*shift*/> KeyDown;
     Event<int& /*keyCode*/, int /*shift*/> KeyUp;
     Event<int& /*keyAscii*/> KeyPress;
@@ -163,6 +166,8 @@ public:
     virtual void userMouseUp(int button, int shift, double x, double y, bool overControl);
     virtual void userDoubleClick(int button, int shift, double x, double y);
     virtual void userMouseWheel(int delta, int shift, double x, double y);
+    // Reported also while the control is disabled: what its handlers keep of the pointer over it ends here.
+    void userMouseLeave();
     // Key events pass through the form first when it previews keys; the returned code or character is
     // what is left after the handlers (0 when a handler cancelled the key).
     int userKeyDown(int keyCode, int shift);

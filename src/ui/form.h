@@ -82,7 +82,8 @@ public:
     // stays for later showings.
     void show(Form& owner);
     Form* owner() const { return owner_; }
-    // Shows the form modally and returns once it is hidden or unloaded.
+    // Shows the form modally, above `owner` (or else the active form), and returns once it is hidden or
+    // unloaded.
     void showModal(Form* owner = nullptr);
     bool isModal() const { return modal_; }
     void hide();

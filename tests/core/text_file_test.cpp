@@ -71,6 +71,35 @@ TEST_F(TextFile, AUtf8ByteOrderMarkIsDroppedAndDeclaresUtf8) {
     }
 }
 
+// A file the user keeps may have been saved as UTF-8 without the mark. Read as such a file, it is UTF-8 when
+// all of it beyond plain ASCII is, Windows-1252 otherwise, as every file is by default; written back in the
+// encoding read, it keeps its bytes.
+TEST_F(TextFile, AFileWithoutTheMarkIsUtf8WhereAllItsTextIs) {
+    struct Case {
+        std::string bytes;
+        Lines lines;
+        TextEncoding encoding;
+    };
+    const Case cases[] = {
+        {"\xD0\x93\xD0\xB5\xD1\x80\r\ncaf\xC3\xA9\r\n", {"\u0413\u0435\u0440", "caf\u00E9"}, {false, true}},
+        {"caf\xE9\r\n\xD0\x93\r\n", {"caf\u00E9", "\u00D0\u201C"}, {false, false}},
+        {"plain\r\n", {"plain"}, {false, false}},
+        {"\xEF\xBB\xBF" "\xD0\x93\r\n", {"\u0413"}, {true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.bytes));
+        folder.write("kept.txt", c.bytes);
+        const auto read = readFileLines(folder.text("kept.txt"), UnmarkedText::Utf8WhereValid);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->lines, c.lines);
+        EXPECT_EQ(read->encoding, c.encoding);
+        EXPECT_EQ(readFileItems(folder.text("kept.txt"), UnmarkedText::Utf8WhereValid)->lines, c.lines);
+        EXPECT_EQ(readFileLines(folder.text("kept.txt"))->lines, splitLines(fileText(c.bytes)));
+        ASSERT_TRUE(writeLines(folder.text("again.txt"), read->lines, read->encoding));
+        EXPECT_EQ(folder.read("again.txt"), c.bytes);
+    }
+}
+
 TEST_F(TextFile, ItemsOfALineWithALoneCrNeverHoldALineBreak) {
     folder.write("items.txt", "default,R1\rR2;x\r\nlast");
     EXPECT_EQ(readItems(folder.text("items.txt")), (Lines{"default", "R1", "R2;x", "last"}));

@@ -16,20 +16,24 @@
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "desktop/program_start.h"
+#include "desktop/units.h"
 #include "desktop_fixture.h"
 #include "editor/editor_fixtures.h"
 #include "editor/fmCreateCoop.h"
 #include "editor/fmCreateSingle.h"
 #include "editor/fmFlightOptions.h"
 #include "editor/fmFlyable.h"
+#include "generator/airbases/airbase_icon_table.h"
 #include "generator/dialogs/fmAdvanced.h"
 #include "generator/dialogs/fmFlyableList.h"
 #include "generator/dialogs/fmMapList.h"
@@ -75,6 +79,17 @@ inline std::vector<std::string> SectionLines(const std::filesystem::path& missio
 
 inline std::vector<std::string> StationaryLines(const std::filesystem::path& mission) {
     return SectionLines(mission, "[NStationary]");
+}
+
+// A turn of the wheel by `angle` eighths of a degree (120 a notch) with the pointer at `at` in the widget
+// (its middle when not given), delivered as Qt delivers the user's.
+inline void TurnWheel(QWidget* widget, QPoint angle, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                      std::optional<QPointF> at = std::nullopt) {
+    const QPointF place = at.value_or(QPointF(widget->width() / 2.0, widget->height() / 2.0));
+    QWheelEvent turn(place, widget->mapToGlobal(place), QPoint(), angle, Qt::NoButton, modifiers,
+                     Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&turn);
+    qApp->notify(widget, &turn);
 }
 
 // The program started in a temporary program folder whose FBPath.txt names a copy of the sample
@@ -284,6 +299,28 @@ protected:
             QTest::mousePress(map, button, {}, point);
             QTest::mouseRelease(map, button, {}, point);
         }
+    }
+
+    // The middle of a base icon of the map shown (the icon's corner in the map picture's units) in the map
+    // widget's pixels, the map scrolled so that the base shows in the map's frame, where a user can point
+    // at it; nothing when the base does not show in the window all the same.
+    std::optional<QPoint> baseOnMap(sortiva::IconCorner corner) {
+        sortiva::fmQuickMis& quickMis = app().form<sortiva::fmQuickMis>();
+        QWidget* map = platform().widgetOf(quickMis.picMap);
+        const double iconX = corner.x + sortiva::BaseIconSize / 2.0;
+        const double iconY = corner.y + sortiva::BaseIconSize / 2.0;
+        const QPoint base(toPixels(quickMis.picMap.toTwipsX(iconX)),
+                          toPixels(quickMis.picMap.toTwipsY(iconY)));
+        QWidget* frame = map->parentWidget();
+        if (!frame->rect().contains(map->mapTo(frame, base)))
+            platform().dispatch([&] {
+                const QPoint shown = map->mapTo(frame, base);
+                quickMis.picMap.move(int(quickMis.picMap.left() + toTwips(frame->width() / 2 - shown.x())),
+                                     int(quickMis.picMap.top() + toTwips(frame->height() / 2 - shown.y())));
+            });
+        QWidget* window = map->window();
+        if (window->childAt(map->mapTo(window, base)) != map) return std::nullopt;
+        return base;
     }
 
     // Opens the additional options with a click on the quick mission's button, ticks the Axis (blue)

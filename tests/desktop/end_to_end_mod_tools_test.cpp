@@ -2,7 +2,6 @@
 // and Add New Mod Aircraft... opened from the quick-mission window's Mod Tools menu, an AI-only aircraft
 // made flyable and a mod aircraft of the test's own simulator folder registered with Qt's own mouse input,
 // its army and nation chosen in the grid's drop-down cells, then offered in the plane lists.
-#define QTEST_QPA_MOUSE_HANDLING
 #include <QComboBox>
 #include <QListWidget>
 #include <QTableWidget>
@@ -115,6 +114,9 @@ TEST_F(ModToolsEndToEnd, AnAIOnlyAircraftMadeFlyableAndAModAircraftRegisteredByM
     QWidget* window = shownWindow(reg);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), "User Defined MOD Aircraft Setup");
+    // Owned by the quick-mission window: the window manager keeps it above that window.
+    EXPECT_TRUE(sortiva::testing::KeptAboveOnceOwnerActivated(window->winId(),
+                                                              platform().windowOf(quickMis)->winId()));
     clickListViewRow(reg.lsvModPlanes, "P_NEW");
     click(reg.imgAdd);
     ASSERT_EQ(reg.grdSelectedPlanes.rows(), 2);

@@ -1,8 +1,10 @@
-// A route drawn with the mouse on the map picture of the real program, and the mission created from it.
+// A route drawn with the mouse on the map picture of the real program, and the mission created from it;
+// the wheel and the key T over the map after a map was chosen in the list that lies over it.
 #include <fstream>
 #include <sstream>
 
 #include "end_to_end_fixture.h"
+#include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/route_map/route_map.h"
 #include "ui/picture_box.h"
 
@@ -35,6 +37,43 @@ TEST_F(EndToEnd, RouteDrawnByMouseIsWrittenIntoTheMission) {
     mission << file.rdbuf();
     for (const char* point : {" 17979.7 121300 ", " 54039.1 83800 ", " 90098.51 46300 "})
         EXPECT_NE(mission.str().find(point), std::string::npos) << point;
+}
+
+// In Multiple Waypoints on New Guinea the pointer rests on base 2 (Buna Mission) and goes straight to the
+// map's name, whose click opens the map list over the map; Midway is clicked there, which leaves the
+// pointer over the map's left side, far from Midway's base. Without a move a notch of the wheel scrolls
+// the map and the key T changes no side; after a move onto Midway's base a notch changes its side.
+TEST_F(EndToEnd, NoBaseOfTheMapBeforeIsUnderThePointerOnTheMapChosen) {
+    sortiva::fmQuickMis& quickMis = openQuickMission();
+    chooseMap("New Guinea");
+    click(quickMis.optMultiple);
+    ASSERT_TRUE(quickMis.optMultiple.value());
+    QWidget* map = platform().widgetOf(quickMis.picMap);
+    const std::optional<QPoint> base2 = baseOnMap(sortiva::AirbaseIconsFor("New Guinea")->second);
+    ASSERT_TRUE(base2) << "New Guinea's base 2 shows in the window";
+    QTest::mouseMove(map, *base2);
+    ASSERT_EQ(sortiva::quickMisSV().MVBEditBase, 2) << "the pointer rests on base 2";
+    QTest::mouseMove(platform().widgetOf(quickMis.lblMapName));
+    chooseMap("Midway");
+    ASSERT_EQ(sortiva::CurrentMap(), "Midway");
+    const std::string owner = sortiva::mainSV().CurBase1;
+    const int start = quickMis.picMap.left();
+    const QPointF leftSide(40, map->parentWidget()->height() / 2.0);
+
+    TurnWheel(map, QPoint(0, 120), Qt::NoModifier, leftSide);
+    EXPECT_EQ(sortiva::mainSV().CurBase1, owner);
+    EXPECT_EQ(quickMis.picMap.left(), start - 1000) << "the map scrolls";
+    platform().dispatch([&] { quickMis.picMap.setFocus(); });
+    QTest::keyClick(map, Qt::Key_T);
+    EXPECT_EQ(sortiva::mainSV().CurBase1, owner);
+
+    const std::optional<QPoint> base = baseOnMap(sortiva::AirbaseIconsFor("Midway")->first);
+    ASSERT_TRUE(base) << "Midway's base shows in the window";
+    QTest::mouseMove(map, *base);
+    TurnWheel(map, QPoint(0, 120), Qt::NoModifier, *base);
+    EXPECT_EQ(sortiva::mainSV().CurBase1, owner == "Axis" ? "Allied" : "Axis");
+    QTest::keyClick(map, Qt::Key_T);
+    EXPECT_EQ(sortiva::mainSV().CurBase1, owner) << "T over the base changes it back";
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 // sees it.
 #include <QFileDialog>
 #include <QImage>
-#include <QWheelEvent>
 
 #include "end_to_end_fixture.h"
 #include "skins/fmSkins.h"
@@ -16,15 +15,6 @@ namespace desktop::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A turn of the wheel by `angle` eighths of a degree (120 a notch), delivered as Qt delivers the user's.
-void TurnWheel(QWidget* widget, QPoint angle, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
-    QWheelEvent turn(at, widget->mapToGlobal(at), QPoint(), angle, Qt::NoButton, modifiers, Qt::NoScrollPhase,
-                     false);
-    QSpontaneKeyEvent::setSpontaneous(&turn);
-    qApp->notify(widget, &turn);
-}
 
 class SkinsSavedAndEdited : public EndToEnd {
 protected:

@@ -2,7 +2,6 @@
 // its "Airbase Options", whose boxes ticked by mouse OK keeps for that base, and Create Mission writes
 // both bases, base 2 for the Japanese first and base 1 for the Americans with the options ticked.
 #include "data/pacific_airbase_sv.h"
-#include "desktop/units.h"
 #include "end_to_end_fixture.h"
 #include "generator/airbases/airbase_icon_table.h"
 #include "generator/quick_mission_window/quick_mis_sv.h"
@@ -44,23 +43,12 @@ TEST_F(ModEndToEnd, TheSlotsBase1KeepsTheOptionsTickedByMouseInItsMission) {
     click(quickMis.chkAirbase);
     ASSERT_TRUE(quickMis.chkAirbase.ticked());
 
-    // The middle of base 1's icon in the picture's units, in the map widget's pixels by the picture's own
-    // scale.
     const sortiva::AirbaseIconRow* row = sortiva::AirbaseIconsFor("The Slot 1944");
     ASSERT_NE(row, nullptr);
     QWidget* map = platform().widgetOf(quickMis.picMap);
-    const double iconX = row->first.x + sortiva::BaseIconSize / 2.0;
-    const double iconY = row->first.y + sortiva::BaseIconSize / 2.0;
-    const QPoint base1(toPixels(quickMis.picMap.toTwipsX(iconX)), toPixels(quickMis.picMap.toTwipsY(iconY)));
-    // The map scrolled so that the base shows in the map's frame, where a user can point at it.
-    QWidget* frame = map->parentWidget();
-    if (!frame->rect().contains(map->mapTo(frame, base1)))
-        platform().dispatch([&] {
-            quickMis.picMap.move(int(quickMis.picMap.left() + toTwips(frame->width() / 2 - map->mapTo(frame, base1).x())),
-                                 int(quickMis.picMap.top() + toTwips(frame->height() / 2 - map->mapTo(frame, base1).y())));
-        });
-    QWidget* window = map->window();
-    ASSERT_EQ(window->childAt(map->mapTo(window, base1)), map) << "the base shows in the window";
+    const std::optional<QPoint> shown = baseOnMap(row->first);
+    ASSERT_TRUE(shown) << "the base shows in the window";
+    const QPoint base1 = *shown;
 
     QTest::mouseMove(map, base1);
     ASSERT_EQ(sortiva::quickMisSV().MVBEditBase, 1) << "the pointer stands on base 1";

@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <tuple>
 
+#include "resource_pictures.h"
+
 namespace {
 
-QImage Picture(const char* name) {
-    return QImage(QStringLiteral(SORTIVA_SOURCE_DIR "/resources/pictures/") + QString::fromUtf8(name));
-}
+using sortiva::testing::ResourcePicture;
 
 // The water's darkest grey (its ships); the fleet is drawn over it in darker inks.
 constexpr int darkestWater = 150;
@@ -19,7 +19,7 @@ constexpr int darkestWater = 150;
 TEST(FleetPictures, TheWaterIsAPaleGreyPictureAtBothSizes) {
     for (const auto& [name, width, height] : {std::tuple{"NavalWater.png", 950, 545},
                                               {"120DPI Sup Files/NavalPropBkGndDPI120.jpg", 1188, 681}}) {
-        const QImage water = Picture(name);
+        const QImage water = ResourcePicture(name);
         ASSERT_FALSE(water.isNull()) << name;
         EXPECT_EQ(water.size(), QSize(width, height)) << name;
         int darkest = 255, spread = 0;
@@ -44,7 +44,7 @@ TEST(FleetPictures, TheGroupIconsAreRedOrBlueAircraftFacingTheirSide) {
                  {"AIRed.png", qRgb(255, 0, 0), false},
                  {"AIBlue.png", qRgb(0, 0, 255), false}};
     for (const auto& icon : icons) {
-        const QImage image = Picture(icon.name).convertToFormat(QImage::Format_ARGB32);
+        const QImage image = ResourcePicture(icon.name).convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(image.size(), QSize(32, 32)) << icon.name;
         int body = 0, outline = 0, other = 0;
         int columns[32] = {};

@@ -107,6 +107,29 @@ TEST_F(Input, PictureBoxPositionsAreInItsScaleUnits) {
     EXPECT_EQ(mouseAndClicks(form.log), (Log{"picMap.MouseDown", "picMap.MouseUp", "picMap.Click"}));
 }
 
+// The pointer leaving a control runs its MouseLeave: onto another control, also while the control is
+// disabled. Moving onto a control that lies on it (the label on the picture) is no leave of it.
+TEST_F(Input, LeavingAControlRunsItsMouseLeave) {
+    TestForm& form = showForm();
+    Log leaves;
+    for (ui::Control* control : std::initializer_list<ui::Control*>{&form.picMap, &form.lblOnMap})
+        control->MouseLeave = [&leaves, control] { leaves.push_back(control->name()); };
+    QWidget* map = widget(form.picMap);
+    QTest::mouseMove(map, QPoint(150, 100));
+    QTest::mouseMove(widget(form.lblOnMap), QPoint(5, 5));
+    EXPECT_TRUE(leaves.empty()) << "the label lies on the picture";
+    QTest::mouseMove(map, QPoint(150, 100));
+    EXPECT_EQ(leaves, (Log{"lblOnMap"}));
+    QTest::mouseMove(widget(form.lblTitle), QPoint(5, 5));
+    EXPECT_EQ(leaves, (Log{"lblOnMap", "picMap"}));
+
+    leaves.clear();
+    QTest::mouseMove(map, QPoint(150, 100));
+    form.picMap.setEnabled(false);
+    QTest::mouseMove(widget(form.lblTitle), QPoint(5, 5));
+    EXPECT_EQ(leaves, (Log{"picMap"})) << "disabled";
+}
+
 // A frame takes a click outside its children as its own; a click on a child is the child's alone.
 TEST_F(Input, ClickOnAFrameOutsideItsChildrenRunsTheFramesClick) {
     TestForm& form = showForm();

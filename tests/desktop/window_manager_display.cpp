@@ -5,9 +5,13 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTest>
+#include <algorithm>
 #include <csignal>
 #include <iostream>
+#include <vector>
 
 // Qt's X11 platform keeps an allocation of the system's D-Bus library until the program ends; the leak
 // checker of the sanitizer builds is told so.
@@ -48,7 +52,62 @@ void EndWithTheTestProgram(QProcess& process) {
     process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }
 
+// The window ids an xprop line names, in its order.
+std::vector<WId> WindowIds(const QString& line) {
+    std::vector<WId> ids;
+    static const QRegularExpression id("0x[0-9a-f]+");
+    for (const QRegularExpressionMatch& match : id.globalMatch(line))
+        ids.push_back(WId(match.captured().toULongLong(nullptr, 16)));
+    return ids;
+}
+
+// The windows the window manager manages, bottom first.
+std::vector<WId> StackingOrder() {
+    return WindowIds(ToolOutput("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"}));
+}
+
+// The window a property of a window names (`window` 0: of the root window); 0 for none.
+WId NamedWindow(WId window, const char* property) {
+    const QStringList which = window ? QStringList{"-id", QString::number(window)} : QStringList{"-root"};
+    const std::vector<WId> ids = WindowIds(ToolOutput("xprop", which + QStringList{property}));
+    return ids.empty() ? 0 : ids.front();
+}
+
 }  // namespace
+
+QString ToolOutput(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+WId ActiveWindow() {
+    return NamedWindow(0, "_NET_ACTIVE_WINDOW");
+}
+
+bool EndsActive(WId window) {
+    // Generous: on a loaded machine the window manager may take seconds to answer.
+    if (!QTest::qWaitFor([window] { return ActiveWindow() == window; }, 15000)) return false;
+    return !QTest::qWaitFor([window] { return ActiveWindow() != window; }, 1500);
+}
+
+bool KeptAbove(WId owned, WId owner) {
+    if (NamedWindow(owned, "WM_TRANSIENT_FOR") != owner) return false;
+    const std::vector<WId> order = StackingOrder();
+    const auto ownedAt = std::ranges::find(order, owned), ownerAt = std::ranges::find(order, owner);
+    return ownedAt != order.end() && ownerAt != order.end() && ownedAt > ownerAt;
+}
+
+bool KeptAboveOnceOwnerActivated(WId owned, WId owner) {
+    ToolOutput("xdotool", {"windowactivate", QString::number(owner)});
+    // Generous: on a loaded machine the window manager may take seconds to answer.
+    if (!QTest::qWaitFor([owner] { return ActiveWindow() == owner; }, 15000)) {
+        ADD_FAILURE() << "the window manager did not activate the owner";
+        return false;
+    }
+    return KeptAbove(owned, owner);
+}
 
 bool WindowManagerDisplay::startServer() {
     EndWithTheTestProgram(server_);

@@ -5,9 +5,26 @@
 #include <QApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <memory>
 
 namespace sortiva::testing {
+
+// What a command-line tool says.
+QString ToolOutput(const QString& program, const QStringList& arguments);
+
+// The window the window manager has made active (_NET_ACTIVE_WINDOW); 0 for none.
+WId ActiveWindow();
+// Whether the window manager makes `window` the active window and keeps it so for a while: a window that
+// another takes the focus from just after is not taken for active.
+bool EndsActive(WId window);
+
+// Whether the window manager keeps `owned` above `owner`, as it keeps a window of its owner: `owned` is
+// transient for `owner` (WM_TRANSIENT_FOR) and lies above it in the stacking order.
+bool KeptAbove(WId owned, WId owner);
+// Whether `owned` is still kept above `owner` once the window manager has activated `owner`, as a click on
+// it would (and raised it).
+bool KeptAboveOnceOwnerActivated(WId owned, WId owner);
 
 // An X server of the test program's own (Xvfb) with openbox as its window manager, and Qt's application on
 // it (Qt's X11 platform), for the whole test program. Without Xvfb, openbox, xdotool or xprop on the

@@ -64,14 +64,7 @@ TEST_F(BuiltMapPictures, TheGeneratorGivesTheSameFilesOnEveryRun) {
     ASSERT_TRUE(generator.waitForFinished(60000));
     ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
 
-    std::set<QString> expected;
-    for (const MapPictureFiles& row : MapPictureTable())
-        for (const MapDensity density : {MapDensity::Normal, MapDensity::High}) {
-            if (density == MapDensity::High && !row.high) continue;
-            expected.insert(QString::fromStdString(MapPictureFileName(row, MapPictureKind::Map, density)));
-            if (row.navalSupport)
-                expected.insert(QString::fromStdString(MapPictureFileName(row, MapPictureKind::NavalSupport, density)));
-        }
+    const std::set<QString> expected = testing::MapPictureFileNames();
     const QDir fresh(QString::fromStdString(again.path().string()));
     const QStringList made = fresh.entryList(QDir::Files);
     EXPECT_EQ(std::set<QString>(made.begin(), made.end()), expected);

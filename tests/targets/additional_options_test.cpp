@@ -12,6 +12,7 @@
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "shell/countries.h"
 #include "shell/main_sv.h"
+#include "shell/maps.h"
 #include "support/golden_missions.h"
 #include "support/map_choice_program.h"
 #include "targets/fmAddOptions.h"
@@ -184,6 +185,35 @@ TEST_F(AdditionalOptions, ATypeChosenAfterStartUpBringsItsWeapons) {
         PopulateLoadoutList(loadouts, base.type.text());
         EXPECT_EQ(testing::Entries(base.weapons), testing::Entries(loadouts));
         EXPECT_EQ(base.weapons.listIndex(), 0);
+    }
+}
+
+// The aircraft that start-up chooses for the traffic flights come with their weapons, in either language:
+// the dialog opened right after the start offers the loadouts of each, the first ("default") chosen.
+TEST(AdditionalOptionsDialog, TheTrafficAircraftChosenAtStartUpOfferTheirWeapons) {
+    for (const bool french : {false, true}) {
+        SCOPED_TRACE(french ? "French" : "English");
+        MapChoiceProgram program(french);
+        fmQuickMis& w = program.window();
+        ASSERT_EQ(w.cboPlaneLists.text(), french ? "Tous" : "All");
+        ASSERT_EQ(CurrentMap(), french ? "Ardennes en Eté" : "Ardennes Summer");
+        fmAddOptions& options = app().form<fmAddOptions>();
+        int shown = 0;
+        program.test.platform().onModal("fmAddOptions", [&](ui::Form& dialog) {
+            ++shown;
+            ui::TextList loadouts{"loadouts"};
+            for (Army army : {Army::Axis, Army::Allied}) {
+                const AirbaseControls base = options.airbaseOptions(army);
+                ASSERT_FALSE(base.type.text().empty()) << base.type.name();
+                PopulateLoadoutList(loadouts, base.type.text());
+                EXPECT_EQ(testing::Entries(base.weapons), testing::Entries(loadouts)) << base.type.text();
+                EXPECT_EQ(base.weapons.text(), "default") << base.type.text();
+            }
+            dialog.hide();
+        });
+        w.optIndividual.setValue(true);  // Options... is offered beyond Union Waypoints
+        w.imgAddOpts.userClick();
+        EXPECT_EQ(shown, 1);
     }
 }
 

@@ -248,5 +248,30 @@ TEST_F(VariableBases, TheMiddleButtonOverABaseOpensItsOptionsOnlyOnATwoBaseMap) 
     }
 }
 
+// The pointer rested on New Guinea's base 2 (Buna Mission) before Okinawa was chosen in the list over the
+// map: a middle press on the map's left side before any move opens the map list, not the options of a base
+// named after the map before; once the pointer has moved onto base 1 the press opens base 1's options.
+TEST_F(VariableBases, NoBaseOfTheMapBeforeTakesTheMiddleButton) {
+    openMap("New Guinea");
+    program.map().userMouseMove(ui::NoButton, 0, 5380, 410);
+    ASSERT_EQ(quickMisSV().MVBEditBase, 2);
+    program.chooseInList("Okinawa");
+    ASSERT_EQ(CurrentMap(), "Okinawa");
+    w.optIndividual.setValue(true);
+    w.chkAirbase.setValue(1);
+    // Only the list has a script: the options dialog opened instead would be a test error.
+    program.test.platform().onModal("fmMapList", [](ui::Form& list) { list.hide(); });
+    const std::size_t shownBefore = program.test.platform().modalForms().size();
+    program.map().userMouseDown(ui::MiddleButton, 0, 600, 5000);
+    program.map().userMouseUp(ui::MiddleButton, 0, 600, 5000, true);
+    const std::vector<std::string>& shown = program.test.platform().modalForms();
+    EXPECT_EQ(Texts(shown.begin() + std::ptrdiff_t(shownBefore), shown.end()), Texts{"fmMapList"});
+
+    EXPECT_TRUE(middleClickOnBase(1, [](fmVarAirbaseOpts& d) {
+        EXPECT_EQ(d.lblAirbase.caption(), "Kakibana");
+        d.imgClose.userClick();
+    }));
+}
+
 }  // namespace
 }  // namespace sortiva

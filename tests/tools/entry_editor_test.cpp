@@ -249,6 +249,39 @@ TEST(CatalogueEntryEditor, AFailedWriteNamesTheFileAndKeepsIt) {
               "The catalogue file could not be written; it keeps its former content:\r" + CatalogueFilePath(false));
 }
 
+// A catalogue that a text editor saved as UTF-8, with or without the mark, holding a character that
+// single-byte Windows text lacks: the selector shows its entries as they read, and an Apply of another entry
+// writes every line it does not change with its bytes and the new entry in UTF-8.
+TEST(CatalogueEntryEditor, KeepsTheEncodingOfACatalogueSavedAsUtf8) {
+    struct Case {
+        const char* name;
+        bool french;
+        std::string mark;
+    };
+    const std::string nation = "\xD0\x93\xD0\xB5\xD1\x80";  // "Гер" in UTF-8
+    for (const Case& c : {Case{"with the mark", false, "\xEF\xBB\xBF"}, Case{"without the mark", false, ""},
+                          Case{"French, without the mark", true, ""}}) {
+        SCOPED_TRACE(c.name);
+        const std::string yes = c.french ? "Oui" : "Yes";
+        const std::string no = c.french ? "Non" : "No";
+        const std::string allied = c.french ? "Alli\xC3\xA9s" : "Allied";
+        const std::string flags = "," + yes + "," + no + "," + no + "," + no + "," + no + "," + no + "," + no + "\r\n";
+        const std::string foreign = "BF_109G6," + yes + ",1943,Axis," + nation + flags;
+        const std::string kept = "YAK_3," + yes + ",1941," + allied + ",Russia" + flags;
+        EditorProgram program(c.mark + foreign + kept, c.french);
+        program.withSelector([&](Form_Mother& s) {
+            EXPECT_EQ(s.Grid_SelectPlanes.textMatrix(1, 4), "Гер");
+            program.withEditor(s.imgAdd, [&](fmAddAircraft& e) {
+                e.cboPlaneID.setText("FW_190A4");
+                e.imgApply.userClick();
+            });
+        });
+        EXPECT_TRUE(program.platform().messages().empty());
+        EXPECT_EQ(program.catalogueFile(c.french),
+                  c.mark + foreign + "FW_190A4," + yes + ",1941," + allied + ",France" + flags + kept);
+    }
+}
+
 // Whatever reaches a field without a key press (a paste, a drop) is checked at Apply: a text that would split
 // the entry in the file, or a Year that is not the digits typing takes, is refused with a message that names
 // the field, and the catalogue in memory and on file stays as it was.
@@ -345,12 +378,14 @@ TEST(CatalogueEntryEditor, WritesTheYearAsThePlainNumberItReadsBackAs) {
 }
 
 // The writer's own guarantee, whoever filled the list: a line that would not read back as the same entry is
-// never written; the file keeps its former content and the message names the line.
+// never written; the file keeps its former content and the message names the line. What reads back depends
+// on the file's encoding only for a character that single-byte Windows text lacks.
 TEST(CatalogueWriter, WritesNoLineThatWouldNotReadBackAsTheSameEntry) {
     const std::string kept = "B_17D,No,1941,Allied,USA,No,Yes,No,No,No,No,No";
     struct LineCase {
         std::string line;
         bool readsBack;
+        core::TextEncoding encoding = {};
     };
     const LineCase cases[] = {
         {"A6M2,Yes,1940,Axis,Japan,Yes,No,Yes,No,No,No,No", true},
@@ -365,6 +400,10 @@ TEST(CatalogueWriter, WritesNoLineThatWouldNotReadBackAsTheSameEntry) {
         {"YAK_3,Yes,1941,Allied,Russia\r\nYes,No,No,No,No,No,No", false},
         {"YAK_3,Yes,1941,Allied,Russia\nYes,No,No,No,No,No,No", false},
         {"ЯК_3,Yes,1941,Allied,Russia,Yes,No,No,No,No,No,No", false},
+        {"ЯК_3,Yes,1941,Allied,Russia,Yes,No,No,No,No,No,No", false, {true, false}},
+        {"ЯК_3,Yes,1941,Allied,Russia,Yes,No,No,No,No,No,No", true, {true, true}},
+        {"ЯК_3,Yes,1941,Allied,Russia,Yes,No,No,No,No,No,No", true, {false, true}},
+        {"YAK_3,Yes,1941,Allied,Russia\nYes,No,No,No,No,No,No", false, {true, true}},
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.line);
@@ -374,10 +413,13 @@ TEST(CatalogueWriter, WritesNoLineThatWouldNotReadBackAsTheSameEntry) {
         ui::TextList lines{"lstAll"};
         lines.addItem(kept);
         lines.addItem(c.line);
-        EXPECT_EQ(WriteAircraftListingFile(lines, false), c.readsBack);
+        EXPECT_EQ(WriteAircraftListingFile(lines, false, c.encoding), c.readsBack);
         const std::string file = test.programFolder().read(CatalogueFileName(false));
         if (c.readsBack) {
-            const CatalogueReading reading = ReadCatalogueLines(core::readLines(CatalogueFilePath(false)).value());
+            const auto written = core::readFileLines(CatalogueFilePath(false), core::UnmarkedText::Utf8WhereValid);
+            ASSERT_TRUE(written);
+            EXPECT_EQ(written->encoding, c.encoding);
+            const CatalogueReading reading = ReadCatalogueLines(written->lines);
             ASSERT_EQ(reading.records.size(), 2u);
             EXPECT_EQ(CatalogueLine(reading.records[0]), kept);
             EXPECT_EQ(CatalogueLine(reading.records[1]), c.line);

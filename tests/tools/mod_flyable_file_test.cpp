@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "catalogues/plane_lists.h"
 #include "catalogues/skin_folders.h"
@@ -165,6 +166,39 @@ TEST(ModFlyableFile, AFileThatCannotBeReadIsReportedAndNeverRewritten) {
         EXPECT_NE(message.request.text.find("\"" + NativePath(ModFlyableFilePath()) + "\" could not be read"),
                   std::string::npos);
     }
+}
+
+// A window that loaded while the file could not be read shows none of its lines; made readable before
+// Apply, the file is read then and what the window adds is merged with it: an aircraft the file already
+// registers is not registered a second time, by either tool.
+TEST(ModFlyableFile, AWindowThatCouldNotReadTheFileAddsNothingItHoldsOnceItCan) {
+    ModToolsProgram p;
+    const std::string before = "B_17D=Allied\r\nMS406=Allied\r\nP_NEW=Allied=USA=P-NEW\r\n";
+    p.writeModFile(before);
+    const std::filesystem::path path = p.test.programFolder().path() / "SVModFlyable.txt";
+    std::optional<testing::UnreadableFile> file(std::in_place, path);
+    if (!file->unreadable()) GTEST_SKIP() << "this process reads a file that has no read permission";
+    fmAIFlyables& ai = p.aiFlyables();
+    EXPECT_EQ(ai.lstAIFlyables.listCount(), 0);
+    file.reset();
+    ai.lstAIList.userSelect(ai.lstAIList.findExact("B_17D"));
+    ai.imgAdd.userClick();
+    ai.imgApply.userClick();
+    EXPECT_EQ(p.modFile(), before);
+    EXPECT_EQ(Count(p.window().lstAlliedFlyable.items(), "B_17D"), 1);
+    EXPECT_EQ(testing::Entries(ai.lstAIFlyables), (std::vector<std::string>{"B_17D", "MS406"}))
+        << "the file as written";
+    ai.imgClose.userClick();
+
+    file.emplace(path);
+    fmModPropertySetup& reg = p.openRegistration();
+    EXPECT_FALSE(reg.grdSelectedPlanes.hasDataRows());
+    file.reset();
+    p.addToGrid({"P_NEW"});
+    p.registerAs("P_NEW", "Axis", "Germany");
+    reg.imgApply.userClick();
+    EXPECT_EQ(p.modFile(), before);
+    EXPECT_FALSE(std::filesystem::exists(p.test.programFolder().path() / "User Defined Loadouts/P_NEWLOut.txt"));
 }
 
 // A line that the tools do not change keeps its bytes, however the file holds its text.

@@ -1,46 +1,93 @@
-// Writes the map pictures and naval-support pictures of every row of the map picture table into a folder,
+// Draws the map pictures and naval-support pictures of every row of the map picture table into a folder,
 // the folder "Maps" of the program folder. Both density sets hold the same pictures: the program measures
 // its windows in logical pixels at 15 twips each on every screen, so a picture has the same size in both.
 // The same tables always give the same files.
 //
-//   sortiva_map_pictures <folder>
+//   sortiva_map_pictures <folder> [<record> [--missing]]
+//
+// A picture is written where the folder has none, or where its file holds what the build drew before, as
+// the record (picture_record.h) shows; any other file is the user's and is kept. The record is written
+// anew for what was drawn. With --missing only the rows with a missing picture are drawn, the record's
+// lines of the others kept.
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
 
 #include "shell/app.h"
 #include "tools/map_pictures/jpeg_coding.h"
 #include "tools/map_pictures/painting.h"
+#include "tools/map_pictures/picture_record.h"
 #include "tools/map_pictures/quiet_platform.h"
 
 namespace {
 
 using sortiva::MapDensity;
 using sortiva::MapPictureKind;
+using map_pictures::PictureRecord;
 
-// Writes the file only when its bytes change, so that an unchanged picture keeps its time stamp.
-bool writeFile(const QDir& folder, const std::string& name, const QByteArray& bytes) {
-    QFile file(folder.filePath(QString::fromStdString(name)));
-    if (file.open(QIODevice::ReadOnly) && file.readAll() == bytes) return true;
-    file.close();
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() &&
-           file.flush();
+// The names of a row's pictures of a kind, in the density sets that the row has.
+QStringList namesOf(const sortiva::MapPictureFiles& row, MapPictureKind kind) {
+    QStringList names{QString::fromStdString(sortiva::MapPictureFileName(row, kind, MapDensity::Normal))};
+    if (row.high) names.append(QString::fromStdString(sortiva::MapPictureFileName(row, kind, MapDensity::High)));
+    return names;
 }
 
-bool writePictures(const QDir& folder, const sortiva::MapPictureFiles& row, MapPictureKind kind,
-                   const QByteArray& bytes) {
-    if (bytes.isEmpty()) return false;
-    bool written = writeFile(folder, sortiva::MapPictureFileName(row, kind, MapDensity::Normal), bytes);
-    if (row.high) written = written && writeFile(folder, sortiva::MapPictureFileName(row, kind, MapDensity::High), bytes);
-    return written;
+class Drawing {
+public:
+    Drawing(const QDir& folder, const PictureRecord& before) : folder_(folder), before_(before) {}
+
+    // Draws the row's pictures into the folder; false when one could not be written.
+    bool draw(const sortiva::MapPictureFiles& row) {
+        const map_pictures::MapFacts facts = map_pictures::FactsOf(row);
+        bool placed = place(namesOf(row, MapPictureKind::Map), map_pictures::JpegBytes(map_pictures::MapPicture(facts), 90));
+        // At quality 100 the mask decodes to pure black and white (jpeg_coding.h).
+        if (facts.navalSupport)
+            placed = place(namesOf(row, MapPictureKind::NavalSupport),
+                           map_pictures::JpegBytes(map_pictures::NavalSupportPicture(facts), 100)) &&
+                     placed;
+        if (!placed) std::fprintf(stderr, "sortiva_map_pictures: cannot write the pictures of %s\n", facts.title.c_str());
+        return placed;
+    }
+
+    // Takes over the record's lines of the row's pictures.
+    void keep(const sortiva::MapPictureFiles& row) {
+        for (const MapPictureKind kind : {MapPictureKind::Map, MapPictureKind::NavalSupport})
+            for (const QString& name : namesOf(row, kind)) drawn_.keep(name, before_);
+    }
+
+    const PictureRecord& drawn() const { return drawn_; }
+
+private:
+    bool place(const QStringList& names, const QByteArray& bytes) {
+        if (bytes.isEmpty()) return false;
+        bool placed = true;
+        for (const QString& name : names) {
+            const map_pictures::Placing placing = map_pictures::PlacePicture(folder_, name, bytes, before_);
+            if (placing == map_pictures::Placing::KeptUsers)
+                std::printf("Keeping the user's %s in %s\n", qPrintable(name), qPrintable(folder_.path()));
+            placed = placed && placing != map_pictures::Placing::Failed;
+            drawn_.set(name, bytes);
+        }
+        return placed;
+    }
+
+    const QDir& folder_;
+    const PictureRecord& before_;
+    PictureRecord drawn_;
+};
+
+bool missingAny(const QDir& folder, const sortiva::MapPictureFiles& row) {
+    QStringList names = namesOf(row, MapPictureKind::Map);
+    if (row.navalSupport) names.append(namesOf(row, MapPictureKind::NavalSupport));
+    return std::any_of(names.begin(), names.end(), [&folder](const QString& name) { return !folder.exists(name); });
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: sortiva_map_pictures <folder>\n");
+    const bool onlyMissing = argc == 4 && std::string_view(argv[3]) == "--missing";
+    if (argc < 2 || argc > 4 || (argc == 4 && !onlyMissing)) {
+        std::fprintf(stderr, "usage: sortiva_map_pictures <folder> [<record> [--missing]]\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -52,17 +99,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sortiva_map_pictures: cannot make the folder %s\n", argv[1]);
         return 1;
     }
+    const QString recordPath = argc >= 3 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const PictureRecord before = recordPath.isEmpty() ? PictureRecord() : PictureRecord::Read(recordPath);
+    Drawing drawing(folder, before);
+    bool written = true;
     for (const sortiva::MapPictureFiles& row : sortiva::MapPictureTable()) {
-        const map_pictures::MapFacts facts = map_pictures::FactsOf(row);
-        bool written = writePictures(folder, row, MapPictureKind::Map, map_pictures::JpegBytes(map_pictures::MapPicture(facts), 90));
-        // At quality 100 the mask decodes to pure black and white (jpeg_coding.h).
-        if (facts.navalSupport)
-            written = written && writePictures(folder, row, MapPictureKind::NavalSupport,
-                                               map_pictures::JpegBytes(map_pictures::NavalSupportPicture(facts), 100));
-        if (!written) {
-            std::fprintf(stderr, "sortiva_map_pictures: cannot write the pictures of %s\n", facts.title.c_str());
-            return 1;
-        }
+        if (onlyMissing && !missingAny(folder, row))
+            drawing.keep(row);
+        else
+            written = drawing.draw(row) && written;
     }
-    return 0;
+    if (!recordPath.isEmpty() && !drawing.drawn().write(recordPath)) {
+        std::fprintf(stderr, "sortiva_map_pictures: cannot write the record %s\n", qPrintable(recordPath));
+        return 1;
+    }
+    return written ? 0 : 1;
 }

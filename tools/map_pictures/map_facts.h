@@ -28,7 +28,7 @@ struct Feature {
 
 // What the pictures of one row of the map picture table show, gathered from the program's own tables.
 struct MapFacts {
-    // The map's name as the picture shows it.
+    // The map's name, as the messages of the picture program give it.
     std::string title;
     PixelSize map;
     // Empty for a row without a naval-support picture.

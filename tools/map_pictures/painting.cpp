@@ -4,16 +4,17 @@
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
 
 #include "tools/map_pictures/jpeg_coding.h"
 #include "tools/map_pictures/land_mask.h"
+#include "tools/map_pictures/map_grid.h"
 
 namespace map_pictures {
 namespace {
 
-constexpr double squareMetres = 10000;
 const QColor landColour(0xdd, 0xd6, 0xb4);
 const QColor waterColour(0x8f, 0xb1, 0xcf);
 const QColor gridColour(0x55, 0x5b, 0x66);
@@ -22,47 +23,8 @@ const QColor roadColour(0x9b, 0x6a, 0x3a);
 const QColor airbaseColour(0x2b, 0x2f, 0x38);
 // Points of one airbase closer than this share its mark, in metres.
 constexpr double oneAirbase = 2000;
-
-// The name of the square column k from the west: "A" to "Z", then "AA", "AB" and on.
-QString columnLabel(long k) {
-    QString label;
-    for (++k; k > 0; k = (k - 1) / 26) label.prepend(QChar(char('A' + (k - 1) % 26)));
-    return label;
-}
-
-QFont labelFont(int pixelSize, bool bold) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    return font;
-}
-
-void drawGrid(QPainter& painter, const sortiva::MapCalibration& c, PixelSize size) {
-    const Metres lowLeft = MetresAt(c, 0, size.height), highRight = MetresAt(c, size.width, 0);
-    painter.setFont(labelFont(11, true));
-    const QPen line(gridColour, 1);
-    for (double x = std::floor(lowLeft.x / squareMetres) * squareMetres; x <= highRight.x; x += squareMetres) {
-        const int px = int(std::lround(PixelX(c, x)));
-        painter.setPen(line);
-        painter.drawLine(px, 0, px, size.height);
-        const double centre = PixelX(c, x + squareMetres / 2);
-        if (x < 0 || centre < 0 || centre >= size.width) continue;
-        painter.setPen(labelColour);
-        painter.drawText(QRectF(centre - 20, 2, 40, 14), Qt::AlignCenter, columnLabel(long(x / squareMetres)));
-    }
-    for (double y = std::floor(lowLeft.y / squareMetres) * squareMetres; y <= highRight.y; y += squareMetres) {
-        const int py = int(std::lround(PixelY(c, y)));
-        painter.setPen(line);
-        painter.drawLine(0, py, size.width, py);
-        // A row cut by the top edge keeps its number out of the way of the column letters.
-        const double centre = PixelY(c, y + squareMetres / 2);
-        if (y < 0 || centre < 16 || centre >= size.height) continue;
-        painter.setPen(labelColour);
-        painter.drawText(QRectF(2, centre - 7, 30, 14), Qt::AlignLeft | Qt::AlignVCenter,
-                         QString::number(long(y / squareMetres) + 1));
-    }
-}
+const QColor beyondVeil(0xee, 0xee, 0xee, 0xc0);
+const QColor beyondHatch(0x9a, 0x9a, 0x9a);
 
 QPointF pixelsOf(const sortiva::MapCalibration& c, Metres point) {
     return {PixelX(c, point.x), PixelY(c, point.y)};
@@ -98,19 +60,37 @@ void drawAirbases(QPainter& painter, const sortiva::MapCalibration& c, const std
     }
 }
 
-void drawTitle(QPainter& painter, const MapFacts& facts) {
-    painter.setFont(labelFont(18, true));
-    const QString title = QString::fromStdString(facts.title);
-    QRectF box = painter.boundingRect(QRectF(), Qt::AlignLeft, title).adjusted(-8, -4, 8, 4);
-    box.moveBottomLeft(QPointF(24, facts.map.height - 24));
-    painter.fillRect(box, QColor(255, 255, 255, 215));
+void drawLines(QPainter& painter, const MapGrid& grid) {
     painter.setPen(QPen(gridColour, 1));
-    painter.drawRect(box);
+    for (const int x : grid.columnLines) painter.drawLine(x, grid.area.top(), x, grid.area.bottom());
+    for (const int y : grid.rowLines) painter.drawLine(grid.area.left(), y, grid.area.right(), y);
+}
+
+void drawLabels(QPainter& painter, const MapGrid& grid) {
     painter.setPen(labelColour);
-    painter.drawText(box, Qt::AlignCenter, title);
+    for (const GridLabel& label : grid.labels) {
+        painter.setFont(LabelFont(label.pixelSize));
+        painter.drawText(label.box, int(label.alignment), label.text);
+    }
+}
+
+// What lies beyond the map's west or south edge, veiled and hatched. The picture carries no words: the
+// window names the map in the interface language.
+void drawBeyondTheMap(QPainter& painter, const QRect& area, PixelSize size) {
+    const QRect picture(0, 0, size.width, size.height);
+    painter.save();
+    painter.setClipRegion(QRegion(picture).subtracted(area));
+    painter.fillRect(picture, beyondVeil);
+    painter.fillRect(picture, QBrush(beyondHatch, Qt::BDiagPattern));
+    painter.restore();
 }
 
 }  // namespace
+
+void DrawGrid(QPainter& painter, const MapGrid& grid) {
+    drawLines(painter, grid);
+    drawLabels(painter, grid);
+}
 
 QImage MapPicture(const MapFacts& facts) {
     const LandMask mask(facts, facts.map);
@@ -124,12 +104,13 @@ QImage MapPicture(const MapFacts& facts) {
         drawRoads(painter, *facts.calibration, facts.roads);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        drawGrid(painter, *facts.calibration, facts.map);
+        const MapGrid grid = GridOf(*facts.calibration, facts.map);
+        drawBeyondTheMap(painter, grid.area, facts.map);
+        drawLines(painter, grid);
         drawAirbases(painter, *facts.calibration, facts.airbases);
         painter.setRenderHint(QPainter::Antialiasing, false);
+        drawLabels(painter, grid);
     }
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    drawTitle(painter, facts);
     return picture;
 }
 

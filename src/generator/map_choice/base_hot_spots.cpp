@@ -48,4 +48,11 @@ void CheckBasePos(float Xpos, float Ypos, bool& CursorOnBase) {
         if (MapDisplayName(names.map) == map) sv.MVBEditBaseName = base == 1 ? names.base1 : names.base2;
 }
 
+void ClearBasePos(bool& CursorOnBase) {
+    CursorOnBase = false;
+    QuickMisSV& sv = quickMisSV();
+    sv.MVBEditBase = 0;
+    sv.MVBEditBaseName.clear();
+}
+
 }  // namespace sortiva

@@ -96,6 +96,8 @@ void ProcessMapChoice(fmMapList& maps) {
     if (!main.StartupComplete && maps.MapChoiceStartCalls != 2) return;
 
     const std::string map = CurrentMap();
+    // Whatever base of the previous map the pointer last rested on, none of this map's is under it yet.
+    w.routeMap->ForgetBaseUnderPointer();
     if (w.visible()) PrepareShownWindow(w, map);
     PlacePictures(w, map);
     CaptionMap(w, map);

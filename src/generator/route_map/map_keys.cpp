@@ -111,10 +111,11 @@ int WheelStateOf(int shift) {
     return shift >= ui::ShiftKey && shift <= ui::ShiftKey + ui::CtrlKey ? shift : 0;
 }
 
-// Whether the wheel and the key T act on the base under the pointer. The pointer's place over a base is
-// only followed on the maps whose bases change sides, so elsewhere it may be the one an earlier map left.
+// Whether the wheel and the key T act on the base under the pointer: one of the current map's bases, the
+// pointer's place being forgotten when a map is chosen and when the pointer leaves the picture; never
+// while a rubber band is drawn.
 bool BaseUnderPointerChanges(const ui::PictureBox& map, bool cursorOnBase) {
-    return map.drawMode() != ui::DrawMode::Invert && cursorOnBase && MapBasesChangeSides();
+    return map.drawMode() != ui::DrawMode::Invert && cursorOnBase;
 }
 
 }  // namespace

@@ -88,6 +88,10 @@ void RouteMap::MouseUp(int button, int shift, double x, double y) {
     if (window_.optMultiple.value() && quickMisSV().MultiVariableBaseMap) RefreshAttackBases();
 }
 
+void RouteMap::MouseLeave() {
+    CursorOnBase = false;
+}
+
 // ---- Carrier hover ----
 
 bool RouteMap::CarrierHoverScan(float x, float y) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "generator/map_choice/base_hot_spots.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "shell/countries.h"
 
@@ -13,6 +14,7 @@ RouteMap::RouteMap(fmQuickMis& window) : window_(window) {
     map.MouseMove = [this](int button, int shift, double x, double y) { MouseMove(button, shift, x, y); };
     map.MouseUp = [this](int button, int shift, double x, double y) { MouseUp(button, shift, x, y); };
     map.MouseWheel = [this](int delta, int shift, double, double) { MapWheel(delta, shift); };
+    map.MouseLeave = [this] { MouseLeave(); };
     map.KeyPress = [this](int& keyAscii) { MapKeyPress(keyAscii); };
     const std::pair<ui::Menu*, void (RouteMap::*)()> commands[] = {
         {&window_.mnuAdd, &RouteMap::mnuAdd_Click},
@@ -42,6 +44,10 @@ ui::Colour RouteMap::SideColour(Side side) const {
 void RouteMap::EndRouteEntry() {
     AllowDrawIcon = false;
     MapClickCount = 1;
+}
+
+void RouteMap::ForgetBaseUnderPointer() {
+    ClearBasePos(CursorOnBase);
 }
 
 void RouteMap::ClearCarrierHover() {

@@ -78,6 +78,8 @@ public:
     bool NoAIPlanes() const;
     // Ends any route being entered: the next press begins a route.
     void EndRouteEntry();
+    // A map has been chosen: no base is under the pointer until the pointer moves over one of the new map.
+    void ForgetBaseUnderPointer();
     // The cursor no longer rests on a fleet point whose landing can be toggled.
     void ClearCarrierHover();
     // Whether the side's fleet is the one whose point was last picked on the map.
@@ -128,6 +130,9 @@ private:
     void ShowMapList(double x, double y);
     void MouseMove(int button, int shift, double x, double y);
     void MouseUp(int button, int shift, double x, double y);
+    // The pointer has left the picture (or a window came over it): it rests on no base. The base the
+    // middle button's options dialog edits stays named while the dialog covers the map.
+    void MouseLeave();
     // The air-route handling of the three events.
     void MapMouseDown(int button, int shift, float x, float y);
     void MapMouseMove(int button, int shift, float x, float y);

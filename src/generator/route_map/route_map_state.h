@@ -55,7 +55,8 @@ struct RouteMapState {
     // The cursor rests on a fleet point whose landing can be toggled, and on which side's fleet.
     bool NavalPntHover = false;
     bool PlyrCarrierHover = false, AICarrierHover = false;
-    // The pointer rests on a base square of a one-base or two-base map.
+    // The pointer rests on a base square of the current map (a one-base or two-base map), as the last move
+    // over the picture found it; false once the pointer has left the picture and once a map is chosen.
     bool CursorOnBase = false;
     // The fleet route that the water tests of a press and a release walk (none until a press chooses).
     ui::TextList* CurNavalXList = nullptr;

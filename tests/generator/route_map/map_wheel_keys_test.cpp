@@ -155,8 +155,8 @@ TEST(MapWheel, TwoBaseMapChangesTheBaseUnderThePointerOrSwapsHomeBases) {
     EXPECT_EQ(program.map().left(), -1000);
 }
 
-// Only the maps whose bases change sides follow the pointer over a base. On Normandy the wheel scrolls and
-// the key T changes no owner, also when the pointer was last seen over a base of New Guinea.
+// On Normandy, whose bases never change sides, the wheel scrolls and the key T changes no owner, also when
+// the pointer was last seen over a base of New Guinea.
 TEST(MapWheel, OnAMapWithHomeBasesNoBaseLeftUnderThePointerByAnEarlierMapTakesTheWheel) {
     for (const bool afterNewGuinea : {true, false}) {
         WheelProgram program;
@@ -166,6 +166,85 @@ TEST(MapWheel, OnAMapWithHomeBasesNoBaseLeftUnderThePointerByAnEarlierMapTakesTh
         program.key('T');
         EXPECT_EQ(program.turn(120, 2), (std::vector<int>{-1000, -2000})) << afterNewGuinea;
         EXPECT_EQ(mainSV().CurBase1 + "/" + mainSV().CurBase2, owners) << afterNewGuinea;
+    }
+}
+
+std::string Owners() {
+    return mainSV().CurBase1 + "/" + mainSV().CurBase2;
+}
+
+// The owners once base 1 (the only base of a one-base map) has changed side.
+std::string Base1Changed(const std::string& owners) {
+    return (owners.starts_with("Axis/") ? "Allied" : "Axis") + owners.substr(owners.find('/'));
+}
+
+// In Multiple Waypoints the pointer rested on New Guinea's base 2 (Buna Mission), then the map's name was
+// clicked and another map chosen in the list that opened over the map; the pointer's leaving the picture
+// is not reported, so that the map's choice alone must forget the base. Without a move, or after a move
+// away from the bases, a notch scrolls the map and the key T changes nothing; after a move over the new
+// map's base 1 that base changes side.
+TEST(MapWheel, NoBaseOfTheMapBeforeIsUnderThePointerOnTheMapChosen) {
+    enum class Move { None, AwayFromTheBases, OverBase1 };
+    const struct {
+        const char* map;
+        testing::Point base1;
+    } maps[] = {{"Midway", {12980, 6190}}, {"Okinawa", {7060, 5890}}};
+    for (const auto& m : maps) {
+        for (const bool key : {false, true}) {
+            for (const Move move : {Move::None, Move::AwayFromTheBases, Move::OverBase1}) {
+                WheelProgram program;
+                program.chooseInList("New Guinea");
+                program.window().optMultiple.setValue(true);
+                program.map().userMouseMove(ui::NoButton, 0, 5380, 410);
+                ASSERT_EQ(quickMisSV().MVBEditBase, 2);
+                program.chooseInList(m.map);
+                ASSERT_EQ(CurrentMap(), m.map);
+                const int start = program.map().left();
+                const std::string owners = Owners();
+                testing::Point pointer{600, 5000};
+                if (move == Move::OverBase1) pointer = m.base1;
+                if (move != Move::None) program.map().userMouseMove(ui::NoButton, 0, pointer.x, pointer.y);
+                if (key)
+                    program.key('T');
+                else
+                    program.map().userMouseWheel(120, 0, pointer.x, pointer.y);
+                const std::string trace =
+                    std::string(m.map) + (key ? " T " : " wheel ") + std::to_string(int(move));
+                EXPECT_EQ(Owners(), move == Move::OverBase1 ? Base1Changed(owners) : owners) << trace;
+                const bool scrolls = !key && move != Move::OverBase1;
+                EXPECT_EQ(program.map().left(), start - (scrolls ? 1000 : 0)) << trace;
+            }
+        }
+    }
+}
+
+// The pointer left the picture after resting on a base (onto the map's name, or a window came over the
+// map): the wheel scrolls and T changes nothing until it moves over a base again. The base stays named for
+// the options dialog that the middle button opens over it, which covers the map while it edits that base.
+TEST(MapWheel, APointerThatLeftThePictureRestsOnNoBase) {
+    for (const bool key : {false, true}) {
+        WheelProgram program;
+        program.chooseMap("New Guinea");
+        const auto input = [&] {
+            if (key)
+                program.key('t');
+            else
+                program.map().userMouseWheel(-120, 0, 5380, 410);
+        };
+        program.map().userMouseMove(ui::NoButton, 0, 5380, 410);
+        program.map().userMouseLeave();
+        EXPECT_EQ(quickMisSV().MVBEditBase, 2);
+        const std::string owners = Owners();
+        program.map().setLeft(-1000);
+        input();
+        EXPECT_EQ(Owners(), owners) << key;
+        EXPECT_EQ(program.map().left(), key ? -1000 : 0) << key;
+
+        program.map().userMouseMove(ui::NoButton, 0, 5380, 410);
+        input();
+        EXPECT_EQ(Owners(), owners.substr(0, owners.find('/') + 1) +
+                                (owners.ends_with("/Axis") ? "Allied" : "Axis"))
+            << key;
     }
 }
 
