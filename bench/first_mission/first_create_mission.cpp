@@ -1,7 +1,7 @@
 // The first Create Mission of a fresh process: the program started the way the tests start it, one of the
 // benchmarks' missions laid out as a user lays it out, then Create Mission's work timed once (the assembly of
-// the store and the mission file written), before anything of it has been laid out, kept or opened: the road
-// tables with CR LF, the airbases' plane lines, the mission folder. sortiva_bench measures the later ones.
+// the store and the mission file written), before anything of it has been laid out, kept or opened: the airbases'
+// plane lines, the mission folder. sortiva_bench measures the later ones.
 //
 //     first_create_mission memory|disk MISSION [--bytes-to FILE]
 //

@@ -36,6 +36,25 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
     return reply ? reply->atom : noAtom;
 }
 
+// The atoms of the window manager's hints, asked of the server once for Qt's connection: an atom names the
+// same thing for as long as the server runs.
+struct HintAtoms {
+    xcb_atom_t activeWindow, supportingCheck, supported;
+};
+
+const HintAtoms& HintAtomsOf(xcb_connection_t* connection) {
+    static xcb_connection_t* askedOf = nullptr;
+    static HintAtoms atoms{};
+    if (askedOf != connection) {
+        atoms = {Atom(connection, "_NET_ACTIVE_WINDOW"), Atom(connection, "_NET_SUPPORTING_WM_CHECK"),
+                 Atom(connection, "_NET_SUPPORTED")};
+        // An answer that failed is asked again next time.
+        const bool answered = atoms.activeWindow != noAtom && atoms.supportingCheck != noAtom && atoms.supported != noAtom;
+        askedOf = answered ? connection : nullptr;
+    }
+    return atoms;
+}
+
 // A window property's value of `type`, null where the window is gone or has none. A window that is gone
 // answers with an error, taken here rather than left to Qt's log.
 Reply<xcb_get_property_reply_t> Property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
@@ -72,12 +91,12 @@ xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
 // window manager that has ended may leave its list behind; the one that runs has a check window that
 // names itself.
 bool WindowManagerSupports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t hint) {
-    const xcb_atom_t check = Atom(connection, "_NET_SUPPORTING_WM_CHECK");
-    const xcb_window_t manager = NamedWindow(connection, root, check);
-    if (manager == noWindow || NamedWindow(connection, manager, check) != manager) return false;
+    const HintAtoms& atoms = HintAtomsOf(connection);
+    const xcb_window_t manager = NamedWindow(connection, root, atoms.supportingCheck);
+    if (manager == noWindow || NamedWindow(connection, manager, atoms.supportingCheck) != manager) return false;
     // Far more than any window manager lists.
     constexpr uint32_t longest = 4096;
-    const auto supported = Property(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, longest);
+    const auto supported = Property(connection, root, atoms.supported, XCB_ATOM_ATOM, longest);
     return std::ranges::count(Items<xcb_atom_t>(supported.get()), hint) > 0;
 }
 
@@ -98,7 +117,7 @@ bool AskWindowManagerToActivate(QWindow& window) {
     if (!connection) return false;
     const auto id = xcb_window_t(window.winId());
     const xcb_window_t root = RootOf(connection, id);
-    const xcb_atom_t activeWindow = Atom(connection, "_NET_ACTIVE_WINDOW");
+    const xcb_atom_t activeWindow = HintAtomsOf(connection).activeWindow;
     if (root == noWindow || activeWindow == noAtom ||
         !WindowManagerSupports(connection, root, activeWindow))
         return false;

@@ -60,9 +60,8 @@ QRect inkOf(const GridLabel& label) {
     QPainter painter(&alone);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.translate(margin - box.left(), margin - box.top());
-    painter.setFont(map_pictures::LabelFont(label.pixelSize));
     painter.setPen(Qt::black);
-    painter.drawText(label.box, int(label.alignment), label.text);
+    map_pictures::DrawLabel(painter, label);
     painter.end();
     QRect ink;
     for (int y = 0; y < alone.height(); ++y)

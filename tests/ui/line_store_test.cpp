@@ -40,7 +40,9 @@ void ExpectLines(const LineStore& store, const Texts& expected) {
     }
     EXPECT_EQ(store.crlfText(), crlf);
     // What the store knows of its bytes is never wrong.
-    if (store.plainAscii()) EXPECT_TRUE(sortiva::core::isAscii(crlf));
+    if (store.plainAscii()) {
+        EXPECT_TRUE(sortiva::core::isAscii(crlf));
+    }
     EXPECT_EQ(store.list(-1), "");
     EXPECT_EQ(store.list(store.listCount()), "");
     EXPECT_EQ(store.line(store.listCount()), "");

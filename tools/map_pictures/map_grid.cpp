@@ -1,6 +1,7 @@
 // The simulator's 10 km squares on a map picture: their lines, and labels placed clear of the lines.
 #include "tools/map_pictures/map_grid.h"
 
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -25,6 +26,15 @@ QString columnLabel(long k) {
     return label;
 }
 
+// The bold font of the grid's labels.
+QFont labelFont(int pixelSize) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
 // The pixels a label's text covers when it is drawn at the top left of a box at 0,0: drawn once to see,
 // since hinting and smoothing decide them to the pixel.
 QRect inkOf(const QString& text, int pixelSize) {
@@ -36,8 +46,7 @@ QRect inkOf(const QString& text, int pixelSize) {
     alone.fill(Qt::transparent);
     QPainter painter(&alone);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(LabelFont(pixelSize));
-    painter.drawText(QRectF(margin, margin, alone.width(), alone.height()), Qt::AlignLeft | Qt::AlignTop, text);
+    DrawLabel(painter, {text, pixelSize, QRectF(margin, margin, alone.width(), alone.height())});
     painter.end();
     QRect ink;
     for (int y = 0; y < alone.height(); ++y)
@@ -94,9 +103,7 @@ std::optional<Placed> place(const QString& text, int size, const QRect& room, st
                 const QRect at = ink.translated(topLeft - ink.topLeft());
                 if (!clearOf(at, placed)) continue;
                 const QPoint box = at.topLeft() - ink.topLeft();
-                return Placed{{text, s, QRectF(box, QSizeF(ink.right() + 2 * s, ink.bottom() + 2 * s)),
-                               Qt::AlignLeft | Qt::AlignTop},
-                              at};
+                return Placed{{text, s, QRectF(box, QSizeF(ink.right() + 2 * s, ink.bottom() + 2 * s))}, at};
             }
     }
     return std::nullopt;
@@ -207,16 +214,9 @@ MapGrid GridOf(const sortiva::MapCalibration& c, PixelSize size) {
     return grid;
 }
 
-QRect LabelInk(const GridLabel& label) {
-    return inkOf(label.text, label.pixelSize).translated(label.box.topLeft().toPoint());
-}
-
-QFont LabelFont(int pixelSize) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    return font;
+void DrawLabel(QPainter& painter, const GridLabel& label) {
+    painter.setFont(labelFont(label.pixelSize));
+    painter.drawText(label.box, Qt::AlignLeft | Qt::AlignTop, label.text);
 }
 
 }  // namespace map_pictures

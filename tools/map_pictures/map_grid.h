@@ -1,21 +1,21 @@
 #pragma once
 
-#include <QFont>
 #include <QRect>
 #include <QString>
 #include <vector>
 
 #include "tools/map_pictures/map_facts.h"
 
+class QPainter;
+
 namespace map_pictures {
 
 // A column's letters or a row's number of the simulator's 10 km squares, as a map picture draws it: the
-// text in the label font of the size, in the box with the alignment (a box at whole pixels).
+// text in the label font of the size, at the top left of the box (a box at whole pixels).
 struct GridLabel {
     QString text;
     int pixelSize = 0;
     QRectF box;
-    Qt::Alignment alignment;
 };
 
 // The simulator's 10 km squares on a map picture, placed by the map's air calibration.
@@ -34,10 +34,7 @@ struct MapGrid {
 
 MapGrid GridOf(const sortiva::MapCalibration& calibration, PixelSize size);
 
-// The pixels that a label's text covers.
-QRect LabelInk(const GridLabel& label);
-
-// The bold font of the grid's labels.
-QFont LabelFont(int pixelSize);
+// Draws the label with the painter's pen.
+void DrawLabel(QPainter& painter, const GridLabel& label);
 
 }  // namespace map_pictures

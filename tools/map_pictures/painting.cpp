@@ -68,10 +68,7 @@ void drawLines(QPainter& painter, const MapGrid& grid) {
 
 void drawLabels(QPainter& painter, const MapGrid& grid) {
     painter.setPen(labelColour);
-    for (const GridLabel& label : grid.labels) {
-        painter.setFont(LabelFont(label.pixelSize));
-        painter.drawText(label.box, int(label.alignment), label.text);
-    }
+    for (const GridLabel& label : grid.labels) DrawLabel(painter, label);
 }
 
 // What lies beyond the map's west or south edge, veiled and hatched. The picture carries no words: the

@@ -17,8 +17,7 @@ public:
     bool write(const QString& path) const;
 
     void set(const QString& name, const QByteArray& bytes);
-    // Whether the record holds a picture of the name, and whether it holds these bytes as that picture.
-    bool holds(const QString& name) const { return hashes_.contains(name); }
+    // Whether the record holds these bytes as the picture of the name.
     bool holds(const QString& name, const QByteArray& bytes) const;
     // The record's line of a picture taken over from another record unchanged.
     void keep(const QString& name, const PictureRecord& other);
