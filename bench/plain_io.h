@@ -30,7 +30,9 @@ inline bool WriteWhole(int fd, std::string_view bytes) {
 
 // A file written plainly into its folder, held open as the program holds the folders it writes into: each
 // write names the file and its temporary file relative to the folder, so that the system walks no path.
-// The folder opens with the first write, as the program's opens with its first.
+// The folder opens with the first write, as the program's opens with its first. The program's later writes
+// rename by the folder's path, which finds the file only while the path still leads to the folder held; a
+// reference makes no such check, so those walks of the path are the program's own cost.
 class PlainTarget {
 public:
     explicit PlainTarget(const std::filesystem::path& file)
