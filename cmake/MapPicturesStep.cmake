@@ -1,37 +1,35 @@
 # The build's step for the map pictures, run at every build by the rule of MapPictures.cmake:
 #   cmake -DGENERATOR=<sortiva_map_pictures> -DFOLDER=<Maps> -DRECORD=<record> -DEARLIER_STAMP=<stamp>
 #         -P MapPicturesStep.cmake
-# It draws every picture when there is no record yet or the generator is newer than the record, and only
-# the rows of missing pictures when one named in the record is missing; otherwise it starts nothing. The
-# generator writes a picture only where the folder has none or holds what the record says the build drew,
-# so a picture that the user put in place of one is kept, whatever its time stamp.
+# It only decides whether to start the generator, which decides what becomes of each picture
+# (tools/map_pictures/picture_record.h). It draws every picture when there is no record, when the generator is
+# newer than the record (the generator dates a record at the start of time when it could not write every
+# picture) or when a line of the record is not a picture's line (a hash of 64 lowercase hexadecimal digits,
+# two blanks and the file's name, as the generator reads it), and only the rows of missing pictures when one
+# named in the record is missing; otherwise it starts nothing. A symbolic link in a picture's place is not
+# missing, even when it leads nowhere: the generator keeps it as the user's.
 #
-# A build folder of the earlier rule (which drew every picture and then touched EARLIER_STAMP) has no
-# record: its pictures not newer than the stamp are taken into the record as the build's own, and those
-# newer as the user's.
+# A build folder of the earlier rule (which drew every picture and then touched EARLIER_STAMP) has no record:
+# as in any folder without one, only a picture that holds what the generator draws is the build's own.
 set(draw "")
-if(NOT EXISTS "${RECORD}" AND EXISTS "${EARLIER_STAMP}")
-    set(lines "")
-    file(GLOB pictures LIST_DIRECTORIES false "${FOLDER}/*.jpg")
-    foreach(picture IN LISTS pictures)
-        if("${EARLIER_STAMP}" IS_NEWER_THAN "${picture}")
-            file(SHA256 "${picture}" hash)
-            get_filename_component(name "${picture}" NAME)
-            string(APPEND lines "${hash}  ${name}\n")
-        endif()
-    endforeach()
-    file(WRITE "${RECORD}" "${lines}")
+if(NOT EXISTS "${RECORD}")
     file(REMOVE "${EARLIER_STAMP}")
     set(draw "all")
-elseif(NOT EXISTS "${RECORD}" OR "${GENERATOR}" IS_NEWER_THAN "${RECORD}")
+elseif("${GENERATOR}" IS_NEWER_THAN "${RECORD}")
     set(draw "all")
 else()
     file(STRINGS "${RECORD}" lines)
     foreach(line IN LISTS lines)
-        string(SUBSTRING "${line}" 66 -1 name)
-        if(NOT EXISTS "${FOLDER}/${name}")
-            set(draw "missing")
+        set(hash_length 0)
+        if(line MATCHES "^([0-9a-f]+)  (.+)$")
+            string(LENGTH "${CMAKE_MATCH_1}" hash_length)
+        endif()
+        if(NOT hash_length EQUAL 64)
+            set(draw "all")
             break()
+        endif()
+        if(NOT EXISTS "${FOLDER}/${CMAKE_MATCH_2}" AND NOT IS_SYMLINK "${FOLDER}/${CMAKE_MATCH_2}")
+            set(draw "missing")
         endif()
     endforeach()
 endif()

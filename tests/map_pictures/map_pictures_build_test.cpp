@@ -7,10 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "map_pictures_fixture.h"
@@ -21,14 +24,36 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A user's picture copied in with a time stamp of the past, as an archive unpacks one.
+void makeOld(const fs::path& file) {
+    fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(24 * 365 * 5));
+}
+
+std::string sha256(const std::string& bytes) {
+    return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256).toHex().toStdString();
+}
+
 // A program folder's "Maps" and a build folder of the picture step beside it. The picture program is
 // started through a script of the test's own, which the test makes newer, as a rebuild of the program
-// does.
+// does. The script counts its starts, and while the file "disk_full" beside it names a number of blocks
+// of 512 bytes, the program can write no file larger, as on a full disk, whoever runs it.
 class MapPicturesBuild : public ::testing::Test {
 protected:
+    struct Run {
+        int exitCode = -1;
+        std::string output;
+    };
+
     void SetUp() override {
+        const std::string script = (folder_.path() / "generator").string();
         generator_ = folder_.write("generator/sortiva_map_pictures",
-                                   "#!/bin/sh\nexec '" SORTIVA_MAP_PICTURES_TOOL "' \"$@\"\n");
+                                   "#!/bin/sh\n"
+                                   "echo >> '" + script + "/starts'\n"
+                                   "if [ -f '" + script + "/disk_full' ]; then\n"
+                                   "    trap '' XFSZ\n"
+                                   "    ulimit -f \"$(cat '" + script + "/disk_full')\"\n"
+                                   "fi\n"
+                                   "exec '" SORTIVA_MAP_PICTURES_TOOL "' \"$@\"\n");
         fs::permissions(generator_, fs::perms::owner_all);
         fs::create_directories(maps());
     }
@@ -38,40 +63,69 @@ protected:
     fs::path picture(const QString& name) const { return maps() / name.toStdString(); }
     std::string read(const QString& name) const { return folder_.read("program/Maps/" + name.toStdString()); }
     void write(const QString& name, const std::string& bytes) const { folder_.write("program/Maps/" + name.toStdString(), bytes); }
+    std::string record() const { return folder_.read("build/map_pictures.record"); }
+    void writeRecord(const std::string& lines) const { folder_.write("build/map_pictures.record", lines); }
 
-    static void run(const QStringList& arguments) {
+    static Run run(const QStringList& arguments) {
         QProcess cmake;
         cmake.setProcessChannelMode(QProcess::MergedChannels);
         cmake.start(QStringLiteral(SORTIVA_CMAKE), arguments);
-        ASSERT_TRUE(cmake.waitForFinished(180000));
-        ASSERT_EQ(cmake.exitCode(), 0) << cmake.readAll().toStdString();
+        if (!cmake.waitForFinished(180000)) return {-1, "cmake did not finish"};
+        return {cmake.exitCode(), cmake.readAll().toStdString()};
+    }
+
+    // The build run once, set up first when it is new.
+    Run tryBuild() {
+        const QString folder = QString::fromStdString(buildFolder().string());
+        if (!fs::exists(buildFolder() / "CMakeCache.txt")) {
+            const Run setUp = run({"-S", QStringLiteral(SORTIVA_SOURCE_DIR "/tests/map_pictures/build_rule"),
+                                   "-B", folder, "-DSORTIVA_SOURCE_DIR=" SORTIVA_SOURCE_DIR,
+                                   "-DGENERATOR=" + QString::fromStdString(generator_.string()),
+                                   "-DMAPS=" + QString::fromStdString(maps().string())});
+            if (setUp.exitCode != 0) return setUp;
+        }
+        return run({"--build", folder});
     }
 
     void build() {
-        const QString folder = QString::fromStdString(buildFolder().string());
-        if (!fs::exists(buildFolder() / "CMakeCache.txt"))
-            run({"-S", QStringLiteral(SORTIVA_SOURCE_DIR "/tests/map_pictures/build_rule"), "-B", folder,
-                 "-DSORTIVA_SOURCE_DIR=" SORTIVA_SOURCE_DIR,
-                 "-DGENERATOR=" + QString::fromStdString(generator_.string()),
-                 "-DMAPS=" + QString::fromStdString(maps().string())});
-        run({"--build", folder});
+        const Run result = tryBuild();
+        ASSERT_EQ(result.exitCode, 0) << result.output;
     }
 
     // The picture program rebuilt: newer than everything the build made before.
     void rebuildGenerator() const { fs::last_write_time(generator_, fs::file_time_type::clock::now()); }
 
+    // How often the build started the picture program.
+    long starts() const {
+        const std::string log = folder_.read("generator/starts");
+        return std::count(log.begin(), log.end(), '\n');
+    }
+
+    void fillTheDisk(std::uintmax_t blocks) const {
+        folder_.write("generator/disk_full", std::to_string(blocks));
+    }
+    void freeTheDisk() const { fs::remove(folder_.path() / "generator" / "disk_full"); }
+
+    // The record's lines, the picture's line changed.
+    using LineChange = std::function<std::string(const std::string& line)>;
+    std::string recordWith(const QString& name, const LineChange& change) const {
+        const std::string ending = "  " + name.toStdString();
+        std::istringstream in(record());
+        std::string lines, line;
+        while (std::getline(in, line)) lines += (line.ends_with(ending) ? change(line) : line) + "\n";
+        return lines;
+    }
+
+    // A picture of the build's own that an earlier picture program drew otherwise, as the record shows.
+    void drawnEarlier(const QString& name, const std::string& earlier) const {
+        write(name, earlier);
+        const std::string line = sha256(earlier) + "  " + name.toStdString();
+        writeRecord(recordWith(name, [&](const std::string&) { return line; }));
+    }
+
     testing::TempFolder folder_;
     fs::path generator_;
 };
-
-// A user's picture copied in with a time stamp of the past, as an archive unpacks one.
-void makeOld(const fs::path& file) {
-    fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(24 * 365 * 5));
-}
-
-std::string sha256(const std::string& bytes) {
-    return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256).toHex().toStdString();
-}
 
 TEST_F(MapPicturesBuild, DrawsAPictureThatWasDeletedAndKeepsOnesThatTheUserReplaced) {
     ASSERT_NO_FATAL_FAILURE(build());
@@ -92,14 +146,7 @@ TEST_F(MapPicturesBuild, DrawsAPictureThatWasDeletedAndKeepsOnesThatTheUserRepla
     EXPECT_TRUE(read("Tarawa Map.jpg") == tarawaWater) << "the user's picture is overwritten";
     EXPECT_TRUE(read("MTO Map.jpg") == mtoWater) << "the user's older picture is overwritten";
 
-    // A picture of the build's own that an earlier picture program drew otherwise, as its record shows.
-    const std::string earlier = read("Kyushu Sup Map.jpg");
-    write("Kyushu Map.jpg", earlier);
-    std::ifstream in(buildFolder() / "map_pictures.record");
-    std::string record, line;
-    while (std::getline(in, line)) record += (line.ends_with("  Kyushu Map.jpg") ? sha256(earlier) + "  Kyushu Map.jpg" : line) + "\n";
-    in.close();
-    std::ofstream(buildFolder() / "map_pictures.record") << record;
+    drawnEarlier("Kyushu Map.jpg", read("Kyushu Sup Map.jpg"));
     rebuildGenerator();
     ASSERT_NO_FATAL_FAILURE(build());
     EXPECT_TRUE(read("Kyushu Map.jpg") == kyushu) << "the build's own picture is not drawn anew";
@@ -107,20 +154,117 @@ TEST_F(MapPicturesBuild, DrawsAPictureThatWasDeletedAndKeepsOnesThatTheUserRepla
     EXPECT_TRUE(read("MTO Map.jpg") == mtoWater) << "the user's older picture is overwritten by a new picture program";
 }
 
-// A build folder of the earlier rule, which drew the pictures and then touched a stamp: what is older than
-// the stamp is the build's own, what is newer the user's.
+// A build folder of the earlier rule, which drew the pictures and then touched a stamp. Its pictures that
+// hold what the build draws are the build's own; any other is the user's, whatever its date.
 TEST_F(MapPicturesBuild, TakesOverTheFolderOfTheEarlierRule) {
-    write("Kyushu Map.jpg", "an earlier drawing");
-    makeOld(picture("Kyushu Map.jpg"));
-    folder_.write("build/map_pictures.stamp", "");
-    write("Tarawa Map.jpg", "the user's picture");
-    ASSERT_NO_FATAL_FAILURE(build());
-    const QDir programPictures(QStringLiteral(SORTIVA_MAPS_FOLDER));
-    QFile drawn(programPictures.filePath(QStringLiteral("Kyushu Map.jpg")));
+    QFile drawn(QDir(QStringLiteral(SORTIVA_MAPS_FOLDER)).filePath(QStringLiteral("Kyushu Map.jpg")));
     ASSERT_TRUE(drawn.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(read("Kyushu Map.jpg") == drawn.readAll().toStdString()) << "the build's earlier picture is not drawn anew";
-    EXPECT_EQ(read("Tarawa Map.jpg"), "the user's picture");
-    EXPECT_FALSE(read("Normandy Map.jpg").empty());
+    const std::string kyushu = drawn.readAll().toStdString();
+    write("Kyushu Map.jpg", kyushu);
+    makeOld(picture("Kyushu Map.jpg"));
+    write("Normandy Map.jpg", "the user's picture, copied with its date");
+    makeOld(picture("Normandy Map.jpg"));
+    write("Tarawa Map.jpg", "the user's picture");
+    folder_.write("build/map_pictures.stamp", "");
+    ASSERT_NO_FATAL_FAILURE(build());
+    EXPECT_TRUE(read("Normandy Map.jpg") == "the user's picture, copied with its date")
+        << "the user's picture with an older date is overwritten";
+    EXPECT_TRUE(read("Tarawa Map.jpg") == "the user's picture") << "the user's picture is overwritten";
+    EXPECT_TRUE(read("Kyushu Map.jpg") == kyushu);
+    EXPECT_NE(record().find(sha256(kyushu) + "  Kyushu Map.jpg\n"), std::string::npos)
+        << "the build's earlier picture is not taken as the build's own";
+    EXPECT_FALSE(read("Okinawa Map.jpg").empty());
+    EXPECT_FALSE(fs::exists(buildFolder() / "map_pictures.stamp"));
+}
+
+// A picture that cannot be written stays as it was, and so does its line in the record: the build fails
+// until the picture can be written, and then draws it.
+TEST_F(MapPicturesBuild, TriesAgainAPictureThatCouldNotBeWritten) {
+    ASSERT_NO_FATAL_FAILURE(build());
+    const std::string kyushu = read("Kyushu Map.jpg"), earlier = read("Kyushu Sup Map.jpg");
+    drawnEarlier("Kyushu Map.jpg", earlier);
+    // Room for the record, not for the picture.
+    const std::uintmax_t blocks = record().size() / 512 + 2;
+    ASSERT_GT(kyushu.size(), 2 * 512 * blocks);
+    fillTheDisk(blocks);
+    rebuildGenerator();
+    for (const char* attempt : {"first", "second"}) {
+        SCOPED_TRACE(attempt);
+        const Run result = tryBuild();
+        EXPECT_NE(result.exitCode, 0) << "a build that could not write a picture passes";
+        EXPECT_NE(result.output.find("The map pictures could not be drawn"), std::string::npos)
+            << result.output;
+        EXPECT_TRUE(read("Kyushu Map.jpg") == earlier);
+    }
+    freeTheDisk();
+    ASSERT_NO_FATAL_FAILURE(build());
+    EXPECT_TRUE(read("Kyushu Map.jpg") == kyushu) << "the picture is not drawn once it can be written";
+}
+
+// A line of the record that is not a picture's (the file damaged) is passed over with a message: the
+// missing pictures are drawn, the user's kept, and the record written anew.
+TEST_F(MapPicturesBuild, PassesOverADamagedLineOfTheRecord) {
+    ASSERT_NO_FATAL_FAILURE(build());
+    const std::string normandy = read("Normandy Map.jpg");
+    write("Tarawa Map.jpg", "the user's picture");
+    // The record that each build writes anew, damaged.
+    const std::pair<const char*, std::string> damaged[] = {
+        {"a record of another kind", "garbage\n"},
+        {"a line cut short",
+         recordWith("Normandy Map.jpg", [](const std::string& line) { return line.substr(0, 40); })},
+        {"a hash that is not hexadecimal",
+         recordWith("Normandy Map.jpg", [](const std::string& line) { return "g" + line.substr(1); })},
+    };
+    for (const auto& [damage, lines] : damaged) {
+        SCOPED_TRACE(damage);
+        writeRecord(lines);
+        fs::remove(picture("Normandy Map.jpg"));
+        const Run result = tryBuild();
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        EXPECT_NE(result.output.find("is not a picture's record"), std::string::npos) << result.output;
+        EXPECT_TRUE(read("Normandy Map.jpg") == normandy);
+        EXPECT_TRUE(read("Tarawa Map.jpg") == "the user's picture") << "the user's picture is overwritten";
+        EXPECT_NE(record().find(sha256(normandy) + "  Normandy Map.jpg\n"), std::string::npos);
+        const long before = starts();
+        const Run again = tryBuild();
+        ASSERT_EQ(again.exitCode, 0) << again.output;
+        EXPECT_EQ(starts(), before) << again.output;
+    }
+}
+
+// A symbolic link in a picture's place is the user's, whether it leads to a picture or nowhere: it is
+// kept, nothing is written where it leads, and it does not start the picture program at every build.
+TEST_F(MapPicturesBuild, KeepsALinkInAPicturesPlaceAndWritesNothingThroughIt) {
+    ASSERT_NO_FATAL_FAILURE(build());
+    const std::string earlier = read("Kyushu Sup Map.jpg");
+    drawnEarlier("Kyushu Map.jpg", earlier);
+    const fs::path outside = folder_.path() / "outside";
+    const fs::path kyushu = folder_.write("outside/kyushu.jpg", earlier);
+    const struct {
+        QString picture;
+        fs::path target;
+    } links[] = {
+        {"Kyushu Map.jpg", kyushu},
+        {"Normandy Map.jpg", outside / "normandy.jpg"},
+        {"Tarawa Map.jpg", outside / "no folder" / "tarawa.jpg"},
+    };
+    for (const auto& link : links) {
+        fs::remove(picture(link.picture));
+        fs::create_symlink(link.target, picture(link.picture));
+    }
+    rebuildGenerator();
+    ASSERT_NO_FATAL_FAILURE(build());
+    for (const auto& link : links) {
+        SCOPED_TRACE(link.picture.toStdString());
+        ASSERT_TRUE(fs::is_symlink(picture(link.picture)));
+        EXPECT_EQ(fs::read_symlink(picture(link.picture)), link.target);
+    }
+    EXPECT_EQ(folder_.names("outside"), std::set<std::string>{"kyushu.jpg"})
+        << "a picture is written through a link";
+    EXPECT_TRUE(folder_.read("outside/kyushu.jpg") == earlier) << "a picture is written through a link";
+    const long before = starts();
+    ASSERT_NO_FATAL_FAILURE(build());
+    EXPECT_EQ(starts(), before) << "a link that leads nowhere starts the picture program at every build";
 }
 
 }  // namespace

@@ -6,9 +6,10 @@
 //   sortiva_map_pictures <folder> [<record> [--missing]]
 //
 // A picture is written where the folder has none, or where its file holds what the build drew before, as
-// the record (picture_record.h) shows; any other file is the user's and is kept. The record is written
-// anew for what was drawn. With --missing only the rows with a missing picture are drawn, the record's
-// lines of the others kept.
+// the record (picture_record.h) shows; anything else in its place is the user's and is kept. Without a
+// record, only a file that already holds what is drawn is the build's own. The record is written anew for
+// what was drawn, and keeps its line of a picture that could not be written, which stays as it was. With
+// --missing only the rows with a missing picture are drawn, the record's lines of the others kept.
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
@@ -65,8 +66,12 @@ private:
             const map_pictures::Placing placing = map_pictures::PlacePicture(folder_, name, bytes, before_);
             if (placing == map_pictures::Placing::KeptUsers)
                 std::printf("Keeping the user's %s in %s\n", qPrintable(name), qPrintable(folder_.path()));
-            placed = placed && placing != map_pictures::Placing::Failed;
-            drawn_.set(name, bytes);
+            if (placing == map_pictures::Placing::Failed) {
+                placed = false;
+                drawn_.keep(name, before_);
+            } else {
+                drawn_.set(name, bytes);
+            }
         }
         return placed;
     }
@@ -79,7 +84,8 @@ private:
 bool missingAny(const QDir& folder, const sortiva::MapPictureFiles& row) {
     QStringList names = namesOf(row, MapPictureKind::Map);
     if (row.navalSupport) names.append(namesOf(row, MapPictureKind::NavalSupport));
-    return std::any_of(names.begin(), names.end(), [&folder](const QString& name) { return !folder.exists(name); });
+    return std::any_of(names.begin(), names.end(),
+                       [&folder](const QString& name) { return !map_pictures::InPlace(folder, name); });
 }
 
 }  // namespace
@@ -109,7 +115,7 @@ int main(int argc, char** argv) {
         else
             written = drawing.draw(row) && written;
     }
-    if (!recordPath.isEmpty() && !drawing.drawn().write(recordPath)) {
+    if (!recordPath.isEmpty() && !drawing.drawn().write(recordPath, written)) {
         std::fprintf(stderr, "sortiva_map_pictures: cannot write the record %s\n", qPrintable(recordPath));
         return 1;
     }

@@ -9,12 +9,16 @@ namespace map_pictures {
 
 // The pictures that the build drew into a folder, as a file of the build beside it: a line for each, the
 // SHA-256 of the bytes drawn in hexadecimal, two blanks and the file's name (as `sha256sum` writes it).
-// A file of the folder that holds what the build drew last is the build's own; any other is the user's.
+// A regular file of the folder that holds what the record names is the build's own; anything else in a
+// picture's place is the user's.
 class PictureRecord {
 public:
-    // The record in the file; empty when there is none or it cannot be read.
+    // The record in the file; empty when there is none or it cannot be read. A line of another form is
+    // passed over with a message.
     static PictureRecord Read(const QString& path);
-    bool write(const QString& path) const;
+    // Writes the record. One that is not `complete`, because a picture could not be written, is dated at
+    // the start of time, so that the build finds it older than the picture program and draws again.
+    bool write(const QString& path, bool complete) const;
 
     void set(const QString& name, const QByteArray& bytes);
     // Whether the record holds these bytes as the picture of the name.
@@ -34,12 +38,17 @@ enum class Placing {
     Unchanged,
     // The file is the user's, or could not be read: kept as it is.
     KeptUsers,
-    // It could not be written.
+    // It could not be written: the file is as it was.
     Failed,
 };
 
-// Puts a picture that the build drew into the folder unless the file there is the user's (the record holds
-// what the build drew before).
+// Whether the folder has something in the picture's place: a file, a folder or a symbolic link, even one
+// that leads nowhere.
+bool InPlace(const QDir& folder, const QString& name);
+
+// Puts a picture that the build drew into the folder unless what is in its place is the user's: anything but
+// a regular file that holds what the build drew before, as the record shows. A symbolic link is the user's
+// whatever it leads to, so that nothing is written outside the folder.
 Placing PlacePicture(const QDir& folder, const QString& name, const QByteArray& bytes, const PictureRecord& before);
 
 }  // namespace map_pictures
