@@ -1,5 +1,6 @@
 // A route drawn with the mouse on the map picture of the real program, and the mission created from it;
-// the wheel and the key T over the map after a map was chosen in the list that lies over it.
+// the wheel and the key T over the map after a map was chosen in the list that lies over it, and after Esc
+// dropped a route being entered.
 #include <fstream>
 #include <sstream>
 
@@ -74,6 +75,43 @@ TEST_F(EndToEnd, NoBaseOfTheMapBeforeIsUnderThePointerOnTheMapChosen) {
     EXPECT_EQ(sortiva::mainSV().CurBase1, owner == "Axis" ? "Allied" : "Axis");
     QTest::keyClick(map, Qt::Key_T);
     EXPECT_EQ(sortiva::mainSV().CurBase1, owner) << "T over the base changes it back";
+}
+
+// In Multiple Waypoints on Midway a right click on the sea starts an AI route, whose band follows the
+// pointer; Esc drops the one-point route. On Midway's base a notch of the wheel then changes the base's
+// side and T changes it back, and Ctrl clicks on the map leave the picture on the screen as it was.
+TEST_F(EndToEnd, AfterEscDropsARouteBeingEnteredTheWheelAndTChangeTheBaseUnderThePointer) {
+    sortiva::fmQuickMis& quickMis = openQuickMission();
+    chooseMap("Midway");
+    click(quickMis.optMultiple);
+    ASSERT_TRUE(quickMis.optMultiple.value());
+    QWidget* map = platform().widgetOf(quickMis.picMap);
+    const QPoint sea = map->mapFrom(map->parentWidget(), QPoint(40, map->parentWidget()->height() / 2));
+    const QPoint further = sea + QPoint(60, 40);
+    clickOnMap(Qt::RightButton, {sea});
+    ASSERT_EQ(quickMis.lstXAI.listCount(), 1);
+    QTest::mouseMove(map, further);
+    ASSERT_EQ(quickMis.picMap.drawMode(), ui::DrawMode::Invert) << "the band follows the pointer";
+    QTest::keyClick(map, Qt::Key_Escape);
+    ASSERT_EQ(quickMis.lstXAI.listCount(), 0) << "Esc drops the one-point route";
+
+    const std::string owner = sortiva::mainSV().CurBase1;
+    const std::optional<QPoint> base = baseOnMap(sortiva::AirbaseIconsFor("Midway")->first);
+    ASSERT_TRUE(base) << "Midway's base shows in the window";
+    QTest::mouseMove(map, *base);
+    const int left = quickMis.picMap.left();
+    TurnWheel(map, QPoint(0, 120), Qt::NoModifier, *base);
+    EXPECT_EQ(sortiva::mainSV().CurBase1, owner == "Axis" ? "Allied" : "Axis");
+    EXPECT_EQ(quickMis.picMap.left(), left) << "the map does not scroll";
+    QTest::keyClick(map, Qt::Key_T);
+    EXPECT_EQ(sortiva::mainSV().CurBase1, owner) << "T over the base changes it back";
+
+    const QImage shown = map->grab().toImage();
+    for (int press = 0; press < 2; ++press) {
+        QTest::mouseMove(map, further);
+        QTest::mouseClick(map, Qt::LeftButton, Qt::ControlModifier, further);
+    }
+    EXPECT_TRUE(map->grab().toImage() == shown) << "no band of the dropped route comes back";
 }
 
 }  // namespace

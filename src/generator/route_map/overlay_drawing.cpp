@@ -58,10 +58,13 @@ void RouteMap::DrawFleetRoute(Side side) {
     NumberPoints(points);
 }
 
-// The full redraw up to the fill style it leaves.
+// The full redraw up to the fill style it leaves. It ends any rubber band: the band goes with the clearing,
+// and the pen goes back to the copy mode, so that nothing later takes the band for one still drawn.
 void RouteMap::RedrawOverlay() {
     fmQuickMis& w = window_;
     w.picMap.cls();
+    w.picMap.setDrawMode(ui::DrawMode::CopyPen);
+    BandShown = false;
     DrawAirbaseIcons(w);
     EndRouteEntry();
     if (w.optGroundAttack.value()) DrawColumnStartFinish(w);

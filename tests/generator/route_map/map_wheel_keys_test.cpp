@@ -248,6 +248,67 @@ TEST(MapWheel, APointerThatLeftThePictureRestsOnNoBase) {
     }
 }
 
+// In Multiple Waypoints a one-point route (air or fleet) whose rubber band followed the pointer ends in one
+// of three ways, each of which redraws the map without the band: Esc, a Shift press, or the map chosen in
+// the list. A notch or the key T over the base then changes its side, and a later Ctrl press on the map,
+// which lays no point, draws nothing: no band of the dropped route comes back.
+TEST(MapWheel, ABaseChangesSideOnceARubberBandHasGoneWithTheRedraw) {
+    enum class BandEnd { Esc, ShiftPress, MapChosen };
+    const struct {
+        BandEnd end;
+        const char* name;
+    } ends[] = {{BandEnd::Esc, "Esc"}, {BandEnd::ShiftPress, "Shift press"}, {BandEnd::MapChosen, "map chosen"}};
+    const struct {
+        const char* map;
+        const char* other;
+        testing::Point base;
+    } maps[] = {{"Midway", "Okinawa", {12980, 6190}}, {"Okinawa", "Midway", {7060, 5890}}};
+    constexpr testing::Point sea{600, 5000}, pointer{1500, 5600};
+    for (const auto& m : maps) {
+        for (const auto& [end, endName] : ends) {
+            for (const bool fleet : {false, true}) {
+                for (const bool key : {false, true}) {
+                    const std::string trace = std::string(m.map) + ", " + endName + (fleet ? ", fleet" : ", air") +
+                                              (key ? ", T" : ", wheel");
+                    WheelProgram program;
+                    program.chooseInList(end == BandEnd::MapChosen ? m.other : m.map);
+                    fmQuickMis& w = program.window();
+                    w.optMultiple.setValue(true);
+                    w.chkNaval.setValue(fleet ? 1 : 0);
+                    // The air route with the right button, the fleet's with the left: either button counts.
+                    const int button = fleet ? ui::LeftButton : ui::RightButton;
+                    program.press(button, sea);
+                    program.map().userMouseMove(ui::NoButton, 0, pointer.x, pointer.y);
+                    ASSERT_EQ(program.map().drawMode(), ui::DrawMode::Invert) << trace << ": the band shows";
+                    if (end == BandEnd::Esc)
+                        program.key(27);
+                    else if (end == BandEnd::ShiftPress)
+                        program.press(button, pointer, ui::ShiftKey);
+                    else
+                        program.chooseInList(m.map);
+                    ASSERT_EQ(CurrentMap(), m.map) << trace;
+                    ASSERT_EQ((fleet ? w.lstNavalX : w.lstXAI).listCount(), 0)
+                        << trace << ": the one-point route is dropped";
+                    EXPECT_EQ(program.map().drawMode(), ui::DrawMode::CopyPen) << trace << ": the pen is back";
+
+                    const std::string owners = Owners();
+                    program.map().userMouseMove(ui::NoButton, 0, m.base.x, m.base.y);
+                    if (key)
+                        program.key('T');
+                    else
+                        program.map().userMouseWheel(120, 0, m.base.x, m.base.y);
+                    EXPECT_EQ(Owners(), Base1Changed(owners)) << trace;
+
+                    const std::vector<ui::DrawOp> drawn = program.map().drawOps();
+                    for (int press = 0; press < 2; ++press)
+                        program.press(button, sea, ui::CtrlKey);
+                    EXPECT_TRUE(program.map().drawOps() == drawn) << trace << ": the Ctrl presses drew on the map";
+                }
+            }
+        }
+    }
+}
+
 TEST(MapKeys, EscAbandonsOnlyOnePointRoutesInTheMultipleMode) {
     WheelProgram program;
     program.chooseMap("Berlin");
