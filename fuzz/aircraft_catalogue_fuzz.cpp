@@ -1,5 +1,7 @@
 // SVAircraftStructure.txt: the aircraft selector's catalogue, read as whole records of twelve items.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/text_file.h"
 #include "fuzz_program.h"
@@ -17,6 +19,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::require(line > lastPassedOver && line <= int(lines->size()), "passed-over lines are named once, in order");
         lastPassedOver = line;
     }
+    fuzz::require(reading.passedOverText.size() <= reading.passedOverLines.size(), "passed-over text is of those lines");
+    // What an Apply writes: the records' lines, then the text passed over, which reads as the same records
+    // and the same text passed over.
+    std::vector<std::string> written;
+    for (const CatalogueRecord& record : reading.records)
+        written.push_back(CatalogueLine(record));
+    written.insert(written.end(), reading.passedOverText.begin(), reading.passedOverText.end());
+    const CatalogueReading rewritten = ReadCatalogueLines(written);
+    fuzz::require(rewritten.records.size() == reading.records.size(), "the records written read back as many");
+    fuzz::require(rewritten.passedOverText == reading.passedOverText, "the text passed over is passed over again");
     for (const CatalogueRecord& record : reading.records) {
         const std::string line = CatalogueLine(record);
         fuzz::require(!fuzz::holdsLineBreak(line), "a record is written on one line");

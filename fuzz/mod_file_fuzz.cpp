@@ -1,5 +1,6 @@
 // SVModFlyable.txt: the mod aircraft entries and the lookups in them.
 #include <cstdint>
+#include <optional>
 
 #include "fuzz_program.h"
 #include "shell/main_sv.h"
@@ -22,5 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int field = 1; field <= 5; ++field)
             fuzz::require(LastModEntryField(code, field).has_value(), "the last entry's code is found");
     }
+    // What a mod tool loads, written back unchanged in the file's encoding, reads back as it was.
+    const std::optional<ModFlyableText> file = ReadModFlyableText();
+    fuzz::require(file.has_value(), "the file reads");
+    fuzz::require(WriteModFlyableItems(file->items, file->encoding).outcome == core::LinesWrite::Outcome::Written,
+                  "the items written back unchanged are written");
+    fuzz::require(ReadModFlyableText()->items == file->items, "the items written back read back unchanged");
     return 0;
 }

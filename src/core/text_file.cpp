@@ -415,14 +415,40 @@ bool writeLines(std::string_view path, CrlfText crlfLines, std::span<const std::
     return replaceWithLines(path, crlfLines, {moreLines});
 }
 
-bool writeLines(std::string_view path, const std::vector<std::string>& lines, TextEncoding encoding) {
-    if (encoding == TextEncoding{}) return writeLines(path, lines);
-    std::string bytes = encoding.mark ? "\xEF\xBB\xBF" : "";
+namespace {
+
+// The bytes of a file of the lines in the encoding: the mark first where it has one, each line followed
+// by CR LF.
+std::string encodedLines(std::span<const std::string> lines, TextEncoding encoding) {
+    std::string bytes = encoding.mark ? std::string(utf8Mark) : std::string();
     for (const std::string& line : lines) {
         appendEncoded(bytes, line, encoding);
         bytes += "\r\n";
     }
-    return replaceFile(path, bytes);
+    return bytes;
+}
+
+}  // namespace
+
+bool writeLines(std::string_view path, const std::vector<std::string>& lines, TextEncoding encoding) {
+    if (encoding == TextEncoding{}) return writeLines(path, lines);
+    return replaceFile(path, encodedLines(lines, encoding));
+}
+
+LinesWrite writeLinesReadingBack(std::string_view path, std::span<const std::string> lines, TextEncoding encoding,
+                                 UnmarkedText unmarked) {
+    const std::string bytes = encodedLines(lines, encoding);
+    // The bytes read as a reading of the file takes them, which judges their encoding anew.
+    LineGatherer gatherer(lines.size(), unmarked);
+    gatherer.take(bytes, true);
+    const std::vector<std::string> readBack = std::move(gatherer).finish().lines;
+    const auto differs = std::ranges::mismatch(lines, readBack).in1;
+    if (differs != lines.end() || readBack.size() != lines.size()) {
+        // A line that ends early gives more lines than written: it is the first that differs.
+        const std::size_t line = std::size_t(differs - lines.begin());
+        return {LinesWrite::Outcome::NotReadBack, std::min(line, lines.empty() ? 0 : lines.size() - 1)};
+    }
+    return {replaceFile(path, bytes) ? LinesWrite::Outcome::Written : LinesWrite::Outcome::NotWritten};
 }
 
 bool writeBytes(std::string_view path, std::string_view bytes) {

@@ -101,6 +101,23 @@ struct CrlfText {
 // CR LF, safely (see replaceFile).
 [[nodiscard]] bool writeLines(std::string_view path, const std::vector<std::string>& lines, TextEncoding encoding);
 
+// What became of a write of lines that must read back as they are written (writeLinesReadingBack).
+struct LinesWrite {
+    enum class Outcome { Written, NotReadBack, NotWritten };
+    Outcome outcome = Outcome::Written;
+    // The first line, counted from 0, that would read back otherwise (NotReadBack).
+    std::size_t line = 0;
+};
+// Replaces the file with the lines in the encoding as the writeLines above does, but only where its bytes,
+// read as the file is read (a file without the mark judged as `unmarked` says), give back exactly these
+// lines: the file then keeps its encoding and every line its text at every later reading. Lines take one
+// set of bytes in an encoding, so where those read otherwise no bytes hold the lines in it, and the file
+// keeps its content: a first line that begins with the mark's bytes in a file without the mark, text of
+// Windows-1252 all of which reads as UTF-8 in a file judged by its text, a character the encoding lacks, a
+// line break within a line.
+[[nodiscard]] LinesWrite writeLinesReadingBack(std::string_view path, std::span<const std::string> lines,
+                                               TextEncoding encoding, UnmarkedText unmarked);
+
 // Replaces the file with the bytes unchanged, safely (see replaceFile).
 [[nodiscard]] bool writeBytes(std::string_view path, std::string_view bytes);
 

@@ -10,6 +10,14 @@
 #include "shell/text_routines.h"
 
 namespace sortiva {
+namespace {
+
+// How the file is read when it has no mark: a text editor may have saved it as UTF-8 without the mark,
+// which its text tells. A write reads its bytes back the same way.
+constexpr core::UnmarkedText unmarkedModFile = core::UnmarkedText::Utf8WhereValid;
+
+}  // namespace
+
 std::string ModFlyableFilePath() {
     return app().programFolder() + "\\SVModFlyable.txt";
 }
@@ -18,14 +26,14 @@ std::optional<ModFlyableText> ReadModFlyableText() {
     if (mainSV().AllowModContent == 0) return ModFlyableText{};
     const std::string path = ModFlyableFilePath();
     if (!FileExists(path)) return ModFlyableText{};
-    auto file = core::readFileItems(path, core::UnmarkedText::Utf8WhereValid);
+    auto file = core::readFileItems(path, unmarkedModFile);
     if (!file) return std::nullopt;
     return ModFlyableText{std::move(file->lines), file->encoding};
 }
 
-bool WriteModFlyableItems(const std::vector<std::string>& lines, core::TextEncoding encoding) {
-    if (mainSV().AllowModContent == 0) return false;
-    return core::writeLines(ModFlyableFilePath(), lines, encoding);
+core::LinesWrite WriteModFlyableItems(const std::vector<std::string>& lines, core::TextEncoding encoding) {
+    if (mainSV().AllowModContent == 0) return {core::LinesWrite::Outcome::NotWritten};
+    return core::writeLinesReadingBack(ModFlyableFilePath(), lines, encoding, unmarkedModFile);
 }
 
 std::vector<std::string> ModFlyableEntries() {

@@ -32,10 +32,11 @@ struct ModFlyableText {
 // never replaced by a list that lacks its lines.
 std::optional<ModFlyableText> ReadModFlyableText();
 
-// Replaces the file with the lines in their order, in the encoding, through the safe replace: a line
-// read from the file and written back keeps its bytes. Nothing is written while mod content is not
-// allowed. False when the file was not written.
-bool WriteModFlyableItems(const std::vector<std::string>& lines, core::TextEncoding encoding);
+// Replaces the file with the lines in their order, in the encoding, through the safe replace, only where
+// the file reads back as exactly these lines (core::writeLinesReadingBack): a line read from the file and
+// written back keeps its bytes, and the file its encoding. Nothing is written while mod content is not
+// allowed (NotWritten).
+core::LinesWrite WriteModFlyableItems(const std::vector<std::string>& lines, core::TextEncoding encoding);
 
 // The entries of the file in order, without the comments and without an entry whose class code (field
 // 1, blanks trimmed) is no plain name, so that a code from the file never leads out of a folder. Empty

@@ -117,9 +117,11 @@ void Form_Mother::prepareCatalogue() {
     LoadAircraftListings();
 }
 
-void Form_Mother::noteCatalogue(bool french, std::optional<core::TextEncoding> encoding) {
+void Form_Mother::noteCatalogue(bool french, std::optional<core::TextEncoding> encoding,
+                                std::vector<std::string> passedOverText) {
     catalogueFrench_ = french;
     catalogueEncoding_ = encoding;
+    cataloguePassedOverText_ = std::move(passedOverText);
 }
 
 void Form_Mother::Form_Deactivate() {

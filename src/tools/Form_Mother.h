@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/text_file.h"
 #include "tools/viewer_process.h"
@@ -95,12 +96,14 @@ public:
     std::optional<std::string> ActiveAircraft() const;
     // Makes an aircraft active, or none; the viewer controls follow.
     void SetActiveAircraft(const std::optional<std::string>& aircraft);
-    // Whether the catalogue in memory was read from the French file, and how its file holds its text, which
-    // a write keeps; no encoding when the file could not be read (a catalogue whose file could not be read
-    // holds none of its entries). The reader notes both.
+    // Whether the catalogue in memory was read from the French file, how its file holds its text, which a
+    // write keeps (no encoding when the file could not be read: a catalogue whose file could not be read
+    // holds none of its entries), and the text of the file's lines that make no whole entry, which a write
+    // puts back after the entries. The reader notes them.
     bool catalogueIsFrench() const { return catalogueFrench_.value_or(false); }
     const std::optional<core::TextEncoding>& catalogueEncoding() const { return catalogueEncoding_; }
-    void noteCatalogue(bool french, std::optional<core::TextEncoding> encoding);
+    const std::vector<std::string>& cataloguePassedOverText() const { return cataloguePassedOverText_; }
+    void noteCatalogue(bool french, std::optional<core::TextEncoding> encoding, std::vector<std::string> passedOverText);
 
 protected:
     void Form_Load() override;
@@ -130,6 +133,7 @@ private:
     // The language the window's texts and catalogue are in, once it has a catalogue.
     std::optional<bool> catalogueFrench_;
     std::optional<core::TextEncoding> catalogueEncoding_ = core::TextEncoding{};
+    std::vector<std::string> cataloguePassedOverText_;
     std::optional<bool> translatedFrench_;
 };
 

@@ -30,6 +30,8 @@ std::int16_t yearOf(std::string_view item) {
 struct Item {
     std::string text;
     int line;
+    // Where the item begins in its line, blanks included.
+    std::size_t start;
 };
 
 CatalogueRecord recordOf(const Item* items) {
@@ -77,7 +79,7 @@ CatalogueReading ReadCatalogueLines(const std::vector<std::string>& lines) {
         std::size_t start = 0;
         while (true) {
             const std::size_t comma = line.find(',', start);
-            items.push_back({std::string(trimmedItem(line.substr(start, comma - start))), int(index) + 1});
+            items.push_back({std::string(trimmedItem(line.substr(start, comma - start))), int(index) + 1, start});
             if (comma == std::string_view::npos) break;
             start = comma + 1;
         }
@@ -86,9 +88,14 @@ CatalogueReading ReadCatalogueLines(const std::vector<std::string>& lines) {
     std::size_t next = 0;
     for (; next + CatalogueItemsPerRecord <= items.size(); next += CatalogueItemsPerRecord)
         reading.records.push_back(recordOf(&items[next]));
-    for (; next < items.size(); ++next)
-        if (reading.passedOverLines.empty() || reading.passedOverLines.back() != items[next].line)
-            reading.passedOverLines.push_back(items[next].line);
+    for (; next < items.size(); ++next) {
+        const Item& item = items[next];
+        if (!reading.passedOverLines.empty() && reading.passedOverLines.back() == item.line) continue;
+        reading.passedOverLines.push_back(item.line);
+        std::string text = lines[std::size_t(item.line - 1)].substr(item.start);
+        // Blanks alone after the last record's twelfth item would be a blank line, which holds no item.
+        if (!trimmedItem(text).empty()) reading.passedOverText.push_back(std::move(text));
+    }
     return reading;
 }
 

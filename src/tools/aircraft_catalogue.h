@@ -45,6 +45,10 @@ struct CatalogueReading {
     std::vector<CatalogueRecord> records;
     // The numbers (from 1) of the lines whose items made no whole record; they are left out.
     std::vector<int> passedOverLines;
+    // The text of those lines from their first item passed over (the items after the last record's
+    // twelfth, where that ends within a line), as they stood, but for blanks alone: written after the
+    // records' lines, they make the same items, fewer than a record, passed over again.
+    std::vector<std::string> passedOverText;
 };
 
 // Reads the lines of a catalogue file. An item ends at a comma or a line end, so a record is the next
@@ -62,6 +66,10 @@ bool FitsCatalogueItem(std::string_view text);
 // no line break, and every character one that the encoding holds (any in UTF-8, those of single-byte
 // Windows text otherwise).
 bool CatalogueLineReadsBack(const std::string& line, core::TextEncoding encoding);
+
+// How a catalogue file without the UTF-8 mark is read: a text editor may have saved it as UTF-8 without
+// the mark, which its text tells. A write reads its bytes back the same way.
+inline constexpr core::UnmarkedText CatalogueUnmarkedText = core::UnmarkedText::Utf8WhereValid;
 
 // The catalogue file of a language and its path in the program folder.
 const char* CatalogueFileName(bool french);

@@ -17,6 +17,7 @@
 #include "tools/aircraft_catalogue.h"
 #include "tools/catalogue_apply.h"
 #include "tools/fmAddAircraft.h"
+#include "tools/selector_listing.h"
 #include "ui/collation.h"
 #include "ui/text_list.h"
 
@@ -95,9 +96,10 @@ bool WarnOfFieldThatBreaksTheFile(fmAddAircraft& editor) {
     return false;
 }
 
-// The catalogue file keeps its content: the line would not read back as the entry it holds.
-void WarnOfLineThatWouldNotReadBack(const std::string& path, const std::string& line) {
-    Warn(UIString(1178), UIString(1205) + "\r" + path + "\r" + UIString(1450) + "\r" + line);
+// The catalogue file keeps its content: the line would not read back as it is written. `why` says so of
+// an entry, or of a line of the file in its encoding.
+void WarnOfLineThatWouldNotReadBack(const std::string& path, const std::string& why, const std::string& line) {
+    Warn(UIString(1178), UIString(1205) + "\r" + path + "\r" + why + "\r" + line);
 }
 
 }  // namespace
@@ -185,7 +187,7 @@ void ApplyCatalogueEntry(fmAddAircraft& editor) {
     std::string line = entryLine(editor);
     // The other lines were read from the file in its encoding and read back as they stand.
     if (!CatalogueLineReadsBack(line, *encoding)) {
-        WarnOfLineThatWouldNotReadBack(CatalogueFilePath(french), line);
+        WarnOfLineThatWouldNotReadBack(CatalogueFilePath(french), UIString(1450), line);
         return;
     }
 
@@ -200,20 +202,32 @@ void ApplyCatalogueEntry(fmAddAircraft& editor) {
         lines.addItem(std::move(line), 0);
     }
 
-    WriteAircraftListingFile(lines, french, *encoding);
+    WriteAircraftListingFile(lines, french, *encoding, selector.cataloguePassedOverText());
     // The file, written or not, is the catalogue from here on.
-    selector.LoadAircraftListings();
+    LoadAircraftListings(selector, PassedOverLines::Unnamed);
     selector.ApplySelections();
 }
 
-bool WriteAircraftListingFile(const ui::TextList& lines, bool french, core::TextEncoding encoding) {
+bool WriteAircraftListingFile(const ui::TextList& lines, bool french, core::TextEncoding encoding,
+                              std::span<const std::string> linesAfterEntries) {
     const std::string path = CatalogueFilePath(french);
     for (const std::string& line : lines.items()) {
         if (CatalogueLineReadsBack(line, encoding)) continue;
-        WarnOfLineThatWouldNotReadBack(path, line);
+        WarnOfLineThatWouldNotReadBack(path, UIString(1450), line);
         return false;
     }
-    if (core::writeLines(path, lines.items(), encoding)) return true;
+    std::vector<std::string> fileLines = lines.items();
+    fileLines.insert(fileLines.end(), linesAfterEntries.begin(), linesAfterEntries.end());
+    const core::LinesWrite write = core::writeLinesReadingBack(path, fileLines, encoding, CatalogueUnmarkedText);
+    switch (write.outcome) {
+        case core::LinesWrite::Outcome::Written:
+            return true;
+        case core::LinesWrite::Outcome::NotReadBack:
+            WarnOfLineThatWouldNotReadBack(path, UIString(1455), fileLines[write.line]);
+            return false;
+        case core::LinesWrite::Outcome::NotWritten:
+            break;
+    }
     Warn(UIString(1178), UIString(1205) + "\r" + path);
     return false;
 }

@@ -82,11 +82,11 @@ void fmAIFlyables::PopulateAIList() {
 }
 
 void fmAIFlyables::WriteModFlyableList() {
-    const ModFileOutcome outcome = sortiva::WriteModFlyableList(lstExisting, edits_);
-    WarnOfModFileWrite(outcome);
+    const ModFileWrite write = sortiva::WriteModFlyableList(lstExisting, edits_);
+    WarnOfModFileWrite(write);
     // The file as written, which holds what another window wrote or what this one could not read as it
     // loaded.
-    if (outcome == ModFileOutcome::Done) ShowUserFlyables();
+    if (write.outcome == ModFileOutcome::Done) ShowUserFlyables();
 }
 
 void fmAIFlyables::lstAIList_Click() {

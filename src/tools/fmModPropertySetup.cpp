@@ -223,7 +223,7 @@ bool fmModPropertySetup::PopulateExistingFileList() {
     // The file as it stands now, with this dialog's own edits, decides which rows are new.
     const ModFileOutcome reloaded = ReloadModFlyableList(lstExistingFile, edits_);
     if (reloaded == ModFileOutcome::Unreadable) {
-        WarnOfModFileWrite(reloaded);
+        WarnOfModFileWrite({reloaded});
         return false;
     }
     std::optional<WeaponsLoadouts> weapons;

@@ -93,13 +93,21 @@ ModFileOutcome ReloadModFlyableList(ui::TextList& list, const ModFlyableEdits& e
     return Reload(list, edits) ? ModFileOutcome::Done : ModFileOutcome::Unreadable;
 }
 
-ModFileOutcome WriteModFlyableList(ui::TextList& list, ModFlyableEdits& edits) {
-    if (mainSV().AllowModContent == 0) return ModFileOutcome::ModContentOff;
+ModFileWrite WriteModFlyableList(ui::TextList& list, ModFlyableEdits& edits) {
+    if (mainSV().AllowModContent == 0) return {ModFileOutcome::ModContentOff};
     const std::optional<core::TextEncoding> encoding = Reload(list, edits);
-    if (!encoding) return ModFileOutcome::Unreadable;
-    if (!WriteModFlyableItems(list.items(), *encoding)) return ModFileOutcome::NotWritten;
+    if (!encoding) return {ModFileOutcome::Unreadable};
+    const core::LinesWrite write = WriteModFlyableItems(list.items(), *encoding);
+    switch (write.outcome) {
+        case core::LinesWrite::Outcome::NotReadBack:
+            return {ModFileOutcome::NotReadBack, list.list(int(write.line))};
+        case core::LinesWrite::Outcome::NotWritten:
+            return {ModFileOutcome::NotWritten};
+        case core::LinesWrite::Outcome::Written:
+            break;
+    }
     edits.clear();
-    return ModFileOutcome::Done;
+    return {ModFileOutcome::Done};
 }
 
 std::vector<std::string> LoadModFlyableItems() {
@@ -109,11 +117,25 @@ std::vector<std::string> LoadModFlyableItems() {
     return {};
 }
 
-void WarnOfModFileWrite(ModFileOutcome outcome) {
-    if (outcome != ModFileOutcome::Unreadable && outcome != ModFileOutcome::NotWritten) return;
+void WarnOfModFileWrite(const ModFileWrite& write) {
     const std::string path = NativePath(ModFlyableFilePath());
-    ui::MessageBoxRequest message =
-        outcome == ModFileOutcome::Unreadable ? NotReadMessage(path) : FileNotWrittenMessage(path);
+    ui::MessageBoxRequest message;
+    switch (write.outcome) {
+        case ModFileOutcome::Unreadable:
+            message = NotReadMessage(path);
+            break;
+        case ModFileOutcome::NotWritten:
+            message = FileNotWrittenMessage(path);
+            break;
+        case ModFileOutcome::NotReadBack:
+            message = FileNotWrittenMessage(path);
+            message.text = UIString(1186) + " " + Quoted(path) + " " + UIString(1753) + ".\r" + UIString(1455) + "\r" +
+                           write.lineNotReadBack;
+            break;
+        case ModFileOutcome::Done:
+        case ModFileOutcome::ModContentOff:
+            return;
+    }
     message.text += "\r" + (IsFrench() ? UIString(1752)
                                         : std::string("The changes made in this window are kept until it is "
                                                       "closed: Apply again once the file can be written")) +

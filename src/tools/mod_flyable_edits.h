@@ -49,8 +49,14 @@ bool ModLineHasCode(const std::string& line, const std::string& code);
 // class codes (field 1) and the sides (field 2) equal, blanks trimmed and letter case ignored.
 bool ModLinesRegisterAlike(const std::string& line, const std::string& other);
 
-// What became of a load or a write of the mod aircraft file.
-enum class ModFileOutcome { Done, ModContentOff, Unreadable, NotWritten };
+// What became of a load or a write of the mod aircraft file: NotReadBack when the file, written, would read
+// back otherwise than the lines written (the file is then left as it was).
+enum class ModFileOutcome { Done, ModContentOff, Unreadable, NotWritten, NotReadBack };
+// What became of a write, with the line that would not read back as it is written (NotReadBack).
+struct ModFileWrite {
+    ModFileOutcome outcome;
+    std::string lineNotReadBack = {};
+};
 
 // Loads every item of the mod aircraft file into the list, which is emptied first, then replays the
 // edits on it. Nothing is loaded while mod content is not allowed; when the file exists but cannot be
@@ -58,16 +64,18 @@ enum class ModFileOutcome { Done, ModContentOff, Unreadable, NotWritten };
 ModFileOutcome ReloadModFlyableList(ui::TextList& list, const ModFlyableEdits& edits);
 
 // Writes the list to the mod aircraft file, after reloading it from the file with the edits replayed
-// (ReloadModFlyableList), in the encoding the file has: the lines left as they were keep their bytes.
-// The edits are forgotten once written; a write refused keeps them, so that the next one writes them
-// all. A file that cannot be read is never written. Nothing happens while mod content is not allowed.
-ModFileOutcome WriteModFlyableList(ui::TextList& list, ModFlyableEdits& edits);
+// (ReloadModFlyableList), in the encoding the file has: the lines left as they were keep their bytes. A
+// write that would not read back as the lines written is refused (WriteModFlyableItems). The edits are
+// forgotten once written; a write refused keeps them, so that the next one writes them all. A file that
+// cannot be read is never written. Nothing happens while mod content is not allowed.
+ModFileWrite WriteModFlyableList(ui::TextList& list, ModFlyableEdits& edits);
 
 // The items of the mod aircraft file as a tool loads them with its window (ReadModFlyableText); none,
 // after telling the user that the file cannot be read and is left unchanged, when it cannot be read.
 std::vector<std::string> LoadModFlyableItems();
-// Tells the user that a write of the mod aircraft file failed, the file being unreadable or not written,
-// and that the window's changes are kept; nothing for the other outcomes.
-void WarnOfModFileWrite(ModFileOutcome outcome);
+// Tells the user that a write of the mod aircraft file failed, the file being unreadable, not written or
+// refused (naming the line that would not read back), and that the window's changes are kept; nothing for
+// the other outcomes.
+void WarnOfModFileWrite(const ModFileWrite& write);
 
 }  // namespace sortiva

@@ -56,10 +56,10 @@ void ShowCatalogueRows(ui::Grid& grid, const std::vector<CatalogueRecord>& catal
     }
 }
 
-void LoadAircraftListings(Form_Mother& selector) {
+void LoadAircraftListings(Form_Mother& selector, PassedOverLines passedOver) {
     const bool french = IsFrench();
     const std::string path = CatalogueFilePath(french);
-    const auto file = core::readFileLines(path, core::UnmarkedText::Utf8WhereValid);
+    const auto file = core::readFileLines(path, CatalogueUnmarkedText);
     CatalogueReading reading = ReadCatalogueLines(file ? file->lines : std::vector<std::string>{});
 
     PlaneParameters& stores = planeParameters();
@@ -76,7 +76,8 @@ void LoadAircraftListings(Form_Mother& selector) {
     });
     selector.lstAll.clear();
     selector.lstAll.addItems(std::move(texts));
-    selector.noteCatalogue(french, file ? std::optional(file->encoding) : std::nullopt);
+    selector.noteCatalogue(french, file ? std::optional(file->encoding) : std::nullopt,
+                           std::move(reading.passedOverText));
 
     ui::Grid& grid = selector.Grid_SelectPlanes;
     grid.setHeight(SelectorGridHeight(grid));
@@ -86,7 +87,7 @@ void LoadAircraftListings(Form_Mother& selector) {
 
     if (!file)
         Warn(UIString(1178), UIString(1206) + "\r" + path);
-    else if (!reading.passedOverLines.empty())
+    else if (!reading.passedOverLines.empty() && passedOver == PassedOverLines::Named)
         warnOfPassedOverLines(path, reading.passedOverLines);
 }
 

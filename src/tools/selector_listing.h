@@ -32,11 +32,16 @@ void SetSelectorColumnWidths(ui::Grid& grid, bool french);
 void ShowCatalogueRows(ui::Grid& grid, const std::vector<CatalogueRecord>& catalogue, const std::vector<int>& rows,
                        int minimumRows);
 
+// Whether a load names the catalogue's lines that make no whole entry: the selector's load does; the
+// reload after an Apply, which wrote them back after the entries, does not name them again.
+enum class PassedOverLines { Named, Unnamed };
+
 // Reads the catalogue file of the current language into the selector's stores and its sorted list, and
 // shows the whole catalogue in file order. The file may be Windows-1252 or UTF-8, with or without the
-// mark, as a text editor saved it; the selector notes which, for the writer to keep. Lines that make no whole record are named in one message;
-// a file that cannot be read leaves the catalogue empty, with a message.
-void LoadAircraftListings(Form_Mother& selector);
+// mark, as a text editor saved it; the selector notes which, for the writer to keep, and the text of the
+// lines that make no whole record, which are named in one message (`passedOver`). A file that cannot be
+// read leaves the catalogue empty, with a message.
+void LoadAircraftListings(Form_Mother& selector, PassedOverLines passedOver = PassedOverLines::Named);
 
 // The filters as the selector's controls set them, in the words of its catalogue's language.
 CatalogueFilter SelectorFilter(const Form_Mother& selector);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "support/temp_folder.h"
 
 namespace sortiva::core {
@@ -97,6 +99,68 @@ TEST_F(TextFile, AFileWithoutTheMarkIsUtf8WhereAllItsTextIs) {
         EXPECT_EQ(readFileLines(folder.text("kept.txt"))->lines, splitLines(fileText(c.bytes)));
         ASSERT_TRUE(writeLines(folder.text("again.txt"), read->lines, read->encoding));
         EXPECT_EQ(folder.read("again.txt"), c.bytes);
+    }
+}
+
+// A file read, changed and written back reads back as exactly the lines written, in the encoding it had:
+// a write whose bytes the next reading would take otherwise is refused, with the first line that would
+// read otherwise, and the file keeps its bytes.
+TEST_F(TextFile, AWriteBackThatWouldNotReadAsItsLinesIsRefused) {
+    struct Case {
+        const char* name;
+        std::string before;
+        UnmarkedText unmarked;
+        // The change to the lines read: the line `changed` removed, or replaced by `text`.
+        std::size_t changed;
+        std::optional<std::string> text;
+        // The line named, or nothing when the write is done; then the bytes written.
+        std::optional<std::size_t> refused;
+        std::string after = {};
+    };
+    const Case cases[] = {
+        {"Windows-1252: the new first line begins with the mark's bytes",
+         "P_OLD=Axis\r\n\xEF\xBB\xBF" "caf\xE9=Allied\r\n", UnmarkedText::Utf8WhereValid, 0, {}, 0},
+        {"the same, a file without the mark always Windows-1252", "P_OLD=Axis\r\n\xEF\xBB\xBF" "caf\xE9=Allied\r\n",
+         UnmarkedText::Windows1252, 0, {}, 0},
+        {"UTF-8: the new first line begins with U+FEFF", "P_OLD=Axis\r\n\xEF\xBB\xBFP_NEW=Allied\r\n",
+         UnmarkedText::Utf8WhereValid, 0, {}, 0},
+        {"Windows-1252 judged by its text: the line that was no UTF-8 edited",
+         "\xC3\xA9t\xC3\xA9\r\ncaf\xE9\r\n", UnmarkedText::Utf8WhereValid, 1, "cafe", 0},
+        {"Windows-1252 after a mark: the line that was no UTF-8 removed", "\xEF\xBB\xBF\xC3\xA9t\xC3\xA9\r\ncaf\xE9\r\n",
+         UnmarkedText::Windows1252, 1, {}, 0},
+        {"a character Windows-1252 lacks", "caf\xE9\r\nx\r\n", UnmarkedText::Utf8WhereValid, 1, "\u0413", 1},
+        {"a line break within a line", "\xD0\x93\r\nx\r\n", UnmarkedText::Utf8WhereValid, 1, "x\ry", 1},
+        // Written: a file without the mark always Windows-1252 is never judged by its text.
+        {"Windows-1252 not judged by its text", "\xC3\xA9t\xC3\xA9\r\ncaf\xE9\r\n", UnmarkedText::Windows1252, 1,
+         "cafe", {}, "\xC3\xA9t\xC3\xA9\r\ncafe\r\n"},
+        {"UTF-8 with the mark: a first line that begins with U+FEFF", "\xEF\xBB\xBF" "a\r\n\xEF\xBB\xBF\xD0\x93\r\n",
+         UnmarkedText::Utf8WhereValid, 0, {}, {}, "\xEF\xBB\xBF\xEF\xBB\xBF\xD0\x93\r\n"},
+        // The same lines in plain ASCII, which reads the same in either encoding.
+        {"UTF-8 without the mark: its last line beyond ASCII removed", "\xD0\x93\r\nplain\r\n",
+         UnmarkedText::Utf8WhereValid, 0, {}, {}, "plain\r\n"},
+        {"Windows-1252 judged by its text, still no UTF-8", "\xC3\xA9t\xC3\xA9\r\ncaf\xE9\r\nx\r\n",
+         UnmarkedText::Utf8WhereValid, 2, "y", {}, "\xC3\xA9t\xC3\xA9\r\ncaf\xE9\r\ny\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.write("kept.txt", c.before);
+        auto read = readFileLines(folder.text("kept.txt"), c.unmarked);
+        ASSERT_TRUE(read);
+        Lines lines = read->lines;
+        if (c.text)
+            lines[c.changed] = *c.text;
+        else
+            lines.erase(lines.begin() + std::ptrdiff_t(c.changed));
+        const LinesWrite write = writeLinesReadingBack(folder.text("kept.txt"), lines, read->encoding, c.unmarked);
+        if (c.refused) {
+            EXPECT_EQ(write.outcome, LinesWrite::Outcome::NotReadBack);
+            EXPECT_EQ(write.line, *c.refused);
+            EXPECT_EQ(folder.read("kept.txt"), c.before);
+        } else {
+            EXPECT_EQ(write.outcome, LinesWrite::Outcome::Written);
+            EXPECT_EQ(folder.read("kept.txt"), c.after);
+            EXPECT_EQ(readFileLines(folder.text("kept.txt"), c.unmarked)->lines, lines);
+        }
     }
 }
 

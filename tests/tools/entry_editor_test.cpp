@@ -3,6 +3,7 @@
 // again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -279,6 +280,98 @@ TEST(CatalogueEntryEditor, KeepsTheEncodingOfACatalogueSavedAsUtf8) {
         EXPECT_TRUE(program.platform().messages().empty());
         EXPECT_EQ(program.catalogueFile(c.french),
                   c.mark + foreign + "FW_190A4," + yes + ",1941," + allied + ",France" + flags + kept);
+    }
+}
+
+// An Apply whose catalogue file the next reading would take otherwise than the lines written is refused:
+// a first line (once sorted) that begins with the mark's bytes in a file without the mark, or
+// Windows-1252 text that reads as UTF-8 once the entry that was no UTF-8 has changed. The message names
+// the line; the file keeps its bytes, and the selector shows it as it stands.
+TEST(CatalogueEntryEditor, RefusesAnApplyThatWouldChangeHowTheFileReads) {
+    const std::string flags = ",Yes,No,No,No,No,No,No";
+    struct Case {
+        const char* name;
+        std::string before;
+        int editedRow;
+        std::string named;
+    };
+    const Case cases[] = {
+        {"Windows-1252, the first line beginning with \"\u00EF\u00BB\u00BF\"",
+         "\xFFX_MOD,Yes,1941,Allied,France" + flags + "\r\n\xEF\xBB\xBF" "caf\xE9,Yes,1941,Allied,France" + flags + "\r\n", 1,
+         "\u00EF\u00BB\u00BF" "caf\u00E9,Yes,1941,Allied,France" + flags},
+        {"Windows-1252 that would read as UTF-8",
+         "BF_109G6,Yes,1943,Axis,\xC3\xA9t\xC3\xA9" + flags + "\r\nYAK_3,Yes,1941,Allied,caf\xE9" + flags + "\r\n", 2,
+         "BF_109G6,Yes,1943,Axis,\u00C3\u00A9t\u00C3\u00A9" + flags},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorProgram program(c.before);
+        program.withSelector([&](Form_Mother& s) {
+            program.clickRow(c.editedRow);
+            program.withEditor(s.imgEdit, [&](fmAddAircraft& e) {
+                e.cboNation.setText("Russia");
+                e.imgApply.userClick();
+            });
+            const auto& shown = s.lstAll.items();
+            EXPECT_NE(std::find(shown.begin(), shown.end(), c.named), shown.end()) << "the catalogue is the file's";
+        });
+        EXPECT_EQ(program.catalogueFile(), c.before);
+        const auto& messages = program.platform().messages();
+        EXPECT_EQ(messages.size(), 1u);
+        if (messages.size() != 1) continue;
+        EXPECT_EQ(messages[0].request.title, "Aircraft Catalogue");
+        EXPECT_EQ(messages[0].request.text,
+                  "The catalogue file could not be written; it keeps its former content:\r" + CatalogueFilePath(false) +
+                      "\rThis line would not read back as it is written, in the encoding of the file:\r" + c.named);
+    }
+}
+
+// Lines of a hand-edited catalogue that make no whole entry (their items are left over after the last
+// whole entry) are named as the selector loads, and every Apply writes them back after the entries, as they
+// stood, blank lines left out; the reload that follows an Apply does not name them again.
+TEST(CatalogueEntryEditor, KeepsTheLinesThatMakeNoWholeEntryAfterTheEntries) {
+    const std::string sorted = "A6M2,Yes,0,Axis,Japan,Yes,No,Yes,No,No,No,No\r\n"
+                               "BF_109G6,Yes,1943,Axis,Germany,Yes,No,No,No,No,No,No\r\n";
+    const std::string added = "FW_190A4,Yes,0,Allied,France,Yes,No,No,No,No,No,No\r\n";
+    struct Case {
+        const char* name;
+        std::string before;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"a note", "BF_109G6,Yes,1943,Axis,Germany,Yes,No,No,No,No,No,No\r\nA6M2,Yes,,Axis,Japan,Yes,No,Yes,No,No,No,No\r\n"
+                   "; my note\r\n",
+         "; my note\r\n"},
+        {"a line of eleven items after a blank line, without its line end",
+         "BF_109G6,Yes,1943,Axis,Germany,Yes,No,No,No,No,No,No\r\nA6M2,Yes,,Axis,Japan,Yes,No,Yes,No,No,No,No\r\n\r\n"
+         "  HE_111H2,Yes,1941,Axis,Germany,No,Yes,No,No,No,No",
+         "  HE_111H2,Yes,1941,Axis,Germany,No,Yes,No,No,No,No\r\n"},
+        {"two notes among blank lines, one beyond ASCII",
+         "BF_109G6,Yes,1943,Axis,Germany,Yes,No,No,No,No,No,No\r\nA6M2,Yes,,Axis,Japan,Yes,No,Yes,No,No,No,No\r\n"
+         "; caf\xE9\r\n\r\n  \r\n;second\r\n",
+         "; caf\xE9\r\n;second\r\n"},
+        {"the items after a line's twelfth",
+         "BF_109G6,Yes,1943,Axis,Germany,Yes,No,No,No,No,No,No\r\nA6M2,Yes,,Axis,Japan,Yes,No,Yes,No,No,No,No, my note,2\r\n",
+         " my note,2\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorProgram program(c.before);
+        program.withSelector([&](Form_Mother& s) {
+            ASSERT_EQ(program.platform().messages().size(), 1u);
+            EXPECT_EQ(program.platform().messages()[0].request.title, "Aircraft Catalogue");
+            program.withEditor(s.imgAdd, [&](fmAddAircraft& e) {
+                e.cboPlaneID.setText("FW_190A4");
+                e.cboYear.userEditText("");
+                e.imgApply.userClick();
+                EXPECT_EQ(program.catalogueFile(), sorted + added + c.kept);
+                e.cboPlaneID.setText("YAK_3");
+                e.imgApply.userClick();
+            });
+        });
+        EXPECT_EQ(program.catalogueFile(),
+                  sorted + added + "YAK_3,Yes,0,Allied,France,Yes,No,No,No,No,No,No\r\n" + c.kept);
+        EXPECT_EQ(program.platform().messages().size(), 1u) << "named once, as the selector loaded";
     }
 }
 

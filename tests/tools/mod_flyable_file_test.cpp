@@ -221,5 +221,49 @@ TEST(ModFlyableFile, LinesLeftAsTheyWereKeepTheirBytes) {
     }
 }
 
+// A write that the next reading would take otherwise than the lines written is refused: a first line that
+// begins with the mark's bytes in a file without the mark (the line "\uFEFFP_NEW=Allied", which the readers
+// pass over, would become an entry), or Windows-1252 text that reads as UTF-8 once the line that was no
+// UTF-8 is gone. The message names the line; the file keeps its bytes, and the window its change.
+TEST(ModFlyableFile, AWriteThatWouldChangeHowTheFileReadsIsRefused) {
+    struct Case {
+        const char* name;
+        std::string before;
+        const char* deleted;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"Windows-1252, a line beginning with \"\u00EF\u00BB\u00BF\"", "P_OLD=Axis\r\n\xEF\xBB\xBF" "caf\xE9=Allied\r\n",
+         "P_OLD", "\u00EF\u00BB\u00BF" "caf\u00E9=Allied"},
+        {"UTF-8 without the mark, a line beginning with U+FEFF", "P_OLD=Axis\r\n\xEF\xBB\xBFP_NEW=Allied\r\n", "P_OLD",
+         "\uFEFFP_NEW=Allied"},
+        {"Windows-1252 that would read as UTF-8", "\xC3\xA9t\xC3\xA9\r\ncaf\xE9\r\n", "caf\u00E9",
+         "\u00C3\u00A9t\u00C3\u00A9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModToolsProgram p;
+        p.writeModFile(c.before);
+        fmAIFlyables& ai = p.aiFlyables();
+        ai.lstAIFlyables.userSelect(ai.lstAIFlyables.findExact(c.deleted));
+        ai.lstAIFlyables.userKeyDown(ui::keys::Delete, 0);
+        p.test.platform().clearMessages();
+        ai.imgApply.userClick();
+        EXPECT_EQ(p.modFile(), c.before);
+        EXPECT_EQ(p.window().lstAlliedFlyable.findExact("P_NEW"), -1);
+        EXPECT_EQ(ai.lstAIFlyables.findExact(c.deleted), -1) << "the window keeps its change";
+        const auto& messages = p.test.platform().messages();
+        EXPECT_EQ(messages.size(), 1u);
+        if (messages.size() != 1) continue;
+        EXPECT_EQ(messages[0].request.title, "Unable To Save File");
+        EXPECT_EQ(messages[0].request.text,
+                  "The file \"" + NativePath(ModFlyableFilePath()) +
+                      "\" keeps its former content.\rThis line would not read back as it is written, in the "
+                      "encoding of the file:\r" + c.named +
+                      "\rThe changes made in this window are kept until it is closed: Apply again once the file "
+                      "can be written.");
+    }
+}
+
 }  // namespace
 }  // namespace sortiva
