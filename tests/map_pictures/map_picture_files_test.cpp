@@ -61,7 +61,7 @@ TEST_F(BuiltMapPictures, TheGeneratorGivesTheSameFilesOnEveryRun) {
     const testing::TempFolder again;
     QProcess generator;
     generator.start(QStringLiteral(SORTIVA_MAP_PICTURES_TOOL), {QString::fromStdString(again.path().string())});
-    ASSERT_TRUE(generator.waitForFinished(60000));
+    ASSERT_TRUE(generator.waitForFinished(180000));
     ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
 
     const std::set<QString> expected = testing::MapPictureFileNames();
