@@ -168,6 +168,25 @@ TEST_F(LiveFileDialogs, AnAnswerTypedOnceTheDialogIsActiveIsTheFileChosen) {
     EXPECT_EQ(*chosen, QDir::toNativeSeparators(existing.fileName()).toStdString());
 }
 
+// The program's dialogs start with a pattern in the name box ("*.svt"): Enter on it lists the files it
+// matches, and no file is named after it.
+TEST_F(LiveFileDialogs, APatternInTheSaveDialogsNameBoxListsItsFilesAndNamesNone) {
+    ui::FileDialogRequest pattern = request();
+    pattern.fileName = "*.mis";
+    QStringList listedAgain;
+    whenDialogShows([&](QFileDialog& dialog) {
+        AnswerFileDialog(dialog, QStringLiteral("*.mis"));
+        whenDialogShows([&](QFileDialog& shownAgain) {
+            listedAgain = shownAgain.nameFilters();
+            AnswerFileDialog(shownAgain, QStringLiteral("new"));
+        });
+    });
+    const auto chosen = platform.saveFileDialog(pattern);
+    EXPECT_EQ(listedAgain.join(QLatin1Char('|')).toStdString(), "*.mis");
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(*chosen, QDir::toNativeSeparators(folder.filePath(QStringLiteral("new.mis"))).toStdString());
+}
+
 TEST_F(LiveFileDialogs, SaveDialogAddsTheDefaultExtension) {
     whenDialogShows([](QFileDialog& dialog) { AnswerFileDialog(dialog, QStringLiteral("new")); });
     const auto chosen = platform.saveFileDialog(request());
