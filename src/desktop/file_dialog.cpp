@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include "desktop/units.h"
@@ -26,6 +27,17 @@ QStringList nameFiltersOf(const std::string& filter) {
     }
     return filters;
 }
+
+namespace {
+
+// Whether a chosen file's name is a pattern of wildcards, such as the "*.svt" the program's dialogs start
+// with in their name box.
+bool isPattern(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
+}
+
+}  // namespace
 
 std::optional<std::string> runFileDialog(FileDialogKind kind, const ui::FileDialogRequest& request,
                                          bool native, QWidget* parent) {
@@ -52,10 +64,15 @@ std::optional<std::string> runFileDialog(FileDialogKind kind, const ui::FileDial
     if (!request.initialFolder.empty()) dialog.setDirectory(toQString(request.initialFolder));
     if (!request.fileName.empty()) dialog.selectFile(toQString(request.fileName));
     dialog.setWindowModality(Qt::ApplicationModal);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    const QStringList chosen = dialog.selectedFiles();
-    if (chosen.isEmpty()) return std::nullopt;
-    return toUtf8(QDir::toNativeSeparators(chosen.front()));
+    // A pattern left or typed in the name box chooses no file (Qt's dialog would give a file named after
+    // it): as the system's dialogs do, it lists the files it matches, and the dialog shows again.
+    while (dialog.exec() == QDialog::Accepted) {
+        const QStringList chosen = dialog.selectedFiles();
+        if (chosen.isEmpty()) return std::nullopt;
+        if (!isPattern(chosen.front())) return toUtf8(QDir::toNativeSeparators(chosen.front()));
+        dialog.setNameFilter(QFileInfo(chosen.front()).fileName());
+    }
+    return std::nullopt;
 }
 
 }  // namespace desktop

@@ -11,12 +11,14 @@
 
 #include "desktop/form_window.h"
 #include "desktop/qt_platform.h"
+#include "modal_watchdog.h"
 #include "test_form.h"
 #include "ui/session.h"
 
 namespace desktop::testing {
 
-// A fresh platform and session per test, with the test window shown and active.
+// A fresh platform and session per test, with the test window shown and active. A modal window or pop-up
+// that a test leaves up fails it and is closed (modal_watchdog.h).
 class DesktopTest : public ::testing::Test {
 public:
     DesktopTest() { platform.attach(session); }
@@ -41,6 +43,7 @@ public:
 
     QtPlatform platform{*static_cast<QApplication*>(QCoreApplication::instance())};
     ui::Session session{platform};
+    ModalWatchdog watchdog{platform};
 };
 
 using Log = std::vector<std::string>;

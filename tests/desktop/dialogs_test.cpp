@@ -9,6 +9,7 @@
 #include "desktop/file_dialog.h"
 #include "desktop/message_box.h"
 #include "desktop_fixture.h"
+#include "file_dialog_answer.h"
 
 namespace desktop::testing {
 namespace {
@@ -104,14 +105,17 @@ TEST(FileDialogs, OldFiltersBecomeQtNameFilters) {
         EXPECT_EQ(nameFiltersOf(c.filter), c.expected) << c.filter;
 }
 
-class LiveFileDialogs : public DesktopTest {
+class LiveFileDialogs : public LiveDialogs {
 protected:
     LiveFileDialogs() { platform.setNativeDialogs(false); }
 
     // Runs `act` on the file dialog once it is up.
     void whenDialogShows(std::function<void(QFileDialog&)> act) {
-        QTimer::singleShot(0, [act] {
-            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) act(*dialog);
+        QTimer::singleShot(0, [this, act] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            const auto answering = watchdog.expect([dialog](QWidget& window) { return &window == dialog; });
+            act(*dialog);
         });
     }
 
@@ -137,8 +141,7 @@ TEST_F(LiveFileDialogs, OpenDialogStartsWhereAskedAndGivesTheChosenFile) {
         title = dialog.windowTitle();
         filter = dialog.selectedNameFilter();
         directory = dialog.directory().absolutePath();
-        dialog.selectFile(QStringLiteral("quick.mis"));
-        QMetaObject::invokeMethod(&dialog, "accept");
+        AnswerFileDialog(dialog, QStringLiteral("quick.mis"));
     });
     const auto chosen = platform.openFileDialog(request());
     EXPECT_EQ(title, "Choose a mission");
@@ -151,11 +154,41 @@ TEST_F(LiveFileDialogs, OpenDialogStartsWhereAskedAndGivesTheChosenFile) {
     EXPECT_FALSE(platform.openFileDialog(request()));
 }
 
-TEST_F(LiveFileDialogs, SaveDialogAddsTheDefaultExtension) {
-    whenDialogShows([](QFileDialog& dialog) {
-        dialog.selectFile(QStringLiteral("new"));
-        QMetaObject::invokeMethod(&dialog, "accept");
+// The file name box holds the program's pattern and, once the dialog is active, the keyboard focus, which
+// keeps QFileDialog::selectFile from changing it: the answer is typed into the box.
+TEST_F(LiveFileDialogs, AnAnswerTypedOnceTheDialogIsActiveIsTheFileChosen) {
+    QFile existing(folder.filePath(QStringLiteral("quick.mis")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    ui::FileDialogRequest pattern = request();
+    pattern.fileName = "*.mis";
+    whenDialogShows([](QFileDialog& dialog) { AnswerFileDialog(dialog, QStringLiteral("quick.mis")); });
+    const auto chosen = platform.openFileDialog(pattern);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(*chosen, QDir::toNativeSeparators(existing.fileName()).toStdString());
+}
+
+// The program's dialogs start with a pattern in the name box ("*.svt"): Enter on it lists the files it
+// matches, and no file is named after it.
+TEST_F(LiveFileDialogs, APatternInTheSaveDialogsNameBoxListsItsFilesAndNamesNone) {
+    ui::FileDialogRequest pattern = request();
+    pattern.fileName = "*.mis";
+    QStringList listedAgain;
+    whenDialogShows([&](QFileDialog& dialog) {
+        AnswerFileDialog(dialog, QStringLiteral("*.mis"));
+        whenDialogShows([&](QFileDialog& shownAgain) {
+            listedAgain = shownAgain.nameFilters();
+            AnswerFileDialog(shownAgain, QStringLiteral("new"));
+        });
     });
+    const auto chosen = platform.saveFileDialog(pattern);
+    EXPECT_EQ(listedAgain.join(QLatin1Char('|')).toStdString(), "*.mis");
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(*chosen, QDir::toNativeSeparators(folder.filePath(QStringLiteral("new.mis"))).toStdString());
+}
+
+TEST_F(LiveFileDialogs, SaveDialogAddsTheDefaultExtension) {
+    whenDialogShows([](QFileDialog& dialog) { AnswerFileDialog(dialog, QStringLiteral("new")); });
     const auto chosen = platform.saveFileDialog(request());
     ASSERT_TRUE(chosen);
     EXPECT_EQ(*chosen, QDir::toNativeSeparators(folder.filePath(QStringLiteral("new.mis"))).toStdString());

@@ -3,7 +3,8 @@
 // The program as a user meets it: started as its entry starts it, on the Qt platform, against a copy of
 // the sample simulator, its windows shown by Qt and its commands driven with Qt's own mouse input. Each
 // window and each step has a helper here, so that a new window or command adds its own; the tests of a
-// window or a road of the program stand in their own end_to_end_<topic>_test.cpp.
+// window or a road of the program stand in their own end_to_end_<topic>_test.cpp. A modal window or pop-up
+// that no step waits for fails the test and is closed (modal_watchdog.h), so that no test waits for ever.
 #include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -28,6 +29,8 @@
 #include "desktop/program_start.h"
 #include "desktop/units.h"
 #include "desktop_fixture.h"
+#include "file_dialog_answer.h"
+#include "modal_watchdog.h"
 #include "editor/editor_fixtures.h"
 #include "editor/fmCreateCoop.h"
 #include "editor/fmCreateSingle.h"
@@ -184,10 +187,19 @@ protected:
     }
 
     // Opens a window's menu from its bar and the entries of `path` after it with the mouse; the last entry
-    // runs.
+    // runs. Each menu is waited for until it is the pop-up up and laid out, and each entry is pointed at
+    // until the menu has made it its active entry before it is clicked: the click runs that entry and no
+    // other.
     void clickMenu(ui::Form& window, std::initializer_list<const ui::Menu*> path) {
         QMenuBar* bar = platform().windowOf(window)->menuBar();
         ASSERT_NE(bar, nullptr);
+        // The menus of this bar are the pop-ups the step waits for (a submenu is the child of its menu).
+        const auto menus = watchdog_.expect([bar](QWidget& popup) {
+            if (!qobject_cast<QMenu*>(&popup)) return false;
+            const QObject* up = &popup;
+            while (up && up != bar) up = up->parent();
+            return up == bar;
+        });
         auto entry = path.begin();
         QAction* action = actionOf(bar->actions(), **entry);
         ASSERT_NE(action, nullptr) << (*entry)->name();
@@ -195,12 +207,18 @@ protected:
         for (++entry; entry != path.end(); ++entry) {
             QMenu* menu = action->menu();
             ASSERT_NE(menu, nullptr) << (*entry)->name();
+            ASSERT_TRUE(QTest::qWaitFor([menu] { return QApplication::activePopupWidget() == menu; }))
+                << "the menu holding " << (*entry)->name() << " opens";
             ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
             action = actionOf(menu->actions(), **entry);
             ASSERT_NE(action, nullptr) << (*entry)->name();
             ASSERT_TRUE(action->isEnabled()) << (*entry)->name();
             const QPoint at = menu->actionGeometry(action).center();
+            ASSERT_EQ(menu->actionAt(at), action) << (*entry)->name();
             QTest::mouseMove(menu, at);
+            ASSERT_TRUE(QTest::qWaitFor([menu, action] { return menu->activeAction() == action; }))
+                << (*entry)->name() << " is the menu's active entry under the pointer; active: "
+                << (menu->activeAction() ? menu->activeAction()->text().toStdString() : "none");
             QTest::mouseClick(menu, Qt::LeftButton, {}, at);
         }
     }
@@ -218,7 +236,9 @@ protected:
         ASSERT_NE(table, nullptr) << grid.name();
         const QModelIndex cell = table->model()->index(row - grid.fixedRows(), 0);
         table->scrollTo(cell);
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
+        const QPoint at = table->visualRect(cell).center();
+        ASSERT_EQ(table->indexAt(at), cell) << grid.name() << " row " << row;
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
     }
 
     // ---- Steps of the quick mission ----
@@ -250,29 +270,22 @@ protected:
         const QList<QListWidgetItem*> items = list->findItems(QString::fromStdString(map), Qt::MatchExactly);
         if (items.size() != 1) return false;
         list->scrollToItem(items[0]);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items[0]).center());
+        const QPoint at = list->visualItemRect(items[0]).center();
+        if (list->itemAt(at) != items[0]) return false;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         return true;
     }
 
     // Runs a step that opens the map list modally, and `inList` once the list is open; should the list
-    // stay open, it is closed after a few seconds so that the test goes on (and fails).
+    // stay open after `inList`, the test fails and the list is closed (modal_watchdog.h).
     template <class Opens, class InList>
     void withMapList(Opens opens, InList inList) {
         sortiva::fmMapList& maps = app().form<sortiva::fmMapList>();
-        // The step's own events may run before the list opens: the list is looked for until it is there.
-        QTimer inside, guard;
-        guard.setSingleShot(true);
-        QObject::connect(&inside, &QTimer::timeout, [&] {
-            if (!maps.visible()) return;
-            inside.stop();
-            inList();
-        });
-        QObject::connect(&guard, &QTimer::timeout, [&] {
-            if (maps.visible()) platform().dispatch([&] { maps.hide(); });
-        });
-        inside.start(10);
-        guard.start(5000);
+        const QPointer<QTimer> waiting =
+            whenShown([this, &maps]() -> QWidget* { return maps.visible() ? platform().windowOf(maps) : nullptr; },
+                      [inList](QWidget&) { inList(); });
         opens();
+        stopWaiting(waiting, "the map list");
     }
 
     // A route of two clicks, as the route map leaves it: start, midpoint and point 2 in metres, and two
@@ -349,25 +362,45 @@ protected:
     // ---- Steps of the mission editor ----
 
     // Runs `act` on a modal window once `find` finds it shown, looking every few milliseconds while the
-    // command that opens it runs its modal loop. A window that never shows fails the test, and whatever
-    // modal window is up then is closed, so that the command returns.
-    void whenShown(std::function<QWidget*()> find, std::function<void(QWidget&)> act) {
+    // command that opens it runs its modal loop. The window is one the test waits for until it shows and
+    // while `act` runs in it; left up after `act`, it is a window nobody waits for any more. A window that
+    // never shows fails the test, and whatever modal window is up then is closed, so that the command
+    // returns. Gives the wait, which stopWaiting() ends.
+    QPointer<QTimer> whenShown(std::function<QWidget*()> find, std::function<void(QWidget&)> act) {
         auto* poll = new QTimer(&pollContext_);
         auto attempts = std::make_shared<int>(0);
-        QObject::connect(poll, &QTimer::timeout, poll,
-                         [poll, attempts, find = std::move(find), act = std::move(act)] {
-                             if (QWidget* window = find(); window && window->isVisible()) {
-                                 poll->deleteLater();
-                                 poll->stop();
-                                 act(*window);
-                             } else if (++*attempts > 500) {
-                                 poll->deleteLater();
-                                 poll->stop();
-                                 ADD_FAILURE() << "the expected modal window did not show";
-                                 if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-                             }
-                         });
+        auto awaited = std::make_shared<ModalWatchdog::Expectation>(
+            watchdog_.expect([find](QWidget& window) { return find() == &window; }));
+        QObject::connect(
+            poll, &QTimer::timeout, poll,
+            [this, poll, attempts, awaited, find = std::move(find), act = std::move(act)] {
+                if (QWidget* window = find(); window && window->isVisible()) {
+                    poll->deleteLater();
+                    poll->stop();
+                    const auto answered =
+                        watchdog_.expect([shown = QPointer<QWidget>(window)](QWidget& up) { return &up == shown; });
+                    awaited->reset();
+                    act(*window);
+                } else if (++*attempts > 500) {
+                    poll->deleteLater();
+                    poll->stop();
+                    awaited->reset();
+                    QWidget* modal = QApplication::activeModalWidget();
+                    ADD_FAILURE() << "the expected modal window did not show"
+                                  << (modal ? "; closed instead: " + DescribeWindow(*modal) : std::string());
+                    if (modal) CloseWindow(platform(), *modal);
+                }
+            });
         poll->start(10);
+        return poll;
+    }
+
+    // Ends a wait of whenShown() once the step that was to open its window has returned: a window that has
+    // not shown by then fails the test now, and nothing runs for it later.
+    static void stopWaiting(const QPointer<QTimer>& waiting, const char* window) {
+        if (!waiting || !waiting->isActive()) return;
+        delete waiting.data();
+        ADD_FAILURE() << window << " did not show";
     }
 
     // The editor's fixture single.mis with its properties file in the simulator's single-mission folder.
@@ -379,16 +412,16 @@ protected:
         return mission;
     }
 
-    // Qt's own file dialog, answered with `path`, for the step `opens`.
+    // Qt's own file dialog, answered with `path` as a user answers it, for the step `opens`.
     void withFileDialog(const std::filesystem::path& path, const std::function<void()>& opens) {
         platform().setNativeDialogs(false);
-        whenShown([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
-                  [path](QWidget& window) {
-                      auto& dialog = static_cast<QFileDialog&>(window);
-                      dialog.selectFile(QString::fromStdString(path.string()));
-                      QMetaObject::invokeMethod(&dialog, "accept", Qt::QueuedConnection);
-                  });
+        const QPointer<QTimer> waiting =
+            whenShown([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+                      [path](QWidget& window) {
+                          AnswerFileDialog(static_cast<QFileDialog&>(window), QString::fromStdString(path.string()));
+                      });
         opens();
+        stopWaiting(waiting, "the file dialog");
     }
 
     // Edit Mission... with `path` chosen in Qt's own open dialog.
@@ -403,28 +436,57 @@ protected:
         ASSERT_NE(combo, nullptr) << list.name();
         const int index = combo->findText(QString::fromStdString(text));
         ASSERT_GE(index, 0) << text << " in " << list.name();
+        const auto dropDown = expectDropDowns();
         // A closed drop-down leaves no window active on a screen without a window manager, where a desktop
         // gives the activation back to the window the user goes on clicking in.
         QWidget* window = combo->window();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(combo->isVisible()) << list.name();
         // An editable box opens its entries from its arrow, at its right end; its middle is its text.
-        if (combo->isEditable())
-            QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 4, combo->height() / 2));
-        else
-            click(list);
+        const QPoint opener =
+            combo->isEditable() ? QPoint(combo->width() - 4, combo->height() / 2) : combo->rect().center();
+        QTest::mouseClick(combo, Qt::LeftButton, {}, opener);
         ASSERT_EQ(list.form().activeControl(), &list) << "the list takes the focus";
         QAbstractItemView* entries = combo->view();
         ASSERT_TRUE(QTest::qWaitFor([entries] { return entries->isVisible(); })) << list.name();
         const QModelIndex entry =
             entries->model()->index(index, combo->modelColumn(), combo->rootModelIndex());
-        entries->scrollTo(entry);
-        // The entries may be wider than a narrow list's drop-down: the click goes to the middle of what
-        // shows.
-        const QPoint at(entries->viewport()->width() / 2, entries->visualRect(entry).center().y());
-        QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, at);
-        QTest::qWait(0);
+        pickInDropDown(*entries, entry, combo->mapToGlobal(opener));
         EXPECT_EQ(list.text(), text) << list.name();
+    }
+
+    // The drop-downs of lists are pop-ups the step waits for, while the expectation lives.
+    ModalWatchdog::Expectation expectDropDowns() {
+        return watchdog_.expect([](QWidget& popup) {
+            auto* combo = qobject_cast<QComboBox*>(popup.parentWidget());
+            return combo && combo->view()->window() == &popup;
+        });
+    }
+
+    // A click on `entry` in an open drop-down: the entry is scrolled into view and pointed at until the
+    // drop-down has made it its current entry, which the click then chooses and the drop-down closes; the
+    // entries may be wider than a narrow list's drop-down, so the pointer goes to the middle of what shows.
+    // `openedAt` is where a click opened the drop-down (global): Qt takes no choice there until the
+    // double-click time has passed or the pointer has moved away from it, so the pointer moves away first.
+    void pickInDropDown(QAbstractItemView& entries, const QModelIndex& entry,
+                        std::optional<QPoint> openedAt = std::nullopt) {
+        const std::string name = entry.data().toString().toStdString();
+        entries.scrollTo(entry);
+        QWidget* viewport = entries.viewport();
+        const QPoint at(viewport->width() / 2, entries.visualRect(entry).center().y());
+        ASSERT_EQ(entries.indexAt(at), entry) << name;
+        if (openedAt && (viewport->mapToGlobal(at) - *openedAt).manhattanLength() <= 9)
+            for (const QPoint step : {QPoint(0, 20), QPoint(0, -20), QPoint(20, 0), QPoint(-20, 0)})
+                if (viewport->rect().contains(at + step)) {
+                    QTest::mouseMove(viewport, at + step);
+                    break;
+                }
+        QTest::mouseMove(viewport, at);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return entries.currentIndex() == entry; }))
+            << name << " is the drop-down's entry under the pointer";
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !entries.isVisible(); })) << name << " chosen, the drop-down closes";
     }
 
     // The same for a list that shows over its label when the mouse moves onto the label.
@@ -475,8 +537,9 @@ protected:
         option.features = QStyleOptionViewItem::HasCheckIndicator;
         const QRect box =
             widget->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, widget);
-        QTest::mouseClick(widget->viewport(), Qt::LeftButton, {},
-                          part == RowPart::CheckBox ? box.center() : row.center());
+        const QPoint at = part == RowPart::CheckBox ? box.center() : row.center();
+        ASSERT_EQ(widget->itemAt(at), items[0]) << text << " in " << list.name();
+        QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, at);
         QTest::qWait(0);
     }
 
@@ -500,6 +563,7 @@ protected:
     sortiva::testing::TempFolder programFolder;
     DesktopProgram program{*static_cast<QApplication*>(QCoreApplication::instance()), programFolder.text(),
                            ""};
+    ModalWatchdog watchdog_{program.platform()};
 };
 
 }  // namespace desktop::testing

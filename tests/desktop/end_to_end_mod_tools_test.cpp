@@ -44,6 +44,7 @@ protected:
         ASSERT_EQ(items.size(), 1) << text;
         widget->scrollToItem(items[0]);
         const QPoint at = widget->visualItemRect(items[0]).center();
+        ASSERT_EQ(widget->itemAt(at), items[0]) << text;
         if (doubleClick)
             QTest::mouseDClick(widget->viewport(), Qt::LeftButton, {}, at);
         else
@@ -57,7 +58,9 @@ protected:
         const auto items = tree->findItems(QString::fromStdString(text), Qt::MatchExactly, 0);
         ASSERT_EQ(items.size(), 1) << text;
         tree->scrollToItem(items[0]);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(items[0]).center());
+        const QPoint at = tree->visualItemRect(items[0]).center();
+        ASSERT_EQ(tree->itemAt(at), items[0]) << text;
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
     }
 
     // Opens a drop-down cell of a grid with a double click and clicks `text` in its list.
@@ -66,7 +69,10 @@ protected:
         ASSERT_NE(table, nullptr) << grid.name();
         const QModelIndex cell = table->model()->index(row - grid.fixedRows(), col - grid.fixedCols());
         table->scrollTo(cell);
-        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
+        const QPoint at = table->visualRect(cell).center();
+        ASSERT_EQ(table->indexAt(at), cell) << "cell " << row << "," << col;
+        const auto dropDown = expectDropDowns();
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
         QComboBox* combo = nullptr;
         ASSERT_TRUE(QTest::qWaitFor([&] {
             combo = table->findChild<QComboBox*>(QStringLiteral("gridDropDown"));
@@ -74,12 +80,7 @@ protected:
         })) << "the drop-down of cell " << row << "," << col << " opens";
         const int index = combo->findText(QString::fromStdString(text));
         ASSERT_GE(index, 0) << text;
-        QAbstractItemView* entries = combo->view();
-        const QModelIndex entry = entries->model()->index(index, 0);
-        entries->scrollTo(entry);
-        // The entries may be wider than the narrow cell's list: the click goes to the middle of what shows.
-        const QPoint at(entries->viewport()->width() / 2, entries->visualRect(entry).center().y());
-        QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, at);
+        pickInDropDown(*combo->view(), combo->view()->model()->index(index, 0));
         ASSERT_TRUE(QTest::qWaitFor([&] { return grid.textMatrix(row, col) == text; }))
             << text << " chosen in cell " << row << "," << col;
     }

@@ -39,11 +39,8 @@ TEST_F(EndToEnd, ANonFlyableAircraftBringsTheNoticeAndThePickList) {
                                 sortiva::fmFlyableList& pick = app().form<sortiva::fmFlyableList>();
                                 auto* list = qobject_cast<QListWidget*>(platform().widgetOf(pick.lstFly));
                                 ASSERT_NE(list, nullptr);
-                                const auto items = list->findItems("P_51D20NA", Qt::MatchExactly);
-                                ASSERT_EQ(items.size(), 1);
-                                list->scrollToItem(items[0]);
-                                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                                                  list->visualItemRect(items[0]).center());
+                                ASSERT_EQ(list->findItems("P_51D20NA", Qt::MatchExactly).size(), 1);
+                                clickRow(pick.lstFly, "P_51D20NA");
                                 click(pick.imgApply);
                             });
               });

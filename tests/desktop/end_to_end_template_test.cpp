@@ -29,8 +29,7 @@ TEST_F(TemplateImport, ATemplateIsImportedThroughTheMenusAndItsDialogClosed) {
                   auto& files = static_cast<QFileDialog&>(window);
                   EXPECT_EQ(files.windowTitle(), "Open IL-2 Mission (Template) File");
                   EXPECT_EQ(fs::path(files.directory().absolutePath().toStdString()), chosen.parent_path());
-                  files.selectFile(QString::fromStdString(chosen.string()));
-                  QMetaObject::invokeMethod(&files, "accept", Qt::QueuedConnection);
+                  AnswerFileDialog(files, QString::fromStdString(chosen.string()));
                   whenShown([&] { return platform().windowOf(dialog); },
                             [&](QWidget& shown) {
                                 dialogSeen = true;
