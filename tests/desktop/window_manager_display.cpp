@@ -5,6 +5,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
@@ -90,6 +91,12 @@ bool EndsActive(WId window) {
     // Generous: on a loaded machine the window manager may take seconds to answer.
     if (!QTest::qWaitFor([window] { return ActiveWindow() == window; }, 15000)) return false;
     return !QTest::qWaitFor([window] { return ActiveWindow() != window; }, 1500);
+}
+
+bool TakesTheFocus(QWindow& window) {
+    // Generous: on a loaded machine the window manager may take seconds to answer.
+    return QTest::qWaitFor(
+        [&window] { return ActiveWindow() == window.winId() && QGuiApplication::focusWindow() == &window; }, 15000);
 }
 
 bool KeptAbove(WId owned, WId owner) {

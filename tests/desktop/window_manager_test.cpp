@@ -42,6 +42,7 @@ using testing::ActiveWindow;
 using testing::EndsActive;
 using testing::KeptAbove;
 using testing::KeptAboveOnceOwnerActivated;
+using testing::TakesTheFocus;
 using testing::ToolOutput;
 using testing::WindowManagerDisplay;
 
@@ -61,6 +62,8 @@ protected:
         qt->attach(*program);
         qt->dispatch([] { Main(); });
         ASSERT_TRUE(QTest::qWaitForWindowExposed(windowOf(mainWindow())));
+        // Up as the user sees it come up: the main window has the focus.
+        ASSERT_TRUE(takesTheFocus(mainWindow()));
     }
     fmSortiva& mainWindow() { return program->form<fmSortiva>(); }
     fmQuickMis& quickMission() { return program->form<fmQuickMis>(); }
@@ -79,13 +82,13 @@ protected:
     // Keys pressed as the user presses them: the window manager takes its own.
     static void keys(const char* combination) { ToolOutput("xdotool", {"key", combination}); }
 
-    // Once the modal dialog `dialog` that the next command opens is active, does `before` and presses Alt+F4
-    // for the window manager to close it, then sets `closed`. Where the dialog never becomes active (Alt+F4
-    // would reach nothing) or stays open, it is ended instead, so that the test fails rather than waits for
-    // ever.
+    // Once the modal dialog `dialog` that the next command opens has the focus, does `before` and presses
+    // Alt+F4 for the window manager to close it (it closes the window it has active), then sets `closed`.
+    // Where the dialog never becomes active (Alt+F4 would reach another window) or stays open, it is ended
+    // instead, so that the test fails rather than waits for ever.
     void closeWithAltF4WhenActive(ui::Form& dialog, bool& closed, std::function<void()> before = {}) {
         QTimer::singleShot(0, [this, &dialog, &closed, before = std::move(before)] {
-            if (!QTest::qWaitForWindowActive(windowOf(dialog), 15000)) {
+            if (!takesTheFocus(dialog)) {
                 ADD_FAILURE() << "the dialog " << dialog.name() << " never became active";
                 qt->dispatch([&dialog] { dialog.hide(); });
                 return;
@@ -100,6 +103,9 @@ protected:
         });
     }
 
+    // A click handed to Qt straight away, ahead of what the window system still has on its way to the
+    // program: where the window's activation bears on what the click does, the test first waits until the
+    // window has the focus (takesTheFocus), which a user's click through the window manager gives it first.
     void click(const ui::Control& control) {
         QWidget* widget = qt->widgetOf(control);
         ASSERT_NE(widget, nullptr) << control.name();
@@ -120,6 +126,12 @@ protected:
         for (const ui::Form* form : program->forms())
             if (QWidget* window = windowOf(*form); window && window->internalWinId() == active) return form->name();
         return active ? "a window of no form" : "none";
+    }
+
+    // Whether the window of `form` gets the focus (see TakesTheFocus).
+    bool takesTheFocus(const ui::Form& form) {
+        QWidget* window = windowOf(form);
+        return window && window->windowHandle() && TakesTheFocus(*window->windowHandle());
     }
 
     // Whether the window manager ends with the window of `form` active.
@@ -176,6 +188,7 @@ protected:
 
 TEST_F(WindowManager, TheMainWindowRestoredByTheWindowManagerComesBackFromTheQuickMissionWindowAsItWasLeft) {
     for (int round = 1; round <= 2; ++round) {
+        ASSERT_TRUE(takesTheFocus(mainWindow())) << "round " << round;
         click(mainWindow().lblMin);
         ASSERT_TRUE(waitForWindowManagerState(mainWindow(), "Iconic")) << "round " << round;
         keys("alt+Tab");
@@ -254,7 +267,7 @@ TEST_F(WindowManager, TheAllFlightsDialogStaysAboveTheMainWindowWhateverIsShownO
         EXPECT_TRUE(QTest::qWaitFor(
             [this] { return program->formExists<fmSkins>() && windowOf(program->form<fmSkins>()); }, 15000));
         fmSkins& skins = program->form<fmSkins>();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(windowOf(skins), 15000));
+        EXPECT_TRUE(takesTheFocus(skins));
         EXPECT_TRUE(keptAbove(skins, flights, false)) << "the skins window over the dialog";
         return &skins;
     };
@@ -288,7 +301,7 @@ TEST_F(WindowManager, TheAllFlightsDialogStaysAboveTheMainWindowWhateverIsShownO
         {"the modal Change Planes dialog opened from the active dialog and closed by Alt+F4",
          [&] {
              ToolOutput("xdotool", {"windowactivate", windowId(flights)});
-             ASSERT_TRUE(QTest::qWaitForWindowActive(windowOf(flights), 15000));
+             ASSERT_TRUE(takesTheFocus(flights));
              fmFlyable& planes = program->form<fmFlyable>();
              qt->dispatch([&] { flights.lstAllFlightsFly.setChecked(0, true); });
              bool closed = false;
