@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
@@ -485,8 +486,11 @@ protected:
         QTest::mouseMove(viewport, at);
         ASSERT_TRUE(QTest::qWaitFor([&] { return entries.currentIndex() == entry; }))
             << name << " is the drop-down's entry under the pointer";
+        // A grid's drop-down is its cell's editor, which goes with the drop-down once the choice is made.
+        const QPointer<QAbstractItemView> shown(&entries);
         QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !entries.isVisible(); })) << name << " chosen, the drop-down closes";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !shown || !shown->isVisible(); }))
+            << name << " chosen, the drop-down closes";
     }
 
     // The same for a list that shows over its label when the mouse moves onto the label.
