@@ -187,6 +187,16 @@ protected:
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
     }
 
+    // Makes `window` the active window before the user acts in it, as it is when a user goes on working in
+    // it: a closed drop-down leaves no window active on a screen without a window manager, where a desktop
+    // gives the activation back to the window the user goes on clicking in; and a window manager that
+    // activates a window a moment after it shows closes the menu or drop-down opened in it meanwhile.
+    void makeActive(QWidget* window) {
+        ASSERT_NE(window, nullptr);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << window->windowTitle().toStdString();
+    }
+
     // Opens a window's menu from its bar and the entries of `path` after it with the mouse; the last entry
     // runs. Each menu is waited for until it is the pop-up up and laid out, and each entry is pointed at
     // until the menu has made it its active entry before it is clicked: the click runs that entry and no
@@ -194,6 +204,7 @@ protected:
     void clickMenu(ui::Form& window, std::initializer_list<const ui::Menu*> path) {
         QMenuBar* bar = platform().windowOf(window)->menuBar();
         ASSERT_NE(bar, nullptr);
+        ASSERT_NO_FATAL_FAILURE(makeActive(bar->window()));
         // The menus of this bar are the pop-ups the step waits for (a submenu is the child of its menu).
         const auto menus = watchdog_.expect([bar](QWidget& popup) {
             if (!qobject_cast<QMenu*>(&popup)) return false;
@@ -209,7 +220,10 @@ protected:
             QMenu* menu = action->menu();
             ASSERT_NE(menu, nullptr) << (*entry)->name();
             ASSERT_TRUE(QTest::qWaitFor([menu] { return QApplication::activePopupWidget() == menu; }))
-                << "the menu holding " << (*entry)->name() << " opens";
+                << "the menu holding " << (*entry)->name() << " opens; active window: "
+                << (QApplication::activeWindow() ? DescribeWindow(*QApplication::activeWindow()) : "none")
+                << "; pop-up: "
+                << (QApplication::activePopupWidget() ? DescribeWindow(*QApplication::activePopupWidget()) : "none");
             ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
             action = actionOf(menu->actions(), **entry);
             ASSERT_NE(action, nullptr) << (*entry)->name();
@@ -438,11 +452,7 @@ protected:
         const int index = combo->findText(QString::fromStdString(text));
         ASSERT_GE(index, 0) << text << " in " << list.name();
         const auto dropDown = expectDropDowns();
-        // A closed drop-down leaves no window active on a screen without a window manager, where a desktop
-        // gives the activation back to the window the user goes on clicking in.
-        QWidget* window = combo->window();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_NO_FATAL_FAILURE(makeActive(combo->window()));
         ASSERT_TRUE(combo->isVisible()) << list.name();
         // An editable box opens its entries from its arrow, at its right end; its middle is its text.
         const QPoint opener =
@@ -486,7 +496,7 @@ protected:
         QTest::mouseMove(viewport, at);
         ASSERT_TRUE(QTest::qWaitFor([&] { return entries.currentIndex() == entry; }))
             << name << " is the drop-down's entry under the pointer";
-        // A grid's drop-down is its cell's editor, which goes with the drop-down once the choice is made.
+        // A drop-down that edits a grid's cell goes with its choice.
         const QPointer<QAbstractItemView> shown(&entries);
         QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !shown || !shown->isVisible(); }))
