@@ -34,6 +34,12 @@ ui::MessageBoxRequest FileNotWrittenMessage(const std::string& path) {
     return Warning(IsFrench() ? UIString(946) : "Unable To Save File", NotWrittenText(path));
 }
 
+ui::MessageBoxRequest LineNotReadBackMessage(const std::string& path, const std::string& line) {
+    ui::MessageBoxRequest message = FileNotWrittenMessage(path);
+    message.text = UIString(1186) + " " + Quoted(path) + " " + UIString(1753) + ".\r" + UIString(1455) + "\r" + line;
+    return message;
+}
+
 ui::MessageBoxRequest NotReadMessage(const std::string& path) {
     if (IsFrench())
         return Warning(UIString(947),

@@ -21,4 +21,8 @@ ui::MessageBoxRequest FileNotWrittenMessage(const std::string& path);
 // A warning that a file that exists could not be read, and is left unchanged.
 ui::MessageBoxRequest NotReadMessage(const std::string& path);
 
+// A warning, titled as FileNotWrittenMessage, that a file of the program's own keeps its former content
+// because the line, written, would not read back as it is written in the file's encoding.
+ui::MessageBoxRequest LineNotReadBackMessage(const std::string& path, const std::string& line);
+
 }  // namespace sortiva

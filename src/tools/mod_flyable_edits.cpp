@@ -128,9 +128,7 @@ void WarnOfModFileWrite(const ModFileWrite& write) {
             message = FileNotWrittenMessage(path);
             break;
         case ModFileOutcome::NotReadBack:
-            message = FileNotWrittenMessage(path);
-            message.text = UIString(1186) + " " + Quoted(path) + " " + UIString(1753) + ".\r" + UIString(1455) + "\r" +
-                           write.lineNotReadBack;
+            message = LineNotReadBackMessage(path, write.lineNotReadBack);
             break;
         case ModFileOutcome::Done:
         case ModFileOutcome::ModContentOff:

@@ -12,6 +12,17 @@
 namespace desktop::testing {
 namespace {
 
+class RouteMapEndToEnd : public EndToEnd {
+protected:
+    // The quick-mission window on `map` in Multiple Waypoints.
+    void multipleWaypointsOn(const std::string& map) {
+        sortiva::fmQuickMis& quickMis = openQuickMission();
+        chooseMap(map);
+        click(quickMis.optMultiple);
+        ASSERT_TRUE(quickMis.optMultiple.value());
+    }
+};
+
 TEST_F(EndToEnd, RouteDrawnByMouseIsWrittenIntoTheMission) {
     sortiva::fmQuickMis& quickMis = openQuickMission();
     std::filesystem::create_directories(sortiva::mainSV().SingleMisDir);
@@ -44,11 +55,9 @@ TEST_F(EndToEnd, RouteDrawnByMouseIsWrittenIntoTheMission) {
 // map's name, whose click opens the map list over the map; Midway is clicked there, which leaves the
 // pointer over the map's left side, far from Midway's base. Without a move a notch of the wheel scrolls
 // the map and the key T changes no side; after a move onto Midway's base a notch changes its side.
-TEST_F(EndToEnd, NoBaseOfTheMapBeforeIsUnderThePointerOnTheMapChosen) {
-    sortiva::fmQuickMis& quickMis = openQuickMission();
-    chooseMap("New Guinea");
-    click(quickMis.optMultiple);
-    ASSERT_TRUE(quickMis.optMultiple.value());
+TEST_F(RouteMapEndToEnd, NoBaseOfTheMapBeforeIsUnderThePointerOnTheMapChosen) {
+    ASSERT_NO_FATAL_FAILURE(multipleWaypointsOn("New Guinea"));
+    sortiva::fmQuickMis& quickMis = app().form<sortiva::fmQuickMis>();
     QWidget* map = platform().widgetOf(quickMis.picMap);
     const std::optional<QPoint> base2 = baseOnMap(sortiva::AirbaseIconsFor("New Guinea")->second);
     ASSERT_TRUE(base2) << "New Guinea's base 2 shows in the window";
@@ -80,11 +89,9 @@ TEST_F(EndToEnd, NoBaseOfTheMapBeforeIsUnderThePointerOnTheMapChosen) {
 // In Multiple Waypoints on Midway a right click on the sea starts an AI route, whose band follows the
 // pointer; Esc drops the one-point route. On Midway's base a notch of the wheel then changes the base's
 // side and T changes it back, and Ctrl clicks on the map leave the picture on the screen as it was.
-TEST_F(EndToEnd, AfterEscDropsARouteBeingEnteredTheWheelAndTChangeTheBaseUnderThePointer) {
-    sortiva::fmQuickMis& quickMis = openQuickMission();
-    chooseMap("Midway");
-    click(quickMis.optMultiple);
-    ASSERT_TRUE(quickMis.optMultiple.value());
+TEST_F(RouteMapEndToEnd, AfterEscDropsARouteBeingEnteredTheWheelAndTChangeTheBaseUnderThePointer) {
+    ASSERT_NO_FATAL_FAILURE(multipleWaypointsOn("Midway"));
+    sortiva::fmQuickMis& quickMis = app().form<sortiva::fmQuickMis>();
     QWidget* map = platform().widgetOf(quickMis.picMap);
     const QPoint sea = map->mapFrom(map->parentWidget(), QPoint(40, map->parentWidget()->height() / 2));
     const QPoint further = sea + QPoint(60, 40);
