@@ -1,4 +1,5 @@
-// SVAircraftStructure.txt: the aircraft selector's catalogue, read as whole records of twelve items.
+// SVAircraftStructure.txt: the aircraft selector's catalogue, read a line at a time: a line of twelve items
+// is an entry, any other is kept as it stands.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -7,8 +8,20 @@
 #include "fuzz_program.h"
 #include "tools/aircraft_catalogue.h"
 
+namespace {
+
+using namespace sortiva;
+
+std::vector<std::string> linesOf(const std::vector<CatalogueRecord>& records) {
+    std::vector<std::string> lines;
+    for (const CatalogueRecord& record : records)
+        lines.push_back(CatalogueLine(record));
+    return lines;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace sortiva;
     fuzz::program();
     fuzz::writeProgramFile(CatalogueFileName(false), data, size);
     const auto lines = core::readLines(CatalogueFilePath(false));
@@ -19,20 +32,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::require(line > lastPassedOver && line <= int(lines->size()), "passed-over lines are named once, in order");
         lastPassedOver = line;
     }
-    fuzz::require(reading.passedOverText.size() <= reading.passedOverLines.size(), "passed-over text is of those lines");
-    // What an Apply writes: the records' lines, then the text passed over, which reads as the same records
-    // and the same text passed over.
-    std::vector<std::string> written;
-    for (const CatalogueRecord& record : reading.records)
-        written.push_back(CatalogueLine(record));
-    written.insert(written.end(), reading.passedOverText.begin(), reading.passedOverText.end());
+    // Every line that holds more than blanks is an entry or kept whole, in order.
+    std::vector<std::string> kept = reading.linesBeforeEntries;
+    kept.insert(kept.end(), reading.linesAfterEntries.begin(), reading.linesAfterEntries.end());
+    fuzz::require(kept.size() == reading.passedOverLines.size(), "each line passed over is kept");
+    for (std::size_t index = 0; index < kept.size(); ++index)
+        fuzz::require(kept[index] == (*lines)[std::size_t(reading.passedOverLines[index] - 1)],
+                      "a line passed over is kept as it stands");
+    // What an Apply writes: the kept lines before and after the records' lines, which read as the same records
+    // and the same kept lines, item for item.
+    std::vector<std::string> written = reading.linesBeforeEntries;
+    const std::vector<std::string> recordLines = linesOf(reading.records);
+    written.insert(written.end(), recordLines.begin(), recordLines.end());
+    written.insert(written.end(), reading.linesAfterEntries.begin(), reading.linesAfterEntries.end());
     const CatalogueReading rewritten = ReadCatalogueLines(written);
-    fuzz::require(rewritten.records.size() == reading.records.size(), "the records written read back as many");
-    fuzz::require(rewritten.passedOverText == reading.passedOverText, "the text passed over is passed over again");
-    for (const CatalogueRecord& record : reading.records) {
-        const std::string line = CatalogueLine(record);
+    fuzz::require(linesOf(rewritten.records) == recordLines, "the records written read back item for item");
+    fuzz::require(rewritten.linesBeforeEntries == reading.linesBeforeEntries &&
+                      rewritten.linesAfterEntries == reading.linesAfterEntries,
+                  "the lines kept are kept again, on the same side of the entries");
+    for (const std::string& line : recordLines) {
         fuzz::require(!fuzz::holdsLineBreak(line), "a record is written on one line");
-        // A record's line reads back as that same record.
         const CatalogueReading again = ReadCatalogueLines({line});
         fuzz::require(again.records.size() == 1 && again.passedOverLines.empty(), "a record's line is one record");
         fuzz::require(CatalogueLine(again.records[0]) == line, "a record's line reads back unchanged");

@@ -136,9 +136,13 @@ std::size_t expectedLines(std::size_t size) {
 }  // namespace
 
 std::vector<std::string> fileLines(std::string_view bytes) {
-    LineGatherer gatherer(expectedLines(bytes.size()), UnmarkedText::Windows1252);
+    return decodeFileLines(bytes, UnmarkedText::Windows1252).lines;
+}
+
+FileLines decodeFileLines(std::string_view bytes, UnmarkedText unmarked) {
+    LineGatherer gatherer(expectedLines(bytes.size()), unmarked);
     gatherer.take(bytes, true);
-    return std::move(gatherer).finish().lines;
+    return std::move(gatherer).finish();
 }
 
 std::string fileText(std::string_view bytes) {

@@ -59,6 +59,8 @@ struct FileLines {
     TextEncoding encoding;
 };
 std::optional<FileLines> readFileLines(std::string_view path, UnmarkedText unmarked = UnmarkedText::Windows1252);
+// The lines of a file's bytes and how they hold their text, as readFileLines reads the file that holds them.
+FileLines decodeFileLines(std::string_view bytes, UnmarkedText unmarked);
 
 // The same held compactly (see TextLines): the file is read whole into one buffer, which holds every plain
 // ASCII line (and every line of a UTF-8 file) where it lies; only the lines decoded from Windows-1252 are

@@ -1,12 +1,14 @@
 #include "tools/Form_Mother.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/numbers.h"
 #include "shell/app.h"
 #include "shell/fmSortiva.h"
 #include "shell/language.h"
 #include "shell/main_sv.h"
+#include "shell/message_boxes.h"
 #include "shell/shared_routines.h"
 #include "shell/text_routines.h"
 #include "shell/window_pictures.h"
@@ -85,11 +87,16 @@ void Form_Mother::Form_Activate() {
         TranslateForm(*this, modVar().LanguageIndex);
         translatedFrench_ = french;
     }
-    if (catalogueFrench_ != french && FileExists(CatalogueFilePath(french))) prepareCatalogue();
+    if (!catalogueFile_ || catalogueFile_->french != french) {
+        if (FileExists(CatalogueFilePath(french))) prepareCatalogue();
+    } else if (CatalogueFileChanged(*catalogueFile_)) {
+        RereadAircraftListings(*this);
+    }
+    TellOfCatalogueReading();
 }
 
 void Form_Mother::prepareCatalogue() {
-    const bool first = !catalogueFrench_.has_value();
+    const bool first = !catalogueFile_.has_value();
     const int sortColumn = cboIndexBy.listIndex();
     cboIndexBy.clear();
     for (const std::string& header : SelectorColumnHeaders())
@@ -117,11 +124,14 @@ void Form_Mother::prepareCatalogue() {
     LoadAircraftListings();
 }
 
-void Form_Mother::noteCatalogue(bool french, std::optional<core::TextEncoding> encoding,
-                                std::vector<std::string> passedOverText) {
-    catalogueFrench_ = french;
-    catalogueEncoding_ = encoding;
-    cataloguePassedOverText_ = std::move(passedOverText);
+void Form_Mother::noteCatalogue(CatalogueFileNote file, std::string notice) {
+    catalogueFile_ = std::move(file);
+    catalogueNotice_ = std::move(notice);
+}
+
+void Form_Mother::TellOfCatalogueReading() {
+    if (!visible() || catalogueNotice_.empty()) return;
+    Warn(UIString(1178), std::exchange(catalogueNotice_, {}));
 }
 
 void Form_Mother::Form_Deactivate() {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/text_file.h"
+#include "tools/aircraft_catalogue.h"
 #include "tools/viewer_process.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -96,14 +96,14 @@ public:
     std::optional<std::string> ActiveAircraft() const;
     // Makes an aircraft active, or none; the viewer controls follow.
     void SetActiveAircraft(const std::optional<std::string>& aircraft);
-    // Whether the catalogue in memory was read from the French file, how its file holds its text, which a
-    // write keeps (no encoding when the file could not be read: a catalogue whose file could not be read
-    // holds none of its entries), and the text of the file's lines that make no whole entry, which a write
-    // puts back after the entries. The reader notes them.
-    bool catalogueIsFrench() const { return catalogueFrench_.value_or(false); }
-    const std::optional<core::TextEncoding>& catalogueEncoding() const { return catalogueEncoding_; }
-    const std::vector<std::string>& cataloguePassedOverText() const { return cataloguePassedOverText_; }
-    void noteCatalogue(bool french, std::optional<core::TextEncoding> encoding, std::vector<std::string> passedOverText);
+    // The catalogue file as the selector last read it (its language, bytes, encoding and the lines that make
+    // no entry, which a write keeps); nothing before it has read one. The reader notes it, with what there
+    // is to tell of it (lines that make no entry, a file that could not be read), told once the selector shows.
+    bool catalogueIsFrench() const { return catalogueFile_ && catalogueFile_->french; }
+    const std::optional<CatalogueFileNote>& catalogueFile() const { return catalogueFile_; }
+    void noteCatalogue(CatalogueFileNote file, std::string notice);
+    // Shows what the last reading of the catalogue had to tell, once, while the selector is shown.
+    void TellOfCatalogueReading();
 
 protected:
     void Form_Load() override;
@@ -130,10 +130,8 @@ private:
     void imgExit_Click();
     void chkCloseKestrix_Click();
 
-    // The language the window's texts and catalogue are in, once it has a catalogue.
-    std::optional<bool> catalogueFrench_;
-    std::optional<core::TextEncoding> catalogueEncoding_ = core::TextEncoding{};
-    std::vector<std::string> cataloguePassedOverText_;
+    std::optional<CatalogueFileNote> catalogueFile_;
+    std::string catalogueNotice_;
     std::optional<bool> translatedFrench_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <limits>
+#include <optional>
 
 #include "shell/app.h"
 #include "shell/language.h"
@@ -16,33 +17,40 @@ std::string_view trimmedItem(std::string_view item) {
     return item.substr(first, item.find_last_not_of(" \t") - first + 1);
 }
 
-// A whole number of 16 bits, sign and leading zeros allowed; 0 for any other text.
-std::int16_t yearOf(std::string_view item) {
-    if (!item.empty() && item.front() == '+') item.remove_prefix(1);
+// A whole number of 16 bits, sign and leading zeros allowed, or nothing, which stands for 0.
+std::optional<std::int16_t> yearOf(std::string_view item) {
+    if (item.empty()) return 0;
+    if (item.front() == '+') item.remove_prefix(1);
     int value = 0;
     const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), value);
-    if (error != std::errc() || end != item.data() + item.size()) return 0;
+    if (error != std::errc() || end != item.data() + item.size()) return std::nullopt;
     if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
-        return 0;
+        return std::nullopt;
     return std::int16_t(value);
 }
 
-struct Item {
-    std::string text;
-    int line;
-    // Where the item begins in its line, blanks included.
-    std::size_t start;
-};
-
-CatalogueRecord recordOf(const Item* items) {
+// The entry a line holds: twelve items, the Year one that reads as a number.
+std::optional<CatalogueRecord> recordOf(std::string_view line) {
+    std::array<std::string, CatalogueItemsPerRecord> items;
+    std::size_t count = 0;
+    for (std::size_t start = 0;;) {
+        if (count == items.size()) return std::nullopt;  // a thirteenth item
+        const std::size_t comma = line.find(',', start);
+        items[count++] = trimmedItem(line.substr(start, comma - start));
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    if (count != items.size()) return std::nullopt;
+    const std::optional<std::int16_t> year = yearOf(items[2]);
+    if (!year) return std::nullopt;
     CatalogueRecord record;
-    record.AircraftID = items[0].text;
-    record.Flyable = items[1].text;
-    record.Year = yearOf(items[2].text);
+    record.AircraftID = std::move(items[0]);
+    record.Flyable = std::move(items[1]);
+    record.Year = *year;
     std::string* texts[] = {&record.Army,  &record.Nation,    &record.Fighter,  &record.Bomber, &record.Naval,
                             &record.Recon, &record.Transport, &record.Seaplane, &record.Jet};
-    for (int i = 0; i < 9; ++i)
-        *texts[i] = items[3 + i].text;
+    for (std::size_t i = 0; i < std::size(texts); ++i)
+        *texts[i] = std::move(items[3 + i]);
     return record;
 }
 
@@ -72,29 +80,16 @@ const std::string& CatalogueProperty(const CatalogueRecord& record, int property
 }
 
 CatalogueReading ReadCatalogueLines(const std::vector<std::string>& lines) {
-    std::vector<Item> items;
-    for (std::size_t index = 0; index < lines.size(); ++index) {
-        const std::string_view line = lines[index];
-        if (trimmedItem(line).empty()) continue;
-        std::size_t start = 0;
-        while (true) {
-            const std::size_t comma = line.find(',', start);
-            items.push_back({std::string(trimmedItem(line.substr(start, comma - start))), int(index) + 1, start});
-            if (comma == std::string_view::npos) break;
-            start = comma + 1;
-        }
-    }
     CatalogueReading reading;
-    std::size_t next = 0;
-    for (; next + CatalogueItemsPerRecord <= items.size(); next += CatalogueItemsPerRecord)
-        reading.records.push_back(recordOf(&items[next]));
-    for (; next < items.size(); ++next) {
-        const Item& item = items[next];
-        if (!reading.passedOverLines.empty() && reading.passedOverLines.back() == item.line) continue;
-        reading.passedOverLines.push_back(item.line);
-        std::string text = lines[std::size_t(item.line - 1)].substr(item.start);
-        // Blanks alone after the last record's twelfth item would be a blank line, which holds no item.
-        if (!trimmedItem(text).empty()) reading.passedOverText.push_back(std::move(text));
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const std::string& line = lines[index];
+        if (trimmedItem(line).empty()) continue;
+        if (std::optional<CatalogueRecord> record = recordOf(line)) {
+            reading.records.push_back(std::move(*record));
+            continue;
+        }
+        reading.passedOverLines.push_back(int(index) + 1);
+        (reading.records.empty() ? reading.linesBeforeEntries : reading.linesAfterEntries).push_back(line);
     }
     return reading;
 }
@@ -116,6 +111,10 @@ const char* CatalogueFileName(bool french) {
 
 std::string CatalogueFilePath(bool french) {
     return ProgramPath(CatalogueFileName(french));
+}
+
+bool CatalogueFileChanged(const CatalogueFileNote& note) {
+    return core::readBytes(CatalogueFilePath(note.french)) != note.bytes;
 }
 
 CatalogueWords CatalogueWordsOf(bool french) {

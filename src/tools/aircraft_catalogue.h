@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,18 +44,18 @@ const std::string& CatalogueProperty(const CatalogueRecord& record, int property
 
 struct CatalogueReading {
     std::vector<CatalogueRecord> records;
-    // The numbers (from 1) of the lines whose items made no whole record; they are left out.
+    // The lines that make no entry (a note, a line of more or fewer than twelve items, a Year that is no
+    // whole number of 16 bits), as they stand: those before the first entry, and the others. Written before
+    // and after the entries, they read back as the same lines, which make no entry again.
+    std::vector<std::string> linesBeforeEntries;
+    std::vector<std::string> linesAfterEntries;
+    // Their numbers in the file, from 1, in order.
     std::vector<int> passedOverLines;
-    // The text of those lines from their first item passed over (the items after the last record's
-    // twelfth, where that ends within a line), as they stood, but for blanks alone: written after the
-    // records' lines, they make the same items, fewer than a record, passed over again.
-    std::vector<std::string> passedOverText;
 };
 
-// Reads the lines of a catalogue file. An item ends at a comma or a line end, so a record is the next
-// twelve items wherever the lines break; blank lines hold no item and blanks around an item are dropped.
-// Items left at the end that make no whole record are passed over. A Year that is not a whole number
-// of 16 bits (an empty one among them) reads as 0.
+// Reads the lines of a catalogue file. A line is an entry when it holds twelve items separated by commas,
+// the third a whole number of 16 bits or nothing (which reads as 0); blanks around an item are dropped.
+// Any other line makes no entry and changes none around it; a blank line holds nothing and is dropped.
 CatalogueReading ReadCatalogueLines(const std::vector<std::string>& lines);
 
 // Whether a text can stand as an item of a line: it holds no comma and no line break, which would end
@@ -74,6 +75,21 @@ inline constexpr core::UnmarkedText CatalogueUnmarkedText = core::UnmarkedText::
 // The catalogue file of a language and its path in the program folder.
 const char* CatalogueFileName(bool french);
 std::string CatalogueFilePath(bool french);
+
+// What the selector keeps of the catalogue file it read, for a write to keep it: the file's language, its
+// bytes (nothing when it could not be read: a catalogue whose file could not be read holds none of its
+// entries, and is never written), how they hold their text, and the lines that make no entry.
+struct CatalogueFileNote {
+    bool french = false;
+    std::optional<std::string> bytes;
+    core::TextEncoding encoding;
+    std::vector<std::string> linesBeforeEntries;
+    std::vector<std::string> linesAfterEntries;
+    bool read() const { return bytes.has_value(); }
+};
+// Whether the file is no longer as it was read (edited by hand while the program runs, say): other bytes,
+// or readable now where it was not then, or the reverse.
+bool CatalogueFileChanged(const CatalogueFileNote& note);
 
 // The words of a language's catalogue: the flag words the editor offers ("Yes" and "No", or "Oui" and
 // "Non"), the two armies and the eight nations, as the string table gives them in that language.

@@ -165,6 +165,14 @@ bool YearKeyAccepted(const std::string& text, int keyAscii) {
 
 void ApplyCatalogueEntry(fmAddAircraft& editor) {
     Form_Mother& selector = app().form<Form_Mother>();
+    const CatalogueFileNote file = selector.catalogueFile().value_or(CatalogueFileNote{});
+    // Written over, a file changed since the selector read it (by hand, while the program runs) would lose
+    // what changed: it is read again instead, and the editor keeps its values for the next Apply.
+    if (CatalogueFileChanged(file)) {
+        Warn(UIString(1178), UIString(1456) + "\r" + CatalogueFilePath(file.french) + "\r" + UIString(1457));
+        RereadAircraftListings(selector);
+        return;
+    }
     ui::TextList& lines = selector.lstAll;
     const std::string aircraft = editor.cboPlaneID.text();
     const bool adding = editor.caption() == AddEntryCaption;
@@ -177,17 +185,15 @@ void ApplyCatalogueEntry(fmAddAircraft& editor) {
         return;
     }
     if (WarnOfFieldThatBreaksTheFile(editor)) return;
-    const bool french = selector.catalogueIsFrench();
     // A catalogue whose file could not be read lacks the file's entries: written, it would lose them.
-    const std::optional<core::TextEncoding> encoding = selector.catalogueEncoding();
-    if (!encoding) {
-        ShowMessage(NotReadMessage(NativePath(CatalogueFilePath(french))));
+    if (!file.read()) {
+        ShowMessage(NotReadMessage(NativePath(CatalogueFilePath(file.french))));
         return;
     }
     std::string line = entryLine(editor);
     // The other lines were read from the file in its encoding and read back as they stand.
-    if (!CatalogueLineReadsBack(line, *encoding)) {
-        WarnOfLineThatWouldNotReadBack(CatalogueFilePath(french), UIString(1450), line);
+    if (!CatalogueLineReadsBack(line, file.encoding)) {
+        WarnOfLineThatWouldNotReadBack(CatalogueFilePath(file.french), UIString(1450), line);
         return;
     }
 
@@ -202,13 +208,14 @@ void ApplyCatalogueEntry(fmAddAircraft& editor) {
         lines.addItem(std::move(line), 0);
     }
 
-    WriteAircraftListingFile(lines, french, *encoding, selector.cataloguePassedOverText());
+    WriteAircraftListingFile(lines, file.french, file.encoding, file.linesBeforeEntries, file.linesAfterEntries);
     // The file, written or not, is the catalogue from here on.
     LoadAircraftListings(selector, PassedOverLines::Unnamed);
     selector.ApplySelections();
 }
 
 bool WriteAircraftListingFile(const ui::TextList& lines, bool french, core::TextEncoding encoding,
+                              std::span<const std::string> linesBeforeEntries,
                               std::span<const std::string> linesAfterEntries) {
     const std::string path = CatalogueFilePath(french);
     for (const std::string& line : lines.items()) {
@@ -216,7 +223,8 @@ bool WriteAircraftListingFile(const ui::TextList& lines, bool french, core::Text
         WarnOfLineThatWouldNotReadBack(path, UIString(1450), line);
         return false;
     }
-    std::vector<std::string> fileLines = lines.items();
+    std::vector<std::string> fileLines(linesBeforeEntries.begin(), linesBeforeEntries.end());
+    fileLines.insert(fileLines.end(), lines.items().begin(), lines.items().end());
     fileLines.insert(fileLines.end(), linesAfterEntries.begin(), linesAfterEntries.end());
     const core::LinesWrite write = core::writeLinesReadingBack(path, fileLines, encoding, CatalogueUnmarkedText);
     switch (write.outcome) {

@@ -50,18 +50,21 @@ bool YearKeyAccepted(const std::string& text, int keyAscii);
 // file (a comma or line break in any field, a Year that is not four digits at most) is refused with a
 // message that names the field, an entry that would not read back from the file (a character its encoding
 // lacks) with a message that names the entry, and any entry while the catalogue file could not be read
-// (the file is left unchanged). The Year is written as a plain whole number. Then the catalogue file is
-// written in the encoding it was read in, with the lines that make no whole entry after the entries, read
-// again (without naming those lines again), and the selector's filters applied.
+// (the file is left unchanged). A catalogue file changed since the selector read it is not written: it is
+// read again and shown, with a message, and the editor keeps its values for the next Apply. The Year is
+// written as a plain whole number. Then the catalogue file is written in the encoding it was read in, with
+// the lines that make no entry before and after the entries as they stood, read again (without naming
+// those lines again), and the selector's filters applied.
 void ApplyCatalogueEntry(fmAddAircraft& editor);
 
-// Writes the list's lines, then `linesAfterEntries` (the text of the lines a reading of the file passed
-// over, as CatalogueReading gives it), as the catalogue file of a language in the encoding (the mark first
-// where it has one), through the safe replace, only when every line of the list reads back as the entry it
-// holds and the file as exactly these lines (core::writeLinesReadingBack): a line read from the file
-// keeps its bytes, and the file its encoding. A refusal or failure is told in a message that names the
-// file (and the line refused), which keeps its former content.
+// Writes `linesBeforeEntries`, the list's lines, then `linesAfterEntries` (the lines a reading of the file
+// found to make no entry, as CatalogueReading gives them) as the catalogue file of a language in the
+// encoding (the mark first where it has one), through the safe replace, only when every line of the list
+// reads back as the entry it holds and the file as exactly these lines (core::writeLinesReadingBack): a
+// line read from the file keeps its bytes, and the file its encoding. A refusal or failure is told in a
+// message that names the file (and the line refused), which keeps its former content.
 bool WriteAircraftListingFile(const ui::TextList& lines, bool french, core::TextEncoding encoding,
+                              std::span<const std::string> linesBeforeEntries = {},
                               std::span<const std::string> linesAfterEntries = {});
 
 }  // namespace sortiva

@@ -5,7 +5,6 @@
 
 #include "core/text_file.h"
 #include "shell/language.h"
-#include "shell/message_boxes.h"
 #include "tools/Form_Mother.h"
 #include "ui/collation.h"
 #include "ui/grid.h"
@@ -19,11 +18,11 @@ constexpr int columnWidths[2][SelectorColumns] = {
     {2100, 600, 500, 600, 1500, 600, 600, 600, 600, 600, 600, 500},
 };
 
-void warnOfPassedOverLines(const std::string& path, const std::vector<int>& lines) {
+std::string passedOverNotice(const std::string& path, const std::vector<int>& lines) {
     std::string numbers;
     for (int line : lines)
         numbers += (numbers.empty() ? "" : ", ") + std::to_string(line);
-    Warn(UIString(1178), path + "\r" + UIString(1179) + " " + numbers + ".");
+    return path + "\r" + UIString(1179) + " " + numbers + ".";
 }
 
 }  // namespace
@@ -59,8 +58,15 @@ void ShowCatalogueRows(ui::Grid& grid, const std::vector<CatalogueRecord>& catal
 void LoadAircraftListings(Form_Mother& selector, PassedOverLines passedOver) {
     const bool french = IsFrench();
     const std::string path = CatalogueFilePath(french);
-    const auto file = core::readFileLines(path, CatalogueUnmarkedText);
-    CatalogueReading reading = ReadCatalogueLines(file ? file->lines : std::vector<std::string>{});
+    CatalogueFileNote file;
+    file.french = french;
+    file.bytes = core::readBytes(path);
+    core::FileLines lines;
+    if (file.read()) lines = core::decodeFileLines(*file.bytes, CatalogueUnmarkedText);
+    file.encoding = lines.encoding;
+    CatalogueReading reading = ReadCatalogueLines(lines.lines);
+    file.linesBeforeEntries = std::move(reading.linesBeforeEntries);
+    file.linesAfterEntries = std::move(reading.linesAfterEntries);
 
     PlaneParameters& stores = planeParameters();
     stores.AircraftCatalogue = std::move(reading.records);
@@ -76,19 +82,25 @@ void LoadAircraftListings(Form_Mother& selector, PassedOverLines passedOver) {
     });
     selector.lstAll.clear();
     selector.lstAll.addItems(std::move(texts));
-    selector.noteCatalogue(french, file ? std::optional(file->encoding) : std::nullopt,
-                           std::move(reading.passedOverText));
+
+    std::string notice;
+    if (!file.read())
+        notice = UIString(1206) + "\r" + path;
+    else if (!reading.passedOverLines.empty() && passedOver == PassedOverLines::Named)
+        notice = passedOverNotice(path, reading.passedOverLines);
+    selector.noteCatalogue(std::move(file), std::move(notice));
 
     ui::Grid& grid = selector.Grid_SelectPlanes;
     grid.setHeight(SelectorGridHeight(grid));
     ShowCatalogueRows(grid, stores.AircraftCatalogue, stores.SelectedCatalogueRows, SelectorShownRows);
     if (grid.hasDataRows()) grid.setRow(1);
     grid.setTopRow(1);
+    selector.TellOfCatalogueReading();
+}
 
-    if (!file)
-        Warn(UIString(1178), UIString(1206) + "\r" + path);
-    else if (!reading.passedOverLines.empty() && passedOver == PassedOverLines::Named)
-        warnOfPassedOverLines(path, reading.passedOverLines);
+void RereadAircraftListings(Form_Mother& selector) {
+    LoadAircraftListings(selector);
+    selector.ApplySelections();
 }
 
 CatalogueFilter SelectorFilter(const Form_Mother& selector) {

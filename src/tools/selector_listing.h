@@ -32,16 +32,20 @@ void SetSelectorColumnWidths(ui::Grid& grid, bool french);
 void ShowCatalogueRows(ui::Grid& grid, const std::vector<CatalogueRecord>& catalogue, const std::vector<int>& rows,
                        int minimumRows);
 
-// Whether a load names the catalogue's lines that make no whole entry: the selector's load does; the
-// reload after an Apply, which wrote them back after the entries, does not name them again.
+// Whether a load names the catalogue's lines that make no entry: the selector's load does; the reload
+// after an Apply, which wrote them back, does not name them again.
 enum class PassedOverLines { Named, Unnamed };
 
 // Reads the catalogue file of the current language into the selector's stores and its sorted list, and
 // shows the whole catalogue in file order. The file may be Windows-1252 or UTF-8, with or without the
-// mark, as a text editor saved it; the selector notes which, for the writer to keep, and the text of the
-// lines that make no whole record, which are named in one message (`passedOver`). A file that cannot be
-// read leaves the catalogue empty, with a message.
+// mark, as a text editor saved it; the selector notes its bytes and encoding, for the writer to keep and to
+// tell whether the file changed since, and the lines that make no entry, which are named in one message
+// (`passedOver`). A file that cannot be read leaves the catalogue empty, with a message. Messages wait for
+// the selector to show.
 void LoadAircraftListings(Form_Mother& selector, PassedOverLines passedOver = PassedOverLines::Named);
+// Reads the catalogue file again, as it stands now, and shows it as an Apply does: filtered, sorted, its
+// first aircraft active.
+void RereadAircraftListings(Form_Mother& selector);
 
 // The filters as the selector's controls set them, in the words of its catalogue's language.
 CatalogueFilter SelectorFilter(const Form_Mother& selector);

@@ -1,5 +1,5 @@
-// The aircraft catalogue as the selector reads it: items end at a comma or a line end, a record is the
-// next twelve items, and nothing in the file makes the reading fail.
+// The aircraft catalogue as the selector reads it: a line of twelve items is a record, any other line is
+// passed over and named, and nothing in the file makes the reading fail.
 #include <gtest/gtest.h>
 
 #include "selector_program.h"
@@ -33,16 +33,19 @@ TEST(CatalogueReader, KeepsWholeRecordsAsReadAndNamesTheLinesItPassesOver) {
          Padded({"A:0:Yes", "B:1941:yES", "C:1942:Y"}), ""},
         {"duplicate IDs are both read", Record("A", "1941") + "\r\n" + Record("A", "1943") + "\r\n",
          Padded({"A:1941:Yes", "A:1943:Yes"}), ""},
-        {"a record broken over lines, blank lines and a last line without its end",
-         "A,Yes,1941,Allied\r\n\r\nUSA,Yes,No,No,No,No,No,No\r\n   \r\n" + Record("B", "1942"),
-         Padded({"A:1941:Yes", "B:1942:Yes"}), ""},
-        {"a Year outside 16 bits or not a whole number reads as 0",
-         Record("A", "70000") + "\r\n" + Record("B", "19.5") + "\r\n" + Record("C", "-32768") + "\r\n",
-         Padded({"A:0:Yes", "B:0:Yes", "C:-32768:Yes"}), ""},
-        {"items left at the end make no record and their lines are named once",
-         Record("A", "1941") + "\r\nB,Yes\r\n1942,Allied\r\n", Padded({"A:1941:Yes"}), "2, 3"},
-        {"a line of thirteen items shifts the records after it; what is left over is named",
-         Record("A", "1941") + ",extra\r\n" + Record("B", "1942") + "\r\n", Padded({"A:1941:Yes", "extra:0:B"}), "2"},
+        {"a record broken over lines, blank lines and a last line without its end: the broken parts make none",
+         "A,Yes,1941,Allied\r\n\r\nUSA,Yes,No,No,No,No,No,No\r\n   \r\n" + Record("B", "1942"), Padded({"B:1942:Yes"}),
+         "1, 3"},
+        {"a line whose Year is outside 16 bits or no whole number makes none",
+         Record("A", "70000") + "\r\n" + Record("B", "19x1") + "\r\n" + Record("C", "-32768") + "\r\n" +
+             Record("D", "+01942") + "\r\n",
+         Padded({"C:-32768:Yes", "D:1942:Yes"}), "1, 2"},
+        {"a note and lines of eleven and thirteen items move no record",
+         "; my note\r\n" + Record("A", "1941") + "\r\nB,Yes,1942,Allied,USA,Yes,No,No,No,No,No\r\n" +
+             Record("C", "1943") + ",extra\r\n" + Record("D", "1944") + "\r\n",
+         Padded({"A:1941:Yes", "D:1944:Yes"}), "1, 3, 4"},
+        {"items left at the end are named once each", Record("A", "1941") + "\r\nB,Yes\r\n1942,Allied\r\n",
+         Padded({"A:1941:Yes"}), "2, 3"},
         {"a file without a record", "\r\n", Padded({}), ""},
     };
     for (const ReaderCase& c : cases) {

@@ -9,7 +9,9 @@
 #include <optional>
 
 #include "core/text_file.h"
+#include "mod_tools_program.h"
 #include "selector_program.h"
+#include "shell/fmSortiva.h"
 #include "support/test_app.h"
 #include "support/unreadable_file.h"
 #include "tools/catalogue_entry_editor.h"
@@ -88,27 +90,35 @@ TEST(CatalogueEntryEditor, TheYearTakesFourDigitsAndBackspace) {
 }
 
 // A catalogue file that could not be read when the selector loaded it is never written over: the catalogue
-// in memory lacks its entries, even once the file can be read again.
+// in memory lacks its entries. Once the file can be read, an Apply reads it again and writes nothing; the
+// next Apply writes the entry beside every entry of the file.
 TEST(CatalogueEntryEditor, NeverWritesOverACatalogueFileThatCouldNotBeRead) {
     EditorProgram program(Unsorted);
     std::optional<UnreadableFile> file(std::in_place,
                                        program.test.programFolder().path() / CatalogueFileName(false));
     if (!file->unreadable()) GTEST_SKIP() << "this process reads a file that has no read permission";
     program.withSelector([&](Form_Mother& s) {
-        file.reset();
         EXPECT_EQ(s.lstAll.listCount(), 0);
         program.platform().clearMessages();
         program.withEditor(s.imgAdd, [&](fmAddAircraft& e) {
             e.cboPlaneID.setText("FW_190A4");
             e.imgApply.userClick();
-            EXPECT_TRUE(e.visible());
+            file.reset();
+            e.imgApply.userClick();
+            EXPECT_EQ(program.catalogueFile(), Unsorted);
+            EXPECT_EQ(s.lstAll.listCount(), 3) << "the file is read again";
+            e.imgApply.userClick();
         });
     });
-    EXPECT_EQ(program.catalogueFile(), Unsorted);
+    EXPECT_EQ(program.catalogueFile(), "A6M2,Yes,0,Axis,Japan,Yes,No,Yes,No,No,No,No\r\n"
+                                      "BF_109G6,Yes,1943,Axis,Germany,Yes,No,No,No,No,No,No\r\n"
+                                      "FW_190A4,Yes,0,Allied,France,Yes,No,No,No,No,No,No\r\n"
+                                      "YAK_3,Yes,1941,Allied,Russia,Yes,No,No,No,No,No,No\r\n");
     const auto& messages = program.platform().messages();
-    ASSERT_EQ(messages.size(), 1u);
+    ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0].request.title, "Unable To Read File");
     EXPECT_NE(messages[0].request.text.find(CatalogueFileName(false)), std::string::npos);
+    EXPECT_EQ(messages[1].request.title, "Aircraft Catalogue") << "read again";
 }
 
 TEST(CatalogueEntryEditor, AddsANewEntryAtItsAlphabeticalPlaceAndShowsTheFilteredCatalogue) {
@@ -326,53 +336,148 @@ TEST(CatalogueEntryEditor, RefusesAnApplyThatWouldChangeHowTheFileReads) {
     }
 }
 
-// Lines of a hand-edited catalogue that make no whole entry (their items are left over after the last
-// whole entry) are named as the selector loads, and every Apply writes them back after the entries, as they
-// stood, blank lines left out; the reload that follows an Apply does not name them again.
-TEST(CatalogueEntryEditor, KeepsTheLinesThatMakeNoWholeEntryAfterTheEntries) {
-    const std::string sorted = "A6M2,Yes,0,Axis,Japan,Yes,No,Yes,No,No,No,No\r\n"
-                               "BF_109G6,Yes,1943,Axis,Germany,Yes,No,No,No,No,No,No\r\n";
-    const std::string added = "FW_190A4,Yes,0,Allied,France,Yes,No,No,No,No,No,No\r\n";
+// Lines of a hand-edited catalogue that make no entry (a note, a line of eleven or thirteen items, a Year
+// that is no number) are named by their own numbers as the selector shows, move no entry around them, and
+// are written back as they stood by every Apply: those before the first entry before the entries, the others
+// after them. Every other entry keeps its twelve items, and a second Apply writes the same bytes as the first.
+TEST(CatalogueEntryEditor, KeepsEveryLineThatMakesNoEntryAndMovesNoEntry) {
+    // Entries in file order, not alphabetical; a line that makes none goes before the entry of its index.
+    const std::vector<std::string> entries = {"YAK_3,Yes,1941,Allied,Russia,Yes,No,No,No,No,No,No",
+                                              "BF_109G6,Yes,1943,Axis,Germany,Yes,No,No,No,No,No,Yes",
+                                              "A6M2,Yes,1940,Axis,Japan,Yes,No,Yes,No,No,No,No",
+                                              "HE_111H2,Yes,1941,Axis,Germany,No,Yes,No,No,No,No,No"};
+    const std::string elevenItems = "ZZ_TEST,Yes,1941,Allied,USA,Yes,No,No,No,No,No";
+    struct OddLine {
+        std::size_t before;
+        std::string text;
+    };
     struct Case {
         const char* name;
-        std::string before;
-        std::string kept;
+        std::vector<OddLine> odd;
     };
     const Case cases[] = {
-        {"a note", "BF_109G6,Yes,1943,Axis,Germany,Yes,No,No,No,No,No,No\r\nA6M2,Yes,,Axis,Japan,Yes,No,Yes,No,No,No,No\r\n"
-                   "; my note\r\n",
-         "; my note\r\n"},
-        {"a line of eleven items after a blank line, without its line end",
-         "BF_109G6,Yes,1943,Axis,Germany,Yes,No,No,No,No,No,No\r\nA6M2,Yes,,Axis,Japan,Yes,No,Yes,No,No,No,No\r\n\r\n"
-         "  HE_111H2,Yes,1941,Axis,Germany,No,Yes,No,No,No,No",
-         "  HE_111H2,Yes,1941,Axis,Germany,No,Yes,No,No,No,No\r\n"},
-        {"two notes among blank lines, one beyond ASCII",
-         "BF_109G6,Yes,1943,Axis,Germany,Yes,No,No,No,No,No,No\r\nA6M2,Yes,,Axis,Japan,Yes,No,Yes,No,No,No,No\r\n"
-         "; caf\xE9\r\n\r\n  \r\n;second\r\n",
-         "; caf\xE9\r\n;second\r\n"},
-        {"the items after a line's twelfth",
-         "BF_109G6,Yes,1943,Axis,Germany,Yes,No,No,No,No,No,No\r\nA6M2,Yes,,Axis,Japan,Yes,No,Yes,No,No,No,No, my note,2\r\n",
-         " my note,2\r\n"},
+        {"a note first", {{0, "; my note"}}},
+        {"a note in the middle", {{2, "; the Axis"}}},
+        {"a note last", {{4, "; end"}}},
+        {"eleven items", {{2, "P_51D20NA,Yes,1944,Allied,USA,Yes,No,No,No,No,No"}}},
+        {"thirteen items", {{2, "P_51D20NA,Yes,1944,Allied,USA,Yes,No,No,No,No,No,No,Yes"}}},
+        {"a note, then a last line of eleven items", {{4, "; my note"}, {4, elevenItems}}},
+        {"a Year that is no number", {{1, "P_51D20NA,Yes,19x1,Allied,USA,Yes,No,No,No,No,No,No"}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EditorProgram program(c.before);
+    for (const bool editing : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (editing ? ", edit" : ", add"));
+            std::string file;
+            std::vector<std::string> before, after;
+            std::string named;
+            int number = 0;
+            for (std::size_t index = 0; index <= entries.size(); ++index) {
+                for (const OddLine& odd : c.odd) {
+                    if (odd.before != index) continue;
+                    file += odd.text + "\r\n";
+                    (index == 0 ? before : after).push_back(odd.text + "\r\n");
+                    named += (named.empty() ? "" : ", ") + std::to_string(++number);
+                }
+                if (index == entries.size()) break;
+                file += entries[index] + "\r\n";
+                ++number;
+            }
+            EditorProgram program(file);
+            std::string once;
+            program.withSelector([&](Form_Mother& s) {
+                EXPECT_EQ(program.shownIDs().front(), "YAK_3") << "no entry moved";
+                ASSERT_EQ(program.platform().messages().size(), 1u);
+                EXPECT_NE(program.platform().messages()[0].request.text.find(": " + named + "."), std::string::npos)
+                    << program.platform().messages()[0].request.text;
+                if (editing) program.clickRow(2);
+                program.withEditor(editing ? s.imgEdit : s.imgAdd, [&](fmAddAircraft& e) {
+                    if (editing) {
+                        EXPECT_EQ(e.cboPlaneID.text(), "BF_109G6");
+                        e.cboBomber.setText("Yes");
+                    } else {
+                        e.cboPlaneID.setText("FW_190A4");
+                        e.cboYear.userEditText("1942");
+                    }
+                    e.imgApply.userClick();
+                });
+                once = program.catalogueFile();
+                // An Apply that changes nothing: the first row's entry as it stands.
+                program.clickRow(1);
+                program.withEditor(s.imgEdit, [&](fmAddAircraft& e) { e.imgApply.userClick(); });
+            });
+            EXPECT_EQ(program.catalogueFile(), once) << "a second Apply writes the same bytes";
+            std::vector<std::string> expected = entries;
+            if (editing)
+                expected[1] = "BF_109G6,Yes,1943,Axis,Germany,Yes,Yes,No,No,No,No,Yes";
+            else
+                expected.push_back("FW_190A4,Yes,1942,Allied,France,Yes,No,No,No,No,No,No");
+            std::sort(expected.begin(), expected.end());
+            std::string written;
+            for (const std::string& line : before)
+                written += line;
+            for (const std::string& line : expected)
+                written += line + "\r\n";
+            for (const std::string& line : after)
+                written += line;
+            EXPECT_EQ(once, written);
+            EXPECT_EQ(program.platform().messages().size(), 1u) << "named once, as the selector showed";
+        }
+    }
+}
+
+// A catalogue file edited by hand while the program runs: the selector shows it as it stands when it is
+// shown, though it was loaded before (as Exit or the first run's settings load it), and an Apply over a file
+// changed since the selector read it writes nothing: the file is read again, the message says so, and the
+// editor keeps its values for the next Apply, which writes the entry beside the line added by hand.
+TEST(CatalogueEntryEditor, NeverWritesOverAFileChangedSinceTheSelectorReadIt) {
+    const std::string byHand = "ZZ_HAND,Yes,1945,Allied,USA,No,No,No,No,No,No,No\r\n";
+    const std::string written = "A6M2,Yes,0,Axis,Japan,Yes,No,Yes,No,No,No,No\r\n"
+                                "BF_109G6,Yes,1943,Axis,Germany,Yes,No,No,No,No,No,No\r\n"
+                                "FW_190A4,Yes,1941,Allied,France,Yes,No,No,No,No,No,No\r\n"
+                                "YAK_3,Yes,1941,Allied,Russia,Yes,No,No,No,No,No,No\r\n" +
+                                byHand;
+    for (const bool whileEditing : {false, true}) {
+        SCOPED_TRACE(whileEditing ? "changed while the editor is open" : "changed before the selector is shown");
+        EditorProgram program(Unsorted, false, kNoModContentSettings);
+        program.selector();
+        if (!whileEditing) program.writeCatalogue(std::string(Unsorted) + byHand);
         program.withSelector([&](Form_Mother& s) {
-            ASSERT_EQ(program.platform().messages().size(), 1u);
-            EXPECT_EQ(program.platform().messages()[0].request.title, "Aircraft Catalogue");
+            const auto shownFirst = program.shownIDs();
+            EXPECT_EQ(std::count(shownFirst.begin(), shownFirst.end(), "ZZ_HAND"), whileEditing ? 0 : 1);
             program.withEditor(s.imgAdd, [&](fmAddAircraft& e) {
                 e.cboPlaneID.setText("FW_190A4");
-                e.cboYear.userEditText("");
-                e.imgApply.userClick();
-                EXPECT_EQ(program.catalogueFile(), sorted + added + c.kept);
-                e.cboPlaneID.setText("YAK_3");
+                e.cboYear.setText("1941");
+                if (whileEditing) {
+                    program.writeCatalogue(std::string(Unsorted) + byHand);
+                    e.imgApply.userClick();
+                    EXPECT_EQ(program.catalogueFile(), std::string(Unsorted) + byHand) << "nothing is written";
+                    const auto shown = program.shownIDs();
+                    EXPECT_NE(std::find(shown.begin(), shown.end(), "ZZ_HAND"), shown.end()) << "the file is read again";
+                    EXPECT_EQ(e.cboPlaneID.text(), "FW_190A4") << "the editor keeps its values";
+                }
                 e.imgApply.userClick();
             });
         });
-        EXPECT_EQ(program.catalogueFile(),
-                  sorted + added + "YAK_3,Yes,0,Allied,France,Yes,No,No,No,No,No,No\r\n" + c.kept);
-        EXPECT_EQ(program.platform().messages().size(), 1u) << "named once, as the selector loaded";
+        EXPECT_EQ(program.catalogueFile(), written);
+        const auto& messages = program.platform().messages();
+        ASSERT_EQ(messages.size(), whileEditing ? 1u : 0u);
+        if (whileEditing) {
+            EXPECT_EQ(messages[0].request.text,
+                      "The catalogue file changed after the selector read it. It has been read again and nothing has "
+                      "been written:\r" +
+                          CatalogueFilePath(false) +
+                          "\rThe selector now shows the file as it stands: Apply again to write the entry.");
+        }
     }
+}
+
+// What the catalogue's reading has to tell waits for the selector to show: Exit, which loads the selector to
+// keep its settings, shows nothing on a run in which it was never opened.
+TEST(CatalogueSelector, TellsOfTheCatalogueOnlyOnceShown) {
+    EditorProgram program("; my note\r\n" + std::string(Unsorted), false, kNoModContentSettings);
+    EXPECT_THROW(program.test.app().form<fmSortiva>().imgExit.userClick(), ui::ProgramEnd);
+    EXPECT_TRUE(program.selector().isLoaded()) << "Exit loaded the selector";
+    EXPECT_TRUE(program.platform().messages().empty());
 }
 
 // Whatever reaches a field without a key press (a paste, a drop) is checked at Apply: a text that would split

@@ -25,9 +25,13 @@ inline constexpr std::string_view SmallCatalogue =
     "B_17D,No,1941,Allied,USA,No,Yes,No,No,No,No,No\r\n"
     "A6M2,Yes,1940,Axis,Japan,Yes,No,Yes,No,No,No,No\r\n";
 
-// The program started with a catalogue file in its program folder, English unless `french`.
+// The program started with a catalogue file in its program folder, English unless `french`. Without
+// `settings` the start is a first run, which writes the settings file and so loads the selector before
+// the catalogue is there; with a whole settings file the selector loads when it is first used.
 struct SelectorProgram : QuickMissionProgram {
-    explicit SelectorProgram(std::string_view catalogue = SmallCatalogue, bool french = false) {
+    explicit SelectorProgram(std::string_view catalogue = SmallCatalogue, bool french = false,
+                             const char* settings = nullptr)
+        : QuickMissionProgram(settings) {
         if (french) SetLanguageIndex(1);
         writeCatalogue(catalogue, french);
     }
