@@ -104,6 +104,7 @@ public:
     void noteCatalogue(CatalogueFileNote file, std::string notice);
     // Shows what the last reading of the catalogue had to tell, once, while the selector is shown.
     void TellOfCatalogueReading();
+    bool catalogueNoticePending() const { return !catalogueNotice_.empty(); }
 
 protected:
     void Form_Load() override;

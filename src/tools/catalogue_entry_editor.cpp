@@ -210,8 +210,7 @@ void ApplyCatalogueEntry(fmAddAircraft& editor) {
 
     WriteAircraftListingFile(lines, file.french, file.encoding, file.linesBeforeEntries, file.linesAfterEntries);
     // The file, written or not, is the catalogue from here on.
-    LoadAircraftListings(selector, PassedOverLines::Unnamed);
-    selector.ApplySelections();
+    RereadAircraftListings(selector);
 }
 
 bool WriteAircraftListingFile(const ui::TextList& lines, bool french, core::TextEncoding encoding,

@@ -53,8 +53,8 @@ bool YearKeyAccepted(const std::string& text, int keyAscii);
 // (the file is left unchanged). A catalogue file changed since the selector read it is not written: it is
 // read again and shown, with a message, and the editor keeps its values for the next Apply. The Year is
 // written as a plain whole number. Then the catalogue file is written in the encoding it was read in, with
-// the lines that make no entry before and after the entries as they stood, read again (without naming
-// those lines again), and the selector's filters applied.
+// the lines that make no entry before and after the entries as they stood, and read again (the lines it
+// wrote back are not named again) with the selector's filters applied.
 void ApplyCatalogueEntry(fmAddAircraft& editor);
 
 // Writes `linesBeforeEntries`, the list's lines, then `linesAfterEntries` (the lines a reading of the file

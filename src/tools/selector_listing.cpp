@@ -55,7 +55,7 @@ void ShowCatalogueRows(ui::Grid& grid, const std::vector<CatalogueRecord>& catal
     }
 }
 
-void LoadAircraftListings(Form_Mother& selector, PassedOverLines passedOver) {
+void LoadAircraftListings(Form_Mother& selector) {
     const bool french = IsFrench();
     const std::string path = CatalogueFilePath(french);
     CatalogueFileNote file;
@@ -83,10 +83,14 @@ void LoadAircraftListings(Form_Mother& selector, PassedOverLines passedOver) {
     selector.lstAll.clear();
     selector.lstAll.addItems(std::move(texts));
 
+    const std::optional<CatalogueFileNote>& before = selector.catalogueFile();
+    const bool namedBefore = before && !selector.catalogueNoticePending() && before->french == french &&
+                             before->linesBeforeEntries == file.linesBeforeEntries &&
+                             before->linesAfterEntries == file.linesAfterEntries;
     std::string notice;
     if (!file.read())
         notice = UIString(1206) + "\r" + path;
-    else if (!reading.passedOverLines.empty() && passedOver == PassedOverLines::Named)
+    else if (!reading.passedOverLines.empty() && !namedBefore)
         notice = passedOverNotice(path, reading.passedOverLines);
     selector.noteCatalogue(std::move(file), std::move(notice));
 
@@ -95,12 +99,12 @@ void LoadAircraftListings(Form_Mother& selector, PassedOverLines passedOver) {
     ShowCatalogueRows(grid, stores.AircraftCatalogue, stores.SelectedCatalogueRows, SelectorShownRows);
     if (grid.hasDataRows()) grid.setRow(1);
     grid.setTopRow(1);
-    selector.TellOfCatalogueReading();
 }
 
 void RereadAircraftListings(Form_Mother& selector) {
     LoadAircraftListings(selector);
     selector.ApplySelections();
+    selector.TellOfCatalogueReading();
 }
 
 CatalogueFilter SelectorFilter(const Form_Mother& selector) {

@@ -32,19 +32,16 @@ void SetSelectorColumnWidths(ui::Grid& grid, bool french);
 void ShowCatalogueRows(ui::Grid& grid, const std::vector<CatalogueRecord>& catalogue, const std::vector<int>& rows,
                        int minimumRows);
 
-// Whether a load names the catalogue's lines that make no entry: the selector's load does; the reload
-// after an Apply, which wrote them back, does not name them again.
-enum class PassedOverLines { Named, Unnamed };
-
 // Reads the catalogue file of the current language into the selector's stores and its sorted list, and
 // shows the whole catalogue in file order. The file may be Windows-1252 or UTF-8, with or without the
 // mark, as a text editor saved it; the selector notes its bytes and encoding, for the writer to keep and to
-// tell whether the file changed since, and the lines that make no entry, which are named in one message
-// (`passedOver`). A file that cannot be read leaves the catalogue empty, with a message. Messages wait for
-// the selector to show.
-void LoadAircraftListings(Form_Mother& selector, PassedOverLines passedOver = PassedOverLines::Named);
+// tell whether the file changed since, and the lines that make no entry, which it names in one message
+// unless they are the lines the reading before found (an Apply writes them back). A file that cannot be
+// read leaves the catalogue empty, with a message. The selector shows the messages once it is shown
+// (Form_Mother::TellOfCatalogueReading).
+void LoadAircraftListings(Form_Mother& selector);
 // Reads the catalogue file again, as it stands now, and shows it as an Apply does: filtered, sorted, its
-// first aircraft active.
+// first aircraft active; then what the reading has to tell.
 void RereadAircraftListings(Form_Mother& selector);
 
 // The filters as the selector's controls set them, in the words of its catalogue's language.

@@ -428,19 +428,23 @@ TEST(CatalogueEntryEditor, KeepsEveryLineThatMakesNoEntryAndMovesNoEntry) {
 // A catalogue file edited by hand while the program runs: the selector shows it as it stands when it is
 // shown, though it was loaded before (as Exit or the first run's settings load it), and an Apply over a file
 // changed since the selector read it writes nothing: the file is read again, the message says so, and the
-// editor keeps its values for the next Apply, which writes the entry beside the line added by hand.
+// editor keeps its values for the next Apply, which writes the entry beside the line added by hand. The
+// note that makes no entry is named once, when the selector shows.
 TEST(CatalogueEntryEditor, NeverWritesOverAFileChangedSinceTheSelectorReadIt) {
+    const std::string note = "; my note\r\n";
     const std::string byHand = "ZZ_HAND,Yes,1945,Allied,USA,No,No,No,No,No,No,No\r\n";
-    const std::string written = "A6M2,Yes,0,Axis,Japan,Yes,No,Yes,No,No,No,No\r\n"
+    const std::string written = note +
+                                "A6M2,Yes,0,Axis,Japan,Yes,No,Yes,No,No,No,No\r\n"
                                 "BF_109G6,Yes,1943,Axis,Germany,Yes,No,No,No,No,No,No\r\n"
                                 "FW_190A4,Yes,1941,Allied,France,Yes,No,No,No,No,No,No\r\n"
                                 "YAK_3,Yes,1941,Allied,Russia,Yes,No,No,No,No,No,No\r\n" +
                                 byHand;
     for (const bool whileEditing : {false, true}) {
         SCOPED_TRACE(whileEditing ? "changed while the editor is open" : "changed before the selector is shown");
-        EditorProgram program(Unsorted, false, kNoModContentSettings);
+        EditorProgram program(note + std::string(Unsorted), false, kNoModContentSettings);
         program.selector();
-        if (!whileEditing) program.writeCatalogue(std::string(Unsorted) + byHand);
+        const std::string changed = note + std::string(Unsorted) + byHand;
+        if (!whileEditing) program.writeCatalogue(changed);
         program.withSelector([&](Form_Mother& s) {
             const auto shownFirst = program.shownIDs();
             EXPECT_EQ(std::count(shownFirst.begin(), shownFirst.end(), "ZZ_HAND"), whileEditing ? 0 : 1);
@@ -448,9 +452,9 @@ TEST(CatalogueEntryEditor, NeverWritesOverAFileChangedSinceTheSelectorReadIt) {
                 e.cboPlaneID.setText("FW_190A4");
                 e.cboYear.setText("1941");
                 if (whileEditing) {
-                    program.writeCatalogue(std::string(Unsorted) + byHand);
+                    program.writeCatalogue(changed);
                     e.imgApply.userClick();
-                    EXPECT_EQ(program.catalogueFile(), std::string(Unsorted) + byHand) << "nothing is written";
+                    EXPECT_EQ(program.catalogueFile(), changed) << "nothing is written";
                     const auto shown = program.shownIDs();
                     EXPECT_NE(std::find(shown.begin(), shown.end(), "ZZ_HAND"), shown.end()) << "the file is read again";
                     EXPECT_EQ(e.cboPlaneID.text(), "FW_190A4") << "the editor keeps its values";
@@ -459,15 +463,19 @@ TEST(CatalogueEntryEditor, NeverWritesOverAFileChangedSinceTheSelectorReadIt) {
             });
         });
         EXPECT_EQ(program.catalogueFile(), written);
-        const auto& messages = program.platform().messages();
-        ASSERT_EQ(messages.size(), whileEditing ? 1u : 0u);
-        if (whileEditing) {
-            EXPECT_EQ(messages[0].request.text,
-                      "The catalogue file changed after the selector read it. It has been read again and nothing has "
-                      "been written:\r" +
-                          CatalogueFilePath(false) +
-                          "\rThe selector now shows the file as it stands: Apply again to write the entry.");
-        }
+        std::vector<std::string> texts;
+        for (const auto& message : program.platform().messages())
+            texts.push_back(message.request.text);
+        std::vector<std::string> expected = {CatalogueFilePath(false) +
+                                             "\rThese lines of the catalogue file make no entry of twelve items (the "
+                                             "third a year) and show in no row; every change of the catalogue keeps "
+                                             "them as they stand: 1."};
+        if (whileEditing)
+            expected.push_back("The catalogue file changed after the selector read it. It has been read again and "
+                               "nothing has been written:\r" +
+                               CatalogueFilePath(false) +
+                               "\rThe selector now shows the file as it stands: Apply again to write the entry.");
+        EXPECT_EQ(texts, expected);
     }
 }
 
