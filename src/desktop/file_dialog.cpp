@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QRegularExpression>
 
 #include "desktop/units.h"
@@ -30,18 +32,57 @@ QStringList nameFiltersOf(const std::string& filter) {
 
 namespace {
 
-// Whether a chosen file's name is a pattern of wildcards, such as the "*.svt" the program's dialogs start
-// with in their name box.
-bool isPattern(const QString& path) {
-    const QString name = QFileInfo(path).fileName();
-    return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
-}
+// Qt's own file dialog, where Enter on a pattern of wildcards in the name box ("*.svt", "sub/*.svt") lists
+// the files it matches in the folder it names and leaves the dialog open, as the system's dialogs do: Qt's
+// dialog would choose a file named after the pattern (Save) or refuse it as a file not found (Open). A name
+// that is an existing file is that file, whatever its characters; any other name is Qt's to handle.
+class PatternListingFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        if (!listTypedPattern()) QFileDialog::accept();
+    }
+
+private:
+    // Whether the name box held a pattern, now listed (or refused with a message when its folder does not
+    // exist).
+    bool listTypedPattern() {
+        auto* box = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!box || !box->isVisible()) return false;  // the desktop's own dialog, which has its own box
+        const QFileInfo typed(directory().absoluteFilePath(QDir::fromNativeSeparators(box->text())));
+        const QString pattern = typed.fileName();
+        if (!isPattern(pattern) || typed.exists()) return false;
+        if (!typed.dir().exists()) {
+            QMessageBox::warning(this, windowTitle(),
+                                 QFileDialog::tr("%1\nDirectory not found.\nPlease verify the "
+                                                 "correct directory name was given.")
+                                     .arg(QDir::toNativeSeparators(typed.absolutePath())));
+            return true;
+        }
+        if (!ownFilters_) ownFilters_ = nameFilters();
+        QStringList filters = QStringList{pattern} + *ownFilters_;
+        filters.removeDuplicates();
+        setDirectory(typed.absolutePath());
+        setNameFilters(filters);
+        selectNameFilter(pattern);
+        box->setText(pattern);
+        return true;
+    }
+
+    static bool isPattern(const QString& name) {
+        return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
+    }
+
+    // The filters the program gave, which a listed pattern goes before.
+    std::optional<QStringList> ownFilters_;
+};
 
 }  // namespace
 
 std::optional<std::string> runFileDialog(FileDialogKind kind, const ui::FileDialogRequest& request,
                                          bool native, QWidget* parent) {
-    QFileDialog dialog(parent, toQString(request.title));
+    PatternListingFileDialog dialog(parent, toQString(request.title));
     dialog.setOption(QFileDialog::DontUseNativeDialog, !native);
     if (kind == FileDialogKind::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -64,15 +105,10 @@ std::optional<std::string> runFileDialog(FileDialogKind kind, const ui::FileDial
     if (!request.initialFolder.empty()) dialog.setDirectory(toQString(request.initialFolder));
     if (!request.fileName.empty()) dialog.selectFile(toQString(request.fileName));
     dialog.setWindowModality(Qt::ApplicationModal);
-    // A pattern left or typed in the name box chooses no file (Qt's dialog would give a file named after
-    // it): as the system's dialogs do, it lists the files it matches, and the dialog shows again.
-    while (dialog.exec() == QDialog::Accepted) {
-        const QStringList chosen = dialog.selectedFiles();
-        if (chosen.isEmpty()) return std::nullopt;
-        if (!isPattern(chosen.front())) return toUtf8(QDir::toNativeSeparators(chosen.front()));
-        dialog.setNameFilter(QFileInfo(chosen.front()).fileName());
-    }
-    return std::nullopt;
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty()) return std::nullopt;
+    return toUtf8(QDir::toNativeSeparators(chosen.front()));
 }
 
 }  // namespace desktop

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -168,23 +169,81 @@ TEST_F(LiveFileDialogs, AnAnswerTypedOnceTheDialogIsActiveIsTheFileChosen) {
     EXPECT_EQ(*chosen, QDir::toNativeSeparators(existing.fileName()).toStdString());
 }
 
-// The program's dialogs start with a pattern in the name box ("*.svt"): Enter on it lists the files it
-// matches, and no file is named after it.
-TEST_F(LiveFileDialogs, APatternInTheSaveDialogsNameBoxListsItsFilesAndNamesNone) {
-    ui::FileDialogRequest pattern = request();
-    pattern.fileName = "*.mis";
-    QStringList listedAgain;
-    whenDialogShows([&](QFileDialog& dialog) {
-        AnswerFileDialog(dialog, QStringLiteral("*.mis"));
-        whenDialogShows([&](QFileDialog& shownAgain) {
-            listedAgain = shownAgain.nameFilters();
-            AnswerFileDialog(shownAgain, QStringLiteral("new"));
-        });
-    });
-    const auto chosen = platform.saveFileDialog(pattern);
-    EXPECT_EQ(listedAgain.join(QLatin1Char('|')).toStdString(), "*.mis");
-    ASSERT_TRUE(chosen);
-    EXPECT_EQ(*chosen, QDir::toNativeSeparators(folder.filePath(QStringLiteral("new.mis"))).toStdString());
+// The names the dialog's list shows, sorted.
+QString shownNames(const QFileDialog& dialog) {
+    const auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
+    QStringList names;
+    for (int row = 0; view && row < view->model()->rowCount(view->rootIndex()); ++row)
+        names << view->model()->index(row, 0, view->rootIndex()).data().toString();
+    names.sort();
+    return names.join(QLatin1Char('|'));
+}
+
+// What Enter on a name typed into the dialog's name box does: choose the file it names, or list the files a
+// pattern matches in the folder it names while the dialog stays open; and the message shown on the way.
+struct NameBoxCase {
+    const char* typed;
+    const char* chosen;  // relative to the start folder; nullptr where the dialog stays open
+    const char* listed;  // the names shown where the dialog stays open
+    const char* filter;  // the filter chosen where the dialog stays open
+    const char* message; // part of the message shown; Save asks first before replacing a chosen file
+};
+
+TEST_F(LiveFileDialogs, EnterOnTheNameBoxChoosesAnExistingFileOrListsWhatAPatternMatches) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sub")));
+    for (const char* name : {"a.svt", "what?.svt", "star*.svt", "a[1].svt", "my mission.svt", "sub/b.svt"}) {
+        QFile file(folder.filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name;
+    }
+    const NameBoxCase cases[] = {
+        {"*.svt", nullptr, "a.svt|a[1].svt|my mission.svt|star*.svt|sub|what?.svt", "*.svt", ""},
+        {"sub/*.svt", nullptr, "b.svt", "*.svt", ""},
+        // As typed: no default extension is added to a pattern.
+        {"*test*", nullptr, "sub", "*test*", ""},
+        {"nosuch/*.svt", nullptr, "a.svt|a[1].svt|my mission.svt|star*.svt|sub|what?.svt", "Sortiva (*.svt)",
+         "Directory not found"},
+        {"what?.svt", "what?.svt", "", "", ""},
+        {"star*.svt", "star*.svt", "", "", ""},
+        {"a[1].svt", "a[1].svt", "", "", ""},
+        {"my mission.svt", "my mission.svt", "", "", ""},
+    };
+    ui::FileDialogRequest svt = request();
+    svt.filter = "Sortiva (*.svt)|*.svt";
+    svt.filterIndex = 1;
+    svt.defaultExtension = "svt";
+    svt.fileName = "*.svt";
+    for (const FileDialogKind kind : {FileDialogKind::Open, FileDialogKind::Save})
+        for (const NameBoxCase& c : cases) {
+            const bool save = kind == FileDialogKind::Save;
+            SCOPED_TRACE(std::string(save ? "Save " : "Open ") + c.typed);
+            QString message;
+            std::string listed, filter;
+            whenDialogShows([&](QFileDialog& dialog) {
+                // Watched from here on: the dialog's wait for its window spins no events once it is active.
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+                whenMessageBoxShows([&](QMessageBox& box) {
+                    message = box.text();
+                    if (QAbstractButton* yes = box.button(QMessageBox::Yes)) yes->click();
+                    else box.reject();
+                });
+                AnswerFileDialog(dialog, QString::fromUtf8(c.typed));
+                if (!dialog.isVisible()) return;
+                // The folder is read in the background.
+                (void)QTest::qWaitFor([&] { return shownNames(dialog) == QString::fromUtf8(c.listed); });
+                listed = shownNames(dialog).toStdString();
+                filter = dialog.selectedNameFilter().toStdString();
+                dialog.reject();
+            });
+            const auto chosen = save ? platform.saveFileDialog(svt) : platform.openFileDialog(svt);
+            const QString expectedMessage = QString::fromUtf8(c.chosen && save ? "already exists" : c.message);
+            EXPECT_TRUE(expectedMessage.isEmpty() ? message.isEmpty() : message.contains(expectedMessage))
+                << message.toStdString();
+            const std::string expectedChoice =
+                c.chosen ? QDir::toNativeSeparators(folder.filePath(QString::fromUtf8(c.chosen))).toStdString() : "";
+            EXPECT_EQ(chosen.value_or(""), expectedChoice);
+            EXPECT_EQ(listed, c.listed);
+            EXPECT_EQ(filter, c.filter);
+        }
 }
 
 TEST_F(LiveFileDialogs, SaveDialogAddsTheDefaultExtension) {
