@@ -16,6 +16,10 @@
 #include <sstream>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "map_pictures_fixture.h"
 #include "support/temp_folder.h"
 
@@ -106,13 +110,15 @@ protected:
     }
     void freeTheDisk() const { fs::remove(folder_.path() / "generator" / "disk_full"); }
 
-    // The record's lines, the picture's line changed.
+    // The record's lines, the picture's line changed; a change to nothing takes the line out.
     using LineChange = std::function<std::string(const std::string& line)>;
     std::string recordWith(const QString& name, const LineChange& change) const {
         const std::string ending = "  " + name.toStdString();
         std::istringstream in(record());
         std::string lines, line;
-        while (std::getline(in, line)) lines += (line.ends_with(ending) ? change(line) : line) + "\n";
+        while (std::getline(in, line))
+            if (const std::string changed = line.ends_with(ending) ? change(line) : line; !changed.empty())
+                lines += changed + "\n";
         return lines;
     }
 
@@ -201,30 +207,42 @@ TEST_F(MapPicturesBuild, TriesAgainAPictureThatCouldNotBeWritten) {
     EXPECT_TRUE(read("Kyushu Map.jpg") == kyushu) << "the picture is not drawn once it can be written";
 }
 
-// A line of the record that is not a picture's (the file damaged) is passed over with a message: the
-// missing pictures are drawn, the user's kept, and the record written anew.
-TEST_F(MapPicturesBuild, PassesOverADamagedLineOfTheRecord) {
+// A deleted picture is drawn again whatever the record holds, damaged, cut short or empty: a line that is
+// not a picture's is passed over with a message, the user's pictures are kept, and the record is written
+// whole again, so that the next build has nothing to do.
+TEST_F(MapPicturesBuild, DrawsADeletedPictureWhateverTheRecordHolds) {
     ASSERT_NO_FATAL_FAILURE(build());
-    const std::string normandy = read("Normandy Map.jpg");
+    const std::string normandy = read("Normandy Map.jpg"), whole = record();
     write("Tarawa Map.jpg", "the user's picture");
-    // The record that each build writes anew, damaged.
-    const std::pair<const char*, std::string> damaged[] = {
-        {"a record of another kind", "garbage\n"},
+    const auto firstLine = [](const std::string& lines) { return lines.substr(0, lines.find('\n') + 1); };
+    ASSERT_EQ(firstLine(whole).find("Normandy"), std::string::npos);
+    // The record that each build writes anew, damaged or edited.
+    const struct {
+        const char* damage;
+        std::string lines;
+        bool lineDamaged;
+    } records[] = {
+        {"a record of another kind", "garbage\n", true},
         {"a line cut short",
-         recordWith("Normandy Map.jpg", [](const std::string& line) { return line.substr(0, 40); })},
+         recordWith("Normandy Map.jpg", [](const std::string& line) { return line.substr(0, 40); }), true},
         {"a hash that is not hexadecimal",
-         recordWith("Normandy Map.jpg", [](const std::string& line) { return "g" + line.substr(1); })},
+         recordWith("Normandy Map.jpg", [](const std::string& line) { return "g" + line.substr(1); }), true},
+        {"the record cut down to its first line", firstLine(whole), false},
+        {"an empty record", "", false},
+        {"the picture's line taken out",
+         recordWith("Normandy Map.jpg", [](const std::string&) { return std::string(); }), false},
     };
-    for (const auto& [damage, lines] : damaged) {
+    for (const auto& [damage, lines, lineDamaged] : records) {
         SCOPED_TRACE(damage);
         writeRecord(lines);
         fs::remove(picture("Normandy Map.jpg"));
         const Run result = tryBuild();
         ASSERT_EQ(result.exitCode, 0) << result.output;
-        EXPECT_NE(result.output.find("is not a picture's record"), std::string::npos) << result.output;
-        EXPECT_TRUE(read("Normandy Map.jpg") == normandy);
+        const bool passedOver = result.output.find("is not a picture's record") != std::string::npos;
+        EXPECT_EQ(passedOver, lineDamaged) << result.output;
+        EXPECT_TRUE(read("Normandy Map.jpg") == normandy) << "the deleted picture is not drawn again";
         EXPECT_TRUE(read("Tarawa Map.jpg") == "the user's picture") << "the user's picture is overwritten";
-        EXPECT_NE(record().find(sha256(normandy) + "  Normandy Map.jpg\n"), std::string::npos);
+        EXPECT_EQ(record(), whole);
         const long before = starts();
         const Run again = tryBuild();
         ASSERT_EQ(again.exitCode, 0) << again.output;
@@ -265,6 +283,30 @@ TEST_F(MapPicturesBuild, KeepsALinkInAPicturesPlaceAndWritesNothingThroughIt) {
     const long before = starts();
     ASSERT_NO_FATAL_FAILURE(build());
     EXPECT_EQ(starts(), before) << "a link that leads nowhere starts the picture program at every build";
+}
+
+// A folder or a named pipe in a picture's place is the user's: kept and named in the build's output, and
+// never opened, as a program that opens a pipe to read it waits for a writer that never comes.
+TEST_F(MapPicturesBuild, KeepsAFolderOrAPipeInAPicturesPlaceAndNeverOpensIt) {
+    ASSERT_NO_FATAL_FAILURE(build());
+    fs::remove(picture("Normandy Map.jpg"));
+    folder_.write("program/Maps/Normandy Map.jpg/the user's.txt", "the user's file");
+    fs::remove(picture("Tarawa Map.jpg"));
+    const fs::path pipe = picture("Tarawa Map.jpg");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    // Every picture looked at, as after a new picture program.
+    rebuildGenerator();
+    const Run result = tryBuild();
+    // A build that did open the pipe, and was stopped at the bound, is let go.
+    if (const int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0) close(writer);
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
+    EXPECT_EQ(folder_.names("program/Maps/Normandy Map.jpg"), std::set<std::string>{"the user's.txt"});
+    for (const char* name : {"Normandy Map.jpg", "Tarawa Map.jpg"})
+        EXPECT_NE(result.output.find(name), std::string::npos) << name << " is not named\n" << result.output;
+    const long before = starts();
+    ASSERT_NO_FATAL_FAILURE(build());
+    EXPECT_EQ(starts(), before) << "a pipe or a folder starts the picture program at every build";
 }
 
 }  // namespace

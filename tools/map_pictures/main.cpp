@@ -66,6 +66,9 @@ private:
             const map_pictures::Placing placing = map_pictures::PlacePicture(folder_, name, bytes, before_);
             if (placing == map_pictures::Placing::KeptUsers)
                 std::printf("Keeping the user's %s in %s\n", qPrintable(name), qPrintable(folder_.path()));
+            if (placing == map_pictures::Placing::NotAFile)
+                std::printf("Keeping %s in %s, which is not a file: the picture is not drawn there\n",
+                            qPrintable(name), qPrintable(folder_.path()));
             if (placing == map_pictures::Placing::Failed) {
                 placed = false;
                 drawn_.keep(name, before_);

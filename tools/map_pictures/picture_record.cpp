@@ -75,12 +75,14 @@ bool InPlace(const QDir& folder, const QString& name) {
 
 Placing PlacePicture(const QDir& folder, const QString& name, const QByteArray& bytes, const PictureRecord& before) {
     const QString path = folder.filePath(name);
-    if (QFileInfo(path).isSymLink()) return Placing::KeptUsers;
-    QFile file(path);
-    if (file.exists()) {
+    const QFileInfo place(path);
+    if (place.isSymLink()) return Placing::KeptUsers;
+    if (place.exists()) {
+        // Only a regular file is opened: opening a named pipe waits for a writer, and a device may never end.
+        if (!place.isFile()) return Placing::NotAFile;
+        QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) return Placing::KeptUsers;
         const QByteArray present = file.readAll();
-        file.close();
         if (present == bytes) return Placing::Unchanged;
         if (!before.holds(name, present)) return Placing::KeptUsers;
     }

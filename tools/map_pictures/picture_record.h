@@ -38,6 +38,9 @@ enum class Placing {
     Unchanged,
     // The file is the user's, or could not be read: kept as it is.
     KeptUsers,
+    // Something that is not a file is in its place, a folder, a named pipe, a socket or a device: the
+    // user's, never opened, kept as it is.
+    NotAFile,
     // It could not be written: the file is as it was.
     Failed,
 };
@@ -48,7 +51,7 @@ bool InPlace(const QDir& folder, const QString& name);
 
 // Puts a picture that the build drew into the folder unless what is in its place is the user's: anything but
 // a regular file that holds what the build drew before, as the record shows. A symbolic link is the user's
-// whatever it leads to, so that nothing is written outside the folder.
+// whatever it leads to, so that nothing is written outside the folder; only a regular file is ever read.
 Placing PlacePicture(const QDir& folder, const QString& name, const QByteArray& bytes, const PictureRecord& before);
 
 }  // namespace map_pictures
