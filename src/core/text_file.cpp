@@ -432,6 +432,20 @@ std::string encodedLines(std::span<const std::string> lines, TextEncoding encodi
     return bytes;
 }
 
+// The first of the lines that their bytes do not give back, read as a reading of the file takes them (which
+// judges their encoding anew); nothing when they give back exactly these lines.
+std::optional<std::size_t> lineReadingOtherwise(std::string_view bytes, std::span<const std::string> lines,
+                                                UnmarkedText unmarked) {
+    LineGatherer gatherer(lines.size(), unmarked);
+    gatherer.take(bytes, true);
+    const std::vector<std::string> readBack = std::move(gatherer).finish().lines;
+    const auto differs = std::ranges::mismatch(lines, readBack).in1;
+    if (differs == lines.end() && readBack.size() == lines.size()) return std::nullopt;
+    // A line that ends early gives more lines than written: it is the first that differs.
+    const std::size_t line = std::size_t(differs - lines.begin());
+    return std::min(line, lines.empty() ? 0 : lines.size() - 1);
+}
+
 }  // namespace
 
 bool writeLines(std::string_view path, const std::vector<std::string>& lines, TextEncoding encoding) {
@@ -439,19 +453,16 @@ bool writeLines(std::string_view path, const std::vector<std::string>& lines, Te
     return replaceFile(path, encodedLines(lines, encoding));
 }
 
+std::optional<std::size_t> lineNotReadingBack(std::span<const std::string> lines, TextEncoding encoding,
+                                              UnmarkedText unmarked) {
+    return lineReadingOtherwise(encodedLines(lines, encoding), lines, unmarked);
+}
+
 LinesWrite writeLinesReadingBack(std::string_view path, std::span<const std::string> lines, TextEncoding encoding,
                                  UnmarkedText unmarked) {
     const std::string bytes = encodedLines(lines, encoding);
-    // The bytes read as a reading of the file takes them, which judges their encoding anew.
-    LineGatherer gatherer(lines.size(), unmarked);
-    gatherer.take(bytes, true);
-    const std::vector<std::string> readBack = std::move(gatherer).finish().lines;
-    const auto differs = std::ranges::mismatch(lines, readBack).in1;
-    if (differs != lines.end() || readBack.size() != lines.size()) {
-        // A line that ends early gives more lines than written: it is the first that differs.
-        const std::size_t line = std::size_t(differs - lines.begin());
-        return {LinesWrite::Outcome::NotReadBack, std::min(line, lines.empty() ? 0 : lines.size() - 1)};
-    }
+    if (const std::optional<std::size_t> line = lineReadingOtherwise(bytes, lines, unmarked))
+        return {LinesWrite::Outcome::NotReadBack, *line};
     return {replaceFile(path, bytes) ? LinesWrite::Outcome::Written : LinesWrite::Outcome::NotWritten};
 }
 

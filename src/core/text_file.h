@@ -119,6 +119,10 @@ struct LinesWrite {
 // line break within a line.
 [[nodiscard]] LinesWrite writeLinesReadingBack(std::string_view path, std::span<const std::string> lines,
                                                TextEncoding encoding, UnmarkedText unmarked);
+// The first line, counted from 0, that writeLinesReadingBack would refuse the same lines for; nothing when
+// it would write them. For a write that must not start before it is known to succeed.
+std::optional<std::size_t> lineNotReadingBack(std::span<const std::string> lines, TextEncoding encoding,
+                                              UnmarkedText unmarked);
 
 // Replaces the file with the bytes unchanged, safely (see replaceFile).
 [[nodiscard]] bool writeBytes(std::string_view path, std::string_view bytes);

@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -556,6 +557,14 @@ void FormWindow::moveEvent(QMoveEvent* event) {
         form_->userMoved(int(toTwips(at.x())), int(toTwips(at.y())));
         systemPlacing_.reset();
     });
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    if (!form_ || !input_->windowKey(event)) QWidget::keyPressEvent(event);
+}
+
+void FormWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (!form_ || !input_->windowKey(event)) QWidget::keyReleaseEvent(event);
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {

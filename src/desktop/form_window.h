@@ -24,7 +24,8 @@ class QtPlatform;
 // menu entries on top, and beneath it the form's inner area (its width and height) holding a widget for
 // each control, placed from its twips geometry in its container, graphical controls beneath windowed ones.
 // It keeps caption, size, position, border style and colours in step with the form, and reports
-// activation, the title bar's close button and moves by the user to the form.
+// activation, the title bar's close button, moves by the user and the keys that come while no control has
+// the focus to the form.
 //
 // A control that is hidden (or lies in a hidden container) when the window is built gets its widget
 // when it first shows, or when something asks for its widget (viewOf): until then its model holds all of
@@ -95,6 +96,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A key that no widget of the window took, or that came while none had the focus.
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -18,7 +18,7 @@ namespace desktop {
 namespace {
 
 // Runs a call on the control of `view`, or on the form for the background; the call takes either, as
-// both have the same user...() entry points for the mouse.
+// both have the same user...() entry points for the mouse and the keys.
 template <class Call>
 void report(FormWindow& window, ControlView* view, Call call) {
     window.platform().dispatch([&] {
@@ -177,29 +177,48 @@ bool InputForwarder::wheel(QWidget* widget, ControlView* view, QWheelEvent* even
 
 bool InputForwarder::key(QWidget* widget, ControlView* view, QKeyEvent* event) {
     // Keys belong to the control with the focus; a key its widget ignores goes on to the parents
-    // unreported. Tab moves the focus, as Qt does it.
+    // unreported.
     if (resending_ || !view || widget != widget->window()->focusWidget()) return false;
+    return reportKey(widget, view, event);
+}
+
+bool InputForwarder::windowKey(QKeyEvent* event) {
+    // A key that reached the window itself came from a control's widget that left it, already reported,
+    // or from a widget of no control (the menu bar, which keeps the focus after a menu closed with Esc) or
+    // none at all: then no control has the focus, and the key is the form's.
+    if (QWidget* focus = window_.focusWidget()) {
+        const auto found = watched_.find(focus);
+        if (found != watched_.end() && found->second) return false;
+    }
+    return reportKey(nullptr, nullptr, event);
+}
+
+bool InputForwarder::reportKey(QWidget* widget, ControlView* view, QKeyEvent* event) {
+    // Tab moves the focus, as Qt does it.
     if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) return false;
+    // Whether a handler took the control, or the form, away.
+    auto gone = [&] { return view ? !view->control() : !window_.form(); };
     const int shift = shiftStateOf(event->modifiers());
     const int code = virtualKeyOf(event->key(), event->modifiers());
     if (event->type() == QEvent::KeyRelease) {
         if (event->isAutoRepeat() || code == 0) return false;
         int left = code;
-        view->dispatch([&](ui::Control& control) { left = control.userKeyUp(code, shift); });
-        return left == 0 || !view->control();
+        report(window_, view, [&](auto& target) { left = target.userKeyUp(code, shift); });
+        return left == 0 || gone();
     }
     if (code != 0) {
         int left = code;
-        view->dispatch([&](ui::Control& control) { left = control.userKeyDown(code, shift); });
-        if (left == 0 || !view->control()) return true;
+        report(window_, view, [&](auto& target) { left = target.userKeyDown(code, shift); });
+        if (left == 0 || gone()) return true;
     }
     constexpr int deleteCharacter = 127;
     const int ascii = keyAsciiOf(event->text());
     if (ascii == 0 || ascii == deleteCharacter) return false;
     int left = ascii;
-    view->dispatch([&](ui::Control& control) { left = control.userKeyPress(ascii); });
-    if (left == 0 || !view->control()) return true;
-    if (left == ascii) return false;
+    report(window_, view, [&](auto& target) { left = target.userKeyPress(ascii); });
+    if (left == 0 || gone()) return true;
+    // The form's own keys have no widget to type them.
+    if (left == ascii || !widget) return false;
     // The handler changed the character: the widget types the new one instead.
     QKeyEvent changed(event->type(), event->key(), event->modifiers(), textOfKeyAscii(left),
                       event->isAutoRepeat(), event->count());

@@ -16,14 +16,16 @@ class FormWindow;
 
 // Reports what the user does in a form's window to the models, each report through the platform's
 // dispatch: mouse presses, releases, double clicks, moves and the wheel on every control and on the
-// form's background, the pointer leaving a control, keys to the control that has the focus, and focus
-// changes between controls.
+// form's background, the pointer leaving a control, keys to the control that has the focus (to the form
+// while none has it), and focus changes between controls.
 class InputForwarder : public QObject {
 public:
     explicit InputForwarder(FormWindow& window);
 
     // Watches a widget and its children for a control's view, or for the form's background (null view).
     void watch(QWidget* widget, ControlView* view);
+    // A key that reached the window itself, which no widget took; true when reported and taken.
+    bool windowKey(QKeyEvent* event);
     // The model's focus went to this view's control. `dispatched` runs the handlers through the platform's
     // dispatch (for the user's doing), or directly (for the program's own request).
     void focusMovedTo(ControlView* view, bool dispatched);
@@ -36,6 +38,9 @@ private:
     bool mouse(QWidget* widget, ControlView* view, QMouseEvent* event);
     bool wheel(QWidget* widget, ControlView* view, QWheelEvent* event);
     bool key(QWidget* widget, ControlView* view, QKeyEvent* event);
+    // Reports a key to the control of `view` whose widget has the focus, or to the form (null view and
+    // widget); true when the key was taken.
+    bool reportKey(QWidget* widget, ControlView* view, QKeyEvent* event);
     // The widget that stands for the control (or the form) and a position mapped into it.
     QWidget* mainWidget(ControlView* view) const;
     QPointF unitsOf(ControlView* view, QPointF pixels) const;

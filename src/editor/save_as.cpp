@@ -6,6 +6,7 @@
 #include "core/cp1252.h"
 #include "core/text_file.h"
 #include "editor/mission_file.h"
+#include "shell/language.h"
 #include "shell/message_texts.h"
 #include "shell/shared_routines.h"
 #include "shell/text_routines.h"
@@ -24,6 +25,16 @@ bool IsDeviceName(std::string_view fileName) {
         base.pop_back();
     if (base == "con" || base == "prn" || base == "aux" || base == "nul") return true;
     return base.size() == 4 && (base.starts_with("com") || base.starts_with("lpt")) && base[3] >= '1' && base[3] <= '9';
+}
+
+// A properties file without the mark is read as Windows-1252 (ReadPropsFile).
+constexpr core::UnmarkedText PropsUnmarkedText = core::UnmarkedText::Windows1252;
+
+// Names the properties line that would read otherwise, and says that the save stopped before writing.
+ui::MessageBoxRequest PropsNotReadBackMessage(const std::string& propsPath, const std::string& line) {
+    ui::MessageBoxRequest message = LineNotReadBackMessage(propsPath, line);
+    message.text += "\r" + UIString(1762) + ".";
+    return message;
 }
 
 }  // namespace
@@ -74,12 +85,19 @@ SaveOutcome SaveAsMission(SaveKind kind, const std::string& title, const std::st
         return outcome;
     }
     if (!store.flights.flyableGroups.empty()) store.flights.currentFlyable = 0;
+    const std::string misPath = folder + SaveFileName(title);
+    const std::string propsPath = PropsPathOf(misPath);
+    // The properties file keeps the open one's encoding, in which its lines must read back as they are:
+    // known before anything is written, so that a refusal leaves no mission without its properties.
+    const std::vector<std::string> propsLines = SavedPropsLines(title, store.propsLines);
+    if (const auto line = core::lineNotReadingBack(propsLines, store.propsEncoding, PropsUnmarkedText)) {
+        outcome.messages.push_back(PropsNotReadBackMessage(propsPath, propsLines[*line]));
+        return outcome;
+    }
     if (!FolderExists(folder) && !CreateFolder(folder)) {
         outcome.messages.push_back(FolderNotCreatedMessage(folder));
         return outcome;
     }
-    const std::string misPath = folder + SaveFileName(title);
-    const std::string propsPath = PropsPathOf(misPath);
     if (FileExists(misPath)) {
         if (!ask(MissionExistsQuestion(kind))) return outcome;
     } else if (FileExists(propsPath)) {
@@ -91,7 +109,9 @@ SaveOutcome SaveAsMission(SaveKind kind, const std::string& title, const std::st
         outcome.messages.push_back(NotWrittenMessage(misPath));
         return outcome;
     }
-    if (!core::writeLines(propsPath, SavedPropsLines(title, store.propsLines), store.propsEncoding)) {
+    const core::LinesWrite propsWrite =
+        core::writeLinesReadingBack(propsPath, propsLines, store.propsEncoding, PropsUnmarkedText);
+    if (propsWrite.outcome != core::LinesWrite::Outcome::Written) {
         outcome.messages.push_back(NotWrittenMessage(propsPath));
         return outcome;
     }

@@ -51,8 +51,10 @@ struct SaveOutcome {
 // Saves the open mission under `title` into `folder` (the single-player or co-op mission folder, ending
 // with a separator; created when missing): the mission file, every line of a co-op copy but the player's,
 // then the properties file. Asks before replacing a mission file, and before replacing a properties file
-// beside a new mission file; No writes nothing. Every file is replaced safely. The first flyable flight
-// becomes the current one.
+// beside a new mission file; No writes nothing. The properties file keeps the encoding of the open one's and
+// must read back as its lines: where one of them would read otherwise, nothing is written, neither file, and
+// the message names that line. Every file is replaced safely. The first flyable flight becomes the current
+// one.
 SaveOutcome SaveAsMission(SaveKind kind, const std::string& title, const std::string& folder, EditorStore& store,
                           const AskYesNo& ask);
 

@@ -3,6 +3,7 @@
 #include "shell/app.h"
 #include "shell/fmFBDirectory.h"
 #include "shell/fmSortiva.h"
+#include "shell/language.h"
 #include "shell/main_sv.h"
 #include "shell/message_boxes.h"
 #include "shell/program_paths.h"
@@ -30,11 +31,11 @@ void fmSortiva::imgStartFB_Click() {
     const std::string program =
         folder + (EndsWithFolder(folder, "Pacific Fighters") ? "pf.exe" : "il2fb.exe");
     if (!FileExists(program)) {
-        Warn("Sortiva", "The simulator's program file could not be found:\r" + program);
+        Warn("Sortiva", UIString(1760) + "\r" + program);
         return;
     }
     if (!app().platform().startProgram(NativePath(program), {}, NativePath(folder)))
-        Warn("Sortiva", "The simulator could not be started:\r" + program);
+        Warn("Sortiva", UIString(1761) + "\r" + program);
 }
 
 void fmSortiva::imgExit_Click() {

@@ -208,6 +208,21 @@ void Form::userMouseWheel(int delta, int shift, double x, double y) {
     MouseWheel(delta, shift, x, y);
 }
 
+int Form::userKeyDown(int keyCode, int shift) {
+    KeyDown(keyCode, shift);
+    return keyCode;
+}
+
+int Form::userKeyUp(int keyCode, int shift) {
+    KeyUp(keyCode, shift);
+    return keyCode;
+}
+
+int Form::userKeyPress(int keyAscii) {
+    KeyPress(keyAscii);
+    return keyAscii;
+}
+
 void Form::userMoved(int left, int top) {
     left_ = left;
     top_ = top;

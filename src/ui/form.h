@@ -114,6 +114,11 @@ public:
     void userMouseUp(int button, int shift, double x, double y, bool overForm);
     void userDoubleClick(int button, int shift, double x, double y);
     void userMouseWheel(int delta, int shift, double x, double y);
+    // Keys while none of the form's controls has the focus: the form's own, KeyPreview or not. Each gives
+    // the key its handler left (0 when the handler took it).
+    int userKeyDown(int keyCode, int shift);
+    int userKeyUp(int keyCode, int shift);
+    int userKeyPress(int keyAscii);
     void userMoved(int left, int top);
     // The window manager changed the window's state (the user minimised or restored it there).
     void userWindowStateChanged(WindowState state);

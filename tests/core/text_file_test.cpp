@@ -104,7 +104,7 @@ TEST_F(TextFile, AFileWithoutTheMarkIsUtf8WhereAllItsTextIs) {
 
 // A file read, changed and written back reads back as exactly the lines written, in the encoding it had:
 // a write whose bytes the next reading would take otherwise is refused, with the first line that would
-// read otherwise, and the file keeps its bytes.
+// read otherwise, and the file keeps its bytes; the check alone names the same line.
 TEST_F(TextFile, AWriteBackThatWouldNotReadAsItsLinesIsRefused) {
     struct Case {
         const char* name;
@@ -151,6 +151,8 @@ TEST_F(TextFile, AWriteBackThatWouldNotReadAsItsLinesIsRefused) {
             lines[c.changed] = *c.text;
         else
             lines.erase(lines.begin() + std::ptrdiff_t(c.changed));
+        // The check alone, made before a write that must not start unless it succeeds, agrees.
+        EXPECT_EQ(lineNotReadingBack(lines, read->encoding, c.unmarked), c.refused);
         const LinesWrite write = writeLinesReadingBack(folder.text("kept.txt"), lines, read->encoding, c.unmarked);
         if (c.refused) {
             EXPECT_EQ(write.outcome, LinesWrite::Outcome::NotReadBack);

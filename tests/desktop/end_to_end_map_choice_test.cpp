@@ -94,5 +94,66 @@ TEST_F(EndToEnd, TheMapListIsReachedAndUsedWithTheKeyboard) {
     EXPECT_EQ(quickMis.lblMapName.caption().rfind(maps.lstMaps.list(1), 0), 0u);
 }
 
+// Ctrl+M reaches the window whatever holds its focus: a control, the menu bar left in its keyboard mode by a
+// menu closed with Esc (which a click on the window's background leaves there), or nothing at all.
+TEST_F(EndToEnd, CtrlMOpensTheMapListWhateverHasTheFocus) {
+    sortiva::fmQuickMis& quickMis = openQuickMission();
+    sortiva::fmMapList& maps = app().form<sortiva::fmMapList>();
+    FormWindow* window = platform().windowOf(quickMis);
+    ASSERT_TRUE(window && window->menuBar());
+
+    auto escapedMenu = [&] {
+        makeActive(window);
+        QMenu* menu = actionOf(window->menuBar()->actions(), quickMis.mnuFile)->menu();
+        const auto opened = watchdog_.expect([menu](QWidget& popup) { return &popup == menu; });
+        QTest::mouseClick(window->menuBar(), Qt::LeftButton, {},
+                          window->menuBar()->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return QApplication::activePopupWidget() == menu; }));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    };
+    // A click on the window's background, in a gap between its frames.
+    auto blankClick = [&] {
+        QWidget* client = window->client();
+        for (int y = client->height() / 2; y < client->height(); y += 8)
+            for (int x = client->width() / 2; x < client->width(); x += 2)
+                if (!client->childAt(x, y))
+                    return QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(x, y));
+        FAIL() << "the window has no gap between its frames";
+    };
+    const struct {
+        const char* before;
+        std::function<void()> step;
+    } cases[] = {
+        {"a menu closed with Esc", escapedMenu},
+        {"a menu closed with Esc, then a click on a blank part",
+         [&] {
+             escapedMenu();
+             blankClick();
+         }},
+        {"no widget with the focus",
+         [&] {
+             ASSERT_NE(window->focusWidget(), nullptr);
+             window->focusWidget()->clearFocus();
+             ASSERT_EQ(window->focusWidget(), nullptr);
+         }},
+    };
+    // The map takes the focus at the first movement over the window, as it has for a user working in it.
+    ASSERT_NO_FATAL_FAILURE(blankClick());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        ASSERT_NO_FATAL_FAILURE(c.step());
+        makeActive(window);
+        // As the user types it: to the window, which hands it to whatever has its focus.
+        bool shown = false;
+        withMapList([&] { QTest::keyClick(window->windowHandle(), Qt::Key_M, Qt::ControlModifier); },
+                    [&] {
+                        shown = true;
+                        closeFromWindowManager(maps);
+                    });
+        EXPECT_TRUE(shown);
+    }
+}
+
 }  // namespace
 }  // namespace desktop::testing

@@ -196,6 +196,56 @@ TEST(SaveAs, RefusalsAndFailuresWriteNothingAndSaySo) {
     EXPECT_FALSE(fs::exists(f.folder.path() / "Missions/Single/Locked.properties"));
 }
 
+// A properties file of two encodings: the mark, then Windows-1252 (the name's "é"), which holds a line of
+// UTF-8 bytes that reads as Windows-1252 ("Ã©tÃ©"). Its name replaced by a plain one, its bytes would read
+// as UTF-8 and the line as "été": such a save is refused before anything is written, the line named.
+TEST(SaveAs, APropertiesFileThatWouldReadOtherwiseSavesNothing) {
+    const std::string mixed = "\xEF\xBB\xBF Name Caf\xE9\r\n Short \xC3\xA9t\xC3\xA9\r\n Description D\r\n";
+    const struct {
+        bool french;
+        const char* title;
+        const char* fileNamed;
+        const char* nothingSaved;
+    } languages[] = {
+        {false, "Unable To Save File", "The file \"",
+         "Nothing has been saved: the mission file has not been written either."},
+        {true, "Impossible d'Enregistrer le Fichier", "Le fichier \"",
+         "Rien n'a été enregistré : le fichier de mission n'a pas été écrit non plus."},
+    };
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.title);
+        SaveFixture f;
+        f.folder.write("Missions/Single/DE/single.properties", mixed);
+        f.store = OpenedStore(f.openPath);
+        modVar().LanguageIndex = language.french ? 1 : 0;
+        modVar().LanguageOffset = language.french ? 5000 : 0;
+        const fs::path mission = f.folder.write("Missions/Single/Cafe.Mis", "old mission\r\n");
+        const fs::path props = f.folder.path() / "Missions/Single/Cafe.properties";
+
+        const SaveOutcome refused =
+            SaveAsMission(SaveKind::SinglePlayer, "Cafe", f.singleFolder, f.store, f.Answer(true));
+        EXPECT_FALSE(refused.saved);
+        EXPECT_TRUE(f.questions.empty()) << "refused before the question to replace the mission";
+        EXPECT_EQ(FileBytes(mission), "old mission\r\n");
+        EXPECT_FALSE(fs::exists(props));
+        ASSERT_EQ(refused.messages.size(), 1u);
+        EXPECT_EQ(refused.messages[0].title, language.title);
+        const std::string& text = refused.messages[0].text;
+        EXPECT_TRUE(text.starts_with(language.fileNamed + f.singleFolder + "Cafe.properties\"")) << text;
+        EXPECT_TRUE(text.ends_with("\r Short \xC3\x83\xC2\xA9t\xC3\x83\xC2\xA9\r" +
+                                   std::string(language.nothingSaved)))
+            << text;
+    }
+
+    // Under a name that keeps the file Windows-1252, it is saved in its encoding, every line reading back.
+    SaveFixture f;
+    f.folder.write("Missions/Single/DE/single.properties", mixed);
+    f.store = OpenedStore(f.openPath);
+    EXPECT_TRUE(
+        SaveAsMission(SaveKind::SinglePlayer, "Caf\u00E9", f.singleFolder, f.store, f.Answer(true)).saved);
+    EXPECT_EQ(FileBytes(f.folder.path() / "Missions/Single/Caf\u00E9.properties"), mixed);
+}
+
 TEST(SaveAs, FrenchMessages) {
     SaveFixture f;
     modVar().LanguageIndex = 1;

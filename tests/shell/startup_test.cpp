@@ -377,16 +377,36 @@ TEST(Launch, StartsTheSimulatorsProgramInItsFolder) {
     }
 }
 
-TEST(Launch, APacificFightersFolderWithoutItsProgramSaysSo) {
-    SampleSimulator sim("Pacific Fighters");
-    TestApp test;
-    test.programFolder().write("FBPath.txt", sim.fbPathFile());
-    Main();
-    ASSERT_TRUE(mainWindow().imgStartFB.enabled());  // il2fb.exe is there
-    mainWindow().imgStartFB.userClick();
-    EXPECT_TRUE(test.platform().startedPrograms().empty());
-    ASSERT_EQ(test.platform().messages().size(), 1u);
-    EXPECT_NE(message(test, 0).text.find("pf.exe"), std::string::npos);
+TEST(Launch, AProgramMissingOrNotStartedIsToldInTheInterfaceLanguage) {
+    struct Case {
+        bool french;
+        // A Pacific Fighters folder holds il2fb.exe alone: Launch is offered, its pf.exe is missing.
+        const char* folderName;
+        bool startFails;
+        const char* program;
+        const char* text;
+    };
+    const Case cases[] = {
+        {false, "Pacific Fighters", false, "pf.exe", "The simulator's program file could not be found:\r"},
+        {true, "Pacific Fighters", false, "pf.exe", "Le fichier programme du simulateur est introuvable :\r"},
+        {false, "Sturmovik", true, "il2fb.exe", "The simulator could not be started:\r"},
+        {true, "Sturmovik", true, "il2fb.exe", "Le simulateur n'a pas pu être lancé :\r"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        SampleSimulator sim(c.folderName);
+        TestApp test;
+        test.programFolder().write("FBPath.txt", sim.fbPathFile());
+        if (c.french) test.programFolder().write("Sortiva.ini", "Language|1\r\n");
+        test.platform().startProgramFails = c.startFails;
+        Main();
+        ASSERT_TRUE(mainWindow().imgStartFB.enabled());  // il2fb.exe is there
+        mainWindow().imgStartFB.userClick();
+        EXPECT_TRUE(test.platform().startedPrograms().empty());
+        ASSERT_EQ(test.platform().messages().size(), 1u);
+        EXPECT_EQ(message(test, 0).title, "Sortiva");
+        EXPECT_EQ(message(test, 0).text, c.text + sim.folder() + c.program);
+    }
 }
 
 TEST(CommandLine, AParameterFileOpensTheQuickMissionWindowOnTheFirstActivation) {
