@@ -88,7 +88,10 @@ void OpenApplyEditAndWrite(benchmark::State& state, Place place, std::size_t mis
             break;
         }
         UpdatePlayerGroup(*opening.store, values);
-        if (!ApplyEdit(*opening.store, values).written) state.SkipWithError("the mission could not be written");
+        if (!ApplyEdit(*opening.store, values).written) {
+            state.SkipWithError("the mission could not be written");
+            break;
+        }
     }
     CountPageFaults(state, faults);
     state.SetBytesProcessed(state.iterations() * std::int64_t(missionSize));
@@ -104,7 +107,10 @@ void PlainReadAndSafeWrite(benchmark::State& state, Place place, std::size_t mis
     const long faults = PageFaults();
     for (auto _ : state) {
         const std::optional<std::string_view> bytes = bench::PlainRead(large.path, buffer);
-        if (!bytes || !copy.safeWrite(*bytes)) state.SkipWithError("the bytes could not be copied");
+        if (!bytes || !copy.safeWrite(*bytes)) {
+            state.SkipWithError("the bytes could not be copied");
+            break;
+        }
     }
     CountPageFaults(state, faults);
     state.SetBytesProcessed(state.iterations() * std::int64_t(missionSize));
