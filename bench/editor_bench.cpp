@@ -48,11 +48,19 @@ std::string LargeMission(std::size_t missionSize) {
                     std::to_string(20000 + point * 350) + ".0 2000.0 350.0\r\n";
     }
     text += "[NStationary]\r\n";
-    for (int object = 0; text.size() < missionSize; ++object)
-        text += "  " + std::to_string(object) + "_Static vehicles.artillery.Artillery$Flak18_88mm 2 " +
-                std::to_string(10000 + object % 9000) + ".25 " + std::to_string(20000 + object % 7000) +
-                ".75 360.00 0.0\r\n";
-    return text + "[Buildings]\r\n[Bridge]\r\n[House]\r\n";
+    // Appended piece by piece into room made once: the sanitized builds of the tests make it fast enough.
+    text.reserve(missionSize + 256);
+    for (int object = 0; text.size() < missionSize; ++object) {
+        text += "  ";
+        text += std::to_string(object);
+        text += "_Static vehicles.artillery.Artillery$Flak18_88mm 2 ";
+        text += std::to_string(10000 + object % 9000);
+        text += ".25 ";
+        text += std::to_string(20000 + object % 7000);
+        text += ".75 360.00 0.0\r\n";
+    }
+    text += "[Buildings]\r\n[Bridge]\r\n[House]\r\n";
+    return text;
 }
 
 struct LargeMissionFolder {
