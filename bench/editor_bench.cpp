@@ -48,8 +48,9 @@ std::string LargeMission(std::size_t missionSize) {
                     std::to_string(20000 + point * 350) + ".0 2000.0 350.0\r\n";
     }
     text += "[NStationary]\r\n";
-    // Appended piece by piece into room made once: the sanitized builds of the tests make it fast enough.
-    text.reserve(missionSize + 256);
+    // Each line appended piece by piece, with no string made for it: fast enough for the sanitized builds of
+    // the tests. The text still grows by doubling, and the mission is a copy of it, so that the setup leaves
+    // the heap as it always has for the timed runs that follow it.
     for (int object = 0; text.size() < missionSize; ++object) {
         text += "  ";
         text += std::to_string(object);
@@ -59,8 +60,7 @@ std::string LargeMission(std::size_t missionSize) {
         text += std::to_string(20000 + object % 7000);
         text += ".75 360.00 0.0\r\n";
     }
-    text += "[Buildings]\r\n[Bridge]\r\n[House]\r\n";
-    return text;
+    return text + "[Buildings]\r\n[Bridge]\r\n[House]\r\n";
 }
 
 struct LargeMissionFolder {
