@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "brief_runs.h"
+
 namespace sortiva::bench {
 
 enum class Place { Disk, Memory };
@@ -63,11 +65,12 @@ inline long PageFaults() {
     return usage.ru_minflt;
 }
 
-// A case in the unit given, with the extremes of its repetitions.
+// A case in the unit given, with the extremes of its repetitions, kept for brief runs.
 inline benchmark::internal::Benchmark* Measured(benchmark::internal::Benchmark* benchmark,
                                                 benchmark::TimeUnit unit = benchmark::kMicrosecond) {
     const auto least = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
     const auto most = [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); };
+    KeepForBriefRuns(benchmark);
     return benchmark->Unit(unit)->ComputeStatistics("min", least)->ComputeStatistics("max", most);
 }
 

@@ -48,10 +48,18 @@ std::string LargeMission(std::size_t missionSize) {
                     std::to_string(20000 + point * 350) + ".0 2000.0 350.0\r\n";
     }
     text += "[NStationary]\r\n";
-    for (int object = 0; text.size() < missionSize; ++object)
-        text += "  " + std::to_string(object) + "_Static vehicles.artillery.Artillery$Flak18_88mm 2 " +
-                std::to_string(10000 + object % 9000) + ".25 " + std::to_string(20000 + object % 7000) +
-                ".75 360.00 0.0\r\n";
+    // Each line appended piece by piece, with no string made for it: fast enough for the sanitized builds of
+    // the tests. The text still grows by doubling, and the mission is a copy of it, so that the setup leaves
+    // the heap as it always has for the timed runs that follow it.
+    for (int object = 0; text.size() < missionSize; ++object) {
+        text += "  ";
+        text += std::to_string(object);
+        text += "_Static vehicles.artillery.Artillery$Flak18_88mm 2 ";
+        text += std::to_string(10000 + object % 9000);
+        text += ".25 ";
+        text += std::to_string(20000 + object % 7000);
+        text += ".75 360.00 0.0\r\n";
+    }
     return text + "[Buildings]\r\n[Bridge]\r\n[House]\r\n";
 }
 
@@ -88,7 +96,10 @@ void OpenApplyEditAndWrite(benchmark::State& state, Place place, std::size_t mis
             break;
         }
         UpdatePlayerGroup(*opening.store, values);
-        if (!ApplyEdit(*opening.store, values).written) state.SkipWithError("the mission could not be written");
+        if (!ApplyEdit(*opening.store, values).written) {
+            state.SkipWithError("the mission could not be written");
+            break;
+        }
     }
     CountPageFaults(state, faults);
     state.SetBytesProcessed(state.iterations() * std::int64_t(missionSize));
@@ -104,7 +115,10 @@ void PlainReadAndSafeWrite(benchmark::State& state, Place place, std::size_t mis
     const long faults = PageFaults();
     for (auto _ : state) {
         const std::optional<std::string_view> bytes = bench::PlainRead(large.path, buffer);
-        if (!bytes || !copy.safeWrite(*bytes)) state.SkipWithError("the bytes could not be copied");
+        if (!bytes || !copy.safeWrite(*bytes)) {
+            state.SkipWithError("the bytes could not be copied");
+            break;
+        }
     }
     CountPageFaults(state, faults);
     state.SetBytesProcessed(state.iterations() * std::int64_t(missionSize));

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "brief_runs.h"
 #include "naval/fmNavalProperties.h"
 #include "shell/language.h"
 #include "support/mission_program.h"
@@ -47,7 +48,7 @@ void OneMoveOfAShipDrag(benchmark::State& state) {
     }
     water.userMouseUp(1, 0, 3000, 2000, true);
 }
-BENCHMARK(OneMoveOfAShipDrag)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OneMoveOfAShipDrag)->Unit(benchmark::kMicrosecond)->Apply(bench::KeepForBriefRuns);
 
 void OneFullRedraw(benchmark::State& state) {
     TenShipFleet fleet;
@@ -56,7 +57,7 @@ void OneFullRedraw(benchmark::State& state) {
         benchmark::DoNotOptimize(fleet.editor.picWater.drawOps().size());
     }
 }
-BENCHMARK(OneFullRedraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OneFullRedraw)->Unit(benchmark::kMicrosecond)->Apply(bench::KeepForBriefRuns);
 
 }  // namespace
 }  // namespace sortiva

@@ -76,7 +76,10 @@ void CreateMission(benchmark::State& state, Place place) {
     fmQuickMis& w = mission.window();
     for (auto _ : state) {
         w.CreateQuickMisFileList();
-        if (!WriteQuickMisFileData(w)) state.SkipWithError("the mission could not be written");
+        if (!WriteQuickMisFileData(w)) {
+            state.SkipWithError("the mission could not be written");
+            break;
+        }
     }
     state.SetBytesProcessed(state.iterations() * std::int64_t(fs::file_size(mission.program.missionFile())));
 }
@@ -97,7 +100,10 @@ void SafePlainWriteOfMission(benchmark::State& state, Place place, Size size) {
     const std::string bytes = WrittenBytes(mission.program);
     bench::PlainTarget to(mission.program.missionFolder() / "Plain.mis");
     for (auto _ : state)
-        if (!to.safeWrite(bytes)) state.SkipWithError("the bytes could not be written");
+        if (!to.safeWrite(bytes)) {
+            state.SkipWithError("the bytes could not be written");
+            break;
+        }
     state.SetBytesProcessed(state.iterations() * std::int64_t(bytes.size()));
 }
 
@@ -107,7 +113,10 @@ void CopyMissionBytes(benchmark::State& state, Place place, Size size) {
     const std::string bytes = WrittenBytes(mission.program);
     bench::PlainTarget to(mission.program.missionFolder() / "Copy.mis");
     for (auto _ : state)
-        if (!to.writeInPlace(bytes)) state.SkipWithError("the copy could not be written");
+        if (!to.writeInPlace(bytes)) {
+            state.SkipWithError("the copy could not be written");
+            break;
+        }
     state.SetBytesProcessed(state.iterations() * std::int64_t(bytes.size()));
 }
 
@@ -129,7 +138,10 @@ void CreateLaidOutMission(benchmark::State& state, Place place, void (*layOut)(M
     fmQuickMis& w = mission.program.window();
     for (auto _ : state) {
         w.CreateQuickMisFileList();
-        if (!WriteQuickMisFileData(w)) state.SkipWithError("the mission could not be written");
+        if (!WriteQuickMisFileData(w)) {
+            state.SkipWithError("the mission could not be written");
+            break;
+        }
     }
     const auto size = std::int64_t(fs::file_size(mission.program.missionFile()));
     state.counters["mission_bytes"] = double(size);
@@ -144,7 +156,10 @@ void SafePlainWriteOfLaidOutMission(benchmark::State& state, Place place, void (
     if (bytes.empty()) state.SkipWithError("the mission could not be written");
     bench::PlainTarget to(mission.program.missionFolder() / "Plain.mis");
     for (auto _ : state)
-        if (!to.safeWrite(bytes)) state.SkipWithError("the bytes could not be written");
+        if (!to.safeWrite(bytes)) {
+            state.SkipWithError("the bytes could not be written");
+            break;
+        }
     state.SetBytesProcessed(state.iterations() * std::int64_t(bytes.size()));
 }
 
@@ -177,5 +192,3 @@ const bool registered = [] {
 
 }  // namespace
 }  // namespace sortiva
-
-BENCHMARK_MAIN();

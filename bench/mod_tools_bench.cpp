@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "brief_runs.h"
 #include "plain_io.h"
 #include "tools/fmModPropertySetup.h"
 #include "tools/mod_tools_program.h"
@@ -81,18 +82,21 @@ void ApplyOf200NewAircraft(benchmark::State& state) {
     if (many && many->program.loadoutFile("MOD_1199").empty())
         state.SkipWithError("the last aircraft has no loadout file");
 }
-BENCHMARK(ApplyOf200NewAircraft)->Unit(benchmark::kMillisecond);
+BENCHMARK(ApplyOf200NewAircraft)->Unit(benchmark::kMillisecond)->Apply(bench::KeepForBriefRuns);
 
 void PlainReadOfTheWeaponsText(benchmark::State& state) {
     ManyModAircraft many;
     bench::KeptBuffer buffer;
     for (auto _ : state) {
         const std::optional<std::string_view> bytes = bench::PlainRead(many.weaponsText(), buffer);
-        if (!bytes) state.SkipWithError("the weapons text could not be read");
+        if (!bytes) {
+            state.SkipWithError("the weapons text could not be read");
+            break;
+        }
         benchmark::DoNotOptimize(bytes);
     }
 }
-BENCHMARK(PlainReadOfTheWeaponsText)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainReadOfTheWeaponsText)->Unit(benchmark::kMillisecond)->Apply(bench::KeepForBriefRuns);
 
 }  // namespace
 }  // namespace sortiva

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "brief_runs.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "skins/fmQuickMisSkins.h"
 #include "skins/skin_window_setup.h"
@@ -65,11 +66,12 @@ struct LargeSkinFolders {
 void OpenSkinsWindowAndSwitchThroughTheGroups(benchmark::State& state) {
     LargeSkinFolders folders;
     fmQuickMisSkins& skins = folders.skins();
-    folders.program.test.platform().onModal("fmQuickMisSkins", [](ui::Form& form) {
-        static_cast<fmQuickMisSkins&>(form).imgClose.userClick();
-    });
     for (auto _ : state) {
         state.PauseTiming();
+        // Each opening of the modal window takes an answer of its own.
+        folders.program.test.platform().onModal("fmQuickMisSkins", [](ui::Form& form) {
+            static_cast<fmQuickMisSkins&>(form).imgClose.userClick();
+        });
         folders.chooseSkinsEverywhere();
         skins.optPlyr1Active.setValue(true);
         skins.filSkins.setPath(fs::temp_directory_path().string());  // a folder of its own to start from
@@ -78,10 +80,15 @@ void OpenSkinsWindowAndSwitchThroughTheGroups(benchmark::State& state) {
         for (Side side : BothSides)
             for (int group = 1; group <= 4; ++group)
                 skins.groupOption(side, group)->userClick();
-        if (skins.filSkins.text() != BitmapName(bitmapsPerFolder - 1)) state.SkipWithError("skin not selected");
+        if (skins.filSkins.text() != BitmapName(bitmapsPerFolder - 1)) {
+            state.SkipWithError("skin not selected");
+            break;
+        }
     }
 }
-BENCHMARK(OpenSkinsWindowAndSwitchThroughTheGroups)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenSkinsWindowAndSwitchThroughTheGroups)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(bench::KeepForBriefRuns);
 
 // The reference: each folder's bitmaps listed and sorted as often as the switches change folder (the
 // opening, and the two changes of side), with plain std::filesystem.
@@ -99,7 +106,7 @@ void ListTheSkinFoldersPlainly(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(ListTheSkinFoldersPlainly)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListTheSkinFoldersPlainly)->Unit(benchmark::kMillisecond)->Apply(bench::KeepForBriefRuns);
 
 }  // namespace
 }  // namespace sortiva

@@ -18,6 +18,7 @@
 #include "bench_places.h"
 #include "first_mission/first_run.h"
 #include "laid_out_missions.h"
+#include "support_checks.h"
 #include "generator/mission/mission_output.h"
 
 namespace {
@@ -59,6 +60,10 @@ int main(int argc, char** argv) {
 
     if (!written) {
         std::fprintf(stderr, "the mission could not be written\n");
+        return 1;
+    }
+    if (bench::SupportCheckFailed()) {
+        std::fprintf(stderr, "the mission's layout failed a check of the test support\n");
         return 1;
     }
     std::printf("mission-bytes %llu\n", static_cast<unsigned long long>(fs::file_size(program.missionFile())));

@@ -26,9 +26,10 @@ from rounds import quartiles, turned  # noqa: E402
 
 def run(command):
     """The figures a program prints, one "<name> <value>" a line."""
-    done = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=False)
+    done = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, check=False)
     if done.returncode != 0:
-        raise SystemExit(f"{' '.join(command)} ended with status {done.returncode}")
+        raise SystemExit(f"{' '.join(command)} ended with status {done.returncode}:\n"
+                         f"{done.stdout.decode(errors='replace')}{done.stderr.decode(errors='replace')}")
     return dict(line.split(" ", 1) for line in done.stdout.decode().splitlines())
 
 

@@ -18,6 +18,7 @@ import os
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -26,14 +27,17 @@ from rounds import quartiles, turned  # noqa: E402
 
 def run_once(program):
     folder = os.path.dirname(os.path.abspath(program))
-    start = time.monotonic_ns()
-    child = subprocess.Popen([os.path.abspath(program)], cwd=folder, stdout=subprocess.PIPE,
-                             stderr=subprocess.DEVNULL)
-    output = child.stdout.read().decode(errors="replace")
-    _, status, usage = os.wait4(child.pid, 0)
-    elapsed = time.monotonic_ns() - start
-    if status != 0:
-        raise SystemExit(f"{program} ended with status {status}")
+    # The program's error stream, shown when it fails.
+    with tempfile.TemporaryFile() as errors:
+        start = time.monotonic_ns()
+        child = subprocess.Popen([os.path.abspath(program)], cwd=folder, stdout=subprocess.PIPE, stderr=errors)
+        output = child.stdout.read().decode(errors="replace")
+        _, status, usage = os.wait4(child.pid, 0)
+        elapsed = time.monotonic_ns() - start
+        if status != 0:
+            errors.seek(0)
+            raise SystemExit(f"{program} ended with status {status}:\n{output}"
+                             f"{errors.read().decode(errors='replace')}")
     painted = [int(line.split()[1]) for line in output.splitlines() if line.startswith("first-paint-ns ")]
     if not painted:
         raise SystemExit(f"{program} printed no first paint")
