@@ -32,9 +32,10 @@ inline std::optional<Place> PlaceNamed(std::string_view name) {
     return std::nullopt;
 }
 
-// The folder below which a benchmark's files lie.
+// The folder below which a benchmark's files lie. A brief run, which times nothing, keeps the memory rows'
+// files on the disk too: a machine's /dev/shm may be too small for the largest missions.
 inline std::filesystem::path RootOf(Place place) {
-    return place == Place::Memory ? std::filesystem::path("/dev/shm") : std::filesystem::current_path();
+    return place == Place::Memory && !BriefRun() ? std::filesystem::path("/dev/shm") : std::filesystem::current_path();
 }
 
 // The test support's temporary folders (the sample simulator and its mission folder) lie below `place`

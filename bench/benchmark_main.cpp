@@ -81,7 +81,7 @@ void KeepForBriefRuns(benchmark::internal::Benchmark* row) {
 
 int main(int argc, char** argv) {
     using namespace sortiva::bench;
-    const bool brief = TakeFlag(argc, argv, "--brief");
+    const bool brief = BriefRun() = TakeFlag(argc, argv, "--brief");
     benchmark::Initialize(&argc, argv, PrintHelp);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     if (brief)

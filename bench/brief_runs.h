@@ -13,4 +13,10 @@ namespace sortiva::bench {
 // `BENCHMARK(...)->Apply(bench::KeepForBriefRuns)`.
 void KeepForBriefRuns(benchmark::internal::Benchmark* row);
 
+// Whether this run is a brief one: sortiva_bench's main sets it before any row runs.
+inline bool& BriefRun() {
+    static bool brief = false;
+    return brief;
+}
+
 }  // namespace sortiva::bench
