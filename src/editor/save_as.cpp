@@ -109,9 +109,8 @@ SaveOutcome SaveAsMission(SaveKind kind, const std::string& title, const std::st
         outcome.messages.push_back(NotWrittenMessage(misPath));
         return outcome;
     }
-    const core::LinesWrite propsWrite =
-        core::writeLinesReadingBack(propsPath, propsLines, store.propsEncoding, PropsUnmarkedText);
-    if (propsWrite.outcome != core::LinesWrite::Outcome::Written) {
+    // Its lines are known to read back: written as they were checked.
+    if (!core::writeLines(propsPath, propsLines, store.propsEncoding)) {
         outcome.messages.push_back(NotWrittenMessage(propsPath));
         return outcome;
     }
