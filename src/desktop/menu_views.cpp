@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 
 #include "desktop/form_window.h"
 #include "desktop/qt_platform.h"
@@ -11,6 +12,32 @@
 
 namespace desktop {
 namespace {
+
+// A pop-up's entries answer the left button alone, as the old toolkit's pop-ups did: a right click that
+// lands on a pop-up (one that came up late, under the pointer on its way elsewhere) chooses nothing. A
+// press of any button outside the pop-up still closes it.
+class LeftButtonChoice : public QObject {
+public:
+    explicit LeftButtonChoice(QMenu& menu) : QObject(&menu), menu_(menu) { menu.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &menu_) return false;
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick: {
+                const auto* mouse = static_cast<QMouseEvent*>(event);
+                return mouse->button() != Qt::LeftButton && menu_.rect().contains(mouse->position().toPoint());
+            }
+            default:
+                return false;
+        }
+    }
+
+private:
+    QMenu& menu_;
+};
 
 void showEntry(QAction& action, const ui::Menu& entry) {
     action.setSeparator(entry.isSeparator());
@@ -92,6 +119,7 @@ std::vector<std::unique_ptr<MenuEntryView>> buildMenuBar(FormWindow& window, QMe
 }
 
 void fillPopupMenu(QtPlatform& platform, QMenu& popup, ui::Menu& menu, ui::Menu*& chosen) {
+    new LeftButtonChoice(popup);
     for (ui::Menu* entry : menu.entries()) {
         if (!entry->visible()) continue;
         if (entry->isSeparator()) {
@@ -108,7 +136,12 @@ void fillPopupMenu(QtPlatform& platform, QMenu& popup, ui::Menu& menu, ui::Menu*
             action->setEnabled(entry->enabled());
             action->setCheckable(entry->checked());
             action->setChecked(entry->checked());
-            QObject::connect(action, &QAction::triggered, action, [&chosen, entry] { chosen = entry; });
+            // The entry's Click runs as the choice is made, before any input that came after it reaches
+            // the program, and before the pop-up's caller goes on.
+            QObject::connect(action, &QAction::triggered, action, [&platform, &chosen, entry] {
+                chosen = entry;
+                platform.dispatch([entry] { entry->userClick(); });
+            });
         }
     }
 }

@@ -215,13 +215,11 @@ void QtPlatform::popupMenu(ui::Form& form, ui::Menu& menu, std::optional<std::pa
     QMenu popup;
     ui::Menu* chosen = nullptr;
     fillPopupMenu(*this, popup, menu, chosen);
-    QPoint where = QCursor::pos();
+    QPoint where = clickPlace_.value_or(QCursor::pos());
     if (at)
         if (FormWindow* window = windowOf(form))
             where = window->client()->mapToGlobal(QPoint(toPixels(at->first), toPixels(at->second)));
     popup.exec(where);
-    nested.finished();
-    if (chosen) dispatch([chosen] { chosen->userClick(); });
     nested.finished();
 }
 

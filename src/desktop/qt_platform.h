@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -51,6 +53,11 @@ public:
     // How many nested event loops were entered so far; a change tells that a handler opened a window of
     // its own.
     int nestedLoopsEntered() const { return loopsEntered_; }
+    // Where the press or release being reported to the program was made, on the screen: a pop-up that its
+    // handler opens without a place of its own comes up there, not wherever the pointer has gone since
+    // (set by the input forwarder around each report, nothing otherwise).
+    void setClickPlace(std::optional<QPoint> place) { clickPlace_ = place; }
+    std::optional<QPoint> clickPlace() const { return clickPlace_; }
     // The desktop's own file dialogs (the default) or Qt's, which work everywhere.
     void setNativeDialogs(bool native) { nativeDialogs_ = native; }
 
@@ -107,6 +114,7 @@ private:
     std::unique_ptr<QTranslator> qtTranslator_;
     std::unique_ptr<FontPreparation> fonts_;
     int loopsEntered_ = 0;
+    std::optional<QPoint> clickPlace_;
     int loopDepth_ = 0;
     bool running_ = false;
     bool quitting_ = false;
