@@ -12,6 +12,7 @@
 
 #include "desktop/control_view.h"
 #include "desktop/form_window.h"
+#include "desktop/held_input.h"
 #include "desktop/input_codes.h"
 #include "desktop/qt_platform.h"
 #include "desktop/units.h"
@@ -170,21 +171,23 @@ void InputForwarder::press(ControlView* view, QMouseEvent* event, QPointF local,
         report(window_, view, [&](auto& target) { target.userMouseDown(button, shift, at.x(), at.y()); });
     }
     // A handler that opened a window of its own (a menu, a dialog) kept the release from us: it
-    // happened inside that window's loop. The model hears it now.
-    if (platform.nestedLoopsEntered() != loops && !(QGuiApplication::mouseButtons() & event->button())) {
+    // happened inside that window's loop. The model hears it now, unless it is held to come in its turn.
+    if (platform.nestedLoopsEntered() != loops && !(QGuiApplication::mouseButtons() & event->button()) &&
+        !platform.heldInput().holdsRelease(event->button())) {
         const QPointF now = main->mapFromGlobal(QPointF(QCursor::pos()));
         const QPointF nowAt = unitsOf(view, now);
         const bool over = main->rect().contains(now.toPoint());
         report(window_, view, [&](auto& target) {
-            target.userMouseUp(button, shiftStateOf(QGuiApplication::keyboardModifiers()), nowAt.x(), nowAt.y(),
-                               over);
+            target.userMouseUp(button, shiftStateOf(QGuiApplication::keyboardModifiers()), nowAt.x(),
+                               nowAt.y(), over);
         });
     }
 }
 
 bool InputForwarder::secondPressOn(ControlView* view, const QMouseEvent* event) const {
     return lastPress_.seen && lastPress_.view == view && lastPress_.button == event->button() &&
-           event->timestamp() - lastPress_.time <= ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+           event->timestamp() - lastPress_.time <=
+               ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
 }
 
 bool InputForwarder::wheel(QWidget* widget, ControlView* view, QWheelEvent* event) {

@@ -28,7 +28,8 @@ protected:
             case QEvent::MouseButtonRelease:
             case QEvent::MouseButtonDblClick: {
                 const auto* mouse = static_cast<QMouseEvent*>(event);
-                return mouse->button() != Qt::LeftButton && menu_.rect().contains(mouse->position().toPoint());
+                return mouse->button() != Qt::LeftButton &&
+                       menu_.rect().contains(mouse->position().toPoint());
             }
             default:
                 return false;
@@ -118,7 +119,7 @@ std::vector<std::unique_ptr<MenuEntryView>> buildMenuBar(FormWindow& window, QMe
     return views;
 }
 
-void fillPopupMenu(QtPlatform& platform, QMenu& popup, ui::Menu& menu, ui::Menu*& chosen) {
+void fillPopupMenu(QtPlatform& platform, QMenu& popup, ui::Menu& menu) {
     new LeftButtonChoice(popup);
     for (ui::Menu* entry : menu.entries()) {
         if (!entry->visible()) continue;
@@ -129,19 +130,17 @@ void fillPopupMenu(QtPlatform& platform, QMenu& popup, ui::Menu& menu, ui::Menu*
             submenu->menuAction()->setEnabled(entry->enabled());
             QObject::connect(submenu, &QMenu::aboutToShow, submenu,
                              [&platform, entry] { platform.dispatch([entry] { entry->userClick(); }); });
-            fillPopupMenu(platform, *submenu, *entry, chosen);
+            fillPopupMenu(platform, *submenu, *entry);
         } else {
             QAction* action = popup.addAction(toQString(entry->caption()));
             action->setObjectName(toQString(entry->name()));
             action->setEnabled(entry->enabled());
             action->setCheckable(entry->checked());
             action->setChecked(entry->checked());
-            // The entry's Click runs as the choice is made, before any input that came after it reaches
-            // the program, and before the pop-up's caller goes on.
-            QObject::connect(action, &QAction::triggered, action, [&platform, &chosen, entry] {
-                chosen = entry;
-                platform.dispatch([entry] { entry->userClick(); });
-            });
+            // The entry's Click runs as the choice is made, before the pop-up's caller goes on; input that
+            // comes after the choice waits until that caller has returned (HeldInput).
+            QObject::connect(action, &QAction::triggered, action,
+                             [&platform, entry] { platform.dispatch([entry] { entry->userClick(); }); });
         }
     }
 }

@@ -1,8 +1,9 @@
 // The fleet editor under a real window manager (Xvfb with openbox), clicked through the X server with
 // xdotool as a user clicks: Qt's X11 platform pairs a press on a pop-up's entry with the next press on the
-// water picture into a double click, and a pop-up that comes up late lies under a pointer already on its
-// way to the water. While xdotool runs, the test's event loop does not: the program takes in the clicks
-// afterwards, as a busy program does.
+// water picture into a double click, a pop-up that comes up late lies under a pointer already on its way
+// to the water, and a press that follows a pop-up's close is taken in before the pop-up's loop returns.
+// While xdotool runs, the test's event loop does not: the program takes in the clicks afterwards, as a
+// busy program does.
 #include <QApplication>
 #include <QMenu>
 #include <functional>
@@ -21,7 +22,8 @@ constexpr double unitsPerPixel = 18;
 class FleetEditorUnderWindowManager : public EndToEnd {
 protected:
     void SetUp() override {
-        if (!sortiva::testing::WindowManagerDisplay::available()) GTEST_SKIP() << "no Xvfb, openbox, xdotool or xprop";
+        if (!sortiva::testing::WindowManagerDisplay::available())
+            GTEST_SKIP() << "no Xvfb, openbox, xdotool or xprop";
         ASSERT_TRUE(sortiva::testing::WindowManagerDisplay::windowManagerRunning());
         // The ship pop-ups are the windows these tests wait for.
         popups_ = watchdog_.expect([](QWidget& popup) { return qobject_cast<QMenu*>(&popup) != nullptr; });
@@ -33,25 +35,18 @@ protected:
         std::string code;
     };
     ShipType destroyer(int which) {
-        const bool allied = app().form<sortiva::fmNavalProperties>().ShownFleetArmy() == sortiva::Army::Allied;
-        if (which == 1) return allied ? ShipType{"Ward DD139", "USSWardDD139"} : ShipType{"Kagero DD41", "IJNKageroDD41"};
+        const bool allied =
+            app().form<sortiva::fmNavalProperties>().ShownFleetArmy() == sortiva::Army::Allied;
+        if (which == 1)
+            return allied ? ShipType{"Ward DD139", "USSWardDD139"} : ShipType{"Kagero DD41", "IJNKageroDD41"};
         return allied ? ShipType{"Dent DD116", "USSDentDD116"} : ShipType{"Arashi DD41", "IJNArashiDD41"};
     }
 
-    // The fleet editor on Midway's player fleet (its lead carrier alone), opened by the route map's
-    // Properties... and active.
-    sortiva::fmNavalProperties& openFleetEditor() {
-        sortiva::fmQuickMis& quickMis = openQuickMission();
-        chooseMap("Midway");
-        platform().dispatch([&] {
-            layRoute(sortiva::Side::Player, {"40000 60000", "45000 65000", "50000 70000"});
-            layRoute(sortiva::Side::AI, {"90000 60000", "85000 65000", "80000 70000"});
-            quickMis.mnuProperties.userClick();
-        });
-        sortiva::fmNavalProperties& fleets = app().form<sortiva::fmNavalProperties>();
+    // The fleet editor on Midway's player fleet (its lead carrier alone), active.
+    sortiva::fmNavalProperties& openActiveFleetEditor() {
+        sortiva::fmNavalProperties& fleets = openFleetEditor();
         QWidget* window = shownWindow(fleets);
-        EXPECT_NE(window, nullptr);
-        if (window) EXPECT_TRUE(sortiva::testing::TakesTheFocus(*window->windowHandle()));
+        EXPECT_TRUE(window && sortiva::testing::TakesTheFocus(*window->windowHandle()));
         return fleets;
     }
 
@@ -59,7 +54,9 @@ protected:
     QPoint onScreen(double x, double y) {
         return water()->mapToGlobal(QPoint(int(x / unitsPerPixel), int(y / unitsPerPixel)));
     }
-    static QStringList pointerTo(QPoint at) { return {"mousemove", QString::number(at.x()), QString::number(at.y())}; }
+    static QStringList pointerTo(QPoint at) {
+        return {"mousemove", QString::number(at.x()), QString::number(at.y())};
+    }
     static void xdotool(const QStringList& steps) { sortiva::testing::ToolOutput("xdotool", steps); }
 
     // Clicks that open a pop-up (`open`), and `act` on the pop-up once it is up, within its loop (the
@@ -83,8 +80,8 @@ protected:
         return {};
     }
 
-    // Whether the kept fleet picture (without the pointer's transient drawing) shows a ship icon (red or blue)
-    // around the screen point `at`.
+    // Whether the kept fleet picture (without the pointer's transient drawing) shows a ship icon (red or
+    // blue) around the screen point `at`.
     bool shipDrawnAround(QPoint at) {
         const QImage& kept = static_cast<PictureBoxWidget*>(water())->canvas();
         const QPoint centre = water()->mapFromGlobal(at);
@@ -102,11 +99,27 @@ private:
     ModalWatchdog::Expectation popups_;
 };
 
+// Counts the user's presses as Qt hands them to a widget, before the program sees them.
+class PressesReaching : public QObject {
+public:
+    explicit PressesReaching(QWidget& widget) : widget_(widget) { qApp->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (receiver == &widget_ && event->type() == QEvent::MouseButtonPress && event->spontaneous()) ++count;
+        return false;
+    }
+
+private:
+    QWidget& widget_;
+};
+
 // A type chosen with a click on its entry and the ship placed with a click on the same spot just after:
 // Qt reports that second press as a double click begun on the pop-up; the ship is placed all the same,
 // and drawn at once.
 TEST_F(FleetEditorUnderWindowManager, AShipPlacedWhereItsEntryWasIsPlacedAndDrawnAtOnce) {
-    sortiva::fmNavalProperties& fleets = openFleetEditor();
+    sortiva::fmNavalProperties& fleets = openActiveFleetEditor();
     ui::TextList& fleet = fleets.ShownFleet();
     ASSERT_EQ(fleet.listCount(), 1);
     const ShipType type = destroyer(1);
@@ -125,11 +138,11 @@ TEST_F(FleetEditorUnderWindowManager, AShipPlacedWhereItsEntryWasIsPlacedAndDraw
     EXPECT_TRUE(shipDrawnAround(entry)) << "the new ship is drawn where it was placed";
 }
 
-// A right click on a destroyer (Ward in the Allied fleet) while the program is busy, the pointer already gone on to open water: the pop-up
-// comes up at Ward, where it was asked for, and a right click that lands on it chooses nothing. Esc, then
-// a ship of another type added on open water: Ward stays.
+// A right click on a destroyer (Ward in the Allied fleet) while the program is busy, the pointer already gone
+// on to open water: the pop-up comes up at Ward, where it was asked for, and a right click that lands on it
+// chooses nothing. Esc, then a ship of another type added on open water: Ward stays.
 TEST_F(FleetEditorUnderWindowManager, ARightClickThatLandsOnALatePopUpDeletesNoShip) {
-    sortiva::fmNavalProperties& fleets = openFleetEditor();
+    sortiva::fmNavalProperties& fleets = openActiveFleetEditor();
     ui::TextList& fleet = fleets.ShownFleet();
     const std::string ward = destroyer(1).code + " 3000 4500 1";
     platform().dispatch([&] {
@@ -154,6 +167,31 @@ TEST_F(FleetEditorUnderWindowManager, ARightClickThatLandsOnALatePopUpDeletesNoS
     ASSERT_TRUE(QTest::qWaitFor([&] { return fleet.listCount() == 3; }, 15000)) << fleet.listCount();
     EXPECT_EQ(fleet.list(1), ward);
     EXPECT_TRUE(fleet.list(2).starts_with(destroyer(2).code + " ")) << fleet.list(2);
+}
+
+// A press on a ship just after its pop-up closed with Esc, taken in while the right click's handler still
+// waits in the pop-up's loop: it reaches the ship once that handler has gone on, so the ship is taken and
+// dropped again by its release, not left out of the fleet picture.
+TEST_F(FleetEditorUnderWindowManager, APressTakenInAsThePopUpClosesReachesTheShipAfterTheHandler) {
+    sortiva::fmNavalProperties& fleets = openActiveFleetEditor();
+    ui::TextList& fleet = fleets.ShownFleet();
+    const std::string ship = destroyer(1).code + " 3000 4500 1";
+    platform().dispatch([&] {
+        fleet.addItem(ship);
+        fleets.DrawShipIcons("");
+    });
+    const QPoint shipOnScreen = onScreen(3000, 4500);
+    const PressesReaching presses(*water());
+    onPopUp(pointerTo(shipOnScreen) << "click" << "3", [&](QMenu& menu) {
+        QTest::keyClick(&menu, Qt::Key_Escape);
+        // The pop-up's window and its hold of the pointer go before the press comes.
+        QCoreApplication::processEvents();
+        xdotool({"mousedown", "1"});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return presses.count == 1; }, 10000)) << "the press came";
+    });
+    xdotool({"mouseup", "1"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fleet.list(1) == ship; }, 10000)) << "the ship reads " << fleet.list(1);
+    EXPECT_TRUE(shipDrawnAround(shipOnScreen)) << "the ship is drawn";
 }
 
 }  // namespace
