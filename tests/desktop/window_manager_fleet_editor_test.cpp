@@ -99,7 +99,7 @@ private:
     ModalWatchdog::Expectation popups_;
 };
 
-// Counts the user's presses as Qt hands them to a widget, before the program sees them.
+// Counts the user's presses of the left button as Qt hands them to a widget, before the program sees them.
 class PressesReaching : public QObject {
 public:
     explicit PressesReaching(QWidget& widget) : widget_(widget) { qApp->installEventFilter(this); }
@@ -107,7 +107,9 @@ public:
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
-        if (receiver == &widget_ && event->type() == QEvent::MouseButtonPress && event->spontaneous()) ++count;
+        if (receiver == &widget_ && event->type() == QEvent::MouseButtonPress && event->spontaneous() &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            ++count;
         return false;
     }
 
