@@ -48,7 +48,8 @@ struct Program : testing::RouteMapProgram {
     std::vector<Lines> airRoutes() {
         fmQuickMis& w = window();
         std::vector<Lines> routes;
-        for (const ui::TextList* list : {&w.lstX, &w.lstY, &w.lstXAI, &w.lstYAI, &w.lstFlyPnts, &w.lstFlyPntsAI})
+        for (const ui::TextList* list :
+             {&w.lstX, &w.lstY, &w.lstXAI, &w.lstYAI, &w.lstFlyPnts, &w.lstFlyPntsAI})
             routes.push_back(Entries(*list));
         return routes;
     }
@@ -97,10 +98,12 @@ const struct Mode {
     {"Multiple", "Waypoints Error", "Crimea",
      [](Program& p, double shift) {
          p.window().optMultiple.userClick();
-         p.multipleRoute(ui::LeftButton, {{2000 + shift, 2500 + shift}, {5000 + shift, 4500 + shift},
-                                          {3000 + shift, 6000 + shift}});
-         p.multipleRoute(ui::RightButton, {{2600 + shift, 5500 + shift}, {5500 + shift, 2000 + shift},
-                                           {6000 + shift, 3500 + shift}});
+         p.multipleRoute(
+             ui::LeftButton,
+             {{2000 + shift, 2500 + shift}, {5000 + shift, 4500 + shift}, {3000 + shift, 6000 + shift}});
+         p.multipleRoute(
+             ui::RightButton,
+             {{2600 + shift, 5500 + shift}, {5500 + shift, 2000 + shift}, {6000 + shift, 3500 + shift}});
      }},
 };
 
@@ -122,7 +125,8 @@ TEST(PlaneListRoutes, AnotherPlaneListsMapStartsTheRoutesAfresh) {
         p.choosePlaneList("Mods");
         ASSERT_EQ(CurrentMap(), "Ardennes Winter");
         EXPECT_EQ(p.airRoutes(), std::vector<Lines>(6)) << "no route of the previous map is kept";
-        EXPECT_FALSE(testing::HasCircleAt(p.map(), firstPoint)) << "no route point of the previous map is drawn";
+        EXPECT_FALSE(testing::HasCircleAt(p.map(), firstPoint))
+            << "no route point of the previous map is drawn";
         EXPECT_EQ(p.create(), Lines{mode.refusal});
         EXPECT_FALSE(std::filesystem::exists(p.missionFile()));
 
@@ -139,7 +143,7 @@ TEST(PlaneListRoutes, AnotherPlaneListsMapStartsTheRoutesAfresh) {
 TEST(PlaneListRoutes, APlaneListWhoseFirstMapIsTheSameKeepsTheRoutes) {
     Program p;
     p.chooseInList("Guadalcanal");
-    modes[1].lay(p, 0);
+    modes[1].lay(p, 0);  // Individual Waypoints: both routes
     const std::vector<Lines> laid = p.airRoutes();
     p.choosePlaneList("Pacific Fighters");
     ASSERT_EQ(CurrentMap(), "Guadalcanal");
@@ -174,7 +178,8 @@ TEST(PlaneListRoutes, AParameterFileReopensWithItsRoutesWhateverThePlaneListBefo
                 testing::OpenParameterFile(p.test, path);
                 EXPECT_EQ(p.window().cboPlaneLists.text(), file.planeList);
                 EXPECT_EQ(CurrentMap(), file.map);
-                EXPECT_EQ(p.airRoutes(), laid) << (otherPlaneList ? "after another plane list" : "after another map");
+                EXPECT_EQ(p.airRoutes(), laid)
+                    << (otherPlaneList ? "after another plane list" : "after another map");
             }
         }
 }
