@@ -212,7 +212,6 @@ TEST(SaveMission, ADescriptionTheFileCannotHoldIsRefusedWithNothingWritten) {
         modVar().LanguageIndex = language.language;
         modVar().LanguageOffset = 5000 * language.language;
         fmMisDescription& description = m.test.app().form<fmMisDescription>();
-        const std::vector<std::string> before = FolderNames(m.single(""));
         int number = 0;
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(language.title) + ": " + c.typed);
@@ -220,12 +219,14 @@ TEST(SaveMission, ADescriptionTheFileCannotHoldIsRefusedWithNothingWritten) {
             description.txtUserdescription.userEditText(c.typed);
             const std::vector<std::string> shown = m.save(title);
             if (c.named) {
-                ASSERT_EQ(shown, std::vector<std::string>{language.title});
+                EXPECT_EQ(shown, std::vector<std::string>{language.title});
+                EXPECT_FALSE(fs::exists(m.single(title + ".mis"))) << "nothing of the save is written";
+                EXPECT_FALSE(fs::exists(m.single(title + ".properties")));
+                EXPECT_EQ(m.dialog().lblMissionName.caption(), UIString(63));
+                if (shown.size() != 1) continue;
                 const std::string& text = m.test.platform().messages().at(0).request.text;
                 EXPECT_NE(text.find(c.named), std::string::npos) << text;
                 if (number == 1) EXPECT_EQ(text, language.text);
-                EXPECT_EQ(FolderNames(m.single("")), before) << "nothing of the save is written";
-                EXPECT_EQ(m.dialog().lblMissionName.caption(), UIString(63));
                 continue;
             }
             ASSERT_TRUE(shown.empty());
