@@ -554,35 +554,50 @@ TEST(CatalogueEntryEditor, NeverWritesOverAFileChangedSinceTheSelectorReadIt) {
 // A hand edit saved while an Apply makes the new file (after its first look at the file, before the
 // replace) is not written over: the write looks at the file once more right before it replaces it. Nothing
 // is written, the message says so, the file is read again and the editor keeps its values; the next Apply
-// writes the entry beside the line added by hand.
+// writes the entry beside what was changed by hand. An edit whose entry was itself changed by hand changes
+// the one entry of its aircraft.
 TEST(CatalogueEntryEditor, NeverWritesOverAHandEditSavedWhileApplyWrites) {
     const std::string byHand = "ZZ_HAND,Yes,1945,Allied,USA,No,No,No,No,No,No,No\r\n";
-    const std::string changed = std::string(Unsorted) + byHand;
-    for (const bool editing : {false, true}) {
-        SCOPED_TRACE(editing ? "edit" : "add");
+    const std::string a6m2 = "A6M2,Yes,0,Axis,Japan,Yes,No,Yes,No,No,No,No\r\n";
+    const std::string bf109 = "BF_109G6,Yes,1943,Axis,Germany,Yes,No,No,No,No,No,No\r\n";
+    struct Case {
+        const char* name;
+        bool editing;
+        std::string changed;  // the file saved by hand
+        std::string written;  // by the next Apply
+    };
+    const Case cases[] = {
+        {"add, a line added by hand", false, std::string(Unsorted) + byHand,
+         a6m2 + bf109 + "FW_190A4,Yes,1942,Allied,France,Yes,No,No,No,No,No,No\r\n" +
+             "YAK_3,Yes,1941,Allied,Russia,Yes,No,No,No,No,No,No\r\n" + byHand},
+        {"edit, a line added by hand", true, std::string(Unsorted) + byHand,
+         a6m2 + bf109 + "YAK_3,Yes,1942,Allied,Russia,Yes,No,No,No,No,No,No\r\n" + byHand},
+        {"edit, the entry edited changed by hand", true,
+         "YAK_3,Yes,1941,Allied,USA,Yes,No,No,No,No,No,No\r\n" + bf109 + a6m2,
+         a6m2 + bf109 + "YAK_3,Yes,1942,Allied,Russia,Yes,No,No,No,No,No,No\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         EditorProgram program(Unsorted);
         int looks = 0;
         program.test.app().state<CatalogueWriteSeam>().beforeLastLook = [&] {
-            if (looks++ == 0) program.writeCatalogue(changed);
+            if (looks++ == 0) program.writeCatalogue(c.changed);
         };
         program.withSelector([&](Form_Mother& s) {
-            if (editing) program.clickRow(1);
-            program.withEditor(editing ? s.imgEdit : s.imgAdd, [&](fmAddAircraft& e) {
-                if (!editing) e.cboPlaneID.setText("FW_190A4");
+            if (c.editing) program.clickRow(1);
+            program.withEditor(c.editing ? s.imgEdit : s.imgAdd, [&](fmAddAircraft& e) {
+                if (!c.editing) e.cboPlaneID.setText("FW_190A4");
                 e.cboYear.userEditText("1942");
                 e.imgApply.userClick();
-                EXPECT_EQ(program.catalogueFile(), changed) << "nothing is written";
-                EXPECT_EQ(program.shownIDs().back(), "ZZ_HAND") << "the file is read again";
+                EXPECT_EQ(program.catalogueFile(), c.changed) << "nothing is written";
+                EXPECT_EQ(s.lstAll.listCount(), int(std::count(c.changed.begin(), c.changed.end(), '\n')))
+                    << "the file is read again";
                 EXPECT_EQ(e.cboYear.text(), "1942") << "the editor keeps its values";
                 e.imgApply.userClick();
             });
         });
         EXPECT_EQ(looks, 2);
-        EXPECT_EQ(program.catalogueFile(),
-                  "A6M2,Yes,0,Axis,Japan,Yes,No,Yes,No,No,No,No\r\n"
-                  "BF_109G6,Yes,1943,Axis,Germany,Yes,No,No,No,No,No,No\r\n" +
-                      std::string(editing ? "" : "FW_190A4,Yes,1942,Allied,France,Yes,No,No,No,No,No,No\r\n") +
-                      "YAK_3,Yes," + (editing ? "1942" : "1941") + ",Allied,Russia,Yes,No,No,No,No,No,No\r\n" + byHand);
+        EXPECT_EQ(program.catalogueFile(), c.written);
         std::vector<std::string> texts;
         for (const auto& message : program.platform().messages())
             texts.push_back(message.request.text);
