@@ -249,8 +249,7 @@ bool MultiGroupSection::FleetAttack(Waypoint& waypoint) const {
 
 const std::vector<SideValues::FleetEntry>& MultiGroupSection::FleetEntries() const {
     if (own_.FleetEntries) return *own_.FleetEntries;
-    fmNavalProperties& fleets = app().form<fmNavalProperties>();
-    const ui::TextList& entries = row_.side == Side::Player ? fleets.lstPlyrPlanesAINavy : fleets.lstAIPlanes;
+    const ui::TextList& entries = SideAttackGroups(row_.side);
     std::vector<SideValues::FleetEntry>& read = own_.FleetEntries.emplace();
     read.reserve(std::size_t(entries.listCount()));
     for (const std::string& text : entries.items())
