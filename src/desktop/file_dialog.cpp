@@ -1,5 +1,7 @@
 #include "desktop/file_dialog.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -67,6 +69,8 @@ private:
         if (typed.isDir()) {
             setDirectory(QDir::cleanPath(typed.absoluteFilePath()));
             box->clear();
+            // What the box offered to complete the name goes with it.
+            if (QCompleter* completion = box->completer()) completion->popup()->hide();
             return true;
         }
         const QString pattern = typed.fileName();

@@ -1,5 +1,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCompleter>
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -301,6 +303,35 @@ TEST_F(LiveFileDialogs, APatternChosenAgainInTheListOfFiltersListsWhatItMatched)
     });
     EXPECT_FALSE(platform.openFileDialog(svt));
     EXPECT_EQ(listed, (std::vector<std::string>{"Sortiva (*.svt): a.svt|m a.svt", "m *.svt: m a.svt"}));
+}
+
+// A folder's name typed key by key, as the name box offers it to complete, and Enter: the folder opens, and
+// what the box offered goes with the name.
+TEST_F(LiveFileDialogs, EnterOnAFolderTypedClosesWhatTheNameBoxOffered) {
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("plain/inner")));
+    bool offered = false, stillOffered = true;
+    QString shown;
+    whenDialogShows([&](QFileDialog& dialog) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(box && box->completer());
+        box->clear();
+        // The folder is read in the background.
+        (void)QTest::qWaitFor([&] { return shownNames(dialog) == QStringLiteral("plain"); });
+        QTest::keyClicks(box, QStringLiteral("plai"));
+        offered = QTest::qWaitFor([&] { return box->completer()->popup()->isVisible(); });
+        QTest::keyClicks(box, QStringLiteral("n"));
+        QTest::keyClick(box->completer()->popup(), Qt::Key_Return);
+        (void)QTest::qWaitFor([&] { return shownNames(dialog) == QStringLiteral("inner"); });
+        QTest::qWait(200);
+        shown = dialog.directory().dirName();
+        stillOffered = box->completer()->popup()->isVisible();
+        dialog.reject();
+    });
+    EXPECT_FALSE(platform.openFileDialog(request()));
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(shown, QStringLiteral("plain"));
+    EXPECT_FALSE(stillOffered);
 }
 
 TEST_F(LiveFileDialogs, SaveDialogAddsTheDefaultExtension) {
