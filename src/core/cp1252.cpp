@@ -147,12 +147,21 @@ std::size_t writeCp1252(char* out, std::string_view text) {
 }
 
 bool fitsCp1252(std::string_view text) {
+    return !firstCharacterWithoutByte(text);
+}
+
+std::optional<CharacterWithoutByte> firstCharacterWithoutByte(std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();) {
+        if (const std::size_t run = asciiRunAt(text, pos); run > 0) {
+            pos += run;
+            continue;
+        }
         const Decoded d = decodeAt(text, pos);
-        if (!d.valid || (d.codePoint != '?' && byteFor(d.codePoint) == '?')) return false;
+        if (!d.valid) return CharacterWithoutByte{text.substr(pos, d.length), std::nullopt};
+        if (byteFor(d.codePoint) == '?') return CharacterWithoutByte{text.substr(pos, d.length), d.codePoint};
         pos += d.length;
     }
-    return true;
+    return std::nullopt;
 }
 
 bool isValidUtf8(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,15 @@ std::size_t writeCp1252(char* out, std::string_view text);
 
 // Whether every character of the UTF-8 text has a Windows-1252 byte (so utf8ToCp1252 keeps it whole).
 bool fitsCp1252(std::string_view text);
+
+// A character of a UTF-8 text that Windows-1252 has no byte for: its bytes in the text and its code point,
+// or a malformed part of the UTF-8 (no code point).
+struct CharacterWithoutByte {
+    std::string_view bytes;
+    std::optional<char32_t> codePoint;
+};
+// The first such character of the text, which utf8ToCp1252 would write as "?"; nothing when it fits.
+std::optional<CharacterWithoutByte> firstCharacterWithoutByte(std::string_view text);
 
 // Whether the text is well-formed UTF-8.
 bool isValidUtf8(std::string_view text);

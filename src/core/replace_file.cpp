@@ -159,7 +159,13 @@ bool createTemporary(const OpenFolder& folder, const std::string& targetName, mo
     return false;
 }
 
-bool replaceResolved(const fs::path& target, const ContentPieces& content, int linksLeft);
+// The new content, and the check right before it takes the target's place.
+struct NewContent {
+    const ContentPieces& pieces;
+    const ReplaceCheck& lastCheck;
+};
+
+bool replaceResolved(const fs::path& target, const NewContent& content, int linksLeft);
 
 // One try at replacing a file in a folder. A folder kept open since an earlier write is used without a
 // look at its path first: the rename of the new file goes by the path, and only when it finds the file
@@ -192,7 +198,7 @@ bool stillThere(const OpenFolder& folder, const std::string& name) {
 
 // Writes the content into a temporary file beside the target and renames it over the target.
 bool writeAndRename(const OpenFolder& folder, const std::string& targetName, mode_t mode, bool replacing,
-                    const ContentPieces& content, Attempt& attempt) {
+                    const NewContent& content, Attempt& attempt) {
     // Another write's clean-up may take a temporary file between its creation and its lock; its rename
     // then finds nothing, and the content is written into a new one.
     for (int round = 0; round < 100; ++round) {
@@ -201,12 +207,13 @@ bool writeAndRename(const OpenFolder& folder, const std::string& targetName, mod
         Descriptor file(temporary.fd);
         bool written = false;
         try {
-            written = content([&file](std::string_view piece) { return writeAll(file.get(), piece); }) &&
-                      ::fsync(file.get()) == 0;
+            written = content.pieces([&file](std::string_view piece) { return writeAll(file.get(), piece); }) &&
+                      ::fsync(file.get()) == 0 && (!content.lastCheck || content.lastCheck());
         } catch (...) {
             ::unlinkat(folder.fd(), temporary.name.c_str(), 0);
             throw;
         }
+        // Content that failed, or was abandoned, is not tried again.
         attempt.contentFailed = !written;
         // The rename happens while the file is still locked, so no clean-up can take it from then on.
         if (written && renameOver(folder, temporary.name, targetName, attempt)) {
@@ -226,7 +233,7 @@ bool writeAndRename(const OpenFolder& folder, const std::string& targetName, mod
 // removing the stale temporaries among `temporaries`.
 bool replaceTarget(const OpenFolder& folder, const std::string& targetName, bool replacing,
                    const struct stat& status, const std::vector<std::string>& temporaries,
-                   const ContentPieces& content, int linksLeft, Attempt& attempt) {
+                   const NewContent& content, int linksLeft, Attempt& attempt) {
     if (replacing && S_ISLNK(status.st_mode)) {
         // Replace the file that the link points to.
         std::error_code ec;
@@ -241,7 +248,7 @@ bool replaceTarget(const OpenFolder& folder, const std::string& targetName, bool
 
 // Replaces the file `name` of an open folder; where no entry has the name as written, the one that
 // matches it without regard to letter case is replaced.
-bool replaceInFolder(OpenFolder& folder, const std::string& name, const ContentPieces& content, int linksLeft,
+bool replaceInFolder(OpenFolder& folder, const std::string& name, const NewContent& content, int linksLeft,
                      Attempt& attempt) {
     struct stat status {};
     // A file found by its name as written, beside which the folder was swept since it was opened, needs
@@ -270,7 +277,7 @@ bool replaceInFolder(OpenFolder& folder, const std::string& name, const ContentP
 // path still leads to it, else in the folder opened now. Nothing when the folder cannot be opened (errno
 // says why).
 std::optional<bool> replaceInPath(const std::string& folderPath, const std::string& name,
-                                  const ContentPieces& content, int linksLeft) {
+                                  const NewContent& content, int linksLeft) {
     if (const std::shared_ptr<OpenFolder> kept = keptFolder(folderPath)) {
         Attempt attempt{.renameByPath = true};
         if (replaceInFolder(*kept, name, content, linksLeft, attempt)) return true;
@@ -283,7 +290,7 @@ std::optional<bool> replaceInPath(const std::string& folderPath, const std::stri
     return replaceInFolder(*folder, name, content, linksLeft, attempt);
 }
 
-bool replaceResolved(const fs::path& target, const ContentPieces& content, int linksLeft) {
+bool replaceResolved(const fs::path& target, const NewContent& content, int linksLeft) {
     const fs::path parent = target.parent_path();
     return replaceInPath(parent.empty() ? std::string(".") : parent.string(), target.filename().string(),
                          content, linksLeft)
@@ -296,7 +303,8 @@ bool replaceFile(std::string_view path, std::string_view content) {
     return replaceFileInPieces(path, [content](const PieceSink& put) { return put(content); });
 }
 
-bool replaceFileInPieces(std::string_view path, const ContentPieces& content) {
+bool replaceFileInPieces(std::string_view path, const ContentPieces& pieces, const ReplaceCheck& lastCheck) {
+    const NewContent content{pieces, lastCheck};
     // The folder is opened as written; only when that fails is each component looked for without regard
     // to letter case.
     std::string slashed(path);

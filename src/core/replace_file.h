@@ -32,10 +32,15 @@ using PieceSink = std::function<bool(std::string_view piece)>;
 // abandon the replacement.
 using ContentPieces = std::function<bool(const PieceSink& put)>;
 
+// Asked once the new content lies whole and flushed beside the target, right before it takes the target's
+// place; false to abandon the replacement.
+using ReplaceCheck = std::function<bool()>;
+
 // The same with the content written into the temporary file as `pieces` gives it, so that a large content
-// need never lie whole in memory. When `pieces` returns false or throws (the exception is passed on), the
-// target stays as it was and the temporary file is removed.
-[[nodiscard]] bool replaceFileInPieces(std::string_view path, const ContentPieces& pieces);
+// need never lie whole in memory. When `pieces` returns false or throws (the exception is passed on), or
+// `lastCheck` (where given) returns false, the target stays as it was and the temporary file is removed.
+[[nodiscard]] bool replaceFileInPieces(std::string_view path, const ContentPieces& pieces,
+                                       const ReplaceCheck& lastCheck = {});
 
 // The same with the content produced by `write`. The writer fills a buffer before any file is touched:
 // when it returns false or throws (the exception is passed on), the target stays as it was.

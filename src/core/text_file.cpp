@@ -21,8 +21,6 @@ namespace sortiva::core {
 
 namespace {
 
-constexpr std::string_view utf8Mark = "\xEF\xBB\xBF";
-
 // The first `byte` at or after `at`, or `end`.
 const char* nextByte(const char* at, const char* end, char byte) {
     if (at == end) return end;
@@ -459,11 +457,12 @@ std::optional<std::size_t> lineNotReadingBack(std::span<const std::string> lines
 }
 
 LinesWrite writeLinesReadingBack(std::string_view path, std::span<const std::string> lines, TextEncoding encoding,
-                                 UnmarkedText unmarked) {
+                                 UnmarkedText unmarked, const std::function<bool()>& lastCheck) {
     const std::string bytes = encodedLines(lines, encoding);
     if (const std::optional<std::size_t> line = lineReadingOtherwise(bytes, lines, unmarked))
         return {LinesWrite::Outcome::NotReadBack, *line};
-    return {replaceFile(path, bytes) ? LinesWrite::Outcome::Written : LinesWrite::Outcome::NotWritten};
+    const bool written = replaceFileInPieces(path, [&bytes](const PieceSink& put) { return put(bytes); }, lastCheck);
+    return {written ? LinesWrite::Outcome::Written : LinesWrite::Outcome::NotWritten};
 }
 
 bool writeBytes(std::string_view path, std::string_view bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -16,6 +17,9 @@ namespace sortiva::core {
 // The lines of a text: CR LF, a lone LF and a lone CR each end a line, so no line holds a line break. A
 // last line without a line end counts; the empty text has no lines.
 std::vector<std::string> splitLines(std::string_view text);
+
+// The UTF-8 byte-order mark, which a reading drops where a file begins with it.
+inline constexpr std::string_view utf8Mark = "\xEF\xBB\xBF";
 
 // The UTF-8 text of a file's bytes: Windows-1252, unless the bytes begin with the UTF-8 byte-order mark
 // and are UTF-8 after it (an editor saved the file so); the mark itself is dropped either way.
@@ -116,9 +120,11 @@ struct LinesWrite {
 // set of bytes in an encoding, so where those read otherwise no bytes hold the lines in it, and the file
 // keeps its content: a first line that begins with the mark's bytes in a file without the mark, text of
 // Windows-1252 all of which reads as UTF-8 in a file judged by its text, a character the encoding lacks, a
-// line break within a line.
+// line break within a line. `lastCheck`, where given, is asked right before the new file takes the old
+// one's place (see replaceFileInPieces); when it says no, the file is not written.
 [[nodiscard]] LinesWrite writeLinesReadingBack(std::string_view path, std::span<const std::string> lines,
-                                               TextEncoding encoding, UnmarkedText unmarked);
+                                               TextEncoding encoding, UnmarkedText unmarked,
+                                               const std::function<bool()>& lastCheck = {});
 // The first line, counted from 0, that writeLinesReadingBack would refuse the same lines for; nothing when
 // it would write them. For a write that must not start before it is known to succeed.
 std::optional<std::size_t> lineNotReadingBack(std::span<const std::string> lines, TextEncoding encoding,

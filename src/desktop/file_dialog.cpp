@@ -1,11 +1,15 @@
 #include "desktop/file_dialog.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <map>
 
 #include "desktop/units.h"
 
@@ -32,25 +36,43 @@ QStringList nameFiltersOf(const std::string& filter) {
 
 namespace {
 
-// Qt's own file dialog, where Enter on a pattern of wildcards in the name box ("*.svt", "sub/*.svt") lists
-// the files it matches in the folder it names and leaves the dialog open, as the system's dialogs do: Qt's
-// dialog would choose a file named after the pattern (Save) or refuse it as a file not found (Open). A name
-// that is an existing file is that file, whatever its characters; any other name is Qt's to handle.
-class PatternListingFileDialog : public QFileDialog {
+// Qt's own file dialog, where Enter on the name box does with what was typed what the system's dialogs do:
+// - a name that is an existing folder opens that folder, whatever its characters ("x*", "plain"): Qt's
+//   dialog would add the default extension and choose a new file of that name (Save) or refuse it as not
+//   found (Open);
+// - a pattern of wildcards that is no existing file ("*.svt", "sub/*.svt", "m *.svt") lists the files it
+//   matches in the folder it names and leaves the dialog open: Qt's dialog would choose a file named after
+//   it, or refuse it. Only * and ? are wildcards, and a blank is part of the name;
+// - an existing file is that file, whatever its characters; any other name is Qt's to handle.
+// A name starting with "~" that names nothing in the current folder starts at the home folder, as Qt reads
+// the names it chooses.
+class NameBoxFileDialog : public QFileDialog {
 public:
-    using QFileDialog::QFileDialog;
+    NameBoxFileDialog(QWidget* parent, const QString& title) : QFileDialog(parent, title) {
+        // A pattern listed before and chosen again in the list of filters.
+        connect(this, &QFileDialog::filterSelected, this, [this](const QString& entry) {
+            if (const auto found = typedPatterns_.find(entry); found != typedPatterns_.end()) matchOnly(found->second);
+        });
+    }
 
     void accept() override {
-        if (!listTypedPattern()) QFileDialog::accept();
+        if (!openTypedFolderOrListPattern()) QFileDialog::accept();
     }
 
 private:
-    // Whether the name box held a pattern, now listed (or refused with a message when its folder does not
-    // exist).
-    bool listTypedPattern() {
+    // Whether the name box held a folder, now open, or a pattern, now listed (or refused with a message when
+    // its folder does not exist).
+    bool openTypedFolderOrListPattern() {
         auto* box = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (!box || !box->isVisible()) return false;  // the desktop's own dialog, which has its own box
-        const QFileInfo typed(directory().absoluteFilePath(QDir::fromNativeSeparators(box->text())));
+        if (!box || !box->isVisible() || box->text().isEmpty()) return false;  // no box: the desktop's own dialog
+        const QFileInfo typed = typedPath(box->text());
+        if (typed.isDir()) {
+            setDirectory(QDir::cleanPath(typed.absoluteFilePath()));
+            box->clear();
+            // What the box offered to complete the name goes with it.
+            if (QCompleter* completion = box->completer()) completion->popup()->hide();
+            return true;
+        }
         const QString pattern = typed.fileName();
         if (!isPattern(pattern) || typed.exists()) return false;
         if (!typed.dir().exists()) {
@@ -61,28 +83,59 @@ private:
             return true;
         }
         if (!ownFilters_) ownFilters_ = nameFilters();
-        QStringList filters = QStringList{pattern} + *ownFilters_;
+        // The pattern as typed is the filter's entry in the list of filters (which takes it with its blanks
+        // made single).
+        const QString entry = pattern.simplified();
+        QStringList filters = QStringList{entry} + *ownFilters_;
         filters.removeDuplicates();
-        setDirectory(typed.absolutePath());
+        setDirectory(QDir::cleanPath(typed.absolutePath()));
         setNameFilters(filters);
-        selectNameFilter(pattern);
+        selectNameFilter(entry);
+        typedPatterns_[entry] = pattern;
+        matchOnly(pattern);
         box->setText(pattern);
         return true;
+    }
+
+    // What the name typed names: in the dialog's folder, or else, for a name that starts with "~" alone or
+    // followed by a separator, in the home folder.
+    QFileInfo typedPath(const QString& text) const {
+        const QString name = QDir::fromNativeSeparators(text);
+        const QFileInfo here(directory().absoluteFilePath(name));
+        if (here.exists() || !(name == QLatin1String("~") || name.startsWith(QLatin1String("~/")))) return here;
+        return QFileInfo(QDir::homePath() + name.mid(1));
     }
 
     static bool isPattern(const QString& name) {
         return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
     }
 
+    // Lists the files that the pattern matches. Qt's name filters are read as lists of patterns with a
+    // description (a blank parts two patterns, and "Text (*.txt)" is a description and a pattern), so that a
+    // typed pattern is handed to the dialog's folder model as it stands, its brackets made to stand for
+    // themselves.
+    void matchOnly(const QString& pattern) {
+        auto* folders = findChild<QFileSystemModel*>(QStringLiteral("qt_filesystem_model"));
+        if (!folders) return;
+        QString wildcards;
+        for (const QChar c : pattern) {
+            const bool bracket = c == QLatin1Char('[') || c == QLatin1Char(']');
+            wildcards += bracket ? QLatin1Char('[') + c + QLatin1Char(']') : QString(c);
+        }
+        folders->setNameFilters({wildcards});
+    }
+
     // The filters the program gave, which a listed pattern goes before.
     std::optional<QStringList> ownFilters_;
+    // The patterns listed, by their entries in the list of filters.
+    std::map<QString, QString> typedPatterns_;
 };
 
 }  // namespace
 
 std::optional<std::string> runFileDialog(FileDialogKind kind, const ui::FileDialogRequest& request,
                                          bool native, QWidget* parent) {
-    PatternListingFileDialog dialog(parent, toQString(request.title));
+    NameBoxFileDialog dialog(parent, toQString(request.title));
     dialog.setOption(QFileDialog::DontUseNativeDialog, !native);
     if (kind == FileDialogKind::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -135,11 +135,12 @@ ApplyEditOutcome ApplyEdit(EditorStore& store, const EditControlValues& values) 
         ApplyCoopMisEdit(store, values);
     else if (!ApplySingleMisEdit(store, values))
         outcome.messages.push_back(PlayerEditsRefusedMessage());
-    outcome.written = WriteMisFile(store);
+    const MissionWrite write = WriteMisFile(store);
+    outcome.written = write.written;
     if (outcome.written)
         outcome.note = MissionUpdatedNote();
     else
-        outcome.messages.push_back(NotWrittenMessage(store.misPath));
+        outcome.messages.push_back(MissionNotWrittenMessage(store.misPath, write.lineNotHeld));
     return outcome;
 }
 

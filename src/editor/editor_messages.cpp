@@ -2,6 +2,7 @@
 
 #include "shell/message_texts.h"
 #include "shell/language.h"
+#include "shell/text_routines.h"
 
 namespace sortiva {
 namespace {
@@ -83,12 +84,8 @@ ui::MessageBoxRequest UnsafeTitleMessage() {
 }
 
 ui::MessageBoxRequest TitleNotWindows1252Message(const std::string& title) {
-    const std::string quoted = "\"" + title + "\"";
-    if (IsFrench()) return Warning(UIString(950), UIString(1380) + " " + quoted + " " + UIString(1381) + "\r" + UIString(1382));
-    return Warning("Invalid Mission Name", "The title " + quoted +
-                                               " has characters that Sortiva cannot keep in its mission files, "
-                                               "which hold single-byte Windows text.\rPlease choose a title that "
-                                               "has none of them.");
+    return CharacterNotKeptMessage(UIString(950), UIString(1380) + " " + Quoted(title), title, UIString(1772),
+                                   UIString(1382));
 }
 
 ui::MessageBoxRequest MissionExistsQuestion(SaveKind kind) {
@@ -102,6 +99,12 @@ ui::MessageBoxRequest PropertiesExistQuestion() {
     if (IsFrench()) return YesNoQuestion(UIString(1201), UIString(1202) + "\r" + UIString(921));
     return YesNoQuestion("Properties File Exists",
                          "A properties file with that name already exists!\rDo you wish to overwrite it?");
+}
+
+ui::MessageBoxRequest MissionNotWrittenMessage(const std::string& path, const std::optional<std::string>& lineNotHeld) {
+    if (!lineNotHeld) return NotWrittenMessage(path);
+    return CharacterNotKeptMessage(UIString(1185), UIString(1778) + " " + Quoted(TrimBlanks(*lineNotHeld)), *lineNotHeld,
+                                   UIString(1780) + " " + Quoted(path), UIString(1196));
 }
 
 ui::MessageBoxRequest FolderNotCreatedMessage(const std::string& folder) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "ui/platform.h"
@@ -33,13 +34,16 @@ std::string MissionUpdatedNote();
 // Save As: the title is blank, or names a file outside the mission folder or one that Windows refuses.
 ui::MessageBoxRequest BlankTitleMessage();
 ui::MessageBoxRequest UnsafeTitleMessage();
-// Save As and Save Mission: the title has characters that the single-byte Windows text of the mission's
-// files cannot hold (the properties file names the mission by its title).
+// Save As and Save Mission: the title has a character that the single-byte Windows text of the mission's
+// files cannot hold (the properties file names the mission by its title), which the message names.
 ui::MessageBoxRequest TitleNotWindows1252Message(const std::string& title);
 // Save As: a mission file (of a co-op save: a co-op mission file) of that name exists; Yes overwrites.
 ui::MessageBoxRequest MissionExistsQuestion(SaveKind kind);
 // Save As: the mission file is new but a properties file of that name exists; Yes overwrites.
 ui::MessageBoxRequest PropertiesExistQuestion();
+// A mission file that was not written: the line, as written, with a character that the file's encoding has
+// no byte for (nothing written for it), or, without one, a write that failed.
+ui::MessageBoxRequest MissionNotWrittenMessage(const std::string& path, const std::optional<std::string>& lineNotHeld);
 // The target folder could not be created.
 ui::MessageBoxRequest FolderNotCreatedMessage(const std::string& folder);
 

@@ -105,8 +105,8 @@ SaveOutcome SaveAsMission(SaveKind kind, const std::string& title, const std::st
     }
 
     const MissionCopy copy = kind == SaveKind::Coop ? MissionCopy::Coop : MissionCopy::Whole;
-    if (!WriteMissionLines(misPath, store.misLines, copy, store.misEncoding)) {
-        outcome.messages.push_back(NotWrittenMessage(misPath));
+    if (const MissionWrite write = WriteMissionLines(misPath, store.misLines, copy, store.misEncoding); !write.written) {
+        outcome.messages.push_back(MissionNotWrittenMessage(misPath, write.lineNotHeld));
         return outcome;
     }
     // Its lines are known to read back: written as they were checked.

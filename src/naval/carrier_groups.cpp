@@ -28,6 +28,13 @@ bool IsCarrierClass(std::string_view code) {
     return false;
 }
 
+std::string GroupShip(const ui::TextList& groups, std::string_view tag) {
+    std::string_view ship;
+    for (const std::string& entry : groups.items())
+        if (GetFieldView(entry, " ", 4) == tag) ship = GetFieldView(entry, " ", 3);
+    return std::string(ship);
+}
+
 bool HasCarrierGroup(const ui::TextList& groups) {
     for (int i = 0; i < groups.listCount(); ++i)
         if (Ship(groups.list(i)) != "None") return true;

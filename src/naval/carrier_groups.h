@@ -17,6 +17,9 @@ namespace sortiva {
 
 // Whether a ship class code is a carrier's.
 bool IsCarrierClass(std::string_view code);
+// The ship ("0" to "9", or "None") of the last entry of group `tag` ("G1" to "G4"); the empty text when the
+// list has no entry of the group.
+std::string GroupShip(const ui::TextList& groups, std::string_view tag);
 // Whether some group of the list is on a ship; whether some group flies from its airbase (ship "None").
 bool HasCarrierGroup(const ui::TextList& groups);
 bool HasAirbaseGroup(const ui::TextList& groups);

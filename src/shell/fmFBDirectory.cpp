@@ -9,6 +9,7 @@
 #include "shell/language.h"
 #include "shell/main_sv.h"
 #include "shell/message_boxes.h"
+#include "shell/message_texts.h"
 #include "shell/program_paths.h"
 #include "shell/shared_routines.h"
 #include "shell/text_routines.h"
@@ -172,7 +173,11 @@ void fmFBDirectory::optOther_Click() {
 
 // Shows a warning about an entry and puts the focus there; always true (the entry is refused).
 bool fmFBDirectory::refuse(const std::string& text, ui::TextBox& entry) {
-    ShowMessage("Invalid Entry", text, ui::MessageIcon::Warning);
+    return refuse(ui::MessageBoxRequest{"Invalid Entry", text, ui::MessageIcon::Warning}, entry);
+}
+
+bool fmFBDirectory::refuse(const ui::MessageBoxRequest& warning, ui::TextBox& entry) {
+    ShowMessage(warning);
     try {
         entry.setFocus();
     } catch (const ui::InvalidValue&) {
@@ -193,9 +198,8 @@ bool fmFBDirectory::refuseFolderEntry(ui::TextBox& entry) {
                           "Please enter the folder on one line.",
                           entry);
         case FolderEntryFault::NotWindows1252:
-            return refuse("The folder " + quoted +
-                              " has characters that Sortiva cannot keep in its folder file, which holds "
-                              "single-byte Windows text.\rPlease choose a folder whose name has none of them.",
+            return refuse(CharacterNotKeptMessage("Invalid Entry", UIString(1203) + " " + quoted, folder,
+                                                  UIString(1784), UIString(1785)),
                           entry);
         case FolderEntryFault::NotAbsolute:
             return refuse("The folder " + quoted +

@@ -5,6 +5,10 @@
 #include "ui/controls.h"
 #include "ui/form.h"
 
+namespace ui {
+struct MessageBoxRequest;
+}  // namespace ui
+
 namespace sortiva {
 
 // The folder dialog: where the user chooses the simulator's folders, and the only writer of FBPath.txt.
@@ -48,6 +52,7 @@ private:
     ui::TextBox& targetEntry();
     void fillFromFolderList(ui::TextBox& entry);
     bool refuse(const std::string& text, ui::TextBox& entry);
+    bool refuse(const ui::MessageBoxRequest& warning, ui::TextBox& entry);
     bool refuseFolderEntry(ui::TextBox& entry);
     bool confirmFolder(const std::string& folder, bool english);
     bool writeFolders(const std::string& folder);

@@ -17,10 +17,14 @@ std::string_view trimmedItem(std::string_view item) {
     return item.substr(first, item.find_last_not_of(" \t") - first + 1);
 }
 
-// A whole number of 16 bits, sign and leading zeros allowed, or nothing, which stands for 0.
+// A whole number of 16 bits, one sign and leading zeros allowed, or nothing, which stands for 0.
 std::optional<std::int16_t> yearOf(std::string_view item) {
     if (item.empty()) return 0;
-    if (item.front() == '+') item.remove_prefix(1);
+    // The minus sign is read with the digits, which it must stand right before: after a plus sign, none.
+    if (item.front() == '+') {
+        item.remove_prefix(1);
+        if (item.starts_with('-')) return std::nullopt;
+    }
     int value = 0;
     const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), value);
     if (error != std::errc() || end != item.data() + item.size()) return std::nullopt;
@@ -103,6 +107,21 @@ bool CatalogueLineReadsBack(const std::string& line, core::TextEncoding encoding
     const CatalogueReading reading = ReadCatalogueLines({line});
     return reading.records.size() == 1 && reading.passedOverLines.empty() &&
            CatalogueLine(reading.records.front()) == line;
+}
+
+std::vector<std::string> CatalogueFileLines(std::span<const std::string> linesBeforeEntries,
+                                            std::span<const std::string> entries,
+                                            std::span<const std::string> linesAfterEntries, core::TextEncoding encoding) {
+    std::vector<std::string> lines;
+    lines.reserve(linesBeforeEntries.size() + entries.size() + linesAfterEntries.size() + 1);
+    for (std::span<const std::string> part : {linesBeforeEntries, entries, linesAfterEntries})
+        lines.insert(lines.end(), part.begin(), part.end());
+    if (!encoding.mark && !lines.empty()) {
+        std::string firstBytes;
+        core::appendEncoded(firstBytes, lines.front(), encoding);
+        if (firstBytes.starts_with(core::utf8Mark)) lines.insert(lines.begin(), std::string());
+    }
+    return lines;
 }
 
 const char* CatalogueFileName(bool french) {

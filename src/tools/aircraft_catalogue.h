@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,14 @@ bool FitsCatalogueItem(std::string_view text);
 // no line break, and every character one that the encoding holds (any in UTF-8, those of single-byte
 // Windows text otherwise).
 bool CatalogueLineReadsBack(const std::string& line, core::TextEncoding encoding);
+
+// The lines of a catalogue file as a write lays them out: the lines that make no entry and stood before the
+// first entry, the entries' lines, the other lines that make no entry. A file without the mark whose first
+// line would begin with the mark's bytes (U+FEFF in UTF-8, "ï»¿" in Windows-1252), which a reading takes for
+// the mark, begins with a blank line, which the reader drops.
+std::vector<std::string> CatalogueFileLines(std::span<const std::string> linesBeforeEntries,
+                                            std::span<const std::string> entries,
+                                            std::span<const std::string> linesAfterEntries, core::TextEncoding encoding);
 
 // How a catalogue file without the UTF-8 mark is read: a text editor may have saved it as UTF-8 without
 // the mark, which its text tells. A write reads its bytes back the same way.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "core/text_file.h"
@@ -55,6 +56,27 @@ int lineOf(const ui::TextList& lines, const std::string& aircraft) {
     return -1;
 }
 
+// The line of the list that an edit replaces: the entry edited, as it stands in the list, of all the entries
+// of its aircraft (a catalogue edited by hand may hold several). Where the list no longer holds it (the
+// file was changed by hand since), the entry of its aircraft when there is one alone; -1 otherwise.
+int editedLineOf(const ui::TextList& lines, const std::string& edited, const std::string& aircraft) {
+    const std::vector<std::string>& items = lines.items();
+    if (const auto found = std::find(items.begin(), items.end(), edited); found != items.end())
+        return int(found - items.begin());
+    const int first = lineOf(lines, aircraft);
+    for (int index = first + 1; first >= 0 && index < lines.listCount(); ++index)
+        if (SameTextIgnoringCase(GetField(lines.list(index), ",", 1), aircraft)) return -1;
+    return first;
+}
+
+// The catalogue line a row of the grid shows: the entry of that row as the list holds it.
+std::string rowLine(const ui::Grid& grid, int row) {
+    std::string line = grid.textMatrix(row, 0);
+    for (int item = 1; item < CatalogueItemsPerRecord; ++item)
+        line += "," + grid.textMatrix(row, item);
+    return line;
+}
+
 constexpr int YearItem = 2;
 
 // The Year as the catalogue list holds every Year: a plain whole number, none standing for 0.
@@ -102,6 +124,10 @@ void WarnOfLineThatWouldNotReadBack(const std::string& path, const std::string& 
     Warn(UIString(1178), UIString(1205) + "\r" + path + "\r" + why + "\r" + line);
 }
 
+void WarnOfFileChangedSinceRead(const CatalogueFileNote& file) {
+    Warn(UIString(1178), UIString(1456) + "\r" + CatalogueFilePath(file.french) + "\r" + UIString(1457));
+}
+
 }  // namespace
 
 void SetEntryEditorDefaults(fmAddAircraft& editor) {
@@ -138,6 +164,7 @@ void OpenCatalogueEntryEditor(Form_Mother& selector, EntryEditorMode mode) {
         for (int item = 0; item < CatalogueItemsPerRecord; ++item)
             showValue(editor.itemList(item), grid.textMatrix(grid.row(), item));
         editor.cboPlaneID.setEnabled(false);
+        editor.editedEntry = rowLine(grid, grid.row());
     }
     editor.showModal(&selector);
 }
@@ -167,9 +194,10 @@ void ApplyCatalogueEntry(fmAddAircraft& editor) {
     Form_Mother& selector = app().form<Form_Mother>();
     const CatalogueFileNote file = selector.catalogueFile().value_or(CatalogueFileNote{});
     // Written over, a file changed since the selector read it (by hand, while the program runs) would lose
-    // what changed: it is read again instead, and the editor keeps its values for the next Apply.
+    // what changed: it is read again instead, and the editor keeps its values for the next Apply. The writer
+    // looks again right before it replaces the file.
     if (CatalogueFileChanged(file)) {
-        Warn(UIString(1178), UIString(1456) + "\r" + CatalogueFilePath(file.french) + "\r" + UIString(1457));
+        WarnOfFileChangedSinceRead(file);
         RereadAircraftListings(selector);
         return;
     }
@@ -200,32 +228,37 @@ void ApplyCatalogueEntry(fmAddAircraft& editor) {
     if (adding) {
         const std::size_t place =
             ui::sortedPosition(lines.items(), line, [](const std::string& text) -> const std::string& { return text; });
-        lines.addItem(std::move(line), int(place));
-    } else if (const int replaced = lineOf(lines, aircraft); replaced >= 0) {
+        lines.addItem(line, int(place));
+    } else if (const int replaced = editedLineOf(lines, editor.editedEntry, aircraft); replaced >= 0) {
         lines.removeItem(replaced);
-        lines.addItem(std::move(line), replaced);
+        lines.addItem(line, replaced);
     } else {
-        lines.addItem(std::move(line), 0);
+        lines.addItem(line, 0);
     }
 
-    WriteAircraftListingFile(lines, file.french, file.encoding, file.linesBeforeEntries, file.linesAfterEntries);
+    // The entry edited is the line written from now on, which the file reads back as it is.
+    if (WriteAircraftListingFile(lines, file) && !adding) editor.editedEntry = std::move(line);
     // The file, written or not, is the catalogue from here on.
     RereadAircraftListings(selector);
 }
 
-bool WriteAircraftListingFile(const ui::TextList& lines, bool french, core::TextEncoding encoding,
-                              std::span<const std::string> linesBeforeEntries,
-                              std::span<const std::string> linesAfterEntries) {
-    const std::string path = CatalogueFilePath(french);
+bool WriteAircraftListingFile(const ui::TextList& lines, const CatalogueFileNote& file) {
+    const std::string path = CatalogueFilePath(file.french);
     for (const std::string& line : lines.items()) {
-        if (CatalogueLineReadsBack(line, encoding)) continue;
+        if (CatalogueLineReadsBack(line, file.encoding)) continue;
         WarnOfLineThatWouldNotReadBack(path, UIString(1450), line);
         return false;
     }
-    std::vector<std::string> fileLines(linesBeforeEntries.begin(), linesBeforeEntries.end());
-    fileLines.insert(fileLines.end(), lines.items().begin(), lines.items().end());
-    fileLines.insert(fileLines.end(), linesAfterEntries.begin(), linesAfterEntries.end());
-    const core::LinesWrite write = core::writeLinesReadingBack(path, fileLines, encoding, CatalogueUnmarkedText);
+    const std::vector<std::string> fileLines =
+        CatalogueFileLines(file.linesBeforeEntries, lines.items(), file.linesAfterEntries, file.encoding);
+    bool changed = false;
+    const auto stillAsRead = [&] {
+        if (const std::function<void()>& seam = app().state<CatalogueWriteSeam>().beforeLastLook) seam();
+        changed = CatalogueFileChanged(file);
+        return !changed;
+    };
+    const core::LinesWrite write =
+        core::writeLinesReadingBack(path, fileLines, file.encoding, CatalogueUnmarkedText, stillAsRead);
     switch (write.outcome) {
         case core::LinesWrite::Outcome::Written:
             return true;
@@ -235,7 +268,10 @@ bool WriteAircraftListingFile(const ui::TextList& lines, bool french, core::Text
         case core::LinesWrite::Outcome::NotWritten:
             break;
     }
-    Warn(UIString(1178), UIString(1205) + "\r" + path);
+    if (changed)
+        WarnOfFileChangedSinceRead(file);
+    else
+        Warn(UIString(1178), UIString(1205) + "\r" + path);
     return false;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <span>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "core/text_file.h"
+#include "tools/aircraft_catalogue.h"
 
 namespace ui {
 class TextList;
@@ -54,17 +54,25 @@ bool YearKeyAccepted(const std::string& text, int keyAscii);
 // read again and shown, with a message, and the editor keeps its values for the next Apply. The Year is
 // written as a plain whole number. Then the catalogue file is written in the encoding it was read in, with
 // the lines that make no entry before and after the entries as they stood, and read again (the lines it
-// wrote back are not named again) with the selector's filters applied.
+// wrote back are not named again) with the selector's filters applied. An edit changes the entry of the row
+// chosen (then the entry its last Apply wrote), not another entry of the same aircraft.
 void ApplyCatalogueEntry(fmAddAircraft& editor);
 
-// Writes `linesBeforeEntries`, the list's lines, then `linesAfterEntries` (the lines a reading of the file
-// found to make no entry, as CatalogueReading gives them) as the catalogue file of a language in the
-// encoding (the mark first where it has one), through the safe replace, only when every line of the list
-// reads back as the entry it holds and the file as exactly these lines (core::writeLinesReadingBack): a
-// line read from the file keeps its bytes, and the file its encoding. A refusal or failure is told in a
-// message that names the file (and the line refused), which keeps its former content.
-bool WriteAircraftListingFile(const ui::TextList& lines, bool french, core::TextEncoding encoding,
-                              std::span<const std::string> linesBeforeEntries = {},
-                              std::span<const std::string> linesAfterEntries = {});
+// Writes the list's lines as the catalogue file that the note tells of, in its encoding (the mark first where
+// it has one), with the lines that make no entry before and after them as the file held them
+// (CatalogueFileLines), through the safe replace, only when every line of the list reads back as the entry
+// it holds and the file as exactly these lines (core::writeLinesReadingBack): a line read from the file keeps
+// its bytes, and the file its encoding. Right before the new file takes the old one's place, the file is
+// compared with the note once more: a file changed since it was read (saved by hand while the new content was
+// made) is not written over. A refusal or failure is told in a message that names the file (and the line
+// refused, or that the file changed), which keeps its content. True when the file was written.
+bool WriteAircraftListingFile(const ui::TextList& lines, const CatalogueFileNote& file);
+
+// The tests' way into the write: what runs right before its last look at the catalogue file, once the new
+// content lies whole beside the file and only the replace is left (a hand edit saved there). Nothing runs
+// there in the program.
+struct CatalogueWriteSeam {
+    std::function<void()> beforeLastLook;
+};
 
 }  // namespace sortiva

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -42,6 +44,10 @@ public:
     ui::Label lblApply{*this, "lblApply"};
     ui::Image imgClose{*this, "imgClose"};
     ui::Label lblClose{*this, "lblClose"};
+
+    // In the edit mode, the catalogue line of the entry that Apply changes: the line of the row chosen, then
+    // the line that the last Apply wrote for it.
+    std::string editedEntry;
 
     // The twelve lists in the order of a catalogue line's items, and their labels.
     ui::ComboBox& itemList(int item);

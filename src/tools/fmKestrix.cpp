@@ -3,8 +3,10 @@
 #include "shell/app.h"
 #include "shell/drive_choice.h"
 #include "shell/fmSortiva.h"
+#include "shell/language.h"
 #include "shell/main_sv.h"
 #include "shell/message_boxes.h"
+#include "shell/message_texts.h"
 #include "shell/text_routines.h"
 #include "shell/window_pictures.h"
 #include "shell/window_style.h"
@@ -100,6 +102,10 @@ void fmKestrix::imgApply_Click() {
     switch (CheckViewerEntry(entry)) {
         case ViewerEntryCheck::NotAProgram:
             ShowMessage("Invalid Entry", "Invalid entry for the program file!", ui::MessageIcon::Warning);
+            return;
+        case ViewerEntryCheck::NotWindows1252:
+            ShowMessage(CharacterNotKeptMessage("Invalid Entry", UIString(1781) + " " + Quoted(entry), entry,
+                                                UIString(1782), UIString(1783)));
             return;
         case ViewerEntryCheck::NotNamedKestrix:
             if (ShowMessage("Are You Sure You Have The Correct Location?",

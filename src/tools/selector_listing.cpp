@@ -18,10 +18,17 @@ constexpr int columnWidths[2][SelectorColumns] = {
     {2100, 600, 500, 600, 1500, 600, 600, 600, 600, 600, 600, 500},
 };
 
+// The lines a message names by their numbers: the first ones, and how many more, so that the message of a
+// file of thousands of such lines still fits the screen.
+constexpr std::size_t NamedPassedOverLines = 20;
+
 std::string passedOverNotice(const std::string& path, const std::vector<int>& lines) {
+    const std::size_t named = std::min(lines.size(), NamedPassedOverLines);
     std::string numbers;
-    for (int line : lines)
-        numbers += (numbers.empty() ? "" : ", ") + std::to_string(line);
+    for (std::size_t index = 0; index < named; ++index)
+        numbers += (index == 0 ? "" : ", ") + std::to_string(lines[index]);
+    if (named < lines.size())
+        numbers += " " + UIString(1458) + " " + std::to_string(lines.size() - named) + " " + UIString(1459);
     return path + "\r" + UIString(1179) + " " + numbers + ".";
 }
 

@@ -16,6 +16,7 @@ std::string ViewerFileText(std::string_view folder, std::string_view fileName);
 enum class ViewerEntryCheck {
     Fine,
     NotAProgram,      // its last three characters are not "exe" in any letter case
+    NotWindows1252,   // it has a character that the settings file's single-byte Windows text cannot hold
     NotNamedKestrix,  // it holds no "Kestrix" (letter case counts): the user is asked
 };
 // The entry, trimmed of blanks, checked as Apply checks it.

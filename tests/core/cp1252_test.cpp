@@ -79,6 +79,36 @@ TEST(Cp1252, CharactersWithoutAByteBecomeQuestionMarks) {
     EXPECT_EQ(utf8ToCp1252("\xC2\x80"), "?");
 }
 
+// The character that a message names when a text cannot be written: the first that would become "?",
+// found behind a long run of plain ASCII as well, with its code point; a malformed part without one.
+TEST(Cp1252, TheFirstCharacterWithoutAByteIsFound) {
+    struct Case {
+        std::string text;
+        std::string bytes;  // empty: the text fits
+        char32_t codePoint;
+    };
+    const Case cases[] = {
+        {"Raid d'\u00E9t\u00E9 \u20AC \u0152?", "", 0},
+        {"Second \u0142 x \u20AC y", "\u0142", 0x142},
+        {"a long run of plain ASCII first: \u015B\u03A9", "\u015B", 0x15B},
+        {"\u00E9\u03A9", "\u03A9", 0x3A9},
+        {"\u20AC\U0001F600", "\U0001F600", 0x1F600},
+        {"\xC2\x80", "\xC2\x80", 0x80},
+        {"ok \xE2\x82z", "\xE2\x82", 0},
+    };
+    for (const Case& c : cases) {
+        const auto found = firstCharacterWithoutByte(c.text);
+        EXPECT_EQ(fitsCp1252(c.text), c.bytes.empty()) << c.text;
+        if (c.bytes.empty()) {
+            EXPECT_FALSE(found) << c.text;
+            continue;
+        }
+        ASSERT_TRUE(found) << c.text;
+        EXPECT_EQ(found->bytes, c.bytes) << c.text;
+        EXPECT_EQ(found->codePoint.value_or(0), c.codePoint) << c.text;
+    }
+}
+
 TEST(Cp1252, MalformedUtf8BecomesQuestionMarksAndReadingGoesOn) {
     struct Case {
         std::string utf8;

@@ -103,7 +103,7 @@ TEST_F(ReplaceFile, AWriterThatThrowsHalfwayLeavesTheOldFileWhole) {
 }
 
 // A content given in pieces goes into the temporary file as it comes: one that fails or throws after its
-// first piece was written leaves the old file whole and no temporary file.
+// first piece was written, or whose last check says no, leaves the old file whole and no temporary file.
 TEST_F(ReplaceFile, AContentInPiecesIsWrittenWholeOrNotAtAll) {
     const auto pieces = [](Stop stop) -> ContentPieces {
         return [stop](const PieceSink& put) {
@@ -119,7 +119,17 @@ TEST_F(ReplaceFile, AContentInPiecesIsWrittenWholeOrNotAtAll) {
     EXPECT_EQ(folder.read("Missions/mission.mis"), old);
     EXPECT_EQ(folder.names("Missions"), Names{"mission.mis"});
 
-    ASSERT_TRUE(replaceFileInPieces(folder.text("Missions\\mission.mis"), pieces(Stop::No)));
+    // A last check that says no, asked once the whole content lies beside the file, abandons the replace.
+    Names besideTheFile;
+    EXPECT_FALSE(replaceFileInPieces(folder.text("Missions\\mission.mis"), pieces(Stop::No), [&] {
+        besideTheFile = folder.names("Missions");
+        return false;
+    }));
+    EXPECT_EQ(besideTheFile.size(), 2u) << "the new content's file beside the old one";
+    EXPECT_EQ(folder.read("Missions/mission.mis"), old);
+    EXPECT_EQ(folder.names("Missions"), Names{"mission.mis"});
+
+    ASSERT_TRUE(replaceFileInPieces(folder.text("Missions\\mission.mis"), pieces(Stop::No), [] { return true; }));
     EXPECT_EQ(folder.read("Missions/mission.mis"), "[MAIN]\r\n  MAP Berlin/load.ini\r\n  TIME 12.0\r\n");
     EXPECT_EQ(folder.names("Missions"), Names{"mission.mis"});
 }

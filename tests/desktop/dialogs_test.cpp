@@ -1,7 +1,11 @@
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QCompleter>
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -179,33 +183,53 @@ QString shownNames(const QFileDialog& dialog) {
     return names.join(QLatin1Char('|'));
 }
 
-// What Enter on a name typed into the dialog's name box does: choose the file it names, or list the files a
-// pattern matches in the folder it names while the dialog stays open; and the message shown on the way.
+// What Enter on a name typed into the dialog's name box does: choose the file it names, open the folder it
+// names, or list the files a pattern matches in the folder it names while the dialog stays open; and the
+// message shown on the way.
 struct NameBoxCase {
     const char* typed;
     const char* chosen;  // relative to the start folder; nullptr where the dialog stays open
-    const char* listed;  // the names shown where the dialog stays open
-    const char* filter;  // the filter chosen where the dialog stays open
+    const char* folder;  // the folder shown where the dialog stays open: relative to the start folder, or "~"
+    const char* listed;  // the names shown there
+    const char* filter;  // the filter chosen there
+    const char* box;     // what the name box then holds
     const char* message; // part of the message shown; Save asks first before replacing a chosen file
 };
 
-TEST_F(LiveFileDialogs, EnterOnTheNameBoxChoosesAnExistingFileOrListsWhatAPatternMatches) {
-    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sub")));
-    for (const char* name : {"a.svt", "what?.svt", "star*.svt", "a[1].svt", "my mission.svt", "sub/b.svt"}) {
+// The folders' names hold what would otherwise be read as a pattern or given the default extension; "~" is
+// the test program's own home folder (support/test_home.cpp).
+TEST_F(LiveFileDialogs, EnterOnTheNameBoxChoosesAFileOpensAFolderOrListsWhatAPatternMatches) {
+    for (const char* name : {"sub", "x*", "plain"}) ASSERT_TRUE(QDir(folder.path()).mkdir(QString::fromUtf8(name)));
+    for (const char* name : {"a.svt", "what?.svt", "star*.svt", "a[1].svt", "my mission.svt", "m a.svt", "sub/b.svt",
+                             "x*/in x.svt", "plain/in plain.svt"}) {
         QFile file(folder.filePath(QString::fromUtf8(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name;
     }
+    QFile atHome(QDir::home().filePath(QStringLiteral("at home.svt")));
+    ASSERT_TRUE(atHome.open(QIODevice::WriteOnly));
+    atHome.close();
+    // The home folder's own folders show beside the file.
+    QStringList homeNames = QDir::home().entryList(QDir::AllDirs | QDir::NoDotAndDotDot) << atHome.fileName().section('/', -1);
+    homeNames.sort();
+    const std::string home = homeNames.join(QLatin1Char('|')).toStdString();
+    const char* every = "a.svt|a[1].svt|m a.svt|my mission.svt|plain|star*.svt|sub|what?.svt|x*";
     const NameBoxCase cases[] = {
-        {"*.svt", nullptr, "a.svt|a[1].svt|my mission.svt|star*.svt|sub|what?.svt", "*.svt", ""},
-        {"sub/*.svt", nullptr, "b.svt", "*.svt", ""},
+        {"*.svt", nullptr, "", every, "*.svt", "*.svt", ""},
+        {"sub/*.svt", nullptr, "sub", "b.svt", "*.svt", "*.svt", ""},
         // As typed: no default extension is added to a pattern.
-        {"*test*", nullptr, "sub", "*test*", ""},
-        {"nosuch/*.svt", nullptr, "a.svt|a[1].svt|my mission.svt|star*.svt|sub|what?.svt", "Sortiva (*.svt)",
-         "Directory not found"},
-        {"what?.svt", "what?.svt", "", "", ""},
-        {"star*.svt", "star*.svt", "", "", ""},
-        {"a[1].svt", "a[1].svt", "", "", ""},
-        {"my mission.svt", "my mission.svt", "", "", ""},
+        {"*test*", nullptr, "", "plain|sub|x*", "*test*", "*test*", ""},
+        {"nosuch/*.svt", nullptr, "", every, "Sortiva (*.svt)", "nosuch/*.svt", "Directory not found"},
+        {"what?.svt", "what?.svt", "", "", "", "", ""},
+        {"star*.svt", "star*.svt", "", "", "", "", ""},
+        {"a[1].svt", "a[1].svt", "", "", "", "", ""},
+        {"my mission.svt", "my mission.svt", "", "", "", "", ""},
+        // A folder's name opens the folder, whatever its characters.
+        {"x*", nullptr, "x*", "in x.svt", "Sortiva (*.svt)", "", ""},
+        {"plain", nullptr, "plain", "in plain.svt", "Sortiva (*.svt)", "", ""},
+        {"~/*.svt", nullptr, "~", home.c_str(), "*.svt", "*.svt", ""},
+        // One name with a blank in it, not the two patterns "m" and "*.svt"; brackets stand for themselves.
+        {"m *.svt", nullptr, "", "m a.svt|plain|sub|x*", "m *.svt", "m *.svt", ""},
+        {"a[1]*", nullptr, "", "a[1].svt|plain|sub|x*", "a[1]*", "a[1]*", ""},
     };
     ui::FileDialogRequest svt = request();
     svt.filter = "Sortiva (*.svt)|*.svt";
@@ -217,7 +241,7 @@ TEST_F(LiveFileDialogs, EnterOnTheNameBoxChoosesAnExistingFileOrListsWhatAPatter
             const bool save = kind == FileDialogKind::Save;
             SCOPED_TRACE(std::string(save ? "Save " : "Open ") + c.typed);
             QString message;
-            std::string listed, filter;
+            std::string shownFolder, listed, filter, box;
             whenDialogShows([&](QFileDialog& dialog) {
                 // Watched from here on: the dialog's wait for its window spins no events once it is active.
                 ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
@@ -230,8 +254,10 @@ TEST_F(LiveFileDialogs, EnterOnTheNameBoxChoosesAnExistingFileOrListsWhatAPatter
                 if (!dialog.isVisible()) return;
                 // The folder is read in the background.
                 (void)QTest::qWaitFor([&] { return shownNames(dialog) == QString::fromUtf8(c.listed); });
+                shownFolder = dialog.directory().absolutePath().toStdString();
                 listed = shownNames(dialog).toStdString();
                 filter = dialog.selectedNameFilter().toStdString();
+                box = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text().toStdString();
                 dialog.reject();
             });
             const auto chosen = save ? platform.saveFileDialog(svt) : platform.openFileDialog(svt);
@@ -241,9 +267,71 @@ TEST_F(LiveFileDialogs, EnterOnTheNameBoxChoosesAnExistingFileOrListsWhatAPatter
             const std::string expectedChoice =
                 c.chosen ? QDir::toNativeSeparators(folder.filePath(QString::fromUtf8(c.chosen))).toStdString() : "";
             EXPECT_EQ(chosen.value_or(""), expectedChoice);
+            const QString expectedFolder = std::string_view(c.folder) == "~"
+                                               ? QDir::homePath()
+                                               : QDir::cleanPath(folder.filePath(QString::fromUtf8(c.folder)));
+            EXPECT_EQ(shownFolder, c.chosen ? "" : expectedFolder.toStdString());
             EXPECT_EQ(listed, c.listed);
             EXPECT_EQ(filter, c.filter);
+            EXPECT_EQ(box, c.box);
         }
+    atHome.remove();
+}
+
+// A pattern listed, then the program's filter chosen and the pattern's entry chosen again from the keyboard.
+TEST_F(LiveFileDialogs, APatternChosenAgainInTheListOfFiltersListsWhatItMatched) {
+    for (const char* name : {"a.svt", "m a.svt"}) {
+        QFile file(folder.filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name;
+    }
+    ui::FileDialogRequest svt = request();
+    svt.filter = "Sortiva (*.svt)|*.svt";
+    svt.filterIndex = 1;
+    std::vector<std::string> listed;
+    whenDialogShows([&](QFileDialog& dialog) {
+        AnswerFileDialog(dialog, QStringLiteral("m *.svt"));
+        auto* filters = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(filters, nullptr);
+        filters->setFocus(Qt::TabFocusReason);
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+            QTest::keyClick(filters, key);
+            const QString expected = key == Qt::Key_Down ? "a.svt|m a.svt" : "m a.svt";
+            (void)QTest::qWaitFor([&] { return shownNames(dialog) == expected; });
+            listed.push_back(filters->currentText().toStdString() + ": " + shownNames(dialog).toStdString());
+        }
+        dialog.reject();
+    });
+    EXPECT_FALSE(platform.openFileDialog(svt));
+    EXPECT_EQ(listed, (std::vector<std::string>{"Sortiva (*.svt): a.svt|m a.svt", "m *.svt: m a.svt"}));
+}
+
+// A folder's name typed key by key, as the name box offers it to complete, and Enter: the folder opens, and
+// what the box offered goes with the name.
+TEST_F(LiveFileDialogs, EnterOnAFolderTypedClosesWhatTheNameBoxOffered) {
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("plain/inner")));
+    bool offered = false, stillOffered = true;
+    QString shown;
+    whenDialogShows([&](QFileDialog& dialog) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(box && box->completer());
+        box->clear();
+        // The folder is read in the background.
+        (void)QTest::qWaitFor([&] { return shownNames(dialog) == QStringLiteral("plain"); });
+        QTest::keyClicks(box, QStringLiteral("plai"));
+        offered = QTest::qWaitFor([&] { return box->completer()->popup()->isVisible(); });
+        QTest::keyClicks(box, QStringLiteral("n"));
+        QTest::keyClick(box->completer()->popup(), Qt::Key_Return);
+        (void)QTest::qWaitFor([&] { return shownNames(dialog) == QStringLiteral("inner"); });
+        QTest::qWait(200);
+        shown = dialog.directory().dirName();
+        stillOffered = box->completer()->popup()->isVisible();
+        dialog.reject();
+    });
+    EXPECT_FALSE(platform.openFileDialog(request()));
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(shown, QStringLiteral("plain"));
+    EXPECT_FALSE(stillOffered);
 }
 
 TEST_F(LiveFileDialogs, SaveDialogAddsTheDefaultExtension) {

@@ -2,13 +2,13 @@
 // real choices in its pop-ups: a ship placed, retyped and dragged, a group dropped on the lead carrier,
 // the grid shown; Create Mission then names the new ship and writes its road.
 #include <QMenu>
-#include <cstdlib>
 #include <fstream>
 
 #include "core/numbers.h"
 #include "desktop/form_window.h"
 #include "desktop/picture_box_view.h"
 #include "end_to_end_fixture.h"
+#include "screenshots.h"
 #include "naval/fmNavalProperties.h"
 #include "naval/fmNavalSpacing.h"
 #include "shell/language.h"
@@ -54,14 +54,11 @@ struct FleetEditor : EndToEnd {
         QTest::mouseRelease(water(), Qt::LeftButton, {}, to);
     }
 
-    // The window as it shows, written where SORTIVA_SCREENSHOTS names a folder.
+    // The window as it shows (screenshots.h).
     void screenshot(const sortiva::fmNavalProperties& fleets, const char* name) {
-        const char* folder = std::getenv("SORTIVA_SCREENSHOTS");
         QWidget* window = platform().windowOf(fleets);
         ASSERT_NE(window, nullptr);
-        const QImage image = window->grab().toImage();
-        EXPECT_FALSE(image.isNull());
-        if (folder) image.save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
+        KeepScreenshot(*window, std::string(name) + ".png");
     }
 };
 

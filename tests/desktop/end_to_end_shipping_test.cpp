@@ -1,8 +1,7 @@
 // In the real program: the two dialogs of the Shipping attack, which the window never offers, shown as a
 // window that offered it would show them and used with the mouse.
-#include <QImage>
-
 #include "end_to_end_fixture.h"
+#include "screenshots.h"
 #include "targets/fmShipAttackAssign.h"
 #include "targets/fmShipChoice.h"
 #include "targets/ship_attacks.h"
@@ -11,15 +10,7 @@
 namespace desktop::testing {
 namespace {
 
-class Shipping : public EndToEnd {
-protected:
-    // Keeps a window as the Qt backend draws it, for review beside the test's files.
-    static void keepPicture(QWidget& window, const char* name) {
-        const QImage picture = window.grab().toImage();
-        EXPECT_FALSE(picture.isNull()) << name;
-        EXPECT_TRUE(picture.save(QString::fromStdString(::testing::TempDir() + name))) << name;
-    }
-};
+using Shipping = EndToEnd;
 
 TEST_F(Shipping, TheAssignmentAndShipDialogsWorkWithTheMouse) {
     sortiva::fmQuickMis& quickMis = openQuickMission();
@@ -39,7 +30,7 @@ TEST_F(Shipping, TheAssignmentAndShipDialogsWorkWithTheMouse) {
                   whenShown([&] { return platform().windowOf(assign); },
                             [&](QWidget& window) {
                                 EXPECT_EQ(window.windowTitle(), "Ship Attack Assignment");
-                                keepPicture(window, "ship_attack_assign.png");
+                                KeepScreenshot(window, "ship_attack_assign.png");
                                 clickRow(assign.lstAttackGroup, "Group 1 - P_51D20NA", RowPart::CheckBox);
                                 click(assign.imgApply);
                             });
@@ -52,7 +43,7 @@ TEST_F(Shipping, TheAssignmentAndShipDialogsWorkWithTheMouse) {
                             [&](QWidget& window) {
                                 EXPECT_EQ(window.windowTitle(), " \"Esc\" to close");
                                 EXPECT_EQ(ships.lstShips.list(0), "None");
-                                keepPicture(window, "ship_choice.png");
+                                KeepScreenshot(window, "ship_choice.png");
                                 clickRow(ships.lstShips, "Germany Tirpitz (Battleship)");
                             });
                   options.lblShip1.Click();

@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include "end_to_end_fixture.h"
+#include "screenshots.h"
 #include "skins/fmSkins.h"
 #include "skins/full_size_previews.h"
 #include "skins/skin_window_setup.h"
@@ -62,7 +63,7 @@ protected:
         EXPECT_EQ(preview.Picture1.top(), 380);
         EXPECT_EQ(preview.Picture1.left(), 440);
         QTest::qWait(50);
-        window.grab().save(QString::fromStdString(::testing::TempDir() + shot));
+        KeepScreenshot(window, shot);
         // Keypad 5 brings it to the corner.
         QTest::keyClick(box, Qt::Key_5, Qt::KeypadModifier);
         EXPECT_EQ(preview.Picture1.top(), 0);
@@ -145,7 +146,7 @@ TEST_F(SkinsSavedAndEdited, TheEditorsSkinsWindowAppliesAndPreviews) {
     clickRow(skins.filSkins, "Winter.bmp");
     click(skins.chkMarkings1);
     QTest::qWait(50);
-    window->grab().save(QString::fromStdString(::testing::TempDir() + "editor_skins.png"));
+    KeepScreenshot(*window, "editor_skins.png");
     click(skins.imgApply);
     withPreview<sortiva::fmLargeSkin>(skins.imgSkins, [&](sortiva::fmLargeSkin& preview, QWidget& shown) {
         EXPECT_EQ(preview.Picture1.picture(), skins.imgSkins.picture());

@@ -4,6 +4,7 @@
 #include <QListWidget>
 
 #include "end_to_end_fixture.h"
+#include "screenshots.h"
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "shell/main_sv.h"
 #include "shell/maps.h"
@@ -48,7 +49,7 @@ TEST_F(TemplateImport, ATemplateIsImportedThroughTheMenusAndItsDialogClosed) {
                                 EXPECT_EQ(sortiva::testing::Entries(dialog.lstAxis),
                                           (std::vector<std::string>{"YAK_3", "JU_87D5"}));
                                 // A picture of the dialog after the Swap, for a look by eye.
-                                shown.grab().save(QString::fromStdString(::testing::TempDir() + "template_dialog.png"));
+                                KeepScreenshot(shown, "template_dialog.png");
                                 click(dialog.imgClose);
                             });
               });

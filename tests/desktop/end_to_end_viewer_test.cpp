@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "end_to_end_fixture.h"
+#include "screenshots.h"
 #include "shell/aircraft_names.h"
 #include "shell/main_sv.h"
 
@@ -55,7 +56,7 @@ TEST_F(EndToEnd, TheSelectorStartsTheViewerAndDoneEndsItWhenTheBoxIsTicked) {
                       << "the second click ends the first viewer";
                   EXPECT_FALSE(selector.chkCloseKestrix.ticked());
                   // A picture of the selector with its viewer controls enabled, for a look by eye.
-                  window.grab().save(QString::fromStdString(::testing::TempDir() + "selector_viewer.png"));
+                  KeepScreenshot(window, "selector_viewer.png");
                   click(selector.imgExit);
                   done = true;
               });
@@ -101,7 +102,7 @@ TEST_F(EndToEnd, TheViewerLocatorShowsAFoldersProgramFileAndCancelLeavesIt) {
     auto* text = qobject_cast<QLineEdit*>(platform().widgetOf(locator.txtDirectory));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text().toStdString(), locator.txtDirectory.text());
-    window->grab().save(QString::fromStdString(::testing::TempDir() + "viewer_locator.png"));
+    KeepScreenshot(*window, "viewer_locator.png");
     click(locator.imgExit);
     EXPECT_FALSE(app().formExists<sortiva::fmKestrix>());
 }

@@ -7,6 +7,7 @@
 #include "editor/fmFlightOptions.h"
 #include "editor/fmFlyable.h"
 #include "editor/main_window_fixture.h"
+#include "editor/save_as.h"
 #include "ui/keys.h"
 
 namespace sortiva {
@@ -191,6 +192,41 @@ TEST(FlightsDialog, WaypointEditsGolden) {
     f.dialog.lblAllFLightsNonFly.userClick();
     EXPECT_EQ(f.dialog.txtSpeed.text(), "300");
     f.expectUpdatedMissionIs("flights_waypoints.mis");
+}
+
+// The waypoint boxes take digits from the keys; a paste from the box's menu puts any text there. One with a character that the
+// mission's single-byte Windows file cannot hold is refused when the mission is written, the line and the
+// character named, and the file keeps its bytes; the copies of Save As are refused alike, nothing written.
+TEST(FlightsDialog, APastedCharacterTheMissionCannotHoldIsRefusedAndNothingWritten) {
+    FlightsDialog f;
+    const std::string before = testing::FileBytes(f.path);
+    f.dialog.lstAllFlightsFly.userSelect(f.dialog.lstAllFlightsFly.findExact("BF_109G6"));
+    // Pasted from the box's menu, then the End key.
+    f.dialog.txtSelAltitude.userEditText("23\u0142");
+    f.dialog.txtSelAltitude.userKeyDown(ui::keys::End, 0);
+    f.dialog.txtSelAltitude.userKeyUp(ui::keys::End, 0);
+    f.platform().clearMessages();
+    f.dialog.imgSaveMis.userClick();
+    ASSERT_EQ(f.platform().messages().size(), 1u);
+    const ui::MessageBoxRequest& refusal = f.platform().messages()[0].request;
+    EXPECT_EQ(refusal.title, "Unable To Write Mission");
+    EXPECT_TRUE(refusal.text.starts_with("The line \"NORMFLY ")) << refusal.text;
+    EXPECT_NE(refusal.text.find(" 23\u0142.00 "), std::string::npos) << refusal.text;
+    EXPECT_TRUE(refusal.text.ends_with("\" has the character \"\u0142\" (U+0142), which single-byte Windows text "
+                                       "cannot hold: Sortiva cannot keep it in the mission file \"" +
+                                       f.main().editorStore.misPath + "\".\rNothing has been written."))
+        << refusal.text;
+    EXPECT_EQ(testing::FileBytes(f.path), before);
+    EXPECT_EQ(f.main().lblMisRewrite.caption(), "");
+
+    const std::string folder = f.sim.folder() + "Missions/Single/";
+    const SaveOutcome copy = SaveAsMission(SaveKind::SinglePlayer, "Pasted", folder, f.main().editorStore,
+                                           [](const ui::MessageBoxRequest&) { return true; });
+    EXPECT_FALSE(copy.saved);
+    ASSERT_EQ(copy.messages.size(), 1u);
+    EXPECT_EQ(copy.messages[0].title, "Unable To Write Mission");
+    EXPECT_FALSE(std::filesystem::exists(f.sim.path() / "Missions/Single/Pasted.Mis"));
+    EXPECT_FALSE(std::filesystem::exists(f.sim.path() / "Missions/Single/Pasted.properties"));
 }
 
 TEST(FlightsDialog, FlyInAnotherGroupGolden) {

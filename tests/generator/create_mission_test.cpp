@@ -11,11 +11,15 @@
 #include "catalogues/plane_lists.h"
 #include "generator/dialogs/fmFlyableList.h"
 #include "generator/dialogs/fmWarn.h"
+#include "generator/map_choice/carrier_takeoff_landing.h"
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/route_map/route_map.h"
+#include "generator/flight_groups/takeoff_landing_lines.h"
 #include "shell/aircraft_tests.h"
+#include "shell/countries.h"
 #include "shell/fmSortiva.h"
 #include "shell/language.h"
+#include "support/mission_file_check.h"
 #include "support/mission_program.h"
 #include "support/quick_mission_program.h"
 #include "support/route_map_peer.h"
@@ -309,6 +313,11 @@ TEST(CreateMission, MultipleWaypointsNeedAttackPointsAndLandingPlaces) {
     }
 }
 
+// Group `tag` of a side on ship 0 of its own fleet, as the fleet editor leaves it.
+void PutOnShip(Side side, const char* tag) {
+    SideFleetGroups(side).addItem(std::string("8280 4590 0 ") + tag);
+}
+
 // Multiple Waypoints writes every group from each route point's records, and puts a group on its ship only
 // when the side's fleet sails: anything else is refused before a line is written.
 TEST(CreateMission, MultipleWaypointsRefuseWhatTheyCannotWriteWhole) {
@@ -317,6 +326,7 @@ TEST(CreateMission, MultipleWaypointsRefuseWhatTheyCannotWriteWhole) {
         std::function<void(fmQuickMis&)> set;
         std::string title;  // empty: accepted
         std::string text = {};
+        bool aiCarrierLanding = false;  // AI group 1 lands on the Axis fleet's lead ship, where it starts
     };
     const Case cases[] = {
         {"groups 1 and 4", [](fmQuickMis&) {}, ""},
@@ -373,28 +383,66 @@ TEST(CreateMission, MultipleWaypointsRefuseWhatTheyCannotWriteWhole) {
                  w.planeNumCombo(Side::AI, group)->setListIndex(0);
          },
          ""},
-        {"a carrier take-off without the fleet",
+        // A group flies from a ship only when its entry beside its fleet names one; the mission holds the
+        // ship only when the fleet's route has two points.
+        {"a carrier take-off of a group on a ship without the fleet",
          [](fmQuickMis& w) {
+             PutOnShip(Side::Player, "G4");
              mainSV().PlyrTakeOff = "Carrier";
              w.chkPlyrTakeOff.setValue(1);
          },
-         "Carrier Landing Point Required."},
-        {"a carrier take-off without the take-off",
+         "Fleet Route Required",
+         "Player flight group 4 takes off from or lands on a ship of the allied fleet, but that fleet has no "
+         "route.\rPlease place naval waypoints for the allied carrier fleet; its Properties... can then send "
+         "the group back to its airbase."},
+        {"a carrier take-off of a group on a ship without the take-off",
          [](fmQuickMis& w) {
+             PutOnShip(Side::Player, "G4");
              mainSV().PlyrTakeOff = "Carrier";
              w.chkPlyrTakeOff.setValue(0);
          },
          ""},
-        {"a carrier landing without the fleet", [](fmQuickMis&) { mainSV().AILanding = "Carrier"; },
-         "Carrier Landing Point Required."},
+        {"a carrier landing of a group on a ship without the fleet",
+         [](fmQuickMis&) {
+             PutOnShip(Side::AI, "G1");
+             mainSV().AILanding = "Carrier";
+         },
+         "Fleet Route Required",
+         "AI flight group 1 takes off from or lands on a ship of the axis fleet, but that fleet has no route."
+         "\rPlease place naval waypoints for the axis carrier fleet; its Properties... can then send the group "
+         "back to its airbase."},
+        {"a carrier landing of a fleet of one point", [](fmQuickMis& w) {
+             PutOnShip(Side::AI, "G1");
+             mainSV().AILanding = "Carrier";
+             w.lstNavalXAI.addItem("1");
+             w.lstNavalPntsAI.addItem("30000 30000");
+         },
+         "Fleet Route Required"},
+        // The groups on no ship land at their base, whatever the side's kinds say.
+        {"carrier kinds with every group at its base",
+         [](fmQuickMis& w) {
+             mainSV().PlyrTakeOff = mainSV().PlyrLanding = mainSV().AITakeOff = mainSV().AILanding = "Carrier";
+             w.chkPlyrTakeOff.setValue(1);
+             w.chkAITakeOff.setValue(1);
+         },
+         ""},
         // A fleet whose metres lag behind its picture points is converted afresh.
         {"a carrier landing with the fleet",
          [](fmQuickMis& w) {
+             PutOnShip(Side::AI, "G1");
              mainSV().AILanding = "Carrier";
              for (const char* point : {"1", "2"}) w.lstNavalXAI.addItem(point);
              w.lstNavalPntsAI.addItem("30000 30000");
          },
-         ""},
+         "", "", true},
+        {"a carrier landing with a fleet whose metres are not made yet",
+         [](fmQuickMis& w) {
+             PutOnShip(Side::AI, "G1");
+             mainSV().AILanding = "Carrier";
+             for (ui::TextList* list : {&w.lstNavalXAI, &w.lstNavalYAI})
+                 for (const char* point : {"1000", "2000"}) list->addItem(point);
+         },
+         "", "", true},
     };
     for (const Case& c : cases) {
         Request request;
@@ -412,6 +460,13 @@ TEST(CreateMission, MultipleWaypointsRefuseWhatTheyCannotWriteWhole) {
         w.lstQuickMisFile.addItem("stale");
         if (c.title.empty()) {
             EXPECT_EQ(request.create(), std::vector<std::string>{}) << c.name;
+            const Lines mission = Entries(w.lstQuickMisFile);
+            EXPECT_EQ(testing::MissionFileFaults(mission, testing::CatalogueLoadouts), Lines{}) << c.name;
+            if (c.aiCarrierLanding) {
+                ASSERT_EQ(w.lstNavalPntsAI.listCount(), 2) << c.name;
+                const std::string landing = "  LANDING " + w.lstNavalPntsAI.list(0) + " 0 0 110_Chief 0";
+                EXPECT_NE(std::find(mission.begin(), mission.end(), landing), mission.end()) << c.name;
+            }
             continue;
         }
         request.expectRefused(c.title);
@@ -437,6 +492,160 @@ TEST(CreateMission, APlaneCountRebuildsOnlyRoutesThatGroups2And3CanFlyBeside) {
     const Lines rebuilt = Entries(w.lstQuickMisFile);
     EXPECT_EQ(std::count(rebuilt.begin(), rebuilt.end(), "stale"), 0);
     EXPECT_GT(std::count_if(rebuilt.begin(), rebuilt.end(), [](const std::string& line) { return line.ends_with("02_Way]"); }), 0);
+}
+
+// The maps with one land base, on which the side without it starts from its carrier.
+constexpr const char* OneBaseMaps[] = {"Wake Island", "Palau", "Midway", "Tarawa", "Guadalcanal"};
+
+// A side's fleet route of two points, in picture units and in metres, as laying it by mouse leaves it.
+void LayFleet(fmQuickMis& w, Side side) {
+    const bool player = side == Side::Player;
+    for (ui::TextList* list : {&w.navalX(side), &w.navalY(side)})
+        for (const char* twips : {"3000", "3600"}) list->addItem(twips);
+    w.navalPoints(side).addItem(player ? "21000.5 32000" : "41000 52000.25");
+    w.navalPoints(side).addItem(player ? "22000 33000" : "42000 53000");
+}
+
+// The take-off or landing lines of a mission, in the order of its groups.
+Lines LinesOfKind(const Lines& mission, const std::string& kind) {
+    Lines found;
+    std::copy_if(mission.begin(), mission.end(), std::back_inserter(found),
+                 [&](const std::string& line) { return line.starts_with(kind); });
+    return found;
+}
+
+// Multiple Waypoints on the maps with one land base, the player American and the AI German, each side
+// with planes in groups 1 and 4 and its take-off box ticked, the base held by either side, and no fleet, the
+// player's, the AI's or both laid. Only the side whose enemy holds the base needs its fleet: without it the
+// request is refused for that side; with it the mission is written, that side's groups taking off from and
+// landing on its lead ship where its route starts, the base holder's groups at the base, whether or not
+// its own fleet sails too.
+TEST(CreateMission, MultipleWaypointsOnTheOneBaseMapsNeedOnlyTheFleetOfTheSideWithoutTheBase) {
+    for (const char* map : OneBaseMaps)
+        for (const Side holder : BothSides)
+            for (const bool playerFleet : {false, true})
+                for (const bool aiFleet : {false, true}) {
+                    Request request;
+                    fmQuickMis& w = request.window();
+                    request.chooseMap(map);
+                    request.chooseMode(w.optMultiple);
+                    request.layRoute(Side::AI, {"1 1", "2 2", "3 3"});
+                    for (Side side : BothSides)
+                        for (int group : {1, 4})
+                            w.planeNumCombo(side, group)->setListIndex(2);
+                    request.completeMultipleRoutes();
+                    w.chkPlyrTakeOff.setValue(1);
+                    w.chkAITakeOff.setValue(1);
+                    const Army holderArmy = ArmyOf(holder);
+                    mainSV().CurBase1 = holderArmy == Army::Allied ? "Allied" : "Axis";
+                    if (playerFleet) LayFleet(w, Side::Player);
+                    if (aiFleet) LayFleet(w, Side::AI);
+                    // The fleets drawn, as after the release that laid them.
+                    w.routeMap->SortIconDisplay();
+                    const std::string name = std::string(map) + (holder == Side::Player ? ", player" : ", AI") +
+                                             "'s base, fleets " + std::to_string(playerFleet) +
+                                             std::to_string(aiFleet);
+
+                    const Side stranded = OtherSide(holder);
+                    if (!(stranded == Side::Player ? playerFleet : aiFleet)) {
+                        request.expectRefused("Carrier Landing Point Required.");
+                        const std::string team = ArmyOf(stranded) == Army::Allied ? "allied" : "axis";
+                        EXPECT_EQ(request.test.platform().messages().at(0).request.text,
+                                  "There must be a carrier landing position for the " + team +
+                                      " team.\rPlease place naval waypoints for the " + team +
+                                      " carrier fleet to define a landing point.")
+                            << name;
+                        continue;
+                    }
+                    EXPECT_EQ(request.create(), Lines{}) << name;
+                    const Lines mission = Entries(w.lstQuickMisFile);
+                    EXPECT_EQ(testing::MissionFileFaults(mission, testing::CatalogueLoadouts), Lines{}) << name;
+                    const auto expected = [&](const std::string& kind) {
+                        Lines lines;
+                        for (Side side : BothSides) {
+                            const std::string chief = ArmyOf(side) == Army::Allied ? "100_Chief" : "110_Chief";
+                            const std::string line =
+                                side == holder ? std::string(kind == "  LANDING "
+                                                                 ? BaseLandingLine(holderArmy, "")
+                                                                 : BaseTakeOffLine(holderArmy, ""))
+                                               : kind + w.navalPoints(side).list(0) + " 0 0 " + chief + " 0";
+                            lines.insert(lines.end(), 2, line);
+                        }
+                        return lines;
+                    };
+                    ASSERT_FALSE(BaseLandingLine(holderArmy, "").empty()) << name;
+                    EXPECT_EQ(LinesOfKind(mission, "  LANDING "), expected("  LANDING ")) << name;
+                    EXPECT_EQ(LinesOfKind(mission, "  TAKEOFF "), expected("  TAKEOFF ")) << name;
+                }
+}
+
+// Union and Individual Waypoints on a map with one land base: every side lands on its lead ship. A side
+// whose fleet has no route is refused while it has planes, except a seaplane, which ends at its water point;
+// a fleet whose metres are not made yet sails.
+TEST(CreateMission, TheTwoClickModesNeedTheFleetOfASideThatLandsOnItsCarrier) {
+    struct Case {
+        const char* name;
+        std::function<void(fmQuickMis&)> set;
+        const char* title;  // empty: written
+        std::size_t landings = 0;  // on the lead ships, when written
+    };
+    const Case cases[] = {
+        {"the default fleets", [](fmQuickMis&) {}, "", 2},
+        {"the AI's fleet without a route",
+         [](fmQuickMis& w) {
+             w.lstNavalXAI.clear();
+             w.lstNavalYAI.clear();
+         },
+         "Fleet Route Required"},
+        {"the AI's fleet without a route and no AI planes",
+         [](fmQuickMis& w) {
+             w.lstNavalXAI.clear();
+             w.lstNavalYAI.clear();
+             for (int group = 1; group <= 4; ++group) w.planeNumCombo(Side::AI, group)->setListIndex(0);
+         },
+         "", 1},
+        {"the AI's fleet without a route and a seaplane",
+         [](fmQuickMis& w) {
+             w.lstNavalXAI.clear();
+             w.lstNavalYAI.clear();
+             w.cboAIPlane1.setText("AR_196A3");
+         },
+         "", 1},
+        {"the player's fleet whose metres are not made yet",
+         [](fmQuickMis& w) { w.lstNavalPnts.clear(); }, "", 2},
+    };
+    for (const bool individual : {false, true})
+        for (const Case& c : cases) {
+            Request request;
+            fmQuickMis& w = request.window();
+            request.chooseMap("Midway");
+            request.chooseMode(individual ? w.optIndividual : w.optUnion);
+            if (individual) request.layRoute(Side::AI, {"30000 40000", "35000 45000", "40000 50000"});
+            ASSERT_EQ(quickMisSV().QuickMisPlyrLandPnt, "Carrier");
+            ASSERT_EQ(quickMisSV().QuickMisAILandPnt, "Carrier");
+            c.set(w);
+            const std::string name = std::string(c.name) + (individual ? ", individual" : ", union");
+            if (*c.title) {
+                request.expectRefused(c.title);
+                continue;
+            }
+            EXPECT_EQ(request.create(), Lines{}) << name;
+            const Lines mission = Entries(w.lstQuickMisFile);
+            EXPECT_EQ(testing::MissionFileFaults(mission, testing::CatalogueLoadouts), Lines{}) << name;
+            // Each group with planes of a side with a fleet lands on the side's lead ship where its route
+            // starts.
+            const Lines landings = LinesOfKind(mission, "  LANDING ");
+            EXPECT_EQ(landings.size(), c.landings) << name;
+            for (const std::string& landing : landings) {
+                const bool allied = landing.ends_with(" 100_Chief 0");
+                ASSERT_TRUE(allied || landing.ends_with(" 110_Chief 0")) << name << ": " << landing;
+                const Side side = (ArmyOf(Side::Player) == Army::Allied) == allied ? Side::Player : Side::AI;
+                ASSERT_EQ(w.navalPoints(side).listCount(), 2) << name;
+                EXPECT_EQ(landing, "  LANDING " + w.navalPoints(side).list(0) + " 0 0 " + (allied ? "100" : "110") +
+                                       "_Chief 0")
+                    << name;
+            }
+        }
 }
 
 TEST(CreateMission, TheAIAndAxisFormsOfTheWarningsNameTheirSide) {

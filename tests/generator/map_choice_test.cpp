@@ -167,14 +167,16 @@ TEST(MapChoice, TheMapsNameStandsOverTheMapWithTheWheelHintWhereThePictureScroll
     }
 }
 
-// The user's choice in the open list starts the air routes and the take-off and landing places afresh;
-// a map applied while the list is hidden keeps them. The fleet routes go in both cases.
+// The user's choice in the open list starts the air routes (in picture units and in metres) and the
+// take-off and landing places afresh; a map applied while the list is hidden keeps them. The fleet routes
+// go in both cases.
 TEST(MapChoice, ChoosingInTheOpenListClearsTheRoutesAndTheTakeOffAndLandingPlaces) {
     for (const bool inList : {true, false}) {
         MapChoiceProgram program;
         fmQuickMis& w = program.window();
-        for (ui::TextList* list : {&w.lstX, &w.lstY, &w.lstXAI, &w.lstYAI, &w.lstNavalX, &w.lstNavalY,
-                                   &w.lstNavalXAI, &w.lstNavalYAI, &w.lstNavalPnts, &w.lstNavalPntsAI})
+        for (ui::TextList* list :
+             {&w.lstX, &w.lstY, &w.lstXAI, &w.lstYAI, &w.lstFlyPnts, &w.lstFlyPntsAI, &w.lstNavalX, &w.lstNavalY,
+              &w.lstNavalXAI, &w.lstNavalYAI, &w.lstNavalPnts, &w.lstNavalPntsAI})
             list->addItem("100");
         MainSV& main = mainSV();
         main.PlyrTakeOff = main.PlyrLanding = main.AITakeOff = main.AILanding = "Carrier";
@@ -186,7 +188,7 @@ TEST(MapChoice, ChoosingInTheOpenListClearsTheRoutesAndTheTakeOffAndLandingPlace
 
         ASSERT_EQ(CurrentMap(), "Kuban");
         EXPECT_FALSE(program.maps().visible());
-        for (ui::TextList* list : {&w.lstX, &w.lstY, &w.lstXAI, &w.lstYAI})
+        for (ui::TextList* list : {&w.lstX, &w.lstY, &w.lstXAI, &w.lstYAI, &w.lstFlyPnts, &w.lstFlyPntsAI})
             EXPECT_EQ(list->listCount(), inList ? 0 : 1) << list->listName() << (inList ? " in list" : "");
         for (ui::TextList* list :
              {&w.lstNavalX, &w.lstNavalY, &w.lstNavalXAI, &w.lstNavalYAI, &w.lstNavalPnts, &w.lstNavalPntsAI})

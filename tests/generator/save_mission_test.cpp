@@ -2,6 +2,7 @@
 // the refused titles, an existing mission, a failed write, and the dialog's Close and title-bar close.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -150,13 +151,13 @@ TEST(SaveMission, RefusedTitlesWriteNothing) {
     EXPECT_EQ(FolderNames(parent), parentBefore);
     m.save(" ");
     EXPECT_EQ(m.test.platform().messages().at(0).request.text, "Please enter a valid mission name.");
-    // A title the properties file could not hold is named in its message, as the folder dialog names a
-    // folder; one of Windows-1252 letters saves.
+    // A title the properties file could not hold is named in its message, with its first character that
+    // the file cannot hold, as the folder dialog names a folder; one of Windows-1252 letters saves.
     m.save("  \xD0\x9C\xD0\xB8\xD1\x81\xD1\x81\xD0\xB8\xD1\x8F ");
     EXPECT_EQ(m.test.platform().messages().at(0).request.text,
-              "The title \"\xD0\x9C\xD0\xB8\xD1\x81\xD1\x81\xD0\xB8\xD1\x8F\" has characters that Sortiva cannot "
-              "keep in its mission files, which hold single-byte Windows text.\rPlease choose a title that has "
-              "none of them.");
+              "The title \"\xD0\x9C\xD0\xB8\xD1\x81\xD1\x81\xD0\xB8\xD1\x8F\" has the character \"\xD0\x9C\" (U+041C), "
+              "which single-byte Windows text cannot hold: Sortiva cannot keep it in its mission files.\rPlease "
+              "choose a title that has no such character.");
     EXPECT_TRUE(m.save("Raid d'\xC3\xA9t\xC3\xA9").empty());
 }
 
@@ -172,6 +173,71 @@ TEST(SaveMission, FrenchMessages) {
               "enregistrer de nouveau.");
     ASSERT_EQ(m.save(" "), std::vector<std::string>{"Nom de Mission Non Valide"});
     EXPECT_EQ(m.test.platform().messages().at(0).request.text, "Veuillez saisir un nom de mission valide");
+}
+
+// The description window's text goes into the properties file, single-byte Windows text: a character that
+// the file cannot hold, typed or pasted, refuses the save with the character named and neither file
+// written, as a title does; "\u20AC" (byte 0x80) is held, and a line break is kept in the file's own way,
+// as "\n" within the description's one line. In both interface languages.
+TEST(SaveMission, ADescriptionTheFileCannotHoldIsRefusedWithNothingWritten) {
+    struct Case {
+        const char* typed;
+        const char* named;    // the character as the message names it; null when the save goes through
+        const char* written;  // the description line's end when it does
+    };
+    const Case cases[] = {
+        {"Second \u0142 x \u20AC y", "\"\u0142\" (U+0142)", nullptr},
+        {"\u015Bwit", "\"\u015B\" (U+015B)", nullptr},
+        {"Flak \u03A9", "\"\u03A9\" (U+03A9)", nullptr},
+        {"Second x \u20AC y", nullptr, "Second x \x80 y"},
+        {"First line\r\nSecond line", nullptr, "First line\\nSecond line"},
+    };
+    const struct {
+        int language;
+        const char* title;
+        const char* text;
+    } languages[] = {
+        {0, "Invalid Mission Description",
+         "The mission description has the character \"\u0142\" (U+0142), which single-byte Windows text cannot "
+         "hold: Sortiva cannot keep it in the mission's properties file.\rPlease remove it from the text of "
+         "\"Mission Description...\": nothing has been saved."},
+        {1, "Description de Mission Non Valide",
+         "La description de la mission contient le caract\u00E8re \"\u0142\" (U+0142), que le texte Windows sur un "
+         "octet ne peut pas contenir : Sortiva ne peut pas le garder dans le fichier de propri\u00E9t\u00E9s de la "
+         "mission.\rVeuillez le retirer du texte de \"Description de la Mission...\" : rien n'a \u00E9t\u00E9 "
+         "enregistr\u00E9."},
+    };
+    for (const auto& language : languages) {
+        CreatedMission m;
+        modVar().LanguageIndex = language.language;
+        modVar().LanguageOffset = 5000 * language.language;
+        fmMisDescription& description = m.test.app().form<fmMisDescription>();
+        int number = 0;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(language.title) + ": " + c.typed);
+            const std::string title = "Case " + std::to_string(++number);
+            description.txtUserdescription.userEditText(c.typed);
+            const std::vector<std::string> shown = m.save(title);
+            if (c.named) {
+                EXPECT_EQ(shown, std::vector<std::string>{language.title});
+                EXPECT_FALSE(fs::exists(m.single(title + ".mis"))) << "nothing of the save is written";
+                EXPECT_FALSE(fs::exists(m.single(title + ".properties")));
+                EXPECT_EQ(m.dialog().lblMissionName.caption(), UIString(63));
+                if (shown.size() != 1) continue;
+                const std::string& text = m.test.platform().messages().at(0).request.text;
+                EXPECT_NE(text.find(c.named), std::string::npos) << text;
+                if (number == 1) EXPECT_EQ(text, language.text);
+                continue;
+            }
+            ASSERT_TRUE(shown.empty());
+            const std::string props = FileBytes(m.single(title + ".properties"));
+            EXPECT_TRUE(props.ends_with(std::string(c.written) + "\r\n")) << props;
+            EXPECT_EQ(std::count(props.begin(), props.end(), '\n'), 3) << "the file keeps its three lines";
+            EXPECT_TRUE(fs::exists(m.single(title + ".mis")));
+            fs::remove(m.single(title + ".properties"));
+            fs::remove(m.single(title + ".mis"));
+        }
+    }
 }
 
 TEST(SaveMission, AFailedWriteIsReportedAndNotCalledSaved) {

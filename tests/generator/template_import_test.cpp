@@ -124,6 +124,33 @@ TEST(TemplateImport, ImportsTheTemplateOnItsMapAndShowsItsDialog) {
     EXPECT_EQ(dialog.lstAllied.listCount() + dialog.lstAxis.listCount(), 0);
 }
 
+// A template brings no routes: the routes laid on the map it replaces go, in picture units and in metres;
+// on the map they were laid on they stay.
+TEST(TemplateImport, ATemplateOnAnotherMapStartsTheRoutesAfresh) {
+    QuickMissionProgram program;
+    fmQuickMis& w = program.window();
+    const std::vector<ui::TextList*> routes{&w.lstX, &w.lstY, &w.lstXAI, &w.lstYAI, &w.lstFlyPnts, &w.lstFlyPntsAI};
+    const auto layRoutes = [&] {
+        for (ui::TextList* route : routes)
+            route->addItem("100");
+    };
+    const auto routeEntries = [&] {
+        std::vector<Lines> entries;
+        for (const ui::TextList* route : routes)
+            entries.push_back(Entries(*route));
+        return entries;
+    };
+    ASSERT_NE(CurrentMap(), "Crimea");
+    layRoutes();
+    Import(program, crimeaTemplate.string());
+    ASSERT_EQ(CurrentMap(), "Crimea");
+    EXPECT_EQ(routeEntries(), std::vector<Lines>(routes.size())) << "the previous map's routes are gone";
+
+    layRoutes();
+    Import(program, crimeaTemplate.string());
+    EXPECT_EQ(routeEntries(), std::vector<Lines>(routes.size(), Lines{"100"})) << "routes laid on Crimea stay";
+}
+
 TEST(TemplateImport, ATemplateWithoutAMapLineStaysOnTheCurrentMapAndKeepsTheTick) {
     QuickMissionProgram program;
     fmQuickMis& w = program.window();

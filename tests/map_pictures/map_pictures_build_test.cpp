@@ -37,10 +37,20 @@ std::string sha256(const std::string& bytes) {
     return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256).toHex().toStdString();
 }
 
+// Lets go of whatever waits on a named pipe: a reader waiting for a writer gets the pipe's end, and a writer
+// waiting for a reader gets one.
+void letGo(const fs::path& pipe) {
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    if (const int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0) close(writer);
+    if (reader >= 0) close(reader);
+}
+
 // A program folder's "Maps" and a build folder of the picture step beside it. The picture program is
 // started through a script of the test's own, which the test makes newer, as a rebuild of the program
-// does. The script counts its starts, and while the file "disk_full" beside it names a number of blocks
-// of 512 bytes, the program can write no file larger, as on a full disk, whoever runs it.
+// does. The script counts its starts; while the file "disk_full" beside it names a number of blocks
+// of 512 bytes, the program can write no file larger, as on a full disk, whoever runs it; and while the
+// file "pipe_on_open" beside it names a path, a named pipe takes that path's place when the program first
+// opens it (pipe_on_open.cpp).
 class MapPicturesBuild : public ::testing::Test {
 protected:
     struct Run {
@@ -56,6 +66,11 @@ protected:
                                    "if [ -f '" + script + "/disk_full' ]; then\n"
                                    "    trap '' XFSZ\n"
                                    "    ulimit -f \"$(cat '" + script + "/disk_full')\"\n"
+                                   "fi\n"
+                                   "if [ -f '" + script + "/pipe_on_open' ]; then\n"
+                                   "    export SORTIVA_PIPE_ON_OPEN=\"$(cat '" + script + "/pipe_on_open')\"\n"
+                                   "    export LD_PRELOAD='" SORTIVA_PIPE_ON_OPEN_LIBRARY "'\n"
+                                   "    export ASAN_OPTIONS=\"$ASAN_OPTIONS:verify_asan_link_order=0\"\n"
                                    "fi\n"
                                    "exec '" SORTIVA_MAP_PICTURES_TOOL "' \"$@\"\n");
         fs::permissions(generator_, fs::perms::owner_all);
@@ -85,6 +100,7 @@ protected:
             const Run setUp = run({"-S", QStringLiteral(SORTIVA_SOURCE_DIR "/tests/map_pictures/build_rule"),
                                    "-B", folder, "-DSORTIVA_SOURCE_DIR=" SORTIVA_SOURCE_DIR,
                                    "-DGENERATOR=" + QString::fromStdString(generator_.string()),
+                                   "-DCHECKER=" SORTIVA_MAP_PICTURES_CHECK,
                                    "-DMAPS=" + QString::fromStdString(maps().string())});
             if (setUp.exitCode != 0) return setUp;
         }
@@ -109,6 +125,9 @@ protected:
         folder_.write("generator/disk_full", std::to_string(blocks));
     }
     void freeTheDisk() const { fs::remove(folder_.path() / "generator" / "disk_full"); }
+
+    void pipeOnOpen(const fs::path& place) const { folder_.write("generator/pipe_on_open", place.string()); }
+    void noPipeOnOpen() const { fs::remove(folder_.path() / "generator" / "pipe_on_open"); }
 
     // The record's lines, the picture's line changed; a change to nothing takes the line out.
     using LineChange = std::function<std::string(const std::string& line)>;
@@ -286,27 +305,56 @@ TEST_F(MapPicturesBuild, KeepsALinkInAPicturesPlaceAndWritesNothingThroughIt) {
 }
 
 // A folder or a named pipe in a picture's place is the user's: kept and named in the build's output, and
-// never opened, as a program that opens a pipe to read it waits for a writer that never comes.
+// never opened, as a program that opens a pipe to read it waits for a writer that never comes; nor is a pipe
+// put there between the picture program's look at the place and its opening.
 TEST_F(MapPicturesBuild, KeepsAFolderOrAPipeInAPicturesPlaceAndNeverOpensIt) {
     ASSERT_NO_FATAL_FAILURE(build());
     fs::remove(picture("Normandy Map.jpg"));
     folder_.write("program/Maps/Normandy Map.jpg/the user's.txt", "the user's file");
-    fs::remove(picture("Tarawa Map.jpg"));
-    const fs::path pipe = picture("Tarawa Map.jpg");
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path pipes[] = {picture("Tarawa Map.jpg"), picture("Kyushu Map.jpg")};
+    fs::remove(pipes[0]);
+    ASSERT_EQ(mkfifo(pipes[0].c_str(), 0600), 0);
+    pipeOnOpen(pipes[1]);
     // Every picture looked at, as after a new picture program.
     rebuildGenerator();
     const Run result = tryBuild();
-    // A build that did open the pipe, and was stopped at the bound, is let go.
-    if (const int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0) close(writer);
+    // A build that did open a pipe, and was stopped at the bound, is let go.
+    for (const fs::path& pipe : pipes) letGo(pipe);
+    noPipeOnOpen();
     ASSERT_EQ(result.exitCode, 0) << result.output;
-    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
+    for (const fs::path& pipe : pipes) EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe))) << pipe;
     EXPECT_EQ(folder_.names("program/Maps/Normandy Map.jpg"), std::set<std::string>{"the user's.txt"});
-    for (const char* name : {"Normandy Map.jpg", "Tarawa Map.jpg"})
-        EXPECT_NE(result.output.find(name), std::string::npos) << name << " is not named\n" << result.output;
+    for (const std::string name : {"Normandy Map.jpg", "Tarawa Map.jpg", "Kyushu Map.jpg"})
+        EXPECT_NE(result.output.find("Keeping " + name + " in "), std::string::npos)
+            << name << " is not named\n" << result.output;
     const long before = starts();
     ASSERT_NO_FATAL_FAILURE(build());
     EXPECT_EQ(starts(), before) << "a pipe or a folder starts the picture program at every build";
+}
+
+// A named pipe in place of the build's record of the pictures, or of the seal beside it, is kept, named and
+// never opened: the build cannot keep its record there, so it fails and says so, and passes once the pipe is
+// gone.
+TEST_F(MapPicturesBuild, KeepsAPipeInPlaceOfTheRecordOrOfItsSealAndNeverOpensIt) {
+    ASSERT_NO_FATAL_FAILURE(build());
+    // The seal first, while the record it seals is whole.
+    for (const char* place : {"map_pictures.record.sha256", "map_pictures.record"}) {
+        SCOPED_TRACE(place);
+        const fs::path pipe = buildFolder() / place;
+        fs::remove(pipe);
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        const Run result = tryBuild();
+        letGo(pipe);
+        EXPECT_NE(result.exitCode, 0) << result.output;
+        EXPECT_NE(result.output.find("Keeping " + pipe.string() + ", which is not a file"), std::string::npos)
+            << result.output;
+        EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
+        fs::remove(pipe);
+    }
+    ASSERT_NO_FATAL_FAILURE(build());
+    const long before = starts();
+    ASSERT_NO_FATAL_FAILURE(build());
+    EXPECT_EQ(starts(), before) << "the record is not written whole once the pipe is gone";
 }
 
 }  // namespace

@@ -202,7 +202,10 @@ TEST(FolderDialog, AnEntryThatCannotBeALineOfTheFolderFileIsRefused) {
     } cases[] = {
         {sim.folder() + "\n", "The folder entry holds a line break"},  // pasted with its line end
         {sim.folder() + "\tx", "The folder entry holds a line break"},
-        {sim.folder() + "\u0141\u00F3d\u017A", "The folder \"" + sim.folder() + "\u0141\u00F3d\u017A\" has characters"},
+        {sim.folder() + "\u0141\u00F3d\u017A", "The folder \"" + sim.folder() + "\u0141\u00F3d\u017A\" has the character "
+                                                "\"\u0141\" (U+0141), which single-byte Windows text cannot hold: "
+                                                "Sortiva cannot keep it in its folder file.\rPlease choose a folder "
+                                                "whose name has no such character."},
         {"Games/IL-2", "The folder \"Games/IL-2\" is not a full path."},
     };
     for (const auto& c : cases) {

@@ -13,6 +13,8 @@
 #include <string>
 #include <system_error>
 
+#include "support/test_home.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -44,6 +46,8 @@ public:
     TestHome(const TestHome&) = delete;
     TestHome& operator=(const TestHome&) = delete;
 
+    const fs::path& folder() const { return folder_; }
+
 private:
     static void point(const char* variable, const fs::path& folder) {
         fs::create_directories(folder);
@@ -57,3 +61,7 @@ private:
 const TestHome home;
 
 }  // namespace
+
+const std::filesystem::path& sortiva::testing::TestHomeFolder() {
+    return home.folder();
+}

@@ -40,6 +40,11 @@ TEST(CatalogueReader, KeepsWholeRecordsAsReadAndNamesTheLinesItPassesOver) {
          Record("A", "70000") + "\r\n" + Record("B", "19x1") + "\r\n" + Record("C", "-32768") + "\r\n" +
              Record("D", "+01942") + "\r\n",
          Padded({"C:-32768:Yes", "D:1942:Yes"}), "1, 2"},
+        {"a Year of one sign before its digits, blanks around it, makes one; any other sign, or a sign alone, none",
+         Record("A", "+-1") + "\r\n" + Record("B", "+") + "\r\n" + Record("C", "-") + "\r\n" + Record("D", "--1") +
+             "\r\n" + Record("E", "++1") + "\r\n" + Record("F", "-+1") + "\r\n" + Record("G", "+ 1") + "\r\n" +
+             Record("H", " 1 ") + "\r\n" + Record("I", "-0") + "\r\n" + Record("J", "\t-7") + "\r\n",
+         Padded({"H:1:Yes", "I:0:Yes", "J:-7:Yes"}), "1, 2, 3, 4, 5, 6, 7"},
         {"a note and lines of eleven and thirteen items move no record",
          "; my note\r\n" + Record("A", "1941") + "\r\nB,Yes,1942,Allied,USA,Yes,No,No,No,No,No\r\n" +
              Record("C", "1943") + ",extra\r\n" + Record("D", "1944") + "\r\n",
@@ -68,6 +73,37 @@ TEST(CatalogueReader, KeepsWholeRecordsAsReadAndNamesTheLinesItPassesOver) {
             EXPECT_NE(message.text.find(CatalogueFilePath(false)), std::string::npos);
             EXPECT_NE(message.text.find(": " + c.passedOver + "."), std::string::npos) << message.text;
         }
+    }
+}
+
+// A file of thousands of lines that make no entry (saved with ";" in place of ","): the message names the
+// first twenty by their numbers and says how many more there are, so that it fits the screen.
+TEST(CatalogueReader, NamesTheFirstLinesThatMakeNoEntryAndHowManyMore) {
+    struct Case {
+        bool french;
+        int passedOver;
+        std::string numbers;
+    };
+    std::string first20;
+    for (int line = 2; line <= 21; ++line)
+        first20 += (line == 2 ? "" : ", ") + std::to_string(line);
+    const Case cases[] = {
+        {false, 20, first20},
+        {false, 21, first20 + " and 1 more"},
+        {false, 4000, first20 + " and 3980 more"},
+        {true, 4000, first20 + " et 3980 autres"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.passedOver) + (c.french ? ", French" : ""));
+        std::string file = Record("A", "1941") + "\r\n";
+        for (int line = 0; line < c.passedOver; ++line)
+            file += "B" + std::to_string(line) + ";Yes;1942;Allied;USA;Yes;No;No;No;No;No;No\r\n";
+        SelectorProgram program(file, c.french);
+        program.platform().clearMessages();
+        program.withSelector([](Form_Mother&) {});
+        ASSERT_EQ(program.platform().messages().size(), 1u);
+        EXPECT_EQ(program.platform().messages()[0].request.text,
+                  CatalogueFilePath(c.french) + "\r" + UIString(1179) + " " + c.numbers + ".");
     }
 }
 

@@ -187,6 +187,37 @@ TEST(CatalogueEntryEditor, EditsTheEntryOfTheCurrentRowInPlaceAsOftenAsApplied) 
                                       "YAK_3,Yes,1941,Allied,Russia,Yes,No,No,No,No,No,No\r\n");
 }
 
+// A catalogue edited by hand may hold two entries of one aircraft (its ID in the same or in other capital
+// letters). An edit changes the entry of the row chosen, at each Apply, and the other entry keeps its twelve
+// items byte for byte. The edited entry's Year moves it past the other one in the sorted list, so that an
+// Apply that took the first line of the aircraft would change the other one.
+TEST(CatalogueEntryEditor, EditChangesTheEntryOfTheRowChosenAndNoOtherOfItsAircraft) {
+    const std::string flags = ",yES,no,No,No,No,No,No";
+    for (const std::string second : {"A", "a"}) {
+        const std::string entries[] = {"A,Yes,1941,Allied,usa" + flags, second + ",Yes,1943,Allied,usa" + flags};
+        for (const int row : {1, 2}) {
+            SCOPED_TRACE("A/" + second + ", the row of " + entries[row - 1]);
+            EditorProgram program(entries[0] + "\r\n" + entries[1] + "\r\n");
+            program.withSelector([&](Form_Mother& s) {
+                program.clickRow(row);
+                program.withEditor(s.imgEdit, [&](fmAddAircraft& e) {
+                    EXPECT_EQ(e.cboYear.text(), row == 1 ? "1941" : "1943");
+                    e.cboYear.userEditText(row == 1 ? "1944" : "1940");
+                    e.cboBomber.setText("Yes");
+                    e.imgApply.userClick();
+                    e.cboJet.setText("Yes");
+                    e.imgApply.userClick();
+                });
+            });
+            const std::string other = entries[2 - row];
+            const std::string edited = (row == 1 ? "A,Yes,1944" : second + ",Yes,1940") +
+                                       ",Allied,USA,Yes,Yes,No,No,No,No,Yes";
+            EXPECT_EQ(program.catalogueFile(), row == 1 ? other + "\r\n" + edited + "\r\n" : edited + "\r\n" + other + "\r\n");
+            EXPECT_TRUE(program.platform().messages().empty());
+        }
+    }
+}
+
 TEST(CatalogueEntryEditor, KeepsValuesItsListsDoNotOffer) {
     EditorProgram program("HE_111H2,Y,1941,Axis,germany,no,YES,No,No,No,No,No\r\n"
                           "MYMOD,Yes,1945,Allied,RAAF,Yes,No,No,No,No,No,No\r\n");
@@ -294,45 +325,86 @@ TEST(CatalogueEntryEditor, KeepsTheEncodingOfACatalogueSavedAsUtf8) {
 }
 
 // An Apply whose catalogue file the next reading would take otherwise than the lines written is refused:
-// a first line (once sorted) that begins with the mark's bytes in a file without the mark, or
-// Windows-1252 text that reads as UTF-8 once the entry that was no UTF-8 has changed. The message names
-// the line; the file keeps its bytes, and the selector shows it as it stands.
+// Windows-1252 text that reads as UTF-8 once the entry that was no UTF-8 has changed. The message names the
+// line; the file keeps its bytes, and the selector shows it as it stands.
 TEST(CatalogueEntryEditor, RefusesAnApplyThatWouldChangeHowTheFileReads) {
     const std::string flags = ",Yes,No,No,No,No,No,No";
+    const std::string before =
+        "BF_109G6,Yes,1943,Axis,\xC3\xA9t\xC3\xA9" + flags + "\r\nYAK_3,Yes,1941,Allied,caf\xE9" + flags + "\r\n";
+    const std::string named = "BF_109G6,Yes,1943,Axis,\u00C3\u00A9t\u00C3\u00A9" + flags;
+    EditorProgram program(before);
+    program.withSelector([&](Form_Mother& s) {
+        program.clickRow(2);
+        program.withEditor(s.imgEdit, [&](fmAddAircraft& e) {
+            e.cboNation.setText("Russia");
+            e.imgApply.userClick();
+        });
+        const auto& shown = s.lstAll.items();
+        EXPECT_NE(std::find(shown.begin(), shown.end(), named), shown.end()) << "the catalogue is the file's";
+    });
+    EXPECT_EQ(program.catalogueFile(), before);
+    const auto& messages = program.platform().messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].request.title, "Aircraft Catalogue");
+    EXPECT_EQ(messages[0].request.text,
+              "The catalogue file could not be written; it keeps its former content:\r" + CatalogueFilePath(false) +
+                  "\rThis line would not read back as it is written, in the encoding of the file:\r" + named);
+}
+
+// A file without the mark whose first line, once written, would begin with the mark's bytes (U+FEFF in UTF-8,
+// "\u00EF\u00BB\u00BF" in Windows-1252), which a reading takes for the mark: after a blank first line, which a
+// write drops, or an entry that the sort puts first. The write begins such a file with a blank line, so that it
+// reads back as written; a second Apply writes the same bytes.
+TEST(CatalogueEntryEditor, AppliesAFileWhoseFirstLineWouldBeginWithTheMarksBytes) {
+    const std::string flags = ",Yes,No,No,No,No,No,No\r\n";
+    const std::string note = "\xEF\xBB\xBF; my note\r\n";
+    const std::string yak = "YAK_3,Yes,1941,Allied,Russia" + flags;
+    const std::string yakEdited = "YAK_3,Yes,1941,Allied,Germany" + flags;
+    const std::string added = "FW_190A4,Yes,1941,Allied,France" + flags;
+    const std::string marked = "\xEF\xBB\xBF" "caf\xE9,Yes,1941,Allied,France" + flags;
     struct Case {
         const char* name;
         std::string before;
-        int editedRow;
-        std::string named;
+        std::string afterEdit;  // of the first row, its Nation set to Germany
+        std::string afterAdd;
+        bool noteNamed;
     };
+    const auto utf8 = [&](const std::string& nation) { return "BF_109G6,Yes,1943,Axis," + nation + flags; };
     const Case cases[] = {
-        {"Windows-1252, the first line beginning with \"\u00EF\u00BB\u00BF\"",
-         "\xFFX_MOD,Yes,1941,Allied,France" + flags + "\r\n\xEF\xBB\xBF" "caf\xE9,Yes,1941,Allied,France" + flags + "\r\n", 1,
-         "\u00EF\u00BB\u00BF" "caf\u00E9,Yes,1941,Allied,France" + flags},
-        {"Windows-1252 that would read as UTF-8",
-         "BF_109G6,Yes,1943,Axis,\xC3\xA9t\xC3\xA9" + flags + "\r\nYAK_3,Yes,1941,Allied,caf\xE9" + flags + "\r\n", 2,
-         "BF_109G6,Yes,1943,Axis,\u00C3\u00A9t\u00C3\u00A9" + flags},
+        {"UTF-8 without the mark, a blank first line, then a note beginning with U+FEFF",
+         "\r\n" + note + yak + utf8("Germany"), "\r\n" + note + utf8("Germany") + yakEdited,
+         "\r\n" + note + utf8("Germany") + added + yak, true},
+        {"Windows-1252, blank lines, then a note beginning with \"\u00EF\u00BB\u00BF\"",
+         " \r\n\r\n" + note + yak + utf8("caf\xE9"), "\r\n" + note + utf8("caf\xE9") + yakEdited,
+         "\r\n" + note + utf8("caf\xE9") + added + yak, true},
+        {"Windows-1252, an entry beginning with \"\u00EF\u00BB\u00BF\" that the sort puts first",
+         "\xFFX_MOD,Yes,1941,Allied,France" + flags + marked,
+         "\r\n" + marked + "\xFFX_MOD,Yes,1941,Allied,Germany" + flags,
+         added + marked + "\xFFX_MOD,Yes,1941,Allied,France" + flags, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EditorProgram program(c.before);
-        program.withSelector([&](Form_Mother& s) {
-            program.clickRow(c.editedRow);
-            program.withEditor(s.imgEdit, [&](fmAddAircraft& e) {
-                e.cboNation.setText("Russia");
-                e.imgApply.userClick();
+        for (const bool editing : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (editing ? ", edit" : ", add"));
+            EditorProgram program(c.before);
+            std::string once;
+            program.withSelector([&](Form_Mother& s) {
+                if (editing) program.clickRow(1);
+                program.withEditor(editing ? s.imgEdit : s.imgAdd, [&](fmAddAircraft& e) {
+                    if (editing)
+                        e.cboNation.setText("Germany");
+                    else
+                        e.cboPlaneID.setText("FW_190A4");
+                    e.imgApply.userClick();
+                });
+                once = program.catalogueFile();
+                program.clickRow(1);
+                program.withEditor(s.imgEdit, [&](fmAddAircraft& e) { e.imgApply.userClick(); });
             });
-            const auto& shown = s.lstAll.items();
-            EXPECT_NE(std::find(shown.begin(), shown.end(), c.named), shown.end()) << "the catalogue is the file's";
-        });
-        EXPECT_EQ(program.catalogueFile(), c.before);
-        const auto& messages = program.platform().messages();
-        EXPECT_EQ(messages.size(), 1u);
-        if (messages.size() != 1) continue;
-        EXPECT_EQ(messages[0].request.title, "Aircraft Catalogue");
-        EXPECT_EQ(messages[0].request.text,
-                  "The catalogue file could not be written; it keeps its former content:\r" + CatalogueFilePath(false) +
-                      "\rThis line would not read back as it is written, in the encoding of the file:\r" + c.named);
+            EXPECT_EQ(once, editing ? c.afterEdit : c.afterAdd);
+            EXPECT_EQ(program.catalogueFile(), once) << "a second Apply writes the same bytes";
+            // The note, named as the selector showed, and nothing else.
+            EXPECT_EQ(program.platform().messages().size(), c.noteNamed ? 1u : 0u);
+        }
     }
 }
 
@@ -479,6 +551,64 @@ TEST(CatalogueEntryEditor, NeverWritesOverAFileChangedSinceTheSelectorReadIt) {
     }
 }
 
+// A hand edit saved while an Apply makes the new file (after its first look at the file, before the
+// replace) is not written over: the write looks at the file once more right before it replaces it. Nothing
+// is written, the message says so, the file is read again and the editor keeps its values; the next Apply
+// writes the entry beside what was changed by hand. An edit whose entry was itself changed by hand changes
+// the one entry of its aircraft.
+TEST(CatalogueEntryEditor, NeverWritesOverAHandEditSavedWhileApplyWrites) {
+    const std::string byHand = "ZZ_HAND,Yes,1945,Allied,USA,No,No,No,No,No,No,No\r\n";
+    const std::string a6m2 = "A6M2,Yes,0,Axis,Japan,Yes,No,Yes,No,No,No,No\r\n";
+    const std::string bf109 = "BF_109G6,Yes,1943,Axis,Germany,Yes,No,No,No,No,No,No\r\n";
+    struct Case {
+        const char* name;
+        bool editing;
+        std::string changed;  // the file saved by hand
+        std::string written;  // by the next Apply
+    };
+    const Case cases[] = {
+        {"add, a line added by hand", false, std::string(Unsorted) + byHand,
+         a6m2 + bf109 + "FW_190A4,Yes,1942,Allied,France,Yes,No,No,No,No,No,No\r\n" +
+             "YAK_3,Yes,1941,Allied,Russia,Yes,No,No,No,No,No,No\r\n" + byHand},
+        {"edit, a line added by hand", true, std::string(Unsorted) + byHand,
+         a6m2 + bf109 + "YAK_3,Yes,1942,Allied,Russia,Yes,No,No,No,No,No,No\r\n" + byHand},
+        {"edit, the entry edited changed by hand", true,
+         "YAK_3,Yes,1941,Allied,USA,Yes,No,No,No,No,No,No\r\n" + bf109 + a6m2,
+         a6m2 + bf109 + "YAK_3,Yes,1942,Allied,Russia,Yes,No,No,No,No,No,No\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorProgram program(Unsorted);
+        int looks = 0;
+        program.test.app().state<CatalogueWriteSeam>().beforeLastLook = [&] {
+            if (looks++ == 0) program.writeCatalogue(c.changed);
+        };
+        program.withSelector([&](Form_Mother& s) {
+            if (c.editing) program.clickRow(1);
+            program.withEditor(c.editing ? s.imgEdit : s.imgAdd, [&](fmAddAircraft& e) {
+                if (!c.editing) e.cboPlaneID.setText("FW_190A4");
+                e.cboYear.userEditText("1942");
+                e.imgApply.userClick();
+                EXPECT_EQ(program.catalogueFile(), c.changed) << "nothing is written";
+                EXPECT_EQ(s.lstAll.listCount(), int(std::count(c.changed.begin(), c.changed.end(), '\n')))
+                    << "the file is read again";
+                EXPECT_EQ(e.cboYear.text(), "1942") << "the editor keeps its values";
+                e.imgApply.userClick();
+            });
+        });
+        EXPECT_EQ(looks, 2);
+        EXPECT_EQ(program.catalogueFile(), c.written);
+        std::vector<std::string> texts;
+        for (const auto& message : program.platform().messages())
+            texts.push_back(message.request.text);
+        EXPECT_EQ(texts, std::vector<std::string>{"The catalogue file changed after the selector read it. It has been read "
+                                                  "again and nothing has been written:\r" +
+                                                  CatalogueFilePath(false) +
+                                                  "\rThe selector now shows the file as it stands: Apply again to write "
+                                                  "the entry."});
+    }
+}
+
 // What the catalogue's reading has to tell waits for the selector to show: Exit, which loads the selector to
 // keep its settings, shows nothing on a run in which it was never opened.
 TEST(CatalogueSelector, TellsOfTheCatalogueOnlyOnceShown) {
@@ -619,7 +749,7 @@ TEST(CatalogueWriter, WritesNoLineThatWouldNotReadBackAsTheSameEntry) {
         ui::TextList lines{"lstAll"};
         lines.addItem(kept);
         lines.addItem(c.line);
-        EXPECT_EQ(WriteAircraftListingFile(lines, false, c.encoding), c.readsBack);
+        EXPECT_EQ(WriteAircraftListingFile(lines, CatalogueFileNote{false, before, c.encoding, {}, {}}), c.readsBack);
         const std::string file = test.programFolder().read(CatalogueFileName(false));
         if (c.readsBack) {
             const auto written = core::readFileLines(CatalogueFilePath(false), core::UnmarkedText::Utf8WhereValid);

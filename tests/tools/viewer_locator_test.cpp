@@ -28,6 +28,10 @@ TEST(ViewerLocator, ApplyChecksTheEntrysEndingAndName) {
         {"/opt/Kestrix/", ViewerEntryCheck::NotAProgram},
         {"xe", ViewerEntryCheck::NotAProgram},
         {"", ViewerEntryCheck::NotAProgram},
+        // The settings file keeps the entry in single-byte Windows text: "\u00E9" fits, "\u0142" does not.
+        {"C:\\Users\\Ren\u00E9\\Kestrix\\viewer.exe", ViewerEntryCheck::Fine},
+        {"C:\\Users\\Micha\u0142\\Kestrix\\viewer.exe", ViewerEntryCheck::NotWindows1252},
+        {"C:\\Users\\Micha\u0142\\viewer.exe", ViewerEntryCheck::NotWindows1252},  // refused before asked
     };
     for (const EntryCase& c : cases)
         EXPECT_EQ(CheckViewerEntry(c.entry), c.check) << c.entry;
@@ -109,6 +113,28 @@ TEST(ViewerLocator, AnEntryThatIsNoProgramOrLacksTheViewersNameIsHeldBack) {
     k.imgApply.userClick();
     EXPECT_EQ(mainSV().KestrixLocation, tool);
     EXPECT_FALSE(app().formExists<fmKestrix>());
+}
+
+// A typed or pasted path that the settings file's single-byte Windows text cannot hold is refused with the
+// character named; nothing is stored or written.
+TEST(ViewerLocator, AnEntryTheSettingsFileCannotHoldIsRefused) {
+    LocatorProgram program;
+    fmKestrix& k = program.locator();
+    const std::string before = mainSV().KestrixLocation;
+    const std::string settings = program.test.programFolder().read("Sortiva.ini");
+    const std::string entry = (program.tree.path() / "Micha\u0142/Kestrix.exe").string();
+    k.txtDirectory.userEditText(entry);
+    k.imgApply.userClick();
+    const auto& messages = program.platform().messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].request.title, "Invalid Entry");
+    EXPECT_EQ(messages[0].request.text,
+              "The program file \"" + entry + "\" has the character \"\u0142\" (U+0142), which single-byte Windows "
+              "text cannot hold: Sortiva cannot keep it in its settings file.\rPlease choose a program file whose "
+              "path has no such character.");
+    EXPECT_EQ(mainSV().KestrixLocation, before);
+    EXPECT_EQ(program.test.programFolder().read("Sortiva.ini"), settings);
+    EXPECT_TRUE(app().formExists<fmKestrix>());
 }
 
 TEST(ViewerLocator, ADriveThatCannotBeReadGoesBackToTheRememberedOne) {

@@ -3,14 +3,18 @@
 // its windows in logical pixels at 15 twips each on every screen, so a picture has the same size in both.
 // The same tables always give the same files.
 //
-//   sortiva_map_pictures <folder> [<record> [--missing]]
+//   sortiva_map_pictures <folder> [<record> <seal> [--missing]]
 //
 // A picture is written where the folder has none, or where its file holds what the build drew before, as
 // the record (picture_record.h) shows; anything else in its place is the user's and is kept. Without a
 // record, only a file that already holds what is drawn is the build's own. The record is written anew for
 // what was drawn, and keeps its line of a picture that could not be written, which stays as it was. With
-// --missing only the rows with a missing picture are drawn, the record's lines of the others kept.
+// --missing only the rows with a missing picture are drawn, the record's lines of the others kept. The
+// record's seal is taken away as the program starts and written again only once every picture and the
+// record are written. Something other than a regular file in place of the record or of its seal is kept and
+// named, and the program then fails, as it cannot keep its record.
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -19,6 +23,7 @@
 #include "tools/map_pictures/painting.h"
 #include "tools/map_pictures/picture_record.h"
 #include "tools/map_pictures/quiet_platform.h"
+#include "tools/map_pictures/regular_file.h"
 
 namespace {
 
@@ -91,12 +96,21 @@ bool missingAny(const QDir& folder, const sortiva::MapPictureFiles& row) {
                        [&folder](const QString& name) { return !map_pictures::InPlace(folder, name); });
 }
 
+// Whether a file of the build's own may be in the place: a regular file or nothing. Anything else is named.
+bool buildFilePlace(const QString& path) {
+    if (map_pictures::RegularFileOrNothing(path)) return true;
+    std::printf("Keeping %s, which is not a file: the build cannot keep its record of the pictures there\n",
+                qPrintable(path));
+    std::fflush(stdout);
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool onlyMissing = argc == 4 && std::string_view(argv[3]) == "--missing";
-    if (argc < 2 || argc > 4 || (argc == 4 && !onlyMissing)) {
-        std::fprintf(stderr, "usage: sortiva_map_pictures <folder> [<record> [--missing]]\n");
+    const bool onlyMissing = argc == 5 && std::string_view(argv[4]) == "--missing";
+    if ((argc != 2 && argc != 4 && argc != 5) || (argc == 5 && !onlyMissing)) {
+        std::fprintf(stderr, "usage: sortiva_map_pictures <folder> [<record> <seal> [--missing]]\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -108,7 +122,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sortiva_map_pictures: cannot make the folder %s\n", argv[1]);
         return 1;
     }
-    const QString recordPath = argc >= 3 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const QString recordPath = argc >= 4 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const QString sealPath = argc >= 4 ? QString::fromLocal8Bit(argv[3]) : QString();
+    bool recordable = true;
+    if (!recordPath.isEmpty()) {
+        // A record left by a run that failed is never taken as whole.
+        const bool sealPlace = buildFilePlace(sealPath);
+        if (sealPlace) QFile::remove(sealPath);
+        recordable = buildFilePlace(recordPath) && sealPlace;
+    }
     const PictureRecord before = recordPath.isEmpty() ? PictureRecord() : PictureRecord::Read(recordPath);
     Drawing drawing(folder, before);
     bool written = true;
@@ -118,8 +140,12 @@ int main(int argc, char** argv) {
         else
             written = drawing.draw(row) && written;
     }
-    if (!recordPath.isEmpty() && !drawing.drawn().write(recordPath, written)) {
-        std::fprintf(stderr, "sortiva_map_pictures: cannot write the record %s\n", qPrintable(recordPath));
+    if (recordPath.isEmpty()) return written ? 0 : 1;
+    if (!recordable) return 1;  // as said above
+    if (!drawing.drawn().write(recordPath, written) ||
+        (written && !map_pictures::ReplaceRegularFile(sealPath, PictureRecord::SealOf(drawing.drawn().lines())))) {
+        std::fprintf(stderr, "sortiva_map_pictures: cannot write the record %s or its seal %s\n",
+                     qPrintable(recordPath), qPrintable(sealPath));
         return 1;
     }
     return written ? 0 : 1;

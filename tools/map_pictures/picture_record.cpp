@@ -2,12 +2,11 @@
 #include "tools/map_pictures/picture_record.h"
 
 #include <QCryptographicHash>
-#include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <cstdio>
+
+#include "tools/map_pictures/regular_file.h"
 
 namespace map_pictures {
 namespace {
@@ -27,12 +26,18 @@ bool isHash(const QByteArray& text) {
 }  // namespace
 
 PictureRecord PictureRecord::Read(const QString& path) {
+    const FileRead file = ReadRegularFile(path);
+    return file.place == FileRead::Place::File ? Parse(file.bytes, path) : PictureRecord();
+}
+
+PictureRecord PictureRecord::Parse(const QByteArray& lines, const QString& path) {
     PictureRecord record;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return record;
-    for (int number = 1; !file.atEnd(); ++number) {
-        QByteArray line = file.readLine();
-        if (line.endsWith('\n')) line.chop(line.endsWith("\r\n") ? 2 : 1);
+    QList<QByteArray> all = lines.split('\n');
+    if (all.last().isEmpty()) all.removeLast();  // nothing after the last line end
+    int number = 0;
+    for (QByteArray line : all) {
+        ++number;
+        if (line.endsWith('\r')) line.chop(1);
         const QByteArray hash = line.left(hashDigits), name = line.mid(hashDigits + 2);
         if (!isHash(hash) || line.mid(hashDigits, 2) != "  " || name.isEmpty()) {
             std::fprintf(stderr, "sortiva_map_pictures: line %d of %s is not a picture's record; passed over\n",
@@ -45,14 +50,24 @@ PictureRecord PictureRecord::Read(const QString& path) {
 }
 
 bool PictureRecord::write(const QString& path, bool complete) const {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    for (const auto& [name, hash] : hashes_) file.write(hash + "  " + name.toUtf8() + "\n");
-    if (!file.commit()) return false;
-    if (complete) return true;
-    QFile written(path);
-    return written.open(QIODevice::ReadOnly) &&
-           written.setFileTime(QDateTime::fromSecsSinceEpoch(0), QFileDevice::FileModificationTime);
+    return ReplaceRegularFile(path, lines(),
+                              complete ? std::nullopt : std::optional(QDateTime::fromSecsSinceEpoch(0)));
+}
+
+QByteArray PictureRecord::lines() const {
+    QByteArray lines;
+    for (const auto& [name, hash] : hashes_) lines += hash + "  " + name.toUtf8() + "\n";
+    return lines;
+}
+
+QStringList PictureRecord::names() const {
+    QStringList names;
+    for (const auto& entry : hashes_) names.append(entry.first);
+    return names;
+}
+
+QByteArray PictureRecord::SealOf(const QByteArray& lines) {
+    return hashOf(lines) + "\n";
 }
 
 void PictureRecord::set(const QString& name, const QByteArray& bytes) {
@@ -75,20 +90,21 @@ bool InPlace(const QDir& folder, const QString& name) {
 
 Placing PlacePicture(const QDir& folder, const QString& name, const QByteArray& bytes, const PictureRecord& before) {
     const QString path = folder.filePath(name);
-    const QFileInfo place(path);
-    if (place.isSymLink()) return Placing::KeptUsers;
-    if (place.exists()) {
-        // Only a regular file is opened: opening a named pipe waits for a writer, and a device may never end.
-        if (!place.isFile()) return Placing::NotAFile;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) return Placing::KeptUsers;
-        const QByteArray present = file.readAll();
-        if (present == bytes) return Placing::Unchanged;
-        if (!before.holds(name, present)) return Placing::KeptUsers;
+    const FileRead present = ReadRegularFile(path);
+    switch (present.place) {
+    case FileRead::Place::Nothing:
+        break;
+    case FileRead::Place::Link:
+    case FileRead::Place::Unreadable:
+        return Placing::KeptUsers;
+    case FileRead::Place::NotAFile:
+        return Placing::NotAFile;
+    case FileRead::Place::File:
+        if (present.bytes == bytes) return Placing::Unchanged;
+        if (!before.holds(name, present.bytes)) return Placing::KeptUsers;
+        break;
     }
-    QSaveFile fresh(path);
-    const bool written = fresh.open(QIODevice::WriteOnly) && fresh.write(bytes) == bytes.size() && fresh.commit();
-    return written ? Placing::Written : Placing::Failed;
+    return ReplaceRegularFile(path, bytes) ? Placing::Written : Placing::Failed;
 }
 
 }  // namespace map_pictures

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QString>
+#include <QStringList>
 #include <map>
 
 namespace map_pictures {
@@ -13,12 +14,23 @@ namespace map_pictures {
 // picture's place is the user's.
 class PictureRecord {
 public:
-    // The record in the file; empty when there is none or it cannot be read. A line of another form is
-    // passed over with a message.
+    // The record in the file; empty when there is none, it cannot be read or something other than a
+    // regular file is in its place (regular_file.h). A line of another form is passed over with a message.
     static PictureRecord Read(const QString& path);
-    // Writes the record. One that is not `complete`, because a picture could not be written, is dated at
-    // the start of time, so that the build finds it older than the picture program and draws again.
+    // The record in the lines of the file `path`.
+    static PictureRecord Parse(const QByteArray& lines, const QString& path);
+    // Writes the record where a regular file or nothing is. One that is not `complete`, because a picture
+    // could not be written, is dated at the start of time, so that the build finds it older than the
+    // picture program and draws again.
     bool write(const QString& path, bool complete) const;
+    // The record's lines, as written.
+    QByteArray lines() const;
+    // The names of the pictures recorded.
+    QStringList names() const;
+
+    // The seal of a record's lines, which the build keeps beside a record written whole by a run that
+    // ended well: the SHA-256 of the lines in hexadecimal, and a line end.
+    static QByteArray SealOf(const QByteArray& lines);
 
     void set(const QString& name, const QByteArray& bytes);
     // Whether the record holds these bytes as the picture of the name.
@@ -51,7 +63,8 @@ bool InPlace(const QDir& folder, const QString& name);
 
 // Puts a picture that the build drew into the folder unless what is in its place is the user's: anything but
 // a regular file that holds what the build drew before, as the record shows. A symbolic link is the user's
-// whatever it leads to, so that nothing is written outside the folder; only a regular file is ever read.
+// whatever it leads to, so that nothing is written outside the folder; only a regular file is ever read, and
+// nothing is opened in a way that can wait (regular_file.h).
 Placing PlacePicture(const QDir& folder, const QString& name, const QByteArray& bytes, const PictureRecord& before);
 
 }  // namespace map_pictures

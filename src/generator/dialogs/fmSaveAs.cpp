@@ -81,10 +81,13 @@ bool fmSaveAs::SaveAsQuickMission() {
     return Written(WriteSavedFile(SavedMissionPath(targetFolder(), txtMissionName.text()), lines));
 }
 
-bool fmSaveAs::SaveAsMisProperties() {
+std::array<std::string, 3> fmSaveAs::MisPropertiesLines() {
     const DescriptionChoices choices =
         CurrentDescriptionChoices(app().form<fmQuickMis>(), app().form<fmMisDescription>());
-    const auto lines = MissionPropertiesLines(txtMissionName.text(), choices);
+    return MissionPropertiesLines(txtMissionName.text(), choices);
+}
+
+bool fmSaveAs::SaveAsMisProperties(const std::array<std::string, 3>& lines) {
     const std::string path = targetFolder() + SavedMissionTitle(txtMissionName.text()) + ".properties";
     return Written(WriteSavedFile(path, {lines.begin(), lines.end()}));
 }
@@ -103,7 +106,14 @@ void fmSaveAs::imgCreate_Click() {
         ShowMessage(*refusal);
         return;
     }
-    if (!SaveAsQuickMission() || !SaveAsMisProperties()) return;
+    // The properties file's text is made and checked first: a description that it cannot hold leaves
+    // both files unwritten.
+    const std::array<std::string, 3> properties = MisPropertiesLines();
+    if (auto refusal = RefusedDescription(properties)) {
+        ShowMessage(*refusal);
+        return;
+    }
+    if (!SaveAsQuickMission() || !SaveAsMisProperties(properties)) return;
     lblMissionName.setCaption(UIString(63) + " - " + UIString(984) + ".");
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -26,8 +29,11 @@ public:
 
     // Writes the mission file from the Mission Line Store; false, after a warning, when it could not.
     bool SaveAsQuickMission();
-    // Writes the mission's properties file with its description; false, after a warning, when it could not.
-    bool SaveAsMisProperties();
+    // The mission's properties file with its description, as this dialog and the description window make
+    // it now.
+    std::array<std::string, 3> MisPropertiesLines();
+    // Writes the mission's properties file; false, after a warning, when it could not.
+    bool SaveAsMisProperties(const std::array<std::string, 3>& lines);
     // Puts the generated description into the description window.
     void PreviewDescription();
 

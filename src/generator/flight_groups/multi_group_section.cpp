@@ -12,6 +12,7 @@
 #include "generator/offset_geometry/offset_geometry.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/quick_mission_window/quick_mis_sv.h"
+#include "naval/carrier_groups.h"
 #include "naval/fleet_classes.h"
 #include "naval/fmNavalProperties.h"
 #include "shell/aircraft_tests.h"
@@ -149,10 +150,7 @@ const SideValues::BaseLines& MultiGroupSection::BaseLines() const {
 }
 
 std::string MultiGroupSection::CarrierShip(const ui::TextList& fleetList) const {
-    std::string_view ship;
-    for (const std::string& entry : fleetList.items())
-        if (GetFieldView(entry, " ", 4) == row_.fleetTag) ship = GetFieldView(entry, " ", 3);
-    return std::string(ship);
+    return GroupShip(fleetList, row_.fleetTag);
 }
 
 std::string MultiGroupSection::CarrierLine(std::string_view kind) const {
@@ -251,8 +249,7 @@ bool MultiGroupSection::FleetAttack(Waypoint& waypoint) const {
 
 const std::vector<SideValues::FleetEntry>& MultiGroupSection::FleetEntries() const {
     if (own_.FleetEntries) return *own_.FleetEntries;
-    fmNavalProperties& fleets = app().form<fmNavalProperties>();
-    const ui::TextList& entries = row_.side == Side::Player ? fleets.lstPlyrPlanesAINavy : fleets.lstAIPlanes;
+    const ui::TextList& entries = SideAttackGroups(row_.side);
     std::vector<SideValues::FleetEntry>& read = own_.FleetEntries.emplace();
     read.reserve(std::size_t(entries.listCount()));
     for (const std::string& text : entries.items())

@@ -53,6 +53,11 @@ ui::TextList& SideFleetGroups(Side side) {
     return side == Side::Player ? fleets.lstPlyrPlanes : fleets.lstAIPlanesAINavy;
 }
 
+ui::TextList& SideAttackGroups(Side side) {
+    fmNavalProperties& fleets = app().form<fmNavalProperties>();
+    return side == Side::Player ? fleets.lstPlyrPlanesAINavy : fleets.lstAIPlanes;
+}
+
 std::optional<std::string> OwnBase(Side side) {
     const std::string_view own = SideName(ArmyOf(side)), other = SideName(ArmyOf(OtherSide(side)));
     const MainSV& main = mainSV();

@@ -31,9 +31,11 @@ struct TakeOffLandingState {
 };
 TakeOffLandingState SideTakeOffLanding(Side side);
 
-// The fleet editor's lists of a side: its own fleet (the lead ship first) and its groups beside it.
+// The fleet editor's lists of a side: its own fleet (the lead ship first), its groups beside it (their
+// ship: where they take off and land) and its groups beside the enemy's fleet (their ship: their target).
 ui::TextList& SideFleet(Side side);
 ui::TextList& SideFleetGroups(Side side);
+ui::TextList& SideAttackGroups(Side side);
 
 // The base of a two-base map that the side's army alone owns: "Base1" while CurBase1 is the side's and
 // CurBase2 the other side's, "Base2" the reverse; none while both bases have one owner.

@@ -110,8 +110,7 @@ void ProcessMapChoice(fmMapList& maps) {
     // The user chose in the open list: the routes and take-off and landing places of the previous map go.
     if (maps.visible()) {
         maps.hide();
-        for (ui::TextList* route : {&w.lstX, &w.lstY, &w.lstXAI, &w.lstYAI})
-            route->clear();
+        ClearAirRoutes(w);
         for (std::string* kind : {&main.AILanding, &main.AITakeOff, &main.PlyrLanding, &main.PlyrTakeOff})
             kind->clear();
     }
@@ -142,6 +141,11 @@ void ProcessMapChoice(fmMapList& maps) {
     // The airbase options that the note of a two-base map covered come back with every new map.
     app().form<fmAddOptions>().fraAirBase.setVisible(true);
     w.routeMap->EndRouteEntry();
+}
+
+void ClearAirRoutes(fmQuickMis& w) {
+    for (ui::TextList* route : {&w.lstX, &w.lstY, &w.lstXAI, &w.lstYAI, &w.lstFlyPnts, &w.lstFlyPntsAI})
+        route->clear();
 }
 
 std::string MapNameCaption(std::string_view map) {

@@ -14,6 +14,10 @@ class fmQuickMis;
 // fleets of the new map. While start-up runs, only its second call goes beyond the window's caption.
 void ProcessMapChoice(fmMapList& maps);
 
+// Empties both air routes, the player's and the AI's, in picture units and in metres: laid on a map
+// that is no longer the current one, they would be written where nothing is drawn.
+void ClearAirRoutes(fmQuickMis& window);
+
 // The caption of the map-name label for a map: its name, with the mouse-wheel hint on maps whose picture
 // scrolls.
 std::string MapNameCaption(std::string_view map);

@@ -27,7 +27,8 @@ void AssembleQuickMission(fmQuickMis& window) {
     HeldOffsetGeometry offsetGeometry;
     // Every group's and traffic flight's take-off and landing lines come from the map's rows of one table.
     HeldBaseLineRows baseLineRows;
-    // Everything is gathered before the store is cleared.
+    // Everything is gathered before the store is cleared, the fleets' points in metres among it.
+    RefreshFleetMetres(window);
     AssemblyValues values = GatherAssemblyValues(window);
 
     window.lstQuickMisFile.clear();

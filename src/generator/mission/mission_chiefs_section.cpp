@@ -103,19 +103,6 @@ void AddBaseColumnRoads(fmQuickMis& window) {
     }
 }
 
-// A fleet whose metres have fallen out of step with its picture points (a plane list changed in the
-// Multiple Waypoints mode on a map with default tracks empties them) is converted afresh, so that its
-// road has a line for every point.
-void RefreshFleetMetres(fmQuickMis& window) {
-    for (Side side : BothSides) {
-        const ui::TextList& xs = window.navalX(side);
-        ui::TextList& metres = window.navalPoints(side);
-        if (xs.listCount() <= 1 || metres.listCount() == xs.listCount()) continue;
-        metres.clear();
-        AppendFleetPoints(FleetConversionFor(CurrentMap()), xs, window.navalY(side), metres);
-    }
-}
-
 void AddFleetRoads(fmQuickMis& window, Army playerArmy) {
     if (window.lstNavalXAI.listCount() <= 1 && window.lstNavalX.listCount() <= 1) return;
     AddNavalLeadRoads(playerArmy);
@@ -157,9 +144,18 @@ std::vector<BaseColumnWriter> BaseColumnWriters(const fmQuickMis& window) {
     return writers;
 }
 
+void RefreshFleetMetres(fmQuickMis& window) {
+    for (Side side : BothSides) {
+        const ui::TextList& xs = window.navalX(side);
+        ui::TextList& metres = window.navalPoints(side);
+        if (xs.listCount() <= 1 || metres.listCount() == xs.listCount()) continue;
+        metres.clear();
+        AppendFleetPoints(FleetConversionFor(CurrentMap()), xs, window.navalY(side), metres);
+    }
+}
+
 void AppendChiefsSection(fmQuickMis& window) {
     ui::ItemList& store = window.lstQuickMisFile;
-    RefreshFleetMetres(window);
     if (ChiefsHeaderWanted(window)) store.addItem("[Chiefs]");
 
     AddBaseColumnChiefs(window);

@@ -12,7 +12,9 @@
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/route_map/route_map.h"
 #include "generator/map_choice/side_planes.h"
+#include "naval/carrier_groups.h"
 #include "naval/naval_setup.h"
+#include "shell/aircraft_names.h"
 #include "shell/aircraft_tests.h"
 #include "shell/app.h"
 #include "shell/countries.h"
@@ -176,30 +178,52 @@ bool MultipleWaypointsLandingsSet(fmQuickMis& window) {
     return true;
 }
 
-// A side whose groups take off from or land on their carrier needs its fleet in the mission, which takes
-// a fleet route of two points; the lines name a ship at the route's start. Union and Individual Waypoints
-// land on the lead ship; Multiple Waypoints take off and land on each group's own ship.
-bool UsesCarrier(fmQuickMis& window, Side side) {
-    const QuickMisSV& sv = quickMisSV();
-    if (!window.optMultiple.value())
-        return (side == Side::Player ? sv.QuickMisPlyrLandPnt : sv.QuickMisAILandPnt) == "Carrier";
+// Whether group `group` of `side` takes off from or lands on a ship of its side's fleet. In Union and
+// Individual Waypoints every group of a side that lands on its carrier lands on the lead ship, but a
+// seaplane, which ends at its water point. In Multiple Waypoints a group goes by its entry beside its fleet:
+// a ship there is where it takes off (take-off "Carrier" and the side's take-off box ticked) and where it
+// lands (landing "Carrier"); a group on no ship uses its side's land base whatever the side's kinds say.
+bool GroupFliesFromShip(fmQuickMis& window, Side side, int group) {
     const TakeOffLandingState state = SideTakeOffLanding(side);
+    if (!window.optMultiple.value())
+        return state.QuickMisLandPnt == "Carrier" &&
+               !IsSeaplane(DisplayToClassName(window.planeCombo(side, group)->text()));
+    const std::string ship = GroupShip(SideFleetGroups(side), "G" + std::to_string(group));
+    if (ship.empty() || ship == "None") return false;
     return state.Landing == "Carrier" || (state.TakeOff == "Carrier" && window.takeOffBox(side).ticked());
 }
 
-bool CarrierLandingsSet(fmQuickMis& window) {
-    const bool playerAllied = PlayerIsAllied();
+// A fleet sails in the mission, its ships among the chiefs, when its route has two points or more.
+bool FleetSails(fmQuickMis& window, Side side) {
+    return window.navalX(side).listCount() > 1;
+}
+
+// A group with planes that flies from a ship of its side's fleet while that fleet does not sail: the
+// mission would name a chief it does not hold.
+struct GroupOnIdleFleet {
+    Side side;
+    int group;
+};
+std::optional<GroupOnIdleFleet> GroupOnIdleFleetOf(fmQuickMis& window) {
     for (Side side : BothSides) {
-        if (!UsesCarrier(window, side)) continue;
-        const Army army = (side == Side::Player) == playerAllied ? Army::Allied : Army::Axis;
-        const bool hasPlanes = army == Army::Allied ? AlliedGroupsHavePlanes() : AxisGroupsHavePlanes();
-        const int fleetPoints = window.navalX(side).listCount();
-        if (hasPlanes && (fleetPoints < 2 || window.navalPoints(side).listCount() == 0)) {
-            WarnCarrierLandingMissing(army);
-            return false;
-        }
+        if (FleetSails(window, side)) continue;
+        for (int group = 1; group <= 4; ++group)
+            if (window.planeNumCombo(side, group)->listIndex() > 0 && GroupFliesFromShip(window, side, group))
+                return GroupOnIdleFleet{side, group};
     }
-    return true;
+    return std::nullopt;
+}
+
+// False, after a warning that names the group and its fleet, while a group flies from a ship of a fleet
+// that does not sail.
+bool ShipsOfGroupsSail(fmQuickMis& window) {
+    const std::optional<GroupOnIdleFleet> idle = GroupOnIdleFleetOf(window);
+    if (!idle) return true;
+    const bool player = idle->side == Side::Player;
+    const bool allied = ArmyOf(idle->side) == Army::Allied;
+    Warn(UIString(1510), UIString(player ? 1511 : 1512) + " " + std::to_string(idle->group) + " " +
+                             UIString(allied ? 1513 : 1514) + ".\r" + UIString(allied ? 1515 : 1516) + ".");
+    return false;
 }
 
 // Multiple Waypoints: each point of a route flown has its altitudes and speeds. A route whose records do
@@ -261,7 +285,6 @@ bool QuickMissionRequestAccepted(fmQuickMis& window) {
     if (window.optMultiple.value() &&
         (!MultipleWaypointsPointsSet(window) || !MultipleWaypointsLandingsSet(window)))
         return false;
-    if (!CarrierLandingsSet(window)) return false;
     if (window.optUnion.value()) {
         if (window.lstX.listCount() != 2) {
             WarnNoPlayerPoints(true);
@@ -271,7 +294,7 @@ bool QuickMissionRequestAccepted(fmQuickMis& window) {
             OfferFlyableAircraft(window, true);
             return false;
         }
-        return RoutesHaveDirection(window);
+        return ShipsOfGroupsSail(window) && RoutesHaveDirection(window);
     }
     if (window.optMultiple.value() && window.cboPlyrPlane1.text() == CompositeAircraft) {
         if (IsFrench())
@@ -298,6 +321,7 @@ bool QuickMissionRequestAccepted(fmQuickMis& window) {
                  "waypoints or set AI aircraft quantity to zero.");
         return false;
     }
+    if (!ShipsOfGroupsSail(window)) return false;
     if (window.optMultiple.value())
         return MultipleWaypointsRecordsMatch(window) && OffsetRoutesHaveDirection(window);
     return RoutesHaveDirection(window);

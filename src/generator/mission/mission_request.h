@@ -10,8 +10,10 @@ namespace sortiva {
 class fmQuickMis;
 
 // The checks of a Create Mission request, in their order: the points and landings of Multiple Waypoints,
-// the routes, a flyable aircraft for the player's group and the AI's route. False after the warning of the
-// first that fails.
+// the routes, a flyable aircraft for the player's group and the AI's route; then, so that the mission names
+// only chiefs it holds, no group with planes that takes off from or lands on a ship of a fleet whose route
+// has fewer than two points (that fleet is not in the mission); then the records and directions of the
+// routes. False after the warning of the first that fails.
 bool QuickMissionRequestAccepted(fmQuickMis& window);
 
 // Multiple Waypoints: groups 2 and 3 fly beside every leg of their side's route, so that route needs a

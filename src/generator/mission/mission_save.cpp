@@ -26,6 +26,11 @@ ui::MessageBoxRequest BlankMissionNameMessage() {
     return {"Mission Name Error", "Please enter a valid mission name.", ui::MessageIcon::Warning};
 }
 
+ui::MessageBoxRequest DescriptionNotWindows1252Message(const std::string& line) {
+    return CharacterNotKeptMessage(UIString(1773), UIString(1774), line, UIString(1775),
+                                   UIString(1776) + " " + Quoted(UIString(625)) + UIString(1777));
+}
+
 // The main section's player line, which names the player's group.
 bool IsPlayerLine(const std::string& line) {
     return line.starts_with("  player ");
@@ -63,6 +68,12 @@ std::optional<ui::MessageBoxRequest> RefusedSave(const std::string& folder, cons
     if (FileExists(SavedMissionPath(folder, typedTitle))) return MissionExistsMessage();
     // "." alone would name the hidden file ".mis": it is as blank as no title at all.
     if (SavedMissionTitle(typedTitle).empty()) return BlankMissionNameMessage();
+    return std::nullopt;
+}
+
+std::optional<ui::MessageBoxRequest> RefusedDescription(std::span<const std::string> propertiesLines) {
+    for (const std::string& line : propertiesLines)
+        if (!core::fitsCp1252(line)) return DescriptionNotWindows1252Message(line);
     return std::nullopt;
 }
 

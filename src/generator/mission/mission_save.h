@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ std::vector<std::string> SavedMissionLines(SaveKind kind, const std::vector<std:
 // a file that Windows refuses, a mission file of that title is there already, or it is blank. Nothing
 // when it can.
 std::optional<ui::MessageBoxRequest> RefusedSave(const std::string& folder, const std::string& typedTitle);
+
+// Why the properties file's lines cannot be written: a character that its single-byte Windows text cannot
+// hold, which the user typed or pasted into the description (the title is refused before, by RefusedSave).
+// Nothing when they can.
+std::optional<ui::MessageBoxRequest> RefusedDescription(std::span<const std::string> propertiesLines);
 
 // Writes one of the saved files through the safe replace; the warning to show when it could not be
 // written (a file that stood there is then whole).

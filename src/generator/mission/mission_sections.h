@@ -37,6 +37,12 @@ struct BaseColumnWriter {
 };
 std::vector<BaseColumnWriter> BaseColumnWriters(const fmQuickMis& window);
 
+// A fleet that sails (its route has two points or more) and whose metres have fallen out of step with its
+// picture points (a plane list changed in the Multiple Waypoints mode on a map with default tracks empties
+// them) converted afresh, so that its road has a line for every point and the groups that take off from or
+// land on its ships start and end where it starts. Before the groups are written.
+void RefreshFleetMetres(fmQuickMis& window);
+
 // "[Chiefs]" when any moving unit may be needed, then the chief lines and the chief road sections of the
 // airbase columns, the attack targets and the fleets.
 void AppendChiefsSection(fmQuickMis& window);

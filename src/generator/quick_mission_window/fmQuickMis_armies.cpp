@@ -5,6 +5,7 @@
 
 #include "generator/dialogs/fmMapList.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
+#include "generator/map_choice/map_choice.h"
 #include "generator/map_choice/map_list.h"
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/route_map/route_map.h"
@@ -141,6 +142,7 @@ void fmQuickMis::cboAIArmy_Click() {
 }
 
 void fmQuickMis::cboPlaneLists_Click() {
+    const std::string previousMap = CurrentMap();
     int FmHt = 0, LstHt = 0;
     if (MapListHeights(cboPlaneLists.text(), FmHt, LstHt)) SetMapList(FmHt, LstHt);
 
@@ -148,6 +150,9 @@ void fmQuickMis::cboPlaneLists_Click() {
     if (!startupComplete) ++PlaneListStartCalls;
 
     if (!quickMisSV().QuickMisFileLoading) {
+        // The refill has applied the first map of the new list. Routes laid on another map have no place
+        // on it; a parameter file being read brings its own.
+        if (StoredMapName(previousMap) != StoredMapName(CurrentMap())) ClearAirRoutes(*this);
         for (ui::TextList* fleet : {&lstNavalX, &lstNavalY, &lstNavalXAI, &lstNavalYAI})
             fleet->clear();
         SetPacificBaseSides();

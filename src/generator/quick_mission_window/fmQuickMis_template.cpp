@@ -7,6 +7,8 @@
 #include "core/paths.h"
 #include "core/text_file.h"
 #include "generator/dialogs/fmMapList.h"
+#include "generator/map_choice/map_choice.h"
+#include "generator/map_choice/map_list.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/templates/template_import.h"
@@ -21,7 +23,8 @@ namespace sortiva {
 namespace {
 
 // Makes the map of each of the template's map lines the current map; false, after its warning, when the
-// program does not support a map or the map list does not offer it.
+// program does not support a map or the map list does not offer it. A template brings no routes: those
+// laid on a map it replaces go with that map.
 bool ChooseTemplateMaps(fmQuickMis& window, const std::vector<std::string>& mapLines) {
     ui::ListBox& maps = app().form<fmMapList>().lstMaps;
     for (const std::string& line : mapLines) {
@@ -39,8 +42,10 @@ bool ChooseTemplateMaps(fmQuickMis& window, const std::vector<std::string>& mapL
             return false;
         }
         window.lblLoading.setVisible(true);
+        const std::string previousMap = CurrentMap();
         // The map list's choice applies the map.
         maps.setListIndex(entry);
+        if (StoredMapName(previousMap) != StoredMapName(CurrentMap())) ClearAirRoutes(window);
     }
     return true;
 }

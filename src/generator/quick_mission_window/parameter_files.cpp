@@ -1,5 +1,8 @@
 #include "generator/quick_mission_window/parameter_files.h"
 
+#include <algorithm>
+
+#include "core/cp1252.h"
 #include "core/text_file.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/parameter_file/parameter_file_reader.h"
@@ -8,6 +11,7 @@
 #include "shell/app.h"
 #include "shell/language.h"
 #include "shell/message_boxes.h"
+#include "shell/message_texts.h"
 #include "shell/program_paths.h"
 #include "shell/shared_routines.h"
 #include "shell/text_routines.h"
@@ -37,6 +41,16 @@ void warnSaveError() {
         Warn(UIString(946), UIString(906));
     else
         Warn("Unable To Save File", "An error has occurred while saving the Sortiva file.");
+}
+
+// Refuses lines that the file's single-byte Windows text cannot hold (a text pasted into a saved box),
+// naming the first such line and its character; false when there is none.
+bool refusedForCharacter(const std::string& path, const std::vector<std::string>& lines) {
+    const auto line = std::ranges::find_if(lines, [](const std::string& text) { return !core::fitsCp1252(text); });
+    if (line == lines.end()) return false;
+    ShowMessage(CharacterNotKeptMessage(UIString(946), UIString(1778) + " " + Quoted(*line), *line,
+                                        UIString(1779) + " " + Quoted(path), UIString(1196)));
+    return true;
 }
 
 }  // namespace
@@ -83,8 +97,11 @@ void SaveSortivaFile(fmQuickMis& window) {
         Warn("Save Failed", "There must be player waypoints added to the map to save the file!");
         return;
     }
-    // The whole file is made first and replaces the old one in one step: a failed save leaves it whole.
-    if (!core::writeLines(path, ParameterFileLines())) {
+    // The whole file is made and checked first and replaces the old one in one step: a refused or failed
+    // save leaves it whole.
+    const std::vector<std::string> lines = ParameterFileLines();
+    if (refusedForCharacter(path, lines)) return;
+    if (!core::writeLines(path, lines)) {
         warnSaveError();
         return;
     }

@@ -200,6 +200,10 @@ void RouteMap::mnuDeleteAll_Click() {
             (side == Side::Player ? w.lstNavalX : w.lstNavalXAI).clear();
             (side == Side::Player ? w.lstNavalY : w.lstNavalYAI).clear();
             (side == Side::Player ? main.PlyrLanding : main.AILanding) = "Base";
+            // The fleet leaves the mission with its ships: no group keeps one of them as its carrier or its
+            // target, to stand again when a new route is laid for the fleet.
+            SetGroupShips(SideFleetGroups(side), "None");
+            SetGroupShips(SideAttackGroups(OtherSide(side)), "None");
         }
         // An Allied player without a fleet route flies from the airbase again.
         if (side == Side::Player && w.lstNavalX.listCount() == 0 && PlayerIsAllied()) {

@@ -689,9 +689,10 @@ TEST(MissionLandings, ACarrierLandingWithoutAFleetRouteIsRefused) {
         w.imgCreate.userClick();
         ASSERT_EQ(program.test.platform().messages().size(), 1u);
         const ui::MessageBoxRequest& message = program.test.platform().messages().front().request;
-        EXPECT_EQ(message.title, "Carrier Landing Point Required.");
+        EXPECT_EQ(message.title, "Fleet Route Required");
         const bool allied = (side == Side::Player) == PlayerIsAllied();
-        EXPECT_NE(message.text.find(allied ? "allied team" : "axis team"), std::string::npos) << message.text;
+        EXPECT_NE(message.text.find(allied ? "the allied fleet" : "the axis fleet"), std::string::npos)
+            << message.text;
         EXPECT_FALSE(std::filesystem::exists(program.missionFile()));
 
         // With the fleet's route the landing is laid out and the fleet sails its road.

@@ -4,7 +4,9 @@
 // after the route was drawn, the take-off box ticked and not, each side from its base or its carrier, and
 // attacks on the populated airbase and on the enemy fleet's carrier: every written mission passes the
 // mission-file checker, writes each group with its planes, and flies groups 2 and 3 at the grouping
-// distance beside the lead's legs, on their own side; the fleets sail their roads. On the Pacific maps whose
+// distance beside the lead's legs, on their own side; the fleets sail their roads. On a map with one land
+// base each side in turn holds it and lands there while the other side's fleet alone sails. A request is
+// refused for a landing place only where the checks give that warning. On the Pacific maps whose
 // bases change sides, the four groups of the bombing side bomb objects of the airbase or the anchorage
 // they attack, whoever holds it.
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,7 +24,10 @@
 #include "core/text_file.h"
 #include "generator/dialogs/fmMapList.h"
 #include "generator/quick_mission_window/quick_mis_sv.h"
+#include "generator/map_choice/carrier_takeoff_landing.h"
+#include "naval/carrier_groups.h"
 #include "naval/fmNavalProperties.h"
+#include "naval/naval_setup.h"
 #include "shell/countries.h"
 #include "shell/main_sv.h"
 #include "shell/maps.h"
@@ -39,6 +45,9 @@ struct Choice {
     bool takeOff;  // both sides' take-off boxes
     bool carrier;  // both sides take off and land on their carriers
     bool attack;   // the player bombs the airbase, the AI's group 1 attacks the player's carrier
+    // On a map with one land base: the side that holds it and flies from it, the other side's fleet alone
+    // sailing with that side's groups on its lead ship.
+    std::optional<Side> islandHolder = std::nullopt;
 };
 
 // The legs of a route: an axis corner (east, then north), a straight run north, a turn to 45 degrees and a
@@ -140,17 +149,21 @@ std::vector<std::string> OffsetPointFaults(fmQuickMis& w, const std::vector<std:
     return faults;
 }
 
-void LayFleets(fmQuickMis& w) {
-    for (ui::TextList* list :
-         {&w.lstNavalX, &w.lstNavalY, &w.lstNavalXAI, &w.lstNavalYAI, &w.lstNavalPnts, &w.lstNavalPntsAI})
+// A side's fleet route of two points, in picture units and in metres.
+void LayFleet(fmQuickMis& w, Side side) {
+    for (ui::TextList* list : {&w.navalX(side), &w.navalY(side), &w.navalPoints(side)})
         list->clear();
     for (const char* twips : {"3000", "3600"})
-        for (ui::TextList* list : {&w.lstNavalX, &w.lstNavalY, &w.lstNavalXAI, &w.lstNavalYAI})
+        for (ui::TextList* list : {&w.navalX(side), &w.navalY(side)})
             list->addItem(twips);
-    w.lstNavalPnts.addItem("21000.5 32000");
-    w.lstNavalPnts.addItem("22000 33000");
-    w.lstNavalPntsAI.addItem("41000 52000.25");
-    w.lstNavalPntsAI.addItem("42000 53000");
+    const bool player = side == Side::Player;
+    w.navalPoints(side).addItem(player ? "21000.5 32000" : "41000 52000.25");
+    w.navalPoints(side).addItem(player ? "22000 33000" : "42000 53000");
+}
+
+void LayFleets(fmQuickMis& w) {
+    for (Side side : BothSides)
+        LayFleet(w, side);
 }
 
 // Both sides' groups take off from and land on ship 0 of their own fleet (`carrier`, the fleets then on
@@ -175,11 +188,76 @@ void PlaceGroups(fmQuickMis& w, bool carrier, bool aiAttacksCarrier) {
     main.PlyrTakeOff = main.PlyrLanding = main.AITakeOff = main.AILanding = carrier ? "Carrier" : "Base";
 }
 
+// A map with one land base, held by `holder`'s side: the other side's fleet alone sails and that side's
+// groups are on its lead ship, while the holder's groups are on no ship. Both sides' kinds say "Carrier",
+// as a map choice leaves the player's: the holder's groups still fly from the base.
+void PlaceIslandGroups(fmQuickMis& w, Side holder) {
+    PlaceGroups(w, false, false);
+    mainSV().CurBase1 = ArmyOf(holder) == Army::Allied ? "Allied" : "Axis";
+    const Side stranded = OtherSide(holder);
+    LayFleet(w, stranded);
+    SetGroupShips(SideFleetGroups(stranded), "0");
+    MainSV& main = mainSV();
+    main.PlyrTakeOff = main.PlyrLanding = main.AITakeOff = main.AILanding = "Carrier";
+}
+
+// The landing warning that the checks give for the window as it stands, or the empty text: for the side
+// that holds neither base of a map with variable bases, or whose enemy holds the one base of a map where
+// the side without it starts from its carrier, while that side has planes and its fleet's route has fewer
+// than two points; the Allied side first.
+std::string LandingRefusalDue(fmQuickMis& w) {
+    const MainSV& main = mainSV();
+    for (Army army : {Army::Allied, Army::Axis}) {
+        const Side side = ArmyOf(Side::Player) == army ? Side::Player : Side::AI;
+        const std::string enemy = army == Army::Allied ? "Axis" : "Allied";
+        bool planes = false;
+        for (int group = 1; group <= 4; ++group)
+            planes = planes || w.planeNumCombo(side, group)->listIndex() > 0;
+        if (!planes || w.navalX(side).listCount() >= 2) continue;
+        if (quickMisSV().MultiVariableBaseMap) {
+            if (main.CurBase1 == enemy && main.CurBase2 == enemy)
+                return army == Army::Allied ? "Allied Landing Point Required." : "Axis Landing Point Required.";
+        } else if (IsCarrierStartMap(CurrentMap()) && main.CurBase1 == enemy) {
+            return "Carrier Landing Point Required.";
+        }
+    }
+    return {};
+}
+
+// The island's holder lands at the base, the other side on its lead ship: a faults for each landing line
+// that does not.
+std::vector<std::string> IslandLandingFaults(fmQuickMis& w, Side holder, const std::vector<std::string>& lines) {
+    std::vector<std::string> faults;
+    const Side stranded = OtherSide(holder);
+    const std::string chief = ArmyOf(stranded) == Army::Allied ? " 100_Chief 0" : " 110_Chief 0";
+    std::size_t onShip = 0, atBase = 0, expectedOnShip = 0, expectedAtBase = 0;
+    for (int group = 1; group <= 4; ++group) {
+        if (w.planeNumCombo(stranded, group)->listIndex() > 0) ++expectedOnShip;
+        if (w.planeNumCombo(holder, group)->listIndex() > 0) ++expectedAtBase;
+    }
+    for (const std::string& line : lines) {
+        if (!line.starts_with("  LANDING ")) continue;
+        if (line.ends_with(chief))
+            ++onShip;
+        else if (line.ends_with(" 0 0"))
+            ++atBase;
+        else
+            faults.push_back("landing " + line);
+    }
+    if (onShip != expectedOnShip || atBase != expectedAtBase)
+        faults.push_back(std::to_string(onShip) + " landings on the fleet and " + std::to_string(atBase) +
+                         " at the base, not " + std::to_string(expectedOnShip) + " and " +
+                         std::to_string(expectedAtBase));
+    return faults;
+}
+
 // What the missions of the sweep wrote: carrier take-offs and landings, attacks on a fleet's ship and on an
 // airbase object, and the edited point's altitude.
 struct Written {
     bool carrierTakeOff = false, carrierLanding = false, shipAttack = false, staticAttack = false;
     bool editedPoint = false;
+    // A mission on a map with one land base whose holder lands there while the other side's fleet sails.
+    bool islandLanding = false;
     void note(const std::vector<std::string>& lines) {
         for (const std::string& line : lines) {
             carrierTakeOff = carrierTakeOff || (line.starts_with("  TAKEOFF ") && line.ends_with("_Chief 0"));
@@ -202,7 +280,10 @@ std::string Refusal(MissionProgram& program) {
 
 std::vector<std::string> CreateAndCheck(MissionProgram& program, const Choice& choice, Written& written) {
     fmQuickMis& w = program.window();
-    PlaceGroups(w, choice.carrier, choice.carrier && choice.attack);
+    if (choice.islandHolder)
+        PlaceIslandGroups(w, *choice.islandHolder);
+    else
+        PlaceGroups(w, choice.carrier, choice.carrier && choice.attack);
     w.chkPlyrTakeOff.setValue(choice.takeOff ? 1 : 0);
     w.chkAITakeOff.setValue(choice.takeOff ? 1 : 0);
     const int heights[] = {50, 100, 300, 500, 1000};
@@ -225,8 +306,12 @@ std::vector<std::string> CreateAndCheck(MissionProgram& program, const Choice& c
         w.chkAttackAirBase.setValue(0);
         refusal = Refusal(program);
     }
-    // A side without a base of its own on the map needs its fleet.
-    if (refusal.find("Landing Point Required") != std::string::npos) return {};
+    // A side without a base of its own on the map needs its fleet; no other side does.
+    const std::string landingRefusal = LandingRefusalDue(w);
+    if (!landingRefusal.empty()) {
+        if (refusal.starts_with(landingRefusal + " /")) return {};
+        return {"refused with \"" + refusal + "\" where the checks give \"" + landingRefusal + "\""};
+    }
     if (!refusal.empty()) return {"refused: " + refusal};
     const auto file = core::readLines(program.missionFile().string());
     if (!file) return {"no mission written"};
@@ -237,6 +322,11 @@ std::vector<std::string> CreateAndCheck(MissionProgram& program, const Choice& c
         faults.push_back(fault);
     for (const std::string& fault : OffsetPointFaults(w, lines))
         faults.push_back(fault);
+    if (choice.islandHolder) {
+        written.islandLanding = true;
+        for (const std::string& fault : IslandLandingFaults(w, *choice.islandHolder, lines))
+            faults.push_back(fault);
+    }
     return faults;
 }
 
@@ -268,6 +358,14 @@ TEST(MultipleWaypointsSweep, EveryMapWritesTheFourGroupsTheSimulatorReads) {
                         << planeList << " / " << CurrentMap() << " / " << c.points << " points, take-off "
                         << c.takeOff << ", carrier " << c.carrier << ", attack " << c.attack;
                 }
+            // On a map with one land base, each side in turn holds it and lands there.
+            if (IsCarrierStartMap(CurrentMap()))
+                for (Side holder : BothSides) {
+                    const Choice c{points[m % 3], m % 2 == 0, false, false, holder};
+                    EXPECT_EQ(CreateAndCheck(program, c, written), std::vector<std::string>{})
+                        << planeList << " / " << CurrentMap() << " / island held by "
+                        << (holder == Side::Player ? "the player" : "the AI");
+                }
         }
     }
     EXPECT_TRUE(written.carrierTakeOff);
@@ -275,6 +373,7 @@ TEST(MultipleWaypointsSweep, EveryMapWritesTheFourGroupsTheSimulatorReads) {
     EXPECT_TRUE(written.shipAttack);
     EXPECT_TRUE(written.staticAttack);
     EXPECT_TRUE(written.editedPoint);
+    EXPECT_TRUE(written.islandLanding);
 }
 
 // The Pacific maps whose bases change sides, in Multiple Waypoints with their airbases populated and their

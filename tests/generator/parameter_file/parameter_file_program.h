@@ -12,23 +12,26 @@
 
 namespace sortiva::testing {
 
+// Save Sortiva File As... to `name` in the program folder, answering the dialog; the path answered.
+inline std::string SaveParameterFile(TestApp& test, const std::string& name) {
+    const std::string path = test.programFolder().text(name);
+    test.platform().answerSaveDialog(path);
+    test.app().form<fmQuickMis>().mnuSave.userClick();
+    return path;
+}
+
+// Open Sortiva File... with the file at `path` chosen.
+inline void OpenParameterFile(TestApp& test, const std::string& path) {
+    test.platform().answerOpenDialog(path);
+    test.app().form<fmQuickMis>().mnuOpen.userClick();
+}
+
 // The quick mission with the parameter-file commands driven as a user drives them.
 struct ParameterFileProgram : MissionProgram {
     using MissionProgram::MissionProgram;
 
-    // Save Sortiva File As... to `name` in the program folder, answering the dialog; the path answered.
-    std::string save(const std::string& name) {
-        const std::string path = test.programFolder().text(name);
-        test.platform().answerSaveDialog(path);
-        window().mnuSave.userClick();
-        return path;
-    }
-
-    // Open Sortiva File... with the file at `path` chosen.
-    void open(const std::string& path) {
-        test.platform().answerOpenDialog(path);
-        window().mnuOpen.userClick();
-    }
+    std::string save(const std::string& name) { return SaveParameterFile(test, name); }
+    void open(const std::string& path) { OpenParameterFile(test, path); }
 
     std::string writeFile(const std::string& name, const std::vector<std::string>& lines) {
         std::string bytes;

@@ -5,6 +5,8 @@
 
 #include "generator/quick_mission_window/parameter_files.h"
 #include "generator/parameter_file/parameter_file_program.h"
+#include "naval/fmNavalProperties.h"
+#include "shell/app.h"
 #include "shell/program_paths.h"
 
 namespace sortiva {
@@ -78,6 +80,30 @@ TEST(ParameterFileSaving, AFileThatCannotBeWrittenIsReportedAndTheWindowKeepsIts
               "An error has occurred while saving the Sortiva file.");
     EXPECT_TRUE(std::filesystem::is_directory(program.test.programFolder().path() / "taken.svt" / "inside"));
     EXPECT_EQ(program.window().caption(), caption);
+}
+
+// A text pasted into a saved box (the fleet editor's speed takes keys that are digits, not a paste) with a
+// character that the file's single-byte Windows text cannot hold: the save is refused with the line and
+// the character named, and the file stands as it was.
+TEST(ParameterFileSaving, ALineTheFileCannotHoldIsRefusedAndNothingWritten) {
+    ParameterFileProgram program;
+    program.layRoute(Side::Player, {"10000 20000", "15000 25000", "20000 30000"});
+    app().form<fmNavalProperties>().txtSpeed.userEditText("\u0142");
+    const auto old = program.test.programFolder().write("fleet.svt", "old content\r\n");
+    program.test.platform().answerMessages({ui::MessageAnswer::Yes});
+    const std::string path = program.save("fleet.svt");
+    ASSERT_EQ(program.messageTitles(), (Lines{"File Exists", "Unable To Save File"}));
+    EXPECT_EQ(program.test.platform().messages()[1].request.text,
+              "The line \"txtSpeed|text|\u0142\" has the character \"\u0142\" (U+0142), which single-byte Windows "
+              "text cannot hold: Sortiva cannot keep it in the parameter file \"" + path + "\".\rNothing has been "
+              "written.");
+    EXPECT_EQ(FileBytes(old), "old content\r\n");
+
+    // "\u20AC" has its byte: the file is written.
+    app().form<fmNavalProperties>().txtSpeed.userEditText("\u20AC");
+    program.test.platform().answerMessages({ui::MessageAnswer::Yes});
+    program.save("fleet.svt");
+    EXPECT_NE(FileBytes(old).find("\r\ntxtSpeed|text|\x80\r\n"), std::string::npos);
 }
 
 }  // namespace

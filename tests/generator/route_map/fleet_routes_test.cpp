@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/text_file.h"
+#include "generator/flight_groups/takeoff_landing_lines.h"
 #include "generator/map_choice/carrier_takeoff_landing.h"
 #include "generator/dialogs/fmAdvanced.h"
 #include "generator/route_map/point_records.h"
@@ -291,6 +292,66 @@ TEST(FleetRoutes, BaseOwnersLeftByAnEarlierMapPutNoSideOfAMapWithHomeBasesOnItsC
         for (const std::string& landing : landings)
             EXPECT_FALSE(landing.ends_with("_Chief 0")) << landing;
     }
+}
+
+// A water mask of water only.
+class AllWater : public ui::PictureData {
+public:
+    int widthPixels() const override { return 2000; }
+    int heightPixels() const override { return 2000; }
+    ui::Colour pixel(int, int) const override { return 0; }
+    const std::string& source() const override { return source_; }
+
+private:
+    std::string source_ = "water";
+};
+
+// Guadalcanal in Multiple Waypoints, the American player against the German AI, as a user makes it: both
+// routes, the island's base given to the Axis by the wheel and back to the Allies, the Axis fleet laid by
+// mouse, AI group 1 dropped on its carrier in the fleet editor and Apply. The Allies hold the island and
+// their groups are on no ship: the mission is written without an Allied fleet, the Allied group landing at
+// the island and the German group on its carrier.
+TEST(FleetRoutes, ABaseHandedBackLeavesTheSideThatHoldsItLandingThereWithoutAFleet) {
+    testing::RouteMapProgram program;
+    fmQuickMis& w = program.window();
+    std::filesystem::create_directories(mainSV().SingleMisDir);
+    program.chooseInList("Guadalcanal");
+    ASSERT_EQ(mainSV().CurBase1, "Allied");
+    program.multipleRoute(ui::LeftButton, {{2000, 6000}, {6000, 2000}});
+    program.multipleRoute(ui::RightButton, {{6500, 6000}, {2500, 2500}});
+    // The wheel over the island's base icon, twice.
+    program.map().userMouseMove(ui::NoButton, 0, 4160, 4220);
+    program.map().userMouseWheel(120, 0, 4160, 4220);
+    ASSERT_EQ(mainSV().CurBase1, "Axis");
+    program.map().userMouseWheel(120, 0, 4160, 4220);
+    ASSERT_EQ(mainSV().CurBase1, "Allied");
+    w.picNavSup.setPicture(ui::Picture(std::make_shared<AllWater>()));
+    w.chkNaval.setValue(1);
+    program.press(ui::RightButton, {7000, 1500});
+    program.press(ui::RightButton, {9000, 1500});
+    program.press(ui::RightButton, {9500, 1000}, ui::ShiftKey);
+    ASSERT_EQ(w.lstNavalPntsAI.listCount(), 2);
+    program.choose({7000, 1500}, "mnuProperties");
+    program.map().userMouseUp(ui::RightButton, 0, 7000, 1500, true);
+    fmNavalProperties& editor = app().form<fmNavalProperties>();
+    ASSERT_FALSE(editor.PlayerFleetShown());
+    // AI group 1's icon, taken 100 right of and 50 below its corner, dropped on the lead carrier.
+    editor.picWater.userMouseDown(ui::LeftButton, 0, 10700, 300);
+    editor.picWater.userMouseMove(ui::LeftButton, 0, 8380, 4640);
+    editor.picWater.userMouseUp(ui::LeftButton, 0, 8380, 4640, true);
+    editor.imgApply.userClick();
+    ASSERT_EQ(Entries(editor.lstAIPlanesAINavy), Texts{"8280 4590 0 G1"});
+
+    w.imgCreate.userClick();
+    EXPECT_EQ(program.test.platform().messages().size(), 0u);
+    const auto mission =
+        core::readLines((std::filesystem::path(mainSV().SingleMisDir) / "SortivaQuick.mis").string());
+    ASSERT_TRUE(mission);
+    Texts landings;
+    for (const std::string& line : *mission)
+        if (line.starts_with("  LANDING ")) landings.push_back(line);
+    EXPECT_EQ(landings, (Texts{std::string(BaseLandingLine(Army::Allied, "")),
+                               "  LANDING " + w.lstNavalPntsAI.list(0) + " 0 0 110_Chief 0"}));
 }
 
 // The fleet editor offers Remove Assignment for a side's group on the side's own fleet unless the enemy

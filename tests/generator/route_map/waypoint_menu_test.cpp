@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "generator/dialogs/fmMultiSettings.h"
+#include "generator/map_choice/carrier_takeoff_landing.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/route_map/point_records.h"
@@ -199,6 +200,43 @@ TEST(WaypointMenu, DeleteAllClearsThePictureRouteOnlyAndFreesAnAlliedPlayersGrou
         EXPECT_EQ(fleets.lstPlyrPlanes.list(0), allied ? "10 20 None G1" : "10 20 0 G1");
         EXPECT_EQ(mainSV().PlyrLanding, allied ? "Base" : "Carrier");
     }
+}
+
+// Delete All Naval Points of either fleet, whichever side the player flies for, takes every group off the
+// ships of that fleet, its own side's carriers and the other side's targets, so that none stands again on
+// the next route laid for the fleet; the groups beside the other fleet keep theirs.
+TEST(WaypointMenu, DeleteAllOfAFleetTakesEveryGroupOffItsShips) {
+    for (const char* army : {"USA", "Germany"})
+        for (const Side side : BothSides) {
+            MenuProgram program;
+            program.chooseMap("Okinawa");
+            fmQuickMis& w = program.window();
+            w.cboPlyrArmy.setText(army);
+            w.optMultiple.setValue(true);
+            w.chkNaval.setValue(1);
+            const Point start = side == Side::Player ? p1 : p3;
+            for (ui::TextList* list : {&w.navalX(side), &w.navalY(side)}) list->clear();
+            w.navalX(side).addItem(std::to_string(int(start.x)));
+            w.navalY(side).addItem(std::to_string(int(start.y)));
+            w.navalX(side).addItem("5000");
+            w.navalY(side).addItem("5000");
+            fmNavalProperties& fleets = app().form<fmNavalProperties>();
+            for (ui::TextList* list :
+                 {&fleets.lstPlyrPlanes, &fleets.lstAIPlanesAINavy, &fleets.lstPlyrPlanesAINavy, &fleets.lstAIPlanes}) {
+                list->clear();
+                list->addItem("10 20 0 G1");
+            }
+            w.routeMap->SortIconDisplay();
+            program.choose(start, "mnuDeleteAll");
+            ASSERT_EQ(w.navalX(side).listCount(), 0) << army;
+            const bool player = side == Side::Player;
+            // The deleted fleet's own groups and its attackers lose their ships; the others keep them.
+            EXPECT_EQ(fleets.lstPlyrPlanes.list(0), player ? "10 20 None G1" : "10 20 0 G1") << army;
+            EXPECT_EQ(fleets.lstAIPlanes.list(0), player ? "10 20 None G1" : "10 20 0 G1") << army;
+            EXPECT_EQ(fleets.lstAIPlanesAINavy.list(0), player ? "10 20 0 G1" : "10 20 None G1") << army;
+            EXPECT_EQ(fleets.lstPlyrPlanesAINavy.list(0), player ? "10 20 0 G1" : "10 20 None G1") << army;
+            EXPECT_EQ(SideTakeOffLanding(side).Landing, "Base") << army;
+        }
 }
 
 TEST(WaypointMenu, EditPlacesTheSettingsBesideThePressAndFillsThemFromThePoint) {
