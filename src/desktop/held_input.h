@@ -20,9 +20,10 @@ class QtPlatform;
 // once that handler has returned to the event loop it runs in (as the old toolkit's queue kept it until
 // then); later input to the program's windows in that loop waits behind it. Input to a window that
 // another handler opens meanwhile (a modal window, a message box) is not held: it is not the suspended
-// handler's loop. A held event whose widget is gone, hidden or kept from input by a modal window is
-// dropped, as Qt drops input to such a window; at most `capacity` events wait, the pointer's moves
-// between two other events counting as one.
+// handler's loop. Held input is dropped when a modal window opens (it keeps every other window from input,
+// as it would have kept this input had it waited in Qt's queue), and so is a held event whose widget is
+// gone or hidden by its delivery; at most `capacity` events wait, the pointer's moves between two other
+// events counting as one.
 class HeldInput : public QObject {
 public:
     static constexpr std::size_t capacity = 256;
@@ -39,6 +40,8 @@ public:
     // Delivers, in order, what waits for the event loop running now or for a loop that has ended; what
     // waits for a loop further out stays.
     void deliver();
+    // A modal window opens: what waits is for windows it keeps from input.
+    void drop() { held_.clear(); }
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;

@@ -32,13 +32,15 @@
 namespace desktop {
 
 // A nested event loop of ours: none starts once the program is ending, and the model code that opened
-// one hears of the end when it returns.
+// one hears of the end when it returns. Input held while a handler waits in a pop-up waits for the loop
+// that handler runs in; a modal window's loop drops it (HeldInput).
 class QtPlatform::NestedLoop {
 public:
     explicit NestedLoop(QtPlatform& platform, LoopKind kind = LoopKind::Window) : platform_(platform) {
         if (platform_.quitting_) throw ui::ProgramEnd();
         ++platform_.loopsEntered_;
         platform_.loops_.push_back(kind);
+        if (kind == LoopKind::Window) platform_.held_->drop();
     }
     ~NestedLoop() {
         platform_.loops_.pop_back();
