@@ -50,6 +50,17 @@ protected:
         return fleets;
     }
 
+    // The first destroyer added to the fleet shown, at 3000, 4500, and drawn; its entry.
+    std::string addDestroyer() {
+        sortiva::fmNavalProperties& fleets = app().form<sortiva::fmNavalProperties>();
+        const std::string entry = destroyer(1).code + " 3000 4500 1";
+        platform().dispatch([&] {
+            fleets.ShownFleet().addItem(entry);
+            fleets.DrawShipIcons("");
+        });
+        return entry;
+    }
+
     QWidget* water() { return platform().widgetOf(app().form<sortiva::fmNavalProperties>().picWater); }
     QPoint onScreen(double x, double y) {
         return water()->mapToGlobal(QPoint(int(x / unitsPerPixel), int(y / unitsPerPixel)));
@@ -146,11 +157,7 @@ TEST_F(FleetEditorUnderWindowManager, AShipPlacedWhereItsEntryWasIsPlacedAndDraw
 TEST_F(FleetEditorUnderWindowManager, ARightClickThatLandsOnALatePopUpDeletesNoShip) {
     sortiva::fmNavalProperties& fleets = openActiveFleetEditor();
     ui::TextList& fleet = fleets.ShownFleet();
-    const std::string ward = destroyer(1).code + " 3000 4500 1";
-    platform().dispatch([&] {
-        fleet.addItem(ward);
-        fleets.DrawShipIcons("");
-    });
+    const std::string ward = addDestroyer();
     const QPoint wardOnScreen = onScreen(3000, 4500);
     onPopUp(pointerTo(wardOnScreen) << "click" << "3" << pointerTo(onScreen(9000, 1500)), [&](QMenu& menu) {
         EXPECT_LE((menu.geometry().topLeft() - wardOnScreen).manhattanLength(), 2)
@@ -177,11 +184,7 @@ TEST_F(FleetEditorUnderWindowManager, ARightClickThatLandsOnALatePopUpDeletesNoS
 TEST_F(FleetEditorUnderWindowManager, APressTakenInAsThePopUpClosesReachesTheShipAfterTheHandler) {
     sortiva::fmNavalProperties& fleets = openActiveFleetEditor();
     ui::TextList& fleet = fleets.ShownFleet();
-    const std::string ship = destroyer(1).code + " 3000 4500 1";
-    platform().dispatch([&] {
-        fleet.addItem(ship);
-        fleets.DrawShipIcons("");
-    });
+    const std::string ship = addDestroyer();
     const QPoint shipOnScreen = onScreen(3000, 4500);
     const PressesReaching presses(*water());
     onPopUp(pointerTo(shipOnScreen) << "click" << "3", [&](QMenu& menu) {
