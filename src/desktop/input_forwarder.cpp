@@ -5,11 +5,14 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QWheelEvent>
 #include <QWidget>
+#include <optional>
 
 #include "desktop/control_view.h"
 #include "desktop/form_window.h"
+#include "desktop/held_input.h"
 #include "desktop/input_codes.h"
 #include "desktop/qt_platform.h"
 #include "desktop/units.h"
@@ -29,6 +32,22 @@ void report(FormWindow& window, ControlView* view, Call call) {
         }
     });
 }
+
+// The screen place of a press or release for as long as it is being reported (QtPlatform::clickPlace).
+class ClickPlace {
+public:
+    ClickPlace(QtPlatform& platform, const QMouseEvent& event)
+        : platform_(platform), saved_(platform.clickPlace()) {
+        platform.setClickPlace(event.globalPosition().toPoint());
+    }
+    ~ClickPlace() { platform_.setClickPlace(saved_); }
+    ClickPlace(const ClickPlace&) = delete;
+    ClickPlace& operator=(const ClickPlace&) = delete;
+
+private:
+    QtPlatform& platform_;
+    std::optional<QPoint> saved_;
+};
 
 }  // namespace
 
@@ -99,38 +118,28 @@ bool InputForwarder::mouse(QWidget* widget, ControlView* view, QMouseEvent* even
     const QPointF local = widget == main ? event->position() : widget->mapTo(main, event->position());
     const QPointF at = unitsOf(view, local);
     const int shift = shiftStateOf(event->modifiers());
-    QtPlatform& platform = window_.platform();
     switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-            const int button = mouseButtonOf(event->button());
-            if (button == ui::NoButton) return swallow;
-            if (view) view->beforeMousePress(local);
-            window_.notePress(event->globalPosition().toPoint());
-            const int loops = platform.nestedLoopsEntered();
-            report(window_, view, [&](auto& target) { target.userMouseDown(button, shift, at.x(), at.y()); });
-            // A handler that opened a window of its own (a menu, a dialog) kept the release from us: it
-            // happened inside that window's loop. The model hears it now.
-            if (platform.nestedLoopsEntered() != loops &&
-                !(QGuiApplication::mouseButtons() & event->button())) {
-                const QPointF now = main->mapFromGlobal(QPointF(QCursor::pos()));
-                const QPointF nowAt = unitsOf(view, now);
-                const bool over = main->rect().contains(now.toPoint());
-                report(window_, view, [&](auto& target) {
-                    target.userMouseUp(button, shiftStateOf(QGuiApplication::keyboardModifiers()), nowAt.x(),
-                                       nowAt.y(), over);
-                });
-            }
+        case QEvent::MouseButtonPress:
+            press(view, event, local, at, shift);
             return swallow;
-        }
         case QEvent::MouseButtonRelease: {
             const int button = mouseButtonOf(event->button());
             if (button == ui::NoButton) return swallow;
             const bool over = main->rect().contains(local.toPoint());
+            const ClickPlace place(window_.platform(), *event);
             report(window_, view,
                    [&](auto& target) { target.userMouseUp(button, shift, at.x(), at.y(), over); });
             return swallow;
         }
         case QEvent::MouseButtonDblClick: {
+            // Qt pairs presses into a double click whatever window took the first: a press on a pop-up's
+            // entry and the next one on the form. Only a second press on the same control within the
+            // double-click time is a double click; any other is a press of its own.
+            if (!secondPressOn(view, event)) {
+                press(view, event, local, at, shift);
+                return swallow;
+            }
+            lastPress_ = {};
             const int button = mouseButtonOf(event->button());
             if (button == ui::NoButton) return swallow;
             report(window_, view,
@@ -146,6 +155,39 @@ bool InputForwarder::mouse(QWidget* widget, ControlView* view, QMouseEvent* even
         default:
             return false;
     }
+}
+
+void InputForwarder::press(ControlView* view, QMouseEvent* event, QPointF local, QPointF at, int shift) {
+    const int button = mouseButtonOf(event->button());
+    if (button == ui::NoButton) return;
+    lastPress_ = {view, event->button(), event->timestamp(), true};
+    QWidget* main = mainWidget(view);
+    if (view) view->beforeMousePress(local);
+    window_.notePress(event->globalPosition().toPoint());
+    QtPlatform& platform = window_.platform();
+    const int loops = platform.nestedLoopsEntered();
+    {
+        const ClickPlace place(platform, *event);
+        report(window_, view, [&](auto& target) { target.userMouseDown(button, shift, at.x(), at.y()); });
+    }
+    // A handler that opened a window of its own (a menu, a dialog) kept the release from us: it
+    // happened inside that window's loop. The model hears it now, unless it is held to come in its turn.
+    if (platform.nestedLoopsEntered() != loops && !(QGuiApplication::mouseButtons() & event->button()) &&
+        !platform.heldInput().holdsRelease(event->button())) {
+        const QPointF now = main->mapFromGlobal(QPointF(QCursor::pos()));
+        const QPointF nowAt = unitsOf(view, now);
+        const bool over = main->rect().contains(now.toPoint());
+        report(window_, view, [&](auto& target) {
+            target.userMouseUp(button, shiftStateOf(QGuiApplication::keyboardModifiers()), nowAt.x(),
+                               nowAt.y(), over);
+        });
+    }
+}
+
+bool InputForwarder::secondPressOn(ControlView* view, const QMouseEvent* event) const {
+    return lastPress_.seen && lastPress_.view == view && lastPress_.button == event->button() &&
+           event->timestamp() - lastPress_.time <=
+               ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
 }
 
 bool InputForwarder::wheel(QWidget* widget, ControlView* view, QWheelEvent* event) {

@@ -36,6 +36,12 @@ protected:
 
 private:
     bool mouse(QWidget* widget, ControlView* view, QMouseEvent* event);
+    // Reports a press to the control of `view` (or the form) at `local` pixels of its widget, `at` in its
+    // units.
+    void press(ControlView* view, QMouseEvent* event, QPointF local, QPointF at, int shift);
+    // Whether a press that Qt reports as the second of a double click follows a press on the same control
+    // with the same button, within the double-click time.
+    bool secondPressOn(ControlView* view, const QMouseEvent* event) const;
     bool wheel(QWidget* widget, ControlView* view, QWheelEvent* event);
     bool key(QWidget* widget, ControlView* view, QKeyEvent* event);
     // Reports a key to the control of `view` whose widget has the focus, or to the form (null view and
@@ -49,6 +55,13 @@ private:
     std::unordered_map<QObject*, ControlView*> watched_;
     ControlView* focused_ = nullptr;
     bool resending_ = false;
+    // The last press reported, which a double click must follow on the same control.
+    struct Press {
+        const ControlView* view = nullptr;
+        Qt::MouseButton button = Qt::NoButton;
+        ulong time = 0;
+        bool seen = false;
+    } lastPress_;
     // The parts of a notch that the wheel has turned so far, up and down and sideways.
     int wheelRest_ = 0;
     int sidewaysWheelRest_ = 0;

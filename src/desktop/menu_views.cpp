@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 
 #include "desktop/form_window.h"
 #include "desktop/qt_platform.h"
@@ -11,6 +12,33 @@
 
 namespace desktop {
 namespace {
+
+// A pop-up's entries answer the left button alone, as the old toolkit's pop-ups did: a right click that
+// lands on a pop-up (one that came up late, under the pointer on its way elsewhere) chooses nothing. A
+// press of any button outside the pop-up still closes it.
+class LeftButtonChoice : public QObject {
+public:
+    explicit LeftButtonChoice(QMenu& menu) : QObject(&menu), menu_(menu) { menu.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &menu_) return false;
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick: {
+                const auto* mouse = static_cast<QMouseEvent*>(event);
+                return mouse->button() != Qt::LeftButton &&
+                       menu_.rect().contains(mouse->position().toPoint());
+            }
+            default:
+                return false;
+        }
+    }
+
+private:
+    QMenu& menu_;
+};
 
 void showEntry(QAction& action, const ui::Menu& entry) {
     action.setSeparator(entry.isSeparator());
@@ -91,7 +119,8 @@ std::vector<std::unique_ptr<MenuEntryView>> buildMenuBar(FormWindow& window, QMe
     return views;
 }
 
-void fillPopupMenu(QtPlatform& platform, QMenu& popup, ui::Menu& menu, ui::Menu*& chosen) {
+void fillPopupMenu(QtPlatform& platform, QMenu& popup, ui::Menu& menu) {
+    new LeftButtonChoice(popup);
     for (ui::Menu* entry : menu.entries()) {
         if (!entry->visible()) continue;
         if (entry->isSeparator()) {
@@ -101,14 +130,17 @@ void fillPopupMenu(QtPlatform& platform, QMenu& popup, ui::Menu& menu, ui::Menu*
             submenu->menuAction()->setEnabled(entry->enabled());
             QObject::connect(submenu, &QMenu::aboutToShow, submenu,
                              [&platform, entry] { platform.dispatch([entry] { entry->userClick(); }); });
-            fillPopupMenu(platform, *submenu, *entry, chosen);
+            fillPopupMenu(platform, *submenu, *entry);
         } else {
             QAction* action = popup.addAction(toQString(entry->caption()));
             action->setObjectName(toQString(entry->name()));
             action->setEnabled(entry->enabled());
             action->setCheckable(entry->checked());
             action->setChecked(entry->checked());
-            QObject::connect(action, &QAction::triggered, action, [&chosen, entry] { chosen = entry; });
+            // The entry's Click runs as the choice is made, before the pop-up's caller goes on; input that
+            // comes after the choice waits until that caller has returned (HeldInput).
+            QObject::connect(action, &QAction::triggered, action,
+                             [&platform, entry] { platform.dispatch([entry] { entry->userClick(); }); });
         }
     }
 }

@@ -39,8 +39,9 @@ private:
 // Builds the menu bar of a form from its top-level entries in design order, with a view for each entry.
 std::vector<std::unique_ptr<MenuEntryView>> buildMenuBar(FormWindow& window, QMenuBar& bar);
 
-// Fills a pop-up menu with the visible entries of `menu`; `chosen` receives the entry the user picks.
-// Opening a submenu runs that entry's Click through the platform.
-void fillPopupMenu(QtPlatform& platform, QMenu& popup, ui::Menu& menu, ui::Menu*& chosen);
+// Fills a pop-up menu with the visible entries of `menu`. The entry the user picks with the left button
+// (a click of another button on the pop-up chooses nothing) runs its Click through the platform as it is
+// chosen, before the pop-up's loop returns. Opening a submenu runs that entry's Click through the platform.
+void fillPopupMenu(QtPlatform& platform, QMenu& popup, ui::Menu& menu);
 
 }  // namespace desktop

@@ -19,6 +19,7 @@
 #include "desktop/file_dialog.h"
 #include "desktop/fonts.h"
 #include "desktop/form_window.h"
+#include "desktop/held_input.h"
 #include "desktop/input_forwarder.h"
 #include "desktop/menu_views.h"
 #include "desktop/message_box.h"
@@ -31,15 +32,20 @@
 namespace desktop {
 
 // A nested event loop of ours: none starts once the program is ending, and the model code that opened
-// one hears of the end when it returns.
+// one hears of the end when it returns. Input held while a handler waits in a pop-up waits for the loop
+// that handler runs in; a modal window's loop drops it (HeldInput).
 class QtPlatform::NestedLoop {
 public:
-    explicit NestedLoop(QtPlatform& platform) : platform_(platform) {
+    explicit NestedLoop(QtPlatform& platform, LoopKind kind = LoopKind::Window) : platform_(platform) {
         if (platform_.quitting_) throw ui::ProgramEnd();
         ++platform_.loopsEntered_;
-        ++platform_.loopDepth_;
+        platform_.loops_.push_back(kind);
+        if (kind == LoopKind::Window) platform_.held_->drop();
     }
-    ~NestedLoop() { --platform_.loopDepth_; }
+    ~NestedLoop() {
+        platform_.loops_.pop_back();
+        platform_.deliverHeldInputLater();
+    }
     NestedLoop(const NestedLoop&) = delete;
     NestedLoop& operator=(const NestedLoop&) = delete;
     void finished() const {
@@ -51,7 +57,9 @@ private:
 };
 
 QtPlatform::QtPlatform(QApplication& application)
-    : application_(application), fonts_(std::make_unique<FontPreparation>()) {
+    : application_(application),
+      fonts_(std::make_unique<FontPreparation>()),
+      held_(std::make_unique<HeldInput>(*this)) {
     // One look on every desktop, and one that draws the colours the windows ask for.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     // The program decides when it ends, not the last window that closes.
@@ -197,6 +205,10 @@ void QtPlatform::endIfNoFormLoaded() {
     quit();
 }
 
+void QtPlatform::deliverHeldInputLater() {
+    if (held_->waiting()) QTimer::singleShot(0, &context_, [this] { held_->deliver(); });
+}
+
 void QtPlatform::startWindowDrag(ui::Form& form) {
     if (FormWindow* window = windowOf(form)) window->startDrag();
 }
@@ -211,17 +223,14 @@ void QtPlatform::setFocus(ui::Control& control) {
 }
 
 void QtPlatform::popupMenu(ui::Form& form, ui::Menu& menu, std::optional<std::pair<int, int>> at) {
-    NestedLoop nested(*this);
+    NestedLoop nested(*this, LoopKind::PopUp);
     QMenu popup;
-    ui::Menu* chosen = nullptr;
-    fillPopupMenu(*this, popup, menu, chosen);
-    QPoint where = QCursor::pos();
+    fillPopupMenu(*this, popup, menu);
+    QPoint where = clickPlace_.value_or(QCursor::pos());
     if (at)
         if (FormWindow* window = windowOf(form))
             where = window->client()->mapToGlobal(QPoint(toPixels(at->first), toPixels(at->second)));
     popup.exec(where);
-    nested.finished();
-    if (chosen) dispatch([chosen] { chosen->userClick(); });
     nested.finished();
 }
 
@@ -327,7 +336,7 @@ void QtPlatform::quit() {
     quitting_ = true;
     for (const ModalLoop& modal : modalLoops_)
         modal.loop->exit(0);
-    if (running_ || loopDepth_ > 0) QCoreApplication::exit(0);
+    if (running_ || !loops_.empty()) QCoreApplication::exit(0);
 }
 
 }  // namespace desktop

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -24,6 +26,7 @@ namespace desktop {
 
 class FontPreparation;
 class FormWindow;
+class HeldInput;
 
 // The machine as Qt gives it: windows for the forms, message boxes, file dialogs, modal loops, timers,
 // processes, the screen, pictures and text measures.
@@ -31,7 +34,9 @@ class FormWindow;
 // Every call from Qt into the models goes through dispatch(), which hands it to the session: the end of
 // the program and a handler's failure stop there. quit() leaves every event loop, nested ones included;
 // a nested loop of ours (modal form, message box, dialog, pop-up menu) that returns while the program is
-// ending throws ui::ProgramEnd, so that the model code above it unwinds.
+// ending throws ui::ProgramEnd, so that the model code above it unwinds. Input that comes for the
+// program's windows while a handler waits in a pop-up is held until that handler has returned
+// (HeldInput).
 class QtPlatform : public ui::Platform {
 public:
     explicit QtPlatform(QApplication& application);
@@ -51,6 +56,15 @@ public:
     // How many nested event loops were entered so far; a change tells that a handler opened a window of
     // its own.
     int nestedLoopsEntered() const { return loopsEntered_; }
+    // How many nested loops of ours run now, and whether the innermost is a pop-up menu's.
+    int loopDepth() const { return int(loops_.size()); }
+    bool inPopUpLoop() const { return !loops_.empty() && loops_.back() == LoopKind::PopUp; }
+    HeldInput& heldInput() const { return *held_; }
+    // Where the press or release being reported to the program was made, on the screen: a pop-up that its
+    // handler opens without a place of its own comes up there, not wherever the pointer has gone since
+    // (set by the input forwarder around each report, nothing otherwise).
+    void setClickPlace(std::optional<QPoint> place) { clickPlace_ = place; }
+    std::optional<QPoint> clickPlace() const { return clickPlace_; }
     // The desktop's own file dialogs (the default) or Qt's, which work everywhere.
     void setNativeDialogs(bool native) { nativeDialogs_ = native; }
 
@@ -85,12 +99,15 @@ public:
     void quit() override;
 
 private:
+    enum class LoopKind { Window, PopUp };
     class NestedLoop;
     FormWindow& windowFor(ui::Form& form);
     bool formExists(const ui::Form* form) const;
     void endModalLoopOf(const ui::Form& form);
     void timerTick(ui::Timer* timer);
     void endIfNoFormLoaded();
+    // Input held while a nested loop ran is delivered once the program is back in the loop it waits for.
+    void deliverHeldInputLater();
 
     QApplication& application_;
     ui::Session* session_ = nullptr;
@@ -106,8 +123,11 @@ private:
     QObject context_;
     std::unique_ptr<QTranslator> qtTranslator_;
     std::unique_ptr<FontPreparation> fonts_;
+    std::unique_ptr<HeldInput> held_;
     int loopsEntered_ = 0;
-    int loopDepth_ = 0;
+    std::optional<QPoint> clickPlace_;
+    // The nested loops of ours that run now, the innermost last.
+    std::vector<LoopKind> loops_;
     bool running_ = false;
     bool quitting_ = false;
     bool nativeDialogs_ = true;

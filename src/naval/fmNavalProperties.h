@@ -190,6 +190,8 @@ private:
     void RightRelease();
     // The drawing of one move: a new ship under the pointer, a dragged group icon, a dragged ship.
     void PreviewNewShip(float x, float y);
+    // The transient drawing of a move taken off the fleet picture (a clear while it is not kept).
+    void ClearShipPreview();
     void TrackGroup(bool aiGroup, float x, float y);
     void TrackShip(float x, float y);
     // One group icon with its link and captions; a ship's name centred under it.

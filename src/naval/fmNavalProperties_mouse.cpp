@@ -30,7 +30,12 @@ void fmNavalProperties::picWater_MouseDown(int button, float x, float y) {
     s.PickIndex = -1;
     // Only the left and the right button edit: any other takes nothing, so its release drops nothing.
     if (button != LeftButton && button != RightButton) return;
-    if (button == RightButton) s.ShipMenuPicked = false;
+    if (button == RightButton) {
+        // The type that waited for its place is dropped, and with it the ship that followed the pointer:
+        // no ship shows that the fleet does not hold.
+        if (s.NewShipArmed && s.ShipMenuPicked) ClearShipPreview();
+        s.ShipMenuPicked = false;
+    }
     if (button == LeftButton && PlaceChosenShip(x, y)) return;
 
     const bool playerView = PlayerFleetShown();

@@ -55,6 +55,12 @@ void fmNavalProperties::PreviewNewShip(float x, float y) {
     picWater.setAutoRedraw(true);
 }
 
+void fmNavalProperties::ClearShipPreview() {
+    picWater.setAutoRedraw(false);
+    picWater.cls();
+    picWater.setAutoRedraw(true);
+}
+
 void fmNavalProperties::TrackGroup(bool aiGroup, float x, float y) {
     FleetEditingState& s = editing;
     const Army army = ShownFleetArmy();

@@ -74,8 +74,8 @@ public:
     virtual void formUnloaded(Form& form) = 0;
     virtual void startWindowDrag(Form& form) = 0;
     virtual void setFocus(Control& control) = 0;
-    // Shows a pop-up menu at the mouse (or at the given point of the form, in twips) and returns
-    // once it closed; the chosen entry's Click has run by then.
+    // Shows a pop-up menu where the user clicked for it (else at the mouse), or at the given point of the
+    // form in twips, and returns once it closed; the chosen entry's Click has run by then.
     virtual void popupMenu(Form& form, Menu& menu, std::optional<std::pair<int, int>> at) = 0;
 
     // Dialogs.

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 // Mouse events from QTest go through the window system, as a user's do: the press's widget gets the
-// release, double clicks are made from two presses.
+// release, double clicks are made from two presses (a test program may set it for all its files).
+#ifndef QTEST_QPA_MOUSE_HANDLING
 #define QTEST_QPA_MOUSE_HANDLING
+#endif
 #include <QApplication>
 #include <QTest>
 #include <QWidget>

@@ -317,6 +317,21 @@ protected:
         }
     }
 
+    // The quick-mission window on Midway and its fleet editor on the player's fleet (the lead carrier
+    // alone), opened by the route map's Properties... over the player's fleet route.
+    sortiva::fmNavalProperties& openFleetEditor() {
+        sortiva::fmQuickMis& quickMis = openQuickMission();
+        chooseMap("Midway");
+        platform().dispatch([&] {
+            layRoute(sortiva::Side::Player, {"40000 60000", "45000 65000", "50000 70000"});
+            layRoute(sortiva::Side::AI, {"90000 60000", "85000 65000", "80000 70000"});
+            quickMis.mnuProperties.userClick();
+        });
+        sortiva::fmNavalProperties& fleets = app().form<sortiva::fmNavalProperties>();
+        EXPECT_NE(shownWindow(fleets), nullptr);
+        return fleets;
+    }
+
     // Presses and releases the mouse on the map picture's widget at each point (pixels of the picture),
     // the pointer moved there first, as a user lays a route point by point.
     void clickOnMap(Qt::MouseButton button, const std::vector<QPoint>& points) {

@@ -63,17 +63,10 @@ struct FleetEditor : EndToEnd {
 };
 
 TEST_F(FleetEditor, OnMidwayAShipIsPlacedRetypedAndDraggedAndAGroupDroppedOnTheCarrier) {
-    sortiva::fmQuickMis& quickMis = openQuickMission();
     std::filesystem::create_directories(sortiva::mainSV().SingleMisDir);
-    chooseMap("Midway");
-    platform().dispatch([&] {
-        layRoute(sortiva::Side::Player, {"40000 60000", "45000 65000", "50000 70000"});
-        layRoute(sortiva::Side::AI, {"90000 60000", "85000 65000", "80000 70000"});
-        // The route map's Properties... on the player's fleet.
-        quickMis.mnuProperties.userClick();
-    });
-    sortiva::fmNavalProperties& fleets = app().form<sortiva::fmNavalProperties>();
+    sortiva::fmNavalProperties& fleets = openFleetEditor();
     ASSERT_NE(shownWindow(fleets), nullptr);
+    sortiva::fmQuickMis& quickMis = app().form<sortiva::fmQuickMis>();
     EXPECT_EQ(fleets.owner(), &quickMis);
     // The window pictures of the program folder, which this test's program folder lacks.
     const std::string pictures = std::string(SORTIVA_MAPS_FOLDER) + "/../Pictures/";
@@ -134,6 +127,63 @@ TEST_F(FleetEditor, OnMidwayAShipIsPlacedRetypedAndDraggedAndAGroupDroppedOnTheC
     const std::string chief = allied ? "101_Chief" : "111_Chief";
     EXPECT_NE(text.find("  " + chief + " Ships." + retyped + (allied ? " 1 0 1 " : " 2 0 1 ")), std::string::npos);
     EXPECT_NE(text.find("[" + chief + "_Road]"), std::string::npos);
+}
+
+// A press that Qt reports as the second of a double click whose first press went elsewhere (under a window
+// manager, to the entry of the pop-up just closed) is a press: it places the ship that waits for its
+// place. A double click begun on the water is a double click.
+TEST_F(FleetEditor, ADoubleClickBegunElsewhereIsAPressThatPlacesTheWaitingShip) {
+    sortiva::fmNavalProperties& fleets = openFleetEditor();
+    ui::TextList& fleet = fleets.ShownFleet();
+    const bool allied = fleets.ShownFleetArmy() == sortiva::Army::Allied;
+    chooseFromPopUp(PixelOf(3000, 3000), allied ? "Kidd DD661" : "Kagero DD41");
+    const QPoint at = PixelOf(4500, 3600);
+    for (const QEvent::Type type : {QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, water()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        qApp->notify(water(), &event);
+    }
+    ASSERT_EQ(fleet.listCount(), 2) << "the press placed no ship";
+    EXPECT_EQ(fleet.list(1), (allied ? "USSKiddDD661" : "IJNKageroDD41") + std::string(" 4500 3600 1"));
+    EXPECT_FALSE(fleets.editing.NoShipMenu) << "a press lets the next right click offer its pop-up";
+
+    QTest::mouseDClick(water(), Qt::LeftButton, {}, PixelOf(6000, 6000));
+    EXPECT_TRUE(fleets.editing.NoShipMenu) << "a double click on the water: no pop-up at the next right click";
+}
+
+// A press on a ship that Qt takes in after the ship's pop-up has closed, while the handler that opened the
+// pop-up still waits in it, reaches the ship once that handler has gone on: the ship is taken and dropped
+// again, not left out of the picture by the handler's reset of the editing state.
+TEST_F(FleetEditor, APressThatComesWhileAPopUpsHandlerWaitsReachesTheWaterAfterIt) {
+    sortiva::fmNavalProperties& fleets = openFleetEditor();
+    ui::TextList& fleet = fleets.ShownFleet();
+    const bool allied = fleets.ShownFleetArmy() == sortiva::Army::Allied;
+    const std::string destroyer = (allied ? "USSWardDD139" : "IJNKageroDD41") + std::string(" 3000 4500 1");
+    platform().dispatch([&] {
+        fleet.addItem(destroyer);
+        fleets.DrawShipIcons("");
+    });
+    const QPoint onShip = PixelOf(3000, 4500);
+    bool pressed = false;
+    const QPointer<QTimer> waiting =
+        whenShown([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+                  [&](QWidget& menu) {
+                      // Esc closes the pop-up; the user's next press, on the ship, comes before its loop
+                      // has returned.
+                      QTest::keyClick(&menu, Qt::Key_Escape);
+                      QTest::mousePress(water(), Qt::LeftButton, {}, onShip);
+                      pressed = true;
+                  });
+    QTest::mouseMove(water(), onShip);
+    QTest::mousePress(water(), Qt::RightButton, {}, onShip);
+    QTest::mouseRelease(water(), Qt::RightButton, {}, onShip);
+    stopWaiting(waiting, "the ship's pop-up");
+    ASSERT_TRUE(pressed);
+    QTest::mouseRelease(water(), Qt::LeftButton, {}, onShip);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fleet.list(1) == destroyer; }, 2000))
+        << "the ship reads " << fleet.list(1);
+    EXPECT_EQ(fleet.listCount(), 2);
 }
 
 TEST_F(FleetEditor, TheDistanceDialogShowsAndIsMovedByADragOnItsBackground) {

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTimer>
 #include <algorithm>
 
@@ -435,6 +436,46 @@ TEST_F(Input, ReleaseDuringAHandlersMenuStillReachesTheControl) {
     };
     QTest::mousePress(label, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(form.log, (Log{"lblTitle.MouseDown", "menu closed", "lblTitle.MouseUp"}));
+}
+
+// Input that Qt takes in while a handler waits in a pop-up it opened (queued behind the pop-up's close)
+// reaches its control once that handler has returned; a modal window that the handler opens after its
+// pop-up keeps it from the window beneath, as it keeps any input from there.
+TEST_F(Input, InputThatComesWhileAHandlerWaitsInItsPopUpReachesTheControlAfterTheHandler) {
+    TestForm& form = showForm();
+    QWidget* label = widget(form.lblTitle);
+    // Esc closes the pop-up, and the user's click on the title comes before the pop-up's loop returns.
+    const auto closeThenClick = [label] {
+        QTimer::singleShot(0, [label] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            QTest::keyClick(menu, Qt::Key_Escape);
+            QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5));
+        });
+    };
+    closeThenClick();
+    session.dispatch([&] {
+        platform.popupMenu(form, form.mnuPopup, std::nullopt);
+        form.log.push_back("handler returned");
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mouseAndClicks(form.log).size() == 4; }, 2000));
+    EXPECT_EQ(mouseAndClicks(form.log),
+              (Log{"handler returned", "lblTitle.MouseDown", "lblTitle.MouseUp", "lblTitle.Click"}));
+
+    form.log.clear();
+    closeThenClick();
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
+    });
+    answer.start(10);
+    session.dispatch([&] {
+        platform.popupMenu(form, form.mnuPopup, std::nullopt);
+        platform.messageBox(ui::MessageBoxRequest{.title = "Sortiva", .text = "Done."});
+        form.log.push_back("handler returned");
+    });
+    QTest::qWait(100);
+    EXPECT_EQ(mouseAndClicks(form.log), Log{"handler returned"});
 }
 
 TEST_F(Input, TimersTickWhileRunning) {

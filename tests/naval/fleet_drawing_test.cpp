@@ -174,12 +174,11 @@ TEST(FleetDrawing, ANewShipFollowsThePointerUntilItIsPlacedAndARetypeDrawsNothin
     const auto hull = OfKind(p.transientOps(), Kind::Circle);
     ASSERT_FALSE(hull.empty());
     EXPECT_EQ(hull[0].x1, 5000 - 550 + 570);
-    // A right press on the lead ship waits for a type: moves draw nothing, even with a placing armed.
+    // A right press drops the type that waited for its place, and the ship that followed the pointer with it.
     f.press(Right, 8570, 4880);
+    EXPECT_TRUE(p.transientOps().empty()) << "no ship shows that the fleet does not hold";
+    // That press, on the lead ship, waits for a type: moves draw nothing, even with a placing armed.
     f.editor().editing.NewShipArmed = f.editor().editing.ShipMenuPicked = true;
-    p.setAutoRedraw(false);
-    p.cls();
-    p.setAutoRedraw(true);
     f.move(0, 5000, 6000);
     EXPECT_TRUE(p.transientOps().empty());
 }
