@@ -118,11 +118,18 @@ bool KeptAboveOnceOwnerActivated(WId owned, WId owner) {
 
 bool WindowManagerDisplay::startServer() {
     EndWithTheTestProgram(server_);
-    // The server chooses a free display and writes its number on its standard output.
+    // The server chooses a free display and writes its number on its standard output. It keeps its state
+    // when its last client leaves (-noreset): the keyboard it is given below stays its keyboard.
     server_.setStandardErrorFile(folder_.filePath("Xvfb.log"));
-    server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1600x1200x24", "-nolisten", "tcp"});
+    server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1600x1200x24", "-nolisten", "tcp", "-noreset"});
     if (!server_.waitForStarted() || !server_.waitForReadyRead(startSeconds * 1000)) return false;
     qputenv("DISPLAY", ":" + server_.readAllStandardOutput().trimmed());
+    // The tests' keys come from the server's test keyboard (xdotool's XTest input). The first key from a
+    // keyboard other than the one the server took its keys from last tells every client that the key map
+    // changed: openbox then lets go of all its key bindings and takes them again, and a key that comes
+    // meanwhile (the Tab of Alt+Tab, on a loaded machine) goes past openbox and is lost. So the server is
+    // given the test keyboard now, before openbox takes its bindings.
+    ToolOutput("xdotool", {"key", "shift"});
     return true;
 }
 
