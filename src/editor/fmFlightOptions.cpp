@@ -4,6 +4,7 @@
 #include "editor/flight_options_commands.h"
 #include "editor/flight_options_display.h"
 #include "editor/waypoint_editing.h"
+#include "shell/digit_boxes.h"
 #include "shell/language.h"
 #include "shell/window_pictures.h"
 #include "shell/window_style.h"
@@ -140,6 +141,9 @@ void fmFlightOptions::wireHandlers() {
         box->KeyPress = [this](int& key) { FilterWaypointKey(*this, key); };
         box->KeyUp = [this, box](int&, int) { WaypointBoxEdited(*this, *box); };
     }
+    // A pasted or dropped altitude or speed: digits only, as the keys take them.
+    KeepToDigits(txtSelAltitude, lblSelAltitude);
+    KeepToDigits(txtSpeed, lblSpeed);
 }
 
 void fmFlightOptions::Form_Initialize() {

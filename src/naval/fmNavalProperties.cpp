@@ -6,6 +6,7 @@
 #include "naval/fleet_ships.h"
 #include "naval/ship_catalogue.h"
 #include "naval/ship_menus.h"
+#include "shell/digit_boxes.h"
 #include "shell/language.h"
 #include "shell/window_pictures.h"
 #include "shell/window_style.h"
@@ -133,6 +134,8 @@ void fmNavalProperties::wireHandlers() {
         const std::string limited = LimitedFleetSpeed(txtSpeed.text());
         if (limited != txtSpeed.text()) txtSpeed.setText(limited);
     };
+    // A pasted or dropped speed: digits only, as the keys take them, and limited at once.
+    KeepToDigits(txtSpeed, lbSpeed, LimitedFleetSpeed);
     imgApply.Click = [this] { imgApply_Click(); };
     imgExit.Click = [this] { imgExit_Click(); };
     mnuDelete.Click = [this] { DeleteShip(editing.PickIndex); };

@@ -42,7 +42,9 @@ void TextBox::setBorder(bool border) {
 
 void TextBox::userEditText(const std::string& text) {
     if (locked_ || !effectivelyEnabled()) return;
-    setText(text);
+    std::string taken = text;
+    UserEdit(taken);
+    setText(taken);
 }
 
 }  // namespace ui

@@ -5,7 +5,8 @@
 
 namespace ui {
 
-// A text box. Every change of its text, by code or by the user, raises Change.
+// A text box. Every change of its text, by code or by the user, raises Change. An edit of the user's
+// (typed, pasted or dropped) raises UserEdit first.
 class TextBox : public Control {
     friend class FormState;  // keeps what code can change and puts it back
 public:
@@ -32,6 +33,9 @@ public:
     // The user edited the text.
     void userEditText(const std::string& text);
 
+    // An edit of the user's, before it is taken: `text` is the text the edit leaves, and a handler may
+    // change it; set to the box's own text (still the text before the edit), it refuses the edit.
+    Event<std::string& /*text*/> UserEdit;
     Event<> Change;
 
 private:

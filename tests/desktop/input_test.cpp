@@ -1,5 +1,7 @@
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -310,6 +312,30 @@ TEST_F(Input, HandlersCancelOrChangeKeys) {
     form.KeyPress = [](int& key) { key = 0; };
     QTest::keyClick(edit, Qt::Key_C);
     EXPECT_EQ(form.txtName.text(), "AB");
+}
+
+// A paste from the line edit's menu comes with no key: the model's UserEdit takes it, changes it or
+// refuses it, and the line edit shows the text the model kept.
+TEST_F(Input, APasteGoesThroughTheBoxsUserEdit) {
+    TestForm& form = showForm();
+    session.dispatch([&] { form.txtName.setText("12"); });
+    form.txtName.UserEdit = [&](std::string& text) {
+        if (text.find('x') != std::string::npos) text = form.txtName.text();
+        if (text.size() > 4) text = "big";
+    };
+    auto* edit = static_cast<QLineEdit*>(widget(form.txtName));
+    const struct {
+        const char *pasted, *text;
+    } cases[] = {{"x", "12"}, {"34", "1234"}, {"5", "big"}};
+    for (const auto& c : cases) {
+        form.log.clear();
+        edit->end(false);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        edit->paste();
+        EXPECT_EQ(form.txtName.text(), c.text) << c.pasted;
+        EXPECT_EQ(edit->text().toStdString(), c.text) << c.pasted;
+        EXPECT_EQ(form.log, c.pasted == std::string("x") ? Log{} : Log{"txtName.Change"}) << c.pasted;
+    }
 }
 
 TEST_F(Input, FocusMovesBetweenControlsInTheModel) {

@@ -3,6 +3,8 @@
 // Mission and compared with the reviewed missions byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "editor/change_planes.h"
 #include "editor/fmFlightOptions.h"
 #include "editor/fmFlyable.h"
@@ -194,15 +196,66 @@ TEST(FlightsDialog, WaypointEditsGolden) {
     f.expectUpdatedMissionIs("flights_waypoints.mis");
 }
 
-// The waypoint boxes take digits from the keys; a paste from the box's menu puts any text there. One with a character that the
-// mission's single-byte Windows file cannot hold is refused when the mission is written, the line and the
-// character named, and the file keeps its bytes; the copies of Save As are refused alike, nothing written.
-TEST(FlightsDialog, APastedCharacterTheMissionCannotHoldIsRefusedAndNothingWritten) {
+// A text pasted from a waypoint box's menu or dropped (`leaves`, the whole text the edit would leave):
+// what the keys refuse is refused at once with a message naming the field, the box keeping its value, so
+// that the key release after it writes the waypoint as it was; digits are taken as typed ones are. The
+// mission written holds what the keys could have given.
+TEST(FlightsDialog, APastedWaypointValueIsKeptToDigits) {
+    FlightsDialog f;
+    ui::TextBox& altitude = f.dialog.txtSelAltitude;
+    ui::TextBox& speed = f.dialog.txtSpeed;
+    f.dialog.lstAllFlightsFly.userSelect(f.dialog.lstAllFlightsFly.findExact("BF_109G6"));
+    ASSERT_EQ(altitude.text(), "1500");
+    ASSERT_EQ(speed.text(), "350");
+    const struct {
+        ui::TextBox* box;
+        const char* leaves;
+    } refused[] = {
+        {&altitude, "2 3"},      {&altitude, "x"},      {&altitude, "-100"}, {&altitude, "1e3"},
+        {&altitude, "1500.5"},   {&altitude, "23\u0142"}, {&altitude, "1500\t"}, {&speed, "3 0"},
+        {&speed, "x"},           {&speed, "350;"},      {&speed, "\u0663\u0665\u0660"},
+    };
+    auto releaseEnd = [](ui::TextBox& box) {
+        box.userKeyDown(ui::keys::End, 0);
+        box.userKeyUp(ui::keys::End, 0);
+    };
+    for (const auto& c : refused) {
+        f.platform().clearMessages();
+        c.box->userEditText(c.leaves);
+        releaseEnd(*c.box);
+        EXPECT_EQ(c.box->text(), c.box == &altitude ? "1500" : "350") << c.leaves;
+        ASSERT_EQ(f.platform().messages().size(), 1u) << c.leaves;
+        const ui::MessageBoxRequest& refusal = f.platform().messages()[0].request;
+        EXPECT_EQ(refusal.title, "Invalid Entry");
+        EXPECT_EQ(refusal.text, std::string("The field \"") + (c.box == &altitude ? "Altitude (m)" : "Speed (Km/h)") +
+                                    "\" takes digits only: \"" + c.leaves +
+                                    "\" has not been taken; the field keeps its text.");
+    }
+    const std::vector<std::string> lines = f.main().editorStore.misLines.texts();
+    EXPECT_NE(std::ranges::find(lines, "  NORMFLY 15000.0 25000.0 1500.00 350.00 "), lines.end());
+
+    // Digits are taken, and written with the key release that follows.
+    f.platform().clearMessages();
+    altitude.userEditText("2300");
+    releaseEnd(altitude);
+    speed.userEditText("410");
+    releaseEnd(speed);
+    EXPECT_TRUE(f.platform().messages().empty());
+    EXPECT_EQ(f.dialog.lstAltitudes.list(1), "2300");
+    EXPECT_EQ(f.dialog.lstSpeeds.list(1), "410");
+    f.expectUpdatedMissionIs("flights_waypoints.mis");
+}
+
+// A mission line with a character that the mission's single-byte Windows file cannot hold is refused when
+// the mission is written, the line and the character named, and the file keeps its bytes; the copies of
+// Save As are refused alike, nothing written. No edit of the user's puts such a text in the waypoint boxes
+// (they keep to digits); the box is set from code here, so that the key release writes it into the line.
+TEST(FlightsDialog, ACharacterTheMissionCannotHoldIsRefusedAndNothingWritten) {
     FlightsDialog f;
     const std::string before = testing::FileBytes(f.path);
     f.dialog.lstAllFlightsFly.userSelect(f.dialog.lstAllFlightsFly.findExact("BF_109G6"));
-    // Pasted from the box's menu, then the End key.
-    f.dialog.txtSelAltitude.userEditText("23\u0142");
+    // Set from code, then the End key.
+    f.dialog.txtSelAltitude.setText("23\u0142");
     f.dialog.txtSelAltitude.userKeyDown(ui::keys::End, 0);
     f.dialog.txtSelAltitude.userKeyUp(ui::keys::End, 0);
     f.platform().clearMessages();

@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "core/numbers.h"
 #include "generator/map_choice/carrier_takeoff_landing.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "naval/fmNavalProperties.h"
+#include "shell/language.h"
 #include "shell/main_sv.h"
 #include "support/mission_program.h"
 #include "support/route_map_peer.h"
@@ -133,6 +135,65 @@ TEST(FleetSettings, TheSpeedBoxTakesDigitsUpToSixtyThree) {
     EXPECT_EQ(speed.userKeyPress('5'), '5');
     EXPECT_EQ(speed.userKeyPress('e'), 0);
     EXPECT_EQ(speed.userKeyPress(ui::keys::Back), ui::keys::Back);
+}
+
+// A text pasted from the box's menu or dropped (no key of the box down, `leaves` the whole text the edit
+// would leave): what the keys refuse is refused with a message naming the field, the box keeping its
+// text; digits are taken, a speed above 63 limited at once, as a key's release limits it. Apply writes
+// what the box holds.
+TEST(FleetSettings, APastedSpeedIsKeptToWhatTheKeysTake) {
+    Settings program;
+    fmNavalProperties& editor = program.editor();
+    ui::TextBox& speed = editor.txtSpeed;
+    testing::EditingState(*program.window().routeMap).PlyrFleetSelected = true;
+    const struct {
+        const char *start, *leaves, *text;
+        bool refused;
+    } cases[] = {
+        {"31", "4a", "31", true},   {"", "4a", "", true},        {"3", "3x", "3", true},
+        {"31", "-5", "31", true},   {"31", "4.5", "31", true},   {"31", " 4", "31", true},
+        {"31", "3 1", "31", true},  {"31", "\u0663", "31", true}, {"31", "31\r\n", "31", true},
+        {"31", "45", "45", false},  {"", "99", "63", false},     {"6", "64", "63", false},
+        {"31", "", "", false},      {"31", "3", "3", false},     {"4", "04", "04", false},
+    };
+    for (const auto& c : cases) {
+        speed.setText(c.start);
+        program.test.platform().clearMessages();
+        speed.userEditText(c.leaves);
+        EXPECT_EQ(speed.text(), c.text) << "pasted to \"" << c.leaves << "\" from \"" << c.start << "\"";
+        ASSERT_EQ(program.test.platform().messages().size(), c.refused ? 1u : 0u) << c.leaves;
+        if (c.refused) {
+            const ui::MessageBoxRequest& refusal = program.test.platform().messages()[0].request;
+            EXPECT_EQ(refusal.title, "Invalid Entry");
+            EXPECT_EQ(refusal.text, "The field \"Speed\" takes digits only: \"" + std::string(c.leaves) +
+                                        "\" has not been taken; the field keeps its text.");
+        }
+        editor.ApplyNavalProperties();
+        EXPECT_EQ(mainSV().PlyrFleetSpeed, core::wholeNumberOf<std::int16_t>(core::valueOf(c.text)).value_or(0))
+            << c.leaves;
+    }
+
+    // Typed, "70" stays until the key's release, which limits it.
+    speed.setText("7");
+    speed.userKeyDown('0', 0);
+    ASSERT_EQ(speed.userKeyPress('0'), '0');
+    speed.userEditText("70");
+    EXPECT_EQ(speed.text(), "70");
+    speed.userKeyUp('0', 0);
+    EXPECT_EQ(speed.text(), "63");
+
+    // In French, the message names the field as the window shows it.
+    modVar().LanguageIndex = 1;
+    modVar().LanguageOffset = 5000;
+    TranslateForm(editor, 1);
+    program.test.platform().clearMessages();
+    speed.userEditText("4a");
+    ASSERT_EQ(program.test.platform().messages().size(), 1u);
+    EXPECT_EQ(program.test.platform().messages()[0].request.title, "Saisie Non Valide");
+    EXPECT_EQ(program.test.platform().messages()[0].request.text,
+              "Le champ \"Vitesse\" ne prend que des chiffres : \"4a\" n'a pas \u00E9t\u00E9 pris ; le champ garde "
+              "son texte.");
+    EXPECT_EQ(speed.text(), "63");
 }
 
 }  // namespace

@@ -313,6 +313,26 @@ TEST_F(EventState, KeyPreviewLetsTheWindowCancelAKey) {
     EXPECT_EQ(form.text.userKeyPress('y'), 'y');
 }
 
+// An edit of the user's goes through UserEdit before it is taken, which may change it or refuse it (the
+// box's own text back): a refused edit leaves the text and raises no Change. Code's texts raise no UserEdit.
+TEST_F(EventState, UserEditMayChangeOrRefuseTheUsersEdit) {
+    std::vector<std::string> seen;
+    form.text.UserEdit = [&](std::string& text) {
+        seen.push_back(text);
+        if (text == "refused") text = form.text.text();
+        if (text == "changed") text = "CHANGED";
+    };
+    form.text.setText("12");
+    form.text.userEditText("refused");
+    EXPECT_EQ(form.text.text(), "12");
+    form.text.userEditText("changed");
+    EXPECT_EQ(form.text.text(), "CHANGED");
+    form.text.userEditText("taken");
+    EXPECT_EQ(form.text.text(), "taken");
+    EXPECT_EQ(seen, (std::vector<std::string>{"refused", "changed", "taken"}));
+    EXPECT_EQ(form.log, (Log{"text.Change", "text.Change", "text.Change"}));
+}
+
 TEST_F(EventState, AutoSizedLabelTakesTheSizeOfItsCaption) {
     form.label.setAutoSize(true);
     form.label.setCaption("Quick Mission...");

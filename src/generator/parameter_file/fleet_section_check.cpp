@@ -11,6 +11,7 @@
 #include "naval/ship_catalogue.h"
 #include "shell/app.h"
 #include "shell/countries.h"
+#include "shell/digit_boxes.h"
 #include "shell/shared_routines.h"
 
 namespace sortiva {
@@ -24,10 +25,6 @@ bool IsNumberText(std::string_view text) {
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
     return !text.empty() && error == std::errc() && stop == end && std::isfinite(value);
-}
-
-bool IsDigits(std::string_view text) {
-    return text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 bool IsShipClass(Army army, const std::string& code) {
@@ -46,7 +43,7 @@ bool IsShipEntry(Army army, const std::string& entry) {
 bool IsIconEntry(const std::string& entry, int ships) {
     const std::string ship = GetField(entry, " ", 3), group = GetField(entry, " ", 4);
     const bool onShip =
-        ship == "None" || (!ship.empty() && ship.size() <= 2 && IsDigits(ship) && std::stoi(ship) < ships);
+        ship == "None" || (!ship.empty() && ship.size() <= 2 && IsDigitsOnly(ship) && std::stoi(ship) < ships);
     return IsNumberText(GetField(entry, " ", 1)) && IsNumberText(GetField(entry, " ", 2)) && onShip &&
            group.size() == 2 && group[0] == 'G' && group[1] >= '1' && group[1] <= '4';
 }
@@ -118,7 +115,7 @@ std::optional<int> FleetSectionFault(const ParameterFile& file) {
         if (line.section != SavedSection::NavalProperties || !line.control) continue;
         const std::string_view name = line.control->name;
         if (name == "cboROF" && (line.number < -1 || line.number > 3)) return line.lineNumber;
-        if (name == "txtSpeed" && (line.value.size() > 2 || !IsDigits(line.value))) return line.lineNumber;
+        if (name == "txtSpeed" && (line.value.size() > 2 || !IsDigitsOnly(line.value))) return line.lineNumber;
         for (Icons& list : icons)
             if (ListLine(line, list.list) && (!IsIconEntry(line.value, list.ships) ||
                                               !list.groups.insert(GetField(line.value, " ", 4)).second))

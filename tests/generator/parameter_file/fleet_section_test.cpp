@@ -119,6 +119,33 @@ TEST(FleetSection, AChangedFleetComesBack) {
     EXPECT_EQ(fleetClasses().AxisFleetClasses[2], "");
 }
 
+// A speed pasted into the fleet editor's box (`leaves`, the whole text the paste would leave): the file
+// saved after it holds what the box kept, and opens again, the speed going to the fleet the editor works on.
+TEST(FleetSection, AFileSavedAfterAPastedSpeedOpensAgain) {
+    const struct {
+        const char *leaves, *saved;
+        int speed;
+    } cases[] = {
+        {"4a", "31", 31}, {"3 1", "31", 31}, {"-5", "31", 31}, {"4\u0142", "31", 31},
+        {"45", "45", 45}, {"99", "63", 63},  {"", "", 0},
+    };
+    for (const auto& c : cases) {
+        ParameterFileProgram program;
+        testing::EditingState(*program.window().routeMap).PlyrFleetSelected = true;
+        fmNavalProperties& editor = app().form<fmNavalProperties>();
+        editor.txtSpeed.userEditText(c.leaves);
+        Lines file = SavedCrimeaFile(program);
+        EXPECT_EQ(*LineStarting(file, "txtSpeed|"), std::string("txtSpeed|text|") + c.saved)
+            << c.leaves;
+        editor.txtSpeed.setText("12");
+        program.test.platform().clearMessages();
+        program.open(program.test.programFolder().text("crimea.svt"));
+        EXPECT_EQ(program.messageTitles(), Lines{}) << c.leaves;
+        EXPECT_EQ(editor.txtSpeed.text(), c.saved) << c.leaves;
+        EXPECT_EQ(mainSV().PlyrFleetSpeed, c.speed) << c.leaves;
+    }
+}
+
 // A line is taken by the control it names, in any letter case, and applied by that control's own kind:
 // the word between the bars is not read.
 TEST(FleetSection, TheControlsKindDecidesNotTheLinesWord) {

@@ -82,13 +82,14 @@ TEST(ParameterFileSaving, AFileThatCannotBeWrittenIsReportedAndTheWindowKeepsIts
     EXPECT_EQ(program.window().caption(), caption);
 }
 
-// A text pasted into a saved box (the fleet editor's speed takes keys that are digits, not a paste) with a
-// character that the file's single-byte Windows text cannot hold: the save is refused with the line and
-// the character named, and the file stands as it was.
+// A saved text with a character that the file's single-byte Windows text cannot hold: the save is refused
+// with the line and the character named, and the file stands as it was. No edit of the user's puts such a
+// text in the fleet editor's speed box (it keeps to digits); the box is set from code here, as the line
+// that the check must catch.
 TEST(ParameterFileSaving, ALineTheFileCannotHoldIsRefusedAndNothingWritten) {
     ParameterFileProgram program;
     program.layRoute(Side::Player, {"10000 20000", "15000 25000", "20000 30000"});
-    app().form<fmNavalProperties>().txtSpeed.userEditText("\u0142");
+    app().form<fmNavalProperties>().txtSpeed.setText("\u0142");
     const auto old = program.test.programFolder().write("fleet.svt", "old content\r\n");
     program.test.platform().answerMessages({ui::MessageAnswer::Yes});
     const std::string path = program.save("fleet.svt");
@@ -100,7 +101,7 @@ TEST(ParameterFileSaving, ALineTheFileCannotHoldIsRefusedAndNothingWritten) {
     EXPECT_EQ(FileBytes(old), "old content\r\n");
 
     // "\u20AC" has its byte: the file is written.
-    app().form<fmNavalProperties>().txtSpeed.userEditText("\u20AC");
+    app().form<fmNavalProperties>().txtSpeed.setText("\u20AC");
     program.test.platform().answerMessages({ui::MessageAnswer::Yes});
     program.save("fleet.svt");
     EXPECT_NE(FileBytes(old).find("\r\ntxtSpeed|text|\x80\r\n"), std::string::npos);
