@@ -22,8 +22,8 @@ enum class MissionCopy {
 // What became of a write of the editor's lines.
 struct MissionWrite {
     bool written = false;
-    // The first line, as written, with a character that the file's Windows-1252 has no byte for (a text
-    // pasted into the editor's boxes): the write was refused for it and the file keeps its content.
+    // The first line, as written, with a character that the file's Windows-1252 has no byte for: the write
+    // was refused for it and the file keeps its content.
     std::optional<std::string> lineNotHeld;
 };
 

@@ -135,8 +135,9 @@ TEST(FleetSection, AFileSavedAfterAPastedSpeedOpensAgain) {
         fmNavalProperties& editor = app().form<fmNavalProperties>();
         editor.txtSpeed.userEditText(c.leaves);
         Lines file = SavedCrimeaFile(program);
-        EXPECT_EQ(*LineStarting(file, "txtSpeed|"), std::string("txtSpeed|text|") + c.saved)
-            << c.leaves;
+        const auto saved = LineStarting(file, "txtSpeed|");
+        ASSERT_NE(saved, file.end()) << c.leaves;
+        EXPECT_EQ(*saved, std::string("txtSpeed|text|") + c.saved) << c.leaves;
         editor.txtSpeed.setText("12");
         program.test.platform().clearMessages();
         program.open(program.test.programFolder().text("crimea.svt"));
