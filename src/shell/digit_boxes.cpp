@@ -1,7 +1,6 @@
 #include "shell/digit_boxes.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include "shell/language.h"
@@ -28,20 +27,13 @@ std::string_view PutInText(std::string_view before, std::string_view after) {
 }
 
 void KeepToDigits(ui::TextBox& box, const ui::Label& field, std::function<std::string(const std::string&)> limit) {
-    // Whether a key of the box is down: its release will limit what the key typed.
-    auto keyDown = std::make_shared<bool>(false);
-    if (limit) {
-        box.KeyDown.connect([keyDown](int&, int) { *keyDown = true; });
-        box.KeyUp.connect([keyDown](int&, int) { *keyDown = false; });
-        box.LostFocus.connect([keyDown] { *keyDown = false; });
-    }
-    box.UserEdit.connect([&box, &field, keyDown, limit = std::move(limit)](std::string& text) {
+    box.UserEdit.connect([&box, &field, limit = std::move(limit)](std::string& text) {
         if (!IsDigitsOnly(PutInText(box.text(), text))) {
             // "The field "Speed" takes digits only: "4a" has not been taken; the field keeps its text."
             Warn(UIString(1790), UIString(1452) + " " + Quoted(field.caption()) + " " + UIString(1791) + " " +
                                      Quoted(text) + " " + UIString(1792));
             text = box.text();
-        } else if (limit && !*keyDown) {
+        } else if (limit) {
             text = limit(text);
         }
     });

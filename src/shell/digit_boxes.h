@@ -23,10 +23,10 @@ std::string_view PutInText(std::string_view before, std::string_view after);
 
 // Keeps `box` to digits whatever way an edit of the user's comes: an edit that would put in anything but
 // digits is refused, the box keeping its text, with a message that names the field by the caption of
-// `field`. Taking characters out stays free, as Backspace is. A box whose key release limits what a key
-// typed (`limit`, the text the release leaves) has an edit made while none of its keys is down (a paste
-// or a drop, which no release follows) limited at once. Connected to the box's events, so that the
-// window's own handlers run as well.
+// `field`. Taking characters out stays free, as Backspace is. A box with a `limit` (the text that a value
+// out of bounds becomes) has every edit it takes limited at once: a paste or a drop, which no key release
+// follows, as a typed key, whose release would limit it too. Connected to the box's UserEdit, so that the
+// window's own handler runs as well.
 void KeepToDigits(ui::TextBox& box, const ui::Label& field,
                   std::function<std::string(const std::string&)> limit = nullptr);
 

@@ -1,14 +1,17 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 
 #include "desktop_fixture.h"
 #include "ui/keys.h"
@@ -314,27 +317,43 @@ TEST_F(Input, HandlersCancelOrChangeKeys) {
     EXPECT_EQ(form.txtName.text(), "AB");
 }
 
-// A paste from the line edit's menu comes with no key: the model's UserEdit takes it, changes it or
-// refuses it, and the line edit shows the text the model kept.
-TEST_F(Input, APasteGoesThroughTheBoxsUserEdit) {
+// A paste from the line edit's menu or a drop comes with no key: the model's UserEdit takes it, changes it
+// or refuses it, and the line edit shows the text the model kept.
+TEST_F(Input, APasteOrADropGoesThroughTheBoxsUserEdit) {
     TestForm& form = showForm();
-    session.dispatch([&] { form.txtName.setText("12"); });
     form.txtName.UserEdit = [&](std::string& text) {
         if (text.find('x') != std::string::npos) text = form.txtName.text();
         if (text.size() > 4) text = "big";
     };
     auto* edit = static_cast<QLineEdit*>(widget(form.txtName));
-    const struct {
-        const char *pasted, *text;
-    } cases[] = {{"x", "12"}, {"34", "1234"}, {"5", "big"}};
-    for (const auto& c : cases) {
-        form.log.clear();
+    auto paste = [&](const QString& text) {
         edit->end(false);
-        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        QGuiApplication::clipboard()->setText(text);
         edit->paste();
-        EXPECT_EQ(form.txtName.text(), c.text) << c.pasted;
-        EXPECT_EQ(edit->text().toStdString(), c.text) << c.pasted;
-        EXPECT_EQ(form.log, c.pasted == std::string("x") ? Log{} : Log{"txtName.Change"}) << c.pasted;
+    };
+    // Dropped at the right end of the line edit, after its text.
+    auto drop = [&](const QString& text) {
+        QMimeData data;
+        data.setText(text);
+        const QPoint at(edit->width() - 2, edit->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(edit, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(edit, &drop);
+    };
+    const struct {
+        const char *put, *text;
+    } cases[] = {{"x", "12"}, {"34", "1234"}, {"5", "big"}};
+    const std::function<void(const QString&)> ways[] = {paste, drop};
+    for (const auto& putIn : ways) {
+        session.dispatch([&] { form.txtName.setText("12"); });
+        for (const auto& c : cases) {
+            form.log.clear();
+            putIn(QString::fromUtf8(c.put));
+            EXPECT_EQ(form.txtName.text(), c.text) << c.put;
+            EXPECT_EQ(edit->text().toStdString(), c.text) << c.put;
+            EXPECT_EQ(form.log, c.put == std::string("x") ? Log{} : Log{"txtName.Change"}) << c.put;
+        }
     }
 }
 

@@ -173,14 +173,16 @@ TEST(FleetSettings, APastedSpeedIsKeptToWhatTheKeysTake) {
             << c.leaves;
     }
 
-    // Typed, "70" stays until the key's release, which limits it.
-    speed.setText("7");
-    speed.userKeyDown('0', 0);
-    ASSERT_EQ(speed.userKeyPress('0'), '0');
-    speed.userEditText("70");
-    EXPECT_EQ(speed.text(), "70");
-    speed.userKeyUp('0', 0);
+    // A paste by a key (Shift+Insert) whose release the box never sees, the refusal's message having taken
+    // it: a paste from the menu after it is limited at once all the same, so that Apply takes no more than 63.
+    speed.setText("31");
+    speed.userKeyDown(ui::keys::Insert, ui::ShiftKey);
+    speed.userEditText("9a");
+    EXPECT_EQ(speed.text(), "31");
+    speed.userEditText("99");
     EXPECT_EQ(speed.text(), "63");
+    editor.ApplyNavalProperties();
+    EXPECT_EQ(mainSV().PlyrFleetSpeed, 63);
 
     // In French, the message names the field as the window shows it.
     modVar().LanguageIndex = 1;
