@@ -19,7 +19,8 @@ TEST(DigitBoxes, WhatAnEditPutsIn) {
         {"1500", "1\u0142500", "\u0142"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(PutInText(c.before, c.after), c.putIn) << "\"" << c.before << "\" to \"" << c.after << "\"";
+        EXPECT_EQ(PutInText(c.before, c.after), std::string_view(c.putIn))
+            << "\"" << c.before << "\" to \"" << c.after << "\"";
     EXPECT_TRUE(IsDigitsOnly(""));
     EXPECT_TRUE(IsDigitsOnly("0123456789"));
     for (const char* text : {"4a", " 4", "-5", "4.5", "1e3", "\u0663", "12\r\n"})
