@@ -21,7 +21,7 @@ protected:
         simulator.write("Files/i18n/weapons_ru.properties", sortiva::testing::FixtureBytes("weapons_ru.properties"));
     }
     void SetUp() override {
-        if (!sortiva::testing::WindowManagerDisplay::available()) GTEST_SKIP() << "no Xvfb, openbox, xdotool or xprop";
+        if (!sortiva::testing::WindowManagerDisplay::available()) GTEST_SKIP() << "no Xvfb, openbox, xdotool, xprop or xwininfo";
         ASSERT_TRUE(sortiva::testing::WindowManagerDisplay::windowManagerRunning());
     }
 

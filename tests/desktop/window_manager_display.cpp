@@ -29,7 +29,7 @@ constexpr int startSeconds = 60;
 const auto* const display = ::testing::AddGlobalTestEnvironment(new WindowManagerDisplay);
 
 bool ToolsInstalled() {
-    for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop"})
+    for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) return false;
     return true;
 }
@@ -74,6 +74,11 @@ WId NamedWindow(WId window, const char* property) {
     return ids.empty() ? 0 : ids.front();
 }
 
+// Whether the X server has `window` mapped (the window manager maps a window it manages).
+bool OnScreen(WId window) {
+    return ToolOutput("xwininfo", {"-id", QString::number(window)}).contains("Map State: IsViewable");
+}
+
 }  // namespace
 
 QString ToolOutput(const QString& program, const QStringList& arguments) {
@@ -94,9 +99,16 @@ bool EndsActive(WId window) {
 }
 
 bool TakesTheFocus(QWindow& window) {
+    // A window shown again keeps its X window, and the window manager and Qt may still name it active from
+    // its last showing: that counts only once the window manager has put it on the screen again (it maps a
+    // window it manages once it has done with its earlier unmapping).
     // Generous: on a loaded machine the window manager may take seconds to answer.
     return QTest::qWaitFor(
-        [&window] { return ActiveWindow() == window.winId() && QGuiApplication::focusWindow() == &window; }, 15000);
+        [&window] {
+            return OnScreen(window.winId()) && ActiveWindow() == window.winId() &&
+                   QGuiApplication::focusWindow() == &window;
+        },
+        15000);
 }
 
 bool KeptAbove(WId owned, WId owner) {

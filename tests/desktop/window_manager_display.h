@@ -19,9 +19,10 @@ WId ActiveWindow();
 // another takes the focus from just after is not taken for active.
 bool EndsActive(WId window);
 
-// Whether the window manager makes `window` the active window and Qt has taken in the focus it gives: what a
-// user waits for before typing into a window or clicking in it. (Qt's own QWindow::isActive holds as well for
-// a window whose owner has the focus, before the window manager has given the window any.)
+// Whether the window manager makes `window` the active window, with the window on the screen, and Qt has
+// taken in the focus it gives: what a user waits for before typing into a window or clicking in it. (Qt's
+// own QWindow::isActive holds as well for a window whose owner has the focus, before the window manager has
+// given the window any.)
 bool TakesTheFocus(QWindow& window);
 
 // Whether the window manager keeps `owned` above `owner`, as it keeps a window of its owner: `owned` is

@@ -23,7 +23,7 @@ class FleetEditorUnderWindowManager : public EndToEnd {
 protected:
     void SetUp() override {
         if (!sortiva::testing::WindowManagerDisplay::available())
-            GTEST_SKIP() << "no Xvfb, openbox, xdotool or xprop";
+            GTEST_SKIP() << "no Xvfb, openbox, xdotool, xprop or xwininfo";
         ASSERT_TRUE(sortiva::testing::WindowManagerDisplay::windowManagerRunning());
         // The ship pop-ups are the windows these tests wait for.
         popups_ = watchdog_.expect([](QWidget& popup) { return qobject_cast<QMenu*>(&popup) != nullptr; });

@@ -50,7 +50,7 @@ using testing::WindowManagerDisplay;
 class WindowManager : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!WindowManagerDisplay::available()) GTEST_SKIP() << "no Xvfb, openbox, xdotool or xprop";
+        if (!WindowManagerDisplay::available()) GTEST_SKIP() << "no Xvfb, openbox, xdotool, xprop or xwininfo";
         ASSERT_TRUE(WindowManagerDisplay::windowManagerRunning());
         programFolder.write("FBPath.txt", sim.fbPathFile());
         programFolder.write("Sortiva.ini", "IL2ListRange|All\r\nIconSize|Medium\r\nLanguage|0\r\nKestrixLocation|\r\n"
