@@ -260,17 +260,20 @@ TEST(FlightsDialog, APastedWaypointValueIsWrittenWithoutAKeyRelease) {
         f.dialog.txtSelAltitude.userEditText(c.altitude);
         f.dialog.txtSpeed.userEditText(c.speed);
         EXPECT_TRUE(f.platform().messages().empty()) << c.altitude;
-        EXPECT_EQ(f.rows(f.dialog.lstAltitudes), (std::vector<std::string>{"TAKEOFF", c.altitude, "LANDING"}));
+        EXPECT_EQ(f.rows(f.dialog.lstAltitudes),
+                  (std::vector<std::string>{"TAKEOFF", c.altitude, "LANDING"}));
         EXPECT_EQ(f.rows(f.dialog.lstSpeeds), (std::vector<std::string>{"0", c.speed, "0"}));
         f.dialog.imgSaveMis.userClick();
-        const std::string route = std::string("[g0100_Way]\r\n  TAKEOFF 10000.0 20000.0 0 0\r\n  NORMFLY 15000.0 25000.0 ") +
-                                  c.altitude + ".00 " + c.speed + ".00 \r\n  LANDING ";
+        const std::string route =
+            std::string("[g0100_Way]\r\n  TAKEOFF 10000.0 20000.0 0 0\r\n  NORMFLY 15000.0 25000.0 ") +
+            c.altitude + ".00 " + c.speed + ".00 \r\n  LANDING ";
         EXPECT_NE(testing::FileBytes(f.path).find(route), std::string::npos) << route;
     }
 
     FlightsDialog f;
     core::TextLines& lines = f.main().editorStore.misLines;
-    const auto waypoint = std::ranges::find(lines, std::string_view("  NORMFLY 30000.0 40000.0 2000.0 400.0"));
+    const auto waypoint =
+        std::ranges::find(lines, std::string_view("  NORMFLY 30000.0 40000.0 2000.0 400.0"));
     ASSERT_NE(waypoint, lines.end());
     lines.set(std::size_t(waypoint - lines.begin()), "  TAKEOFF 30000.0 40000.0 0 0");
     const std::vector<std::string> before = lines.texts();
