@@ -318,8 +318,8 @@ TEST_F(Input, HandlersCancelOrChangeKeys) {
 }
 
 // A paste from the line edit's menu or a drop comes with no key: the model's UserEdit takes it, changes it
-// or refuses it, and the line edit shows the text the model kept; an edit taken raises UserEdited, with
-// the text kept, as the only word that it came.
+// or refuses it, and the line edit shows the text the model kept; an edit taken raises UserEdited, the box
+// holding the text kept, though no key release follows.
 TEST_F(Input, APasteOrADropGoesThroughTheBoxsUserEdit) {
     TestForm& form = showForm();
     form.txtName.UserEdit = [&](std::string& text) {
