@@ -140,6 +140,8 @@ void fmFlightOptions::wireHandlers() {
     for (ui::TextBox* box : {&txtSelAltitude, &txtSpeed}) {
         box->KeyPress = [this](int& key) { FilterWaypointKey(*this, key); };
         box->KeyUp = [this, box](int&, int) { WaypointBoxEdited(*this, *box); };
+        // A pasted or dropped value, which no key release follows, is taken as a typed one.
+        box->UserEdited = [this, box] { WaypointBoxEdited(*this, *box); };
     }
     // A pasted or dropped altitude or speed: digits only, as the keys take them.
     KeepToDigits(txtSelAltitude, lblSelAltitude);

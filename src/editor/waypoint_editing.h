@@ -14,7 +14,8 @@ class fmFlightOptions;
 
 // The waypoint lists and edit boxes of the All Flights dialog: the shown flight's waypoints, one row per
 // waypoint in the altitude and speed lists; the selected row's values in the boxes; each accepted key
-// release in a box writes the flight's rebuilt waypoint lines into the open mission.
+// release in a box, and each edit of the user's that a box takes (typed, pasted or dropped), writes the
+// flight's rebuilt waypoint lines into the open mission.
 
 // Fills the lists with the flight's waypoint lines and selects the first row that may stay selected.
 void ShowWaypoints(fmFlightOptions& dialog, const std::vector<std::string>& lines);
@@ -29,8 +30,9 @@ void WaypointChosen(fmFlightOptions& dialog, ui::ListBox& list);
 // be edited; `key` becomes 0 for a refused key.
 void FilterWaypointKey(const fmFlightOptions& dialog, int& key);
 
-// A key released in the altitude or the speed box: the selected row takes the box's value and the
-// flight's waypoint lines are written. An empty box is refused: nothing changes.
+// A key released in the altitude or the speed box, or an edit of the user's that the box took (a paste
+// or a drop as well as a key): the selected row takes the box's value and the flight's waypoint lines are
+// written. An empty box, or a row that cannot be edited, is refused: nothing changes.
 void WaypointBoxEdited(fmFlightOptions& dialog, ui::TextBox& box);
 
 }  // namespace sortiva

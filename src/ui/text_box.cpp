@@ -44,7 +44,9 @@ void TextBox::userEditText(const std::string& text) {
     if (locked_ || !effectivelyEnabled()) return;
     std::string taken = text;
     UserEdit(taken);
+    if (taken == text_) return;
     setText(taken);
+    UserEdited();
 }
 
 }  // namespace ui

@@ -6,7 +6,7 @@
 namespace ui {
 
 // A text box. Every change of its text, by code or by the user, raises Change. An edit of the user's
-// (typed, pasted or dropped) raises UserEdit first.
+// (typed, pasted or dropped) raises UserEdit first and, once the box has taken it, UserEdited.
 class TextBox : public Control {
     friend class FormState;  // keeps what code can change and puts it back
 public:
@@ -30,12 +30,16 @@ public:
     bool border() const { return border_; }
     void setBorder(bool border);
 
-    // The user edited the text.
+    // The user edited the text: UserEdit, then, unless the edit was refused or left the text as it was,
+    // the text is set (Change) and UserEdited raised.
     void userEditText(const std::string& text);
 
     // An edit of the user's, before it is taken: `text` is the text the edit leaves, and a handler may
     // change it; set to the box's own text (still the text before the edit), it refuses the edit.
     Event<std::string& /*text*/> UserEdit;
+    // An edit of the user's has changed the text, which the box now holds: whatever way it came, also
+    // a paste or a drop, which no key release follows. Code's texts (setText) never raise it.
+    Event<> UserEdited;
     Event<> Change;
 
 private:

@@ -318,13 +318,15 @@ TEST_F(Input, HandlersCancelOrChangeKeys) {
 }
 
 // A paste from the line edit's menu or a drop comes with no key: the model's UserEdit takes it, changes it
-// or refuses it, and the line edit shows the text the model kept.
+// or refuses it, and the line edit shows the text the model kept; an edit taken raises UserEdited, the box
+// holding the text kept, though no key release follows.
 TEST_F(Input, APasteOrADropGoesThroughTheBoxsUserEdit) {
     TestForm& form = showForm();
     form.txtName.UserEdit = [&](std::string& text) {
         if (text.find('x') != std::string::npos) text = form.txtName.text();
         if (text.size() > 4) text = "big";
     };
+    form.txtName.UserEdited = [&] { form.log.push_back("txtName.UserEdited " + form.txtName.text()); };
     auto* edit = static_cast<QLineEdit*>(widget(form.txtName));
     auto paste = [&](const QString& text) {
         edit->end(false);
@@ -352,7 +354,8 @@ TEST_F(Input, APasteOrADropGoesThroughTheBoxsUserEdit) {
             putIn(QString::fromUtf8(c.put));
             EXPECT_EQ(form.txtName.text(), c.text) << c.put;
             EXPECT_EQ(edit->text().toStdString(), c.text) << c.put;
-            EXPECT_EQ(form.log, c.put == std::string("x") ? Log{} : Log{"txtName.Change"}) << c.put;
+            const Log taken{"txtName.Change", std::string("txtName.UserEdited ") + c.text};
+            EXPECT_EQ(form.log, c.put == std::string("x") ? Log{} : taken) << c.put;
         }
     }
 }

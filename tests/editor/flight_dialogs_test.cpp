@@ -234,7 +234,7 @@ TEST(FlightsDialog, APastedWaypointValueIsKeptToDigits) {
     const std::vector<std::string> lines = f.main().editorStore.misLines.texts();
     EXPECT_NE(std::ranges::find(lines, "  NORMFLY 15000.0 25000.0 1500.00 350.00 "), lines.end());
 
-    // Digits are taken, and written with the key release that follows.
+    // Digits are taken and written at once; the key release that follows writes them again.
     f.platform().clearMessages();
     altitude.userEditText("2300");
     releaseEnd(altitude);
@@ -244,6 +244,48 @@ TEST(FlightsDialog, APastedWaypointValueIsKeptToDigits) {
     EXPECT_EQ(f.dialog.lstAltitudes.list(1), "2300");
     EXPECT_EQ(f.dialog.lstSpeeds.list(1), "410");
     f.expectUpdatedMissionIs("flights_waypoints.mis");
+}
+
+// Digits pasted or dropped into the waypoint boxes, with no key release after them: the selected row takes
+// them at once, as typed ones, and Update Mission writes them into the flight's waypoint line. A row that
+// cannot be edited (a route of a lone take-off) takes nothing: its lists and the mission's lines stay.
+TEST(FlightsDialog, APastedWaypointValueIsWrittenWithoutAKeyRelease) {
+    const struct {
+        const char *altitude, *speed;
+    } cases[] = {{"2300", "410"}, {"15000", "350"}, {"1500", "0"}, {"800", "12"}};
+    for (const auto& c : cases) {
+        FlightsDialog f;
+        f.dialog.lstAllFlightsFly.userSelect(f.dialog.lstAllFlightsFly.findExact("BF_109G6"));
+        ASSERT_EQ(f.dialog.lstAltitudes.listIndex(), 1);
+        f.dialog.txtSelAltitude.userEditText(c.altitude);
+        f.dialog.txtSpeed.userEditText(c.speed);
+        EXPECT_TRUE(f.platform().messages().empty()) << c.altitude;
+        EXPECT_EQ(f.rows(f.dialog.lstAltitudes),
+                  (std::vector<std::string>{"TAKEOFF", c.altitude, "LANDING"}));
+        EXPECT_EQ(f.rows(f.dialog.lstSpeeds), (std::vector<std::string>{"0", c.speed, "0"}));
+        f.dialog.imgSaveMis.userClick();
+        const std::string route =
+            std::string("[g0100_Way]\r\n  TAKEOFF 10000.0 20000.0 0 0\r\n  NORMFLY 15000.0 25000.0 ") +
+            c.altitude + ".00 " + c.speed + ".00 \r\n  LANDING ";
+        EXPECT_NE(testing::FileBytes(f.path).find(route), std::string::npos) << route;
+    }
+
+    FlightsDialog f;
+    core::TextLines& lines = f.main().editorStore.misLines;
+    const auto waypoint =
+        std::ranges::find(lines, std::string_view("  NORMFLY 30000.0 40000.0 2000.0 400.0"));
+    ASSERT_NE(waypoint, lines.end());
+    lines.set(std::size_t(waypoint - lines.begin()), "  TAKEOFF 30000.0 40000.0 0 0");
+    const std::vector<std::string> before = lines.texts();
+    f.dialog.lstAllFlightsFly.userSelect(f.dialog.lstAllFlightsFly.findExact("P_40B"));
+    ASSERT_EQ(f.dialog.lstAltitudes.listIndex(), 0);
+    ASSERT_EQ(f.dialog.txtSelAltitude.text(), "");
+    f.dialog.txtSelAltitude.userEditText("2000");
+    f.dialog.txtSpeed.userEditText("400");
+    EXPECT_EQ(f.rows(f.dialog.lstAltitudes), (std::vector<std::string>{"TAKEOFF"}));
+    EXPECT_EQ(f.rows(f.dialog.lstSpeeds), (std::vector<std::string>{"0"}));
+    EXPECT_EQ(f.dialog.wayPoints.at(0).line, "  TAKEOFF 30000.0 40000.0 0 0");
+    EXPECT_EQ(lines.texts(), before);
 }
 
 // A mission line with a character that the mission's single-byte Windows file cannot hold is refused when

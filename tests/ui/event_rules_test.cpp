@@ -314,7 +314,8 @@ TEST_F(EventState, KeyPreviewLetsTheWindowCancelAKey) {
 }
 
 // An edit of the user's goes through UserEdit before it is taken, which may change it or refuse it (the
-// box's own text back): a refused edit leaves the text and raises no Change. Code's texts raise no UserEdit.
+// box's own text back): a refused edit leaves the text and raises no Change. An edit taken raises
+// UserEdited after its Change, the box holding the text taken. Code's texts raise neither event.
 TEST_F(EventState, UserEditMayChangeOrRefuseTheUsersEdit) {
     std::vector<std::string> seen;
     form.text.UserEdit = [&](std::string& text) {
@@ -322,6 +323,7 @@ TEST_F(EventState, UserEditMayChangeOrRefuseTheUsersEdit) {
         if (text == "refused") text = form.text.text();
         if (text == "changed") text = "CHANGED";
     };
+    form.text.UserEdited = [&] { form.log.push_back("text.UserEdited " + form.text.text()); };
     form.text.setText("12");
     form.text.userEditText("refused");
     EXPECT_EQ(form.text.text(), "12");
@@ -329,8 +331,11 @@ TEST_F(EventState, UserEditMayChangeOrRefuseTheUsersEdit) {
     EXPECT_EQ(form.text.text(), "CHANGED");
     form.text.userEditText("taken");
     EXPECT_EQ(form.text.text(), "taken");
-    EXPECT_EQ(seen, (std::vector<std::string>{"refused", "changed", "taken"}));
-    EXPECT_EQ(form.log, (Log{"text.Change", "text.Change", "text.Change"}));
+    form.text.userEditText("taken");
+    form.text.setText("code");
+    EXPECT_EQ(seen, (std::vector<std::string>{"refused", "changed", "taken", "taken"}));
+    EXPECT_EQ(form.log, (Log{"text.Change", "text.Change", "text.UserEdited CHANGED", "text.Change",
+                             "text.UserEdited taken", "text.Change"}));
 }
 
 TEST_F(EventState, AutoSizedLabelTakesTheSizeOfItsCaption) {
