@@ -75,7 +75,7 @@ std::set<std::string> WaypointPoints(const std::filesystem::path& mission) {
 // route of its own); `shift` moves every point. Without a player route Create Mission is refused with
 // `refusal`. `map` is a map of the plane list "All" on which the mode's mission needs nothing more (the
 // carrier-start maps want a fleet to land on in Multiple Waypoints).
-const struct Mode {
+const struct RouteMode {
     const char* name;
     const char* refusal;
     const char* map;
@@ -111,7 +111,7 @@ const struct Mode {
 // refused for want of a route, and once a route is laid on the new map the mission holds that route and no
 // point of the first map; nothing of the old routes is drawn on the new map.
 TEST(PlaneListRoutes, AnotherPlaneListsMapStartsTheRoutesAfresh) {
-    for (const Mode& mode : modes) {
+    for (const RouteMode& mode : modes) {
         SCOPED_TRACE(mode.name);
         Program p;
         fmQuickMis& w = p.window();
@@ -157,7 +157,7 @@ TEST(PlaneListRoutes, AParameterFileReopensWithItsRoutesWhateverThePlaneListBefo
         const char* map;
         const char* otherPlaneList;
     } saved[] = {{"All", "Guadalcanal", "Mods"}, {"Mods", "Sakishima", "All"}};
-    for (const Mode& mode : modes)
+    for (const RouteMode& mode : modes)
         for (const auto& file : saved) {
             SCOPED_TRACE(std::string(mode.name) + " on " + file.map);
             Program p;
