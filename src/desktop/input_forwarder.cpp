@@ -160,7 +160,7 @@ bool InputForwarder::mouse(QWidget* widget, ControlView* view, QMouseEvent* even
 void InputForwarder::press(ControlView* view, QMouseEvent* event, QPointF local, QPointF at, int shift) {
     const int button = mouseButtonOf(event->button());
     if (button == ui::NoButton) return;
-    lastPress_ = {view, event->button(), event->timestamp(), true};
+    lastPress_ = {view, event->button(), event->timestamp()};
     QWidget* main = mainWidget(view);
     if (view) view->beforeMousePress(local);
     window_.notePress(event->globalPosition().toPoint());
@@ -185,7 +185,7 @@ void InputForwarder::press(ControlView* view, QMouseEvent* event, QPointF local,
 }
 
 bool InputForwarder::secondPressOn(ControlView* view, const QMouseEvent* event) const {
-    return lastPress_.seen && lastPress_.view == view && lastPress_.button == event->button() &&
+    return lastPress_.button != Qt::NoButton && lastPress_.view == view && lastPress_.button == event->button() &&
            event->timestamp() - lastPress_.time <=
                ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
 }

@@ -55,12 +55,11 @@ private:
     std::unordered_map<QObject*, ControlView*> watched_;
     ControlView* focused_ = nullptr;
     bool resending_ = false;
-    // The last press reported, which a double click must follow on the same control.
+    // The last press reported, which a double click must follow on the same control (no button: none).
     struct Press {
         const ControlView* view = nullptr;
         Qt::MouseButton button = Qt::NoButton;
         ulong time = 0;
-        bool seen = false;
     } lastPress_;
     // The parts of a notch that the wheel has turned so far, up and down and sideways.
     int wheelRest_ = 0;

@@ -77,6 +77,16 @@ struct Request : MissionProgram {
         window().lstQuickMisFile.clear();
         window().lstQuickMisFile.addItem("stale");
     }
+    // Multiple Waypoints with a route for each side and two planes in groups 1 and 4 of each, every route
+    // point with its records.
+    void completeMultipleWaypointsOfGroups1And4() {
+        chooseMode(window().optMultiple);
+        layRoute(Side::AI, {"1 1", "2 2", "3 3"});
+        for (Side side : BothSides)
+            for (int group : {1, 4})
+                window().planeNumCombo(side, group)->setListIndex(2);
+        completeMultipleRoutes();
+    }
     bool written() const { return std::filesystem::exists(missionFile()); }
     // The request was refused: nothing written, the store as it was, the running flag cleared.
     void expectRefused(const std::string& title) {
@@ -447,12 +457,7 @@ TEST(CreateMission, MultipleWaypointsRefuseWhatTheyCannotWriteWhole) {
     for (const Case& c : cases) {
         Request request;
         fmQuickMis& w = request.window();
-        request.chooseMode(w.optMultiple);
-        request.layRoute(Side::AI, {"1 1", "2 2", "3 3"});
-        for (Side side : BothSides)
-            for (int group : {1, 4})
-                w.planeNumCombo(side, group)->setListIndex(2);
-        request.completeMultipleRoutes();
+        request.completeMultipleWaypointsOfGroups1And4();
         mainSV().PlyrTakeOff = mainSV().PlyrLanding = mainSV().AITakeOff = mainSV().AILanding = "Base";
         c.set(w);
         // (With both routes complete, a plane count chosen rebuilt the store.)
@@ -528,12 +533,7 @@ TEST(CreateMission, MultipleWaypointsOnTheOneBaseMapsNeedOnlyTheFleetOfTheSideWi
                     Request request;
                     fmQuickMis& w = request.window();
                     request.chooseMap(map);
-                    request.chooseMode(w.optMultiple);
-                    request.layRoute(Side::AI, {"1 1", "2 2", "3 3"});
-                    for (Side side : BothSides)
-                        for (int group : {1, 4})
-                            w.planeNumCombo(side, group)->setListIndex(2);
-                    request.completeMultipleRoutes();
+                    request.completeMultipleWaypointsOfGroups1And4();
                     w.chkPlyrTakeOff.setValue(1);
                     w.chkAITakeOff.setValue(1);
                     const Army holderArmy = ArmyOf(holder);

@@ -6,6 +6,7 @@
 #include "generator/dialogs/fmMapList.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/map_choice/map_attack_kinds.h"
+#include "generator/map_choice/map_list.h"
 #include "generator/map_choice/map_picture_geometry.h"
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/route_map/route_map.h"
@@ -146,6 +147,10 @@ void ProcessMapChoice(fmMapList& maps) {
 void ClearAirRoutes(fmQuickMis& w) {
     for (ui::TextList* route : {&w.lstX, &w.lstY, &w.lstXAI, &w.lstYAI, &w.lstFlyPnts, &w.lstFlyPntsAI})
         route->clear();
+}
+
+void ClearAirRoutesOffMap(fmQuickMis& window, const std::string& routesMap) {
+    if (StoredMapName(routesMap) != StoredMapName(CurrentMap())) ClearAirRoutes(window);
 }
 
 std::string MapNameCaption(std::string_view map) {

@@ -17,6 +17,9 @@ void ProcessMapChoice(fmMapList& maps);
 // Empties both air routes, the player's and the AI's, in picture units and in metres: laid on a map
 // that is no longer the current one, they would be written where nothing is drawn.
 void ClearAirRoutes(fmQuickMis& window);
+// The same after a step that may have applied another map: unless the current map is still `routesMap`,
+// the map the routes were laid on.
+void ClearAirRoutesOffMap(fmQuickMis& window, const std::string& routesMap);
 
 // The caption of the map-name label for a map: its name, with the mouse-wheel hint on maps whose picture
 // scrolls.

@@ -152,7 +152,7 @@ void fmQuickMis::cboPlaneLists_Click() {
     if (!quickMisSV().QuickMisFileLoading) {
         // The refill has applied the first map of the new list. Routes laid on another map have no place
         // on it; a parameter file being read brings its own.
-        if (StoredMapName(previousMap) != StoredMapName(CurrentMap())) ClearAirRoutes(*this);
+        ClearAirRoutesOffMap(*this, previousMap);
         for (ui::TextList* fleet : {&lstNavalX, &lstNavalY, &lstNavalXAI, &lstNavalYAI})
             fleet->clear();
         SetPacificBaseSides();

@@ -8,7 +8,6 @@
 #include "core/text_file.h"
 #include "generator/dialogs/fmMapList.h"
 #include "generator/map_choice/map_choice.h"
-#include "generator/map_choice/map_list.h"
 #include "generator/quick_mission_window/fmQuickMis.h"
 #include "generator/quick_mission_window/quick_mis_sv.h"
 #include "generator/templates/template_import.h"
@@ -45,7 +44,7 @@ bool ChooseTemplateMaps(fmQuickMis& window, const std::vector<std::string>& mapL
         const std::string previousMap = CurrentMap();
         // The map list's choice applies the map.
         maps.setListIndex(entry);
-        if (StoredMapName(previousMap) != StoredMapName(CurrentMap())) ClearAirRoutes(window);
+        ClearAirRoutesOffMap(window, previousMap);
     }
     return true;
 }
